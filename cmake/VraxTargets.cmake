@@ -1,0 +1,35 @@
+# Helpers that give every target of the project the same shape.
+
+# Sources of a folder tree: each subsystem drops its class pairs into its folder and they are built.
+function(vrax_collect_sources out_var)
+    set(files)
+    foreach(dir IN LISTS ARGN)
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS
+            ${dir}/*.cpp ${dir}/*.c ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
+        list(APPEND files ${found})
+    endforeach()
+    set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
+function(vrax_use_pch target)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+endfunction()
+
+# vrax_add_test(NAME tst_x SOURCES a.cpp [b.cpp] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...])
+# One QtTest executable, registered with CTest. Every test runs offscreen in its own temporary HOME and XDG
+# folders (tests/support), so no test ever touches the real user's files.
+function(vrax_add_test)
+    cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE vraxtestsupport Qt6::Test ${T_LIBS})
+    target_precompile_headers(${T_NAME} REUSE_FROM vraxtestpch)
+    set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES
+        LABELS "${T_LABELS}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRAX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VRAX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_PLUGIN_PATH=${CMAKE_BINARY_DIR}/bin;${T_ENVIRONMENT}")
+endfunction()

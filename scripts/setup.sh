@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project builds, tests and runs with. Safe to run again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+    cmake ninja-build ccache g++ pkg-config
+    qt6-base-dev qt6-base-private-dev qt6-networkauth-dev qt6-webengine-dev qt6-charts-dev qt6-multimedia-dev
+    qt6-svg-dev qt6-declarative-dev qt6-scxml-dev qt6-tools-dev qt6-l10n-tools libqt6statemachine6
+    qtkeychain-qt6-dev libpugixml-dev libminizip-dev zlib1g-dev libssl-dev
+    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
+    qml6-module-qtquick-templates qml6-module-qtqml-models qml6-module-qtqml-workerscript
+    qml6-module-qtquick-dialogs qml6-module-qtcharts qml6-module-qtqml-statemachine
+    fonts-roboto fonts-dejavu-core
+    dbus dbus-x11 gnome-keyring libsecret-tools
+    xvfb x11-utils xdotool xclip imagemagick
+    sqlite3 openssl curl libxml2-utils xmlstarlet
+)
+# Node.js may come from another repository already; Debian's nodejs conflicts with it.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

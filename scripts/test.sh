@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test with CTest, inside a private D-Bus session with an unlocked gnome-keyring
+# (the credential store) and a virtual X display (tests labelled gui).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+SECONDS=0
+bash scripts/setup.sh
+echo "setup: ${SECONDS}s"
+SECONDS=0
+bash scripts/build.sh
+echo "build: ${SECONDS}s"
+
+exec dbus-run-session -- bash -c '
+    set -euo pipefail
+    eval "$(printf "test\n" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+    export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
+    cd build
+    SECONDS=0
+    status=0
+    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "$(nproc)" "$@" || status=$?
+    echo "tests: ${SECONDS}s"
+    exit $status
+' _ "$@"

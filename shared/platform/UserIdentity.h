@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Who runs this process, as the single-instance key and the APIv2 key descriptions need it.
+namespace UserIdentity {
+// The login name of the effective user; empty when the system cannot tell.
+QString userName();
+} // namespace UserIdentity
