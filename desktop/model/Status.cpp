@@ -1,10 +1,17 @@
-#include "Status.h"
+#include "desktop/model/Status.h"
 
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 
 namespace StatusInternal {
+
+bool isTrueText(const QJsonValue &value)
+{
+    return value.isString() && value.toString() == QLatin1String("true");
+}
+
 int integerText(const QJsonValue &value)
 {
     bool ok = false;
@@ -12,12 +19,7 @@ int integerText(const QJsonValue &value)
     return ok ? number : 0;
 }
 
-bool trueText(const QJsonValue &value)
-{
-    return value.toString() == QLatin1String("true");
-}
-
-int clusterTypeOf(const QString &text)
+int clusterTypeFromText(const QString &text)
 {
     if (text == QLatin1String("clustermaster"))
         return 1;
@@ -27,11 +29,27 @@ int clusterTypeOf(const QString &text)
         return 3;
     return 0;
 }
+
+int editionFromCode(const QString &code)
+{
+    if (code == QLatin1String("F"))
+        return Vrax::FreewareEdition;
+    if (code == QLatin1String("C"))
+        return Vrax::CommercialEdition;
+    if (code == QLatin1String("H"))
+        return Vrax::HostedEdition;
+    if (code == QLatin1String("HT"))
+        return Vrax::HostedTrialEdition;
+    if (code == QLatin1String("T"))
+        return Vrax::TrialEdition;
+    return Vrax::UnknownEdition;
+}
+
 } // namespace StatusInternal
 
-Status::Status(const QByteArray &reply)
+Status::Status(const QByteArray &replyBody)
 {
-    readJson(reply);
+    readJson(replyBody);
 }
 
 int Status::parseCount(const QString &text)
@@ -39,48 +57,109 @@ int Status::parseCount(const QString &text)
     if (text.isEmpty())
         return 0;
     bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    return ok ? number : -1;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : -1;
 }
 
-void Status::readJson(const QByteArray &reply)
+void Status::readJson(const QByteArray &replyBody)
 {
     using namespace StatusInternal;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
-    if (error.error != QJsonParseError::NoError)
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(replyBody, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
         return;
-    const QJsonObject object = document.object();
+    const QJsonObject root = document.object();
 
-    int *const counters[] = { &m_alarms, &m_partialAlarms, &m_ackAlarms, &m_unusualSens, &m_upSens, &m_warnSens,
-        &m_pausedSens, &m_unknownSens };
-    const char *const keys[]
-        = { "Alarms", "PartialAlarms", "AckAlarms", "UnusualSens", "UpSens", "WarnSens", "PausedSens", "UnknownSens" };
-    bool countersRead = true;
-    for (int i = 0; i < 8; ++i) {
-        *counters[i] = parseCount(object.value(QLatin1String(keys[i])).toString());
-        countersRead = countersRead && *counters[i] != -1;
+    struct Counter
+    {
+        const char *key;
+        int *field;
+    };
+    const Counter counters[] = {
+        { "Alarms", &m_alarms },
+        { "PartialAlarms", &m_partialAlarms },
+        { "AckAlarms", &m_ackAlarms },
+        { "UnusualSens", &m_unusualSens },
+        { "UpSens", &m_upSens },
+        { "WarnSens", &m_warnSens },
+        { "PausedSens", &m_pausedSens },
+        { "UnknownSens", &m_unknownSens },
+    };
+    bool counterRejected = false;
+    for (const Counter &counter : counters) {
+        *counter.field = parseCount(root.value(QLatin1String(counter.key)).toString());
+        counterRejected = counterRejected || *counter.field == -1;
     }
-    if (!countersRead) {
+    if (counterRejected) {
         qDebug() << "Unexpected value received from Vrax Server, exiting...";
         return;
     }
 
-    m_readOnlyUser = trueText(object.value(QLatin1String("ReadOnlyUser")));
-    m_readOnlyAllowAcknowledge = trueText(object.value(QLatin1String("ReadOnlyAllowAcknowledge")));
-    m_userId = integerText(object.value(QLatin1String("UserId")));
-    m_isAdminUser = object.value(QLatin1String("IsAdminUser")).toBool();
-    m_version = object.value(QLatin1String("Version")).toString();
-    m_ticketUser = trueText(object.value(QLatin1String("TicketUser")));
-    m_clusterType = clusterTypeOf(object.value(QLatin1String("ClusterType")).toString());
-    m_backgroundTasks.background = integerText(object.value(QLatin1String("BackgroundTasks")));
-    m_backgroundTasks.autoDiscovery = integerText(object.value(QLatin1String("AutoDiscoTasks")));
-    m_backgroundTasks.correlation = integerText(object.value(QLatin1String("CorrelationTasks")));
-    m_backgroundTasks.report = integerText(object.value(QLatin1String("ReportTasks")));
-    m_editionType = integerText(object.value(QLatin1String("EditionType")));
-    m_host = object.value(QLatin1String("VraxHost")).toString();
-    m_userTimeZone = object.value(QLatin1String("UserTimeZone")).toString();
-    const QJsonValue recommender = object.value(QLatin1String("RecommenderEnabled"));
-    m_recommenderEnabled = recommender.isUndefined() || (recommender.isDouble() && recommender.toDouble() == 1);
+    m_readOnlyUser = isTrueText(root.value(QLatin1String("ReadOnlyUser")));
+    m_readOnlyAllowAcknowledge = isTrueText(root.value(QLatin1String("ReadOnlyAllowAcknowledge")));
+    m_userId = integerText(root.value(QLatin1String("UserId")));
+    m_isAdminUser = root.value(QLatin1String("IsAdminUser")).toBool();
+    m_version = root.value(QLatin1String("Version")).toString();
+    m_ticketUser = isTrueText(root.value(QLatin1String("TicketUser")));
+    m_clusterType = clusterTypeFromText(root.value(QLatin1String("ClusterType")).toString());
+    m_updateAvailable = root.value(QLatin1String("VraxUpdateAvailable")).toBool();
+    m_backgroundTasks.background = integerText(root.value(QLatin1String("BackgroundTasks")));
+    m_backgroundTasks.autoDiscovery = integerText(root.value(QLatin1String("AutoDiscoTasks")));
+    m_backgroundTasks.correlation = integerText(root.value(QLatin1String("CorrelationTasks")));
+    m_backgroundTasks.report = integerText(root.value(QLatin1String("ReportTasks")));
+    m_editionType = editionFromCode(root.value(QLatin1String("EditionType")).toString());
+    if (root.contains(QLatin1String("Overloadprotection")))
+        m_overloadProtection = root.value(QLatin1String("Overloadprotection")).toBool();
+    if (root.contains(QLatin1String("VraxHost")))
+        m_host = root.value(QLatin1String("VraxHost")).toString();
+    m_userTimeZone = root.value(QLatin1String("UserTimeZone")).toString();
+    if (root.contains(QLatin1String("RecommenderEnabled"))) {
+        const QJsonValue recommender = root.value(QLatin1String("RecommenderEnabled"));
+        m_recommenderEnabled = recommender.isDouble() && recommender.toDouble() == 1.0;
+    }
     m_valid = true;
+}
+
+int Status::totalCount() const
+{
+    return m_alarms + m_partialAlarms + m_ackAlarms + m_unusualSens + m_upSens + m_warnSens + m_pausedSens
+        + m_unknownSens;
+}
+
+int Status::count(int rawStatus) const
+{
+    switch (rawStatus) {
+    case Vrax::RawStatusUnknown:
+        return m_unknownSens;
+    case Vrax::RawStatusUp:
+        return m_upSens;
+    case Vrax::RawStatusWarning:
+        return m_warnSens;
+    case Vrax::RawStatusDown:
+        return m_alarms;
+    case Vrax::RawStatusUnusual:
+        return m_unusualSens;
+    case Vrax::RawStatusPaused:
+        return m_pausedSens;
+    case Vrax::RawStatusDownAcknowledged:
+        return m_ackAlarms;
+    case Vrax::RawStatusDownPartial:
+        return m_partialAlarms;
+    default:
+        return -1;
+    }
+}
+
+QDebug operator<<(QDebug debug, const Status &status)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace().noquote() << "Up: " << status.upSens() << "\n"
+                              << "Down: " << status.alarms() << "\n"
+                              << "Down Partial: " << status.partialAlarms() << "\n"
+                              << "Down Acknowledged: " << status.ackAlarms() << "\n"
+                              << "Unusual: " << status.unusualSens() << "\n"
+                              << "Warning: " << status.warnSens() << "\n"
+                              << "Unknown: " << status.unknownSens() << "\n"
+                              << "Paused: " << status.pausedSens() << "\n";
+    return debug;
 }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "desktop/model/VraxTypes.h"
+
 #include <QByteArray>
 #include <QMetaType>
 #include <QString>
 
-namespace Vrax {
-// Edition code of a server as its status reply names it; stored with the account, not interpreted here.
-using EditionType = int;
-} // namespace Vrax
+class QDebug;
 
-// The four counters of running server jobs from a status reply.
+// The server's background jobs as its status reply counts them.
 struct BackgroundTaskCounts
 {
     int background = 0;
@@ -20,14 +19,18 @@ struct BackgroundTaskCounts
     int total() const { return background + correlation + autoDiscovery + report; }
 };
 
-// A server's status reply ("/api/getstatus.htm?id=0").
+// One server's status as read from the reply of "/api/getstatus.htm?id=0".
 class Status
 {
 public:
     Status() = default;
-    explicit Status(const QByteArray &reply);
+    explicit Status(const QByteArray &replyBody);
+
+    // Only meant for a freshly default-constructed value: a reply is read once.
+    void readJson(const QByteArray &replyBody);
 
     bool isValid() const { return m_valid; }
+
     int alarms() const { return m_alarms; }
     int partialAlarms() const { return m_partialAlarms; }
     int ackAlarms() const { return m_ackAlarms; }
@@ -45,15 +48,20 @@ public:
     bool isAdminUser() const { return m_isAdminUser; }
     bool ticketUser() const { return m_ticketUser; }
     QString userTimeZone() const { return m_userTimeZone; }
+    bool overloadProtection() const { return m_overloadProtection; }
     int clusterType() const { return m_clusterType; }
-    Vrax::EditionType editionType() const { return m_editionType; }
+    int editionType() const { return m_editionType; }
+    bool updateAvailable() const { return m_updateAvailable; }
     bool recommenderEnabled() const { return m_recommenderEnabled; }
 
+    int totalCount() const;
+    // The counter that stands for one raw status code; -1 for codes without a counter of their own.
+    int count(int rawStatus) const;
+
+    // A counter text: 0 when empty, its value when it is a decimal integer, -1 otherwise.
     static int parseCount(const QString &text);
 
 private:
-    void readJson(const QByteArray &reply);
-
     int m_alarms = 0;
     int m_partialAlarms = 0;
     int m_ackAlarms = 0;
@@ -71,10 +79,14 @@ private:
     bool m_isAdminUser = false;
     bool m_ticketUser = false;
     QString m_userTimeZone;
+    bool m_overloadProtection = false;
     int m_clusterType = 0;
-    Vrax::EditionType m_editionType = 0;
+    int m_editionType = Vrax::UnknownEdition;
+    bool m_updateAvailable = false;
     bool m_valid = false;
     bool m_recommenderEnabled = true;
 };
+
+QDebug operator<<(QDebug debug, const Status &status);
 
 Q_DECLARE_METATYPE(Status)

@@ -324,7 +324,7 @@ void Account::applyStatus(const Status &status, bool automatic)
         *m_currentStatus = status;
         m_recommenderEnabled = status.recommenderEnabled();
         if (status.editionType() != m_editionType) {
-            m_editionType = status.editionType();
+            m_editionType = Vrax::EditionType(status.editionType());
             storedFieldChanged = true;
         }
         if (status.backgroundTasks().total() != m_backgroundTasks.total()) {

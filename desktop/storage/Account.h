@@ -3,6 +3,7 @@
 #include "desktop/api/APIkey.h"
 #include "desktop/api/VraxError.h"
 #include "desktop/model/Status.h"
+#include "desktop/model/VraxTypes.h"
 
 #include <QAtomicInt>
 #include <QHostAddress>
@@ -36,7 +37,7 @@ class Account : public QObject
     Q_PROPERTY(int userId READ userId WRITE setUserId)
     Q_PROPERTY(bool isValid READ isValid)
     Q_PROPERTY(AccountType type READ type WRITE setType)
-    Q_PROPERTY(int editionType READ editionType WRITE setEditionType)
+    Q_PROPERTY(Vrax::EditionType editionType READ editionType WRITE setEditionType)
 
 public:
     enum class AccountType { Traditional = 0, Auth0 = 5, SingleSignOn = 6 };
@@ -147,7 +148,7 @@ private:
     int m_userId = 0;
     bool m_valid = false;
     VraxError::ErrorCode m_errorCode = VraxError::None;
-    Vrax::EditionType m_editionType = 0;
+    Vrax::EditionType m_editionType = Vrax::UnknownEdition;
     BackgroundTaskCounts m_backgroundTasks;
     QList<int> m_graphSizes;
     bool m_readOnly = false;

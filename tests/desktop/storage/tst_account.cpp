@@ -321,7 +321,7 @@ private slots:
         source.setIsAdmin(true);
         source.setType(Account::AccountType::SingleSignOn);
         source.setUserId(77);
-        source.setEditionType(3);
+        source.setEditionType(Vrax::HostedEdition);
         source.setTicketCount(5);
         source.setValidity(false, VraxError::InvalidPassword);
 
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(target.isAdmin(), true);
         QCOMPARE(target.type(), Account::AccountType::SingleSignOn);
         QCOMPARE(target.userId(), 77);
-        QCOMPARE(target.editionType(), 3);
+        QCOMPARE(target.editionType(), Vrax::HostedEdition);
         QCOMPARE(target.ticketCount(), 5);
         QCOMPARE(target.isValid(), false);
         QVERIFY(target.apiV2Available());
