@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTextStream>
 
@@ -53,6 +55,8 @@ void debugLogMessageHandler(QtMsgType type, const QMessageLogContext &context, c
 void startDebugLog()
 {
     qDebug() << "Logging to" << debugLogPath();
+    // On the first start the data folder does not exist yet; the start-up lines would be lost without it.
+    QDir().mkpath(QFileInfo(debugLogPath()).absolutePath());
     DebugLogInternal::truncate(debugLogPath());
     qInstallMessageHandler(debugLogMessageHandler);
 }
