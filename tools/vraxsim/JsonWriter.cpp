@@ -58,6 +58,20 @@ void JsonWriter::key(const QString &name)
     m_needComma = false;
 }
 
+void JsonWriter::formedKey(const QByteArray &quotedNameAndColon)
+{
+    separate();
+    m_data.append(quotedNameAndColon);
+    m_needComma = false;
+}
+
+QByteArray JsonWriter::formKey(const QString &name)
+{
+    JsonWriter writer;
+    writer.key(name);
+    return writer.take();
+}
+
 void JsonWriter::value(const QString &text)
 {
     separate();
@@ -116,6 +130,24 @@ void JsonWriter::rawValue(const QByteArray &json)
 void JsonWriter::appendEscaped(const QString &text)
 {
     m_data.append('"');
+    // Most texts are plain ASCII without anything to escape: copy them in one go.
+    bool plain = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\') {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        const qsizetype at = m_data.size();
+        m_data.resize(at + text.size());
+        char *out = m_data.data() + at;
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+        m_data.append('"');
+        return;
+    }
     const QByteArray utf8 = text.toUtf8();
     for (const char c : utf8) {
         switch (c) {

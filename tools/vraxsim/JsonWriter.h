@@ -19,6 +19,9 @@ public:
     void endArray();
     void key(const char *name);
     void key(const QString &name);
+    // A key formed before: the quoted name followed by a colon.
+    void formedKey(const QByteArray &quotedNameAndColon);
+    static QByteArray formKey(const QString &name);
     void value(const QString &text);
     void value(const char *text);
     void value(double number);

@@ -144,32 +144,36 @@ const char *kindTypeName(NodeKind kind)
 }
 
 
-void writePair(JsonWriter &w, const TableColumn &c, const QString &display, const QVariant &raw)
+void writePair(JsonWriter &w, const TableColumn &c, const QString &display, const QString &raw)
 {
-    const bool textRaw = c.representation == TableColumn::TextRaw;
-    w.key(c.name);
-    if (textRaw && raw.isValid()) {
-        if (raw.typeId() == QMetaType::Double || raw.typeId() == QMetaType::Int)
-            w.value(raw.toDouble());
-        else
-            w.value(raw.toString());
-    } else {
-        w.value(display);
-    }
-    if (!raw.isValid())
-        return;
-    w.key(c.name + QLatin1String("_raw"));
-    if (raw.typeId() == QMetaType::Double || raw.typeId() == QMetaType::Int)
-        w.value(raw.toDouble());
+    w.formedKey(c.key);
+    w.value(c.representation == TableColumn::TextRaw ? raw : display);
+    w.formedKey(c.rawKey);
+    w.value(raw);
+}
+
+void writePair(JsonWriter &w, const TableColumn &c, const QString &display, double raw)
+{
+    w.formedKey(c.key);
+    if (c.representation == TableColumn::TextRaw)
+        w.value(raw);
     else
-        w.value(raw.toString());
+        w.value(display);
+    w.formedKey(c.rawKey);
+    w.value(raw);
+}
+
+void writeDisplay(JsonWriter &w, const TableColumn &c, const QString &display)
+{
+    w.formedKey(c.key);
+    w.value(display);
 }
 
 void writeNumber(JsonWriter &w, const TableColumn &c, double number)
 {
-    w.key(c.name);
+    w.formedKey(c.key);
     w.value(number);
-    w.key(c.name + QLatin1String("_raw"));
+    w.formedKey(c.rawKey);
     w.value(number);
 }
 
@@ -178,25 +182,38 @@ QString timeText(double raw, double now)
     if (raw <= 0)
         return QStringLiteral("-");
     const qint64 ago = qint64(std::llround((now - raw) * 86400));
-    return QStringLiteral("%1 <span class=\"timeago\">[%2 ago]</span>").arg(formatDateTime(raw), formatDuration(ago));
+    return formatDateTime(raw) + QLatin1String(" <span class=\"timeago\">[") + formatDuration(ago)
+        + QLatin1String(" ago]</span>");
 }
 
 } // namespace NodeTableSourceInternal
 
 QString formatDateTime(double raw)
 {
-    return DataSet::fromRaw(raw).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // Written by hand: a table of 100,000 sensors holds 300,000 such texts, and QDateTime::toString is slow.
+    const qint64 msecs = qint64(std::llround((raw - 25569.0) * 86400000.0));
+    const qint64 seconds = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
+    const qint64 days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+    const int ofDay = int(seconds - days * 86400);
+    const QDate date = QDate(1970, 1, 1).addDays(days);
+    char text[40];
+    qsnprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), ofDay / 3600,
+              ofDay % 3600 / 60, ofDay % 60);
+    return QString::fromLatin1(text);
 }
 
 QString formatDuration(qint64 seconds)
 {
+    char text[40];
     if (seconds < 60)
-        return QStringLiteral("%1 s").arg(seconds);
-    if (seconds < 3600)
-        return QStringLiteral("%1 m %2 s").arg(seconds / 60).arg(seconds % 60);
-    if (seconds < 86400)
-        return QStringLiteral("%1 h %2 m").arg(seconds / 3600).arg(seconds % 3600 / 60);
-    return QStringLiteral("%1 d %2 h").arg(seconds / 86400).arg(seconds % 86400 / 3600);
+        qsnprintf(text, sizeof text, "%lld s", seconds);
+    else if (seconds < 3600)
+        qsnprintf(text, sizeof text, "%lld m %lld s", seconds / 60, seconds % 60);
+    else if (seconds < 86400)
+        qsnprintf(text, sizeof text, "%lld h %lld m", seconds / 3600, seconds % 3600 / 60);
+    else
+        qsnprintf(text, sizeof text, "%lld d %lld h", seconds / 86400, seconds % 86400 / 3600);
+    return QString::fromLatin1(text);
 }
 
 NodeTableSource::NodeTableSource(const DataSet &data, const QVector<int> &indexes, bool writeAccess)
@@ -297,8 +314,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         writeNumber(w, c, n.id);
         break;
     case Name:
-        w.key(c.name);
-        w.value(n.name);
+        writeDisplay(w, c, n.name);
         break;
     case ParentId:
         writeNumber(w, c, n.parent < 0 ? -1 : m_data.at(n.parent).id);
@@ -316,7 +332,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         writePair(w, c, sensor ? n.name : QString(), sensor ? n.name : QString());
         break;
     case StatusColumn:
-        writePair(w, c, Status::text(status), status);
+        writePair(w, c, Status::text(status), double(status));
         break;
     case Message: {
         QString message = n.message;
@@ -328,14 +344,14 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         break;
     }
     case Priority:
-        writePair(w, c, QString(n.priority, QLatin1Char('*')), n.priority);
+        writePair(w, c, QString(n.priority, QLatin1Char('*')), double(n.priority));
         break;
     case Favorite:
         writePair(w, c, n.favorite ? QStringLiteral("<span class=\"favorite\"></span>") : QString(),
-                  n.favorite ? 1 : 0);
+                  n.favorite ? 1.0 : 0.0);
         break;
     case Interval:
-        writePair(w, c, formatDuration(n.interval), n.interval);
+        writePair(w, c, formatDuration(n.interval), double(n.interval));
         break;
     case Type:
         if (sensor)
@@ -344,18 +360,21 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
             writePair(w, c, QLatin1String(kindTypeName(n.kind)), QLatin1String(kindTypeName(n.kind)));
         break;
     case LastCheck:
-        writePair(w, c, sensor ? timeText(n.lastCheck, now) : QString(), sensor ? QVariant(n.lastCheck) : QVariant());
-        break;
     case LastUp:
-        writePair(w, c, sensor ? timeText(n.lastUp, now) : QString(), sensor ? QVariant(n.lastUp) : QVariant());
+    case LastDown: {
+        const double raw = c.id == LastCheck ? n.lastCheck : (c.id == LastUp ? n.lastUp : n.lastDown);
+        if (sensor)
+            writePair(w, c, timeText(raw, now), raw);
+        else
+            writeDisplay(w, c, QString());
         break;
-    case LastDown:
-        writePair(w, c, sensor ? timeText(n.lastDown, now) : QString(), sensor ? QVariant(n.lastDown) : QVariant());
-        break;
+    }
     case LastValue: {
         const bool hasValue = sensor && status != Status::Unknown && !Status::isPaused(status);
-        writePair(w, c, hasValue ? formatValue(n.lastValue, type.unit) : QStringLiteral("-"),
-                  hasValue ? QVariant(n.lastValue) : QVariant(QString()));
+        if (hasValue)
+            writePair(w, c, formatValue(n.lastValue, type.unit), n.lastValue);
+        else
+            writePair(w, c, QStringLiteral("-"), QString());
         break;
     }
     case Uptime:
@@ -377,7 +396,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
     case DowntimeSince: {
         const bool down = status == Status::Down || status == Status::DownPartial || status == Status::DownAcknowledged;
         const qint64 seconds = down ? qint64(std::llround((now - n.lastDown) * 86400)) : 0;
-        writePair(w, c, down ? formatDuration(seconds) : QString(), down ? QVariant(double(seconds)) : QVariant(0));
+        writePair(w, c, down ? formatDuration(seconds) : QString(), double(seconds));
         break;
     }
     case ProbeGroupDevice: {
@@ -392,7 +411,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
             QStringList names;
             for (int i = index; i > 0; i = m_data.at(i).parent)
                 names.prepend(m_data.at(i).name);
-            writePair(w, c, names.join(QLatin1String(" > ")), m_data.treeRank(index));
+            writePair(w, c, names.join(QLatin1String(" > ")), double(m_data.treeRank(index)));
         }
         break;
     }
@@ -406,8 +425,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         writePair(w, c, n.icon, n.icon);
         break;
     case BaseType:
-        w.key(c.name);
-        w.value(baseTypeName(n.kind));
+        writeDisplay(w, c, QLatin1String(baseTypeName(n.kind)));
         break;
     case Info:
         if (c.representation == TableColumn::TreeJson) {
@@ -455,7 +473,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
             w.value(level);
             w.endObject();
         } else {
-            writePair(w, c, m_writeAccess ? QStringLiteral("Full access") : QStringLiteral("Read access"), level);
+            writePair(w, c, m_writeAccess ? QStringLiteral("Full access") : QStringLiteral("Read access"), double(level));
         }
         break;
     }
@@ -520,7 +538,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
     }
     case Active:
         writePair(w, c, Status::isPaused(status) ? QStringLiteral("false") : QStringLiteral("true"),
-                  Status::isPaused(status) ? 0 : -1);
+                  Status::isPaused(status) ? 0.0 : -1.0);
         break;
     default:
         break;

@@ -100,6 +100,8 @@ QList<TableColumn> parseColumns(const QString &text, const TableSource &source)
             column.name.chop(4);
             column.id = source.columnId(column.name);
         }
+        column.key = JsonWriter::formKey(column.name);
+        column.rawKey = JsonWriter::formKey(column.name + QLatin1String("_raw"));
         columns.append(column);
     }
     return columns;
@@ -475,7 +477,8 @@ HttpResponse TableEndpoint::handle(const HttpRequest &request) const
                                                                               : std::max(0, countText.toInt());
     const QList<TableColumn> columns = parseColumns(request.item(QStringLiteral("columns")), *table);
 
-    JsonWriter w(int(std::min<qint64>(qint64(count) * 400, 256 * 1024 * 1024)));
+    const qint64 shown = std::max<qint64>(0, std::min<qint64>(rows.size() - start, count));
+    JsonWriter w(int(std::min<qint64>(shown * (columns.size() * 64 + 16) + 256, 512 * 1024 * 1024)));
     w.beginObject();
     w.key("vrax-version");
     w.value(m_settings.version);

@@ -16,6 +16,9 @@ struct TableColumn
     QString name;
     Representation representation = Plain;
     int id = -1; // the source's own id of the column; -1 when the source has no such column
+    // The member names as written into the reply, formed once per request.
+    QByteArray key;
+    QByteArray rawKey;
 };
 
 // The rows of one table content, as the table endpoint reads, filters, sorts and writes them. A column "x" is
