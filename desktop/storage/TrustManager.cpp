@@ -1,20 +1,16 @@
 #include "TrustManager.h"
 
+#include "shared/Paths.h"
+
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace TrustManagerInternal {
 constexpr quint32 storeMagic = 0xAA221181;
 constexpr qint32 storeVersion = 100;
-
-QString applicationDataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Vrax Desktop/data");
-}
 } // namespace TrustManagerInternal
 
 TrustManager::TrustManager(const QString &dataFolder, QObject *parent)
@@ -24,8 +20,7 @@ TrustManager::TrustManager(const QString &dataFolder, QObject *parent)
 
 TrustManager *TrustManager::instance()
 {
-    static TrustManager *manager
-        = new TrustManager(TrustManagerInternal::applicationDataFolder(), QCoreApplication::instance());
+    static TrustManager *manager = new TrustManager(appDataFolderPath(), QCoreApplication::instance());
     return manager;
 }
 
