@@ -25,14 +25,12 @@ double unitNoise(quint64 a, quint64 b, quint64 c)
 }
 
 const char *const groupNames[] = { "Servers", "Network Infrastructure", "Linux Hosts", "Windows Hosts", "Storage",
-                                   "Printers", "Databases", "Web Frontends", "Virtualisation", "Branch Office",
-                                   "Firewalls", "Wireless" };
+    "Printers", "Databases", "Web Frontends", "Virtualisation", "Branch Office", "Firewalls", "Wireless" };
 const char *const devicePrefixes[] = { "srv", "sw", "rtr", "fw", "db", "web", "nas", "esx", "ap", "prn" };
 const char *const deviceIcons[] = { "device.png", "vendors_cisco.png", "vendors_linux.png", "vendors_windows.png",
-                                    "vendors_vmware.png", "vendors_netapp.png" };
+    "vendors_vmware.png", "vendors_netapp.png" };
 const char *const probeCities[] = { "Berlin", "Lisbon", "Oslo", "Madrid", "Vienna", "Prague", "Dublin", "Turin",
-                                    "Ghent", "Krakow", "Tampere", "Leeds" };
-
+    "Ghent", "Krakow", "Tampere", "Leeds" };
 
 } // namespace DataSetInternal
 
@@ -41,15 +39,14 @@ QString formatValue(double value, const char *unit)
     if (!std::isfinite(value))
         return QStringLiteral("-");
     const QString number = std::fabs(value - std::round(value)) < 1e-9 ? QString::number(qint64(std::round(value)))
-                                                                        : QString::number(value, 'f', 1);
+                                                                       : QString::number(value, 'f', 1);
     return unit[0] ? number + QLatin1Char(' ') + QLatin1String(unit) : number;
 }
 
 int DataSetOptions::sensorsForSize(const QString &size, bool *ok)
 {
-    static const QHash<QString, int> named = { { QStringLiteral("small"), 200 },
-                                               { QStringLiteral("medium"), 2500 },
-                                               { QStringLiteral("large"), 100000 } };
+    static const QHash<QString, int> named
+        = { { QStringLiteral("small"), 200 }, { QStringLiteral("medium"), 2500 }, { QStringLiteral("large"), 100000 } };
     bool parsed = named.contains(size);
     int sensors = named.value(size);
     if (!parsed)
@@ -161,7 +158,8 @@ double DataSet::toRaw(const QDateTime &time)
 
 QDateTime DataSet::fromRaw(double raw)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround((raw - DataSetInternal::unixEpochDays) * DataSetInternal::msecsPerDay)), Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(
+        qint64(std::llround((raw - DataSetInternal::unixEpochDays) * DataSetInternal::msecsPerDay)), Qt::UTC);
 }
 
 DataSet::DataSet(const DataSetOptions &options)
@@ -180,8 +178,8 @@ int DataSet::addNode(int parentIndex, NodeKind kind, const QString &name)
     node.kind = kind;
     node.name = name;
     const int index = m_nodes.size();
-    m_nodes.append(node);
     m_indexById.insert(node.id, index);
+    m_nodes.append(std::move(node));
     if (parentIndex >= 0)
         m_nodes[parentIndex].children.append(index);
     return index;
@@ -209,11 +207,20 @@ int DataSet::sampleStatus()
 
 void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
 {
+    // Texts shared by all sensors of a type, so that a large data set holds each of them once.
+    static const QList<QPair<QString, QString>> namesAndTags = [] {
+        QList<QPair<QString, QString>> result;
+        for (const SensorType &t : sensorTypes())
+            result.append({ QLatin1String(t.name), QLatin1String(t.id) + QLatin1String("sensor") });
+        return result;
+    }();
     const int index = addNode(deviceIndex, NodeKind::Sensor, name);
     Node &sensor = m_nodes[index];
+    if (name.isEmpty())
+        sensor.name = namesAndTags.at(typeIndex).first;
     const SensorType &type = sensorTypes().at(typeIndex);
     sensor.typeIndex = typeIndex;
-    sensor.tags = QStringLiteral("%1sensor").arg(QLatin1String(type.id));
+    sensor.tags = namesAndTags.at(typeIndex).second;
     sensor.interval = QList<int> { 30, 60, 60, 300, 600 }.at(int(m_random.bounded(5)));
     sensor.priority = 1 + int(m_random.bounded(5));
     sensor.favorite = m_random.bounded(40) == 0;
@@ -258,6 +265,9 @@ void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
 
 void DataSet::generate()
 {
+    // About one device in nine nodes and one group per seven devices: room for all of them at once.
+    m_nodes.reserve(m_options.sensors + m_options.sensors / 5 + 64);
+    m_indexById.reserve(m_options.sensors + m_options.sensors / 5 + 64);
     const int root = addNode(-1, NodeKind::Group, QStringLiteral("Root"));
     m_nodes[root].icon = QStringLiteral("group.png");
     const int total = std::max(1, m_options.sensors);
@@ -266,11 +276,13 @@ void DataSet::generate()
     int groupCounter = 0;
     int deviceCounter = 0;
     for (int p = 0; p < probeCount && remaining > 0; ++p) {
-        const QString probeName = p == 0 ? QStringLiteral("Local Probe")
-                                         : QStringLiteral("Remote Probe %1").arg(QLatin1String(DataSetInternal::probeCities[p - 1]));
+        const QString probeName = p == 0
+            ? QStringLiteral("Local Probe")
+            : QStringLiteral("Remote Probe %1").arg(QLatin1String(DataSetInternal::probeCities[p - 1]));
         const int probe = addNode(root, NodeKind::Probe, probeName);
         m_nodes[probe].icon = QStringLiteral("probe.png");
-        m_nodes[probe].location = p == 0 ? QStringLiteral("Head Office") : QLatin1String(DataSetInternal::probeCities[p - 1]);
+        m_nodes[probe].location
+            = p == 0 ? QStringLiteral("Head Office") : QLatin1String(DataSetInternal::probeCities[p - 1]);
         const int probeDevice = addNode(probe, NodeKind::Device, QStringLiteral("Probe Device"));
         m_nodes[probeDevice].host = QStringLiteral("127.0.0.1");
         m_nodes[probeDevice].icon = QStringLiteral("device.png");
@@ -299,9 +311,9 @@ void DataSet::generate()
             const int devices = 3 + int(m_random.bounded(10));
             for (int d = 0; d < devices && budget > 0; ++d) {
                 const int device = addNode(group, NodeKind::Device,
-                                           QStringLiteral("%1-%2")
-                                               .arg(QLatin1String(DataSetInternal::devicePrefixes[deviceCounter % 10]))
-                                               .arg(deviceCounter + 1, 4, 10, QLatin1Char('0')));
+                    QStringLiteral("%1-%2")
+                        .arg(QLatin1String(DataSetInternal::devicePrefixes[deviceCounter % 10]))
+                        .arg(deviceCounter + 1, 4, 10, QLatin1Char('0')));
                 Node &node = m_nodes[device];
                 node.host = QStringLiteral("10.%1.%2.%3")
                                 .arg(p)
@@ -314,7 +326,7 @@ void DataSet::generate()
                 const int sensors = std::min(budget, 2 + int(m_random.bounded(17)));
                 for (int s = 0; s < sensors; ++s) {
                     const int type = s == 0 ? 0 : int(m_random.bounded(11));
-                    addSensor(device, type, QLatin1String(sensorTypes().at(type).name));
+                    addSensor(device, type, QString());
                 }
                 budget -= sensors;
             }
@@ -350,15 +362,15 @@ void DataSet::generateLogs()
         entry.message = n.kind == NodeKind::Sensor ? QStringLiteral("Up") : QStringLiteral("Auto-discovery finished");
         m_logs.append(entry);
     }
-    std::stable_sort(m_logs.begin(), m_logs.end(),
-                     [](const LogEntry &a, const LogEntry &b) { return a.time > b.time; });
+    std::stable_sort(
+        m_logs.begin(), m_logs.end(), [](const LogEntry &a, const LogEntry &b) { return a.time > b.time; });
 }
 
 void DataSet::generateTickets()
 {
     const int count = std::clamp(int(m_nodes.size()) / 100, 6, 300);
     static const char *const subjects[] = { "Check backup job", "Replace failing disk", "Renew certificate",
-                                            "Sensor down since last night", "Update firmware", "Review limits" };
+        "Sensor down since last night", "Update firmware", "Review limits" };
     for (int i = 0; i < count; ++i) {
         Ticket t;
         t.id = 900000 + i;
@@ -370,8 +382,8 @@ void DataSet::generateTickets()
         t.subject = QLatin1String(subjects[i % 6]);
         t.objectId = m_nodes.at(int(m_random.bounded(int(m_nodes.size())))).id;
         t.time = m_now - m_random.bounded(30 * 1440) / 1440.0;
-        t.history.append({ 0, QStringLiteral("<p>%1</p>").arg(t.subject), QStringLiteral("System Administrator"),
-                           t.time });
+        t.history.append(
+            { 0, QStringLiteral("<p>%1</p>").arg(t.subject), QStringLiteral("System Administrator"), t.time });
         if (t.status >= 2)
             t.history.append({ 3, QStringLiteral("<p>Done.</p>"), QStringLiteral("Operator"), t.time + 0.5 });
         if (t.status == 3)
@@ -383,14 +395,14 @@ void DataSet::generateTickets()
 void DataSet::generateItems()
 {
     m_libraries = { { 800, QStringLiteral("All Ping Sensors"), QStringLiteral("Every ping of the network") },
-                    { 801, QStringLiteral("Core Network"), QStringLiteral("Switches, routers and firewalls") },
-                    { 802, QStringLiteral("Certificates"), QString() } };
+        { 801, QStringLiteral("Core Network"), QStringLiteral("Switches, routers and firewalls") },
+        { 802, QStringLiteral("Certificates"), QString() } };
     m_maps = { { 810, QStringLiteral("Network Overview"), QStringLiteral("Top level map") },
-               { 811, QStringLiteral("Data Centre"), QString() },
-               { 812, QStringLiteral("Branch Offices"), QStringLiteral("All remote sites") } };
+        { 811, QStringLiteral("Data Centre"), QString() },
+        { 812, QStringLiteral("Branch Offices"), QStringLiteral("All remote sites") } };
     m_reports = { { 820, QStringLiteral("Weekly Availability"), QStringLiteral("Sent every Monday") },
-                  { 821, QStringLiteral("Monthly Traffic"), QString() },
-                  { 822, QStringLiteral("Top 100 Slowest Pings"), QString() } };
+        { 821, QStringLiteral("Monthly Traffic"), QString() },
+        { 822, QStringLiteral("Top 100 Slowest Pings"), QString() } };
     int stored = 830;
     for (const Item &report : std::as_const(m_reports)) {
         for (int week = 1; week <= 3; ++week) {
@@ -793,9 +805,8 @@ bool DataSet::sortChildren(int id)
     if (index < 0)
         return false;
     QVector<int> &children = m_nodes[index].children;
-    std::stable_sort(children.begin(), children.end(), [this](int a, int b) {
-        return m_nodes.at(a).name.compare(m_nodes.at(b).name, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(children.begin(), children.end(),
+        [this](int a, int b) { return m_nodes.at(a).name.compare(m_nodes.at(b).name, Qt::CaseInsensitive) < 0; });
     changed();
     return true;
 }
@@ -811,8 +822,8 @@ bool DataSet::approveProbe(int id, bool approve)
     return true;
 }
 
-int DataSet::addTicket(int objectId, const QString &subject, int priority, int assignedUser, const QString &content,
-                       const QString &user)
+int DataSet::addTicket(
+    int objectId, const QString &subject, int priority, int assignedUser, const QString &content, const QString &user)
 {
     Ticket t;
     t.id = m_tickets.isEmpty() ? 900000 : m_tickets.last().id + 1;

@@ -211,7 +211,7 @@ public:
     bool sortChildren(int id);
     bool approveProbe(int id, bool approve);
     int addTicket(int objectId, const QString &subject, int priority, int assignedUser, const QString &content,
-                  const QString &user);
+        const QString &user);
     bool ticketAction(int ticketId, int action, const QString &content, int assignedUser, const QString &user);
     bool setTicket(int ticketId, int priority, const QString &subject);
     // Moves the simulated clock on: a few sensors change their state, so alarms come and go.

@@ -59,8 +59,8 @@ bool passes(const TableSource &source, int row, const QList<Filter> &filters)
             } else {
                 const QDateTime time = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
                 const double bound = DataSet::toRaw(QDateTime(time.date(), time.time(), Qt::UTC));
-                any = time.isValid() && (filter.kind == Filter::From ? key.toDouble() >= bound
-                                                                     : key.toDouble() <= bound);
+                any = time.isValid()
+                    && (filter.kind == Filter::From ? key.toDouble() >= bound : key.toDouble() <= bound);
             }
             if (any)
                 break;
@@ -126,14 +126,13 @@ const char *ticketTypeText(int type)
 
 } // namespace TableEndpointInternal
 
-TableEndpoint::TableEndpoint(const DataSet &data, const Accounts &accounts, const ServerSettings &settings,
-                             const User &user)
+TableEndpoint::TableEndpoint(
+    const DataSet &data, const Accounts &accounts, const ServerSettings &settings, const User &user)
     : m_data(data)
     , m_accounts(accounts)
     , m_settings(settings)
     , m_user(user)
-{
-}
+{ }
 
 QVector<int> TableEndpoint::subtree(int id) const
 {
@@ -192,19 +191,20 @@ QList<QJsonObject> TableEndpoint::logRows(int id, bool history) const
         row = textPair(row, "datetime", formatDateTime(entry.time), entry.time);
         row.insert(QStringLiteral("usertime"), entry.time);
         row.insert(QStringLiteral("parent"), node && node->parent >= 0 ? m_data.at(node->parent).name : QString());
-        row.insert(QStringLiteral("type"), node && node->kind == NodeKind::Sensor
-                                               ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).name)
-                                               : QLatin1String("Object"));
+        row.insert(QStringLiteral("type"),
+            node && node->kind == NodeKind::Sensor ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).name)
+                                                   : QLatin1String("Object"));
         row.insert(QStringLiteral("user"), entry.user);
         row.insert(QStringLiteral("name"), node ? node->name : QStringLiteral("(deleted object)"));
         row = textPair(row, "status", Status::text(entry.status), entry.status);
-        row = textPair(row, "message", QStringLiteral("<div>%1</div>").arg(entry.message.toHtmlEscaped()),
-                       entry.message);
-        row.insert(QStringLiteral("basetype"), node ? QLatin1String(node->kind == NodeKind::Sensor ? "sensor"
-                                                                        : node->kind == NodeKind::Device ? "device"
-                                                                        : node->kind == NodeKind::Probe  ? "probenode"
-                                                                                                         : "group")
-                                                    : QLatin1String(""));
+        row = textPair(
+            row, "message", QStringLiteral("<div>%1</div>").arg(entry.message.toHtmlEscaped()), entry.message);
+        row.insert(QStringLiteral("basetype"),
+            node ? QLatin1String(node->kind == NodeKind::Sensor ? "sensor"
+                    : node->kind == NodeKind::Device            ? "device"
+                    : node->kind == NodeKind::Probe             ? "probenode"
+                                                                : "group")
+                 : QLatin1String(""));
         row.insert(QStringLiteral("clusternode"), QString());
         rows.append(row);
     }
@@ -224,8 +224,8 @@ QList<QJsonObject> TableEndpoint::ticketRows() const
         row.insert(QStringLiteral("usertime"), ticket.time);
         row = textPair(row, "priority", QString(ticket.priority, QLatin1Char('*')), ticket.priority);
         row = textPair(row, "parentid", QStringLiteral("#%1").arg(ticket.number), ticket.number);
-        row = textPair(row, "message", QStringLiteral("<div>%1</div>").arg(ticket.subject.toHtmlEscaped()),
-                       ticket.subject);
+        row = textPair(
+            row, "message", QStringLiteral("<div>%1</div>").arg(ticket.subject.toHtmlEscaped()), ticket.subject);
         row = textPair(row, "user", assignee, ticket.assignedUser);
         if (!user)
             row = textPair(row, "group", assignee, ticket.assignedUser);
@@ -371,8 +371,8 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return std::make_unique<ChannelTableSource>(m_data, hasId ? m_data.indexOf(id) : -1);
     if (content == QLatin1String("values")) {
         const int index = hasId ? m_data.indexOf(id) : -1;
-        return std::make_unique<ValueTableSource>(m_data,
-                                                  index >= 0 && m_data.at(index).kind == NodeKind::Sensor ? index : -1);
+        return std::make_unique<ValueTableSource>(
+            m_data, index >= 0 && m_data.at(index).kind == NodeKind::Sensor ? index : -1);
     }
     if (content == QLatin1String("messages"))
         return objects(logRows(hasId ? id : -1, false));
@@ -399,8 +399,8 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
                 row.insert(QStringLiteral("sensor"), item.sensorId);
             if (item.time > 0) {
                 row = TableEndpointInternal::textPair(row, "datetime", formatDateTime(item.time), item.time);
-                row = TableEndpointInternal::textPair(row, "size", QStringLiteral("%1 KB").arg(item.size / 1024),
-                                                      double(item.size));
+                row = TableEndpointInternal::textPair(
+                    row, "size", QStringLiteral("%1 KB").arg(item.size / 1024), double(item.size));
             }
             rows.append(row);
         }
@@ -473,8 +473,8 @@ HttpResponse TableEndpoint::handle(const HttpRequest &request) const
 
     const int start = std::max(0, request.item(QStringLiteral("start")).toInt());
     const QString countText = request.item(QStringLiteral("count"));
-    const int count = countText.isEmpty() || countText == QLatin1String("*") ? int(rows.size())
-                                                                              : std::max(0, countText.toInt());
+    const int count
+        = countText.isEmpty() || countText == QLatin1String("*") ? int(rows.size()) : std::max(0, countText.toInt());
     const QList<TableColumn> columns = parseColumns(request.item(QStringLiteral("columns")), *table);
 
     const qint64 shown = std::max<qint64>(0, std::min<qint64>(rows.size() - start, count));

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -50,7 +52,7 @@ class TestSimulatedServer : public QObject
     }
 
     Reply send(const QUrl &target, const QByteArray &method = "GET", const QByteArray &body = QByteArray(),
-               const QList<QPair<QByteArray, QByteArray>> &headers = {}, int waitMs = 10000)
+        const QList<QPair<QByteArray, QByteArray>> &headers = {}, int waitMs = 10000)
     {
         QNetworkRequest request(target);
         request.setRawHeader("User-Agent", "Vrax Desktop/26.3.0 (Windows)");
@@ -104,7 +106,8 @@ class TestSimulatedServer : public QObject
 
     int firstSensor(int status)
     {
-        const QJsonArray rows = table(QStringLiteral("content=sensors&columns=objid&count=1&filter_status=%1").arg(status));
+        const QJsonArray rows
+            = table(QStringLiteral("content=sensors&columns=objid&count=1&filter_status=%1").arg(status));
         return rows.isEmpty() ? -1 : rows.first().toObject().value(QStringLiteral("objid")).toInt();
     }
 
@@ -154,8 +157,7 @@ private slots:
         // As the client sends it: the password percent-encoded first, then put into the form.
         const QString encoded = QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("p&s+w%rd ä")));
         const Reply reply = send(url(QStringLiteral("/api/getpasshash.htm"), false), "POST",
-                                 form({ { QStringLiteral("username"), QStringLiteral("a b+c") },
-                                        { QStringLiteral("password"), encoded } }));
+            form({ { QStringLiteral("username"), QStringLiteral("a b+c") }, { QStringLiteral("password"), encoded } }));
         QCOMPARE(reply.status, 200);
         QCOMPARE(QString::fromUtf8(reply.body), m_server.passhash(QStringLiteral("a b+c")));
     }
@@ -188,10 +190,10 @@ private slots:
         QCOMPARE(status.value(QStringLiteral("IsAdminUser")).toBool(), true);
         QCOMPARE(status.value(QStringLiteral("ReadOnlyUser")).toString(), QStringLiteral("false"));
         QCOMPARE(status.value(QStringLiteral("VraxHost")).toString(),
-                 QStringLiteral("{6E3C2A41-9F0B-4D2E-8C55-3B7A1D0E9F21}"));
+            QStringLiteral("{6E3C2A41-9F0B-4D2E-8C55-3B7A1D0E9F21}"));
 
         QUrl readOnly(m_server.url() + QStringLiteral("/api/getstatus.htm?id=0&username=readonly&passhash=")
-                      + m_server.passhash(QStringLiteral("readonly")));
+            + m_server.passhash(QStringLiteral("readonly")));
         const QJsonObject other = send(readOnly).json();
         QCOMPARE(other.value(QStringLiteral("ReadOnlyUser")).toString(), QStringLiteral("true"));
         QCOMPARE(other.value(QStringLiteral("IsAdminUser")).toBool(), false);
@@ -213,8 +215,8 @@ private slots:
             const QJsonObject row = value.toObject();
             const QString basetype = row.value(QStringLiteral("basetype")).toString();
             QVERIFY2(basetype == QLatin1String("probe") || basetype == QLatin1String("group")
-                         || basetype == QLatin1String("device"),
-                     qPrintable(basetype));
+                    || basetype == QLatin1String("device"),
+                qPrintable(basetype));
             const QJsonArray path = row.value(QStringLiteral("probegroupdevice")).toArray();
             QCOMPARE(path.last().toInt(), row.value(QStringLiteral("objid")).toInt());
             if (path.size() > 1) {
@@ -243,7 +245,7 @@ private slots:
         const QJsonArray sorted = table(QStringLiteral("content=sensors&columns=objid&count=*&sortby=-objid"));
         for (int i = 1; i < sorted.size(); ++i)
             QVERIFY(sorted.at(i - 1).toObject().value(QStringLiteral("objid")).toInt()
-                    > sorted.at(i).toObject().value(QStringLiteral("objid")).toInt());
+                > sorted.at(i).toObject().value(QStringLiteral("objid")).toInt());
         const QJsonArray page = table(QStringLiteral("content=sensors&columns=objid&count=20&start=40&sortby=-objid"));
         QCOMPARE(page.size(), 20);
         QCOMPARE(page.first(), sorted.at(40));
@@ -274,9 +276,10 @@ private slots:
     void valueTableRepeatsTheValueMember()
     {
         const int sensor = firstSensor(3);
-        const Reply reply = send(url(QStringLiteral("/api/table.json?content=values&columns=datetime%2Cvalue_%2Ccoverage"
-                                                    "&count=2&start=0&sortby=-datetime&tableid=valuetable&id=")
-                                     + QString::number(sensor)));
+        const Reply reply
+            = send(url(QStringLiteral("/api/table.json?content=values&columns=datetime%2Cvalue_%2Ccoverage"
+                                      "&count=2&start=0&sortby=-datetime&tableid=valuetable&id=")
+                + QString::number(sensor)));
         QCOMPARE(reply.status, 200);
         const int firstRow = reply.body.indexOf("{\"datetime\"");
         const int secondRow = reply.body.indexOf("{\"datetime\"", firstRow + 1);
@@ -308,19 +311,18 @@ private slots:
         // The rename form carries the name percent-encoded once more, as the client builds it.
         const QString name = QStringLiteral("Web & DB ä");
         const Reply renamed = send(url(QStringLiteral("/editsettings")), "POST",
-                                   form({ { QStringLiteral("id"), QString::number(sensor) },
-                                          { QStringLiteral("name_"),
-                                            QString::fromUtf8(QUrl::toPercentEncoding(name)) } }));
+            form({ { QStringLiteral("id"), QString::number(sensor) },
+                { QStringLiteral("name_"), QString::fromUtf8(QUrl::toPercentEncoding(name)) } }));
         QCOMPARE(renamed.status, 200);
         QCOMPARE(sensorRow(sensor).value(QStringLiteral("name")).toString(), name);
 
         const int down = firstSensor(5);
-        QCOMPARE(send(url(QStringLiteral("/api/acknowledgealarm.htm?ackmsg=mine&duration=0&id=%1").arg(down))).status,
-                 200);
+        QCOMPARE(
+            send(url(QStringLiteral("/api/acknowledgealarm.htm?ackmsg=mine&duration=0&id=%1").arg(down))).status, 200);
         QCOMPARE(sensorRow(down).value(QStringLiteral("status_raw")).toInt(), 13);
 
-        QCOMPARE(send(url(QStringLiteral("/api/deleteobject.htm?approve=1&id=%1,%2").arg(sensor).arg(down))).status,
-                 200);
+        QCOMPARE(
+            send(url(QStringLiteral("/api/deleteobject.htm?approve=1&id=%1,%2").arg(sensor).arg(down))).status, 200);
         int remaining = 0;
         table(QStringLiteral("content=sensors&columns=objid&count=1"), &remaining);
         QCOMPARE(remaining, 198);
@@ -330,9 +332,10 @@ private slots:
     void readOnlyUsersCannotAct()
     {
         const int sensor = firstSensor(3);
-        QUrl target(m_server.url() + QStringLiteral("/api/pause.htm?action=0&id=%1&username=readonly&passhash=%2")
-                                         .arg(sensor)
-                                         .arg(m_server.passhash(QStringLiteral("readonly"))));
+        QUrl target(m_server.url()
+            + QStringLiteral("/api/pause.htm?action=0&id=%1&username=readonly&passhash=%2")
+                  .arg(sensor)
+                  .arg(m_server.passhash(QStringLiteral("readonly"))));
         QCOMPARE(send(target).status, 403);
         QCOMPARE(sensorRow(sensor).value(QStringLiteral("status_raw")).toInt(), 3);
     }
@@ -341,7 +344,8 @@ private slots:
     {
         m_server.clearRequests();
         send(url(QStringLiteral("/api/moveobject.htm")), "POST",
-             form({ { QStringLiteral("id"), QStringLiteral("12") }, { QStringLiteral("targetid"), QStringLiteral("3") } }));
+            form({ { QStringLiteral("id"), QStringLiteral("12") },
+                { QStringLiteral("targetid"), QStringLiteral("3") } }));
         send(url(QStringLiteral("/api/table.json?content=sensors&columns=objid&filter_status=5&filter_status=4")));
         const QList<VraxSim::HttpRequest> all = m_server.requests();
         QCOMPARE(all.size(), 2);
@@ -362,10 +366,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("validJson");
-        QTest::newRow("service unavailable") << int(Fault::HttpStatus) << 503
-                                             << int(QNetworkReply::ServiceUnavailableError) << false;
-        QTest::newRow("forbidden") << int(Fault::HttpStatus) << 403 << int(QNetworkReply::ContentAccessDenied)
-                                   << false;
+        QTest::newRow("service unavailable")
+            << int(Fault::HttpStatus) << 503 << int(QNetworkReply::ServiceUnavailableError) << false;
+        QTest::newRow("forbidden") << int(Fault::HttpStatus) << 403 << int(QNetworkReply::ContentAccessDenied) << false;
         QTest::newRow("not found") << int(Fault::HttpStatus) << 404 << int(QNetworkReply::ContentNotFoundError)
                                    << false;
         QTest::newRow("unauthorised") << int(Fault::HttpStatus) << 401
@@ -399,7 +402,8 @@ private slots:
     void nonFiniteNumbersAreWrittenAsTheServersDo()
     {
         m_server.setFault(QStringLiteral("/api/table.json"), Fault::of(Fault::NonFiniteNumbers));
-        const Reply reply = send(url(QStringLiteral("/api/table.json?content=sensors&columns=objid,lastvalue&count=5")));
+        const Reply reply
+            = send(url(QStringLiteral("/api/table.json?content=sensors&columns=objid,lastvalue&count=5")));
         QVERIFY(reply.body.contains("\"lastvalue_raw\":INF"));
         QVERIFY(QJsonDocument::fromJson(QByteArray(reply.body).replace("\":INF", "\":0")).isObject());
     }
@@ -459,20 +463,20 @@ private slots:
     void secondApiSessionKeysAndDevices()
     {
         QCOMPARE(send(url(QStringLiteral("/api/v2/health"), false)).status, 204);
-        const QList<QPair<QByteArray, QByteArray>> json = { { "Content-Type", "application/json" },
-                                                            { "X-Client-Type", "vududad" } };
+        const QList<QPair<QByteArray, QByteArray>> json
+            = { { "Content-Type", "application/json" }, { "X-Client-Type", "vududad" } };
         QCOMPARE(send(url(QStringLiteral("/api/v2/session"), false), "POST",
-                      R"({"username":"vraxadmin","password":"wrong"})", json)
+                     R"({"username":"vraxadmin","password":"wrong"})", json)
                      .status,
-                 401);
+            401);
         const QJsonObject session = send(url(QStringLiteral("/api/v2/session"), false), "POST",
-                                         R"({"username":"vraxadmin","password":"vraxdemo"})", json)
+            R"({"username":"vraxadmin","password":"vraxdemo"})", json)
                                         .json();
         const QString token = session.value(QStringLiteral("token")).toString();
         const QString userId = session.value(QStringLiteral("user")).toObject().value(QStringLiteral("id")).toString();
         QVERIFY(!token.isEmpty());
         QCOMPARE(session.value(QStringLiteral("user")).toObject().value(QStringLiteral("role")).toString(),
-                 QStringLiteral("ADMIN"));
+            QStringLiteral("ADMIN"));
 
         auto bearer = [&json](const QString &secret) {
             auto headers = json;
@@ -481,9 +485,7 @@ private slots:
         };
         const QUrl keys = url(QStringLiteral("/api/v2/users/%1/api-keys").arg(userId), false);
         const QJsonObject created = QJsonDocument::fromJson(
-                                        send(keys, "POST", R"({"name":"Vrax Polyvane Key","access_level":"FULL"})",
-                                             bearer(token))
-                                            .body)
+            send(keys, "POST", R"({"name":"Vrax Polyvane Key","access_level":"FULL"})", bearer(token)).body)
                                         .object();
         const QString keyId = created.value(QStringLiteral("id")).toString();
         const QString key = created.value(QStringLiteral("key")).toString();
@@ -492,8 +494,8 @@ private slots:
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.first().toObject().value(QStringLiteral("access_level")).toString(), QStringLiteral("FULL"));
 
-        const Reply page = send(url(QStringLiteral("/api/v2/devices?offset=0&limit=7"), false), "GET", QByteArray(),
-                                bearer(key));
+        const Reply page
+            = send(url(QStringLiteral("/api/v2/devices?offset=0&limit=7"), false), "GET", QByteArray(), bearer(key));
         QCOMPARE(QJsonDocument::fromJson(page.body).array().size(), 7);
         QVERIFY(page.header("x-total-count").toInt() > 7);
         QCOMPARE(send(url(QStringLiteral("/api/v2/devices"), false)).status, 401);
@@ -503,10 +505,49 @@ private slots:
         QCOMPARE(send(url(QStringLiteral("/api/v2/devices"), false), "GET", QByteArray(), bearer(key)).status, 401);
     }
 
+    void secondPortSharesTheServersState()
+    {
+        SimulatedServer pair;
+        QVERIFY(pair.start());
+        QVERIFY(pair.listenAlso(0) == true);
+        pair.clearRequests();
+        const QUrl statusUrl(pair.url() + QStringLiteral("/api/getstatus.htm?id=0&apitoken=") + pair.token());
+        QCOMPARE(send(statusUrl).status, 200);
+        QCOMPARE(pair.requests(QStringLiteral("/api/getstatus.htm")).size(), 1);
+        pair.stop();
+        QCOMPARE(send(statusUrl).error, QNetworkReply::ConnectionRefusedError);
+    }
+
+    void programPrintsItsAddressAndDemoLogin()
+    {
+        QProcess program;
+        program.start(TestEnvironment::binDir() + QStringLiteral("/vraxsim"),
+            { QStringLiteral("--demo"), QStringLiteral("--size"), QStringLiteral("300"), QStringLiteral("--port"),
+                QStringLiteral("0") });
+        QVERIFY(program.waitForStarted());
+        QByteArray output;
+        while (!output.contains("password") && program.waitForReadyRead(10000))
+            output += program.readAllStandardOutput();
+        const QRegularExpressionMatch address
+            = QRegularExpression(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+) with 300 sensors"))
+                  .match(QString::fromUtf8(output));
+        const QRegularExpressionMatch login
+            = QRegularExpression(QStringLiteral("user \"([^\"]+)\", password \"([^\"]+)\""))
+                  .match(QString::fromUtf8(output));
+        QVERIFY2(address.hasMatch() && login.hasMatch(), output.constData());
+        const Reply reply = send(QUrl(address.captured(1) + QStringLiteral("/api/getpasshash.htm")), "POST",
+            form({ { QStringLiteral("username"), login.captured(1) },
+                { QStringLiteral("password"), login.captured(2) } }));
+        QCOMPARE(reply.status, 200);
+        QVERIFY(!reply.body.isEmpty() && reply.body.at(0) >= '1' && reply.body.at(0) <= '9');
+        program.kill();
+        program.waitForFinished();
+    }
+
     void servesHttpsWithAGeneratedCertificate()
     {
-        const std::optional<TestCertificate> certificate =
-            TestCertificates::generate(testEnvironment().path(QStringLiteral("certificates")));
+        const std::optional<TestCertificate> certificate
+            = TestCertificates::generate(testEnvironment().path(QStringLiteral("certificates")));
         QVERIFY(certificate);
         SimulatedServer secure;
         QVERIFY(secure.startTls(*certificate));
