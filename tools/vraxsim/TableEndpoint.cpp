@@ -51,6 +51,9 @@ bool matches(const QVariant &key, const QString &value)
 bool passes(const TableSource &source, int row, const QList<Filter> &filters)
 {
     for (const Filter &filter : filters) {
+        // A table ignores filters on columns it does not have, as the channel table does with the base types.
+        if (filter.column < 0)
+            continue;
         const QVariant key = source.key(row, filter.column);
         bool any = false;
         for (const QString &value : filter.values) {
@@ -191,9 +194,11 @@ QList<QJsonObject> TableEndpoint::logRows(int id, bool history) const
         row = textPair(row, "datetime", formatDateTime(entry.time), entry.time);
         row.insert(QStringLiteral("usertime"), entry.time);
         row.insert(QStringLiteral("parent"), node && node->parent >= 0 ? m_data.at(node->parent).name : QString());
-        row.insert(QStringLiteral("type"),
-            node && node->kind == NodeKind::Sensor ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).name)
-                                                   : QLatin1String("Object"));
+        const bool sensor = node && node->kind == NodeKind::Sensor;
+        row = textPair(row, "type",
+            sensor ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).name) : QLatin1String("Object"),
+            sensor ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).id)
+                   : QLatin1String(node && node->kind == NodeKind::Probe ? "probenode" : "object"));
         row.insert(QStringLiteral("user"), entry.user);
         row.insert(QStringLiteral("name"), node ? node->name : QStringLiteral("(deleted object)"));
         row = textPair(row, "status", Status::text(entry.status), entry.status);
@@ -227,8 +232,7 @@ QList<QJsonObject> TableEndpoint::ticketRows() const
         row = textPair(
             row, "message", QStringLiteral("<div>%1</div>").arg(ticket.subject.toHtmlEscaped()), ticket.subject);
         row = textPair(row, "user", assignee, ticket.assignedUser);
-        if (!user)
-            row = textPair(row, "group", assignee, ticket.assignedUser);
+        row = textPair(row, "group", user ? QString() : assignee, user ? -1 : ticket.assignedUser);
         row = textPair(row, "status", QLatin1String(ticketStatusText(ticket.status)), ticket.status);
         row.insert(QStringLiteral("name"), ticket.subject);
         row = textPair(row, "type", QStringLiteral("Ticket"), ticket.type);

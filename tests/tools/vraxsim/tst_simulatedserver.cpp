@@ -288,6 +288,72 @@ private slots:
         QCOMPARE(reply.json().value(QStringLiteral("values")).toArray().size(), 2);
     }
 
+    // The table contents the client's requests read, as they ask for them.
+    void tableContentsAnswer_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("minimumRows");
+        QTest::newRow("channels of a sensor")
+            << "content=channels&columns=name,lastvalue_,info=treejson&filter_basetype=probe&filter_basetype=group"
+               "&filter_basetype=device&showhide=1&sortby=probegroupdevice&count=*&start=0&id=%SENSOR%"
+            << 1;
+        QTest::newRow("sensors of a device with their channel")
+            << "content=sensors&columns=objid,name,position=treejson,lastvalue,info=treejson,position,minimum,maximum,"
+               "status=textraw,priority=textraw,message=textraw&filter_priority=1&filter_priority=2&filter_priority=3"
+               "&filter_priority=4&filter_priority=5&sortby=priority&count=*&start=0&id=%DEVICE%"
+            << 1;
+        QTest::newRow("sensors by id") << "content=multiobj&count=*&ids=%SENSOR%,%SENSOR2%&columns=objid,name" << 2;
+        QTest::newRow("library list") << "content=library&columns=objid,name,comments&filter_parentid=-6&sortby=name"
+                                         "&count=*&start=0"
+                                      << 3;
+        QTest::newRow("library content")
+            << "content=library&columns=objid,name,probegroupdevice=treejson,basetype,libkind,liblinkedid,"
+               "upsens=textraw&filter_basetype=%40ntxt(sensor)&sortby=probegroupdevice&count=*&start=*&id=800"
+            << 2;
+        QTest::newRow("library sensors") << "content=libobjects&columns=objid,name&count=*&id=800" << 1;
+        QTest::newRow("sensors by tag") << "content=reportsensors&columns=objid,name&filter_tags=@tag(pingsensor)"
+                                           "&count=*&start=0&id=820"
+                                        << 1;
+        QTest::newRow("maps") << "content=maps&columns=objid,name,comments&sortby=name&count=*&start=0" << 3;
+        QTest::newRow("reports") << "content=reports&columns=objid,name,comments&sortby=name&count=*&start=0" << 3;
+        QTest::newRow("stored reports") << "content=storedreports&columns=objid,name,datetime,size&count=*&id=820" << 3;
+        QTest::newRow("toplists") << "content=toplists&columns=name,objid,sensor" << 0;
+        QTest::newRow("open tickets of a user")
+            << "content=tickets&columns=objid&filter_status=1&filter_user=100&sortby=datetime&count=*&start=0" << 1;
+        QTest::newRow("tickets of a group")
+            << "content=tickets&columns=datetime,priority=textraw,parentid,message=textraw,user,status,name,objid,"
+               "type,basetype,tickettype,usertime&filter_group=200&count=*&start=0"
+            << 1;
+        QTest::newRow("ticket history") << "content=ticketdata&columns=user,actions,datetime,content,modifiedby,"
+                                           "usertime&sortby=-datetime&count=*&start=0&id=900000"
+                                        << 1;
+        QTest::newRow("user e-mail") << "content=users&columns=name,email,objid&filter_objid=100&count=*" << 1;
+        QTest::newRow("log page") << "content=messages&columns=objid,datetime,parent,type,user,name,status,message,"
+                                     "usertime,basetype&sortby=-datetime&count=20&start=0"
+                                  << 20;
+        QTest::newRow("value table") << "content=values&columns=datetime%2Cvalue_%2Ccoverage&tableid=valuetable"
+                                        "&graphid=0&sortby=-datetime&count=20&start=0&id=%SENSOR%"
+                                     << 20;
+    }
+
+    void tableContentsAnswer()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, minimumRows);
+        const QJsonArray devices = table(QStringLiteral("content=sensorxref&columns=objid&filter_basetype=device"));
+        const QJsonArray sensors = table(QStringLiteral("content=sensors&columns=objid&count=2"));
+        query.replace(QLatin1String("%SENSOR%"), QString::number(sensors.at(0).toObject().value("objid").toInt()))
+            .replace(QLatin1String("%SENSOR2%"), QString::number(sensors.at(1).toObject().value("objid").toInt()))
+            .replace(QLatin1String("%DEVICE%"), QString::number(devices.at(1).toObject().value("objid").toInt()));
+        const Reply reply = send(url(QStringLiteral("/api/table.json?output=json&") + query));
+        QCOMPARE(reply.status, 200);
+        const QJsonObject root = reply.json();
+        const QString content = QUrlQuery(query).queryItemValue(QStringLiteral("content"));
+        QVERIFY2(root.value(content).isArray(), reply.body.left(300).constData());
+        QVERIFY2(root.value(content).toArray().size() >= minimumRows, reply.body.left(300).constData());
+        QVERIFY(root.value(QStringLiteral("treesize")).toInt() >= root.value(content).toArray().size());
+    }
+
     void unknownContentIsRefused()
     {
         QCOMPARE(send(url(QStringLiteral("/api/table.json?content=nosuchthing&columns=objid"))).status, 400);
