@@ -64,6 +64,8 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
     static const QList<Route> table = {
         { "/api/getstatus.htm", &ClassicApi::status, Route::Read },
         { "/api/table.json", &ClassicApi::table, Route::Read },
+        { "/api/search.htm", &ClassicApi::search, Route::Read },
+        { "/api/searchall.json", &ClassicApi::searchAll, Route::Read },
         { "/api/getsensordetails.json", &ClassicApi::sensorDetails, Route::Read },
         { "/api/getobjectproperty.htm", &ClassicApi::property, Route::Read },
         { "/api/sensortypesinuse.json", &ClassicApi::sensorTypes, Route::Read },
@@ -220,6 +222,16 @@ HttpResponse ClassicApi::status(const HttpRequest &, const User &user)
 HttpResponse ClassicApi::table(const HttpRequest &request, const User &user)
 {
     return TableEndpoint(m_data, m_accounts, m_settings, user).handle(request);
+}
+
+HttpResponse ClassicApi::search(const HttpRequest &request, const User &user)
+{
+    return TableEndpoint(m_data, m_accounts, m_settings, user).search(request);
+}
+
+HttpResponse ClassicApi::searchAll(const HttpRequest &request, const User &user)
+{
+    return TableEndpoint(m_data, m_accounts, m_settings, user).searchAll(request);
 }
 
 HttpResponse ClassicApi::sensorDetails(const HttpRequest &request, const User &)

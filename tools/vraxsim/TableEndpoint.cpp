@@ -421,14 +421,9 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
     return nullptr;
 }
 
-HttpResponse TableEndpoint::handle(const HttpRequest &request) const
+QVector<int> TableEndpoint::selectRows(const TableSource &table, const HttpRequest &request)
 {
     using namespace TableEndpointInternal;
-    const QString content = request.item(QStringLiteral("content"));
-    const std::unique_ptr<TableSource> table = source(content, request);
-    if (!table)
-        return HttpResponse::error(400, QStringLiteral("The content \"%1\" is not known.").arg(content));
-
     QList<Filter> filters;
     QHash<QString, int> filterIndex;
     for (const auto &item : request.query + request.form) {
@@ -445,15 +440,15 @@ HttpResponse TableEndpoint::handle(const HttpRequest &request) const
         const QString key = item.first;
         if (!filterIndex.contains(key)) {
             filterIndex.insert(key, filters.size());
-            filters.append({ table->columnId(column), {}, kind });
+            filters.append({ table.columnId(column), {}, kind });
         }
         filters[filterIndex.value(key)].values.append(item.second);
     }
 
     QVector<int> rows;
-    rows.reserve(table->rowCount());
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (passes(*table, row, filters))
+    rows.reserve(table.rowCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (passes(table, row, filters))
             rows.append(row);
     }
 
@@ -461,12 +456,12 @@ HttpResponse TableEndpoint::handle(const HttpRequest &request) const
     const bool descending = sortBy.startsWith(QLatin1Char('-'));
     if (descending)
         sortBy.remove(0, 1);
-    const int sortColumn = sortBy.isEmpty() ? -1 : table->columnId(sortBy);
+    const int sortColumn = sortBy.isEmpty() ? -1 : table.columnId(sortBy);
     if (sortColumn >= 0) {
         QVector<QPair<QVariant, int>> keyed;
         keyed.reserve(rows.size());
         for (int row : std::as_const(rows))
-            keyed.append({ table->key(row, sortColumn), row });
+            keyed.append({ table.key(row, sortColumn), row });
         std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto &a, const auto &b) {
             const int order = compareKeys(a.first, b.first);
             return descending ? order > 0 : order < 0;
@@ -474,32 +469,131 @@ HttpResponse TableEndpoint::handle(const HttpRequest &request) const
         for (int i = 0; i < keyed.size(); ++i)
             rows[i] = keyed.at(i).second;
     }
+    return rows;
+}
 
+void TableEndpoint::writeRows(JsonWriter &w, const TableSource &table, const QVector<int> &rows,
+    const HttpRequest &request, const QString &arrayName)
+{
+    using namespace TableEndpointInternal;
     const int start = std::max(0, request.item(QStringLiteral("start")).toInt());
     const QString countText = request.item(QStringLiteral("count"));
     const int count
         = countText.isEmpty() || countText == QLatin1String("*") ? int(rows.size()) : std::max(0, countText.toInt());
-    const QList<TableColumn> columns = parseColumns(request.item(QStringLiteral("columns")), *table);
-
-    const qint64 shown = std::max<qint64>(0, std::min<qint64>(rows.size() - start, count));
-    JsonWriter w(int(std::min<qint64>(shown * (columns.size() * 64 + 16) + 256, 512 * 1024 * 1024)));
-    w.beginObject();
-    w.key("vrax-version");
-    w.value(m_settings.version);
+    const QList<TableColumn> columns = parseColumns(request.item(QStringLiteral("columns")), table);
     w.key("treesize");
     w.value(int(rows.size()));
-    w.key(content);
+    w.key(arrayName);
     w.beginArray();
     const int end = int(std::min<qint64>(rows.size(), qint64(start) + count));
     for (int i = start; i < end; ++i) {
         w.beginObject();
         for (const TableColumn &column : columns) {
             if (column.id >= 0)
-                table->write(w, rows.at(i), column);
+                table.write(w, rows.at(i), column);
         }
         w.endObject();
     }
     w.endArray();
+}
+
+HttpResponse TableEndpoint::handle(const HttpRequest &request) const
+{
+    const QString content = request.item(QStringLiteral("content"));
+    const std::unique_ptr<TableSource> table = source(content, request);
+    if (!table)
+        return HttpResponse::error(400, QStringLiteral("The content \"%1\" is not known.").arg(content));
+    const QVector<int> rows = selectRows(*table, request);
+    JsonWriter w(int(std::min<qint64>(qint64(rows.size()) * 1200 + 256, 512 * 1024 * 1024)));
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    writeRows(w, *table, rows, request, content);
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+QVector<int> TableEndpoint::nodesNamed(const QString &text, NodeKind kind) const
+{
+    QVector<int> found;
+    for (int index : m_data.treeOrder()) {
+        const Node &n = m_data.at(index);
+        if (index > 0 && n.kind == kind && n.name.contains(text, Qt::CaseInsensitive))
+            found.append(index);
+    }
+    return found;
+}
+
+QList<QJsonObject> TableEndpoint::ticketsNamed(const QString &text) const
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &row : ticketRows()) {
+        if (row.value(QStringLiteral("message_raw")).toString().contains(text, Qt::CaseInsensitive))
+            found.append(row);
+    }
+    return found;
+}
+
+HttpResponse TableEndpoint::search(const HttpRequest &request) const
+{
+    // The search text travels encoded twice; the request parser took off one layer.
+    const QString text = QUrl::fromPercentEncoding(request.item(QStringLiteral("searchtext")).toUtf8());
+    const QString type = request.item(QStringLiteral("searchtype"));
+    JsonWriter w;
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    if (type == QLatin1String("ticket")) {
+        const ObjectRowsSource tickets(ticketsNamed(text));
+        writeRows(w, tickets, selectRows(tickets, request), request, QStringLiteral("tickets"));
+    } else {
+        static const QHash<QString, NodeKind> kinds
+            = { { QStringLiteral("probenode"), NodeKind::Probe }, { QStringLiteral("group"), NodeKind::Group },
+                  { QStringLiteral("device"), NodeKind::Device }, { QStringLiteral("sensor"), NodeKind::Sensor } };
+        const NodeTableSource nodes(
+            m_data, kinds.contains(type) ? nodesNamed(text, kinds.value(type)) : QVector<int>(), m_user.mayWrite());
+        writeRows(w, nodes, selectRows(nodes, request), request, QStringLiteral("multiobj"));
+    }
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse TableEndpoint::searchAll(const HttpRequest &request) const
+{
+    const QString text = QUrl::fromPercentEncoding(request.item(QStringLiteral("searchtext")).toUtf8());
+    JsonWriter w;
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    const QList<QPair<const char *, NodeKind>> sections = { { "probenodes", NodeKind::Probe },
+        { "groups", NodeKind::Group }, { "devices", NodeKind::Device }, { "sensors", NodeKind::Sensor } };
+    for (const auto &[name, kind] : sections) {
+        const NodeTableSource nodes(m_data, nodesNamed(text, kind), m_user.mayWrite());
+        w.key(name);
+        w.beginObject();
+        writeRows(w, nodes, selectRows(nodes, request), request, QStringLiteral("multiobj"));
+        w.endObject();
+    }
+    const QList<QPair<const char *, const QList<Item> *>> itemSections
+        = { { "maps", &m_data.maps() }, { "libraries", &m_data.libraries() }, { "reports", &m_data.reports() } };
+    for (const auto &[name, list] : itemSections) {
+        QList<QJsonObject> rows;
+        for (const Item &item : *list) {
+            if (item.name.contains(text, Qt::CaseInsensitive))
+                rows.append(
+                    QJsonObject { { QStringLiteral("objid"), item.id }, { QStringLiteral("name"), item.name } });
+        }
+        const ObjectRowsSource source(rows);
+        w.key(name);
+        w.beginObject();
+        writeRows(w, source, selectRows(source, request), request, QStringLiteral("multiobj"));
+        w.endObject();
+    }
+    const ObjectRowsSource tickets(ticketsNamed(text));
+    w.key("tickets");
+    w.beginObject();
+    writeRows(w, tickets, selectRows(tickets, request), request, QStringLiteral("tickets"));
+    w.endObject();
     w.endObject();
     return HttpResponse::json(w.take());
 }

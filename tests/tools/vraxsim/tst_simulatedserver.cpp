@@ -354,6 +354,48 @@ private slots:
         QVERIFY(root.value(QStringLiteral("treesize")).toInt() >= root.value(content).toArray().size());
     }
 
+    void searchFindsObjectsByName_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("searchType");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("array");
+        QTest::newRow("devices") << "/api/search.htm"
+                                 << "device" << QString() << "multiobj";
+        QTest::newRow("sensors with status filter") << "/api/search.htm"
+                                                    << "sensor" << QString() << "multiobj";
+        QTest::newRow("all kinds") << "/api/searchall.json" << QString() << "devices"
+                                   << "multiobj";
+    }
+
+    void searchFindsObjectsByName()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, searchType);
+        QFETCH(QString, section);
+        QFETCH(QString, array);
+        const QString text
+            = searchType == QLatin1String("sensor") ? QStringLiteral("Probe Health") : QStringLiteral("Probe Device");
+        // Encoded twice, as the client sends search texts: the blank travels as %2520.
+        const QByteArray twice = QUrl::toPercentEncoding(QString::fromUtf8(QUrl::toPercentEncoding(text)));
+        QUrl target = url(endpoint);
+        target.setQuery(QStringLiteral("output=json&maxcount=500000&start=0&count=20&searchtext=")
+            + QString::fromLatin1(twice) + QStringLiteral("&searchtype=") + searchType
+            + QStringLiteral("&columns=objid,name,status&filter_status=3&filter_status=5&")
+            + QUrlQuery(target).query());
+        QVERIFY(target.toEncoded().contains("%2520"));
+        const Reply reply = send(target);
+        QCOMPARE(reply.status, 200);
+        QJsonObject root = reply.json();
+        if (!section.isEmpty())
+            root = root.value(section).toObject();
+        const QJsonArray rows = root.value(array).toArray();
+        QVERIFY2(!rows.isEmpty(), reply.body.left(300).constData());
+        for (const QJsonValue &row : rows)
+            QVERIFY(row.toObject().value(QStringLiteral("name")).toString().contains(text));
+        QCOMPARE(root.value(QStringLiteral("treesize")).toInt(), rows.size());
+    }
+
     void unknownContentIsRefused()
     {
         QCOMPARE(send(url(QStringLiteral("/api/table.json?content=nosuchthing&columns=objid"))).status, 400);
