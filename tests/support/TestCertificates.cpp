@@ -15,10 +15,11 @@ std::optional<TestCertificate> TestCertificates::generate(const QString &folder,
     const QString altName = QHostAddress(host).isNull() ? QStringLiteral("DNS:") + host : QStringLiteral("IP:") + host;
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
-        { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-            QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-            QStringLiteral("/CN=") + host, QStringLiteral("-addext"), QStringLiteral("subjectAltName=") + altName,
-            QStringLiteral("-keyout"), result.keyPath, QStringLiteral("-out"), result.certificatePath });
+                  { QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                    QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"),
+                    QStringLiteral("-subj"), QStringLiteral("/CN=") + host, QStringLiteral("-addext"),
+                    QStringLiteral("subjectAltName=") + altName, QStringLiteral("-keyout"), result.keyPath,
+                    QStringLiteral("-out"), result.certificatePath });
     if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
         return std::nullopt;
     QFile certificateFile(result.certificatePath);
