@@ -196,7 +196,7 @@ HttpResponse ApiV2::devices(const HttpRequest &request)
         w.key("name");
         w.value(n.name);
         w.key("host");
-        w.value(n.host);
+        w.value(n.details().host);
         w.endObject();
     }
     w.endArray();
@@ -219,11 +219,11 @@ HttpResponse ApiV2::device(const HttpRequest &request, int id)
     w.key("name");
     w.value(n->name);
     w.key("host");
-    w.value(n->host);
+    w.value(n->details().host);
     w.key("priority");
     w.value(n->priority);
     w.key("comments");
-    w.value(n->comments);
+    w.value(n->details().comments);
     w.endObject();
     return HttpResponse::json(w.take());
 }

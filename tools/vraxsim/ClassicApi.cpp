@@ -283,7 +283,7 @@ HttpResponse ClassicApi::sensorDetails(const HttpRequest &request, const User &)
         text("lastautodiscovery", n.kind == NodeKind::Sensor ? QString() : QStringLiteral("<i>never</i>"));
         text("lastrecommendation", QString());
         text("condition", n.disconnected ? QStringLiteral("Disconnected") : QStringLiteral("Connected"));
-        text("info", n.comments);
+        text("info", n.details().comments);
     }
     w.endObject();
     w.endObject();
@@ -299,13 +299,13 @@ HttpResponse ClassicApi::property(const HttpRequest &request, const User &)
         if (name == QLatin1String("name"))
             value = n->name;
         else if (name == QLatin1String("comments"))
-            value = n->comments;
+            value = n->details().comments;
         else if (name == QLatin1String("host"))
-            value = n->host;
+            value = n->details().host;
         else if (name == QLatin1String("tags") || name == QLatin1String("tagfilter"))
             value = n->tags;
         else if (name == QLatin1String("serviceurl"))
-            value = n->host.isEmpty() ? QString() : QStringLiteral("http://%1/").arg(n->host);
+            value = n->details().host.isEmpty() ? QString() : QStringLiteral("http://%1/").arg(n->details().host);
         else if (name == QLatin1String("sysinfo"))
             value = n->kind == NodeKind::Device ? QStringLiteral("1") : QStringLiteral("0");
         else if (name == QLatin1String("priority"))

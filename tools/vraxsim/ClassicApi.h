@@ -5,7 +5,7 @@
 #include "HttpMessage.h"
 #include "ServerSettings.h"
 
-#include <functional>
+#include <optional>
 
 namespace VraxSim {
 

@@ -130,6 +130,21 @@ void Counts::add(const Counts &other)
     unknown += other.unknown;
 }
 
+const NodeDetails &Node::details() const
+{
+    static const NodeDetails none;
+    return m_details ? *m_details : none;
+}
+
+NodeDetails &Node::editDetails()
+{
+    if (!m_details)
+        m_details = std::make_shared<NodeDetails>();
+    else if (m_details.use_count() > 1)
+        m_details = std::make_shared<NodeDetails>(*m_details);
+    return *m_details;
+}
+
 const QList<SensorType> &DataSet::sensorTypes()
 {
     static const QList<SensorType> types = {
@@ -227,7 +242,7 @@ void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
     int status = sampleStatus();
     if (status == Status::PausedByUser) {
         sensor.pausedByUser = true;
-        sensor.pauseMessage = QStringLiteral("Paused by user for maintenance");
+        sensor.editDetails().pauseMessage = QStringLiteral("Paused by user for maintenance");
         status = Status::Up;
     }
     sensor.baseStatus = status;
@@ -246,7 +261,7 @@ void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
         sensor.lastDown = m_now - sensor.downSinceSeconds / 86400.0;
         sensor.lastUp = sensor.lastDown - 1 / 1440.0;
         if (status == Status::DownAcknowledged)
-            sensor.ackMessage = QStringLiteral("Known issue, technician on site");
+            sensor.editDetails().ackMessage = QStringLiteral("Known issue, technician on site");
         break;
     case Status::Warning:
         sensor.message = QStringLiteral("Above warning limit of %1").arg(formatValue(type.maximum * 0.8, type.unit));
@@ -269,7 +284,7 @@ void DataSet::generate()
     m_nodes.reserve(m_options.sensors + m_options.sensors / 5 + 64);
     m_indexById.reserve(m_options.sensors + m_options.sensors / 5 + 64);
     const int root = addNode(-1, NodeKind::Group, QStringLiteral("Root"));
-    m_nodes[root].icon = QStringLiteral("group.png");
+    m_nodes[root].editDetails().icon = QStringLiteral("group.png");
     const int total = std::max(1, m_options.sensors);
     const int probeCount = std::min(12, 1 + total / 20000);
     int remaining = total;
@@ -280,12 +295,12 @@ void DataSet::generate()
             ? QStringLiteral("Local Probe")
             : QStringLiteral("Remote Probe %1").arg(QLatin1String(DataSetInternal::probeCities[p - 1]));
         const int probe = addNode(root, NodeKind::Probe, probeName);
-        m_nodes[probe].icon = QStringLiteral("probe.png");
-        m_nodes[probe].location
+        m_nodes[probe].editDetails().icon = QStringLiteral("probe.png");
+        m_nodes[probe].editDetails().location
             = p == 0 ? QStringLiteral("Head Office") : QLatin1String(DataSetInternal::probeCities[p - 1]);
         const int probeDevice = addNode(probe, NodeKind::Device, QStringLiteral("Probe Device"));
-        m_nodes[probeDevice].host = QStringLiteral("127.0.0.1");
-        m_nodes[probeDevice].icon = QStringLiteral("device.png");
+        m_nodes[probeDevice].editDetails().host = QStringLiteral("127.0.0.1");
+        m_nodes[probeDevice].editDetails().icon = QStringLiteral("device.png");
         m_nodes[probeDevice].fixed = true;
         addSensor(probeDevice, 11, QStringLiteral("Probe Health"));
         --remaining;
@@ -302,11 +317,11 @@ void DataSet::generate()
                                           .arg(groupCounter / 12 + 1);
             ++groupCounter;
             int group = addNode(probe, NodeKind::Group, groupName);
-            m_nodes[group].icon = QStringLiteral("group.png");
+            m_nodes[group].editDetails().icon = QStringLiteral("group.png");
             m_nodes[group].autoDiscoverable = m_random.bounded(4) == 0;
             if (groupCounter % 4 == 0) {
                 group = addNode(group, NodeKind::Group, QStringLiteral("Subnet 10.%1.0.0").arg(groupCounter % 250));
-                m_nodes[group].icon = QStringLiteral("group.png");
+                m_nodes[group].editDetails().icon = QStringLiteral("group.png");
             }
             const int devices = 3 + int(m_random.bounded(10));
             for (int d = 0; d < devices && budget > 0; ++d) {
@@ -315,11 +330,11 @@ void DataSet::generate()
                         .arg(QLatin1String(DataSetInternal::devicePrefixes[deviceCounter % 10]))
                         .arg(deviceCounter + 1, 4, 10, QLatin1Char('0')));
                 Node &node = m_nodes[device];
-                node.host = QStringLiteral("10.%1.%2.%3")
-                                .arg(p)
-                                .arg((deviceCounter / 250) % 250)
-                                .arg(deviceCounter % 250 + 1);
-                node.icon = QLatin1String(DataSetInternal::deviceIcons[deviceCounter % 6]);
+                node.editDetails().host = QStringLiteral("10.%1.%2.%3")
+                                              .arg(p)
+                                              .arg((deviceCounter / 250) % 250)
+                                              .arg(deviceCounter % 250 + 1);
+                node.editDetails().icon = QLatin1String(DataSetInternal::deviceIcons[deviceCounter % 6]);
                 node.favorite = m_random.bounded(25) == 0;
                 node.autoDiscoverable = m_random.bounded(3) == 0;
                 ++deviceCounter;
@@ -576,10 +591,10 @@ bool DataSet::pause(int id, const QString &message, int minutes, const QString &
     if (!n)
         return false;
     n->pausedByUser = true;
-    n->pauseMessage = message.isEmpty() ? QStringLiteral("Paused by user") : message;
+    n->editDetails().pauseMessage = message.isEmpty() ? QStringLiteral("Paused by user") : message;
     if (minutes > 0)
-        n->pauseMessage += QStringLiteral(" (for %1 minutes)").arg(minutes);
-    log(id, Status::PausedByUser, QStringLiteral("Paused: %1").arg(n->pauseMessage), user, false);
+        n->editDetails().pauseMessage += QStringLiteral(" (for %1 minutes)").arg(minutes);
+    log(id, Status::PausedByUser, QStringLiteral("Paused: %1").arg(n->details().pauseMessage), user, false);
     changed();
     return true;
 }
@@ -590,7 +605,7 @@ bool DataSet::resume(int id, const QString &user)
     if (!n)
         return false;
     n->pausedByUser = false;
-    n->pauseMessage.clear();
+    n->editDetails().pauseMessage.clear();
     log(id, Status::Up, QStringLiteral("Resumed"), user, false);
     changed();
     return true;
@@ -617,7 +632,7 @@ bool DataSet::acknowledge(int id, const QString &message, const QString &user)
     if (!n || n->kind != NodeKind::Sensor || (n->baseStatus != Status::Down && n->baseStatus != Status::DownPartial))
         return false;
     n->baseStatus = Status::DownAcknowledged;
-    n->ackMessage = message;
+    n->editDetails().ackMessage = message;
     log(id, Status::DownAcknowledged, QStringLiteral("Acknowledged: %1").arg(message), user, false);
     changed();
     return true;
@@ -669,7 +684,7 @@ bool DataSet::setComments(int id, const QString &comments, const QString &user)
     Node *n = node(id);
     if (!n)
         return false;
-    n->comments = comments;
+    n->editDetails().comments = comments;
     log(id, Status::Up, QStringLiteral("Comments changed"), user, true);
     return true;
 }
@@ -697,8 +712,8 @@ bool DataSet::setMaintenance(int id, const QDateTime &start, const QDateTime &en
     Node *n = node(id);
     if (!n || !start.isValid() || !end.isValid() || end < start)
         return false;
-    n->maintenanceStart = start;
-    n->maintenanceEnd = end;
+    n->editDetails().maintenanceStart = start;
+    n->editDetails().maintenanceEnd = end;
     return true;
 }
 
@@ -749,7 +764,7 @@ int DataSet::duplicate(int id, int targetId, const QString &name, const QString 
     if (!name.isEmpty())
         m_nodes[copy].name = name;
     if (!host.isEmpty())
-        m_nodes[copy].host = host;
+        m_nodes[copy].editDetails().host = host;
     changed();
     return m_nodes.at(copy).id;
 }

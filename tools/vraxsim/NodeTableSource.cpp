@@ -334,9 +334,9 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
     case Message: {
         QString message = n.message;
         if (Status::isPaused(status))
-            message = n.pausedByUser ? n.pauseMessage : QStringLiteral("Paused by parent");
-        else if (status == Status::DownAcknowledged && !n.ackMessage.isEmpty())
-            message = QStringLiteral("Acknowledged: %1").arg(n.ackMessage);
+            message = n.pausedByUser ? n.details().pauseMessage : QStringLiteral("Paused by parent");
+        else if (status == Status::DownAcknowledged && !n.details().ackMessage.isEmpty())
+            message = QStringLiteral("Acknowledged: %1").arg(n.details().ackMessage);
         writePair(w, c, QStringLiteral("<div class=\"status\">%1</div>").arg(message.toHtmlEscaped()), message);
         break;
     }
@@ -413,13 +413,13 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         break;
     }
     case Host:
-        writePair(w, c, n.host, n.host);
+        writePair(w, c, n.details().host, n.details().host);
         break;
     case Location:
-        writePair(w, c, n.location, n.location);
+        writePair(w, c, n.details().location, n.details().location);
         break;
     case Icon:
-        writePair(w, c, n.icon, n.icon);
+        writePair(w, c, n.details().icon, n.details().icon);
         break;
     case BaseType:
         writeDisplay(w, c, QLatin1String(baseTypeName(n.kind)));
@@ -488,7 +488,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         break;
     }
     case Comments:
-        writePair(w, c, n.comments, n.comments);
+        writePair(w, c, n.details().comments, n.details().comments);
         break;
     case UpSens:
         writeNumber(w, c, m_data.counts(index).up);
@@ -599,15 +599,15 @@ QVariant NodeTableSource::key(int row, int columnId) const
     case ProbeGroupDevice:
         return double(m_data.treeRank(index));
     case Host:
-        return n.host;
+        return n.details().host;
     case Location:
-        return n.location;
+        return n.details().location;
     case BaseType:
         return QString::fromLatin1(baseTypeName(n.kind));
     case Tags:
         return n.tags;
     case Comments:
-        return n.comments;
+        return n.details().comments;
     case TotalSens:
         return double(m_data.counts(index).total());
     default:

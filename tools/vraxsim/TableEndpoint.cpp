@@ -163,7 +163,7 @@ QVector<int> TableEndpoint::librarySensors(int libraryId) const
         const QLatin1String type(DataSet::sensorTypes().at(n.typeIndex).id);
         const Node &device = m_data.at(n.parent);
         if ((libraryId == 800 && type == QLatin1String("ping"))
-            || (libraryId == 801 && device.icon == QLatin1String("vendors_cisco.png"))
+            || (libraryId == 801 && device.details().icon == QLatin1String("vendors_cisco.png"))
             || (libraryId == 802 && type == QLatin1String("sslcertificate")))
             sensors.append(index);
     }
@@ -327,7 +327,7 @@ QList<QJsonObject> TableEndpoint::libraryRows(int id) const
         row.insert(QStringLiteral("warnsens"), c.warning);
         row.insert(QStringLiteral("pausedsens"), c.paused);
         row.insert(QStringLiteral("unusualsens"), c.unusual);
-        row.insert(QStringLiteral("comments"), m_data.at(device).comments);
+        row.insert(QStringLiteral("comments"), m_data.at(device).details().comments);
         rows.append(row);
     }
     return rows;
