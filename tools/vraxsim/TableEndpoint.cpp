@@ -10,11 +10,19 @@ namespace VraxSim {
 
 namespace TableEndpointInternal {
 
+// One value of a filter item, read once per request: a table of 100,000 rows tests it 100,000 times.
+struct FilterValue
+{
+    enum Kind { Equal, NotEqual, Tag, Substring, From, Until } kind = Equal;
+    QString text;
+    double number = 0;
+    bool numeric = false;
+};
+
 struct Filter
 {
     int column = -1;
-    QStringList values;
-    enum Kind { Match, From, Until } kind = Match;
+    QList<FilterValue> values;
 };
 
 bool argumentOf(const QString &value, const char *function, QString *argument)
@@ -26,25 +34,52 @@ bool argumentOf(const QString &value, const char *function, QString *argument)
     return true;
 }
 
-bool sameValue(const QVariant &key, const QString &value)
+FilterValue readFilterValue(const QString &value, bool dateBound, bool from)
 {
-    if (key.typeId() == QMetaType::Double) {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        return ok && number == key.toDouble();
+    FilterValue result;
+    result.text = value;
+    if (dateBound) {
+        const QDateTime time = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+        result.kind = from ? FilterValue::From : FilterValue::Until;
+        result.numeric = time.isValid();
+        result.number = DataSet::toRaw(QDateTime(time.date(), time.time(), Qt::UTC));
+        return result;
     }
-    return key.toString() == value;
+    if (value.startsWith(QLatin1Char('@'))) {
+        if (argumentOf(value, "ntxt", &result.text))
+            result.kind = FilterValue::NotEqual;
+        else if (argumentOf(value, "tag", &result.text))
+            result.kind = FilterValue::Tag;
+        else if (argumentOf(value, "sub", &result.text))
+            result.kind = FilterValue::Substring;
+    }
+    result.number = result.text.toDouble(&result.numeric);
+    return result;
 }
 
-bool matches(const QVariant &key, const QString &value)
+bool sameValue(const QVariant &key, const FilterValue &value)
 {
-    QString argument;
-    if (argumentOf(value, "ntxt", &argument))
-        return !sameValue(key, argument);
-    if (argumentOf(value, "tag", &argument))
-        return key.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(argument);
-    if (argumentOf(value, "sub", &argument))
-        return key.toString().contains(argument, Qt::CaseInsensitive);
+    if (key.typeId() == QMetaType::Double)
+        return value.numeric && value.number == key.toDouble();
+    return key.toString() == value.text;
+}
+
+bool matches(const QVariant &key, const FilterValue &value)
+{
+    switch (value.kind) {
+    case FilterValue::NotEqual:
+        return !sameValue(key, value);
+    case FilterValue::Tag:
+        return key.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(value.text);
+    case FilterValue::Substring:
+        return key.toString().contains(value.text, Qt::CaseInsensitive);
+    case FilterValue::From:
+        return value.numeric && key.toDouble() >= value.number;
+    case FilterValue::Until:
+        return value.numeric && key.toDouble() <= value.number;
+    case FilterValue::Equal:
+        break;
+    }
     return sameValue(key, value);
 }
 
@@ -56,15 +91,8 @@ bool passes(const TableSource &source, int row, const QList<Filter> &filters)
             continue;
         const QVariant key = source.key(row, filter.column);
         bool any = false;
-        for (const QString &value : filter.values) {
-            if (filter.kind == Filter::Match) {
-                any = matches(key, value);
-            } else {
-                const QDateTime time = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-                const double bound = DataSet::toRaw(QDateTime(time.date(), time.time(), Qt::UTC));
-                any = time.isValid()
-                    && (filter.kind == Filter::From ? key.toDouble() >= bound : key.toDouble() <= bound);
-            }
+        for (const FilterValue &value : filter.values) {
+            any = matches(key, value);
             if (any)
                 break;
         }
@@ -430,19 +458,18 @@ QVector<int> TableEndpoint::selectRows(const TableSource &table, const HttpReque
         if (!item.first.startsWith(QLatin1String("filter_")))
             continue;
         QString column = item.first.mid(7);
-        Filter::Kind kind = Filter::Match;
-        if (column == QLatin1String("dstart") || column == QLatin1String("dend")) {
-            kind = column == QLatin1String("dstart") ? Filter::From : Filter::Until;
+        const bool dateBound = column == QLatin1String("dstart") || column == QLatin1String("dend");
+        const bool from = column == QLatin1String("dstart");
+        if (dateBound)
             column = QStringLiteral("datetime");
-        } else if (column.endsWith(QLatin1String("_raw"))) {
+        else if (column.endsWith(QLatin1String("_raw")))
             column.chop(4);
-        }
         const QString key = item.first;
         if (!filterIndex.contains(key)) {
             filterIndex.insert(key, filters.size());
-            filters.append({ table.columnId(column), {}, kind });
+            filters.append(Filter { table.columnId(column), {} });
         }
-        filters[filterIndex.value(key)].values.append(item.second);
+        filters[filterIndex.value(key)].values.append(readFilterValue(item.second, dateBound, from));
     }
 
     QVector<int> rows;
