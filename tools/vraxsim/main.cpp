@@ -116,10 +116,14 @@ int main(int argc, char *argv[])
         err << "vraxsim: cannot listen on 127.0.0.1:" << parser.value(port) << ": " << server.errorString() << Qt::endl;
         return 1;
     }
-    if (parser.isSet(apiV2Port)) {
-        if (!apiV2Server.start(quint16(parser.value(apiV2Port).toUInt())))
-            err << "vraxsim: second API port not available: " << apiV2Server.errorString() << Qt::endl;
-    }
+    // Clients reach the second API on the server's host at 1615 (http) or 1616 (https), whatever the web port; the
+    // demo answers there too when the port is free.
+    const quint16 defaultApiV2Port = server.isTls() ? 1616 : 1615;
+    const quint16 secondPort = parser.isSet(apiV2Port) ? quint16(parser.value(apiV2Port).toUInt())
+                                                       : (parser.isSet(demo) ? defaultApiV2Port : 0);
+    const bool secondListening = secondPort != 0 && apiV2Server.start(secondPort);
+    if (secondPort != 0 && !secondListening && parser.isSet(apiV2Port))
+        err << "vraxsim: second API port not available: " << apiV2Server.errorString() << Qt::endl;
     const int clockSeconds = parser.isSet(clock) || !parser.isSet(demo) ? parser.value(clock).toInt() : 30;
     server.setClock(clockSeconds);
 
@@ -127,6 +131,8 @@ int main(int argc, char *argv[])
     out << "vraxsim " << options.settings.version << " listening on " << scheme
         << "://127.0.0.1:" << server.serverPort() << " with " << options.data.sensors << " sensors (seed "
         << options.data.seed << ")" << Qt::endl;
+    if (secondListening)
+        out << "  second API also on port " << apiV2Server.serverPort() << Qt::endl;
     if (parser.isSet(demo) || parser.isSet(user) || parser.isSet(password))
         out << "  login: user \"" << options.user << "\", password \"" << options.password << "\"" << Qt::endl;
     return app.exec();
