@@ -397,8 +397,15 @@ void VraxDesktopApplication::restart(bool silent)
     settings.sync();
     if (m_windowManager)
         m_windowManager->quitAll(0);
-    // The program itself, started directly: a file URL would go to the desktop's file opener instead.
-    if (!QProcess::startDetached(applicationFilePath(), {})) {
+    // The program itself, started directly: a file URL would go to the desktop's file opener instead. Its
+    // standard channels must not be the ones of whoever started this process, which may be gone soon (a closed
+    // pipe would end the new process at its first message).
+    QProcess successor;
+    successor.setProgram(applicationFilePath());
+    successor.setStandardInputFile(QProcess::nullDevice());
+    successor.setStandardOutputFile(QProcess::nullDevice());
+    successor.setStandardErrorFile(QProcess::nullDevice());
+    if (!successor.startDetached()) {
         qWarning() << "Could not start" << applicationFilePath();
         // Nobody will take the restart over; the next start must test for a running instance as usual.
         settings.setValue(VraxDesktopApplicationInternal::restartingKey, false);
