@@ -73,7 +73,7 @@ public:
     void restart(bool silent);
 
 signals:
-    void lastWindowClosed();
+    // lastWindowClosed is QGuiApplication's own signal; declaring it again would hide it behind one nobody emits.
     void maintenanceTick();
     void darkModeActiveChanged();
 
