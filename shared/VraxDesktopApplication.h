@@ -85,6 +85,7 @@ public slots:
 
 private:
     bool connectToRunningInstance(int timeoutMs);
+    // False only while another process holds the segment.
     bool createInstanceSegment();
 
     BaseTrayManager *m_trayManager = nullptr;
