@@ -1,0 +1,30 @@
+#include "desktop/model/StatusStore.h"
+
+#include "desktop/model/Status.h"
+
+StatusStore StatusStore::fromStatus(const Status &status)
+{
+    StatusStore store;
+    store.up = status.upSens();
+    store.down = status.alarms();
+    store.downAcknowledged = status.ackAlarms();
+    store.downPartial = status.partialAlarms();
+    store.warning = status.warnSens();
+    store.unusual = status.unusualSens();
+    store.paused = status.pausedSens();
+    store.unknown = status.unknownSens();
+    return store;
+}
+
+StatusStore &StatusStore::operator+=(const StatusStore &other)
+{
+    up += other.up;
+    down += other.down;
+    downAcknowledged += other.downAcknowledged;
+    downPartial += other.downPartial;
+    warning += other.warning;
+    unusual += other.unusual;
+    paused += other.paused;
+    unknown += other.unknown;
+    return *this;
+}

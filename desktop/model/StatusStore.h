@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QMetaType>
+
+class Status;
+
+// The per-status sensor counters that travel through the application (status bar, dashboards). Their order differs
+// from the order of the counters in Status on purpose: each type keeps its own.
+struct StatusStore
+{
+    int up = 0;
+    int down = 0;
+    int downAcknowledged = 0;
+    int downPartial = 0;
+    int warning = 0;
+    int unusual = 0;
+    int paused = 0;
+    int unknown = 0;
+
+    static StatusStore fromStatus(const Status &status);
+
+    StatusStore &operator+=(const StatusStore &other);
+};
+
+Q_DECLARE_METATYPE(StatusStore)
