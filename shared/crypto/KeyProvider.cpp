@@ -2,11 +2,11 @@
 
 #include "BitBuffer.h"
 #include "QAESEncryption.h"
+#include "shared/AppSettings.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QFile>
-#include <QSettings>
 
 namespace KeyProviderInternal {
 
@@ -16,8 +16,7 @@ constexpr int materialBytes = 16;
 // The table as stored in the setting; the one read point of the key material.
 QString storedTable()
 {
-    QSettings settings(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop"));
-    return settings.value(Crypto::KeyProvider::tableSettingKey(), Crypto::KeyProvider::defaultTable()).toString();
+    return AppSettings().value(Crypto::KeyProvider::tableSettingKey(), Crypto::KeyProvider::defaultTable()).toString();
 }
 
 QString materialText(const QList<unsigned char> &material)

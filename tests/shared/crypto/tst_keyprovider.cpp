@@ -1,8 +1,8 @@
+#include "shared/AppSettings.h"
 #include "shared/crypto/BitBuffer.h"
 #include "shared/crypto/KeyProvider.h"
 #include "support/TestEnvironment.h"
 
-#include <QSettings>
 #include <QtTest>
 
 // The bit queue and the key provider that reads its obfuscated material through it.
@@ -17,10 +17,8 @@ private:
         return text;
     }
 
-    static QSettings settings() { return QSettings(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop")); }
-
 private slots:
-    void cleanup() { QSettings(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop")).clear(); }
+    void cleanup() { AppSettings().remove(Crypto::KeyProvider::tableSettingKey()); }
 
     void readingMixedGroups()
     {
@@ -112,13 +110,13 @@ private slots:
     void keyMaterialComesFromTheSetting()
     {
         // The stored default is the built-in table: writing it changes nothing.
-        settings().setValue(Crypto::KeyProvider::tableSettingKey(), Crypto::KeyProvider::defaultTable());
+        AppSettings().setValue(Crypto::KeyProvider::tableSettingKey(), Crypto::KeyProvider::defaultTable());
         QCOMPARE(Crypto::KeyProvider().keyText(0), expectedKeyText());
 
         // Other material no longer decrypts the key file to the key text.
         QString other = Crypto::KeyProvider::defaultTable();
         other[2] = other.at(2) == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
-        settings().setValue(Crypto::KeyProvider::tableSettingKey(), other);
+        AppSettings().setValue(Crypto::KeyProvider::tableSettingKey(), other);
         QVERIFY(Crypto::KeyProvider().keyText(0) != expectedKeyText());
     }
 
