@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+// The reads every record reader of server rows shares: a missing member or one of another JSON type gives the
+// neutral value, so that a malformed row can never stop a table from being read.
+namespace JsonRead {
+
+// A whole number; a fraction, a text or a missing member gives 0.
+inline int number(const QJsonObject &row, QLatin1String key)
+{
+    return row.value(key).toInt();
+}
+
+inline double real(const QJsonObject &row, QLatin1String key)
+{
+    return row.value(key).toDouble();
+}
+
+inline QString text(const QJsonObject &row, QLatin1String key)
+{
+    return row.value(key).toString();
+}
+
+// The ids of a "probegroupdevice" path, appended in order to the list given.
+inline void appendIds(const QJsonArray &path, QList<int> &ids)
+{
+    ids.reserve(ids.size() + path.size());
+    for (const QJsonValue &id : path)
+        ids.append(id.toInt());
+}
+
+// Favourite flags come as the text "1" or as the number 1.
+inline bool favoriteFlag(const QJsonValue &value)
+{
+    return value.isString() ? value.toString() == QLatin1String("1") : value.toInt() == 1;
+}
+
+// Status codes outside the known range read as Unknown.
+inline int clampedStatus(const QJsonObject &row, QLatin1String key)
+{
+    const int status = row.value(key).toInt();
+    return status < 1 || status > 14 ? 1 : status;
+}
+
+} // namespace JsonRead

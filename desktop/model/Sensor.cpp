@@ -1,0 +1,166 @@
+#include "desktop/model/Sensor.h"
+
+#include "desktop/model/JsonRead.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <optional>
+
+namespace SensorInternal {
+
+// The server wraps relative times in a span element: keep the text before it and the text inside it.
+std::optional<QString> spanText(const QString &text)
+{
+    // Cheap test first: every row of a large table passes here and most texts hold no span at all.
+    if (!text.contains(QLatin1String("</span>")))
+        return std::nullopt;
+    static const QRegularExpression span(QStringLiteral("(.*)<\\s*\\/?\\s*span\\s*.*?>(.*?)<\\/span>"));
+    const QRegularExpressionMatch match = span.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1) + match.captured(2);
+}
+
+bool isSystemType(const QString &typeRaw)
+{
+    return typeRaw == QLatin1String("corestate") || typeRaw == QLatin1String("probestate")
+        || typeRaw == QLatin1String("systemstate") || typeRaw == QLatin1String("corestateautonomous");
+}
+
+bool isMessageType(const QString &typeRaw)
+{
+    return typeRaw == QLatin1String("udptrap") || typeRaw == QLatin1String("udpsyslog");
+}
+
+} // namespace SensorInternal
+
+Sensor::Sensor()
+{
+    m_type = Vrax::SensorType;
+}
+
+Sensor::Sensor(const QJsonObject &row)
+    : Sensor()
+{
+    readJson(row);
+}
+
+Sensor::Sensor(const Sensor &other)
+{
+    *this = other;
+}
+
+Sensor &Sensor::operator=(const Sensor &other)
+{
+    if (this != &other) {
+        VraxObject::operator=(other);
+        m_comments = other.m_comments;
+        m_status = other.m_status;
+        m_interval = other.m_interval;
+        m_typeName = other.m_typeName;
+        m_lastCheck = other.m_lastCheck;
+        m_lastCheckRaw = other.m_lastCheckRaw;
+        m_lastUp = other.m_lastUp;
+        m_lastUpRaw = other.m_lastUpRaw;
+        m_lastDown = other.m_lastDown;
+        m_lastDownRaw = other.m_lastDownRaw;
+        m_uptime = other.m_uptime;
+        m_uptimeRaw = other.m_uptimeRaw;
+        m_downtime = other.m_downtime;
+        m_downtimeSince = other.m_downtimeSince;
+        m_typeRaw = other.m_typeRaw;
+        m_messageSensor = other.m_messageSensor;
+        m_downtimeSinceRaw = other.m_downtimeSinceRaw;
+        m_deviceId = other.m_deviceId;
+        m_systemSensor = other.m_systemSensor;
+        m_notificationsInherited = other.m_notificationsInherited;
+        m_pathIds = other.m_pathIds;
+    }
+    m_type = Vrax::SensorType;
+    return *this;
+}
+
+bool Sensor::operator==(const Sensor &other) const
+{
+    return baseFieldsEqual(other) && m_comments == other.m_comments && m_status == other.m_status
+        && m_interval == other.m_interval && m_typeName == other.m_typeName && m_lastCheck == other.m_lastCheck
+        && m_lastCheckRaw == other.m_lastCheckRaw && m_lastUp == other.m_lastUp && m_lastUpRaw == other.m_lastUpRaw
+        && m_lastDown == other.m_lastDown && m_lastDownRaw == other.m_lastDownRaw && m_uptime == other.m_uptime
+        && m_uptimeRaw == other.m_uptimeRaw && m_downtime == other.m_downtime
+        && m_downtimeSince == other.m_downtimeSince && m_typeRaw == other.m_typeRaw
+        && m_messageSensor == other.m_messageSensor && m_downtimeSinceRaw == other.m_downtimeSinceRaw
+        && m_deviceId == other.m_deviceId && m_systemSensor == other.m_systemSensor
+        && m_notificationsInherited == other.m_notificationsInherited && m_pathIds == other.m_pathIds;
+}
+
+void Sensor::readJson(const QJsonObject &row)
+{
+    using namespace JsonRead;
+    setObjId(number(row, QLatin1String("objid")));
+    m_message = text(row, QLatin1String("message_raw"));
+    m_name = text(row, QLatin1String("name"));
+    m_status = text(row, QLatin1String("status"));
+    m_probeName = text(row, QLatin1String("probe"));
+    m_groupName = text(row, QLatin1String("group"));
+    m_deviceName = text(row, QLatin1String("device"));
+    m_parentId = number(row, QLatin1String("parentid"));
+    m_statusRaw = clampedStatus(row, QLatin1String("status_raw"));
+
+    const QJsonArray path = row.value(QLatin1String("probegroupdevice")).toArray();
+    appendIds(path, m_pathIds);
+
+    m_comments = text(row, QLatin1String("comments"));
+    m_lastValue = text(row, QLatin1String("lastvalue"));
+    m_lastValueRaw = real(row, QLatin1String("lastvalue_raw"));
+    m_priority = number(row, QLatin1String("priority"));
+    m_interval = text(row, QLatin1String("interval"));
+    m_intervalRaw = number(row, QLatin1String("interval_raw"));
+    m_typeName = text(row, QLatin1String("type"));
+    m_uptime = text(row, QLatin1String("uptime"));
+    m_uptimeRaw = real(row, QLatin1String("uptime_raw"));
+    m_lastCheckRaw = real(row, QLatin1String("lastcheck_raw"));
+    m_lastDownRaw = real(row, QLatin1String("lastdown_raw"));
+    m_lastUpRaw = real(row, QLatin1String("lastup_raw"));
+    m_downtime = text(row, QLatin1String("downtime"));
+    m_downtimeSince = text(row, QLatin1String("downtimesince"));
+    m_typeRaw = text(row, QLatin1String("type_raw"));
+    m_downtimeSinceRaw = number(row, QLatin1String("downtimesince_raw"));
+    m_notificationsInherited = text(row, QLatin1String("notifiesx_raw")).contains(QLatin1String("Inherited"));
+    if (row.contains(QLatin1String("favorite_raw")))
+        m_favorite = favoriteFlag(row.value(QLatin1String("favorite_raw")));
+    m_systemSensor = SensorInternal::isSystemType(m_typeRaw);
+    m_messageSensor = SensorInternal::isMessageType(m_typeRaw);
+    applySpanRules(row);
+    if (path.size() > 1)
+        m_deviceId = path.at(path.size() - 2).toInt();
+}
+
+void Sensor::applySpanRules(const QJsonObject &row)
+{
+    using SensorInternal::spanText;
+    if (const auto lastCheck = spanText(JsonRead::text(row, QLatin1String("lastcheck"))))
+        m_lastCheck = *lastCheck;
+    if (const auto lastUp = spanText(JsonRead::text(row, QLatin1String("lastup"))))
+        m_lastUp = *lastUp;
+    m_lastDown = spanText(JsonRead::text(row, QLatin1String("lastdown"))).value_or(QStringLiteral("-"));
+}
+
+bool Sensor::updateFrom(const Sensor &incoming)
+{
+    const bool changed = *this != incoming;
+    const int storedAccount = m_accountSqlId;
+    *this = incoming;
+    if (storedAccount > 0 && incoming.m_accountSqlId <= 0)
+        m_accountSqlId = storedAccount;
+    return changed;
+}
+
+QDebug operator<<(QDebug debug, const Sensor &sensor)
+{
+    debug.noquote() << "ObjectID: " << sensor.objId() << "\n"
+                    << "Name: " << sensor.name() << "\n"
+                    << "Probe: " << sensor.probeName() << "\n"
+                    << "Group: " << sensor.groupName() << "\n"
+                    << "Device: " << sensor.deviceName() << "\n";
+    return debug;
+}
