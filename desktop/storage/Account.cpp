@@ -1,5 +1,6 @@
 #include "Account.h"
 
+#include "VraxDesktopDatabase.h"
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QDebug>
@@ -355,7 +356,11 @@ void Account::applyStatus(const Status &status, bool automatic)
     // Signals go out after the lock is released, so receivers on this thread may read the account.
     if (tasksChanged)
         emit backgroundTasksVraxUpdated();
-    Q_UNUSED(storedFieldChanged)
+    // Saved after the lock is released: the save waits for the file when another connection writes, and readers
+    // (the GUI thread among them) must not wait that long. The database reads the row under the read lock. An
+    // account that has no row yet is saved by whoever adds it, not by a status.
+    if (storedFieldChanged && sqlId() > 0)
+        VraxDesktopDatabase().saveAccount(this);
     emit statusUpdated(automatic);
 }
 

@@ -1,7 +1,18 @@
+#include "desktop/storage/CryptDatabase.h"
 #include "desktop/storage/VraxCryptKeyResolver.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
+
+namespace {
+class ScratchDatabase : public CryptDatabase
+{
+public:
+    using CryptDatabase::CryptDatabase;
+    qint32 applicationId() const override { return 0x74657374; }
+    QString databasePath() const override { return testEnvironment().path(QStringLiteral("scratch.db")); }
+};
+} // namespace
 
 // Without any credential store the resolver must not invent a key: it reports the failure instead, so the
 // database is never created or opened without its key.
@@ -17,6 +28,17 @@ private slots:
         QVERIFY(resolver.key().isEmpty());
         QVERIFY(resolver.localKey().isEmpty());
         QVERIFY(resolver.errorString().contains(QLatin1String("Secret Service")));
+    }
+
+    void databaseIsNeitherCreatedNorOpened()
+    {
+        VraxCryptKeyResolver resolver(5000);
+        ScratchDatabase database(resolver);
+        QVERIFY(!database.open());
+        QVERIFY(!QFileInfo::exists(database.databasePath()));
+        const auto connection = database.createConnection();
+        QVERIFY(!connection->isOpen());
+        QVERIFY(!QFileInfo::exists(database.databasePath()));
     }
 
     void anExplicitKeyEndsTheFailure()
