@@ -1,6 +1,7 @@
 #include "ThemeMode.h"
 
-#include <QSettings>
+#include "shared/AppSettings.h"
+
 #include <atomic>
 
 namespace ThemeModeInternal {
@@ -21,5 +22,5 @@ void setDarkModeActive(bool dark)
 
 bool darkModeSetting()
 {
-    return QSettings().value(QStringLiteral("darkMode"), false).toBool();
+    return AppSettings().value(QStringLiteral("darkMode"), false).toBool();
 }

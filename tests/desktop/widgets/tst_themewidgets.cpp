@@ -5,6 +5,7 @@
 #include "desktop/widgets/InactiveBluredWindow.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/ThemeMode.h"
+#include "shared/AppSettings.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -22,6 +23,7 @@ private slots:
     void blurFollowsModalBlocking();
     void blurTintsAndWidens();
     void commentIconKeepsFirstTheme();
+    void themeSettingChoosesDark();
     void deviceIconNames_data();
     void deviceIconNames();
     void deviceIconPixmapsBySize();
@@ -177,6 +179,15 @@ void TestThemeWidgets::commentIconKeepsFirstTheme()
     QVERIFY(later.pixmap(16, 16).toImage()
         != QIcon(QStringLiteral(":/images/comment_available_dark")).pixmap(16, 16).toImage());
     QVERIFY(IconCache::icon(IconCache::Icon(7)).isNull());
+}
+
+void TestThemeWidgets::themeSettingChoosesDark()
+{
+    QVERIFY(!darkModeSetting());
+    AppSettings().setValue(QStringLiteral("darkMode"), true);
+    QVERIFY(darkModeSetting());
+    AppSettings().setValue(QStringLiteral("darkMode"), false);
+    QVERIFY(!darkModeSetting());
 }
 
 void TestThemeWidgets::deviceIconNames_data()
