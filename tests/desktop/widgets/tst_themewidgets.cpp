@@ -3,6 +3,7 @@
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/InactiveBluredDialog.h"
 #include "desktop/widgets/InactiveBluredWindow.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
@@ -24,6 +25,8 @@ private slots:
     void blurTintsAndWidens();
     void commentIconKeepsFirstTheme();
     void themeSettingChoosesDark();
+    void windowsFontsFallBackToRoboto_data();
+    void windowsFontsFallBackToRoboto();
     void deviceIconNames_data();
     void deviceIconNames();
     void deviceIconPixmapsBySize();
@@ -188,6 +191,23 @@ void TestThemeWidgets::themeSettingChoosesDark()
     QVERIFY(darkModeSetting());
     AppSettings().setValue(QStringLiteral("darkMode"), false);
     QVERIFY(!darkModeSetting());
+}
+
+void TestThemeWidgets::windowsFontsFallBackToRoboto_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char *family : { "Segoe UI", "Segoe UI Regular", "Segoe UI Light", "Roboto Regular", "Roboto Medium" })
+        QTest::newRow(family) << QString::fromLatin1(family);
+}
+
+void TestThemeWidgets::windowsFontsFallBackToRoboto()
+{
+    QFETCH(QString, family);
+    if (!QFontDatabase::families().contains(QStringLiteral("Roboto")))
+        QSKIP("Roboto (fonts-roboto) is not installed");
+    installFontSubstitutes();
+    QVERIFY2(QFontInfo(QFont(family)).family().startsWith(QLatin1String("Roboto")),
+        qPrintable(QFontInfo(QFont(family)).family()));
 }
 
 void TestThemeWidgets::deviceIconNames_data()
