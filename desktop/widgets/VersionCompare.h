@@ -6,3 +6,8 @@
 // four dot-separated numbers (anything after the numbers is ignored); the numbers are compared in order over the
 // shorter of the two, so "20.4.64" reaches "20.4.64.1000".
 bool isVersionAtLeast(const QString &minimum, const QString &version);
+
+class Account;
+
+// The shell page of the server's classic web interface, which loads the form its "action" item names.
+QString classicWebUiPath(const Account *account);
