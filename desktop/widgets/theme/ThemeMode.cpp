@@ -1,23 +1,15 @@
 #include "ThemeMode.h"
 
 #include "shared/AppSettings.h"
-
-#include <atomic>
-
-namespace ThemeModeInternal {
-
-std::atomic_bool darkMode { false };
-
-} // namespace ThemeModeInternal
+#include "shared/VraxDesktopApplication.h"
 
 bool darkModeActive()
 {
-    return ThemeModeInternal::darkMode.load();
-}
-
-void setDarkModeActive(bool dark)
-{
-    ThemeModeInternal::darkMode.store(dark);
+    // The class is checked by name: the launcher's and the library's copies have meta-objects of their own.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || !application->inherits("VraxDesktopApplication"))
+        return false;
+    return VraxDesktopApplication::instance()->darkModeActive();
 }
 
 bool darkModeSetting()

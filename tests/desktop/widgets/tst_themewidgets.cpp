@@ -7,6 +7,7 @@
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -171,13 +172,15 @@ void TestThemeWidgets::blurTintsAndWidens()
 
 void TestThemeWidgets::commentIconKeepsFirstTheme()
 {
-    setDarkModeActive(false);
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    application->setDarkModeActive(false);
     const QIcon light = IconCache::icon(IconCache::CommentAvailable);
     QVERIFY(!light.isNull());
     QCOMPARE(light.pixmap(32, 32).size(), QSize(32, 32));
-    setDarkModeActive(true);
+    application->setDarkModeActive(true);
+    QVERIFY(darkModeActive());
     const QIcon later = IconCache::icon(IconCache::CommentAvailable);
-    setDarkModeActive(false);
+    application->setDarkModeActive(false);
     QCOMPARE(later.pixmap(16, 16).toImage(), light.pixmap(16, 16).toImage());
     QVERIFY(later.pixmap(16, 16).toImage()
         != QIcon(QStringLiteral(":/images/comment_available_dark")).pixmap(16, 16).toImage());
@@ -275,5 +278,14 @@ void TestThemeWidgets::objectTypeIcons()
     QVERIFY(probeIcon(true, 20, 20).toImage() != probeIcon(false, 20, 20).toImage());
 }
 
-VRAX_TEST_MAIN(TestThemeWidgets)
+// The comment icon follows the application object's dark-mode flag, so this test runs with that object.
+int main(int argc, char *argv[])
+{
+    testEnvironment();
+    VraxDesktopApplication application(argc, argv, QStringLiteral("26.3.0"));
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestThemeWidgets test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_themewidgets.moc"
