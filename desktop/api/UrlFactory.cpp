@@ -121,7 +121,7 @@ QString tokenItem(const QString &token)
 QUrl webPage(const Account *account, const QString &page)
 {
     return addAuthentication(
-        account, account->server() + classicWebUiPath(account->version()) + QStringLiteral("?action=") + encoded(page));
+        account, account->server() + classicWebUiPath(*account) + QStringLiteral("?action=") + encoded(page));
 }
 
 QString pageWithId(const QString &page, int id)

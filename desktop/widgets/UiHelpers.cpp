@@ -1,5 +1,7 @@
 #include "UiHelpers.h"
 
+#include "desktop/storage/Account.h"
+
 #include <QDesktopServices>
 #include <QDomDocument>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QVersionNumber>
 #include <QWidget>
 #include <cmath>
 
@@ -92,25 +93,10 @@ void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int obj
         QMessageBox::Ok);
 }
 
-bool isVersionAtLeast(const QString &minimum, const QString &version)
+QString classicWebUiPath(const Account &account)
 {
-    const QVector<int> minimumSegments = QVersionNumber::fromString(minimum).segments();
-    const QVector<int> versionSegments = QVersionNumber::fromString(version).segments();
-    const auto usable = [](const QVector<int> &segments) { return segments.size() >= 3 && segments.size() <= 4; };
-    if (!usable(minimumSegments) || !usable(versionSegments))
-        return false;
-    const int compared = qMin(minimumSegments.size(), versionSegments.size());
-    for (int i = 0; i < compared; ++i) {
-        if (minimumSegments.at(i) != versionSegments.at(i))
-            return minimumSegments.at(i) < versionSegments.at(i);
-    }
-    return true;
-}
-
-QString classicWebUiPath(const QString &serverVersion)
-{
-    return isVersionAtLeast(QStringLiteral("19.1.1.1"), serverVersion) ? QStringLiteral("/udc_ui_win.htm")
-                                                                       : QStringLiteral("/wingui.htm");
+    return isVersionAtLeast(QStringLiteral("19.1.1.1"), account.version()) ? QStringLiteral("/udc_ui_win.htm")
+                                                                           : QStringLiteral("/wingui.htm");
 }
 
 QIcon colorizedSvgIcon(const QString &svgFilePath, const QString &colour)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "VersionCompare.h"
+
 #include <QDateTime>
 #include <QIcon>
 #include <QString>
 #include <QTimeZone>
 #include <QUrl>
 
+class Account;
 class QLayout;
 
 // Helpers that many screens share. All but shareObjectLinkByMail, colorizedSvgIcon and clearLayout are pure and
@@ -24,12 +27,8 @@ QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectI
 // Opens the user's mail program with a link to the object; tells the user when there is none.
 void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);
 
-// Whether a server version is at least the minimum. Both need three or four dot-separated numbers; the numbers are
-// compared in order over the shorter of the two, so "20.4.64.1000" is reached by "20.4.64".
-bool isVersionAtLeast(const QString &minimum, const QString &version);
-
-// The path of the servers' classic web interface for a server of that version.
-QString classicWebUiPath(const QString &serverVersion);
+// The path of the classic web interface of the account's server, by the server's version.
+QString classicWebUiPath(const Account &account);
 
 // The SVG file with every path filled in the colour, as an icon; an empty icon when the file cannot be read.
 QIcon colorizedSvgIcon(const QString &svgFilePath, const QString &colour);

@@ -3,6 +3,8 @@
 #include "StyleSheetBuilder.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QStyle>
 
@@ -50,4 +52,25 @@ void applyApplicationStyleSheet(QApplication *application, bool dark)
 void applyColorScheme(QApplication *application, bool dark)
 {
     application->setPalette(dark ? ApplicationThemeInternal::darkPalette() : application->style()->standardPalette());
+}
+
+void installFontSubstitutes()
+{
+    const struct
+    {
+        const char *family;
+        const char *substitute;
+    } substitutes[] = {
+        { "Segoe UI", "Roboto" },
+        { "Segoe UI Regular", "Roboto" },
+        { "Segoe UI Light", "Roboto Light" },
+        { "Roboto Regular", "Roboto" },
+        { "Roboto Medium", "Roboto" },
+    };
+    const QStringList installed = QFontDatabase::families();
+    for (const auto &entry : substitutes) {
+        const QString family = QLatin1String(entry.family);
+        if (!installed.contains(family))
+            QFont::insertSubstitution(family, QLatin1String(entry.substitute));
+    }
 }

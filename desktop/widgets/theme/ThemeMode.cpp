@@ -1,25 +1,18 @@
 #include "ThemeMode.h"
 
-#include <QSettings>
-#include <atomic>
-
-namespace ThemeModeInternal {
-
-std::atomic_bool darkMode { false };
-
-} // namespace ThemeModeInternal
+#include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
 
 bool darkModeActive()
 {
-    return ThemeModeInternal::darkMode.load();
-}
-
-void setDarkModeActive(bool dark)
-{
-    ThemeModeInternal::darkMode.store(dark);
+    // The class is checked by name: the launcher's and the library's copies have meta-objects of their own.
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || !application->inherits("VraxDesktopApplication"))
+        return false;
+    return VraxDesktopApplication::instance()->darkModeActive();
 }
 
 bool darkModeSetting()
 {
-    return QSettings().value(QStringLiteral("darkMode"), false).toBool();
+    return AppSettings().value(QStringLiteral("darkMode"), false).toBool();
 }

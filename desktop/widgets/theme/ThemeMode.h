@@ -1,9 +1,8 @@
 #pragma once
 
-// The application's dark-mode flag: false until the start-up sets it from the user's theme, false again while the
-// first-run window is open. Widgets read it when they are built, to pick dark icons and colours.
+// The application's dark-mode flag as the widgets read it when they are built, to pick dark icons and colours.
+// Without the application object (tools, some tests) the light theme holds.
 bool darkModeActive();
-void setDarkModeActive(bool dark);
 
 // The theme the user chose: the setting "darkMode", light when it is absent. A system dark mode is not read.
 bool darkModeSetting();

@@ -1,3 +1,4 @@
+#include "desktop/storage/Account.h"
 #include "desktop/widgets/HttpReasonPhrases.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
@@ -215,7 +216,9 @@ void TestStatusPresentation::classicWebUi()
 {
     QFETCH(QString, version);
     QFETCH(QString, path);
-    QCOMPARE(classicWebUiPath(version), path);
+    Account account;
+    account.setVersion(version);
+    QCOMPARE(classicWebUiPath(account), path);
 }
 
 void TestStatusPresentation::compactNumbers_data()

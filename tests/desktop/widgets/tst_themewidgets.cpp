@@ -3,8 +3,11 @@
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/InactiveBluredDialog.h"
 #include "desktop/widgets/InactiveBluredWindow.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/ThemeMode.h"
+#include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -22,6 +25,9 @@ private slots:
     void blurFollowsModalBlocking();
     void blurTintsAndWidens();
     void commentIconKeepsFirstTheme();
+    void themeSettingChoosesDark();
+    void windowsFontsFallBackToRoboto_data();
+    void windowsFontsFallBackToRoboto();
     void deviceIconNames_data();
     void deviceIconNames();
     void deviceIconPixmapsBySize();
@@ -166,17 +172,45 @@ void TestThemeWidgets::blurTintsAndWidens()
 
 void TestThemeWidgets::commentIconKeepsFirstTheme()
 {
-    setDarkModeActive(false);
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    application->setDarkModeActive(false);
     const QIcon light = IconCache::icon(IconCache::CommentAvailable);
     QVERIFY(!light.isNull());
     QCOMPARE(light.pixmap(32, 32).size(), QSize(32, 32));
-    setDarkModeActive(true);
+    application->setDarkModeActive(true);
+    QVERIFY(darkModeActive());
     const QIcon later = IconCache::icon(IconCache::CommentAvailable);
-    setDarkModeActive(false);
+    application->setDarkModeActive(false);
     QCOMPARE(later.pixmap(16, 16).toImage(), light.pixmap(16, 16).toImage());
     QVERIFY(later.pixmap(16, 16).toImage()
         != QIcon(QStringLiteral(":/images/comment_available_dark")).pixmap(16, 16).toImage());
     QVERIFY(IconCache::icon(IconCache::Icon(7)).isNull());
+}
+
+void TestThemeWidgets::themeSettingChoosesDark()
+{
+    QVERIFY(!darkModeSetting());
+    AppSettings().setValue(QStringLiteral("darkMode"), true);
+    QVERIFY(darkModeSetting());
+    AppSettings().setValue(QStringLiteral("darkMode"), false);
+    QVERIFY(!darkModeSetting());
+}
+
+void TestThemeWidgets::windowsFontsFallBackToRoboto_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char *family : { "Segoe UI", "Segoe UI Regular", "Segoe UI Light", "Roboto Regular", "Roboto Medium" })
+        QTest::newRow(family) << QString::fromLatin1(family);
+}
+
+void TestThemeWidgets::windowsFontsFallBackToRoboto()
+{
+    QFETCH(QString, family);
+    if (!QFontDatabase::families().contains(QStringLiteral("Roboto")))
+        QSKIP("Roboto (fonts-roboto) is not installed");
+    installFontSubstitutes();
+    QVERIFY2(QFontInfo(QFont(family)).family().startsWith(QLatin1String("Roboto")),
+        qPrintable(QFontInfo(QFont(family)).family()));
 }
 
 void TestThemeWidgets::deviceIconNames_data()
@@ -244,5 +278,14 @@ void TestThemeWidgets::objectTypeIcons()
     QVERIFY(probeIcon(true, 20, 20).toImage() != probeIcon(false, 20, 20).toImage());
 }
 
-VRAX_TEST_MAIN(TestThemeWidgets)
+// The comment icon follows the application object's dark-mode flag, so this test runs with that object.
+int main(int argc, char *argv[])
+{
+    testEnvironment();
+    VraxDesktopApplication application(argc, argv, QStringLiteral("26.3.0"));
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestThemeWidgets test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_themewidgets.moc"

@@ -20,6 +20,8 @@ private slots:
     void sheetRendersCompletely();
     void darkSectionOnlyInDarkSheet();
     void imageExtensionFollowsTheme();
+    void hoveredToolButton_data();
+    void hoveredToolButton();
     void qtParsesBothSheets_data();
     void qtParsesBothSheets();
 };
@@ -166,6 +168,39 @@ void TestStyleSheetBuilder::imageExtensionFollowsTheme()
     QVERIFY(dark.contains(QLatin1String("url(:/theme/windows/windows-down-arrow-dark)")));
     // The indeterminate windows check box has one image for both themes.
     QVERIFY(dark.contains(QLatin1String("url(:/theme/windows/windows-checkbox-indeterminate)")));
+}
+
+void TestStyleSheetBuilder::hoveredToolButton_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("light: the settings hover") << false << QColor(0xe1, 0xe1, 0xe1);
+    // The dark theme has no settings hover: the empty declaration drops out and the navigation hover stays.
+    QTest::newRow("dark: the navigation hover") << true << QColor(0x46, 0x4a, 0x60);
+}
+
+void TestStyleSheetBuilder::hoveredToolButton()
+{
+    QFETCH(bool, dark);
+    QFETCH(QColor, colour);
+    qApp->setStyleSheet(StyleSheetBuilder::buildStyleSheet(dark));
+    QToolButton button;
+    button.setText(QStringLiteral("x"));
+    button.resize(40, 30);
+    button.ensurePolished();
+    QStyleOptionToolButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
+    option.subControls = QStyle::SC_ToolButton;
+    option.toolButtonStyle = Qt::ToolButtonTextOnly;
+    QImage image(button.size(), QImage::Format_ARGB32);
+    image.fill(Qt::magenta);
+    QPainter painter(&image);
+    button.style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, &button);
+    painter.end();
+    qApp->setStyleSheet(QString());
+    QCOMPARE(image.pixelColor(3, 3), colour);
 }
 
 void TestStyleSheetBuilder::qtParsesBothSheets_data()
