@@ -50,7 +50,7 @@ public:
     QString userTimeZone() const { return m_userTimeZone; }
     bool overloadProtection() const { return m_overloadProtection; }
     int clusterType() const { return m_clusterType; }
-    int editionType() const { return m_editionType; }
+    Vrax::EditionType editionType() const { return m_editionType; }
     bool updateAvailable() const { return m_updateAvailable; }
     bool recommenderEnabled() const { return m_recommenderEnabled; }
 
@@ -81,7 +81,7 @@ private:
     QString m_userTimeZone;
     bool m_overloadProtection = false;
     int m_clusterType = 0;
-    int m_editionType = Vrax::UnknownEdition;
+    Vrax::EditionType m_editionType = Vrax::UnknownEdition;
     bool m_updateAvailable = false;
     bool m_valid = false;
     bool m_recommenderEnabled = true;

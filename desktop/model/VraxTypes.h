@@ -40,8 +40,10 @@ enum TicketType : int {
     UserTicket = 3,
 };
 
-// The edition a server reports in its status; 3 and 4 are the hosted instances.
-enum EditionType : int {
+// The edition a server reports in its status, stored with the account as a plain number; 3 and 4 are the hosted
+// instances.
+using EditionType = int;
+enum EditionCode : int {
     UnknownEdition = 0,
     FreewareEdition = 1,
     CommercialEdition = 2,
@@ -68,4 +70,3 @@ inline bool isPausedStatus(int rawStatus)
 }
 
 Q_DECLARE_METATYPE(Vrax::TicketType)
-Q_DECLARE_METATYPE(Vrax::EditionType)

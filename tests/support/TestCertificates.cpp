@@ -1,6 +1,8 @@
 #include "TestCertificates.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHostAddress>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -35,21 +37,32 @@ QString opensslDate(const QDateTime &dateTime)
 }
 
 // "openssl ca" is the one form of the 3.0 command line that takes arbitrary validity dates, past ones included.
-const QByteArray caConfig = "[ca]\ndefault_ca = test\n"
-                            "[test]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\ndefault_md = sha256\n"
-                            "policy = anything\ncopy_extensions = copy\n"
-                            "[anything]\ncommonName = supplied\norganizationName = optional\n"
-                            "organizationalUnitName = optional\n"
-                            "[extensions]\nsubjectAltName = IP:127.0.0.1, DNS:localhost\n";
+QByteArray caConfig(const QString &altNames)
+{
+    return "[ca]\ndefault_ca = test\n"
+           "[test]\ndatabase = index.txt\nnew_certs_dir = .\nserial = serial\ndefault_md = sha256\n"
+           "policy = anything\ncopy_extensions = copy\n"
+           "[anything]\ncommonName = supplied\norganizationName = optional\n"
+           "organizationalUnitName = optional\n"
+           "[extensions]\nsubjectAltName = "
+        + altNames.toUtf8() + "\n";
+}
+
+bool keepCopy(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    return QFile::copy(from, to);
+}
 } // namespace TestCertificatesInternal
 
-TestCertificate createTestCertificate(const QString &subject, const QDateTime &notBefore, const QDateTime &notAfter)
+TestCertificate createTestCertificate(const QString &subject, const QDateTime &notBefore, const QDateTime &notAfter,
+    const QString &altNames, const QString &folder, const QString &name)
 {
     using namespace TestCertificatesInternal;
-    QTemporaryDir folder;
-    const QString path = folder.path();
-    if (!writeFile(path + QStringLiteral("/ca.cnf"), caConfig) || !writeFile(path + QStringLiteral("/index.txt"), {})
-        || !writeFile(path + QStringLiteral("/serial"), "01\n"))
+    QTemporaryDir work;
+    const QString path = work.path();
+    if (!writeFile(path + QStringLiteral("/ca.cnf"), caConfig(altNames))
+        || !writeFile(path + QStringLiteral("/index.txt"), {}) || !writeFile(path + QStringLiteral("/serial"), "01\n"))
         return TestCertificate();
     const bool made = runOpenssl(path,
                           { QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
@@ -67,6 +80,15 @@ TestCertificate createTestCertificate(const QString &subject, const QDateTime &n
     TestCertificate result;
     result.certificate = QSslCertificate(readFile(path + QStringLiteral("/certificate.pem")), QSsl::Pem);
     result.key = QSslKey(readFile(path + QStringLiteral("/key.pem")), QSsl::Rsa, QSsl::Pem);
+    if (!folder.isEmpty() && result.isValid()) {
+        QDir().mkpath(folder);
+        const QString base = QDir(folder).filePath(name);
+        result.certificatePath = base + QStringLiteral(".crt");
+        result.keyPath = base + QStringLiteral(".key");
+        if (!keepCopy(path + QStringLiteral("/certificate.pem"), result.certificatePath)
+            || !keepCopy(path + QStringLiteral("/key.pem"), result.keyPath))
+            return TestCertificate();
+    }
     return result;
 }
 
@@ -74,4 +96,15 @@ TestCertificate createTestCertificate(const QString &subject)
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     return createTestCertificate(subject, now.addDays(-1), now.addDays(30));
+}
+
+std::optional<TestCertificate> TestCertificates::generate(const QString &folder, const QString &host)
+{
+    const QString altName = QHostAddress(host).isNull() ? QStringLiteral("DNS:") + host : QStringLiteral("IP:") + host;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    TestCertificate made = createTestCertificate(QStringLiteral("/CN=") + host, now.addDays(-1), now.addDays(2),
+        altName, folder, QString(host).replace(QLatin1Char(':'), QLatin1Char('_')));
+    if (!made.isValid())
+        return std::nullopt;
+    return made;
 }

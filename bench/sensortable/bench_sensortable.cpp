@@ -1,0 +1,112 @@
+// Reads a sensor table reply of many rows into records and table rows and prints the cost as a ratio to
+// QJsonDocument::fromJson of the same bytes alone (the parse floor every read pays), plus the memory each row takes.
+
+#include "desktop/model/InfiniteLoadItem.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/SensorsJsonMarshaller.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+#include <malloc.h>
+
+namespace {
+
+QByteArray sensorTableReply(int rows)
+{
+    QByteArray json;
+    json.reserve(rows * 900);
+    json += "{\"prtg-version\":\"24.1.90.1306\",\"treesize\":" + QByteArray::number(rows) + ",\"sensors\":[";
+    for (int i = 0; i < rows; ++i) {
+        const QByteArray id = QByteArray::number(3000 + i);
+        const QByteArray device = QByteArray::number(2000 + i / 10);
+        if (i > 0)
+            json += ',';
+        json += "{\"objid\":" + id + ",\"name\":\"Ping " + id
+            + "\",\"status\":\"Up\",\"status_raw\":3,\"probe\":\"Local Probe\",\"group\":\"Servers\",\"device\":"
+              "\"web-"
+            + device + ".example.net\",\"parentid\":" + device
+            + ",\"message_raw\":\"OK\",\"lastvalue\":\"4 msec\",\"lastvalue_raw\":4.0,\"priority\":3,"
+              "\"interval\":\"60 s\",\"interval_raw\":60,\"type\":\"Ping\",\"type_raw\":\"ping\","
+              "\"uptime\":\"99.9870 %\",\"uptime_raw\":99.987,\"downtime\":\"0.0130 %\",\"downtimesince\":\"\","
+              "\"downtimesince_raw\":0,\"lastcheck\":\"13.12.2026 18:20:11 <span class=\\\"percent\\\">[31 s ago]"
+              "</span>\",\"lastcheck_raw\":46369.76401,\"lastup\":\"13.12.2026 18:20:11 <span>[31 s ago]</span>\","
+              "\"lastup_raw\":46369.76401,\"lastdown\":\"01.12.2026 02:01:13\",\"lastdown_raw\":46357.0841,"
+              "\"comments\":\"\",\"notifiesx_raw\":\"Inherited\",\"favorite_raw\":\"0\",\"probegroupdevice\":[1,"
+            + device + "," + id + "]}";
+    }
+    json += "]}";
+    return json;
+}
+
+qint64 bestOf(int runs, const std::function<void()> &work)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return best;
+}
+
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 100000;
+    const QByteArray reply = sensorTableReply(rows);
+    QTextStream out(stdout);
+
+    const qint64 parseNs = bestOf(5, [&] { QJsonDocument::fromJson(reply); });
+    const qint64 recordsNs = bestOf(5, [&] {
+        const QJsonArray array = QJsonDocument::fromJson(reply).object().value(QLatin1String("sensors")).toArray();
+        QList<Sensor> sensors;
+        sensors.reserve(array.size());
+        for (const QJsonValue &row : array)
+            sensors.append(Sensor(row.toObject()));
+    });
+    SensorsJsonMarshaller marshaller(7, 1, nullptr, QStringLiteral("sensors"));
+    const qint64 rowsNs = bestOf(5, [&] {
+        InfiniteLoadItem *page = marshaller.marshal(QJsonDocument::fromJson(reply).object());
+        page->deleteChildren();
+        delete page;
+    });
+
+    const QJsonArray array = QJsonDocument::fromJson(reply).object().value(QLatin1String("sensors")).toArray();
+    const size_t beforeRecords = heapInUse();
+    QList<Sensor> sensors;
+    sensors.reserve(array.size());
+    for (const QJsonValue &row : array)
+        sensors.append(Sensor(row.toObject()));
+    const size_t recordBytes = heapInUse() - beforeRecords;
+
+    const QJsonObject root = QJsonDocument::fromJson(reply).object();
+    const size_t beforeRows = heapInUse();
+    InfiniteLoadItem *page = marshaller.marshal(root);
+    const size_t rowBytes = heapInUse() - beforeRows;
+    page->deleteChildren();
+    delete page;
+
+    out << "rows: " << rows << ", reply bytes: " << reply.size() << "\n";
+    out << "baseline QJsonDocument::fromJson: " << parseNs / 1000000.0 << " ms\n";
+    out << "parse + Sensor records: " << recordsNs / 1000000.0 << " ms, ratio " << double(recordsNs) / double(parseNs)
+        << "\n";
+    out << "parse + records + 7-column rows: " << rowsNs / 1000000.0 << " ms, ratio "
+        << double(rowsNs) / double(parseNs) << " (goal <= 3)\n";
+    out << "memory per Sensor record: " << double(recordBytes) / rows << " bytes (sizeof " << sizeof(Sensor) << ")\n";
+    out << "memory per 7-column table row: " << double(rowBytes) / rows << " bytes\n";
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "desktop/model/BaseJsonMarshaller.h"
+
+#include "desktop/model/InfiniteLoadItem.h"
+#include "shared/Translation.h"
+
+BaseJsonMarshaller::BaseJsonMarshaller(QObject *parent)
+    : QObject(parent)
+{ }
+
+InfiniteLoadItem *BaseJsonMarshaller::newPageRoot(int total, int rows, int columns)
+{
+    auto *root = new InfiniteLoadItem;
+    root->total = total;
+    root->rowCount = rows;
+    root->columnCount = columns;
+    root->children.reserve(qsizetype(rows) * columns);
+    return root;
+}
+
+InfiniteLoadItem *BaseJsonMarshaller::appendCell(InfiniteLoadItem *pageRoot, const QString &fingerprint)
+{
+    auto *cell = new InfiniteLoadItem;
+    cell->fingerprint = fingerprint;
+    pageRoot->children.append(cell);
+    return cell;
+}
+
+QString BaseJsonMarshaller::dateTimeText(const QDateTime &dateTime)
+{
+    const Translation *translation = Translation::instance();
+    return translation->formatDate(dateTime.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+        + translation->formatTime(dateTime.time(), QLocale::LongFormat);
+}

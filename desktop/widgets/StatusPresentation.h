@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+// How the servers' raw status codes are named, coloured and drawn on every screen. The text, colour and path
+// functions are pure and may be called from any thread; statusIconPixmap renders and is for the GUI thread.
+QString statusText(int rawStatus);
+QColor statusColor(int rawStatus);
+QString statusIconPath(int rawStatus);
+QString roundStatusIconPath(int rawStatus);
+
+// The square status icon at that size, rendered once per icon and size and then served from QPixmapCache.
+QPixmap statusIconPixmap(int rawStatus, unsigned int width, unsigned int height);
