@@ -1,9 +1,9 @@
 #include "CertificateTrustDialog.h"
 
+#include "shared/Translation.h"
 #include "ui_CertificateTrustDialog.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QPushButton>
 #include <QSslCertificate>
 
@@ -26,7 +26,7 @@ QString joinedEntries(const QStringList &entries)
 
 QString formatDateTime(const QDateTime &dateTime)
 {
-    return QLocale().toString(dateTime, QLocale::LongFormat);
+    return Translation::instance()->formatDateTime(dateTime, QLocale::LongFormat);
 }
 } // namespace CertificateTrustDialogInternal
 

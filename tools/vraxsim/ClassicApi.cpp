@@ -215,6 +215,10 @@ HttpResponse ClassicApi::status(const HttpRequest &, const User &user)
     text("PausedSens", counter(c.paused));
     text("UnknownSens", counter(c.unknown));
     text("NewTickets", counter(openTickets));
+    w.key("appserver");
+    w.beginObject();
+    text("State", m_settings.appServerState);
+    w.endObject();
     w.endObject();
     return HttpResponse::json(w.take());
 }

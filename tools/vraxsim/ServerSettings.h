@@ -16,6 +16,7 @@ struct ServerSettings
     bool ssoConfigured = false;
     QString ssoProvider;
     bool recommenderEnabled = true;
+    QString appServerState = QStringLiteral("running");
 };
 
 } // namespace VraxSim

@@ -1,4 +1,5 @@
 #include "desktop/storage/CertificateTrustDialog.h"
+#include "shared/Translation.h"
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"
 
@@ -72,7 +73,8 @@ void TestCertificateTrustDialog::expiredCertificateSaysSo()
     QVERIFY(expired.isValid());
     CertificateTrustDialog dialog(expired.certificate);
     QCOMPARE(child<QLabel>(dialog, "validUntilKeyLabel")->text(), QStringLiteral("Expired On"));
-    QCOMPARE(child<QLabel>(dialog, "validUntilLabel")->text(), QLocale().toString(expiry, QLocale::LongFormat));
+    QCOMPARE(child<QLabel>(dialog, "validUntilLabel")->text(),
+        Translation::instance()->formatDateTime(expiry, QLocale::LongFormat));
     QCOMPARE(child<QLabel>(dialog, "organizationLabel")->text(), QString());
 }
 

@@ -1,0 +1,15 @@
+#include "AbstractRequest.h"
+
+void AbstractRequest::go(int start, const QString &count)
+{
+    Q_UNUSED(start)
+    Q_UNUSED(count)
+    go();
+}
+
+void AbstractRequest::go(uint start, uint count)
+{
+    Q_UNUSED(start)
+    Q_UNUSED(count)
+    go();
+}

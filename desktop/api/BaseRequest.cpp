@@ -1,0 +1,401 @@
+#include "BaseRequest.h"
+
+#include "desktop/storage/Account.h"
+#include "desktop/storage/CertificateTrustDialog.h"
+#include "desktop/storage/TrustManager.h"
+#include "shared/ReplyHandler.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QThread>
+
+namespace BaseRequestInternal {
+struct Failure
+{
+    VraxError::ErrorCode code;
+    const char *message;
+};
+
+Failure failureOf(QNetworkReply::NetworkError error, bool timedOut)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+        return { VraxError::CouldNotConnect,
+            QT_TRANSLATE_NOOP("BaseRequest",
+                "Could not connect to Vrax. Check the entered URL and the protocol and port settings.") };
+    case QNetworkReply::HostNotFoundError:
+        return { VraxError::InvalidHostname, QT_TRANSLATE_NOOP("BaseRequest", "Invalid hostname") };
+    case QNetworkReply::OperationCanceledError:
+        return timedOut ? Failure { VraxError::CouldNotConnect, QT_TRANSLATE_NOOP("BaseRequest", "Timed out") }
+                        : Failure { VraxError::Cancelled, QT_TRANSLATE_NOOP("BaseRequest", "Operation cancelled") };
+    case QNetworkReply::SslHandshakeFailedError:
+        return { VraxError::BrokenServer, QT_TRANSLATE_NOOP("BaseRequest", "SSL handshake failed") };
+    case QNetworkReply::ContentAccessDenied:
+        return { VraxError::InsufficientAccessRights, QT_TRANSLATE_NOOP("BaseRequest", "Insufficient access rights") };
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentGoneError:
+        return { VraxError::BrokenServer,
+            QT_TRANSLATE_NOOP("BaseRequest", "The Vrax server is not responding properly") };
+    case QNetworkReply::AuthenticationRequiredError:
+        return { VraxError::InvalidPassword, QT_TRANSLATE_NOOP("BaseRequest", "Invalid username or password") };
+    case QNetworkReply::ProtocolInvalidOperationError:
+        return { VraxError::InvalidOperation, QT_TRANSLATE_NOOP("BaseRequest", "Invalid operation") };
+    default:
+        return { VraxError::Unknown, QT_TRANSLATE_NOOP("BaseRequest", "Unknown") };
+    }
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+const QHash<int, QPair<QString, bool>> sortTexts = {
+    { 1, { QStringLiteral("name"), false } },
+    { 2, { QStringLiteral("sensor"), false } },
+    { 3, { QStringLiteral("downtime"), false } },
+    { 4, { QStringLiteral("downtimesince"), true } },
+    { 5, { QStringLiteral("uptime"), false } },
+    { 6, { QStringLiteral("status"), false } },
+    { 7, { QStringLiteral("priority"), true } },
+    { 8, { QStringLiteral("probegroupdevice"), false } },
+    { 9, { QStringLiteral("probe"), false } },
+    { 10, { QStringLiteral("group"), false } },
+    { 11, { QStringLiteral("device"), false } },
+    { 12, { QStringLiteral("message"), false } },
+    { 13, { QStringLiteral("datetime"), false } },
+    { 14, { QStringLiteral("size"), false } },
+    { 15, { QStringLiteral("downtimetime"), false } },
+    { 16, { QStringLiteral("uptimetime"), false } },
+};
+constexpr int ownSortKey = 17;
+} // namespace BaseRequestInternal
+
+BaseRequest::BaseRequest(QNetworkAccessManager *manager, Account *account, QObject *parent)
+    : AbstractRequest(parent)
+    , m_sqlId(account ? account->sqlId() : -1)
+    , m_manager(manager)
+    , m_account(account)
+{ }
+
+BaseRequest::~BaseRequest() = default;
+
+void BaseRequest::abort()
+{
+    m_aborted.storeRelaxed(1);
+    emit abortOngoingRequests();
+}
+
+bool BaseRequest::isAborted() const
+{
+    return m_aborted.loadRelaxed() == 1;
+}
+
+void BaseRequest::setTimeout(int seconds)
+{
+    m_timeoutMs = seconds * 1000;
+}
+
+QString BaseRequest::toString(int sortKey, Qt::SortOrder order)
+{
+    using namespace BaseRequestInternal;
+    if (sortKey == ownSortKey) {
+        qCritical() << "BaseRequest::toString() Subclass passed its own class-specific key to base class!";
+        return QString();
+    }
+    const auto found = sortTexts.constFind(sortKey);
+    if (found == sortTexts.constEnd())
+        return QString();
+    // Two keys read the other way round: their ascending order is the server's descending one.
+    const bool descending = (order == Qt::DescendingOrder) != found->second;
+    return descending ? QLatin1Char('-') + found->first : found->first;
+}
+
+QString BaseRequest::objectTypeName(ObjectType type)
+{
+    switch (type) {
+    case ObjectType::Probe:
+        return QStringLiteral("probenode");
+    case ObjectType::Group:
+        return QStringLiteral("group");
+    case ObjectType::Device:
+        return QStringLiteral("device");
+    case ObjectType::Sensor:
+        return QStringLiteral("sensor");
+    case ObjectType::Map:
+        return QStringLiteral("map");
+    case ObjectType::Library:
+        return QStringLiteral("library");
+    case ObjectType::Report:
+        return QStringLiteral("report");
+    case ObjectType::Ticket:
+        return QStringLiteral("ticket");
+    case ObjectType::All:
+        break;
+    }
+    return QString();
+}
+
+QNetworkRequest BaseRequest::createNetworkRequest() const
+{
+    QNetworkRequest request;
+    request.setRawHeader(
+        "User-Agent", QStringLiteral("Vrax Desktop/%1 (Windows)").arg(QStringLiteral(VRAX_VERSION)).toLocal8Bit());
+    return request;
+}
+
+void BaseRequest::initAPIv2Headers(QNetworkRequest *request) const
+{
+    if (!request) {
+        qCritical() << "BaseRequest::initAPIv2Headers called with nullptr request. This must not happen.";
+        return;
+    }
+    if (m_account) {
+        const APIkey::Token key = m_account->apiKey();
+        if (key.isValid())
+            request->setRawHeader("Authorization", "Bearer " + key.key.toUtf8());
+    }
+    request->setRawHeader("X-Client-Type", "vududad");
+}
+
+void BaseRequest::get(const QNetworkRequest &request)
+{
+    m_aborted.storeRelaxed(0);
+    dropCurrentReply();
+    m_replyBuffer.clear();
+    wireUpReply(m_manager->get(request));
+}
+
+void BaseRequest::getWithRootKey(const QNetworkRequest &request, const QString &key)
+{
+    m_rootKey = key;
+    get(request);
+}
+
+void BaseRequest::post(const QNetworkRequest &request, const QByteArray &body)
+{
+    dropCurrentReply();
+    QNetworkReply *reply = m_manager->post(request, body);
+    m_replyBuffer.clear();
+    wireUpReply(reply);
+}
+
+void BaseRequest::patch(const QNetworkRequest &request, const QByteArray &body)
+{
+    dropCurrentReply();
+    QNetworkReply *reply = m_manager->sendCustomRequest(request, "PATCH", body);
+    m_replyBuffer.clear();
+    wireUpReply(reply);
+}
+
+void BaseRequest::sendDelete(const QNetworkRequest &request)
+{
+    dropCurrentReply();
+    QNetworkReply *reply = m_manager->sendCustomRequest(request, "DELETE");
+    m_replyBuffer.clear();
+    wireUpReply(reply);
+}
+
+void BaseRequest::dropCurrentReply()
+{
+    // A reply still running from an earlier send must never write into the buffer of the new one or report for it.
+    if (!m_reply)
+        return;
+    QNetworkReply *old = m_reply;
+    m_reply = nullptr;
+    disconnect(old, nullptr, this, nullptr);
+    disconnect(this, nullptr, old, nullptr);
+    if (ReplyHandler *handler = replyHandlerOf(old))
+        disconnect(this, nullptr, handler, nullptr);
+    old->abort();
+    old->deleteLater();
+}
+
+QNetworkReply *BaseRequest::currentSender() const
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    return reply && reply == m_reply ? reply : nullptr;
+}
+
+void BaseRequest::wireUpReply(QNetworkReply *reply)
+{
+    m_reply = reply;
+    attachReplyHandler(reply, m_timeoutMs);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &BaseRequest::metaDataChanged);
+    connect(reply, &QNetworkReply::sslErrors, this, &BaseRequest::sslErrors);
+    connect(reply, &QNetworkReply::errorOccurred, this, &BaseRequest::networkError);
+    connect(reply, &QNetworkReply::readyRead, this, &BaseRequest::readyRead);
+    connect(reply, &QNetworkReply::finished, this, &BaseRequest::replyFinished);
+    connect(this, &BaseRequest::abortOngoingRequests, reply, &QNetworkReply::abort);
+    if (ReplyHandler *handler = replyHandlerOf(reply))
+        connect(this, &BaseRequest::abortOngoingRequests, handler, &ReplyHandler::abortCalled);
+    else
+        qWarning() << "BaseRequest::wireUpReply() Could not obtain the Reply Handler timer";
+}
+
+void BaseRequest::readyRead()
+{
+    if (QNetworkReply *reply = currentSender())
+        m_replyBuffer.append(reply->readAll());
+}
+
+void BaseRequest::metaDataChanged()
+{
+    QNetworkReply *reply = currentSender();
+    if (!reply)
+        return;
+    const qint64 length = qMin<qint64>(
+        reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), std::numeric_limits<int>::max());
+    if (length > 0 && !isAborted())
+        m_replyBuffer.reserve(int(length));
+}
+
+void BaseRequest::replyFinished()
+{
+    QNetworkReply *reply = currentSender();
+    if (!reply)
+        return;
+    if (reply->isReadable())
+        m_replyBuffer.append(reply->readAll());
+    reply->deleteLater();
+    m_reply = nullptr;
+    if (reply->error() != QNetworkReply::NoError)
+        return;
+    if (m_account && !m_account->isValid())
+        m_account->setValidity(true, VraxError::None);
+    if (!isAborted())
+        successReply(reply);
+}
+
+void BaseRequest::networkError(QNetworkReply::NetworkError code)
+{
+    Q_UNUSED(code)
+    QNetworkReply *reply = currentSender();
+    if (!reply)
+        return;
+    errorReply(reply);
+    reply->deleteLater();
+}
+
+void BaseRequest::successReply(QNetworkReply *reply)
+{
+    if (m_rootKey.isEmpty()) {
+        emit success();
+        return;
+    }
+    const std::optional<QJsonDocument> document = parseJsonReply(reply, "BaseRequest::successReply");
+    if (!document)
+        return;
+    const QJsonObject root = document->object();
+    if (!root.value(m_rootKey).isArray()) {
+        emit error(VraxError::InvalidJson, tr("Invalid JSON"));
+        return;
+    }
+    if (!isAborted())
+        emit jsonReceived(root);
+}
+
+std::optional<QJsonDocument> BaseRequest::parseJsonReply(QNetworkReply *reply, const char *logPrefix)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(m_replyBuffer, &parseError);
+    if (parseError.error == QJsonParseError::NoError)
+        return document;
+    if (fixJson()) {
+        successReply(reply);
+        return std::nullopt;
+    }
+    if (m_rootKey.isEmpty())
+        qCritical() << logPrefix << "JSON Error:" << parseError.errorString();
+    else
+        qCritical() << logPrefix << "JSON Error:" << parseError.errorString() << "array" << m_rootKey;
+    emit error(VraxError::InvalidJson, parseError.errorString());
+    return std::nullopt;
+}
+
+bool BaseRequest::fixJson()
+{
+    static const QByteArray broken = QByteArrayLiteral("\":INF");
+    if (!m_replyBuffer.contains(broken))
+        return false;
+    qWarning() << "BaseRequest::successReply fixing JSON Error (INF)";
+    m_replyBuffer.replace(broken, QByteArrayLiteral("\":0"));
+    return true;
+}
+
+void BaseRequest::errorReply(QNetworkReply *reply)
+{
+    const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!m_quiet) {
+        qCritical() << "BaseRequest::errorReply" << reply->error() << "from"
+                    << maskCredentials(reply->request().url().toString()) << ":"
+                    << maskCredentials(reply->errorString()) << "(" << httpStatus << ")";
+    }
+    const bool timedOut = reply->property("timedout").isValid();
+    const BaseRequestInternal::Failure failure = BaseRequestInternal::failureOf(reply->error(), timedOut);
+    VraxError::ErrorCode code = failure.code;
+    const QString message = tr(failure.message);
+    if (timedOut && reply->error() == QNetworkReply::OperationCanceledError && !m_quiet) {
+        qWarning() << tr("Request failed due to internal timeout - this points either to a loss of connection or "
+                         "to an overloaded Vrax core server that takes too long to reply to our requests.");
+        if (m_account)
+            m_account->requestTimedOut();
+    }
+    if (httpStatus == 503)
+        code = VraxError::Starting;
+    if (!m_quiet && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
+        m_account->setValidity(false, code);
+    emit error(code, message);
+}
+
+void BaseRequest::sslErrors(const QList<QSslError> &errors)
+{
+    QNetworkReply *reply = currentSender();
+    if (!reply)
+        return;
+    const QSslCertificate certificate = reply->sslConfiguration().peerCertificate();
+    const QString host = reply->url().host(QUrl::FullyDecoded);
+    TrustManager *trust = TrustManager::instance();
+    // A trusted certificate is pinned to its host: it lets this reply go on and is never made an authority for
+    // other connections.
+    if (trust->matches(host, certificate)) {
+        reply->ignoreSslErrors(errors);
+        return;
+    }
+    if (!BaseRequestInternal::onGuiThread())
+        return; // nobody to ask: the handshake fails and errorReply reports it
+    detachReplyHandler(reply);
+    // The question runs its own event loop: the receiver may delete this request, and the reply may be aborted
+    // or replaced, before it returns.
+    const QPointer<BaseRequest> self(this);
+    const QPointer<QNetworkReply> guarded(reply);
+    CertificateTrustDialog dialog(certificate);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted)
+        trust->add(host, certificate);
+    if (!self || !guarded || guarded != m_reply)
+        return;
+    if (accepted)
+        reply->ignoreSslErrors(errors);
+    else
+        emit error(VraxError::SSL, QStringLiteral("SSL error"));
+}
+
+QString maskCredentials(const QString &text)
+{
+    // Values run to the next item separator, whatever characters they hold; "Bearer" headers to the next blank.
+    static const QRegularExpression items(
+        QStringLiteral("(?<![A-Za-z0-9_])(passhash|password|apitoken|bearer|token)=[^&\\s]*"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bearer(QStringLiteral("\\bBearer\\s+\\S+"));
+    QString masked = text;
+    masked.replace(items, QStringLiteral("\\1=***"));
+    masked.replace(bearer, QStringLiteral("Bearer ***"));
+    return masked;
+}

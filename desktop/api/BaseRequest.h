@@ -1,0 +1,111 @@
+#pragma once
+
+#include "desktop/api/AbstractRequest.h"
+#include "desktop/api/VraxError.h"
+
+#include <QAtomicInt>
+#include <QJsonDocument>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QSslError>
+#include <optional>
+
+class Account;
+class QNetworkAccessManager;
+
+// One HTTP call to a server for an account: the user agent, the reply time-out, the body buffer, the trust of
+// server certificates, the error codes and the default handling of JSON replies. A request lives on the thread of
+// its network access manager; its receiver connects the result signals, calls go and deletes it afterwards.
+class BaseRequest : public AbstractRequest
+{
+    Q_OBJECT
+public:
+    enum class ObjectType {
+        Probe = 1,
+        Group = 2,
+        Device = 4,
+        Sensor = 8,
+        Map = 16,
+        Library = 32,
+        Report = 64,
+        Ticket = 128,
+        All = 255,
+    };
+    Q_ENUM(ObjectType)
+    Q_DECLARE_FLAGS(ObjectTypes, ObjectType)
+    Q_FLAG(ObjectTypes)
+
+    BaseRequest(QNetworkAccessManager *manager, Account *account, QObject *parent = nullptr);
+    ~BaseRequest() override;
+
+    using AbstractRequest::go;
+    // Aborts the running reply: no result follows, the receiver gets Cancelled.
+    void abort() override;
+    bool isAborted() const;
+    // Applies to replies sent afterwards.
+    void setTimeout(int seconds);
+
+    // The server's sort text of a table sort key (the keys of the sensor table requests).
+    static QString toString(int sortKey, Qt::SortOrder order);
+    // The server's type name of one object type; empty for All and unknown values.
+    static QString objectTypeName(ObjectType type);
+
+signals:
+    void error(VraxError::ErrorCode code, const QString &message);
+    void success();
+    void abortOngoingRequests();
+
+protected:
+    QNetworkRequest createNetworkRequest() const;
+    void initAPIv2Headers(QNetworkRequest *request) const;
+    void get(const QNetworkRequest &request);
+    void getWithRootKey(const QNetworkRequest &request, const QString &key);
+    void post(const QNetworkRequest &request, const QByteArray &body);
+    void patch(const QNetworkRequest &request, const QByteArray &body);
+    void sendDelete(const QNetworkRequest &request);
+
+    virtual void successReply(QNetworkReply *reply);
+    virtual void errorReply(QNetworkReply *reply);
+    virtual bool fixJson();
+    // The JSON reply pattern: parse the body; on a parse error repair it once with fixJson and run successReply
+    // again, else log "<logPrefix> JSON Error:" with the parser's text and report InvalidJson. Empty when the caller
+    // has nothing more to do.
+    std::optional<QJsonDocument> parseJsonReply(QNetworkReply *reply, const char *logPrefix);
+
+    Account *account() const { return m_account; }
+    int sqlId() const { return m_sqlId; }
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+    bool isQuiet() const { return m_quiet; }
+    const QByteArray &replyBuffer() const { return m_replyBuffer; }
+    QByteArray &replyBuffer() { return m_replyBuffer; }
+
+private slots:
+    void networkError(QNetworkReply::NetworkError code);
+    void sslErrors(const QList<QSslError> &errors);
+    void replyFinished();
+    void readyRead();
+    void metaDataChanged();
+
+private:
+    void wireUpReply(QNetworkReply *reply);
+    void dropCurrentReply();
+    // The reply that sent the signal when it is this request's current one; older replies are dropped.
+    QNetworkReply *currentSender() const;
+
+    QAtomicInt m_aborted;
+    int m_sqlId = -1;
+    bool m_quiet = false;
+    QNetworkAccessManager *m_manager = nullptr;
+    QPointer<Account> m_account;
+    QByteArray m_replyBuffer;
+    QString m_rootKey;
+    int m_timeoutMs = 45000;
+    QPointer<QNetworkReply> m_reply;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(BaseRequest::ObjectTypes)
+
+// The text with the values of credential items ("passhash", "password", "apitoken", "bearer", "token") and of
+// bearer headers hidden, for every log line that shows a URL, a form or a reply's error text.
+QString maskCredentials(const QString &text);

@@ -1,0 +1,374 @@
+#include "desktop/api/BaseRequest.h"
+#include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
+#include "support/SimulatedServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+using VraxSim::Fault;
+Q_DECLARE_METATYPE(VraxSim::Fault)
+
+// A classic-API read of any path, with or without an expected root key.
+class PathRequest : public BaseRequest
+{
+public:
+    PathRequest(QNetworkAccessManager *manager, Account *account, const QString &pathAndQuery,
+        const QString &rootKey = QString(), QObject *parent = nullptr)
+        : BaseRequest(manager, account, parent)
+        , m_pathAndQuery(pathAndQuery)
+        , m_rootKey(rootKey)
+    { }
+
+    using BaseRequest::go;
+    void go() override
+    {
+        QNetworkRequest request = createNetworkRequest();
+        request.setUrl(UrlFactory::addAuthentication(account(), account()->server() + m_pathAndQuery));
+        if (m_rootKey.isEmpty())
+            get(request);
+        else
+            getWithRootKey(request, m_rootKey);
+    }
+    using BaseRequest::setQuiet;
+
+private:
+    QString m_pathAndQuery;
+    QString m_rootKey;
+};
+
+class TestBaseRequest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void sendsTheUserAgent();
+    void failuresBecomeErrorCodes_data();
+    void failuresBecomeErrorCodes();
+    void refusedConnection();
+    void timeoutIsTellFromAbort();
+    void abortCancelsWithoutBlame();
+    void quietRequestKeepsTheAccountValid();
+    void successfulReplyMakesTheAccountValidAgain();
+    void replies_data();
+    void replies();
+    void newerSendDropsTheOlderReply();
+    void lateReplyOfADeletedAccount();
+    void sortTexts_data();
+    void sortTexts();
+    void objectTypeNames();
+    void credentialsAreMasked_data();
+    void credentialsAreMasked();
+
+private:
+    std::unique_ptr<Account> account() const;
+
+    SimulatedServer m_server;
+    QNetworkAccessManager m_manager;
+};
+
+namespace {
+const QString sensorTable = QStringLiteral("/api/table.json?content=sensors&columns=objid,lastvalue_raw&count=5");
+}
+
+void TestBaseRequest::initTestCase()
+{
+    QVERIFY(m_server.start());
+}
+
+void TestBaseRequest::init()
+{
+    m_server.clearFaults();
+    m_server.clearRequests();
+}
+
+std::unique_ptr<Account> TestBaseRequest::account() const
+{
+    auto account = std::make_unique<Account>();
+    account->setServer(m_server.url());
+    account->setUsername(m_server.user());
+    account->setPasshash(m_server.passhash());
+    account->setValidity(true, VraxError::None);
+    return account;
+}
+
+void TestBaseRequest::sendsTheUserAgent()
+{
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    QSignalSpy done(&request, &BaseRequest::success);
+    request.go();
+    QVERIFY(done.wait());
+    const QList<VraxSim::HttpRequest> received = m_server.requests(QStringLiteral("/api/getstatus.htm"));
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().header("User-Agent"), QByteArray("Vrax Desktop/26.3.0 (Windows)"));
+}
+
+void TestBaseRequest::failuresBecomeErrorCodes_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("401") << Fault::httpStatus(401) << int(VraxError::InvalidPassword) << "Invalid username or password";
+    QTest::newRow("400") << Fault::httpStatus(400) << int(VraxError::InvalidOperation) << "Invalid operation";
+    QTest::newRow("403") << Fault::httpStatus(403) << int(VraxError::InsufficientAccessRights)
+                         << "Insufficient access rights";
+    QTest::newRow("404") << Fault::httpStatus(404) << int(VraxError::BrokenServer)
+                         << "The Vrax server is not responding properly";
+    QTest::newRow("410") << Fault::httpStatus(410) << int(VraxError::BrokenServer)
+                         << "The Vrax server is not responding properly";
+    QTest::newRow("503") << Fault::httpStatus(503) << int(VraxError::Starting) << "Unknown";
+    QTest::newRow("500") << Fault::httpStatus(500) << int(VraxError::Unknown) << "Unknown";
+    QTest::newRow("dropped connection")
+        << Fault::of(Fault::DropConnection) << int(VraxError::CouldNotConnect)
+        << "Could not connect to Vrax. Check the entered URL and the protocol and port settings.";
+}
+
+void TestBaseRequest::failuresBecomeErrorCodes()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    m_server.setFault(QStringLiteral("/api/getstatus.htm"), fault);
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    QSignalSpy failed(&request, &BaseRequest::error);
+    QSignalSpy succeeded(&request, &BaseRequest::success);
+    request.go();
+    QVERIFY(failed.wait());
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(0).toInt(), code);
+    QCOMPARE(failed.first().at(1).toString(), message);
+    QCOMPARE(succeeded.size(), 0);
+    QVERIFY(!owner->isValid());
+    QCOMPARE(int(owner->errorCode()), code);
+}
+
+void TestBaseRequest::refusedConnection()
+{
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    auto owner = account();
+    owner->setServer(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QVERIFY(failed.wait());
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::CouldNotConnect));
+}
+
+void TestBaseRequest::timeoutIsTellFromAbort()
+{
+    m_server.setFault(QStringLiteral("/api/getstatus.htm"), Fault::of(Fault::NoAnswer));
+    auto owner = account();
+    QSignalSpy timeouts(owner.get(), &Account::requestsTimeOutStatusUpdated);
+    PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    request.setTimeout(1);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
+    request.go();
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::CouldNotConnect));
+    QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Timed out"));
+    QVERIFY(!owner->isValid());
+    QVERIFY(!timeouts.isEmpty());
+    QCOMPARE(timeouts.first().at(0).toInt(), 1);
+}
+
+void TestBaseRequest::abortCancelsWithoutBlame()
+{
+    m_server.setFault(QStringLiteral("/api/table.json"), Fault::of(Fault::NoAnswer));
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    request.setTimeout(1);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    request.go();
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 1);
+    request.abort();
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::Cancelled));
+    QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Operation cancelled"));
+    QVERIFY(owner->isValid());
+    QTest::qWait(1500); // past the time-out: the stopped guard stays quiet
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(received.size(), 0);
+}
+
+void TestBaseRequest::quietRequestKeepsTheAccountValid()
+{
+    m_server.setFault(QStringLiteral("/api/getstatus.htm"), Fault::httpStatus(404));
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    request.setQuiet(true);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QVERIFY(failed.wait());
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
+    QVERIFY(owner->isValid());
+}
+
+void TestBaseRequest::successfulReplyMakesTheAccountValidAgain()
+{
+    auto owner = account();
+    owner->setValidity(false, VraxError::CouldNotConnect);
+    PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    QSignalSpy done(&request, &BaseRequest::success);
+    request.go();
+    QVERIFY(done.wait());
+    QVERIFY(owner->isValid());
+    QCOMPARE(owner->errorCode(), VraxError::None);
+}
+
+void TestBaseRequest::replies_data()
+{
+    QTest::addColumn<QString>("rootKey");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("no root key reads nothing") << QString() << Fault::of(Fault::MalformedJson) << "success";
+    QTest::newRow("rows") << "sensors" << Fault() << "json";
+    QTest::newRow("non-finite numbers repaired") << "sensors" << Fault::of(Fault::NonFiniteNumbers) << "json";
+    QTest::newRow("no array under the key") << "nothere" << Fault() << "error:Invalid JSON";
+    QTest::newRow("cut reply") << "sensors" << Fault::of(Fault::TruncatedJson) << "error:";
+    QTest::newRow("not JSON") << "sensors" << Fault::of(Fault::MalformedJson) << "error:";
+}
+
+void TestBaseRequest::replies()
+{
+    QFETCH(QString, rootKey);
+    QFETCH(Fault, fault);
+    QFETCH(QString, outcome);
+    m_server.setFault(QStringLiteral("/api/table.json"), fault);
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), sensorTable, rootKey);
+    QSignalSpy succeeded(&request, &BaseRequest::success);
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    if (fault.kind == Fault::NonFiniteNumbers)
+        QTest::ignoreMessage(QtWarningMsg, "BaseRequest::successReply fixing JSON Error (INF)");
+    if (outcome == QLatin1String("error:"))
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::successReply JSON Error:"));
+    request.go();
+    QTRY_COMPARE(succeeded.size() + received.size() + failed.size(), 1);
+
+    if (outcome == QLatin1String("success")) {
+        QCOMPARE(succeeded.size(), 1);
+    } else if (outcome == QLatin1String("json")) {
+        QCOMPARE(received.size(), 1);
+        const QJsonArray rows = received.first().at(0).toJsonObject().value(QLatin1String("sensors")).toArray();
+        QVERIFY(!rows.isEmpty());
+    } else {
+        QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidJson));
+        const QString message = outcome.mid(6);
+        if (!message.isEmpty())
+            QCOMPARE(failed.first().at(1).toString(), message);
+        else
+            QVERIFY(!failed.first().at(1).toString().isEmpty()); // the parser's own text
+    }
+}
+
+void TestBaseRequest::newerSendDropsTheOlderReply()
+{
+    Fault slow = Fault::delay(800);
+    slow.times = 1;
+    m_server.setFault(QStringLiteral("/api/table.json"), slow);
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 1);
+    request.go();
+    QVERIFY(received.wait());
+    QTest::qWait(1200); // the first reply's time to answer has passed
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(failed.size(), 0);
+}
+
+void TestBaseRequest::lateReplyOfADeletedAccount()
+{
+    Fault slow = Fault::httpStatus(404);
+    slow.delayMs = 300;
+    m_server.setFault(QStringLiteral("/api/getstatus.htm"), slow);
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    owner.reset();
+    QVERIFY(failed.wait());
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
+}
+
+void TestBaseRequest::sortTexts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("ascending");
+    QTest::addColumn<QString>("descending");
+    QTest::newRow("name") << 1 << "name"
+                          << "-name";
+    QTest::newRow("down since turns round") << 4 << "-downtimesince"
+                                            << "downtimesince";
+    QTest::newRow("priority turns round") << 7 << "-priority"
+                                          << "priority";
+    QTest::newRow("probe, group, device") << 8 << "probegroupdevice"
+                                          << "-probegroupdevice";
+    QTest::newRow("uptime time") << 16 << "uptimetime"
+                                 << "-uptimetime";
+    QTest::newRow("none") << 0 << ""
+                          << "";
+    QTest::newRow("past the table") << 18 << ""
+                                    << "";
+}
+
+void TestBaseRequest::sortTexts()
+{
+    QFETCH(int, key);
+    QFETCH(QString, ascending);
+    QFETCH(QString, descending);
+    QCOMPARE(BaseRequest::toString(key, Qt::AscendingOrder), ascending);
+    QCOMPARE(BaseRequest::toString(key, Qt::DescendingOrder), descending);
+}
+
+void TestBaseRequest::objectTypeNames()
+{
+    QTest::ignoreMessage(
+        QtCriticalMsg, "BaseRequest::toString() Subclass passed its own class-specific key to base class!");
+    QCOMPARE(BaseRequest::toString(17, Qt::AscendingOrder), QString());
+    QCOMPARE(BaseRequest::objectTypeName(BaseRequest::ObjectType::Probe), QStringLiteral("probenode"));
+    QCOMPARE(BaseRequest::objectTypeName(BaseRequest::ObjectType::Ticket), QStringLiteral("ticket"));
+    QCOMPARE(BaseRequest::objectTypeName(BaseRequest::ObjectType::All), QString());
+}
+
+void TestBaseRequest::credentialsAreMasked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("hash and token") << "http://h/api/x?id=1&username=jo&passhash=4711&apitoken=a%2Fb"
+                                    << "http://h/api/x?id=1&username=jo&passhash=***&apitoken=***";
+    QTest::newRow("token of any characters") << "apitoken=ab-c_d.e~f!&next=1"
+                                             << "apitoken=***&next=1";
+    QTest::newRow("form body") << "username=jo&password=s3cr%26t&bearer=xyz"
+                               << "username=jo&password=***&bearer=***";
+    QTest::newRow("transfer token") << "/api/retrieveasset.htm?status=1&token=a.b-c&username=x"
+                                    << "/api/retrieveasset.htm?status=1&token=***&username=x";
+    QTest::newRow("bearer header") << "Authorization: Bearer eyJ.abc-def next"
+                                   << "Authorization: Bearer *** next";
+    QTest::newRow("names that only end alike") << "mytoken=1&passhashes=2"
+                                               << "mytoken=1&passhashes=2";
+}
+
+void TestBaseRequest::credentialsAreMasked()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, masked);
+    QCOMPARE(maskCredentials(text), masked);
+}
+
+VRAX_TEST_MAIN(TestBaseRequest)
+#include "tst_baserequest.moc"

@@ -1,0 +1,200 @@
+#include "desktop/api/GetStatusRequest.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/CertificateTrustDialog.h"
+#include "desktop/storage/TrustManager.h"
+#include "shared/Paths.h"
+#include "support/SimulatedServer.h"
+#include "support/TestCertificates.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QNetworkAccessManager>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+// Answers the certificate question that a request opens on the GUI thread, after a pause, with Yes or No.
+class TrustDialogAnswerer : public QObject
+{
+public:
+    TrustDialogAnswerer(bool trust, int pauseMs)
+        : m_trust(trust)
+        , m_pauseMs(pauseMs)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &TrustDialogAnswerer::look);
+        m_poll.start(20);
+    }
+    int questions() const { return m_questions; }
+    QString commonName() const { return m_commonName; }
+
+private:
+    void look()
+    {
+        auto *dialog = qobject_cast<CertificateTrustDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog == m_answering)
+            return;
+        m_answering = dialog;
+        ++m_questions;
+        m_commonName = dialog->findChild<QLabel *>(QStringLiteral("commonNameLabel"))->text();
+        QTimer::singleShot(m_pauseMs, dialog, [dialog, trust = m_trust] {
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            buttons->button(trust ? QDialogButtonBox::Yes : QDialogButtonBox::No)->click();
+        });
+    }
+
+    bool m_trust;
+    int m_pauseMs;
+    int m_questions = 0;
+    QString m_commonName;
+    QPointer<CertificateTrustDialog> m_answering;
+    QTimer m_poll;
+};
+
+// What a status request reported when it ran on a thread of its own with its own network access manager.
+struct WorkerOutcome
+{
+    bool status = false;
+    QList<int> codes;
+    QStringList messages;
+};
+
+class TestCertificateTrust : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void untrustedCertificateFailsOffTheGuiThread();
+    void acceptedCertificateIsStoredForItsHost();
+    void trustedCertificateServesWorkerThreads();
+    void trustIsPinnedToTheHost();
+
+private:
+    std::unique_ptr<Account> account(const QString &host) const;
+    WorkerOutcome runOnWorker(Account *account);
+
+    SimulatedServer m_server;
+    TestCertificate m_certificate;
+};
+
+void TestCertificateTrust::initTestCase()
+{
+    m_certificate = createTestCertificate(QStringLiteral("/CN=127.0.0.1/O=Vrax Test"));
+    QVERIFY(m_certificate.isValid());
+    QVERIFY(m_server.startTls(m_certificate));
+    TrustManager::instance()->load();
+    QVERIFY(TrustManager::instance()->certificates().isEmpty());
+}
+
+std::unique_ptr<Account> TestCertificateTrust::account(const QString &host) const
+{
+    auto account = std::make_unique<Account>();
+    account->setServer(QStringLiteral("https://%1:%2").arg(host).arg(m_server.port()));
+    account->setUsername(m_server.user());
+    account->setPasshash(m_server.passhash());
+    account->setValidity(true, VraxError::None);
+    return account;
+}
+
+WorkerOutcome TestCertificateTrust::runOnWorker(Account *account)
+{
+    WorkerOutcome outcome;
+    QThread thread;
+    thread.start();
+    QObject context;
+    context.moveToThread(&thread);
+    QEventLoop loop;
+    QMetaObject::invokeMethod(&context, [&] {
+        auto *manager = new QNetworkAccessManager(&context);
+        auto *request = new GetStatusRequest(manager, account, manager);
+        const auto finish = [&loop, manager] {
+            manager->deleteLater();
+            QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        };
+        connect(request, &GetStatusRequest::statusReceived, request, [&outcome, finish] {
+            outcome.status = true;
+            finish();
+        });
+        connect(request, &BaseRequest::error, request, [&outcome, finish](VraxError::ErrorCode code, QString text) {
+            outcome.codes << code;
+            outcome.messages << text;
+            finish();
+        });
+        request->go();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    thread.quit();
+    thread.wait();
+    return outcome;
+}
+
+void TestCertificateTrust::untrustedCertificateFailsOffTheGuiThread()
+{
+    TrustDialogAnswerer answerer(true, 0);
+    auto owner = account(QStringLiteral("127.0.0.1"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
+    const WorkerOutcome outcome = runOnWorker(owner.get());
+    QVERIFY(!outcome.status);
+    QCOMPARE(outcome.codes, QList<int> { VraxError::BrokenServer });
+    QCOMPARE(outcome.messages, QStringList { QStringLiteral("SSL handshake failed") });
+    QCOMPARE(answerer.questions(), 0);
+    QVERIFY(!TrustManager::instance()->contains(QStringLiteral("127.0.0.1")));
+}
+
+void TestCertificateTrust::acceptedCertificateIsStoredForItsHost()
+{
+    // The answer takes longer than the request's time-out: the question holds the time-out off.
+    TrustDialogAnswerer answerer(true, 1500);
+    auto owner = account(QStringLiteral("127.0.0.1"));
+    QNetworkAccessManager manager;
+    GetStatusRequest request(&manager, owner.get());
+    request.setTimeout(1);
+    QSignalSpy received(&request, &GetStatusRequest::statusReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QVERIFY(received.wait(10000));
+    QCOMPARE(failed.size(), 0);
+    QCOMPARE(answerer.questions(), 1);
+    QCOMPARE(answerer.commonName(), QStringLiteral("127.0.0.1"));
+
+    TrustManager reread(appDataFolderPath());
+    reread.load();
+    QCOMPARE(reread.certificates().keys(), QStringList { QStringLiteral("127.0.0.1") });
+    QVERIFY(reread.matches(QStringLiteral("127.0.0.1"), m_certificate.certificate));
+}
+
+void TestCertificateTrust::trustedCertificateServesWorkerThreads()
+{
+    TrustDialogAnswerer answerer(false, 0);
+    auto owner = account(QStringLiteral("127.0.0.1"));
+    const WorkerOutcome outcome = runOnWorker(owner.get());
+    QVERIFY(outcome.status);
+    QCOMPARE(outcome.codes, QList<int>());
+    QCOMPARE(answerer.questions(), 0);
+}
+
+void TestCertificateTrust::trustIsPinnedToTheHost()
+{
+    // The same certificate, trusted for 127.0.0.1, is a stranger under another name of the same server.
+    TrustDialogAnswerer answerer(false, 0);
+    auto owner = account(QStringLiteral("localhost"));
+    QNetworkAccessManager manager;
+    GetStatusRequest request(&manager, owner.get());
+    QSignalSpy received(&request, &GetStatusRequest::statusReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
+    request.go();
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 10000);
+    QCOMPARE(answerer.questions(), 1);
+    QCOMPARE(failed.at(0).at(0).toInt(), int(VraxError::SSL));
+    QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("SSL error"));
+    QCOMPARE(failed.at(1).at(0).toInt(), int(VraxError::BrokenServer));
+    QCOMPARE(received.size(), 0);
+    QVERIFY(!TrustManager::instance()->contains(QStringLiteral("localhost")));
+    QCOMPARE(owner->errorCode(), VraxError::BrokenServer);
+}
+
+VRAX_TEST_MAIN(TestCertificateTrust)
+#include "tst_certificatetrust.moc"
