@@ -1,16 +1,161 @@
-#include <QApplication>
+// vraxdesktop: prepares Qt, keeps one instance per user and program file, shows the splash screen and hands over
+// to the desktop library's run until the application quits.
+#include "CrashHandler.h"
+#include "Platform.h"
+#include "shared/AppSettings.h"
+#include "shared/CommandLine.h"
+#include "shared/Paths.h"
+#include "shared/VraxDesktopApplication.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QIcon>
 #include <QLibrary>
+#include <QMessageBox>
+#include <QSettings>
 #include <QSplashScreen>
+#include <QSurfaceFormat>
+#include <memory>
+
+namespace LauncherMain {
+
+const QLatin1String desktopLibraryFileName("libdesktop.so");
+const QLatin1String supportAddress("support@bremwick.com");
+
+using VersionFunction = const char *(*)();
+using RunFunction = void (*)(void *);
+
+void chooseOpenGl(const QString &implementation)
+{
+    if (implementation == QLatin1String("desktop"))
+        QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
+    else if (implementation == QLatin1String("software"))
+        QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+}
+
+void logOpenGlChoice(const QString &implementation)
+{
+    if (QCoreApplication::testAttribute(Qt::AA_UseDesktopOpenGL))
+        qInfo() << "Using desktop OpenGL";
+    if (QCoreApplication::testAttribute(Qt::AA_UseOpenGLES))
+        qInfo() << "Using ANGLE";
+    if (QCoreApplication::testAttribute(Qt::AA_UseSoftwareOpenGL))
+        qInfo() << "Using software OpenGL";
+    // ANGLE translates OpenGL to Direct3D; there is nothing to translate to here.
+    if (implementation == QLatin1String("angle"))
+        qInfo() << "ANGLE is not available on this platform; Qt chooses the OpenGL implementation";
+}
+
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const char *size : { "16", "24", "32", "48", "64", "128", "256" })
+        icon.addFile(QStringLiteral(":/appicons/%1_white").arg(QLatin1String(size)));
+    icon.addFile(QStringLiteral(":/appicons/resources/graphics/dock_icon.png"));
+    return icon;
+}
+
+void showErrorBox(const QString &libraryError)
+{
+    const QString text = QCoreApplication::translate("main", "%1\nPlease contact ").arg(libraryError) + supportAddress;
+    // Without a display nobody could answer the box, and the start would hang instead of ending.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        qCritical() << "Start-up failed:" << text;
+        return;
+    }
+    QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error"), text, QMessageBox::Ok);
+}
+
+int loadAndRun(QLibrary &library, QSplashScreen &splash, std::unique_ptr<Platform> &crashHandler)
+{
+    if (!library.load()) {
+        qWarning() << "Can not load library! isLoaded:" << library.isLoaded() << "Error:" << library.errorString();
+        showErrorBox(library.errorString());
+        return 1;
+    }
+    const auto version = reinterpret_cast<VersionFunction>(library.resolve("version"));
+    if (!version) {
+        showErrorBox(library.errorString());
+        return 1;
+    }
+    const QString versionText = QString::fromLatin1(version());
+    qInfo().noquote() << QStringLiteral("Library loaded, version: ") + versionText;
+    const auto run = reinterpret_cast<RunFunction>(library.resolve("run"));
+    if (!run) {
+        qDebug() << "Could not launch";
+        showErrorBox(library.errorString());
+        return 1;
+    }
+    crashHandler.reset(setupCrashHandler(versionText));
+    run(&splash);
+    return 0;
+}
+
+} // namespace LauncherMain
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QLibrary library(QCoreApplication::applicationDirPath() + QStringLiteral("/libdesktop.so"));
-    using RunFunction = void (*)(void *);
-    auto run = reinterpret_cast<RunFunction>(library.resolve("run"));
-    if (!run)
-        return 1;
-    QSplashScreen splash;
-    run(&splash);
-    return 0;
+    using namespace LauncherMain;
+    QCoreApplication::setOrganizationDomain(QStringLiteral("bremwick.com"));
+    QCoreApplication::setApplicationName(QStringLiteral("VraxDesktop"));
+    qputenv("QT_OPENGL_BUGLIST", ":/buglist");
+    // Always the native store, also in portable mode, and read before the application object exists, as Qt
+    // requires for the OpenGL attributes.
+    auto plainSettings = std::make_unique<QSettings>(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop"));
+    const QString openGl = plainSettings->value(QStringLiteral("openGLimplementation"), QString()).toString();
+    chooseOpenGl(openGl);
+
+    auto application = std::make_unique<VraxDesktopApplication>(argc, argv, QStringLiteral(VRAX_VERSION));
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+
+    if (!application->isFirstInstance()) {
+        qInfo() << "Another instance is running; asking it to show its windows";
+        application->notifyRunningInstance();
+        application.reset();
+        return 0;
+    }
+
+    auto settings = std::make_unique<AppSettings>();
+    if (settings->value(QStringLiteral("forceAlphaBufferSize"), false).toBool()) {
+        QSurfaceFormat format;
+        format.setAlphaBufferSize(8);
+        QSurfaceFormat::setDefaultFormat(format);
+    }
+    application->startLocalServer();
+
+    auto splashPixmap
+        = std::make_unique<QPixmap>(QIcon(QStringLiteral(":/resources/graphics/splashscreen_bg.png")).pixmap(400, 400));
+    auto splash = std::make_unique<QSplashScreen>(*splashPixmap);
+    const bool background = processArguments(QCoreApplication::arguments());
+    if (!settings->value(QStringLiteral("restartSilently"), false).toBool() && !background) {
+        qDebug() << "Showing the splash screen";
+        splash->show();
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+    QApplication::setWindowIcon(windowIcon());
+
+    QDir().mkpath(appDataFolderPath());
+    QDir().mkpath(cacheFolderPath());
+    migrateDataFolder();
+
+    logOpenGlChoice(openGl);
+    qInfo().noquote() << QStringLiteral("Vrax Desktop launcher version ") + QStringLiteral(VRAX_VERSION)
+            + QStringLiteral(" starting up");
+
+    auto library = std::make_unique<QLibrary>(findLibrary(desktopLibraryFileName, true));
+    library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
+    qDebug() << "Try loading library" << library->fileName();
+
+    std::unique_ptr<Platform> crashHandler;
+    const int exitCode = loadAndRun(*library, *splash, crashHandler);
+
+    crashHandler.reset();
+    library.reset();
+    splash.reset();
+    splashPixmap.reset();
+    settings.reset();
+    application.reset();
+    plainSettings.reset();
+    return exitCode;
 }

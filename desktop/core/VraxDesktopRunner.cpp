@@ -1,5 +1,11 @@
 #include "VraxDesktopRunner.h"
 
+#include "MaintenanceHelper.h"
+#include "shared/AppSettings.h"
+#include "shared/BaseWindowManager.h"
+#include "shared/CommandLine.h"
+#include "shared/VraxDesktopApplication.h"
+
 #include <QApplication>
 #include <QSplashScreen>
 
@@ -13,9 +19,36 @@ VraxDesktopRunner::~VraxDesktopRunner() = default;
 
 void VraxDesktopRunner::start()
 {
-    if (m_splash)
-        m_splash->close();
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    AppSettings settings;
+    settings.migrateLegacyTraySettings();
+    if (settings.classicTree())
+        application->enableClassicTree();
+
+    showMainWindow();
+
+    MaintenanceHelper maintenance;
+    connect(application, &VraxDesktopApplication::maintenanceTick, &maintenance, &MaintenanceHelper::tick);
+    application->startMaintenanceTimer();
     exec();
+}
+
+void VraxDesktopRunner::showMainWindow()
+{
+    bool hidden = processArguments(QCoreApplication::arguments());
+    AppSettings settings;
+    if (settings.value(QStringLiteral("restartSilently"), false).toBool()) {
+        settings.setValue(QStringLiteral("restartSilently"), false);
+        settings.sync();
+        hidden = true;
+    }
+    // The splash screen stays until there are windows to take its place.
+    BaseWindowManager *windowManager = VraxDesktopApplication::instance()->windowManager();
+    if (hidden || !windowManager)
+        return;
+    windowManager->showWindows();
+    if (m_splash)
+        m_splash->finish(QApplication::activeWindow());
 }
 
 void VraxDesktopRunner::exec()

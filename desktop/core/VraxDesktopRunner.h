@@ -14,6 +14,7 @@ public:
 
 private:
     void start();
+    void showMainWindow();
     void exec();
 
     QSplashScreen *m_splash = nullptr;

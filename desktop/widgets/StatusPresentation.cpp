@@ -1,36 +1,77 @@
-#include "desktop/widgets/StatusPresentation.h"
+#include "StatusPresentation.h"
 
-#include "desktop/model/VraxTypes.h"
+#include "theme/ThemeResources.h"
 
 #include <QCoreApplication>
-#include <cmath>
+#include <QIcon>
+#include <QPixmapCache>
 
-QString statusText(int rawStatus)
+namespace StatusPresentationInternal {
+
+struct StatusLook
 {
-    if (isPausedStatus(rawStatus))
-        return QCoreApplication::translate("QApplication", "Paused");
+    const char *text;
+    QRgb colour;
+    const char *iconName;
+};
+
+StatusLook statusLook(int rawStatus)
+{
     switch (rawStatus) {
-    case Vrax::RawStatusUp:
-        return QCoreApplication::translate("QApplication", "Up");
-    case Vrax::RawStatusWarning:
-        return QCoreApplication::translate("QApplication", "Warning");
-    case Vrax::RawStatusDown:
-        return QCoreApplication::translate("QApplication", "Down");
-    case Vrax::RawStatusUnusual:
-        return QCoreApplication::translate("QApplication", "Unusual");
-    case Vrax::RawStatusDownAcknowledged:
-        return QCoreApplication::translate("QApplication", "Down (Acknowledged)");
-    case Vrax::RawStatusDownPartial:
-        return QCoreApplication::translate("QApplication", "Down (Partial)");
+    case 3:
+        return { QT_TRANSLATE_NOOP("QApplication", "Up"), 0xB8C419, "up" };
+    case 4:
+        return { QT_TRANSLATE_NOOP("QApplication", "Warning"), 0xF5C500, "warning" };
+    case 5:
+        return { QT_TRANSLATE_NOOP("QApplication", "Down"), 0xE30613, "down" };
+    case 7:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+        return { QT_TRANSLATE_NOOP("QApplication", "Paused"), 0x477EC0, "paused" };
+    case 10:
+        return { QT_TRANSLATE_NOOP("QApplication", "Unusual"), 0xF59C00, "unusual" };
+    case 13:
+        return { QT_TRANSLATE_NOOP("QApplication", "Down (Acknowledged)"), 0xE67278, "downack" };
+    case 14:
+        return { QT_TRANSLATE_NOOP("QApplication", "Down (Partial)"), 0xE30613, "partdown" };
     default:
-        return QCoreApplication::translate("QApplication", "Unknown");
+        return { QT_TRANSLATE_NOOP("QApplication", "Unknown"), 0x878787, "unknown" };
     }
 }
 
-QDateTime oleDateToDateTime(double days, const QTimeZone &zone)
+} // namespace StatusPresentationInternal
+
+QString statusText(int rawStatus)
 {
-    constexpr double unixEpochDays = 25569.0;
-    constexpr double msecsPerDay = 86400.0 * 1000.0;
-    const qint64 msecs = static_cast<qint64>(std::round((days - unixEpochDays) * msecsPerDay));
-    return QDateTime::fromMSecsSinceEpoch(msecs, zone);
+    return QCoreApplication::translate("QApplication", StatusPresentationInternal::statusLook(rawStatus).text);
+}
+
+QColor statusColor(int rawStatus)
+{
+    return QColor(StatusPresentationInternal::statusLook(rawStatus).colour);
+}
+
+QString statusIconPath(int rawStatus)
+{
+    return QLatin1String(":/svg/") + QLatin1String(StatusPresentationInternal::statusLook(rawStatus).iconName);
+}
+
+QString roundStatusIconPath(int rawStatus)
+{
+    return QLatin1String(":/svg/round") + QLatin1String(StatusPresentationInternal::statusLook(rawStatus).iconName);
+}
+
+QPixmap statusIconPixmap(int rawStatus, unsigned int width, unsigned int height)
+{
+    initThemeResources();
+    const QString path = statusIconPath(rawStatus);
+    const QString key = QStringLiteral("%1-%2-%3").arg(path).arg(width).arg(height);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QIcon(path).pixmap(QSize(int(width), int(height)), QIcon::Normal, QIcon::Off);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }

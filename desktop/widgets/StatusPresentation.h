@@ -1,11 +1,15 @@
 #pragma once
 
-#include <QDateTime>
+#include <QColor>
+#include <QPixmap>
 #include <QString>
-#include <QTimeZone>
 
-// The translated name of a raw status code.
+// How the servers' raw status codes are named, coloured and drawn on every screen. The text, colour and path
+// functions are pure and may be called from any thread; statusIconPixmap renders and is for the GUI thread.
 QString statusText(int rawStatus);
+QColor statusColor(int rawStatus);
+QString statusIconPath(int rawStatus);
+QString roundStatusIconPath(int rawStatus);
 
-// A server day count (days since 1899-12-30 00:00 UTC, fractions for the time of day) as a moment in the given zone.
-QDateTime oleDateToDateTime(double days, const QTimeZone &zone);
+// The square status icon at that size, rendered once per icon and size and then served from QPixmapCache.
+QPixmap statusIconPixmap(int rawStatus, unsigned int width, unsigned int height);

@@ -1,5 +1,7 @@
 #include "VersionCompare.h"
 
+#include "desktop/storage/Account.h"
+
 #include <QVersionNumber>
 
 bool isVersionAtLeast(const QString &minimum, const QString &version)
@@ -18,4 +20,10 @@ bool isVersionAtLeast(const QString &minimum, const QString &version)
             return wanted.segmentAt(i) < given.segmentAt(i);
     }
     return true;
+}
+
+QString classicWebUiPath(const Account *account)
+{
+    return isVersionAtLeast(QStringLiteral("19.1.1.1"), account->version()) ? QStringLiteral("/udc_ui_win.htm")
+                                                                            : QStringLiteral("/wingui.htm");
 }

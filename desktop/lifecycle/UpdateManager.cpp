@@ -1,0 +1,85 @@
+#include "UpdateManager.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QVersionNumber>
+
+namespace UpdateManagerInternal {
+QUrl &manifestUrl()
+{
+    static QUrl url(QStringLiteral("https://updates.bremwick.com/vraxdesktop/manifest.json"));
+    return url;
+}
+} // namespace UpdateManagerInternal
+
+UpdateManager::UpdateManager(QObject *parent)
+    : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
+{
+    qRegisterMetaType<UpdateInfo>();
+}
+
+QUrl UpdateManager::manifestUrl()
+{
+    return UpdateManagerInternal::manifestUrl();
+}
+
+void UpdateManager::setManifestUrl(const QUrl &url)
+{
+    UpdateManagerInternal::manifestUrl() = url;
+}
+
+void UpdateManager::start(bool manual, bool downloadAtOnce)
+{
+    Q_UNUSED(manual)
+    Q_UNUSED(downloadAtOnce)
+    QNetworkReply *reply = get(manifestUrl());
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { manifestReceived(reply); });
+}
+
+QNetworkReply *UpdateManager::get(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(45000);
+    return m_network->get(request);
+}
+
+void UpdateManager::manifestReceived(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        emit error(reply->errorString());
+        return;
+    }
+    const QJsonObject manifest = QJsonDocument::fromJson(reply->readAll()).object();
+    UpdateInfo info;
+    info.version = manifest.value(QLatin1String("version")).toString();
+    const QVersionNumber offered = QVersionNumber::fromString(info.version);
+    if (offered.isNull()) {
+        emit error(tr("The update manifest names no version."));
+        return;
+    }
+    if (offered <= QVersionNumber::fromString(QCoreApplication::applicationVersion())) {
+        emit decisionReached(info);
+        return;
+    }
+    info.decision = UpdateInfo::UpdateAvailable;
+    const QUrl notes = reply->url().resolved(QUrl(manifest.value(QLatin1String("releaseNotes")).toString()));
+    QNetworkReply *notesReply = get(notes);
+    connect(notesReply, &QNetworkReply::finished, this,
+        [this, notesReply, info] { releaseNotesReceived(notesReply, info); });
+}
+
+void UpdateManager::releaseNotesReceived(QNetworkReply *reply, UpdateInfo info)
+{
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        emit error(reply->errorString());
+        return;
+    }
+    info.releaseNotes = QString::fromUtf8(reply->readAll());
+    emit decisionReached(info);
+}

@@ -1,0 +1,268 @@
+#!/usr/bin/env python3
+"""Draws the application's icons as SVG files (and the few bitmaps as PNG through ImageMagick) and writes
+theme_icons.qrc. One visual language: a 24-unit grid, 2-unit round strokes, the text colour of the theme for
+glyphs, the accent blue for selection, the status colours for status icons. Every themed icon has its dark twin.
+Run from this folder: python3 make_icons.py"""
+import os
+import subprocess
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+LIGHT = dict(fg="#31343F", dis="#A4A6AF", accent="#0F67FF", accent_dis="#74ABFF", border="#686B76",
+             box="#FFFFFF", box_dis="#F1F1F3", danger="#E3063D", danger_dis="#FF779A", secondary="#686B76",
+             secondary_dis="#C4C6CC", clear="#A4A6AF", hover="#E5E6E9", selected="#0F67FF")
+DARK = dict(fg="#E5E6E9", dis="#787B87", accent="#74ABFF", accent_dis="#024ED3", border="#BABCC2",
+            box="#252937", box_dis="#3F414B", danger="#FF4D7A", danger_dis="#A3092F", secondary="#BABCC2",
+            secondary_dis="#54565F", clear="#787B87", hover="#54565F", selected="#74ABFF")
+
+STATUS = {  # name: (colour, glyph)
+    "up": ("#B8C419", "check"), "warning": ("#F5C500", "bang"), "down": ("#E30613", "cross"),
+    "paused": ("#477EC0", "pause"), "unusual": ("#F59C00", "wave"), "downack": ("#E67278", "checkcross"),
+    "partdown": ("#E30613", "half"), "unknown": ("#878787", "question"),
+}
+
+
+def svg(body, size=24, view=24):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
+            % (size, size, view, view, body))
+
+
+def stroke(d, colour, width=2):
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (d, colour, width))
+
+
+def fill(d, colour):
+    return '<path d="%s" fill="%s"/>' % (d, colour)
+
+
+GLYPHS = {
+    "chevron_up": "M6 15l6-6 6 6", "chevron_down": "M6 9l6 6 6-6", "chevron_right": "M9 6l6 6-6 6",
+    "chevron_left": "M15 6l-6 6 6 6", "plus": "M12 5v14M5 12h14", "minus": "M5 12h14",
+    "x": "M7 7l10 10M17 7L7 17", "check": "M5 12.5l4.5 4.5L19 7.5", "dots": "M5 12h.01M12 12h.01M19 12h.01",
+    "magnifier": "M10 4a6 6 0 1 0 0 12a6 6 0 1 0 0-12M14.5 14.5L20 20",
+    "pause": "M9 6v12M15 6v12", "resume": "M8 5l11 7-11 7z",
+    "acknowledge": "M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18M8 12.5l3 3 5-6",
+    "refresh": "M19 12a7 7 0 1 1-2.05-4.95M19 4v4h-4",
+    "filter": "M4 5h16l-6 7.5V19l-4-2v-4.5z",
+    "settings": "M12 9a3 3 0 1 0 0 6a3 3 0 1 0 0-6M12 3v3M12 18v3M3 12h3M18 12h3M5.6 5.6l2.1 2.1M16.3 16.3l2.1 2.1"
+                "M5.6 18.4l2.1-2.1M16.3 7.7l2.1-2.1",
+    "calendar": "M5 6h14v14H5zM5 10h14M9 3v4M15 3v4", "sort": "M8 5v14M5 8l3-3 3 3M16 19V5M13 16l3 3 3-3",
+    "map": "M3 6l6-2 6 2 6-2v14l-6 2-6-2-6 2zM9 4v14M15 6v14",
+    "report": "M6 3h9l4 4v14H6zM15 3v4h4M12 10v6M9 13h6", "back": "M19 12H5M11 6l-6 6 6 6",
+    "download": "M12 4v11M7 10l5 5 5-5M5 20h14", "upload": "M12 16V5M7 10l5-5 5 5M5 20h14",
+    "pencil": "M4 20l1-5L16 4l4 4L9 19zM14 6l4 4", "person": "M12 4a4 4 0 1 0 0 8a4 4 0 1 0 0-8M4 21c0-4 4-6 8-6s8 2 8 6",
+    "close_circle": "M12 3a9 9 0 1 0 0 18a9 9 0 1 0 0-18M9 9l6 6M15 9l-6 6",
+    "bubble": "M4 5h16v11H9l-5 4z",
+}
+
+
+def glyph(name, colour, width=2):
+    return stroke(GLYPHS[name], colour, width)
+
+
+def status_glyph(kind):
+    white = "#FFFFFF"
+    return {
+        "check": stroke("M7 12.5l3.5 3.5L17 8.5", white, 2.5),
+        "bang": stroke("M12 6.5v7", white, 2.5) + '<circle cx="12" cy="17.3" r="1.4" fill="#FFFFFF"/>',
+        "cross": stroke("M8 8l8 8M16 8l-8 8", white, 2.5),
+        "pause": stroke("M9.5 7.5v9M14.5 7.5v9", white, 2.5),
+        "wave": stroke("M6 13c2-4 4-4 6 0s4 4 6 0", white, 2.5),
+        "checkcross": stroke("M7 7.5l6 6M13 7.5l-6 6", white, 2) + stroke("M11 16.5l2 2 4.5-5", white, 2),
+        "half": stroke("M8 8l8 8M16 8l-8 8", white, 2.5) + fill("M4 18h16v2a2 2 0 0 1-2 2H6a2 2 0 0 1-2-2z", white),
+        "question": stroke("M9.3 9.3a2.8 2.8 0 1 1 3.8 2.6c-.8.4-1.1.9-1.1 1.8v.6", white, 2.3)
+        + '<circle cx="12" cy="17.6" r="1.3" fill="#FFFFFF"/>',
+    }[kind]
+
+
+def status_icons():
+    icons = {}
+    for name, (colour, kind) in STATUS.items():
+        square = '<rect x="2" y="2" width="20" height="20" rx="4" fill="%s"/>' % colour
+        circle = '<circle cx="12" cy="12" r="10" fill="%s"/>' % colour
+        icons[":/svg/" + name] = svg(square + status_glyph(kind))
+        icons[":/svg/round" + name] = svg(circle + status_glyph(kind))
+    return icons
+
+
+def checkbox(p, state, look, size):
+    """state: unchecked/checked/indeterminate; look: normal/hover/disabled."""
+    inset = 1 if size == 20 else 0.75
+    view = 20 if size == 20 else 12
+    radius = 4 if size == 20 else 2
+    box_size = view - 2 * inset
+    disabled = look == "disabled"
+    if state == "unchecked":
+        border = p["dis"] if disabled else (p["accent"] if look == "hover" else p["border"])
+        background = p["box_dis"] if disabled else p["box"]
+        return svg('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
+                   % (inset, inset, box_size, box_size, radius, background, border, 1.5 if size == 20 else 1),
+                   size, view)
+    colour = p["accent_dis"] if disabled else (p["selected"] if look == "hover" else p["accent"])
+    box = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"/>' % (inset, inset, box_size, box_size,
+                                                                            radius, colour)
+    if look == "hover":
+        box += '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="#FFFFFF" fill-opacity="0.15"/>' % (
+            inset, inset, box_size, box_size, radius)
+    scale = view / 20.0
+    mark = ("M5 10.5l3.5 3.5L15 6.5" if state == "checked" else "M5.5 10h9")
+    return svg(box + '<g transform="scale(%s)">%s</g>' % (scale, stroke(mark, "#FFFFFF", 2)), size, view)
+
+
+def radio(p, look, selected):
+    disabled = look == "disabled"
+    colour = p["dis"] if disabled else (p["accent"] if (look == "hover" or selected) else p["border"])
+    background = p["box_dis"] if disabled else p["box"]
+    ring = '<circle cx="10" cy="10" r="8.25" fill="%s" stroke="%s" stroke-width="1.5"/>' % (background, colour)
+    dot = '<circle cx="10" cy="10" r="4" fill="%s"/>' % colour if selected else ""
+    return svg(ring + dot, 20, 20)
+
+
+def themed_icons(p, ext_dash, ext_under):
+    """The icons of one theme, keyed by resource path (the dark twin's suffix is added by the caller's choice)."""
+    icons = {}
+    fg, dis = p["fg"], p["dis"]
+
+    def add(path, body, size=24, view=24):
+        icons[path] = svg(body, size, view)
+
+    # Design-system components (suffix "-dark" for the arrows, "_dark" for circles and the clear button).
+    add(":/components/combobox_selected_item" + ext_dash, glyph("check", p["accent"]), 20)
+    add(":/components/arrow_up" + ext_dash, glyph("chevron_up", fg), 20)
+    add(":/components/arrow_down" + ext_dash, glyph("chevron_down", fg), 20)
+    add(":/components/arrow_down_disabled" + ext_dash, glyph("chevron_down", dis), 20)
+    add(":/components/clear" + ext_under, '<circle cx="12" cy="12" r="9" fill="%s"/>' % p["clear"]
+        + stroke("M9 9l6 6M15 9l-6 6", p["box"]), 20)
+    for name, colour in (("circle_primary", p["accent"]), ("circle_primary_disabled", p["accent_dis"]),
+                         ("circle_secondary", p["secondary"]), ("circle_secondary_disabled", p["secondary_dis"]),
+                         ("circle_danger_ghost", p["danger"]), ("circle_danger_ghost_disabled", p["danger_dis"]),
+                         ("circle_danger_disabled", p["danger_dis"])):
+        add(":/components/%s%s" % (name, ext_under), '<circle cx="12" cy="12" r="7" fill="%s"/>' % colour, 20)
+
+    # Tool bar actions.
+    for name, g in (("action_pause", "pause"), ("action_resume", "resume"), ("action_acknowledge", "acknowledge"),
+                    ("action_check_now", "refresh"), ("action_overflow", "dots"), ("action_table_filter", "filter"),
+                    ("action_system_settings", "settings"), ("action_date_time", "calendar"), ("action_sort", "sort"),
+                    ("action_new_map", "map"), ("action_add_report", "report")):
+        add(":/actionicons/resources/graphics/%s%s.svg" % (name, ext_under), glyph(g, fg))
+    add(":/actionicons/back" + ext_dash, glyph("back", fg))
+    add(":/settings/settings_add" + ext_under, glyph("plus", fg))
+    add(":/svg/download_dark" if ext_under else ":/svg/download_light", glyph("download", fg))
+    add(":/svg/upload" + ext_under, glyph("upload", fg))
+    add(":/settingsdialog/restart" + ext_under, glyph("refresh", fg))
+    add(":/svg/closeX" + ext_under, glyph("x", fg))
+    for name, g in (("up_icon", "chevron_up"), ("down_icon", "chevron_down"), ("right_icon", "chevron_right"),
+                    ("add_icon", "plus"), ("remove_icon", "x")):
+        add(":/common/%s%s" % (name, ext_under), glyph(g, fg))
+        add(":/common/%s_disabled%s" % (name, ext_under), glyph(g, dis))
+    add(":/common/search_magnifier" + ext_under, glyph("magnifier", fg))
+    add(":/common/search_magnifier_checked" + ext_under, glyph("magnifier", p["accent"]))
+    add(":/common/search_magnifier_disabled" + ext_under, glyph("magnifier", dis))
+    for name, g in (("edit", "pencil"), ("assign", "person"), ("resolve", "acknowledge"), ("close", "close_circle"),
+                    ("reopen", "refresh")):
+        add(":/tickets/ticket_action_%s%s" % (name, ext_dash), glyph(g, fg))
+
+    # Spin-box and chip buttons (the templates append "-dark").
+    add(":/theme/button_plus" + ext_dash, glyph("plus", fg))
+    add(":/theme/button_plus_disabled" + ext_dash, glyph("plus", dis))
+    add(":/theme/button_minus" + ext_dash, glyph("minus", fg))
+    add(":/theme/button_minus_disabled" + ext_dash, glyph("minus", dis))
+    add(":/theme/button_x" + ext_dash, glyph("x", fg))
+    add(":/theme/button_x_disabled" + ext_dash, glyph("x", dis))
+    add(":/theme/button_x_hover" + ext_dash, glyph("x", fg, 2.5))
+    add(":/theme/button_x_selected" + ext_dash, glyph("x", p["accent"]))
+
+    # Standard widgets: arrows, check boxes and radio buttons.
+    for name, g in (("windows-down-arrow", "chevron_down"), ("windows-up-arrow", "chevron_up"),
+                    ("windows-right-arrow", "chevron_right")):
+        add(":/theme/windows/%s%s" % (name, ext_dash), glyph(g, fg), 16)
+    for state in ("unchecked", "checked"):
+        icons[":/theme/windows/windows-checkbox-%s%s" % (state, ext_dash)] = checkbox(p, state, "normal", 12)
+        icons[":/theme/windows/windows-checkbox-%s-focus%s" % (state, ext_dash)] = checkbox(p, state, "hover", 12)
+        icons[":/theme/windows/windows-checkbox-%s-disabled%s" % (state, ext_dash)] = checkbox(p, state, "disabled", 12)
+    icons[":/theme/windows/windows-checkbox-indeterminate-focus" + ext_dash] = checkbox(p, "indeterminate", "hover", 12)
+    if not ext_dash:
+        icons[":/theme/windows/windows-checkbox-indeterminate"] = checkbox(p, "indeterminate", "normal", 12)
+    for name, look, selected in (("default", "normal", False), ("hover", "hover", False),
+                                 ("hover-selected", "hover", True), ("disabled", "disabled", False),
+                                 ("disabled-selected", "disabled", True), ("selected", "normal", True)):
+        icons[":/theme/windows/windows-radiobutton-%s%s" % (name, ext_dash)] = radio(p, look, selected)
+    for name, state, look in (("checkbox_default", "unchecked", "normal"), ("checkbox_checked", "checked", "normal"),
+                              ("checkbox_indeterminate", "indeterminate", "normal"),
+                              ("checkbox_hover", "unchecked", "hover"), ("checkbox_hover_checked", "checked", "hover"),
+                              ("checkbox_hover_indeterminate", "indeterminate", "hover"),
+                              ("checkbox_disabled", "unchecked", "disabled"),
+                              ("checkbox_disabled_checked", "checked", "disabled"),
+                              ("checkbox_disabled_indeterminate", "indeterminate", "disabled")):
+        icons[":/theme/windows/%s%s" % (name, ext_under)] = checkbox(p, state, look, 20)
+
+    # Comment marker of the icon cache, in two sizes.
+    bubble = glyph("bubble", p["accent"]) + stroke("M8 9.5h8M8 12.5h5", p["accent"], 1.5)
+    icons[":/images/comment_available" + ext_under] = svg(bubble, 16)
+    icons[":/images/comment_available%s@2x" % ext_under] = svg(bubble, 32)
+    return icons
+
+
+def object_icons():
+    """Object kinds, drawn in colour so they read on both themes."""
+    blue, grey = "#477EC0", "#878787"
+    probe = ('<rect x="4" y="4" width="16" height="7" rx="1.5" fill="%s"/><rect x="4" y="13" width="16" height="7" '
+             'rx="1.5" fill="%s"/><circle cx="7.5" cy="7.5" r="1" fill="#FFFFFF"/>'
+             '<circle cx="7.5" cy="16.5" r="1" fill="#FFFFFF"/>')
+    return {
+        ":/svg/probe": svg(probe % (blue, blue)),
+        ":/svg/probeoffline": svg(probe % (grey, grey) + stroke("M4 20L20 4", "#E30613", 2)),
+        ":/svg/group": svg(fill("M3 6a1 1 0 0 1 1-1h5l2 2h9a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1z", blue)),
+        ":/svg/generic_device": svg('<rect x="3" y="4" width="18" height="12" rx="1.5" fill="%s"/>' % blue
+                                    + stroke("M9 20h6M12 16v4", blue)),
+    }
+
+
+def bitmap_arrows():
+    """The proxy style's left and right arrows, as PNG in two sizes."""
+    out = {}
+    for name, g in (("right-arrow", "chevron_right"), ("left-arrow", "chevron_left")):
+        for suffix, size in (("", 16), ("@2x", 32)):
+            out[":/theme/resources/graphics/%s%s.png" % (name, suffix)] = (svg(glyph(g, "#31343F"), size), size)
+    return out
+
+
+def file_for(resource_path, extension):
+    relative = resource_path[2:].replace("/", os.sep)
+    if not relative.endswith(extension):
+        relative += extension
+    return relative
+
+
+def main():
+    entries = []
+    icons = {}
+    icons.update(status_icons())
+    icons.update(object_icons())
+    icons.update(themed_icons(LIGHT, "", ""))
+    icons.update(themed_icons(DARK, "-dark", "_dark"))
+    for path, text in sorted(icons.items()):
+        relative = file_for(path, ".svg")
+        target = os.path.join(HERE, relative)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w") as f:
+            f.write(text)
+        entries.append((path, relative))
+    for path, (text, size) in sorted(bitmap_arrows().items()):
+        relative = file_for(path, ".png")
+        target = os.path.join(HERE, relative)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        subprocess.run(["convert", "-background", "none", "-density", "96", "svg:-", "png32:" + target],
+                       input=text.encode(), check=True)
+        entries.append((path, relative))
+    with open(os.path.join(HERE, "..", "theme_icons.qrc"), "w") as f:
+        f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n    <qresource prefix="/">\n')
+        for path, relative in sorted(entries):
+            f.write('        <file alias="%s">icons/%s</file>\n' % (path[2:], relative.replace(os.sep, "/")))
+        f.write("    </qresource>\n</RCC>\n")
+    print(len(entries), "icons")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,98 @@
+#include "CertificateTrustDialog.h"
+
+#include "ui_CertificateTrustDialog.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QPushButton>
+#include <QSslCertificate>
+
+// The form's picture lives in a static library, whose resources are not registered on their own. Outside any
+// namespace: the registration names a function of the global namespace.
+static void registerCertificateTrustDialogResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(trustdialog);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+namespace CertificateTrustDialogInternal {
+QString joinedEntries(const QStringList &entries)
+{
+    return entries.join(QLatin1Char(','));
+}
+
+QString formatDateTime(const QDateTime &dateTime)
+{
+    return QLocale().toString(dateTime, QLocale::LongFormat);
+}
+} // namespace CertificateTrustDialogInternal
+
+CertificateTrustDialog::CertificateTrustDialog(const QSslCertificate &certificate, QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::CertificateTrustDialog)
+{
+    registerCertificateTrustDialogResources();
+    ui->setupUi(this);
+    ui->detailsWidget->hide();
+
+    QPushButton *help = ui->buttonBox->button(QDialogButtonBox::Help);
+    help->setText(tr("Show Details"));
+    help->setDefault(false);
+    help->setAutoDefault(false);
+    QPushButton *no = ui->buttonBox->button(QDialogButtonBox::No);
+    no->setDefault(false);
+    no->setAutoDefault(false);
+    QPushButton *yes = ui->buttonBox->button(QDialogButtonBox::Yes);
+    yes->setAutoDefault(false);
+    yes->setDefault(true);
+
+    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->buttonBox, &QDialogButtonBox::helpRequested, this, &CertificateTrustDialog::toggleDetails);
+
+    setCertificate(certificate);
+}
+
+CertificateTrustDialog::~CertificateTrustDialog()
+{
+    delete ui;
+}
+
+void CertificateTrustDialog::toggleDetails()
+{
+    QPushButton *help = ui->buttonBox->button(QDialogButtonBox::Help);
+    const bool show = !ui->detailsWidget->isVisible();
+    ui->detailsWidget->setVisible(show);
+    help->setText(show ? tr("Hide Details") : tr("Show Details"));
+}
+
+void CertificateTrustDialog::setCertificate(const QSslCertificate &certificate)
+{
+    using namespace CertificateTrustDialogInternal;
+    ui->fingerprintLabel->setText(formatFingerprint(certificate.digest(QCryptographicHash::Sha1)));
+    ui->issuedOnLabel->setText(formatDateTime(certificate.effectiveDate()));
+    ui->validUntilLabel->setText(formatDateTime(certificate.expiryDate()));
+    if (QDateTime::currentDateTime() > certificate.expiryDate())
+        ui->validUntilKeyLabel->setText(tr("Expired On"));
+
+    ui->commonNameLabel->setText(joinedEntries(certificate.subjectInfo(QSslCertificate::CommonName)));
+    ui->organizationLabel->setText(joinedEntries(certificate.subjectInfo(QSslCertificate::Organization)));
+    ui->unitLabel->setText(joinedEntries(certificate.subjectInfo(QSslCertificate::OrganizationalUnitName)));
+    ui->issuerCommonNameLabel->setText(joinedEntries(certificate.issuerInfo(QSslCertificate::CommonName)));
+    ui->issuerOrganizationLabel->setText(joinedEntries(certificate.issuerInfo(QSslCertificate::Organization)));
+    ui->issuerUnitLabel->setText(joinedEntries(certificate.issuerInfo(QSslCertificate::OrganizationalUnitName)));
+
+    const QString text = certificate.toText();
+    if (text.isEmpty())
+        ui->fullCertTextEdit->hide();
+    else
+        ui->fullCertTextEdit->setPlainText(text);
+}
+
+QString formatFingerprint(const QByteArray &digest)
+{
+    return QString::fromLatin1(digest.toHex(':'));
+}

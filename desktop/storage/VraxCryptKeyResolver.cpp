@@ -1,0 +1,173 @@
+#include "VraxCryptKeyResolver.h"
+
+#include "desktop/api/SSOConnectionManager.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QRandomGenerator64>
+#include <QTimer>
+#include <qt6keychain/keychain.h>
+
+namespace VraxCryptKeyResolverInternal {
+// Runs one credential-store job to its end or to the time-out; returns false on time-out.
+bool runJob(QKeychain::Job *job, int timeoutMs)
+{
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    job->start();
+    if (!finished)
+        loop.exec();
+    // A job that did not answer may still finish later; it deletes itself then.
+    if (finished)
+        job->deleteLater();
+    else
+        QObject::connect(job, &QKeychain::Job::finished, job, &QObject::deleteLater);
+    return finished;
+}
+
+const QString &alphabetClass(int index)
+{
+    static const QString classes[]
+        = { QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+              QStringLiteral("0123456789"), QStringLiteral("!~@-#_$.%^+&*(),:?") };
+    return classes[index];
+}
+
+const QString &fullAlphabet()
+{
+    static const QString alphabet = alphabetClass(0) + alphabetClass(1) + alphabetClass(2) + alphabetClass(3);
+    return alphabet;
+}
+} // namespace VraxCryptKeyResolverInternal
+
+VraxCryptKeyResolver::VraxCryptKeyResolver(int timeoutMs)
+    : m_timeoutMs(timeoutMs)
+{
+    SSOConnectionManager *sso = SSOConnectionManager::instance();
+    if (sso->authorizationEnforced()) {
+        const QString subject = sso->sub();
+        if (!subject.isEmpty()) {
+            m_key = subject;
+            m_externalKey = true;
+        }
+        return;
+    }
+    switch (readKeychain()) {
+    case ReadResult::Found:
+    case ReadResult::Failed:
+        return;
+    case ReadResult::Missing:
+        writeKeychain(generatePassword(32));
+        return;
+    }
+}
+
+VraxCryptKeyResolver &VraxCryptKeyResolver::instance()
+{
+    static VraxCryptKeyResolver resolver;
+    return resolver;
+}
+
+QString VraxCryptKeyResolver::key() const
+{
+    return m_key;
+}
+
+QString VraxCryptKeyResolver::localKey() const
+{
+    return m_externalKey ? QString() : m_key;
+}
+
+void VraxCryptKeyResolver::setKey(const QString &key)
+{
+    m_key = key;
+    m_externalKey = true;
+    m_error.clear();
+}
+
+bool VraxCryptKeyResolver::failed() const
+{
+    return !m_error.isEmpty();
+}
+
+QString VraxCryptKeyResolver::errorString() const
+{
+    return m_error;
+}
+
+void VraxCryptKeyResolver::fail(const QString &reason)
+{
+    m_key.clear();
+    m_error = QStringLiteral("The key of the local database could not be taken from the system's credential store "
+                             "(%1). Vrax Desktop needs a running Secret Service, such as GNOME Keyring or KWallet, "
+                             "in the desktop session; start one and unlock it, then start Vrax Desktop again.")
+                  .arg(reason);
+    qCritical() << "VraxCryptKeyResolver():" << reason;
+}
+
+VraxCryptKeyResolver::ReadResult VraxCryptKeyResolver::readKeychain()
+{
+    auto *job = new QKeychain::ReadPasswordJob(QLatin1String(serviceName));
+    job->setAutoDelete(false);
+    job->setKey(QLatin1String(entryKey));
+    if (!VraxCryptKeyResolverInternal::runJob(job, m_timeoutMs)) {
+        fail(QStringLiteral("the credential store did not answer within %1 seconds").arg(m_timeoutMs / 1000));
+        return ReadResult::Failed;
+    }
+    if (job->error() == QKeychain::EntryNotFound)
+        return ReadResult::Missing;
+    if (job->error() != QKeychain::NoError) {
+        // Anything but a missing entry may hide a stored key: a new key would lock the user out of the database.
+        qDebug() << "VraxCryptKeyResolver(): Can't read OS keychain value:" << job->errorString();
+        fail(QStringLiteral("reading failed: %1").arg(job->errorString()));
+        return ReadResult::Failed;
+    }
+    m_key = job->textData();
+    if (m_key.isEmpty()) {
+        fail(QStringLiteral("the stored entry is empty"));
+        return ReadResult::Failed;
+    }
+    return ReadResult::Found;
+}
+
+bool VraxCryptKeyResolver::writeKeychain(const QString &password)
+{
+    auto *job = new QKeychain::WritePasswordJob(QLatin1String(serviceName));
+    job->setAutoDelete(false);
+    job->setKey(QLatin1String(entryKey));
+    job->setTextData(password);
+    if (!VraxCryptKeyResolverInternal::runJob(job, m_timeoutMs)) {
+        fail(QStringLiteral("the credential store did not answer within %1 seconds").arg(m_timeoutMs / 1000));
+        return false;
+    }
+    if (job->error() != QKeychain::NoError) {
+        qDebug() << "VraxCryptKeyResolver(): Can't write OS keychain value:" << job->errorString();
+        fail(QStringLiteral("storing a new key failed: %1").arg(job->errorString()));
+        return false;
+    }
+    m_key = password;
+    return true;
+}
+
+QString VraxCryptKeyResolver::generatePassword(int length)
+{
+    using namespace VraxCryptKeyResolverInternal;
+    QRandomGenerator generator = QRandomGenerator64::securelySeeded();
+    QString password;
+    password.reserve(length);
+    for (int i = 0; i < 4 && password.size() < length; ++i)
+        password.append(alphabetClass(i).at(generator.bounded(int(alphabetClass(i).size()))));
+    while (password.size() < length)
+        password.append(fullAlphabet().at(generator.bounded(int(fullAlphabet().size()))));
+    for (int i = 1; i < password.size(); ++i) {
+        const int j = generator.bounded(i + 1);
+        if (j != i)
+            std::swap(password[i], password[j]);
+    }
+    return password;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// Decides once per process the key of the local database: the single-sign-on subject when single sign-on is
+// enforced, else the password kept in the operating system's credential store, else a new random password that
+// is stored there. When the store cannot be read (other than "no such entry"), does not answer in time, or refuses
+// the new password, the resolver has no key and reports why; the database then refuses to open, so nothing is ever
+// written in the clear and an existing key is never replaced.
+class VraxCryptKeyResolver
+{
+public:
+    static constexpr const char *serviceName = "bremwick.vrax.desktop.app";
+    static constexpr const char *entryKey = "VraxDesktop-DB";
+    // How long the credential store may take to answer one request.
+    static constexpr int storeTimeoutMs = 15000;
+
+    // Resolves the key; tests construct their own, the application uses instance().
+    explicit VraxCryptKeyResolver(int timeoutMs = storeTimeoutMs);
+
+    static VraxCryptKeyResolver &instance();
+
+    QString key() const;
+    // Empty when the key came from outside (single sign-on or setKey), else the key.
+    QString localKey() const;
+    void setKey(const QString &key);
+
+    // True when no key could be resolved because the credential store failed; errorString() says why and how to
+    // get a working store.
+    bool failed() const;
+    QString errorString() const;
+
+    static QString generatePassword(int length);
+
+private:
+    enum class ReadResult { Found, Missing, Failed };
+    ReadResult readKeychain();
+    bool writeKeychain(const QString &password);
+    void fail(const QString &reason);
+
+    QString m_key;
+    bool m_externalKey = false;
+    QString m_error;
+    int m_timeoutMs;
+};

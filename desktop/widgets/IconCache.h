@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+
+// Shared, theme-aware icons by symbolic name. The theme of the first request for an icon decides it for the rest
+// of the run.
+class IconCache : public QObject
+{
+    Q_OBJECT
+public:
+    enum Icon { CommentAvailable = 0 };
+    Q_ENUM(Icon)
+
+    explicit IconCache(QObject *parent = nullptr);
+
+    static QIcon icon(Icon icon);
+};

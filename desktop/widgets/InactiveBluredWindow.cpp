@@ -1,0 +1,17 @@
+#include "InactiveBluredWindow.h"
+
+#include "ColoredBlurEffect.h"
+
+InactiveBluredWindow::InactiveBluredWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_blurEffect(new ColoredBlurEffect(this))
+{
+    setGraphicsEffect(m_blurEffect);
+    m_blurEffect->setEnabled(false);
+}
+
+bool InactiveBluredWindow::event(QEvent *event)
+{
+    m_blurEffect->followWindowBlocking(event);
+    return QMainWindow::event(event);
+}

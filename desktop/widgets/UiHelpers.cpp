@@ -1,0 +1,180 @@
+#include "UiHelpers.h"
+
+#include <QDesktopServices>
+#include <QDomDocument>
+#include <QFile>
+#include <QLayout>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QVersionNumber>
+#include <QWidget>
+#include <cmath>
+
+namespace UiHelpersInternal {
+
+const char *objectKindWord(int objectType)
+{
+    switch (objectType) {
+    case 4:
+        return QT_TRANSLATE_NOOP("QObject", "Probe");
+    case 5:
+        return QT_TRANSLATE_NOOP("QObject", "Group");
+    case 6:
+        return QT_TRANSLATE_NOOP("QObject", "Device");
+    case 7:
+        return QT_TRANSLATE_NOOP("QObject", "Sensor");
+    default:
+        return nullptr;
+    }
+}
+
+void fillPaths(QDomElement element, const QString &colour)
+{
+    if (element.tagName() == QLatin1String("path"))
+        element.setAttribute(QStringLiteral("fill"), colour);
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        fillPaths(child, colour);
+}
+
+} // namespace UiHelpersInternal
+
+QDateTime oleDateToDateTime(double days, const QTimeZone &timeZone)
+{
+    const qint64 msecs = std::llround((days - 25569.0) * 86400.0 * 1000.0);
+    return QDateTime::fromMSecsSinceEpoch(msecs, timeZone);
+}
+
+QString objectWebPageUrl(int objectType, const QString &serverBaseUrl, int objectId)
+{
+    const char *pattern = nullptr;
+    switch (objectType) {
+    case 4:
+        pattern = "%1/probenode.htm?id=%2";
+        break;
+    case 5:
+        pattern = "%1/group.htm?id=%2";
+        break;
+    case 6:
+        pattern = "%1/device.htm?id=%2";
+        break;
+    case 7:
+        pattern = "%1/sensor.htm?id=%2";
+        break;
+    default:
+        return QString();
+    }
+    return QString::fromLatin1(pattern).arg(serverBaseUrl).arg(objectId);
+}
+
+QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName)
+{
+    const char *kind = UiHelpersInternal::objectKindWord(objectType);
+    const QString kindWord = kind ? QCoreApplication::translate("QObject", kind) : QString();
+    const QString subject = QCoreApplication::translate("QObject", "Link to \"%1 | %2\"").arg(objectName, kindWord);
+    const QString body = QCoreApplication::translate("QObject", "Please look at %1")
+                             .arg(objectWebPageUrl(objectType, serverBaseUrl, objectId));
+    return QUrl(QStringLiteral("mailto:?subject=%1&body=%2")
+                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(subject)),
+                        QString::fromLatin1(QUrl::toPercentEncoding(body))),
+        QUrl::StrictMode);
+}
+
+void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName)
+{
+    if (QDesktopServices::openUrl(objectLinkMailUrl(objectType, serverBaseUrl, objectId, objectName)))
+        return;
+    QMessageBox::critical(nullptr, QCoreApplication::translate("QObject", "Error"),
+        QCoreApplication::translate("QObject",
+            "Sorry, but you can't send an email right now. Please install and configure a default mail client in "
+            "your operating system settings and try again."),
+        QMessageBox::Ok);
+}
+
+bool isVersionAtLeast(const QString &minimum, const QString &version)
+{
+    const QVector<int> minimumSegments = QVersionNumber::fromString(minimum).segments();
+    const QVector<int> versionSegments = QVersionNumber::fromString(version).segments();
+    const auto usable = [](const QVector<int> &segments) { return segments.size() >= 3 && segments.size() <= 4; };
+    if (!usable(minimumSegments) || !usable(versionSegments))
+        return false;
+    const int compared = qMin(minimumSegments.size(), versionSegments.size());
+    for (int i = 0; i < compared; ++i) {
+        if (minimumSegments.at(i) != versionSegments.at(i))
+            return minimumSegments.at(i) < versionSegments.at(i);
+    }
+    return true;
+}
+
+QString classicWebUiPath(const QString &serverVersion)
+{
+    return isVersionAtLeast(QStringLiteral("19.1.1.1"), serverVersion) ? QStringLiteral("/udc_ui_win.htm")
+                                                                       : QStringLiteral("/wingui.htm");
+}
+
+QIcon colorizedSvgIcon(const QString &svgFilePath, const QString &colour)
+{
+    QFile file(svgFilePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QIcon();
+    QDomDocument document;
+    document.setContent(file.readAll());
+    UiHelpersInternal::fillPaths(document.documentElement(), colour);
+
+    QSvgRenderer renderer(document.toByteArray(1));
+    QPixmap pixmap(renderer.defaultSize());
+    if (pixmap.isNull())
+        return QIcon();
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QString formatCompactNumber(int value)
+{
+    const qint64 magnitude = qAbs(qint64(value));
+    const QString k = QCoreApplication::translate("QObject", "k");
+    if (magnitude < 1000)
+        return QString::number(value);
+    if (magnitude < 100000)
+        return QLocale().toString(std::round(value / 100.0) / 10.0, 'g', 6) + k;
+    if (magnitude < 1000000)
+        return QString::number(qint64(std::round(value / 1000.0))) + k;
+    return value > 0 ? QCoreApplication::translate("QObject", ">1M") : QCoreApplication::translate("QObject", "< -1M");
+}
+
+QString markupToRichText(const QString &text)
+{
+    QString richText = text.toHtmlEscaped();
+    static const std::pair<const char *, const char *> tags[] = {
+        { "[br]", "<br/>" },
+        { "[b]", "<b>" },
+        { "[/b]", "</b>" },
+        { "[i]", "<i>" },
+        { "[/i]", "</i>" },
+        { "[u]", "<u>" },
+        { "[/u]", "</u>" },
+    };
+    for (const auto &tag : tags)
+        richText.replace(QLatin1String(tag.first), QLatin1String(tag.second));
+    return richText;
+}
+
+void clearLayout(QLayout *layout)
+{
+    if (!layout)
+        return;
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        // A nested layout is its own item: deleting it deletes the item.
+        if (QLayout *childLayout = item->layout()) {
+            clearLayout(childLayout);
+            delete childLayout;
+            continue;
+        }
+        delete item->widget();
+        delete item;
+    }
+}

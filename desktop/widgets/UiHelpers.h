@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QIcon>
+#include <QString>
+#include <QTimeZone>
+#include <QUrl>
+
+class QLayout;
+
+// Helpers that many screens share. All but shareObjectLinkByMail, colorizedSvgIcon and clearLayout are pure and
+// may be called from any thread.
+
+// A server date number (days since 1899-12-30, the time of day as fraction) as a moment in that time zone.
+QDateTime oleDateToDateTime(double days, const QTimeZone &timeZone);
+
+// The server's web page of a probe (4), group (5), device (6) or sensor (7); empty for any other object type.
+QString objectWebPageUrl(int objectType, const QString &serverBaseUrl, int objectId);
+
+// The "mailto:" address that shares a link to an object, with subject and body percent-encoded so that characters
+// of an object name such as "&" or "#" cannot add or cut fields.
+QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);
+
+// Opens the user's mail program with a link to the object; tells the user when there is none.
+void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);
+
+// Whether a server version is at least the minimum. Both need three or four dot-separated numbers; the numbers are
+// compared in order over the shorter of the two, so "20.4.64.1000" is reached by "20.4.64".
+bool isVersionAtLeast(const QString &minimum, const QString &version);
+
+// The path of the servers' classic web interface for a server of that version.
+QString classicWebUiPath(const QString &serverVersion);
+
+// The SVG file with every path filled in the colour, as an icon; an empty icon when the file cannot be read.
+QIcon colorizedSvgIcon(const QString &svgFilePath, const QString &colour);
+
+// A count in at most five characters: "999", "1.2k", "123k", ">1M".
+QString formatCompactNumber(int value);
+
+// The servers' bracket mark-up ([b], [i], [u], [br]) as rich text. The rest of the text is HTML-escaped first, so
+// server text can never bring in mark-up of its own.
+QString markupToRichText(const QString &text);
+
+// Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
+void clearLayout(QLayout *layout);

@@ -1,0 +1,60 @@
+#include "DesktopStyleProxy.h"
+
+#include "ThemeResources.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace DesktopStyleProxyInternal {
+
+QIcon twoSizeIcon(const QString &normal, const QString &doubleSize)
+{
+    QIcon icon;
+    icon.addFile(normal, QSize(16, 16), QIcon::Normal, QIcon::Off);
+    icon.addFile(doubleSize, QSize(32, 32), QIcon::Normal, QIcon::Off);
+    return icon;
+}
+
+} // namespace DesktopStyleProxyInternal
+
+DesktopStyleProxy::DesktopStyleProxy(QStyle *style)
+    : QProxyStyle(style)
+    , m_branchHoverColor(243, 242, 242, 255)
+{
+    initThemeResources();
+}
+
+void DesktopStyleProxy::drawPrimitive(
+    PrimitiveElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    if (element == PE_IndicatorBranch) {
+        if ((option->state & State_MouseOver) && !(option->state & State_Selected))
+            painter->fillRect(option->rect, m_branchHoverColor);
+        else if (option->state & State_Selected)
+            painter->fillRect(option->rect, option->palette.highlight());
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int DesktopStyleProxy::styleHint(
+    StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
+{
+    if (hint == SH_Menu_SelectionWrap)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QIcon DesktopStyleProxy::standardIcon(
+    StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
+{
+    switch (standardIcon) {
+    case SP_ArrowRight:
+        return DesktopStyleProxyInternal::twoSizeIcon(QStringLiteral(":/theme/resources/graphics/right-arrow.png"),
+            QStringLiteral(":/theme/resources/graphics/right-arrow@2x.png"));
+    case SP_ArrowLeft:
+        return DesktopStyleProxyInternal::twoSizeIcon(QStringLiteral(":/theme/resources/graphics/left-arrow.png"),
+            QStringLiteral(":/theme/resources/graphics/left-arrow@2x.png"));
+    default:
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    }
+}

@@ -1,0 +1,415 @@
+#include "VraxDesktopApplication.h"
+
+#include "AppSettings.h"
+#include "BasePendingTask.h"
+#include "BaseTrayManager.h"
+#include "BaseUpdateThread.h"
+#include "BaseWindowManager.h"
+#include "DebugLog.h"
+#include "platform/UserIdentity.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+
+namespace VraxDesktopApplicationInternal {
+constexpr int pollIntervalMs = 60000;
+constexpr int maintenanceIntervalMs = 24 * 60 * 60 * 1000;
+constexpr int runningInstanceWaitMs = 10000;
+// A running instance listens already; only a local socket has to answer, so this is a generous bound.
+constexpr int runningInstanceProbeMs = 1000;
+const QString restartingKey = QStringLiteral("restarting");
+} // namespace VraxDesktopApplicationInternal
+
+VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QString &version)
+    : QApplication(argc, argv)
+    , m_version(version)
+{
+    setApplicationDisplayName(QStringLiteral("Vrax Desktop"));
+    // Qt's per-application folders end in this name; no organisation name is set.
+    setApplicationName(QStringLiteral("Bremwick"));
+    setApplicationVersion(version);
+    startDebugLog();
+    qInfo().noquote() << QStringLiteral("OS: %1 (%2 %3)")
+                             .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion());
+    qInfo().noquote() << QStringLiteral("Architecture: ") + QSysInfo::currentCpuArchitecture();
+    qInfo().noquote() << QStringLiteral("Vrax Desktop version: ") + applicationVersion();
+    connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::saveOpenWindows);
+}
+
+VraxDesktopApplication::~VraxDesktopApplication()
+{
+    delete m_sharedMemory;
+    delete m_localSocket;
+    delete m_localServer;
+    qDeleteAll(m_waitingTasks);
+}
+
+VraxDesktopApplication *VraxDesktopApplication::instance()
+{
+    return static_cast<VraxDesktopApplication *>(QCoreApplication::instance());
+}
+
+void VraxDesktopApplication::setWindowManager(BaseWindowManager *windowManager)
+{
+    m_windowManager = windowManager;
+}
+
+BaseWindowManager *VraxDesktopApplication::windowManager() const
+{
+    return m_windowManager;
+}
+
+void VraxDesktopApplication::showWindows()
+{
+    if (m_windowManager)
+        m_windowManager->showWindows();
+}
+
+void VraxDesktopApplication::restoreWindows()
+{
+    if (m_windowManager)
+        m_windowManager->restoreWindows();
+}
+
+void VraxDesktopApplication::saveOpenWindows()
+{
+    if (m_windowManager)
+        m_windowManager->saveOpenWindows();
+}
+
+void VraxDesktopApplication::openServerWindow(int sqlId)
+{
+    if (m_windowManager)
+        m_windowManager->openServerWindow(sqlId);
+}
+
+void VraxDesktopApplication::closeServerWindow(int sqlId)
+{
+    if (m_windowManager)
+        m_windowManager->closeServerWindow(sqlId);
+}
+
+bool VraxDesktopApplication::hasServerWindow(int sqlId)
+{
+    return m_windowManager && m_windowManager->hasServerWindow(sqlId);
+}
+
+bool VraxDesktopApplication::openObject(const QString &serverGuid, int objId, int objectType)
+{
+    return m_windowManager && m_windowManager->openObject(serverGuid, objId, objectType);
+}
+
+void VraxDesktopApplication::openObjectInTree(const QString &serverGuid, int objId, int selectId)
+{
+    if (m_windowManager)
+        m_windowManager->openObjectInTree(serverGuid, objId, selectId);
+}
+
+void VraxDesktopApplication::openSensorsOfType(const QString &serverGuid, int type)
+{
+    if (m_windowManager)
+        m_windowManager->openSensorsOfType(serverGuid, type);
+}
+
+void VraxDesktopApplication::openServerWindowAt(int sqlId, int destination, BaseNavigationParameters *parameters)
+{
+    if (!m_windowManager)
+        return;
+    if (m_windowManager->hasServerWindow(sqlId))
+        m_windowManager->closeServerWindow(sqlId);
+    m_windowManager->openServerWindow(sqlId);
+    m_windowManager->navigateServerWindow(sqlId, destination, parameters);
+}
+
+void VraxDesktopApplication::activatePolyvaneWindow()
+{
+    if (m_windowManager)
+        m_windowManager->openPolyvaneWindow();
+}
+
+void VraxDesktopApplication::setTrayManager(BaseTrayManager *trayManager)
+{
+    if (m_trayManager)
+        return;
+    m_trayManager = trayManager;
+    setQuitOnLastWindowClosed(false);
+}
+
+void VraxDesktopApplication::removeTrayManager()
+{
+    if (!m_trayManager)
+        return;
+    m_trayManager->deleteLater();
+    m_trayManager = nullptr;
+    setQuitOnLastWindowClosed(true);
+}
+
+bool VraxDesktopApplication::hasTrayManager() const
+{
+    return m_trayManager;
+}
+
+void VraxDesktopApplication::reloadTraySettings()
+{
+    if (m_trayManager)
+        m_trayManager->loadSettings();
+}
+
+void VraxDesktopApplication::setUpdateThread(BaseUpdateThread *updateThread)
+{
+    m_updateThread = updateThread;
+}
+
+void VraxDesktopApplication::startUpdateThread()
+{
+    qDebug() << "Starting update thread";
+    if (!m_updateThread)
+        return;
+    BaseUpdateThread *thread = m_updateThread;
+    auto *timer = new QTimer;
+    timer->setInterval(VraxDesktopApplicationInternal::pollIntervalMs);
+    timer->moveToThread(thread);
+    // The timer counts in the update thread; every tick runs on the GUI thread.
+    connect(timer, &QTimer::timeout, this, [thread] { thread->tick(); });
+    connect(thread, &QThread::started, timer, qOverload<>(&QTimer::start));
+    connect(thread, &QThread::started, this, [thread] { thread->tick(); });
+    connect(this, &QCoreApplication::aboutToQuit, thread, &QThread::quit);
+    connect(thread, &QThread::finished, timer, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void VraxDesktopApplication::refreshAllAccounts()
+{
+    m_updateThread->update(false);
+}
+
+void VraxDesktopApplication::refreshAccount(int sqlId)
+{
+    m_updateThread->update(sqlId, false);
+}
+
+bool VraxDesktopApplication::addPendingTask(BasePendingTask *task, int delayMs)
+{
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    m_waitingTasks.insert(timer, task);
+    connect(timer, &QTimer::timeout, this, &VraxDesktopApplication::pendingTaskTimeout);
+    timer->start(delayMs);
+    return true;
+}
+
+bool VraxDesktopApplication::hasPendingTask(const QString &name) const
+{
+    for (const BasePendingTask *task : m_waitingTasks) {
+        if (task->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
+void VraxDesktopApplication::pendingTaskTimeout()
+{
+    auto *timer = qobject_cast<QTimer *>(sender());
+    if (!timer)
+        return;
+    BasePendingTask *task = m_waitingTasks.take(timer);
+    // The timer has served its one shot either way.
+    timer->deleteLater();
+    if (!task)
+        return;
+    auto *thread = new QThread;
+    task->moveToThread(thread);
+    connect(thread, &QThread::started, task, &BasePendingTask::start);
+    connect(task, &BasePendingTask::finished, task, &QObject::deleteLater);
+    connect(task, &BasePendingTask::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void VraxDesktopApplication::startMaintenanceTimer()
+{
+    auto *timer = new QTimer(this);
+    timer->setInterval(VraxDesktopApplicationInternal::maintenanceIntervalMs);
+    timer->setTimerType(Qt::VeryCoarseTimer);
+    connect(timer, &QTimer::timeout, this, &VraxDesktopApplication::maintenanceTick);
+    timer->start();
+    emit maintenanceTick();
+}
+
+void VraxDesktopApplication::setDarkModeActive(bool active)
+{
+    m_darkModeActive = active;
+    emit darkModeActiveChanged();
+}
+
+bool VraxDesktopApplication::darkModeActive() const
+{
+    return m_darkModeActive;
+}
+
+void VraxDesktopApplication::enableClassicTree()
+{
+    m_classicTree = true;
+}
+
+bool VraxDesktopApplication::classicTreeEnabled() const
+{
+    return m_classicTree;
+}
+
+void VraxDesktopApplication::newVersionAvailable(const QString &version, const QString &releaseNotes)
+{
+    qDebug() << "New version available:" << version << "with release note:" << releaseNotes;
+    if (m_windowManager)
+        m_windowManager->showAppMessage(1);
+    if (!m_trayManager)
+        return;
+    AppSettings settings;
+    const QString notifiedKey = QStringLiteral("update_notifications/notified");
+    if (settings.value(notifiedKey, QString()).toString() == version)
+        return;
+    settings.setValue(notifiedKey, version);
+    settings.sync();
+    m_trayManager->notifyNewVersion(version);
+}
+
+void VraxDesktopApplication::computeInstanceKey()
+{
+    QString user = UserIdentity::userName();
+    if (user.isEmpty())
+        user = QStandardPaths::standardLocations(QStandardPaths::HomeLocation).join(QString());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(applicationName().toUtf8());
+    hash.addData(organizationName().toUtf8());
+    hash.addData(applicationFilePath().toLower().toUtf8());
+    hash.addData(user.toUtf8());
+    m_instanceKey = QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'), QLatin1Char('_'));
+}
+
+QString VraxDesktopApplication::instanceKey() const
+{
+    return m_instanceKey;
+}
+
+bool VraxDesktopApplication::isFirstInstance()
+{
+    if (m_instanceKey.isEmpty())
+        computeInstanceKey();
+    if (!m_sharedMemory)
+        m_sharedMemory = new QSharedMemory(m_instanceKey);
+    {
+        AppSettings settings;
+        if (settings.value(VraxDesktopApplicationInternal::restartingKey, false).toBool()) {
+            settings.setValue(VraxDesktopApplicationInternal::restartingKey, false);
+            settings.sync();
+            return true;
+        }
+    }
+    // Every running instance listens on the key, also one started by a restart, which holds no segment; the
+    // connection is at the same time the request to show its windows.
+    if (connectToRunningInstance(VraxDesktopApplicationInternal::runningInstanceProbeMs))
+        return false;
+    return createInstanceSegment();
+}
+
+bool VraxDesktopApplication::createInstanceSegment()
+{
+    if (m_sharedMemory->create(1))
+        return true;
+    if (m_sharedMemory->error() == QSharedMemory::AlreadyExists) {
+        // Nobody answered, so the segment is an orphan of a process that crashed or ended early (the segment
+        // outlives it). Detaching the last attachment releases it; a process still attached keeps it.
+        if (m_sharedMemory->attach())
+            m_sharedMemory->detach();
+        if (m_sharedMemory->create(1))
+            return true;
+        if (m_sharedMemory->error() == QSharedMemory::AlreadyExists) {
+            qInfo() << "Another instance is starting up";
+            return false;
+        }
+    }
+    // Without a segment the start still must not end silently: nobody else runs.
+    qWarning() << "Could not create the single-instance segment:" << m_sharedMemory->errorString();
+    return true;
+}
+
+bool VraxDesktopApplication::connectToRunningInstance(int timeoutMs)
+{
+    if (!m_localSocket)
+        m_localSocket = new QLocalSocket;
+    if (m_localSocket->state() == QLocalSocket::ConnectedState)
+        return true;
+    if (m_localSocket->state() == QLocalSocket::UnconnectedState
+        || m_localSocket->state() == QLocalSocket::ClosingState)
+        m_localSocket->connectToServer(m_instanceKey, QIODevice::ReadWrite);
+    if (m_localSocket->state() == QLocalSocket::ConnectingState)
+        m_localSocket->waitForConnected(timeoutMs);
+    return m_localSocket->state() == QLocalSocket::ConnectedState;
+}
+
+void VraxDesktopApplication::notifyRunningInstance()
+{
+    // The connection itself is the message: the running instance shows its windows.
+    if (!connectToRunningInstance(VraxDesktopApplicationInternal::runningInstanceWaitMs))
+        return;
+    m_localSocket->close();
+    m_localSocket->deleteLater();
+    m_localSocket = nullptr;
+}
+
+void VraxDesktopApplication::startLocalServer()
+{
+    // A process that crashed may have left its socket file behind.
+    QLocalServer::removeServer(m_instanceKey);
+    m_localServer = new QLocalServer;
+    m_localServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_localServer->listen(m_instanceKey))
+        qWarning() << "Could not listen for later starts:" << m_localServer->errorString();
+    qDebug().noquote() << QStringLiteral("Listening on ") + m_instanceKey;
+    connect(m_localServer, &QLocalServer::newConnection, this, &VraxDesktopApplication::localConnectionEstablished);
+}
+
+void VraxDesktopApplication::localConnectionEstablished()
+{
+    if (QLocalSocket *connection = m_localServer->nextPendingConnection())
+        connection->deleteLater();
+    qDebug() << "Another start asked to show the windows";
+    showWindows();
+}
+
+void VraxDesktopApplication::restart(bool silent)
+{
+    qInfo() << "Restarting (silent:" << silent << ")";
+    if (m_localServer)
+        m_localServer->close();
+    AppSettings settings;
+    if (silent)
+        settings.setValue(QStringLiteral("restartSilently"), true);
+    settings.setValue(VraxDesktopApplicationInternal::restartingKey, true);
+    settings.sync();
+    if (m_windowManager)
+        m_windowManager->quitAll(0);
+    // The program itself, started directly: a file URL would go to the desktop's file opener instead.
+    if (!QProcess::startDetached(applicationFilePath(), {})) {
+        qWarning() << "Could not start" << applicationFilePath();
+        // Nobody will take the restart over; the next start must test for a running instance as usual.
+        settings.setValue(VraxDesktopApplicationInternal::restartingKey, false);
+        settings.sync();
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            quit();
+            QMetaObject::invokeMethod(
+                this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QApplication>
+#include <QMap>
+
+class BaseNavigationParameters;
+class BasePendingTask;
+class BaseTrayManager;
+class BaseUpdateThread;
+class BaseWindowManager;
+class QLocalServer;
+class QLocalSocket;
+class QSharedMemory;
+class QTimer;
+
+// The one application object of the process. The launcher constructs it; the desktop library reaches the same
+// object through instance() and runs its own compiled copy of these members on it. Both copies are built from this
+// one source, so the class adds no virtual functions and keeps one layout.
+class VraxDesktopApplication : public QApplication
+{
+    Q_OBJECT
+public:
+    VraxDesktopApplication(int &argc, char **argv, const QString &version);
+    ~VraxDesktopApplication() override;
+
+    // A static_cast, not a qobject_cast: the launcher's and the library's copies of the class have meta-objects
+    // of their own, so a checked cast from the library would fail.
+    static VraxDesktopApplication *instance();
+
+    void setWindowManager(BaseWindowManager *windowManager);
+    BaseWindowManager *windowManager() const;
+    void showWindows();
+    void restoreWindows();
+    void saveOpenWindows();
+    void openServerWindow(int sqlId);
+    void closeServerWindow(int sqlId);
+    bool hasServerWindow(int sqlId);
+    bool openObject(const QString &serverGuid, int objId, int objectType);
+    void openObjectInTree(const QString &serverGuid, int objId, int selectId);
+    void openSensorsOfType(const QString &serverGuid, int type);
+    // Opens the account's window afresh (closing an open one) and navigates it.
+    void openServerWindowAt(int sqlId, int destination, BaseNavigationParameters *parameters);
+
+    // While a tray manager is set, closing the last window does not quit the application.
+    void setTrayManager(BaseTrayManager *trayManager);
+    void removeTrayManager();
+    bool hasTrayManager() const;
+    void reloadTraySettings();
+
+    void setUpdateThread(BaseUpdateThread *updateThread);
+    // Starts the status polls: one at once, then one every minute.
+    void startUpdateThread();
+    void refreshAllAccounts();
+    void refreshAccount(int sqlId);
+
+    // Runs the task once, on a thread of its own, after delayMs.
+    bool addPendingTask(BasePendingTask *task, int delayMs);
+    bool hasPendingTask(const QString &name) const;
+
+    // Emits maintenanceTick now and then every 24 hours.
+    void startMaintenanceTimer();
+    void setDarkModeActive(bool active);
+    bool darkModeActive() const;
+    void enableClassicTree();
+    bool classicTreeEnabled() const;
+
+    // Single instance and restart.
+    void computeInstanceKey();
+    QString instanceKey() const;
+    bool isFirstInstance();
+    void notifyRunningInstance();
+    void startLocalServer();
+    void restart(bool silent);
+
+signals:
+    void lastWindowClosed();
+    void maintenanceTick();
+    void darkModeActiveChanged();
+
+public slots:
+    void newVersionAvailable(const QString &version, const QString &releaseNotes);
+    void localConnectionEstablished();
+    void pendingTaskTimeout();
+    void activatePolyvaneWindow();
+
+private:
+    bool connectToRunningInstance(int timeoutMs);
+    bool createInstanceSegment();
+
+    BaseTrayManager *m_trayManager = nullptr;
+    QString m_version;
+    BaseUpdateThread *m_updateThread = nullptr;
+    BaseWindowManager *m_windowManager = nullptr;
+    QMap<QTimer *, BasePendingTask *> m_waitingTasks;
+    QString m_instanceKey;
+    QSharedMemory *m_sharedMemory = nullptr;
+    QLocalServer *m_localServer = nullptr;
+    QLocalSocket *m_localSocket = nullptr;
+    bool m_darkModeActive = false;
+    bool m_classicTree = false;
+};

@@ -1,0 +1,149 @@
+#include "desktop/core/MaintenanceHelper.h"
+#include "desktop/lifecycle/UpdateManager.h"
+#include "shared/AppSettings.h"
+#include "shared/BaseTrayManager.h"
+#include "shared/DebugLog.h"
+#include "shared/Paths.h"
+#include "shared/VraxDesktopApplication.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// An update service on 127.0.0.1 that answers each path with a fixed status and body.
+class UpdateService : public QTcpServer
+{
+public:
+    QMap<QByteArray, QPair<int, QByteArray>> routes;
+
+    UpdateService()
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                const QByteArray path = socket->readAll().split(' ').value(1);
+                const auto answer = routes.value(path, { 404, QByteArray() });
+                socket->write("HTTP/1.1 " + QByteArray::number(answer.first) + " X\r\nContent-Length: "
+                    + QByteArray::number(answer.second.size()) + "\r\nConnection: close\r\n\r\n" + answer.second);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+
+    QUrl url(const char *path) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path));
+    }
+};
+
+class RecordingTrayManager : public BaseTrayManager
+{
+public:
+    using BaseTrayManager::BaseTrayManager;
+    QStringList notified;
+    void loadSettings() override { }
+    void notifyNewVersion(const QString &version) override { notified << version; }
+};
+} // namespace
+
+class TestMaintenanceHelper : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // QtTest put its own handler in place of the application's.
+        qInstallMessageHandler(debugLogMessageHandler);
+        UpdateManager::setManifestUrl(m_service.url("/manifest.json"));
+        m_service.routes.insert("/notes.txt", { 200, "Better than ever" });
+        m_tray = new RecordingTrayManager(qApp);
+        VraxDesktopApplication::instance()->setTrayManager(m_tray);
+    }
+
+    void init()
+    {
+        m_tray->notified.clear();
+        AppSettings().remove(QStringLiteral("update_notifications"));
+        AppSettings().remove(QStringLiteral("enableAutoUpdate"));
+    }
+
+    void theLogRotatesFromTheSecondTickOn()
+    {
+        AppSettings().setValue(QStringLiteral("enableAutoUpdate"), false);
+        QFile::remove(rotatedDebugLogPath());
+        MaintenanceHelper helper;
+        qInfo() << "before the first tick";
+        helper.tick();
+        QVERIFY(!QFileInfo::exists(rotatedDebugLogPath()));
+        QVERIFY(readText(debugLogPath()).contains(QLatin1String("before the first tick")));
+        qInfo() << "before the second tick";
+        helper.tick();
+        QVERIFY(readText(rotatedDebugLogPath()).contains(QLatin1String("before the second tick")));
+        QVERIFY(
+            readText(debugLogPath()).contains(QRegularExpression(QStringLiteral("^\\S+ \\S+ INFO: Log rotated\n"))));
+        QVERIFY(helper.findChildren<UpdateManager *>().isEmpty());
+    }
+
+    void aNewerVersionIsAnnouncedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("manifest");
+        QTest::addColumn<QStringList>("notified");
+        QTest::newRow("newer") << QByteArray(R"({"version":"26.4.0","releaseNotes":"notes.txt"})")
+                               << QStringList { "26.4.0" };
+        QTest::newRow("same") << QByteArray(R"({"version":"26.3.0","releaseNotes":"notes.txt"})") << QStringList();
+        QTest::newRow("older") << QByteArray(R"({"version":"26.2.9","releaseNotes":"notes.txt"})") << QStringList();
+    }
+
+    void aNewerVersionIsAnnouncedOnce()
+    {
+        QFETCH(QByteArray, manifest);
+        QFETCH(QStringList, notified);
+        m_service.routes.insert("/manifest.json", { 200, manifest });
+        MaintenanceHelper helper;
+        for (int tick = 0; tick < 2; ++tick) {
+            helper.tick();
+            QVERIFY(helper.findChild<UpdateManager *>());
+            // The check ends by dropping its update manager.
+            QTRY_VERIFY(helper.findChildren<UpdateManager *>().isEmpty());
+        }
+        QCOMPARE(m_tray->notified, notified);
+        if (!notified.isEmpty())
+            QVERIFY(readText(debugLogPath()).contains(QLatin1String("with release note: \"Better than ever\"")));
+    }
+
+    void aFailedCheckIsLogged()
+    {
+        m_service.routes.insert("/manifest.json", { 500, "down" });
+        MaintenanceHelper helper;
+        helper.tick();
+        QTRY_VERIFY(helper.findChildren<UpdateManager *>().isEmpty());
+        QVERIFY(readText(debugLogPath()).contains(QLatin1String("WARNING: An error occured with the updates: \"")));
+        QVERIFY(m_tray->notified.isEmpty());
+    }
+
+private:
+    UpdateService m_service;
+    RecordingTrayManager *m_tray = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    testEnvironment();
+    QCoreApplication::setApplicationName(QStringLiteral("Bremwick"));
+    QDir().mkpath(dataFolderPath());
+    VraxDesktopApplication app(argc, argv, QStringLiteral("26.3.0"));
+    TestMaintenanceHelper test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_maintenancehelper.moc"

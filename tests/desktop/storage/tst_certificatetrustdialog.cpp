@@ -1,0 +1,131 @@
+#include "desktop/storage/CertificateTrustDialog.h"
+#include "support/TestCertificates.h"
+#include "support/TestEnvironment.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestCertificateTrustDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void showsTheCertificatesFacts();
+    void expiredCertificateSaysSo();
+    void helpTogglesTheDetails();
+    void answers_data();
+    void answers();
+    void certificateWithoutTextHidesTheTextBox();
+
+private:
+    template<typename T> static T *child(QDialog &dialog, const char *name)
+    {
+        T *found = dialog.findChild<T *>(QString::fromLatin1(name));
+        Q_ASSERT(found);
+        return found;
+    }
+
+    TestCertificate m_current;
+};
+
+void TestCertificateTrustDialog::initTestCase()
+{
+    m_current = createTestCertificate(QStringLiteral("/CN=vrax.example/O=Bremwick Test/OU=Ops/OU=Lab"));
+    QVERIFY(m_current.isValid());
+}
+
+void TestCertificateTrustDialog::showsTheCertificatesFacts()
+{
+    CertificateTrustDialog dialog(m_current.certificate);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Untrusted Certificate"));
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    QCOMPARE(child<QLabel>(dialog, "commonNameLabel")->text(), QStringLiteral("vrax.example"));
+    QCOMPARE(child<QLabel>(dialog, "organizationLabel")->text(), QStringLiteral("Bremwick Test"));
+    // Both units, in the order the certificate parser gives them, joined by a bare comma.
+    const QStringList units = child<QLabel>(dialog, "unitLabel")->text().split(QLatin1Char(','));
+    QCOMPARE(QSet<QString>(units.cbegin(), units.cend()), (QSet<QString> { "Ops", "Lab" }));
+    QCOMPARE(child<QLabel>(dialog, "issuerUnitLabel")->text(), child<QLabel>(dialog, "unitLabel")->text());
+    QCOMPARE(child<QLabel>(dialog, "validUntilKeyLabel")->text(), QStringLiteral("Valid Until"));
+    QVERIFY(!child<QLabel>(dialog, "errorIconLabel")->pixmap().isNull());
+
+    // The fingerprint as the openssl program writes it, in lower case.
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), { "x509", "-noout", "-fingerprint", "-sha1" });
+    openssl.write(m_current.certificate.toPem());
+    openssl.closeWriteChannel();
+    QVERIFY(openssl.waitForFinished());
+    const QString expected = QString::fromLatin1(openssl.readAllStandardOutput()).trimmed().section('=', 1).toLower();
+    QCOMPARE(expected.size(), 59);
+    QCOMPARE(child<QLabel>(dialog, "fingerprintLabel")->text(), expected);
+}
+
+void TestCertificateTrustDialog::expiredCertificateSaysSo()
+{
+    const QDateTime expiry(QDate(2021, 1, 1), QTime(0, 0), Qt::UTC);
+    const TestCertificate expired = createTestCertificate(
+        QStringLiteral("/CN=old.example"), QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC), expiry);
+    QVERIFY(expired.isValid());
+    CertificateTrustDialog dialog(expired.certificate);
+    QCOMPARE(child<QLabel>(dialog, "validUntilKeyLabel")->text(), QStringLiteral("Expired On"));
+    QCOMPARE(child<QLabel>(dialog, "validUntilLabel")->text(), QLocale().toString(expiry, QLocale::LongFormat));
+    QCOMPARE(child<QLabel>(dialog, "organizationLabel")->text(), QString());
+}
+
+void TestCertificateTrustDialog::helpTogglesTheDetails()
+{
+    CertificateTrustDialog dialog(m_current.certificate);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *details = child<QWidget>(dialog, "detailsWidget");
+    QPushButton *help = child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Help);
+    QVERIFY(!details->isVisible());
+    QCOMPARE(help->text(), QStringLiteral("Show Details"));
+    const int closedHeight = dialog.height();
+
+    help->click();
+    QVERIFY(details->isVisible());
+    QCOMPARE(help->text(), QStringLiteral("Hide Details"));
+    QTRY_VERIFY(dialog.height() > closedHeight);
+
+    help->click();
+    QVERIFY(!details->isVisible());
+    QCOMPARE(help->text(), QStringLiteral("Show Details"));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+}
+
+void TestCertificateTrustDialog::answers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Return answers Yes") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("Escape refuses") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+}
+
+void TestCertificateTrustDialog::answers()
+{
+    QFETCH(int, key);
+    QFETCH(int, result);
+    CertificateTrustDialog dialog(m_current.certificate);
+    QTimer::singleShot(0, &dialog, [&dialog, key] {
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, Qt::Key(key));
+    });
+    QCOMPARE(dialog.exec(), result);
+}
+
+void TestCertificateTrustDialog::certificateWithoutTextHidesTheTextBox()
+{
+    CertificateTrustDialog dialog { QSslCertificate() };
+    dialog.toggleDetails();
+    QVERIFY(child<QPlainTextEdit>(dialog, "fullCertTextEdit")->isHidden());
+    QCOMPARE(child<QLabel>(dialog, "commonNameLabel")->text(), QString());
+}
+
+VRAX_TEST_MAIN(TestCertificateTrustDialog)
+#include "tst_certificatetrustdialog.moc"

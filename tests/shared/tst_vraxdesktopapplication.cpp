@@ -1,0 +1,308 @@
+#include "shared/AppSettings.h"
+#include "shared/BasePendingTask.h"
+#include "shared/BaseTrayManager.h"
+#include "shared/BaseUpdateThread.h"
+#include "shared/BaseWindowManager.h"
+#include "shared/Paths.h"
+#include "shared/VraxDesktopApplication.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+QString logText()
+{
+    QFile file(debugLogPath());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Records every call it receives, in order.
+class RecordingWindowManager : public BaseWindowManager
+{
+public:
+    QStringList calls;
+    QSet<int> openWindows;
+
+    void showAppMessage(int kind) override { calls << QStringLiteral("showAppMessage %1").arg(kind); }
+    void hideAppMessage(int kind) override { calls << QStringLiteral("hideAppMessage %1").arg(kind); }
+    void showWindows() override { calls << QStringLiteral("showWindows"); }
+    void restoreWindows() override { calls << QStringLiteral("restoreWindows"); }
+    void openServerWindow(int sqlId) override
+    {
+        openWindows.insert(sqlId);
+        calls << QStringLiteral("openServerWindow %1").arg(sqlId);
+    }
+    bool openObject(const QString &guid, int objId, int type) override
+    {
+        calls << QStringLiteral("openObject %1 %2 %3").arg(guid).arg(objId).arg(type);
+        return true;
+    }
+    void openObjectInTree(const QString &guid, int objId, int selectId) override
+    {
+        calls << QStringLiteral("openObjectInTree %1 %2 %3").arg(guid).arg(objId).arg(selectId);
+    }
+    bool openPolyvaneWindow() override
+    {
+        calls << QStringLiteral("openPolyvaneWindow");
+        return true;
+    }
+    void closeServerWindow(int sqlId) override
+    {
+        openWindows.remove(sqlId);
+        calls << QStringLiteral("closeServerWindow %1").arg(sqlId);
+    }
+    void notifyWindowChange() override { }
+    void saveOpenWindows() override { calls << QStringLiteral("saveOpenWindows"); }
+    void quitAll(int code) override { calls << QStringLiteral("quitAll %1").arg(code); }
+    void openObjectWindow(int, int, const QVariantMap &) override { }
+    void openSettingsDialog(int) override { }
+    bool hasServerWindow(int sqlId) override { return openWindows.contains(sqlId); }
+    QList<QWidget *> serverWindows() override { return {}; }
+    QWidget *polyvaneWindow() override { return nullptr; }
+    void navigateServerWindow(int sqlId, int destination, BaseNavigationParameters *) override
+    {
+        calls << QStringLiteral("navigateServerWindow %1 %2").arg(sqlId).arg(destination);
+    }
+    void navigateServerWindow(const QString &, int, BaseNavigationParameters *) override { }
+    void openSensorsOfType(const QString &guid, int type) override
+    {
+        calls << QStringLiteral("openSensorsOfType %1 %2").arg(guid).arg(type);
+    }
+};
+
+class RecordingTrayManager : public BaseTrayManager
+{
+public:
+    using BaseTrayManager::BaseTrayManager;
+    QStringList notified;
+    int loads = 0;
+    void loadSettings() override { ++loads; }
+    void notifyNewVersion(const QString &version) override { notified << version; }
+};
+
+class RecordingUpdateThread : public BaseUpdateThread
+{
+public:
+    using BaseUpdateThread::BaseUpdateThread;
+    QList<QThread *> tickThreads;
+    QStringList updates;
+    void stop() override { quit(); }
+    void tick() override { tickThreads << QThread::currentThread(); }
+    void update(bool automatic) override { updates << QStringLiteral("all %1").arg(automatic); }
+    void update(int sqlId, bool automatic) override { updates << QStringLiteral("%1 %2").arg(sqlId).arg(automatic); }
+};
+
+// Reports the thread it ran on, then finishes.
+class ProbeTask : public BasePendingTask
+{
+    Q_OBJECT
+public:
+    using BasePendingTask::BasePendingTask;
+    void start() override
+    {
+        emit ran(QThread::currentThread());
+        emit finished();
+    }
+signals:
+    void ran(QThread *thread);
+};
+} // namespace
+
+class TestVraxDesktopApplication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        VraxDesktopApplication *app = VraxDesktopApplication::instance();
+        app->setWindowManager(nullptr);
+        app->removeTrayManager();
+    }
+
+    void constructionNamesTheApplicationAndStartsTheLog()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Bremwick"));
+        QCOMPARE(QCoreApplication::organizationName(), QString());
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Vrax Desktop"));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("26.3.0"));
+        QCOMPARE(static_cast<QCoreApplication *>(app), QCoreApplication::instance());
+        const QString log = logText();
+        QVERIFY(!log.contains(QLatin1String("previous run")));
+        QVERIFY(log.contains(QRegularExpression(QStringLiteral("INFO: OS: .+ \\(linux .+\\)\n"))));
+        QVERIFY(log.contains(QLatin1String("INFO: Architecture: ") + QSysInfo::currentCpuArchitecture() + "\n"));
+        QVERIFY(log.contains(QLatin1String("INFO: Vrax Desktop version: 26.3.0\n")));
+    }
+
+    void forwardersWithoutWindowManagerDoNothing()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        QVERIFY(!app->hasServerWindow(1));
+        QVERIFY(!app->openObject(QStringLiteral("g"), 1, 7));
+        app->showWindows();
+        app->openServerWindowAt(1, 5, nullptr);
+        app->activatePolyvaneWindow();
+        app->newVersionAvailable(QStringLiteral("27.0.0"), QString());
+    }
+
+    void forwardersReachTheWindowManager()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        RecordingWindowManager windows;
+        app->setWindowManager(&windows);
+        app->showWindows();
+        app->restoreWindows();
+        app->openServerWindow(3);
+        QVERIFY(app->hasServerWindow(3));
+        app->closeServerWindow(3);
+        QVERIFY(app->openObject(QStringLiteral("g"), 10, 7));
+        app->openObjectInTree(QStringLiteral("g"), 10, 11);
+        app->openSensorsOfType(QStringLiteral("g"), 4);
+        app->activatePolyvaneWindow();
+        QVERIFY(QMetaObject::invokeMethod(app, "aboutToQuit"));
+        QCOMPARE(windows.calls,
+            (QStringList { "showWindows", "restoreWindows", "openServerWindow 3", "closeServerWindow 3",
+                "openObject g 10 7", "openObjectInTree g 10 11", "openSensorsOfType g 4", "openPolyvaneWindow",
+                "saveOpenWindows" }));
+    }
+
+    void openServerWindowAtOpensAfresh()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        RecordingWindowManager windows;
+        app->setWindowManager(&windows);
+        app->openServerWindowAt(1, 5, nullptr);
+        app->openServerWindowAt(1, 8, nullptr);
+        QCOMPARE(windows.calls,
+            (QStringList { "openServerWindow 1", "navigateServerWindow 1 5", "closeServerWindow 1",
+                "openServerWindow 1", "navigateServerWindow 1 8" }));
+    }
+
+    void trayManagerIsSetOnce()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        auto *first = new RecordingTrayManager(app);
+        auto *second = new RecordingTrayManager(app);
+        app->setTrayManager(first);
+        app->setTrayManager(second);
+        QVERIFY(app->hasTrayManager());
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        app->reloadTraySettings();
+        QCOMPARE(first->loads, 1);
+        QCOMPARE(second->loads, 0);
+        QPointer<RecordingTrayManager> removed(first);
+        app->removeTrayManager();
+        QVERIFY(!app->hasTrayManager());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+        QTRY_VERIFY(removed.isNull());
+        delete second;
+    }
+
+    void eachNewVersionReachesTheTrayOnce()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        RecordingWindowManager windows;
+        app->setWindowManager(&windows);
+        auto *tray = new RecordingTrayManager(app);
+        app->setTrayManager(tray);
+        app->newVersionAvailable(QStringLiteral("26.4.0"), QStringLiteral("notes"));
+        app->newVersionAvailable(QStringLiteral("26.4.0"), QStringLiteral("notes"));
+        app->newVersionAvailable(QStringLiteral("26.5.0"), QStringLiteral("notes"));
+        QCOMPARE(tray->notified, (QStringList { "26.4.0", "26.5.0" }));
+        QCOMPARE(windows.calls.count(QStringLiteral("showAppMessage 1")), 3);
+        QCOMPARE(
+            AppSettings().value(QStringLiteral("update_notifications/notified")).toString(), QStringLiteral("26.5.0"));
+    }
+
+    void pendingTasksRunOnceOnThreadsOfTheirOwn()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        QPointer<ProbeTask> late(new ProbeTask(QStringLiteral("late"), nullptr));
+        QPointer<ProbeTask> early(new ProbeTask(QStringLiteral("early"), nullptr));
+        QSignalSpy lateRan(late.data(), &ProbeTask::ran);
+        QSignalSpy earlyRan(early.data(), &ProbeTask::ran);
+        QVERIFY(app->addPendingTask(late, 400));
+        QVERIFY(app->addPendingTask(early, 50));
+        QVERIFY(app->hasPendingTask(QStringLiteral("late")));
+        QVERIFY(app->hasPendingTask(QStringLiteral("early")));
+        QVERIFY(!app->hasPendingTask(QStringLiteral("other")));
+
+        QTRY_COMPARE(earlyRan.count(), 1);
+        QVERIFY(!app->hasPendingTask(QStringLiteral("early")));
+        QVERIFY(app->hasPendingTask(QStringLiteral("late")));
+        QCOMPARE(lateRan.count(), 0);
+        QTRY_COMPARE(lateRan.count(), 1);
+        QVERIFY(earlyRan.at(0).at(0).value<QThread *>() != QThread::currentThread());
+        QVERIFY(lateRan.at(0).at(0).value<QThread *>() != QThread::currentThread());
+        QTRY_VERIFY(late.isNull() && early.isNull());
+    }
+
+    void aTaskWithoutWorkFinishesAtOnce()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        QPointer<BasePendingTask> task(new BasePendingTask(QStringLiteral("idle"), nullptr));
+        app->addPendingTask(task, 0);
+        QTRY_VERIFY(task.isNull());
+        QVERIFY(!app->hasPendingTask(QStringLiteral("idle")));
+    }
+
+    void maintenanceTickComesAtOnce()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        QSignalSpy ticks(app, &VraxDesktopApplication::maintenanceTick);
+        app->startMaintenanceTimer();
+        QCOMPARE(ticks.count(), 1);
+    }
+
+    void darkModeAndClassicTree()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        QSignalSpy changed(app, &VraxDesktopApplication::darkModeActiveChanged);
+        app->setDarkModeActive(true);
+        app->setDarkModeActive(true);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(app->darkModeActive());
+        QVERIFY(!app->classicTreeEnabled());
+        app->enableClassicTree();
+        QVERIFY(app->classicTreeEnabled());
+    }
+
+    void updateThreadTicksOnTheGuiThread()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        auto *thread = new RecordingUpdateThread(app);
+        app->setUpdateThread(thread);
+        app->startUpdateThread();
+        QTRY_COMPARE(thread->tickThreads.size(), 1);
+        QCOMPARE(thread->tickThreads.constFirst(), QThread::currentThread());
+        QVERIFY(thread->isRunning());
+        app->refreshAllAccounts();
+        app->refreshAccount(5);
+        // The meta-object knows the short forms of both update slots.
+        QVERIFY(QMetaObject::invokeMethod(thread, "update", Q_ARG(int, 7)));
+        QVERIFY(QMetaObject::invokeMethod(thread, "update"));
+        QCOMPARE(thread->updates, (QStringList { "all 0", "5 0", "7 0", "all 0" }));
+        QVERIFY(QMetaObject::invokeMethod(app, "aboutToQuit"));
+        QVERIFY(thread->wait(5000));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    testEnvironment();
+    QCoreApplication::setApplicationName(QStringLiteral("Bremwick"));
+    QDir().mkpath(dataFolderPath());
+    {
+        QFile log(debugLogPath());
+        log.open(QIODevice::WriteOnly);
+        log.write("a line of the previous run\n");
+    }
+    VraxDesktopApplication app(argc, argv, QStringLiteral("26.3.0"));
+    TestVraxDesktopApplication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_vraxdesktopapplication.moc"

@@ -1,0 +1,125 @@
+#include "SimulatedServer.h"
+
+#include "TestCertificates.h"
+#include "tools/vraxsim/Server.h"
+
+SimulatedServer::SimulatedServer()
+    : SimulatedServer(defaultOptions())
+{
+}
+
+SimulatedServer::SimulatedServer(const VraxSim::SimulationOptions &options)
+    : m_options(options)
+    , m_simulation(std::make_shared<VraxSim::Simulation>(options))
+{
+    m_thread.setObjectName(QStringLiteral("SimulatedServer"));
+}
+
+SimulatedServer::~SimulatedServer()
+{
+    stop();
+}
+
+VraxSim::SimulationOptions SimulatedServer::defaultOptions(int sensors, quint32 seed)
+{
+    VraxSim::SimulationOptions options;
+    options.data.sensors = sensors;
+    options.data.seed = seed;
+    return options;
+}
+
+bool SimulatedServer::start(quint16 port)
+{
+    return startServer(port, nullptr, true);
+}
+
+bool SimulatedServer::startTls(const TestCertificate &certificate, quint16 port)
+{
+    return startServer(port, &certificate, true);
+}
+
+bool SimulatedServer::listenAlso(quint16 port)
+{
+    return startServer(port, nullptr, false);
+}
+
+bool SimulatedServer::startServer(quint16 port, const TestCertificate *certificate, bool primary)
+{
+    if (!m_thread.isRunning()) {
+        m_thread.start();
+        m_anchor = new QObject;
+        m_anchor->moveToThread(&m_thread);
+    }
+    quint16 listening = 0;
+    QMetaObject::invokeMethod(
+        m_anchor,
+        [&] {
+            auto *server = new VraxSim::Server(m_simulation, m_anchor);
+            if (certificate)
+                server->setTls(certificate->certificate, certificate->key);
+            if (server->start(port))
+                listening = server->serverPort();
+            else
+                delete server;
+        },
+        Qt::BlockingQueuedConnection);
+    if (primary && listening) {
+        m_port = listening;
+        m_tls = certificate != nullptr;
+    }
+    return listening != 0;
+}
+
+void SimulatedServer::stop()
+{
+    if (!m_thread.isRunning())
+        return;
+    // The servers and their connections go on their own thread; the anchor then comes back to be deleted here.
+    QThread *caller = QThread::currentThread();
+    QMetaObject::invokeMethod(
+        m_anchor,
+        [this, caller] {
+            qDeleteAll(m_anchor->children());
+            m_anchor->moveToThread(caller);
+        },
+        Qt::BlockingQueuedConnection);
+    delete m_anchor;
+    m_anchor = nullptr;
+    m_thread.quit();
+    m_thread.wait();
+    m_port = 0;
+}
+
+QString SimulatedServer::url() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+}
+
+QString SimulatedServer::passhash(const QString &user) const
+{
+    const QString name = user.isEmpty() ? m_options.user : user;
+    return m_simulation->withState([&name](VraxSim::DataSet &, VraxSim::Accounts &accounts, VraxSim::ServerSettings &) {
+        const VraxSim::User *found = accounts.byName(name);
+        return found ? found->passhash : QString();
+    });
+}
+
+void SimulatedServer::setFault(const QString &path, const VraxSim::Fault &fault)
+{
+    m_simulation->faults().set(path, fault);
+}
+
+void SimulatedServer::clearFaults()
+{
+    m_simulation->faults().clearAll();
+}
+
+QList<VraxSim::HttpRequest> SimulatedServer::requests(const QString &path) const
+{
+    return path.isEmpty() ? m_simulation->requestLog().entries() : m_simulation->requestLog().entries(path);
+}
+
+void SimulatedServer::clearRequests()
+{
+    m_simulation->requestLog().clear();
+}

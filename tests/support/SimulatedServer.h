@@ -1,0 +1,61 @@
+#pragma once
+
+#include "tools/vraxsim/Faults.h"
+#include "tools/vraxsim/HttpMessage.h"
+#include "tools/vraxsim/Simulation.h"
+
+#include <QString>
+#include <QThread>
+#include <memory>
+
+struct TestCertificate;
+
+// A simulated Vrax server for one test: started on a free loopback port on a thread of its own, so that the
+// test's event loop and its requests run freely. Faults are set per endpoint path; every request the server
+// received can be read back.
+class SimulatedServer
+{
+public:
+    // A small data set (200 sensors, seed 1) and the default accounts unless options say otherwise.
+    SimulatedServer();
+    explicit SimulatedServer(const VraxSim::SimulationOptions &options);
+    ~SimulatedServer();
+
+    static VraxSim::SimulationOptions defaultOptions(int sensors = 200, quint32 seed = 1);
+
+    // Plain HTTP, or HTTPS with the given certificate; port 0 picks a free port. False when it cannot listen.
+    bool start(quint16 port = 0);
+    bool startTls(const TestCertificate &certificate, quint16 port = 0);
+    // Answers on one more loopback port too (the second API's port, for instance).
+    bool listenAlso(quint16 port);
+    void stop();
+
+    quint16 port() const { return m_port; }
+    // "http://127.0.0.1:port" or "https://127.0.0.1:port", without a trailing slash.
+    QString url() const;
+
+    // The administrator's credentials; the other users are "operator", "readonly" and "acknowledger", each with
+    // its name as password.
+    QString user() const { return m_options.user; }
+    QString password() const { return m_options.password; }
+    QString token() const { return m_options.token; }
+    QString passhash(const QString &user = QString()) const;
+
+    void setFault(const QString &path, const VraxSim::Fault &fault);
+    void clearFaults();
+    QList<VraxSim::HttpRequest> requests(const QString &path = QString()) const;
+    void clearRequests();
+
+    // The server's state, for checks and changes beyond the above (withState locks it).
+    VraxSim::Simulation &simulation() { return *m_simulation; }
+
+private:
+    bool startServer(quint16 port, const TestCertificate *certificate, bool primary);
+
+    VraxSim::SimulationOptions m_options;
+    std::shared_ptr<VraxSim::Simulation> m_simulation;
+    QThread m_thread;
+    QObject *m_anchor = nullptr; // lives on m_thread; parent of the servers
+    quint16 m_port = 0;
+    bool m_tls = false;
+};

@@ -1,0 +1,609 @@
+#include "ClassicApi.h"
+
+#include "JsonWriter.h"
+#include "NodeTableSource.h"
+#include "TableEndpoint.h"
+
+#include <QSet>
+
+namespace VraxSim {
+
+namespace ClassicApiInternal {
+
+QList<int> idList(const QString &text)
+{
+    QList<int> ids;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (ok)
+            ids.append(id);
+    }
+    return ids;
+}
+
+QList<int> requestIds(const HttpRequest &request)
+{
+    QList<int> ids;
+    for (const QString &value : request.allItems(QStringLiteral("id"))) {
+        for (int id : idList(value)) {
+            if (!ids.contains(id))
+                ids.append(id);
+        }
+    }
+    return ids;
+}
+
+QDateTime parseFormTime(const QString &text)
+{
+    const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    return QDateTime(time.date(), time.time(), Qt::UTC);
+}
+
+QString counter(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace ClassicApiInternal
+
+QByteArray placeholderPng()
+{
+    return QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAA"
+                                  "AABJRU5ErkJggg==");
+}
+
+ClassicApi::ClassicApi(DataSet &data, Accounts &accounts, const ServerSettings &settings)
+    : m_data(data)
+    , m_accounts(accounts)
+    , m_settings(settings)
+{
+}
+
+const QList<ClassicApi::Route> &ClassicApi::routes()
+{
+    static const QList<Route> table = {
+        { "/api/getstatus.htm", &ClassicApi::status, Route::Read },
+        { "/api/table.json", &ClassicApi::table, Route::Read },
+        { "/api/getsensordetails.json", &ClassicApi::sensorDetails, Route::Read },
+        { "/api/getobjectproperty.htm", &ClassicApi::property, Route::Read },
+        { "/api/sensortypesinuse.json", &ClassicApi::sensorTypes, Route::Read },
+        { "/api/usertags.json", &ClassicApi::userTags, Route::Read },
+        { "/api/userlist.json", &ClassicApi::userList, Route::Read },
+        { "/api/health.json", &ClassicApi::health, Route::Read },
+        { "/chart.png", &ClassicApi::chart, Route::Read },
+        { "/api/pause.htm", &ClassicApi::pause, Route::Write },
+        { "/api/pauseobjectfor.htm", &ClassicApi::pauseFor, Route::Write },
+        { "/api/simulate.htm", &ClassicApi::simulate, Route::Write },
+        { "/api/acknowledgealarm.htm", &ClassicApi::acknowledge, Route::Acknowledge },
+        { "/api/scannow.htm", &ClassicApi::scanNow, Route::Write },
+        { "/api/fave.htm", &ClassicApi::favorite, Route::Read },
+        { "/api/setpriority.htm", &ClassicApi::priority, Route::Write },
+        { "/editsettings", &ClassicApi::editSettings, Route::Write },
+        { "/api/deleteobject.htm", &ClassicApi::deleteObjects, Route::Write },
+        { "/api/duplicateobject.htm", &ClassicApi::duplicate, Route::Write },
+        { "/api/moveobject.htm", &ClassicApi::moveObject, Route::Write },
+        { "/api/setposition.htm", &ClassicApi::position, Route::Write },
+        { "/api/sortsubobjects.htm", &ClassicApi::sortChildren, Route::Write },
+        { "/api/discovernow.htm", &ClassicApi::discoverNow, Route::Write },
+        { "/api/recommendnow.htm", &ClassicApi::recommendNow, Route::Write },
+        { "/api/restartserver.htm", &ClassicApi::restart, Route::Write },
+        { "/api/restartprobes.htm", &ClassicApi::restart, Route::Write },
+        { "/api/probestate.htm", &ClassicApi::probeState, Route::Write },
+        { "/api/addticket.htm", &ClassicApi::ticketAdd, Route::Write },
+        { "/api/editticket.htm", &ClassicApi::ticketEdit, Route::Write },
+        { "/api/assignticket.htm", &ClassicApi::ticketAssign, Route::Write },
+        { "/api/resolveticket.htm", &ClassicApi::ticketResolve, Route::Write },
+        { "/api/closeticket.htm", &ClassicApi::ticketClose, Route::Write },
+        { "/api/setticketpriority.htm", &ClassicApi::ticketPriority, Route::Write },
+    };
+    return table;
+}
+
+QStringList ClassicApi::paths()
+{
+    QStringList result = { QStringLiteral("/api/getpasshash.htm"), QStringLiteral("/public/sso.config.htm"),
+                           QStringLiteral("/icons/devices/*") };
+    for (const Route &route : routes())
+        result.append(QLatin1String(route.path));
+    return result;
+}
+
+const User *ClassicApi::authenticate(const HttpRequest &request) const
+{
+    if (request.hasItem(QStringLiteral("apitoken")))
+        return m_accounts.byApiToken(request.item(QStringLiteral("apitoken")));
+    const QString name = request.item(QStringLiteral("username"));
+    if (request.hasItem(QStringLiteral("passhash")))
+        return m_accounts.byPasshash(name, request.item(QStringLiteral("passhash")));
+    return m_accounts.byPassword(name, request.item(QStringLiteral("password")));
+}
+
+std::optional<HttpResponse> ClassicApi::handle(const HttpRequest &request)
+{
+    if (request.path == QLatin1String("/api/getpasshash.htm"))
+        return passhash(request);
+    if (request.path == QLatin1String("/public/sso.config.htm"))
+        return ssoConfig();
+    if (request.path.startsWith(QLatin1String("/icons/devices/")))
+        return HttpResponse::text(placeholderPng(), 200, "image/png");
+    for (const Route &route : routes()) {
+        if (request.path != QLatin1String(route.path))
+            continue;
+        const User *user = authenticate(request);
+        if (!user)
+            return HttpResponse::error(401, QStringLiteral("Unauthorized"));
+        if ((route.access == Route::Write && !user->mayWrite())
+            || (route.access == Route::Acknowledge && !user->mayAcknowledge()))
+            return HttpResponse::error(403, QStringLiteral("Your account has no write access."));
+        return (this->*route.handler)(request, *user);
+    }
+    return std::nullopt;
+}
+
+HttpResponse ClassicApi::passhash(const HttpRequest &request)
+{
+    const QString name = request.item(QStringLiteral("username"));
+    const User *user = request.hasItem(QStringLiteral("bearer"))
+        ? m_accounts.byApiToken(request.item(QStringLiteral("bearer")))
+        : m_accounts.byPassword(name, request.item(QStringLiteral("password")));
+    if (!user || (!request.hasItem(QStringLiteral("bearer")) && user->name != name))
+        return HttpResponse::error(401, QStringLiteral("Unauthorized"));
+    return HttpResponse::text(user->passhash.toUtf8());
+}
+
+HttpResponse ClassicApi::ssoConfig() const
+{
+    JsonWriter w;
+    w.beginObject();
+    w.key("SsoConfigured");
+    w.value(m_settings.ssoConfigured);
+    w.key("SsoProvider");
+    w.value(m_settings.ssoProvider);
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse ClassicApi::status(const HttpRequest &, const User &user)
+{
+    using ClassicApiInternal::counter;
+    const Counts c = m_data.totals();
+    int openTickets = 0;
+    for (const Ticket &ticket : m_data.tickets())
+        openTickets += ticket.status == 1 && ticket.assignedUser == user.id ? 1 : 0;
+    JsonWriter w;
+    w.beginObject();
+    auto text = [&w](const char *key, const QString &value) {
+        w.key(key);
+        w.value(value);
+    };
+    text("NewMessages", counter(0));
+    text("NewAlarms", counter(0));
+    text("Alarms", counter(c.down));
+    text("AckAlarms", counter(c.downAck));
+    text("NewToDos", counter(0));
+    text("Clock", DataSet::fromRaw(m_data.now()).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    text("ActivationStatusMessage", QString());
+    text("BackgroundTasks", counter(0));
+    text("CorrelationTasks", counter(0));
+    text("AutoDiscoTasks", counter(0));
+    text("ReportTasks", counter(0));
+    text("Version", m_settings.version);
+    w.key("VraxUpdateAvailable");
+    w.value(false);
+    w.key("IsAdminUser");
+    w.value(user.role == Role::Administrator);
+    text("IsCluster", QString());
+    text("ReadOnlyUser", user.mayWrite() ? QStringLiteral("false") : QStringLiteral("true"));
+    text("ReadOnlyAllowAcknowledge",
+         user.role == Role::ReadOnlyAcknowledge ? QStringLiteral("true") : QStringLiteral("false"));
+    text("TicketUser", user.ticketUser ? QStringLiteral("true") : QStringLiteral("false"));
+    text("UserId", QString::number(user.id));
+    text("ClusterType", m_settings.clusterType);
+    text("EditionType", m_settings.edition);
+    text("VraxHost", m_settings.guid);
+    text("UserTimeZone", m_settings.timeZone);
+    w.key("RecommenderEnabled");
+    w.value(m_settings.recommenderEnabled ? 1 : 0);
+    w.key("Overloadprotection");
+    w.value(false);
+    text("PartialAlarms", counter(c.partial));
+    text("UnusualSens", counter(c.unusual));
+    text("UpSens", counter(c.up));
+    text("WarnSens", counter(c.warning));
+    text("PausedSens", counter(c.paused));
+    text("UnknownSens", counter(c.unknown));
+    text("NewTickets", counter(openTickets));
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse ClassicApi::table(const HttpRequest &request, const User &user)
+{
+    return TableEndpoint(m_data, m_accounts, m_settings, user).handle(request);
+}
+
+HttpResponse ClassicApi::sensorDetails(const HttpRequest &request, const User &)
+{
+    const int index = m_data.indexOf(request.item(QStringLiteral("id")).toInt());
+    JsonWriter w;
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    w.key("sensordata");
+    w.beginObject();
+    auto text = [&w](const char *key, const QString &value) {
+        w.key(key);
+        w.value(value);
+    };
+    if (index < 0) {
+        text("name", QString());
+        text("sensortype", QStringLiteral("(Object not found)"));
+    } else {
+        const Node &n = m_data.at(index);
+        const int status = m_data.status(index);
+        const int device = m_data.ancestorOfKind(index, NodeKind::Device);
+        const int probe = m_data.ancestorOfKind(index, NodeKind::Probe);
+        const SensorType &type = DataSet::sensorTypes().at(n.typeIndex);
+        const bool sensor = n.kind == NodeKind::Sensor;
+        text("name", n.name);
+        text("sensortype", sensor ? QLatin1String(type.name)
+                                  : QLatin1String(n.kind == NodeKind::Device  ? "device"
+                                                  : n.kind == NodeKind::Probe ? "probenode"
+                                                                              : "group"));
+        text("interval", formatDuration(n.interval));
+        text("interval_raw", QString::number(n.interval));
+        text("probename", probe < 0 ? QString() : m_data.at(probe).name);
+        text("parentgroupname", n.parent < 0 ? QString() : m_data.at(n.parent).name);
+        text("parentdevicename", device < 0 ? QString() : m_data.at(device).name);
+        text("parentdeviceid", QString::number(device < 0 ? -1 : m_data.at(device).id));
+        text("lastvalue", sensor ? formatValue(n.lastValue, type.unit) : QString());
+        text("lastmessage", n.message);
+        text("favorite", n.favorite ? QStringLiteral("1") : QStringLiteral("0"));
+        text("statustext", Status::text(status));
+        text("statusid", QString::number(status));
+        text("lastup", sensor ? formatDateTime(n.lastUp) : QString());
+        text("lastdown", sensor ? formatDateTime(n.lastDown) : QString());
+        text("lastcheck", sensor ? formatDateTime(n.lastCheck) : QString());
+        text("lastcheck_raw", QString::number(n.lastCheck, 'f', 8));
+        text("uptime", QStringLiteral("%1 %").arg(n.uptimePercent, 0, 'f', 4));
+        text("downtime", QStringLiteral("%1 %").arg(100 - n.uptimePercent, 0, 'f', 4));
+        text("lastautodiscovery", n.kind == NodeKind::Sensor ? QString() : QStringLiteral("<i>never</i>"));
+        text("lastrecommendation", QString());
+        text("condition", n.disconnected ? QStringLiteral("Disconnected") : QStringLiteral("Connected"));
+        text("info", n.comments);
+    }
+    w.endObject();
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse ClassicApi::property(const HttpRequest &request, const User &)
+{
+    const Node *n = m_data.node(request.item(QStringLiteral("id")).toInt());
+    const QString name = request.item(QStringLiteral("name"));
+    QString value = QStringLiteral("(Property not found)");
+    if (n) {
+        if (name == QLatin1String("name"))
+            value = n->name;
+        else if (name == QLatin1String("comments"))
+            value = n->comments;
+        else if (name == QLatin1String("host"))
+            value = n->host;
+        else if (name == QLatin1String("tags") || name == QLatin1String("tagfilter"))
+            value = n->tags;
+        else if (name == QLatin1String("serviceurl"))
+            value = n->host.isEmpty() ? QString() : QStringLiteral("http://%1/").arg(n->host);
+        else if (name == QLatin1String("sysinfo"))
+            value = n->kind == NodeKind::Device ? QStringLiteral("1") : QStringLiteral("0");
+        else if (name == QLatin1String("priority"))
+            value = QString::number(n->priority);
+        else if (name == QLatin1String("interval"))
+            value = QString::number(n->interval);
+    }
+    return HttpResponse::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vrax>\n<version>"
+                                  + m_settings.version.toUtf8() + "</version>\n<result>"
+                                  + value.toHtmlEscaped().toUtf8() + "</result>\n</vrax>\n",
+                              200, "text/xml");
+}
+
+HttpResponse ClassicApi::sensorTypes(const HttpRequest &, const User &)
+{
+    QSet<int> used;
+    for (const Node &n : m_data.nodes()) {
+        if (n.alive && n.kind == NodeKind::Sensor)
+            used.insert(n.typeIndex);
+    }
+    JsonWriter w;
+    w.beginObject();
+    w.key("types");
+    w.beginArray();
+    for (int i = 0; i < DataSet::sensorTypes().size(); ++i) {
+        if (!used.contains(i))
+            continue;
+        w.beginObject();
+        w.key("id");
+        w.value(DataSet::sensorTypes().at(i).id);
+        w.key("name");
+        w.value(DataSet::sensorTypes().at(i).name);
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse ClassicApi::userTags(const HttpRequest &, const User &)
+{
+    QStringList tags;
+    for (const Node &n : m_data.nodes()) {
+        if (!n.alive)
+            continue;
+        for (const QString &tag : n.tags.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (!tags.contains(tag))
+                tags.append(tag);
+        }
+    }
+    tags.sort();
+    JsonWriter w;
+    w.beginObject();
+    w.key("tags");
+    w.beginArray();
+    for (const QString &tag : std::as_const(tags))
+        w.value(tag);
+    w.endArray();
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse ClassicApi::userList(const HttpRequest &, const User &)
+{
+    JsonWriter w;
+    w.beginObject();
+    w.key("userlist");
+    w.beginArray();
+    auto entry = [&w](int id, const QString &name, int access, int isGroup) {
+        w.beginObject();
+        w.key("objid");
+        w.value(QString::number(id));
+        w.key("name");
+        w.value(name);
+        w.key("access");
+        w.value(access);
+        w.key("isgroup");
+        w.value(isGroup);
+        w.endObject();
+    };
+    for (const User &user : m_accounts.users())
+        entry(user.id, user.name, 1, 0);
+    entry(200, QStringLiteral("Administrators"), 1, 1);
+    entry(201, QStringLiteral("Guests"), 0, 1);
+    w.endArray();
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse ClassicApi::health(const HttpRequest &, const User &)
+{
+    JsonWriter w;
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    w.key("Health");
+    w.value(100);
+    w.key("Sensors");
+    w.value(m_data.totals().total());
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse ClassicApi::chart(const HttpRequest &, const User &)
+{
+    return HttpResponse::text(placeholderPng(), 200, "image/png");
+}
+
+HttpResponse ClassicApi::done(bool ok) const
+{
+    if (!ok)
+        return HttpResponse::error(400, QStringLiteral("The object does not exist or cannot take this action."));
+    return HttpResponse::text("<html><body><B class=\"no-content\">OK</B></body></html>", 200, "text/html");
+}
+
+HttpResponse ClassicApi::pause(const HttpRequest &request, const User &user)
+{
+    const bool resume = request.item(QStringLiteral("action")) == QLatin1String("1");
+    bool ok = true;
+    for (int id : ClassicApiInternal::requestIds(request)) {
+        ok = (resume ? m_data.resume(id, user.name)
+                     : m_data.pause(id, request.item(QStringLiteral("pausemsg")), 0, user.name))
+            && ok;
+    }
+    return done(ok);
+}
+
+HttpResponse ClassicApi::pauseFor(const HttpRequest &request, const User &user)
+{
+    bool ok = true;
+    for (int id : ClassicApiInternal::requestIds(request)) {
+        ok = m_data.pause(id, request.item(QStringLiteral("pausemsg")),
+                          request.item(QStringLiteral("duration")).toInt(), user.name)
+            && ok;
+    }
+    return done(ok);
+}
+
+HttpResponse ClassicApi::simulate(const HttpRequest &request, const User &)
+{
+    bool ok = true;
+    for (int id : ClassicApiInternal::requestIds(request))
+        ok = m_data.simulateError(id) && ok;
+    return done(ok);
+}
+
+HttpResponse ClassicApi::acknowledge(const HttpRequest &request, const User &user)
+{
+    bool ok = true;
+    for (int id : ClassicApiInternal::requestIds(request))
+        ok = m_data.acknowledge(id, request.item(QStringLiteral("ackmsg")), user.name) && ok;
+    return done(ok);
+}
+
+HttpResponse ClassicApi::scanNow(const HttpRequest &request, const User &)
+{
+    bool ok = true;
+    for (int id : ClassicApiInternal::requestIds(request))
+        ok = m_data.scanNow(id) && ok;
+    return done(ok);
+}
+
+HttpResponse ClassicApi::favorite(const HttpRequest &request, const User &)
+{
+    return done(m_data.toggleFavorite(request.item(QStringLiteral("id")).toInt()));
+}
+
+HttpResponse ClassicApi::priority(const HttpRequest &request, const User &)
+{
+    return done(m_data.setPriority(request.item(QStringLiteral("id")).toInt(),
+                                   request.item(QStringLiteral("prio")).toInt()));
+}
+
+HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &user)
+{
+    const int id = request.item(QStringLiteral("id")).toInt();
+    if (!m_data.node(id))
+        return done(false);
+    bool ok = true;
+    if (request.hasItem(QStringLiteral("name_")))
+        ok = m_data.rename(id, request.item(QStringLiteral("name_")), user.name) && ok;
+    if (request.hasItem(QStringLiteral("comments_")))
+        ok = m_data.setComments(id, request.item(QStringLiteral("comments_")), user.name) && ok;
+    if (request.hasItem(QStringLiteral("primarychannel_")))
+        ok = m_data.setPrimaryChannel(id, request.item(QStringLiteral("primarychannel_")).toInt()) && ok;
+    if (request.hasItem(QStringLiteral("inherittriggers_")))
+        ok = m_data.setInheritTriggers(id, request.item(QStringLiteral("inherittriggers_")) == QLatin1String("1"))
+            && ok;
+    if (request.item(QStringLiteral("maintenable_")) == QLatin1String("1")) {
+        ok = m_data.setMaintenance(id,
+                                   ClassicApiInternal::parseFormTime(request.item(QStringLiteral("maintstart_"))),
+                                   ClassicApiInternal::parseFormTime(request.item(QStringLiteral("maintend_"))))
+            && ok;
+    }
+    return done(ok);
+}
+
+HttpResponse ClassicApi::deleteObjects(const HttpRequest &request, const User &)
+{
+    if (request.item(QStringLiteral("approve")) != QLatin1String("1"))
+        return HttpResponse::error(400, QStringLiteral("Deletion needs approval."));
+    bool ok = true;
+    for (int id : ClassicApiInternal::requestIds(request))
+        ok = m_data.remove(id) && ok;
+    return done(ok);
+}
+
+HttpResponse ClassicApi::duplicate(const HttpRequest &request, const User &)
+{
+    const int copy = m_data.duplicate(request.item(QStringLiteral("id")).toInt(),
+                                      request.item(QStringLiteral("targetid")).toInt(),
+                                      request.item(QStringLiteral("name")), request.item(QStringLiteral("host")));
+    if (copy < 0)
+        return done(false);
+    return HttpResponse::text("<html><body><B class=\"no-content\">OK</B><span id=\"newid\">"
+                                  + QByteArray::number(copy) + "</span></body></html>",
+                              200, "text/html");
+}
+
+HttpResponse ClassicApi::moveObject(const HttpRequest &request, const User &)
+{
+    return done(m_data.move(request.item(QStringLiteral("id")).toInt(),
+                            request.item(QStringLiteral("targetid")).toInt()));
+}
+
+HttpResponse ClassicApi::position(const HttpRequest &request, const User &)
+{
+    return done(m_data.setPosition(request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("newpos"))));
+}
+
+HttpResponse ClassicApi::sortChildren(const HttpRequest &request, const User &)
+{
+    return done(m_data.sortChildren(request.item(QStringLiteral("id")).toInt()));
+}
+
+HttpResponse ClassicApi::discoverNow(const HttpRequest &request, const User &)
+{
+    bool ok = !ClassicApiInternal::requestIds(request).isEmpty();
+    for (int id : ClassicApiInternal::requestIds(request))
+        ok = m_data.node(id) && ok;
+    return done(ok);
+}
+
+HttpResponse ClassicApi::recommendNow(const HttpRequest &request, const User &)
+{
+    return done(m_data.node(request.item(QStringLiteral("id")).toInt()) != nullptr);
+}
+
+HttpResponse ClassicApi::restart(const HttpRequest &, const User &)
+{
+    return done(true);
+}
+
+HttpResponse ClassicApi::probeState(const HttpRequest &request, const User &)
+{
+    const QString action = request.item(QStringLiteral("action"));
+    if (action != QLatin1String("allow") && action != QLatin1String("deny")
+        && action != QLatin1String("allowanddiscover"))
+        return HttpResponse::error(400, QStringLiteral("Unknown action."));
+    return done(m_data.approveProbe(request.item(QStringLiteral("id")).toInt(), action != QLatin1String("deny")));
+}
+
+HttpResponse ClassicApi::ticketStep(const HttpRequest &request, const User &user, int action)
+{
+    return done(m_data.ticketAction(request.item(QStringLiteral("id")).toInt(), action,
+                                    request.item(QStringLiteral("content")),
+                                    request.item(QStringLiteral("assigned")).toInt(), user.name));
+}
+
+HttpResponse ClassicApi::ticketAdd(const HttpRequest &request, const User &user)
+{
+    if (request.item(QStringLiteral("id")) != QLatin1String("new"))
+        return ticketStep(request, user, 5);
+    const int objectId = request.item(QStringLiteral("objectid")).toInt();
+    if (!m_data.node(objectId) || request.item(QStringLiteral("subject")).isEmpty())
+        return done(false);
+    m_data.addTicket(objectId, request.item(QStringLiteral("subject")), request.item(QStringLiteral("priority")).toInt(),
+                     request.item(QStringLiteral("assigned")).toInt(), request.item(QStringLiteral("content")),
+                     user.name);
+    return done(true);
+}
+
+HttpResponse ClassicApi::ticketEdit(const HttpRequest &request, const User &user)
+{
+    const int id = request.item(QStringLiteral("id")).toInt();
+    if (!m_data.setTicket(id, request.item(QStringLiteral("priority")).toInt(),
+                          request.item(QStringLiteral("subject"))))
+        return done(false);
+    return ticketStep(request, user, 2);
+}
+
+HttpResponse ClassicApi::ticketAssign(const HttpRequest &request, const User &user)
+{
+    return ticketStep(request, user, 1);
+}
+
+HttpResponse ClassicApi::ticketResolve(const HttpRequest &request, const User &user)
+{
+    return ticketStep(request, user, 3);
+}
+
+HttpResponse ClassicApi::ticketClose(const HttpRequest &request, const User &user)
+{
+    return ticketStep(request, user, 4);
+}
+
+HttpResponse ClassicApi::ticketPriority(const HttpRequest &request, const User &)
+{
+    return done(m_data.setTicket(request.item(QStringLiteral("id")).toInt(),
+                                 request.item(QStringLiteral("priority")).toInt(), QString()));
+}
+
+} // namespace VraxSim

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "Accounts.h"
+#include "DataSet.h"
+#include "HttpMessage.h"
+#include "ServerSettings.h"
+
+#include <functional>
+
+namespace VraxSim {
+
+// The endpoints of the servers' classic HTTP API: login, status, tables, object data and actions. The caller
+// holds the lock of the state it passes.
+class ClassicApi
+{
+public:
+    ClassicApi(DataSet &data, Accounts &accounts, const ServerSettings &settings);
+
+    // An empty optional when the path is none of the classic endpoints.
+    std::optional<HttpResponse> handle(const HttpRequest &request);
+    // The endpoints this class answers, for the program's help text and the tests.
+    static QStringList paths();
+
+private:
+    using Handler = HttpResponse (ClassicApi::*)(const HttpRequest &, const User &);
+    struct Route
+    {
+        const char *path;
+        Handler handler;
+        enum Access { Read, Acknowledge, Write } access;
+    };
+    static const QList<Route> &routes();
+
+    const User *authenticate(const HttpRequest &request) const;
+    HttpResponse passhash(const HttpRequest &request);
+    HttpResponse ssoConfig() const;
+
+    HttpResponse status(const HttpRequest &, const User &user);
+    HttpResponse table(const HttpRequest &request, const User &user);
+    HttpResponse sensorDetails(const HttpRequest &request, const User &user);
+    HttpResponse property(const HttpRequest &request, const User &user);
+    HttpResponse sensorTypes(const HttpRequest &, const User &);
+    HttpResponse userTags(const HttpRequest &, const User &);
+    HttpResponse userList(const HttpRequest &request, const User &);
+    HttpResponse health(const HttpRequest &, const User &);
+    HttpResponse chart(const HttpRequest &, const User &);
+
+    HttpResponse pause(const HttpRequest &request, const User &user);
+    HttpResponse pauseFor(const HttpRequest &request, const User &user);
+    HttpResponse simulate(const HttpRequest &request, const User &);
+    HttpResponse acknowledge(const HttpRequest &request, const User &user);
+    HttpResponse scanNow(const HttpRequest &request, const User &);
+    HttpResponse favorite(const HttpRequest &request, const User &);
+    HttpResponse priority(const HttpRequest &request, const User &);
+    HttpResponse editSettings(const HttpRequest &request, const User &user);
+    HttpResponse deleteObjects(const HttpRequest &request, const User &);
+    HttpResponse duplicate(const HttpRequest &request, const User &);
+    HttpResponse moveObject(const HttpRequest &request, const User &);
+    HttpResponse position(const HttpRequest &request, const User &);
+    HttpResponse sortChildren(const HttpRequest &request, const User &);
+    HttpResponse discoverNow(const HttpRequest &request, const User &);
+    HttpResponse recommendNow(const HttpRequest &request, const User &);
+    HttpResponse restart(const HttpRequest &request, const User &);
+    HttpResponse probeState(const HttpRequest &request, const User &);
+    HttpResponse ticketAdd(const HttpRequest &request, const User &user);
+    HttpResponse ticketEdit(const HttpRequest &request, const User &user);
+    HttpResponse ticketAssign(const HttpRequest &request, const User &user);
+    HttpResponse ticketResolve(const HttpRequest &request, const User &user);
+    HttpResponse ticketClose(const HttpRequest &request, const User &user);
+    HttpResponse ticketPriority(const HttpRequest &request, const User &);
+
+    HttpResponse done(bool ok) const;
+    HttpResponse ticketStep(const HttpRequest &request, const User &user, int action);
+
+    DataSet &m_data;
+    Accounts &m_accounts;
+    const ServerSettings &m_settings;
+};
+
+// A small PNG picture, the answer to every image the simulated server serves.
+QByteArray placeholderPng();
+
+} // namespace VraxSim

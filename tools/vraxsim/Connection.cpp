@@ -1,0 +1,115 @@
+#include "Connection.h"
+
+#include "Simulation.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace VraxSim {
+
+namespace ConnectionInternal {
+
+QByteArray withNonFiniteNumbers(const QByteArray &body)
+{
+    static const QRegularExpression rawNumber(QStringLiteral("(\"[A-Za-z_]*raw\"):-?[0-9][0-9.eE+-]*"));
+    return QString::fromUtf8(body).replace(rawNumber, QStringLiteral("\\1:INF")).toUtf8();
+}
+
+} // namespace ConnectionInternal
+
+Connection::Connection(QTcpSocket *socket, std::shared_ptr<Simulation> simulation, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_simulation(std::move(simulation))
+{
+    m_socket->setParent(this);
+    connect(m_socket, &QTcpSocket::readyRead, this, &Connection::readBytes);
+    connect(m_socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, [this] {
+        if (m_socket->state() != QAbstractSocket::ConnectedState)
+            deleteLater();
+    });
+}
+
+void Connection::readBytes()
+{
+    if (m_parser.feed(m_socket->readAll()) == HttpRequestParser::State::Invalid) {
+        send(HttpResponse::error(400, QStringLiteral("Malformed request")), true);
+        return;
+    }
+    next();
+}
+
+void Connection::next()
+{
+    if (m_busy || m_stalled || !m_parser.hasRequest())
+        return;
+    const HttpRequest request = m_parser.take();
+    m_simulation->requestLog().append(request);
+    const Fault fault = m_simulation->faults().take(request.path);
+    m_busy = true;
+    if (fault.delayMs > 0)
+        QTimer::singleShot(fault.delayMs, this, [this, request, fault] { answer(request, fault); });
+    else
+        answer(request, fault);
+}
+
+void Connection::answer(const HttpRequest &request, const Fault &fault)
+{
+    const bool close = request.header("connection").compare("close", Qt::CaseInsensitive) == 0;
+    HttpResponse response;
+    switch (fault.kind) {
+    case Fault::NoAnswer:
+        m_stalled = true;
+        return;
+    case Fault::DropConnection:
+        m_socket->abort();
+        deleteLater();
+        return;
+    case Fault::HttpStatus:
+        response = HttpResponse::error(fault.status, QStringLiteral("Simulated failure"));
+        break;
+    case Fault::Redirect:
+        response = HttpResponse::text("<html><body>Moved</body></html>", 302, "text/html");
+        if (!fault.location.isEmpty())
+            response.headers.append({ "Location", fault.location });
+        break;
+    case Fault::MalformedJson:
+        response = HttpResponse::json("{\"treesize\":1,<html>Internal error</html>");
+        break;
+    case Fault::TruncatedJson:
+        response = m_simulation->handle(request);
+        response.body.truncate(response.body.size() / 2);
+        break;
+    case Fault::NonFiniteNumbers:
+        response = m_simulation->handle(request);
+        response.body = ConnectionInternal::withNonFiniteNumbers(response.body);
+        break;
+    case Fault::None:
+        response = m_simulation->handle(request);
+        break;
+    }
+    send(response, close);
+    m_busy = false;
+    next();
+}
+
+void Connection::send(const HttpResponse &response, bool close)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + HttpResponse::reason(response.status)
+        + "\r\n";
+    if (response.status != 204) {
+        head += "Content-Type: " + response.contentType + "\r\n";
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    }
+    for (const auto &header : response.headers)
+        head += header.first + ": " + header.second + "\r\n";
+    head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
+    m_socket->write(head);
+    if (response.status != 204)
+        m_socket->write(response.body);
+    if (close)
+        m_socket->disconnectFromHost();
+}
+
+} // namespace VraxSim

@@ -1,0 +1,253 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QRandomGenerator>
+#include <QString>
+#include <QVector>
+
+namespace VraxSim {
+
+// How large the generated monitoring data set is and what it derives from.
+struct DataSetOptions
+{
+    quint32 seed = 1;
+    int sensors = 200;
+    // The server's "now": raw times of the data set are written relative to it, so that two data sets of the
+    // same seed and size are equal byte for byte.
+    QDateTime now = QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
+
+    // Named sizes of the command line: "small", "medium", "large"; or a plain number of sensors.
+    static int sensorsForSize(const QString &size, bool *ok = nullptr);
+};
+
+enum class NodeKind { Group, Probe, Device, Sensor };
+
+// A value with its unit as the servers show it ("12.5 ms").
+QString formatValue(double value, const char *unit);
+
+// The raw status codes the servers send.
+namespace Status {
+enum : int {
+    Unknown = 1,
+    Up = 3,
+    Warning = 4,
+    Down = 5,
+    PausedByUser = 7,
+    Unusual = 10,
+    PausedByParent = 12,
+    DownAcknowledged = 13,
+    DownPartial = 14,
+};
+QString text(int status);
+bool isPaused(int status);
+} // namespace Status
+
+// One node of the monitored tree: the root group (id 0), probes, groups, devices and sensors.
+struct Node
+{
+    int id = -1;
+    int parent = -1; // index into the node list; -1 for the root
+    NodeKind kind = NodeKind::Group;
+    bool alive = true;
+    QString name;
+    QString comments;
+    QString tags;
+    int priority = 3;
+    bool favorite = false;
+    bool pausedByUser = false;
+    QString pauseMessage;
+    QString message;
+    QVector<int> children; // indexes, in display order
+
+    // Containers
+    QString host;
+    QString icon;
+    QString location;
+    bool fixed = false;
+    bool autoDiscoverable = false;
+    bool unapproved = false;
+    bool disconnected = false;
+    bool inheritTriggers = true;
+    double lastAutoDiscovery = 0;
+
+    // Sensors
+    int baseStatus = Status::Up;
+    int typeIndex = 0;
+    int interval = 60;
+    double lastValue = 0;
+    double lastCheck = 0; // raw day counts since 1899-12-30
+    double lastUp = 0;
+    double lastDown = 0;
+    double uptimePercent = 100;
+    int downSinceSeconds = 0;
+    int primaryChannel = 0;
+    int scanCount = 0;
+    QString ackMessage;
+    QDateTime maintenanceStart;
+    QDateTime maintenanceEnd;
+};
+
+struct SensorType
+{
+    const char *id;
+    const char *name;
+    const char *unit;
+    double minimum;
+    double maximum;
+    QList<const char *> channels;
+};
+
+// The eight per-status sensor counters of a node.
+struct Counts
+{
+    int up = 0, down = 0, downAck = 0, partial = 0, warning = 0, unusual = 0, paused = 0, unknown = 0;
+    void add(int status);
+    void add(const Counts &other);
+    int total() const { return up + down + downAck + partial + warning + unusual + paused + unknown; }
+};
+
+struct LogEntry
+{
+    int objectId = 0;
+    double time = 0;
+    int status = Status::Up;
+    QString message;
+    QString user;
+    bool history = false; // a settings change of the object rather than a monitoring event
+};
+
+struct TicketHistoryEntry
+{
+    int action = 0; // 0 opened, 1 assigned, 2 edited, 3 resolved, 4 closed, 5 reopened
+    QString content;
+    QString modifiedBy;
+    double time = 0;
+};
+
+struct Ticket
+{
+    int id = 0;
+    int number = 0;
+    QString subject;
+    int assignedUser = 0;
+    int status = 1; // 1 open, 2 resolved, 3 closed
+    int priority = 3;
+    int type = 3; // 1 to-do, 2 notification, 3 user ticket
+    int objectId = -1;
+    double time = 0;
+    QList<TicketHistoryEntry> history;
+};
+
+struct Item
+{
+    int id = 0;
+    QString name;
+    QString comments;
+    int sensorId = -1; // toplists: the sensor they belong to
+    int parentId = -1; // stored reports: the report
+    double time = 0;
+    qint64 size = 0;
+};
+
+// The monitoring data of one simulated server, generated from a seed and a size, and changed by the actions the
+// client sends. Not thread-safe: the server serialises all access.
+class DataSet
+{
+public:
+    explicit DataSet(const DataSetOptions &options = DataSetOptions());
+
+    const DataSetOptions &options() const { return m_options; }
+    double now() const { return m_now; }
+    static double toRaw(const QDateTime &time);
+    static QDateTime fromRaw(double raw);
+    static const QList<SensorType> &sensorTypes();
+
+    const QVector<Node> &nodes() const { return m_nodes; }
+    Node *node(int id);
+    const Node *node(int id) const;
+    int indexOf(int id) const { return m_indexById.value(id, -1); }
+    const Node &at(int index) const { return m_nodes.at(index); }
+
+    // Tree order: the root first, every node before its children, siblings in display order.
+    const QVector<int> &treeOrder() const;
+    int treeRank(int index) const;
+    QVector<int> pathIds(int index) const;
+    int ancestorOfKind(int index, NodeKind kind) const;
+    bool isInside(int index, int ancestorIndex) const;
+    int status(int index) const;
+    const Counts &counts(int index) const;
+    Counts totals() const { return counts(0); }
+    QVector<int> sensorsBelow(int index) const;
+
+    const QList<LogEntry> &logs() const { return m_logs; }
+    QList<Ticket> &tickets() { return m_tickets; }
+    const QList<Ticket> &tickets() const { return m_tickets; }
+    Ticket *ticket(int id);
+    const QList<Item> &libraries() const { return m_libraries; }
+    const QList<Item> &maps() const { return m_maps; }
+    const QList<Item> &reports() const { return m_reports; }
+    const QList<Item> &storedReports() const { return m_storedReports; }
+    const QList<Item> &toplists() const { return m_toplists; }
+
+    // Actions. Each returns false when the object does not exist (or cannot take the action).
+    bool pause(int id, const QString &message, int minutes, const QString &user);
+    bool resume(int id, const QString &user);
+    bool simulateError(int id);
+    bool acknowledge(int id, const QString &message, const QString &user);
+    bool scanNow(int id);
+    bool toggleFavorite(int id);
+    bool setPriority(int id, int priority);
+    bool rename(int id, const QString &name, const QString &user);
+    bool setComments(int id, const QString &comments, const QString &user);
+    bool setPrimaryChannel(int id, int channel);
+    bool setInheritTriggers(int id, bool inherit);
+    bool setMaintenance(int id, const QDateTime &start, const QDateTime &end);
+    bool remove(int id);
+    int duplicate(int id, int targetId, const QString &name, const QString &host);
+    bool move(int id, int targetId);
+    bool setPosition(int id, const QString &position);
+    bool sortChildren(int id);
+    bool approveProbe(int id, bool approve);
+    int addTicket(int objectId, const QString &subject, int priority, int assignedUser, const QString &content,
+                  const QString &user);
+    bool ticketAction(int ticketId, int action, const QString &content, int assignedUser, const QString &user);
+    bool setTicket(int ticketId, int priority, const QString &subject);
+    // Moves the simulated clock on: a few sensors change their state, so alarms come and go.
+    void tick(int seconds);
+
+    QList<int> channelIds(int sensorIndex) const;
+    QString channelName(int sensorIndex, int channelId) const;
+    double channelValue(int sensorIndex, int channelId, int step) const;
+
+private:
+    void generate();
+    int addNode(int parentIndex, NodeKind kind, const QString &name);
+    void addSensor(int deviceIndex, int typeIndex, const QString &name);
+    void generateLogs();
+    void generateTickets();
+    void generateItems();
+    void log(int id, int status, const QString &message, const QString &user, bool history);
+    void changed();
+    int sampleStatus();
+    int copyTree(int index, int parentIndex);
+
+    DataSetOptions m_options;
+    QRandomGenerator m_random;
+    double m_now = 0;
+    int m_nextId = 2000;
+    QVector<Node> m_nodes;
+    QHash<int, int> m_indexById;
+    QList<LogEntry> m_logs;
+    QList<Ticket> m_tickets;
+    QList<Item> m_libraries, m_maps, m_reports, m_storedReports, m_toplists;
+
+    mutable bool m_cacheValid = false;
+    mutable QVector<int> m_treeOrder;
+    mutable QVector<int> m_rank;
+    mutable QVector<Counts> m_counts;
+    mutable QVector<int> m_status;
+};
+
+} // namespace VraxSim

@@ -1,0 +1,60 @@
+#include "Faults.h"
+
+namespace VraxSim {
+
+Fault Fault::delay(int ms)
+{
+    Fault fault;
+    fault.delayMs = ms;
+    return fault;
+}
+
+Fault Fault::httpStatus(int status)
+{
+    Fault fault;
+    fault.kind = HttpStatus;
+    fault.status = status;
+    return fault;
+}
+
+Fault Fault::of(Kind kind)
+{
+    Fault fault;
+    fault.kind = kind;
+    return fault;
+}
+
+void Faults::set(const QString &path, const Fault &fault)
+{
+    QMutexLocker locker(&m_mutex);
+    m_faults.insert(path, fault);
+}
+
+void Faults::clear(const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_faults.remove(path);
+}
+
+void Faults::clearAll()
+{
+    QMutexLocker locker(&m_mutex);
+    m_faults.clear();
+}
+
+Fault Faults::take(const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    for (const QString &key : { path, QStringLiteral("*") }) {
+        auto it = m_faults.find(key);
+        if (it == m_faults.end())
+            continue;
+        const Fault fault = it.value();
+        if (it->times > 0 && --it->times == 0)
+            m_faults.erase(it);
+        return fault;
+    }
+    return Fault();
+}
+
+} // namespace VraxSim

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+
+namespace VraxSim {
+
+// What the server does wrong for an endpoint.
+struct Fault
+{
+    enum Kind {
+        None,
+        NoAnswer, // reads the request and never answers
+        HttpStatus, // answers with `status` and an error page
+        Redirect, // answers 302 with `location` (no Location header while it is empty)
+        MalformedJson, // a body that is no JSON at all
+        TruncatedJson, // the first half of the real body
+        NonFiniteNumbers, // raw numbers written as the bare word INF, as some servers do
+        DropConnection, // closes the connection instead of answering
+    };
+
+    Kind kind = None;
+    int delayMs = 0; // applies before any kind, also None
+    int status = 0;
+    QByteArray location;
+    int times = -1; // how many requests it hits; -1 for all
+
+    static Fault delay(int ms);
+    static Fault httpStatus(int status);
+    static Fault of(Kind kind);
+};
+
+// Faults per endpoint path ("/api/table.json"), or for every path under "*".
+class Faults
+{
+public:
+    void set(const QString &path, const Fault &fault);
+    void clear(const QString &path);
+    void clearAll();
+    // The fault that hits this request, counting it down.
+    Fault take(const QString &path);
+
+private:
+    QMutex m_mutex;
+    QHash<QString, Fault> m_faults;
+};
+
+} // namespace VraxSim

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrlQuery>
+
+namespace VraxSim {
+
+using QueryItems = QList<QPair<QString, QString>>;
+
+// One request as the server received it, with its query and form items decoded once.
+struct HttpRequest
+{
+    QByteArray method;
+    QString path;
+    QByteArray rawQuery;
+    QueryItems query;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+    QueryItems form; // the body's items when it is a form post
+
+    QByteArray header(const QByteArray &name) const;
+    // The first value of an item of the query or else of the form.
+    QString item(const QString &name) const;
+    bool hasItem(const QString &name) const;
+    QStringList allItems(const QString &name) const;
+
+    static QueryItems decodeItems(const QByteArray &encoded);
+};
+
+struct HttpResponse
+{
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
+
+    static HttpResponse json(const QByteArray &body, int status = 200);
+    static HttpResponse text(const QByteArray &body, int status = 200, const QByteArray &type = "text/plain");
+    static HttpResponse error(int status, const QString &message);
+    static QByteArray reason(int status);
+};
+
+// Reads HTTP/1.1 requests from the bytes of one connection, one after the other.
+class HttpRequestParser
+{
+public:
+    enum class State { Incomplete, Complete, Invalid };
+
+    State feed(const QByteArray &bytes);
+    // The next complete request; call after feed() said Complete, and again while hasRequest() is true.
+    HttpRequest take();
+    bool hasRequest();
+
+private:
+    State parse();
+
+    QByteArray m_buffer;
+    QList<HttpRequest> m_ready;
+};
+
+} // namespace VraxSim

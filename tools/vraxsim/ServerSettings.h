@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace VraxSim {
+
+// What a simulated server says about itself.
+struct ServerSettings
+{
+    QString version = QStringLiteral("26.3.128.1300");
+    QString guid = QStringLiteral("{6E3C2A41-9F0B-4D2E-8C55-3B7A1D0E9F21}");
+    QString timeZone = QStringLiteral("(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna");
+    QString edition = QStringLiteral("C");
+    QString clusterType;
+    QString apiV2Version = QStringLiteral("1.4.0");
+    bool ssoConfigured = false;
+    QString ssoProvider;
+    bool recommenderEnabled = true;
+};
+
+} // namespace VraxSim

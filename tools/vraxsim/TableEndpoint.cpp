@@ -1,0 +1,503 @@
+#include "TableEndpoint.h"
+
+#include "NodeTableSource.h"
+
+#include <QJsonArray>
+#include <QSet>
+#include <algorithm>
+
+namespace VraxSim {
+
+namespace TableEndpointInternal {
+
+struct Filter
+{
+    int column = -1;
+    QStringList values;
+    enum Kind { Match, From, Until } kind = Match;
+};
+
+bool argumentOf(const QString &value, const char *function, QString *argument)
+{
+    const QString prefix = QLatin1Char('@') + QLatin1String(function) + QLatin1Char('(');
+    if (!value.startsWith(prefix) || !value.endsWith(QLatin1Char(')')))
+        return false;
+    *argument = value.mid(prefix.size(), value.size() - prefix.size() - 1);
+    return true;
+}
+
+bool sameValue(const QVariant &key, const QString &value)
+{
+    if (key.typeId() == QMetaType::Double) {
+        bool ok = false;
+        const double number = value.toDouble(&ok);
+        return ok && number == key.toDouble();
+    }
+    return key.toString() == value;
+}
+
+bool matches(const QVariant &key, const QString &value)
+{
+    QString argument;
+    if (argumentOf(value, "ntxt", &argument))
+        return !sameValue(key, argument);
+    if (argumentOf(value, "tag", &argument))
+        return key.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(argument);
+    if (argumentOf(value, "sub", &argument))
+        return key.toString().contains(argument, Qt::CaseInsensitive);
+    return sameValue(key, value);
+}
+
+bool passes(const TableSource &source, int row, const QList<Filter> &filters)
+{
+    for (const Filter &filter : filters) {
+        const QVariant key = source.key(row, filter.column);
+        bool any = false;
+        for (const QString &value : filter.values) {
+            if (filter.kind == Filter::Match) {
+                any = matches(key, value);
+            } else {
+                const QDateTime time = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+                const double bound = DataSet::toRaw(QDateTime(time.date(), time.time(), Qt::UTC));
+                any = time.isValid() && (filter.kind == Filter::From ? key.toDouble() >= bound
+                                                                     : key.toDouble() <= bound);
+            }
+            if (any)
+                break;
+        }
+        if (!any)
+            return false;
+    }
+    return true;
+}
+
+int compareKeys(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
+        return a.toDouble() < b.toDouble() ? -1 : (a.toDouble() > b.toDouble() ? 1 : 0);
+    if (!a.isValid() || !b.isValid())
+        return a.isValid() ? 1 : (b.isValid() ? -1 : 0);
+    return a.toString().compare(b.toString(), Qt::CaseInsensitive);
+}
+
+QList<TableColumn> parseColumns(const QString &text, const TableSource &source)
+{
+    QList<TableColumn> columns;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        TableColumn column;
+        const int equals = part.indexOf(QLatin1Char('='));
+        column.name = equals < 0 ? part : part.left(equals);
+        const QString representation = equals < 0 ? QString() : part.mid(equals + 1);
+        if (representation == QLatin1String("textraw"))
+            column.representation = TableColumn::TextRaw;
+        else if (representation == QLatin1String("treejson"))
+            column.representation = TableColumn::TreeJson;
+        else if (!representation.isEmpty())
+            column.representation = TableColumn::Other;
+        column.id = source.columnId(column.name);
+        // "location_raw" asks for the raw member of "location"; writing the column gives both.
+        if (column.id < 0 && column.name.endsWith(QLatin1String("_raw"))) {
+            column.name.chop(4);
+            column.id = source.columnId(column.name);
+        }
+        column.key = JsonWriter::formKey(column.name);
+        column.rawKey = JsonWriter::formKey(column.name + QLatin1String("_raw"));
+        columns.append(column);
+    }
+    return columns;
+}
+
+QJsonObject textPair(QJsonObject row, const char *name, const QString &display, const QJsonValue &raw)
+{
+    row.insert(QLatin1String(name), display);
+    row.insert(QLatin1String(name) + QLatin1String("_raw"), raw);
+    return row;
+}
+
+const char *ticketStatusText(int status)
+{
+    return status == 1 ? "Open" : (status == 2 ? "Resolved" : "Closed");
+}
+
+const char *ticketTypeText(int type)
+{
+    return type == 1 ? "ToDo Ticket" : (type == 2 ? "Notification Ticket" : "User Ticket");
+}
+
+} // namespace TableEndpointInternal
+
+TableEndpoint::TableEndpoint(const DataSet &data, const Accounts &accounts, const ServerSettings &settings,
+                             const User &user)
+    : m_data(data)
+    , m_accounts(accounts)
+    , m_settings(settings)
+    , m_user(user)
+{
+}
+
+QVector<int> TableEndpoint::subtree(int id) const
+{
+    const int root = m_data.indexOf(id);
+    if (root < 0)
+        return {};
+    QVector<int> result;
+    const QVector<int> &order = m_data.treeOrder();
+    const int first = m_data.treeRank(root);
+    for (int i = first; i < order.size(); ++i) {
+        if (i > first && !m_data.isInside(order.at(i), root))
+            break;
+        result.append(order.at(i));
+    }
+    return result;
+}
+
+QVector<int> TableEndpoint::librarySensors(int libraryId) const
+{
+    QVector<int> sensors;
+    for (int index : m_data.treeOrder()) {
+        const Node &n = m_data.at(index);
+        if (n.kind != NodeKind::Sensor)
+            continue;
+        const QLatin1String type(DataSet::sensorTypes().at(n.typeIndex).id);
+        const Node &device = m_data.at(n.parent);
+        if ((libraryId == 800 && type == QLatin1String("ping"))
+            || (libraryId == 801 && device.icon == QLatin1String("vendors_cisco.png"))
+            || (libraryId == 802 && type == QLatin1String("sslcertificate")))
+            sensors.append(index);
+    }
+    return sensors;
+}
+
+QList<QJsonObject> TableEndpoint::logRows(int id, bool history) const
+{
+    using TableEndpointInternal::textPair;
+    QSet<int> ids;
+    const bool all = id < 0 || (id == 0 && !history);
+    if (!all) {
+        if (history) {
+            ids.insert(id);
+        } else {
+            for (int index : subtree(id))
+                ids.insert(m_data.at(index).id);
+        }
+    }
+    QList<QJsonObject> rows;
+    for (const LogEntry &entry : m_data.logs()) {
+        if (entry.history != history || (!all && !ids.contains(entry.objectId)))
+            continue;
+        const int index = m_data.indexOf(entry.objectId);
+        const Node *node = index < 0 ? nullptr : &m_data.at(index);
+        QJsonObject row;
+        row.insert(QStringLiteral("objid"), entry.objectId);
+        row = textPair(row, "datetime", formatDateTime(entry.time), entry.time);
+        row.insert(QStringLiteral("usertime"), entry.time);
+        row.insert(QStringLiteral("parent"), node && node->parent >= 0 ? m_data.at(node->parent).name : QString());
+        row.insert(QStringLiteral("type"), node && node->kind == NodeKind::Sensor
+                                               ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).name)
+                                               : QLatin1String("Object"));
+        row.insert(QStringLiteral("user"), entry.user);
+        row.insert(QStringLiteral("name"), node ? node->name : QStringLiteral("(deleted object)"));
+        row = textPair(row, "status", Status::text(entry.status), entry.status);
+        row = textPair(row, "message", QStringLiteral("<div>%1</div>").arg(entry.message.toHtmlEscaped()),
+                       entry.message);
+        row.insert(QStringLiteral("basetype"), node ? QLatin1String(node->kind == NodeKind::Sensor ? "sensor"
+                                                                        : node->kind == NodeKind::Device ? "device"
+                                                                        : node->kind == NodeKind::Probe  ? "probenode"
+                                                                                                         : "group")
+                                                    : QLatin1String(""));
+        row.insert(QStringLiteral("clusternode"), QString());
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<QJsonObject> TableEndpoint::ticketRows() const
+{
+    using namespace TableEndpointInternal;
+    QList<QJsonObject> rows;
+    for (const Ticket &ticket : m_data.tickets()) {
+        const User *user = m_accounts.user(ticket.assignedUser);
+        const QString assignee = user ? user->name : QStringLiteral("Administrators");
+        QJsonObject row;
+        row.insert(QStringLiteral("objid"), ticket.id);
+        row = textPair(row, "datetime", formatDateTime(ticket.time), ticket.time);
+        row.insert(QStringLiteral("usertime"), ticket.time);
+        row = textPair(row, "priority", QString(ticket.priority, QLatin1Char('*')), ticket.priority);
+        row = textPair(row, "parentid", QStringLiteral("#%1").arg(ticket.number), ticket.number);
+        row = textPair(row, "message", QStringLiteral("<div>%1</div>").arg(ticket.subject.toHtmlEscaped()),
+                       ticket.subject);
+        row = textPair(row, "user", assignee, ticket.assignedUser);
+        if (!user)
+            row = textPair(row, "group", assignee, ticket.assignedUser);
+        row = textPair(row, "status", QLatin1String(ticketStatusText(ticket.status)), ticket.status);
+        row.insert(QStringLiteral("name"), ticket.subject);
+        row = textPair(row, "type", QStringLiteral("Ticket"), ticket.type);
+        row.insert(QStringLiteral("basetype"), QStringLiteral("ticket"));
+        row = textPair(row, "tickettype", QLatin1String(ticketTypeText(ticket.type)), ticket.type);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<QJsonObject> TableEndpoint::ticketHistoryRows(int id) const
+{
+    using namespace TableEndpointInternal;
+    static const char *const actions[] = { "Opened", "Assigned", "Edited", "Resolved", "Closed", "Reopened" };
+    QList<QJsonObject> rows;
+    for (const Ticket &ticket : m_data.tickets()) {
+        if (ticket.id != id && ticket.number != id)
+            continue;
+        const User *user = m_accounts.user(ticket.assignedUser);
+        for (const TicketHistoryEntry &entry : ticket.history) {
+            QJsonObject row;
+            row.insert(QStringLiteral("user"), user ? user->name : QStringLiteral("Administrators"));
+            row = textPair(row, "actions", QLatin1String(actions[qBound(0, entry.action, 5)]), entry.action);
+            row = textPair(row, "datetime", formatDateTime(entry.time), entry.time);
+            row.insert(QStringLiteral("usertime"), entry.time);
+            row.insert(QStringLiteral("content"), entry.content);
+            row.insert(QStringLiteral("modifiedby"), entry.modifiedBy);
+            rows.append(row);
+        }
+    }
+    return rows;
+}
+
+QList<QJsonObject> TableEndpoint::userRows() const
+{
+    QList<QJsonObject> rows;
+    for (const User &user : m_accounts.users()) {
+        QJsonObject row;
+        row.insert(QStringLiteral("objid"), user.id);
+        row.insert(QStringLiteral("name"), user.name);
+        row.insert(QStringLiteral("email"), user.email);
+        rows.append(row);
+    }
+    return rows;
+}
+
+QList<QJsonObject> TableEndpoint::libraryRows(int id) const
+{
+    QList<QJsonObject> rows;
+    if (id < 0) {
+        for (const Item &library : m_data.libraries()) {
+            QJsonObject row;
+            row.insert(QStringLiteral("objid"), library.id);
+            row.insert(QStringLiteral("name"), library.name);
+            row.insert(QStringLiteral("comments"), library.comments);
+            row.insert(QStringLiteral("parentid"), -6);
+            row.insert(QStringLiteral("basetype"), QStringLiteral("library"));
+            rows.append(row);
+        }
+        return rows;
+    }
+    // A library shows the devices of its sensors as linked entries below one node.
+    const int node = id * 10 + 1;
+    QJsonObject nodeRow;
+    nodeRow.insert(QStringLiteral("objid"), node);
+    nodeRow.insert(QStringLiteral("name"), QStringLiteral("All"));
+    nodeRow.insert(QStringLiteral("probegroupdevice"), QJsonArray { id, node });
+    nodeRow.insert(QStringLiteral("basetype"), QStringLiteral("node"));
+    nodeRow.insert(QStringLiteral("libkind"), QStringLiteral("node"));
+    rows.append(nodeRow);
+    QHash<int, Counts> counts;
+    QList<int> devices;
+    for (int sensor : librarySensors(id)) {
+        const int device = m_data.at(sensor).parent;
+        if (!counts.contains(device))
+            devices.append(device);
+        counts[device].add(m_data.status(sensor));
+    }
+    for (int device : std::as_const(devices)) {
+        const Counts &c = counts.value(device);
+        QJsonObject row;
+        row.insert(QStringLiteral("objid"), m_data.at(device).id);
+        row.insert(QStringLiteral("name"), m_data.at(device).name);
+        row.insert(QStringLiteral("probegroupdevice"), QJsonArray { id, node, m_data.at(device).id });
+        row.insert(QStringLiteral("basetype"), QStringLiteral("device"));
+        row.insert(QStringLiteral("libkind"), QStringLiteral("linked"));
+        row.insert(QStringLiteral("liblinkedid"), m_data.at(device).id);
+        row.insert(QStringLiteral("upsens"), c.up);
+        row.insert(QStringLiteral("downsens"), c.down);
+        row.insert(QStringLiteral("downacksens"), c.downAck);
+        row.insert(QStringLiteral("partialdownsens"), c.partial);
+        row.insert(QStringLiteral("warnsens"), c.warning);
+        row.insert(QStringLiteral("pausedsens"), c.paused);
+        row.insert(QStringLiteral("unusualsens"), c.unusual);
+        row.insert(QStringLiteral("comments"), m_data.at(device).comments);
+        rows.append(row);
+    }
+    return rows;
+}
+
+std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const HttpRequest &request) const
+{
+    bool hasId = false;
+    const int id = request.item(QStringLiteral("id")).toInt(&hasId);
+    const bool write = m_user.mayWrite();
+    auto nodes = [&](const QVector<int> &indexes) { return std::make_unique<NodeTableSource>(m_data, indexes, write); };
+    auto objects = [](const QList<QJsonObject> &rows) { return std::make_unique<ObjectRowsSource>(rows); };
+
+    if (content == QLatin1String("sensors") || content == QLatin1String("sensorxref")) {
+        const QVector<int> scope = subtree(hasId ? id : 0);
+        if (content == QLatin1String("sensorxref"))
+            return nodes(scope);
+        QVector<int> sensors;
+        for (int index : scope) {
+            if (m_data.at(index).kind == NodeKind::Sensor)
+                sensors.append(index);
+        }
+        return nodes(sensors);
+    }
+    if (content == QLatin1String("multiobj")) {
+        QVector<int> indexes;
+        for (const QString &text : request.item(QStringLiteral("ids")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const int index = m_data.indexOf(text.toInt());
+            if (index >= 0)
+                indexes.append(index);
+        }
+        return nodes(indexes);
+    }
+    if (content == QLatin1String("libobjects"))
+        return nodes(librarySensors(id));
+    if (content == QLatin1String("reportsensors")) {
+        QVector<int> sensors;
+        for (int index : m_data.treeOrder()) {
+            if (m_data.at(index).kind == NodeKind::Sensor)
+                sensors.append(index);
+        }
+        return nodes(sensors);
+    }
+    if (content == QLatin1String("channels"))
+        return std::make_unique<ChannelTableSource>(m_data, hasId ? m_data.indexOf(id) : -1);
+    if (content == QLatin1String("values")) {
+        const int index = hasId ? m_data.indexOf(id) : -1;
+        return std::make_unique<ValueTableSource>(m_data,
+                                                  index >= 0 && m_data.at(index).kind == NodeKind::Sensor ? index : -1);
+    }
+    if (content == QLatin1String("messages"))
+        return objects(logRows(hasId ? id : -1, false));
+    if (content == QLatin1String("history"))
+        return objects(logRows(hasId ? id : -1, true));
+    if (content == QLatin1String("tickets"))
+        return objects(ticketRows());
+    if (content == QLatin1String("ticketdata"))
+        return objects(ticketHistoryRows(id));
+    if (content == QLatin1String("users"))
+        return objects(userRows());
+    if (content == QLatin1String("library"))
+        return objects(libraryRows(hasId ? id : -1));
+    auto items = [&](const QList<Item> &list, bool byParent) {
+        QList<QJsonObject> rows;
+        for (const Item &item : list) {
+            if (byParent && hasId && item.parentId != id)
+                continue;
+            QJsonObject row;
+            row.insert(QStringLiteral("objid"), item.id);
+            row.insert(QStringLiteral("name"), item.name);
+            row.insert(QStringLiteral("comments"), item.comments);
+            if (item.sensorId >= 0)
+                row.insert(QStringLiteral("sensor"), item.sensorId);
+            if (item.time > 0) {
+                row = TableEndpointInternal::textPair(row, "datetime", formatDateTime(item.time), item.time);
+                row = TableEndpointInternal::textPair(row, "size", QStringLiteral("%1 KB").arg(item.size / 1024),
+                                                      double(item.size));
+            }
+            rows.append(row);
+        }
+        return objects(rows);
+    };
+    if (content == QLatin1String("maps"))
+        return items(m_data.maps(), false);
+    if (content == QLatin1String("reports"))
+        return items(m_data.reports(), false);
+    if (content == QLatin1String("storedreports"))
+        return items(m_data.storedReports(), true);
+    if (content == QLatin1String("toplists"))
+        return items(m_data.toplists(), false);
+    return nullptr;
+}
+
+HttpResponse TableEndpoint::handle(const HttpRequest &request) const
+{
+    using namespace TableEndpointInternal;
+    const QString content = request.item(QStringLiteral("content"));
+    const std::unique_ptr<TableSource> table = source(content, request);
+    if (!table)
+        return HttpResponse::error(400, QStringLiteral("The content \"%1\" is not known.").arg(content));
+
+    QList<Filter> filters;
+    QHash<QString, int> filterIndex;
+    for (const auto &item : request.query + request.form) {
+        if (!item.first.startsWith(QLatin1String("filter_")))
+            continue;
+        QString column = item.first.mid(7);
+        Filter::Kind kind = Filter::Match;
+        if (column == QLatin1String("dstart") || column == QLatin1String("dend")) {
+            kind = column == QLatin1String("dstart") ? Filter::From : Filter::Until;
+            column = QStringLiteral("datetime");
+        } else if (column.endsWith(QLatin1String("_raw"))) {
+            column.chop(4);
+        }
+        const QString key = item.first;
+        if (!filterIndex.contains(key)) {
+            filterIndex.insert(key, filters.size());
+            filters.append({ table->columnId(column), {}, kind });
+        }
+        filters[filterIndex.value(key)].values.append(item.second);
+    }
+
+    QVector<int> rows;
+    rows.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (passes(*table, row, filters))
+            rows.append(row);
+    }
+
+    QString sortBy = request.item(QStringLiteral("sortby"));
+    const bool descending = sortBy.startsWith(QLatin1Char('-'));
+    if (descending)
+        sortBy.remove(0, 1);
+    const int sortColumn = sortBy.isEmpty() ? -1 : table->columnId(sortBy);
+    if (sortColumn >= 0) {
+        QVector<QPair<QVariant, int>> keyed;
+        keyed.reserve(rows.size());
+        for (int row : std::as_const(rows))
+            keyed.append({ table->key(row, sortColumn), row });
+        std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto &a, const auto &b) {
+            const int order = compareKeys(a.first, b.first);
+            return descending ? order > 0 : order < 0;
+        });
+        for (int i = 0; i < keyed.size(); ++i)
+            rows[i] = keyed.at(i).second;
+    }
+
+    const int start = std::max(0, request.item(QStringLiteral("start")).toInt());
+    const QString countText = request.item(QStringLiteral("count"));
+    const int count = countText.isEmpty() || countText == QLatin1String("*") ? int(rows.size())
+                                                                              : std::max(0, countText.toInt());
+    const QList<TableColumn> columns = parseColumns(request.item(QStringLiteral("columns")), *table);
+
+    const qint64 shown = std::max<qint64>(0, std::min<qint64>(rows.size() - start, count));
+    JsonWriter w(int(std::min<qint64>(shown * (columns.size() * 64 + 16) + 256, 512 * 1024 * 1024)));
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    w.key("treesize");
+    w.value(int(rows.size()));
+    w.key(content);
+    w.beginArray();
+    const int end = int(std::min<qint64>(rows.size(), qint64(start) + count));
+    for (int i = start; i < end; ++i) {
+        w.beginObject();
+        for (const TableColumn &column : columns) {
+            if (column.id >= 0)
+                table->write(w, rows.at(i), column);
+        }
+        w.endObject();
+    }
+    w.endArray();
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+} // namespace VraxSim

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Accounts.h"
+#include "DataSet.h"
+#include "HttpMessage.h"
+#include "ServerSettings.h"
+#include "TableSource.h"
+
+#include <memory>
+
+namespace VraxSim {
+
+// The servers' general reader of object lists, "/api/table.json": content, columns, filters, sort, start and
+// count, answered with the content's rows under its own name and the number of matching rows as "treesize".
+class TableEndpoint
+{
+public:
+    TableEndpoint(const DataSet &data, const Accounts &accounts, const ServerSettings &settings, const User &user);
+
+    HttpResponse handle(const HttpRequest &request) const;
+
+private:
+    std::unique_ptr<TableSource> source(const QString &content, const HttpRequest &request) const;
+    QVector<int> subtree(int id) const;
+    QList<QJsonObject> logRows(int id, bool history) const;
+    QList<QJsonObject> ticketRows() const;
+    QList<QJsonObject> ticketHistoryRows(int id) const;
+    QList<QJsonObject> userRows() const;
+    QList<QJsonObject> libraryRows(int id) const;
+    QVector<int> librarySensors(int libraryId) const;
+
+    const DataSet &m_data;
+    const Accounts &m_accounts;
+    const ServerSettings &m_settings;
+    const User &m_user;
+};
+
+} // namespace VraxSim
