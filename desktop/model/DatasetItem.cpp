@@ -1,7 +1,7 @@
 #include "desktop/model/DatasetItem.h"
 
 #include "desktop/model/JsonRead.h"
-#include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/Translation.h"
 
 DatasetItem::DatasetItem(const QJsonObject &row, int index, const QTimeZone &timeZone, QObject *parent)

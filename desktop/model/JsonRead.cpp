@@ -1,6 +1,6 @@
 #include "desktop/model/JsonRead.h"
 
-#include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 QDateTime JsonRead::rowDateTime(const QJsonObject &row, const QTimeZone &zone)
 {

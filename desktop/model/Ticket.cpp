@@ -1,7 +1,7 @@
 #include "desktop/model/Ticket.h"
 
 #include "desktop/model/JsonRead.h"
-#include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/Translation.h"
 
 #include <QCoreApplication>

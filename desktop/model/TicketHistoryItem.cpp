@@ -1,7 +1,7 @@
 #include "desktop/model/TicketHistoryItem.h"
 
 #include "desktop/model/JsonRead.h"
-#include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 TicketHistoryItem::TicketHistoryItem(const QJsonObject &row, const QTimeZone &timeZone, QObject *parent)
     : QObject(parent)
