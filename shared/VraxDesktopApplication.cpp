@@ -9,6 +9,7 @@
 #include "platform/UserIdentity.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -317,7 +318,17 @@ bool VraxDesktopApplication::isFirstInstance()
     // connection is at the same time the request to show its windows.
     if (connectToRunningInstance(VraxDesktopApplicationInternal::runningInstanceProbeMs))
         return false;
-    return createInstanceSegment();
+    if (createInstanceSegment())
+        return true;
+    // Another process holds the segment; give it the time a start may take to begin listening.
+    QDeadlineTimer deadline(VraxDesktopApplicationInternal::runningInstanceWaitMs);
+    while (!deadline.hasExpired()) {
+        if (connectToRunningInstance(VraxDesktopApplicationInternal::runningInstanceProbeMs))
+            return false;
+        QThread::msleep(100);
+    }
+    qWarning() << "The single-instance segment is held, but no instance answers; starting as the only instance";
+    return true;
 }
 
 bool VraxDesktopApplication::createInstanceSegment()
@@ -331,10 +342,8 @@ bool VraxDesktopApplication::createInstanceSegment()
             m_sharedMemory->detach();
         if (m_sharedMemory->create(1))
             return true;
-        if (m_sharedMemory->error() == QSharedMemory::AlreadyExists) {
-            qInfo() << "Another instance is starting up";
+        if (m_sharedMemory->error() == QSharedMemory::AlreadyExists)
             return false;
-        }
     }
     // Without a segment the start still must not end silently: nobody else runs.
     qWarning() << "Could not create the single-instance segment:" << m_sharedMemory->errorString();
@@ -397,8 +406,15 @@ void VraxDesktopApplication::restart(bool silent)
     settings.sync();
     if (m_windowManager)
         m_windowManager->quitAll(0);
-    // The program itself, started directly: a file URL would go to the desktop's file opener instead.
-    if (!QProcess::startDetached(applicationFilePath(), {})) {
+    // The program itself, started directly: a file URL would go to the desktop's file opener instead. Its
+    // standard channels must not be the ones of whoever started this process, which may be gone soon (a closed
+    // pipe would end the new process at its first message).
+    QProcess successor;
+    successor.setProgram(applicationFilePath());
+    successor.setStandardInputFile(QProcess::nullDevice());
+    successor.setStandardOutputFile(QProcess::nullDevice());
+    successor.setStandardErrorFile(QProcess::nullDevice());
+    if (!successor.startDetached()) {
         qWarning() << "Could not start" << applicationFilePath();
         // Nobody will take the restart over; the next start must test for a running instance as usual.
         settings.setValue(VraxDesktopApplicationInternal::restartingKey, false);

@@ -73,7 +73,7 @@ public:
     void restart(bool silent);
 
 signals:
-    void lastWindowClosed();
+    // lastWindowClosed is QGuiApplication's own signal; declaring it again would hide it behind one nobody emits.
     void maintenanceTick();
     void darkModeActiveChanged();
 
@@ -85,6 +85,7 @@ public slots:
 
 private:
     bool connectToRunningInstance(int timeoutMs);
+    // False only while another process holds the segment.
     bool createInstanceSegment();
 
     BaseTrayManager *m_trayManager = nullptr;

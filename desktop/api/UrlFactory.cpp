@@ -1,7 +1,7 @@
 #include "UrlFactory.h"
 
 #include "desktop/storage/Account.h"
-#include "desktop/widgets/VersionCompare.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QGuiApplication>
 #include <QUrlQuery>
@@ -121,7 +121,7 @@ QString tokenItem(const QString &token)
 QUrl webPage(const Account *account, const QString &page)
 {
     return addAuthentication(
-        account, account->server() + classicWebUiPath(account) + QStringLiteral("?action=") + encoded(page));
+        account, account->server() + classicWebUiPath(account->version()) + QStringLiteral("?action=") + encoded(page));
 }
 
 QString pageWithId(const QString &page, int id)

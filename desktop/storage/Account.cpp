@@ -1,6 +1,6 @@
 #include "Account.h"
 
-#include "desktop/widgets/VersionCompare.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QDebug>
 #include <QHostInfo>

@@ -8,7 +8,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QLocalServer>
 #include <QPointer>
+#include <QSharedMemory>
 #include <QtTest>
 
 namespace {
@@ -268,6 +270,36 @@ private slots:
         QVERIFY(!app->classicTreeEnabled());
         app->enableClassicTree();
         QVERIFY(app->classicTreeEnabled());
+    }
+
+    void aListeningInstanceMeansASecondStart()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        app->computeInstanceKey();
+        QLocalServer running;
+        QLocalServer::removeServer(app->instanceKey());
+        QVERIFY(running.listen(app->instanceKey()));
+        QVERIFY(!app->isFirstInstance());
+        QTRY_VERIFY(running.hasPendingConnections());
+        app->notifyRunningInstance();
+    }
+
+    // A segment whose holder never answers (hung, or from a start that failed) must not turn every later start
+    // into a silent "second start".
+    void aHeldSegmentWithoutAnswerStillStarts()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        app->computeInstanceKey();
+        QSharedMemory holder(app->instanceKey());
+        QVERIFY(holder.create(1));
+        QTest::ignoreMessage(QtWarningMsg,
+            "The single-instance segment is held, but no instance answers; starting as the only instance");
+        QVERIFY(app->isFirstInstance());
+        holder.detach();
+        QVERIFY(app->isFirstInstance());
+        QSharedMemory probe(app->instanceKey());
+        QVERIFY(!probe.create(1));
+        QCOMPARE(probe.error(), QSharedMemory::AlreadyExists);
     }
 
     void updateThreadTicksOnTheGuiThread()

@@ -5,8 +5,7 @@
 
 SimulatedServer::SimulatedServer()
     : SimulatedServer(defaultOptions())
-{
-}
+{ }
 
 SimulatedServer::SimulatedServer(const VraxSim::SimulationOptions &options)
     : m_options(options)
@@ -92,7 +91,9 @@ void SimulatedServer::stop()
 
 QString SimulatedServer::url() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(m_port);
 }
 
 QString SimulatedServer::passhash(const QString &user) const

@@ -6,14 +6,13 @@ namespace VraxSim {
 
 Accounts::Accounts(quint32 seed)
     : m_seed(seed)
-{
-}
+{ }
 
 QString Accounts::derive(const QString &text, int digits) const
 {
     // Deterministic per seed, so a restarted demo server accepts the passhash a client stored before.
-    const QByteArray hash = QCryptographicHash::hash(QByteArray(QByteArray::number(m_seed) + ':' + text.toUtf8()),
-                                                     QCryptographicHash::Sha256);
+    const QByteArray hash = QCryptographicHash::hash(
+        QByteArray(QByteArray::number(m_seed) + ':' + text.toUtf8()), QCryptographicHash::Sha256);
     QString result;
     for (int i = 0; result.size() < digits; ++i) {
         const int digit = static_cast<unsigned char>(hash.at(i % hash.size())) % 10;

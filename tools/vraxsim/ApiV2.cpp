@@ -41,15 +41,13 @@ ApiV2::ApiV2(DataSet &data, Accounts &accounts, const ServerSettings &settings)
     : m_data(data)
     , m_accounts(accounts)
     , m_settings(settings)
-{
-}
+{ }
 
 QStringList ApiV2::paths()
 {
-    return { QStringLiteral("/api/v2/health"),         QStringLiteral("/api/v2/session"),
-             QStringLiteral("/api/v2/users/*/api-keys"), QStringLiteral("/api/v2/users/api-keys/*"),
-             QStringLiteral("/api/v2/devices"),        QStringLiteral("/api/v2/devices/*"),
-             QStringLiteral("/icons/device/*") };
+    return { QStringLiteral("/api/v2/health"), QStringLiteral("/api/v2/session"),
+        QStringLiteral("/api/v2/users/*/api-keys"), QStringLiteral("/api/v2/users/api-keys/*"),
+        QStringLiteral("/api/v2/devices"), QStringLiteral("/api/v2/devices/*"), QStringLiteral("/icons/device/*") };
 }
 
 const User *ApiV2::bearer(const HttpRequest &request) const
@@ -91,8 +89,8 @@ std::optional<HttpResponse> ApiV2::handle(const HttpRequest &request)
 HttpResponse ApiV2::session(const HttpRequest &request)
 {
     const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-    const User *user = m_accounts.byPassword(body.value(QStringLiteral("username")).toString(),
-                                             body.value(QStringLiteral("password")).toString());
+    const User *user = m_accounts.byPassword(
+        body.value(QStringLiteral("username")).toString(), body.value(QStringLiteral("password")).toString());
     if (!user)
         return ApiV2Internal::problem(401, "Invalid credentials");
     JsonWriter w;
@@ -133,7 +131,7 @@ HttpResponse ApiV2::keys(const HttpRequest &request, const QString &userId)
         if (!owner)
             return ApiV2Internal::problem(404, "No such user");
         const ApiKey key = m_accounts.createKey(*owner, body.value(QStringLiteral("name")).toString(),
-                                                body.value(QStringLiteral("access_level")).toString());
+            body.value(QStringLiteral("access_level")).toString());
         w.beginObject();
         w.key("id");
         w.value(key.id);
@@ -198,7 +196,7 @@ HttpResponse ApiV2::devices(const HttpRequest &request)
         w.key("name");
         w.value(n.name);
         w.key("host");
-        w.value(n.host);
+        w.value(n.details().host);
         w.endObject();
     }
     w.endArray();
@@ -221,11 +219,11 @@ HttpResponse ApiV2::device(const HttpRequest &request, int id)
     w.key("name");
     w.value(n->name);
     w.key("host");
-    w.value(n->host);
+    w.value(n->details().host);
     w.key("priority");
     w.value(n->priority);
     w.key("comments");
-    w.value(n->comments);
+    w.value(n->details().comments);
     w.endObject();
     return HttpResponse::json(w.take());
 }

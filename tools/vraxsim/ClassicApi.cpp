@@ -57,14 +57,15 @@ ClassicApi::ClassicApi(DataSet &data, Accounts &accounts, const ServerSettings &
     : m_data(data)
     , m_accounts(accounts)
     , m_settings(settings)
-{
-}
+{ }
 
 const QList<ClassicApi::Route> &ClassicApi::routes()
 {
     static const QList<Route> table = {
         { "/api/getstatus.htm", &ClassicApi::status, Route::Read },
         { "/api/table.json", &ClassicApi::table, Route::Read },
+        { "/api/search.htm", &ClassicApi::search, Route::Read },
+        { "/api/searchall.json", &ClassicApi::searchAll, Route::Read },
         { "/api/getsensordetails.json", &ClassicApi::sensorDetails, Route::Read },
         { "/api/getobjectproperty.htm", &ClassicApi::property, Route::Read },
         { "/api/sensortypesinuse.json", &ClassicApi::sensorTypes, Route::Read },
@@ -103,7 +104,7 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
 QStringList ClassicApi::paths()
 {
     QStringList result = { QStringLiteral("/api/getpasshash.htm"), QStringLiteral("/public/sso.config.htm"),
-                           QStringLiteral("/icons/devices/*") };
+        QStringLiteral("/icons/devices/*") };
     for (const Route &route : routes())
         result.append(QLatin1String(route.path));
     return result;
@@ -196,7 +197,7 @@ HttpResponse ClassicApi::status(const HttpRequest &, const User &user)
     text("IsCluster", QString());
     text("ReadOnlyUser", user.mayWrite() ? QStringLiteral("false") : QStringLiteral("true"));
     text("ReadOnlyAllowAcknowledge",
-         user.role == Role::ReadOnlyAcknowledge ? QStringLiteral("true") : QStringLiteral("false"));
+        user.role == Role::ReadOnlyAcknowledge ? QStringLiteral("true") : QStringLiteral("false"));
     text("TicketUser", user.ticketUser ? QStringLiteral("true") : QStringLiteral("false"));
     text("UserId", QString::number(user.id));
     text("ClusterType", m_settings.clusterType);
@@ -223,6 +224,16 @@ HttpResponse ClassicApi::table(const HttpRequest &request, const User &user)
     return TableEndpoint(m_data, m_accounts, m_settings, user).handle(request);
 }
 
+HttpResponse ClassicApi::search(const HttpRequest &request, const User &user)
+{
+    return TableEndpoint(m_data, m_accounts, m_settings, user).search(request);
+}
+
+HttpResponse ClassicApi::searchAll(const HttpRequest &request, const User &user)
+{
+    return TableEndpoint(m_data, m_accounts, m_settings, user).searchAll(request);
+}
+
 HttpResponse ClassicApi::sensorDetails(const HttpRequest &request, const User &)
 {
     const int index = m_data.indexOf(request.item(QStringLiteral("id")).toInt());
@@ -247,10 +258,11 @@ HttpResponse ClassicApi::sensorDetails(const HttpRequest &request, const User &)
         const SensorType &type = DataSet::sensorTypes().at(n.typeIndex);
         const bool sensor = n.kind == NodeKind::Sensor;
         text("name", n.name);
-        text("sensortype", sensor ? QLatin1String(type.name)
-                                  : QLatin1String(n.kind == NodeKind::Device  ? "device"
-                                                  : n.kind == NodeKind::Probe ? "probenode"
-                                                                              : "group"));
+        text("sensortype",
+            sensor ? QLatin1String(type.name)
+                   : QLatin1String(n.kind == NodeKind::Device ? "device"
+                           : n.kind == NodeKind::Probe        ? "probenode"
+                                                              : "group"));
         text("interval", formatDuration(n.interval));
         text("interval_raw", QString::number(n.interval));
         text("probename", probe < 0 ? QString() : m_data.at(probe).name);
@@ -271,7 +283,7 @@ HttpResponse ClassicApi::sensorDetails(const HttpRequest &request, const User &)
         text("lastautodiscovery", n.kind == NodeKind::Sensor ? QString() : QStringLiteral("<i>never</i>"));
         text("lastrecommendation", QString());
         text("condition", n.disconnected ? QStringLiteral("Disconnected") : QStringLiteral("Connected"));
-        text("info", n.comments);
+        text("info", n.details().comments);
     }
     w.endObject();
     w.endObject();
@@ -287,13 +299,13 @@ HttpResponse ClassicApi::property(const HttpRequest &request, const User &)
         if (name == QLatin1String("name"))
             value = n->name;
         else if (name == QLatin1String("comments"))
-            value = n->comments;
+            value = n->details().comments;
         else if (name == QLatin1String("host"))
-            value = n->host;
+            value = n->details().host;
         else if (name == QLatin1String("tags") || name == QLatin1String("tagfilter"))
             value = n->tags;
         else if (name == QLatin1String("serviceurl"))
-            value = n->host.isEmpty() ? QString() : QStringLiteral("http://%1/").arg(n->host);
+            value = n->details().host.isEmpty() ? QString() : QStringLiteral("http://%1/").arg(n->details().host);
         else if (name == QLatin1String("sysinfo"))
             value = n->kind == NodeKind::Device ? QStringLiteral("1") : QStringLiteral("0");
         else if (name == QLatin1String("priority"))
@@ -302,9 +314,9 @@ HttpResponse ClassicApi::property(const HttpRequest &request, const User &)
             value = QString::number(n->interval);
     }
     return HttpResponse::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vrax>\n<version>"
-                                  + m_settings.version.toUtf8() + "</version>\n<result>"
-                                  + value.toHtmlEscaped().toUtf8() + "</result>\n</vrax>\n",
-                              200, "text/xml");
+            + m_settings.version.toUtf8() + "</version>\n<result>" + value.toHtmlEscaped().toUtf8()
+            + "</result>\n</vrax>\n",
+        200, "text/xml");
 }
 
 HttpResponse ClassicApi::sensorTypes(const HttpRequest &, const User &)
@@ -426,7 +438,7 @@ HttpResponse ClassicApi::pauseFor(const HttpRequest &request, const User &user)
     bool ok = true;
     for (int id : ClassicApiInternal::requestIds(request)) {
         ok = m_data.pause(id, request.item(QStringLiteral("pausemsg")),
-                          request.item(QStringLiteral("duration")).toInt(), user.name)
+                 request.item(QStringLiteral("duration")).toInt(), user.name)
             && ok;
     }
     return done(ok);
@@ -463,8 +475,8 @@ HttpResponse ClassicApi::favorite(const HttpRequest &request, const User &)
 
 HttpResponse ClassicApi::priority(const HttpRequest &request, const User &)
 {
-    return done(m_data.setPriority(request.item(QStringLiteral("id")).toInt(),
-                                   request.item(QStringLiteral("prio")).toInt()));
+    return done(
+        m_data.setPriority(request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("prio")).toInt()));
 }
 
 HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &user)
@@ -483,9 +495,8 @@ HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &us
         ok = m_data.setInheritTriggers(id, request.item(QStringLiteral("inherittriggers_")) == QLatin1String("1"))
             && ok;
     if (request.item(QStringLiteral("maintenable_")) == QLatin1String("1")) {
-        ok = m_data.setMaintenance(id,
-                                   ClassicApiInternal::parseFormTime(request.item(QStringLiteral("maintstart_"))),
-                                   ClassicApiInternal::parseFormTime(request.item(QStringLiteral("maintend_"))))
+        ok = m_data.setMaintenance(id, ClassicApiInternal::parseFormTime(request.item(QStringLiteral("maintstart_"))),
+                 ClassicApiInternal::parseFormTime(request.item(QStringLiteral("maintend_"))))
             && ok;
     }
     return done(ok);
@@ -503,20 +514,20 @@ HttpResponse ClassicApi::deleteObjects(const HttpRequest &request, const User &)
 
 HttpResponse ClassicApi::duplicate(const HttpRequest &request, const User &)
 {
-    const int copy = m_data.duplicate(request.item(QStringLiteral("id")).toInt(),
-                                      request.item(QStringLiteral("targetid")).toInt(),
-                                      request.item(QStringLiteral("name")), request.item(QStringLiteral("host")));
+    const int copy
+        = m_data.duplicate(request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("targetid")).toInt(),
+            request.item(QStringLiteral("name")), request.item(QStringLiteral("host")));
     if (copy < 0)
         return done(false);
-    return HttpResponse::text("<html><body><B class=\"no-content\">OK</B><span id=\"newid\">"
-                                  + QByteArray::number(copy) + "</span></body></html>",
-                              200, "text/html");
+    return HttpResponse::text("<html><body><B class=\"no-content\">OK</B><span id=\"newid\">" + QByteArray::number(copy)
+            + "</span></body></html>",
+        200, "text/html");
 }
 
 HttpResponse ClassicApi::moveObject(const HttpRequest &request, const User &)
 {
-    return done(m_data.move(request.item(QStringLiteral("id")).toInt(),
-                            request.item(QStringLiteral("targetid")).toInt()));
+    return done(
+        m_data.move(request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("targetid")).toInt()));
 }
 
 HttpResponse ClassicApi::position(const HttpRequest &request, const User &)
@@ -559,8 +570,7 @@ HttpResponse ClassicApi::probeState(const HttpRequest &request, const User &)
 HttpResponse ClassicApi::ticketStep(const HttpRequest &request, const User &user, int action)
 {
     return done(m_data.ticketAction(request.item(QStringLiteral("id")).toInt(), action,
-                                    request.item(QStringLiteral("content")),
-                                    request.item(QStringLiteral("assigned")).toInt(), user.name));
+        request.item(QStringLiteral("content")), request.item(QStringLiteral("assigned")).toInt(), user.name));
 }
 
 HttpResponse ClassicApi::ticketAdd(const HttpRequest &request, const User &user)
@@ -570,17 +580,17 @@ HttpResponse ClassicApi::ticketAdd(const HttpRequest &request, const User &user)
     const int objectId = request.item(QStringLiteral("objectid")).toInt();
     if (!m_data.node(objectId) || request.item(QStringLiteral("subject")).isEmpty())
         return done(false);
-    m_data.addTicket(objectId, request.item(QStringLiteral("subject")), request.item(QStringLiteral("priority")).toInt(),
-                     request.item(QStringLiteral("assigned")).toInt(), request.item(QStringLiteral("content")),
-                     user.name);
+    m_data.addTicket(objectId, request.item(QStringLiteral("subject")),
+        request.item(QStringLiteral("priority")).toInt(), request.item(QStringLiteral("assigned")).toInt(),
+        request.item(QStringLiteral("content")), user.name);
     return done(true);
 }
 
 HttpResponse ClassicApi::ticketEdit(const HttpRequest &request, const User &user)
 {
     const int id = request.item(QStringLiteral("id")).toInt();
-    if (!m_data.setTicket(id, request.item(QStringLiteral("priority")).toInt(),
-                          request.item(QStringLiteral("subject"))))
+    if (!m_data.setTicket(
+            id, request.item(QStringLiteral("priority")).toInt(), request.item(QStringLiteral("subject"))))
         return done(false);
     return ticketStep(request, user, 2);
 }
@@ -602,8 +612,8 @@ HttpResponse ClassicApi::ticketClose(const HttpRequest &request, const User &use
 
 HttpResponse ClassicApi::ticketPriority(const HttpRequest &request, const User &)
 {
-    return done(m_data.setTicket(request.item(QStringLiteral("id")).toInt(),
-                                 request.item(QStringLiteral("priority")).toInt(), QString()));
+    return done(m_data.setTicket(
+        request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("priority")).toInt(), QString()));
 }
 
 } // namespace VraxSim

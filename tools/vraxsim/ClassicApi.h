@@ -5,7 +5,7 @@
 #include "HttpMessage.h"
 #include "ServerSettings.h"
 
-#include <functional>
+#include <optional>
 
 namespace VraxSim {
 
@@ -37,6 +37,8 @@ private:
 
     HttpResponse status(const HttpRequest &, const User &user);
     HttpResponse table(const HttpRequest &request, const User &user);
+    HttpResponse search(const HttpRequest &request, const User &user);
+    HttpResponse searchAll(const HttpRequest &request, const User &user);
     HttpResponse sensorDetails(const HttpRequest &request, const User &user);
     HttpResponse property(const HttpRequest &request, const User &user);
     HttpResponse sensorTypes(const HttpRequest &, const User &);

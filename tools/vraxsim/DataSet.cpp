@@ -25,14 +25,12 @@ double unitNoise(quint64 a, quint64 b, quint64 c)
 }
 
 const char *const groupNames[] = { "Servers", "Network Infrastructure", "Linux Hosts", "Windows Hosts", "Storage",
-                                   "Printers", "Databases", "Web Frontends", "Virtualisation", "Branch Office",
-                                   "Firewalls", "Wireless" };
+    "Printers", "Databases", "Web Frontends", "Virtualisation", "Branch Office", "Firewalls", "Wireless" };
 const char *const devicePrefixes[] = { "srv", "sw", "rtr", "fw", "db", "web", "nas", "esx", "ap", "prn" };
 const char *const deviceIcons[] = { "device.png", "vendors_cisco.png", "vendors_linux.png", "vendors_windows.png",
-                                    "vendors_vmware.png", "vendors_netapp.png" };
+    "vendors_vmware.png", "vendors_netapp.png" };
 const char *const probeCities[] = { "Berlin", "Lisbon", "Oslo", "Madrid", "Vienna", "Prague", "Dublin", "Turin",
-                                    "Ghent", "Krakow", "Tampere", "Leeds" };
-
+    "Ghent", "Krakow", "Tampere", "Leeds" };
 
 } // namespace DataSetInternal
 
@@ -41,15 +39,14 @@ QString formatValue(double value, const char *unit)
     if (!std::isfinite(value))
         return QStringLiteral("-");
     const QString number = std::fabs(value - std::round(value)) < 1e-9 ? QString::number(qint64(std::round(value)))
-                                                                        : QString::number(value, 'f', 1);
+                                                                       : QString::number(value, 'f', 1);
     return unit[0] ? number + QLatin1Char(' ') + QLatin1String(unit) : number;
 }
 
 int DataSetOptions::sensorsForSize(const QString &size, bool *ok)
 {
-    static const QHash<QString, int> named = { { QStringLiteral("small"), 200 },
-                                               { QStringLiteral("medium"), 2500 },
-                                               { QStringLiteral("large"), 100000 } };
+    static const QHash<QString, int> named
+        = { { QStringLiteral("small"), 200 }, { QStringLiteral("medium"), 2500 }, { QStringLiteral("large"), 100000 } };
     bool parsed = named.contains(size);
     int sensors = named.value(size);
     if (!parsed)
@@ -133,6 +130,21 @@ void Counts::add(const Counts &other)
     unknown += other.unknown;
 }
 
+const NodeDetails &Node::details() const
+{
+    static const NodeDetails none;
+    return m_details ? *m_details : none;
+}
+
+NodeDetails &Node::editDetails()
+{
+    if (!m_details)
+        m_details = std::make_shared<NodeDetails>();
+    else if (m_details.use_count() > 1)
+        m_details = std::make_shared<NodeDetails>(*m_details);
+    return *m_details;
+}
+
 const QList<SensorType> &DataSet::sensorTypes()
 {
     static const QList<SensorType> types = {
@@ -161,7 +173,8 @@ double DataSet::toRaw(const QDateTime &time)
 
 QDateTime DataSet::fromRaw(double raw)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(std::llround((raw - DataSetInternal::unixEpochDays) * DataSetInternal::msecsPerDay)), Qt::UTC);
+    return QDateTime::fromMSecsSinceEpoch(
+        qint64(std::llround((raw - DataSetInternal::unixEpochDays) * DataSetInternal::msecsPerDay)), Qt::UTC);
 }
 
 DataSet::DataSet(const DataSetOptions &options)
@@ -180,8 +193,8 @@ int DataSet::addNode(int parentIndex, NodeKind kind, const QString &name)
     node.kind = kind;
     node.name = name;
     const int index = m_nodes.size();
-    m_nodes.append(node);
     m_indexById.insert(node.id, index);
+    m_nodes.append(std::move(node));
     if (parentIndex >= 0)
         m_nodes[parentIndex].children.append(index);
     return index;
@@ -209,18 +222,27 @@ int DataSet::sampleStatus()
 
 void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
 {
+    // Texts shared by all sensors of a type, so that a large data set holds each of them once.
+    static const QList<QPair<QString, QString>> namesAndTags = [] {
+        QList<QPair<QString, QString>> result;
+        for (const SensorType &t : sensorTypes())
+            result.append({ QLatin1String(t.name), QLatin1String(t.id) + QLatin1String("sensor") });
+        return result;
+    }();
     const int index = addNode(deviceIndex, NodeKind::Sensor, name);
     Node &sensor = m_nodes[index];
+    if (name.isEmpty())
+        sensor.name = namesAndTags.at(typeIndex).first;
     const SensorType &type = sensorTypes().at(typeIndex);
     sensor.typeIndex = typeIndex;
-    sensor.tags = QStringLiteral("%1sensor").arg(QLatin1String(type.id));
+    sensor.tags = namesAndTags.at(typeIndex).second;
     sensor.interval = QList<int> { 30, 60, 60, 300, 600 }.at(int(m_random.bounded(5)));
     sensor.priority = 1 + int(m_random.bounded(5));
     sensor.favorite = m_random.bounded(40) == 0;
     int status = sampleStatus();
     if (status == Status::PausedByUser) {
         sensor.pausedByUser = true;
-        sensor.pauseMessage = QStringLiteral("Paused by user for maintenance");
+        sensor.editDetails().pauseMessage = QStringLiteral("Paused by user for maintenance");
         status = Status::Up;
     }
     sensor.baseStatus = status;
@@ -239,7 +261,7 @@ void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
         sensor.lastDown = m_now - sensor.downSinceSeconds / 86400.0;
         sensor.lastUp = sensor.lastDown - 1 / 1440.0;
         if (status == Status::DownAcknowledged)
-            sensor.ackMessage = QStringLiteral("Known issue, technician on site");
+            sensor.editDetails().ackMessage = QStringLiteral("Known issue, technician on site");
         break;
     case Status::Warning:
         sensor.message = QStringLiteral("Above warning limit of %1").arg(formatValue(type.maximum * 0.8, type.unit));
@@ -258,22 +280,27 @@ void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
 
 void DataSet::generate()
 {
+    // About one device in nine nodes and one group per seven devices: room for all of them at once.
+    m_nodes.reserve(m_options.sensors + m_options.sensors / 5 + 64);
+    m_indexById.reserve(m_options.sensors + m_options.sensors / 5 + 64);
     const int root = addNode(-1, NodeKind::Group, QStringLiteral("Root"));
-    m_nodes[root].icon = QStringLiteral("group.png");
+    m_nodes[root].editDetails().icon = QStringLiteral("group.png");
     const int total = std::max(1, m_options.sensors);
     const int probeCount = std::min(12, 1 + total / 20000);
     int remaining = total;
     int groupCounter = 0;
     int deviceCounter = 0;
     for (int p = 0; p < probeCount && remaining > 0; ++p) {
-        const QString probeName = p == 0 ? QStringLiteral("Local Probe")
-                                         : QStringLiteral("Remote Probe %1").arg(QLatin1String(DataSetInternal::probeCities[p - 1]));
+        const QString probeName = p == 0
+            ? QStringLiteral("Local Probe")
+            : QStringLiteral("Remote Probe %1").arg(QLatin1String(DataSetInternal::probeCities[p - 1]));
         const int probe = addNode(root, NodeKind::Probe, probeName);
-        m_nodes[probe].icon = QStringLiteral("probe.png");
-        m_nodes[probe].location = p == 0 ? QStringLiteral("Head Office") : QLatin1String(DataSetInternal::probeCities[p - 1]);
+        m_nodes[probe].editDetails().icon = QStringLiteral("probe.png");
+        m_nodes[probe].editDetails().location
+            = p == 0 ? QStringLiteral("Head Office") : QLatin1String(DataSetInternal::probeCities[p - 1]);
         const int probeDevice = addNode(probe, NodeKind::Device, QStringLiteral("Probe Device"));
-        m_nodes[probeDevice].host = QStringLiteral("127.0.0.1");
-        m_nodes[probeDevice].icon = QStringLiteral("device.png");
+        m_nodes[probeDevice].editDetails().host = QStringLiteral("127.0.0.1");
+        m_nodes[probeDevice].editDetails().icon = QStringLiteral("device.png");
         m_nodes[probeDevice].fixed = true;
         addSensor(probeDevice, 11, QStringLiteral("Probe Health"));
         --remaining;
@@ -290,31 +317,31 @@ void DataSet::generate()
                                           .arg(groupCounter / 12 + 1);
             ++groupCounter;
             int group = addNode(probe, NodeKind::Group, groupName);
-            m_nodes[group].icon = QStringLiteral("group.png");
+            m_nodes[group].editDetails().icon = QStringLiteral("group.png");
             m_nodes[group].autoDiscoverable = m_random.bounded(4) == 0;
             if (groupCounter % 4 == 0) {
                 group = addNode(group, NodeKind::Group, QStringLiteral("Subnet 10.%1.0.0").arg(groupCounter % 250));
-                m_nodes[group].icon = QStringLiteral("group.png");
+                m_nodes[group].editDetails().icon = QStringLiteral("group.png");
             }
             const int devices = 3 + int(m_random.bounded(10));
             for (int d = 0; d < devices && budget > 0; ++d) {
                 const int device = addNode(group, NodeKind::Device,
-                                           QStringLiteral("%1-%2")
-                                               .arg(QLatin1String(DataSetInternal::devicePrefixes[deviceCounter % 10]))
-                                               .arg(deviceCounter + 1, 4, 10, QLatin1Char('0')));
+                    QStringLiteral("%1-%2")
+                        .arg(QLatin1String(DataSetInternal::devicePrefixes[deviceCounter % 10]))
+                        .arg(deviceCounter + 1, 4, 10, QLatin1Char('0')));
                 Node &node = m_nodes[device];
-                node.host = QStringLiteral("10.%1.%2.%3")
-                                .arg(p)
-                                .arg((deviceCounter / 250) % 250)
-                                .arg(deviceCounter % 250 + 1);
-                node.icon = QLatin1String(DataSetInternal::deviceIcons[deviceCounter % 6]);
+                node.editDetails().host = QStringLiteral("10.%1.%2.%3")
+                                              .arg(p)
+                                              .arg((deviceCounter / 250) % 250)
+                                              .arg(deviceCounter % 250 + 1);
+                node.editDetails().icon = QLatin1String(DataSetInternal::deviceIcons[deviceCounter % 6]);
                 node.favorite = m_random.bounded(25) == 0;
                 node.autoDiscoverable = m_random.bounded(3) == 0;
                 ++deviceCounter;
                 const int sensors = std::min(budget, 2 + int(m_random.bounded(17)));
                 for (int s = 0; s < sensors; ++s) {
                     const int type = s == 0 ? 0 : int(m_random.bounded(11));
-                    addSensor(device, type, QLatin1String(sensorTypes().at(type).name));
+                    addSensor(device, type, QString());
                 }
                 budget -= sensors;
             }
@@ -350,15 +377,15 @@ void DataSet::generateLogs()
         entry.message = n.kind == NodeKind::Sensor ? QStringLiteral("Up") : QStringLiteral("Auto-discovery finished");
         m_logs.append(entry);
     }
-    std::stable_sort(m_logs.begin(), m_logs.end(),
-                     [](const LogEntry &a, const LogEntry &b) { return a.time > b.time; });
+    std::stable_sort(
+        m_logs.begin(), m_logs.end(), [](const LogEntry &a, const LogEntry &b) { return a.time > b.time; });
 }
 
 void DataSet::generateTickets()
 {
     const int count = std::clamp(int(m_nodes.size()) / 100, 6, 300);
     static const char *const subjects[] = { "Check backup job", "Replace failing disk", "Renew certificate",
-                                            "Sensor down since last night", "Update firmware", "Review limits" };
+        "Sensor down since last night", "Update firmware", "Review limits" };
     for (int i = 0; i < count; ++i) {
         Ticket t;
         t.id = 900000 + i;
@@ -370,8 +397,8 @@ void DataSet::generateTickets()
         t.subject = QLatin1String(subjects[i % 6]);
         t.objectId = m_nodes.at(int(m_random.bounded(int(m_nodes.size())))).id;
         t.time = m_now - m_random.bounded(30 * 1440) / 1440.0;
-        t.history.append({ 0, QStringLiteral("<p>%1</p>").arg(t.subject), QStringLiteral("System Administrator"),
-                           t.time });
+        t.history.append(
+            { 0, QStringLiteral("<p>%1</p>").arg(t.subject), QStringLiteral("System Administrator"), t.time });
         if (t.status >= 2)
             t.history.append({ 3, QStringLiteral("<p>Done.</p>"), QStringLiteral("Operator"), t.time + 0.5 });
         if (t.status == 3)
@@ -383,14 +410,14 @@ void DataSet::generateTickets()
 void DataSet::generateItems()
 {
     m_libraries = { { 800, QStringLiteral("All Ping Sensors"), QStringLiteral("Every ping of the network") },
-                    { 801, QStringLiteral("Core Network"), QStringLiteral("Switches, routers and firewalls") },
-                    { 802, QStringLiteral("Certificates"), QString() } };
+        { 801, QStringLiteral("Core Network"), QStringLiteral("Switches, routers and firewalls") },
+        { 802, QStringLiteral("Certificates"), QString() } };
     m_maps = { { 810, QStringLiteral("Network Overview"), QStringLiteral("Top level map") },
-               { 811, QStringLiteral("Data Centre"), QString() },
-               { 812, QStringLiteral("Branch Offices"), QStringLiteral("All remote sites") } };
+        { 811, QStringLiteral("Data Centre"), QString() },
+        { 812, QStringLiteral("Branch Offices"), QStringLiteral("All remote sites") } };
     m_reports = { { 820, QStringLiteral("Weekly Availability"), QStringLiteral("Sent every Monday") },
-                  { 821, QStringLiteral("Monthly Traffic"), QString() },
-                  { 822, QStringLiteral("Top 100 Slowest Pings"), QString() } };
+        { 821, QStringLiteral("Monthly Traffic"), QString() },
+        { 822, QStringLiteral("Top 100 Slowest Pings"), QString() } };
     int stored = 830;
     for (const Item &report : std::as_const(m_reports)) {
         for (int week = 1; week <= 3; ++week) {
@@ -564,10 +591,10 @@ bool DataSet::pause(int id, const QString &message, int minutes, const QString &
     if (!n)
         return false;
     n->pausedByUser = true;
-    n->pauseMessage = message.isEmpty() ? QStringLiteral("Paused by user") : message;
+    n->editDetails().pauseMessage = message.isEmpty() ? QStringLiteral("Paused by user") : message;
     if (minutes > 0)
-        n->pauseMessage += QStringLiteral(" (for %1 minutes)").arg(minutes);
-    log(id, Status::PausedByUser, QStringLiteral("Paused: %1").arg(n->pauseMessage), user, false);
+        n->editDetails().pauseMessage += QStringLiteral(" (for %1 minutes)").arg(minutes);
+    log(id, Status::PausedByUser, QStringLiteral("Paused: %1").arg(n->details().pauseMessage), user, false);
     changed();
     return true;
 }
@@ -578,7 +605,7 @@ bool DataSet::resume(int id, const QString &user)
     if (!n)
         return false;
     n->pausedByUser = false;
-    n->pauseMessage.clear();
+    n->editDetails().pauseMessage.clear();
     log(id, Status::Up, QStringLiteral("Resumed"), user, false);
     changed();
     return true;
@@ -605,7 +632,7 @@ bool DataSet::acknowledge(int id, const QString &message, const QString &user)
     if (!n || n->kind != NodeKind::Sensor || (n->baseStatus != Status::Down && n->baseStatus != Status::DownPartial))
         return false;
     n->baseStatus = Status::DownAcknowledged;
-    n->ackMessage = message;
+    n->editDetails().ackMessage = message;
     log(id, Status::DownAcknowledged, QStringLiteral("Acknowledged: %1").arg(message), user, false);
     changed();
     return true;
@@ -657,7 +684,7 @@ bool DataSet::setComments(int id, const QString &comments, const QString &user)
     Node *n = node(id);
     if (!n)
         return false;
-    n->comments = comments;
+    n->editDetails().comments = comments;
     log(id, Status::Up, QStringLiteral("Comments changed"), user, true);
     return true;
 }
@@ -685,8 +712,8 @@ bool DataSet::setMaintenance(int id, const QDateTime &start, const QDateTime &en
     Node *n = node(id);
     if (!n || !start.isValid() || !end.isValid() || end < start)
         return false;
-    n->maintenanceStart = start;
-    n->maintenanceEnd = end;
+    n->editDetails().maintenanceStart = start;
+    n->editDetails().maintenanceEnd = end;
     return true;
 }
 
@@ -737,7 +764,7 @@ int DataSet::duplicate(int id, int targetId, const QString &name, const QString 
     if (!name.isEmpty())
         m_nodes[copy].name = name;
     if (!host.isEmpty())
-        m_nodes[copy].host = host;
+        m_nodes[copy].editDetails().host = host;
     changed();
     return m_nodes.at(copy).id;
 }
@@ -793,9 +820,8 @@ bool DataSet::sortChildren(int id)
     if (index < 0)
         return false;
     QVector<int> &children = m_nodes[index].children;
-    std::stable_sort(children.begin(), children.end(), [this](int a, int b) {
-        return m_nodes.at(a).name.compare(m_nodes.at(b).name, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(children.begin(), children.end(),
+        [this](int a, int b) { return m_nodes.at(a).name.compare(m_nodes.at(b).name, Qt::CaseInsensitive) < 0; });
     changed();
     return true;
 }
@@ -811,8 +837,8 @@ bool DataSet::approveProbe(int id, bool approve)
     return true;
 }
 
-int DataSet::addTicket(int objectId, const QString &subject, int priority, int assignedUser, const QString &content,
-                       const QString &user)
+int DataSet::addTicket(
+    int objectId, const QString &subject, int priority, int assignedUser, const QString &content, const QString &user)
 {
     Ticket t;
     t.id = m_tickets.isEmpty() ? 900000 : m_tickets.last().id + 1;

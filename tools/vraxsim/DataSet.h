@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 namespace VraxSim {
 
@@ -44,6 +45,19 @@ QString text(int status);
 bool isPaused(int status);
 } // namespace Status
 
+// Texts and times that most nodes never set, kept apart so that a node of a large data set stays small.
+struct NodeDetails
+{
+    QString comments;
+    QString pauseMessage;
+    QString ackMessage;
+    QString host;
+    QString icon;
+    QString location;
+    QDateTime maintenanceStart;
+    QDateTime maintenanceEnd;
+};
+
 // One node of the monitored tree: the root group (id 0), probes, groups, devices and sensors.
 struct Node
 {
@@ -52,25 +66,19 @@ struct Node
     NodeKind kind = NodeKind::Group;
     bool alive = true;
     QString name;
-    QString comments;
     QString tags;
     int priority = 3;
     bool favorite = false;
     bool pausedByUser = false;
-    QString pauseMessage;
     QString message;
     QVector<int> children; // indexes, in display order
 
     // Containers
-    QString host;
-    QString icon;
-    QString location;
     bool fixed = false;
     bool autoDiscoverable = false;
     bool unapproved = false;
     bool disconnected = false;
     bool inheritTriggers = true;
-    double lastAutoDiscovery = 0;
 
     // Sensors
     int baseStatus = Status::Up;
@@ -84,9 +92,13 @@ struct Node
     int downSinceSeconds = 0;
     int primaryChannel = 0;
     int scanCount = 0;
-    QString ackMessage;
-    QDateTime maintenanceStart;
-    QDateTime maintenanceEnd;
+
+    const NodeDetails &details() const;
+    // The details to change; a copied node gets its own on its first change.
+    NodeDetails &editDetails();
+
+private:
+    std::shared_ptr<NodeDetails> m_details;
 };
 
 struct SensorType
@@ -211,7 +223,7 @@ public:
     bool sortChildren(int id);
     bool approveProbe(int id, bool approve);
     int addTicket(int objectId, const QString &subject, int priority, int assignedUser, const QString &content,
-                  const QString &user);
+        const QString &user);
     bool ticketAction(int ticketId, int action, const QString &content, int assignedUser, const QString &user);
     bool setTicket(int ticketId, int priority, const QString &subject);
     // Moves the simulated clock on: a few sensors change their state, so alarms come and go.

@@ -74,8 +74,8 @@ HttpResponse HttpResponse::error(int status, const QString &message)
 {
     // The servers put the reason of a refused call into an error element of an XML page.
     return text("<?xml version=\"1.0\" encoding=\"UTF-8\"?><vrax><error>" + message.toHtmlEscaped().toUtf8()
-                    + "</error></vrax>",
-                status, "text/xml");
+            + "</error></vrax>",
+        status, "text/xml");
 }
 
 QByteArray HttpResponse::reason(int status)

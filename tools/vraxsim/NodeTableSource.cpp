@@ -143,7 +143,6 @@ const char *kindTypeName(NodeKind kind)
     return "";
 }
 
-
 void writePair(JsonWriter &w, const TableColumn &c, const QString &display, const QString &raw)
 {
     w.formedKey(c.key);
@@ -198,7 +197,7 @@ QString formatDateTime(double raw)
     const QDate date = QDate(1970, 1, 1).addDays(days);
     char text[40];
     qsnprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", date.year(), date.month(), date.day(), ofDay / 3600,
-              ofDay % 3600 / 60, ofDay % 60);
+        ofDay % 3600 / 60, ofDay % 60);
     return QString::fromLatin1(text);
 }
 
@@ -220,8 +219,7 @@ NodeTableSource::NodeTableSource(const DataSet &data, const QVector<int> &indexe
     : m_data(data)
     , m_indexes(indexes)
     , m_writeAccess(writeAccess)
-{
-}
+{ }
 
 int NodeTableSource::columnId(const QString &name) const
 {
@@ -245,8 +243,7 @@ QString NodeTableSource::groupName(int index) const
     return QString();
 }
 
-void NodeTableSource::writeChannel(JsonWriter &w, const DataSet &data, int sensorIndex, int channelId,
-                                   bool sensorRow)
+void NodeTableSource::writeChannel(JsonWriter &w, const DataSet &data, int sensorIndex, int channelId, bool sensorRow)
 {
     const Node &sensor = data.at(sensorIndex);
     const SensorType &type = DataSet::sensorTypes().at(sensor.typeIndex);
@@ -337,9 +334,9 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
     case Message: {
         QString message = n.message;
         if (Status::isPaused(status))
-            message = n.pausedByUser ? n.pauseMessage : QStringLiteral("Paused by parent");
-        else if (status == Status::DownAcknowledged && !n.ackMessage.isEmpty())
-            message = QStringLiteral("Acknowledged: %1").arg(n.ackMessage);
+            message = n.pausedByUser ? n.details().pauseMessage : QStringLiteral("Paused by parent");
+        else if (status == Status::DownAcknowledged && !n.details().ackMessage.isEmpty())
+            message = QStringLiteral("Acknowledged: %1").arg(n.details().ackMessage);
         writePair(w, c, QStringLiteral("<div class=\"status\">%1</div>").arg(message.toHtmlEscaped()), message);
         break;
     }
@@ -347,8 +344,8 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         writePair(w, c, QString(n.priority, QLatin1Char('*')), double(n.priority));
         break;
     case Favorite:
-        writePair(w, c, n.favorite ? QStringLiteral("<span class=\"favorite\"></span>") : QString(),
-                  n.favorite ? 1.0 : 0.0);
+        writePair(
+            w, c, n.favorite ? QStringLiteral("<span class=\"favorite\"></span>") : QString(), n.favorite ? 1.0 : 0.0);
         break;
     case Interval:
         writePair(w, c, formatDuration(n.interval), double(n.interval));
@@ -416,13 +413,13 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         break;
     }
     case Host:
-        writePair(w, c, n.host, n.host);
+        writePair(w, c, n.details().host, n.details().host);
         break;
     case Location:
-        writePair(w, c, n.location, n.location);
+        writePair(w, c, n.details().location, n.details().location);
         break;
     case Icon:
-        writePair(w, c, n.icon, n.icon);
+        writePair(w, c, n.details().icon, n.details().icon);
         break;
     case BaseType:
         writeDisplay(w, c, QLatin1String(baseTypeName(n.kind)));
@@ -473,7 +470,8 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
             w.value(level);
             w.endObject();
         } else {
-            writePair(w, c, m_writeAccess ? QStringLiteral("Full access") : QStringLiteral("Read access"), double(level));
+            writePair(
+                w, c, m_writeAccess ? QStringLiteral("Full access") : QStringLiteral("Read access"), double(level));
         }
         break;
     }
@@ -483,14 +481,14 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         break;
     }
     case Condition: {
-        const QString text = n.kind == NodeKind::Probe ? (n.disconnected ? QStringLiteral("Disconnected")
-                                                                         : QStringLiteral("Connected"))
-                                                       : QString();
+        const QString text = n.kind == NodeKind::Probe
+            ? (n.disconnected ? QStringLiteral("Disconnected") : QStringLiteral("Connected"))
+            : QString();
         writePair(w, c, text, text);
         break;
     }
     case Comments:
-        writePair(w, c, n.comments, n.comments);
+        writePair(w, c, n.details().comments, n.details().comments);
         break;
     case UpSens:
         writeNumber(w, c, m_data.counts(index).up);
@@ -538,7 +536,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
     }
     case Active:
         writePair(w, c, Status::isPaused(status) ? QStringLiteral("false") : QStringLiteral("true"),
-                  Status::isPaused(status) ? 0.0 : -1.0);
+            Status::isPaused(status) ? 0.0 : -1.0);
         break;
     default:
         break;
@@ -601,15 +599,15 @@ QVariant NodeTableSource::key(int row, int columnId) const
     case ProbeGroupDevice:
         return double(m_data.treeRank(index));
     case Host:
-        return n.host;
+        return n.details().host;
     case Location:
-        return n.location;
+        return n.details().location;
     case BaseType:
         return QString::fromLatin1(baseTypeName(n.kind));
     case Tags:
         return n.tags;
     case Comments:
-        return n.comments;
+        return n.details().comments;
     case TotalSens:
         return double(m_data.counts(index).total());
     default:
@@ -633,9 +631,8 @@ ChannelTableSource::ChannelTableSource(const DataSet &data, int index)
 
 int ChannelTableSource::columnId(const QString &name) const
 {
-    static const QStringList columns = { QStringLiteral("objid"), QStringLiteral("name"),
-                                         QStringLiteral("lastvalue"), QStringLiteral("lastvalue_"),
-                                         QStringLiteral("info") };
+    static const QStringList columns = { QStringLiteral("objid"), QStringLiteral("name"), QStringLiteral("lastvalue"),
+        QStringLiteral("lastvalue_"), QStringLiteral("info") };
     return columns.indexOf(name);
 }
 
@@ -694,8 +691,7 @@ ValueTableSource::ValueTableSource(const DataSet &data, int sensorIndex)
     : m_data(data)
     , m_sensor(sensorIndex)
     , m_rows(sensorIndex < 0 ? 0 : 2000)
-{
-}
+{ }
 
 double ValueTableSource::rowTime(int row) const
 {
@@ -706,8 +702,8 @@ double ValueTableSource::rowTime(int row) const
 
 int ValueTableSource::columnId(const QString &name) const
 {
-    static const QStringList columns = { QStringLiteral("datetime"), QStringLiteral("value_"),
-                                         QStringLiteral("coverage"), QStringLiteral("value") };
+    static const QStringList columns
+        = { QStringLiteral("datetime"), QStringLiteral("value_"), QStringLiteral("coverage"), QStringLiteral("value") };
     return columns.indexOf(name);
 }
 

@@ -20,8 +20,7 @@ public:
     QVariant key(int row, int columnId) const override;
 
     // The gauge row of one channel as the channel and sensor tables put it under "info"."data".
-    static void writeChannel(JsonWriter &writer, const DataSet &data, int sensorIndex, int channelId,
-                             bool sensorRow);
+    static void writeChannel(JsonWriter &writer, const DataSet &data, int sensorIndex, int channelId, bool sensorRow);
 
 private:
     QString ancestorName(int index, NodeKind kind) const;

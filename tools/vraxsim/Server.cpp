@@ -11,8 +11,7 @@ Server::Server(std::shared_ptr<Simulation> simulation, QObject *parent)
     : QTcpServer(parent)
     , m_simulation(std::move(simulation))
 {
-    connect(&m_clock, &QTimer::timeout, this,
-            [this] { m_simulation->tick(int(m_clock.interval() / 1000)); });
+    connect(&m_clock, &QTimer::timeout, this, [this] { m_simulation->tick(int(m_clock.interval() / 1000)); });
 }
 
 void Server::setTls(const QSslCertificate &certificate, const QSslKey &key)

@@ -36,8 +36,7 @@ public:
     void tick(int seconds);
 
     // Runs f with the state locked, for tests that look into or change the server's data.
-    template<typename F>
-    auto withState(F f)
+    template<typename F> auto withState(F f)
     {
         QMutexLocker locker(&m_mutex);
         return f(m_data, m_accounts, m_settings);

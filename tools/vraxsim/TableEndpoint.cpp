@@ -10,11 +10,19 @@ namespace VraxSim {
 
 namespace TableEndpointInternal {
 
+// One value of a filter item, read once per request: a table of 100,000 rows tests it 100,000 times.
+struct FilterValue
+{
+    enum Kind { Equal, NotEqual, Tag, Substring, From, Until } kind = Equal;
+    QString text;
+    double number = 0;
+    bool numeric = false;
+};
+
 struct Filter
 {
     int column = -1;
-    QStringList values;
-    enum Kind { Match, From, Until } kind = Match;
+    QList<FilterValue> values;
 };
 
 bool argumentOf(const QString &value, const char *function, QString *argument)
@@ -26,42 +34,65 @@ bool argumentOf(const QString &value, const char *function, QString *argument)
     return true;
 }
 
-bool sameValue(const QVariant &key, const QString &value)
+FilterValue readFilterValue(const QString &value, bool dateBound, bool from)
 {
-    if (key.typeId() == QMetaType::Double) {
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        return ok && number == key.toDouble();
+    FilterValue result;
+    result.text = value;
+    if (dateBound) {
+        const QDateTime time = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+        result.kind = from ? FilterValue::From : FilterValue::Until;
+        result.numeric = time.isValid();
+        result.number = DataSet::toRaw(QDateTime(time.date(), time.time(), Qt::UTC));
+        return result;
     }
-    return key.toString() == value;
+    if (value.startsWith(QLatin1Char('@'))) {
+        if (argumentOf(value, "ntxt", &result.text))
+            result.kind = FilterValue::NotEqual;
+        else if (argumentOf(value, "tag", &result.text))
+            result.kind = FilterValue::Tag;
+        else if (argumentOf(value, "sub", &result.text))
+            result.kind = FilterValue::Substring;
+    }
+    result.number = result.text.toDouble(&result.numeric);
+    return result;
 }
 
-bool matches(const QVariant &key, const QString &value)
+bool sameValue(const QVariant &key, const FilterValue &value)
 {
-    QString argument;
-    if (argumentOf(value, "ntxt", &argument))
-        return !sameValue(key, argument);
-    if (argumentOf(value, "tag", &argument))
-        return key.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(argument);
-    if (argumentOf(value, "sub", &argument))
-        return key.toString().contains(argument, Qt::CaseInsensitive);
+    if (key.typeId() == QMetaType::Double)
+        return value.numeric && value.number == key.toDouble();
+    return key.toString() == value.text;
+}
+
+bool matches(const QVariant &key, const FilterValue &value)
+{
+    switch (value.kind) {
+    case FilterValue::NotEqual:
+        return !sameValue(key, value);
+    case FilterValue::Tag:
+        return key.toString().split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(value.text);
+    case FilterValue::Substring:
+        return key.toString().contains(value.text, Qt::CaseInsensitive);
+    case FilterValue::From:
+        return value.numeric && key.toDouble() >= value.number;
+    case FilterValue::Until:
+        return value.numeric && key.toDouble() <= value.number;
+    case FilterValue::Equal:
+        break;
+    }
     return sameValue(key, value);
 }
 
 bool passes(const TableSource &source, int row, const QList<Filter> &filters)
 {
     for (const Filter &filter : filters) {
+        // A table ignores filters on columns it does not have, as the channel table does with the base types.
+        if (filter.column < 0)
+            continue;
         const QVariant key = source.key(row, filter.column);
         bool any = false;
-        for (const QString &value : filter.values) {
-            if (filter.kind == Filter::Match) {
-                any = matches(key, value);
-            } else {
-                const QDateTime time = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-                const double bound = DataSet::toRaw(QDateTime(time.date(), time.time(), Qt::UTC));
-                any = time.isValid() && (filter.kind == Filter::From ? key.toDouble() >= bound
-                                                                     : key.toDouble() <= bound);
-            }
+        for (const FilterValue &value : filter.values) {
+            any = matches(key, value);
             if (any)
                 break;
         }
@@ -126,14 +157,13 @@ const char *ticketTypeText(int type)
 
 } // namespace TableEndpointInternal
 
-TableEndpoint::TableEndpoint(const DataSet &data, const Accounts &accounts, const ServerSettings &settings,
-                             const User &user)
+TableEndpoint::TableEndpoint(
+    const DataSet &data, const Accounts &accounts, const ServerSettings &settings, const User &user)
     : m_data(data)
     , m_accounts(accounts)
     , m_settings(settings)
     , m_user(user)
-{
-}
+{ }
 
 QVector<int> TableEndpoint::subtree(int id) const
 {
@@ -161,7 +191,7 @@ QVector<int> TableEndpoint::librarySensors(int libraryId) const
         const QLatin1String type(DataSet::sensorTypes().at(n.typeIndex).id);
         const Node &device = m_data.at(n.parent);
         if ((libraryId == 800 && type == QLatin1String("ping"))
-            || (libraryId == 801 && device.icon == QLatin1String("vendors_cisco.png"))
+            || (libraryId == 801 && device.details().icon == QLatin1String("vendors_cisco.png"))
             || (libraryId == 802 && type == QLatin1String("sslcertificate")))
             sensors.append(index);
     }
@@ -192,19 +222,22 @@ QList<QJsonObject> TableEndpoint::logRows(int id, bool history) const
         row = textPair(row, "datetime", formatDateTime(entry.time), entry.time);
         row.insert(QStringLiteral("usertime"), entry.time);
         row.insert(QStringLiteral("parent"), node && node->parent >= 0 ? m_data.at(node->parent).name : QString());
-        row.insert(QStringLiteral("type"), node && node->kind == NodeKind::Sensor
-                                               ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).name)
-                                               : QLatin1String("Object"));
+        const bool sensor = node && node->kind == NodeKind::Sensor;
+        row = textPair(row, "type",
+            sensor ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).name) : QLatin1String("Object"),
+            sensor ? QLatin1String(DataSet::sensorTypes().at(node->typeIndex).id)
+                   : QLatin1String(node && node->kind == NodeKind::Probe ? "probenode" : "object"));
         row.insert(QStringLiteral("user"), entry.user);
         row.insert(QStringLiteral("name"), node ? node->name : QStringLiteral("(deleted object)"));
         row = textPair(row, "status", Status::text(entry.status), entry.status);
-        row = textPair(row, "message", QStringLiteral("<div>%1</div>").arg(entry.message.toHtmlEscaped()),
-                       entry.message);
-        row.insert(QStringLiteral("basetype"), node ? QLatin1String(node->kind == NodeKind::Sensor ? "sensor"
-                                                                        : node->kind == NodeKind::Device ? "device"
-                                                                        : node->kind == NodeKind::Probe  ? "probenode"
-                                                                                                         : "group")
-                                                    : QLatin1String(""));
+        row = textPair(
+            row, "message", QStringLiteral("<div>%1</div>").arg(entry.message.toHtmlEscaped()), entry.message);
+        row.insert(QStringLiteral("basetype"),
+            node ? QLatin1String(node->kind == NodeKind::Sensor ? "sensor"
+                    : node->kind == NodeKind::Device            ? "device"
+                    : node->kind == NodeKind::Probe             ? "probenode"
+                                                                : "group")
+                 : QLatin1String(""));
         row.insert(QStringLiteral("clusternode"), QString());
         rows.append(row);
     }
@@ -224,11 +257,10 @@ QList<QJsonObject> TableEndpoint::ticketRows() const
         row.insert(QStringLiteral("usertime"), ticket.time);
         row = textPair(row, "priority", QString(ticket.priority, QLatin1Char('*')), ticket.priority);
         row = textPair(row, "parentid", QStringLiteral("#%1").arg(ticket.number), ticket.number);
-        row = textPair(row, "message", QStringLiteral("<div>%1</div>").arg(ticket.subject.toHtmlEscaped()),
-                       ticket.subject);
+        row = textPair(
+            row, "message", QStringLiteral("<div>%1</div>").arg(ticket.subject.toHtmlEscaped()), ticket.subject);
         row = textPair(row, "user", assignee, ticket.assignedUser);
-        if (!user)
-            row = textPair(row, "group", assignee, ticket.assignedUser);
+        row = textPair(row, "group", user ? QString() : assignee, user ? -1 : ticket.assignedUser);
         row = textPair(row, "status", QLatin1String(ticketStatusText(ticket.status)), ticket.status);
         row.insert(QStringLiteral("name"), ticket.subject);
         row = textPair(row, "type", QStringLiteral("Ticket"), ticket.type);
@@ -323,7 +355,7 @@ QList<QJsonObject> TableEndpoint::libraryRows(int id) const
         row.insert(QStringLiteral("warnsens"), c.warning);
         row.insert(QStringLiteral("pausedsens"), c.paused);
         row.insert(QStringLiteral("unusualsens"), c.unusual);
-        row.insert(QStringLiteral("comments"), m_data.at(device).comments);
+        row.insert(QStringLiteral("comments"), m_data.at(device).details().comments);
         rows.append(row);
     }
     return rows;
@@ -371,8 +403,8 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return std::make_unique<ChannelTableSource>(m_data, hasId ? m_data.indexOf(id) : -1);
     if (content == QLatin1String("values")) {
         const int index = hasId ? m_data.indexOf(id) : -1;
-        return std::make_unique<ValueTableSource>(m_data,
-                                                  index >= 0 && m_data.at(index).kind == NodeKind::Sensor ? index : -1);
+        return std::make_unique<ValueTableSource>(
+            m_data, index >= 0 && m_data.at(index).kind == NodeKind::Sensor ? index : -1);
     }
     if (content == QLatin1String("messages"))
         return objects(logRows(hasId ? id : -1, false));
@@ -399,8 +431,8 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
                 row.insert(QStringLiteral("sensor"), item.sensorId);
             if (item.time > 0) {
                 row = TableEndpointInternal::textPair(row, "datetime", formatDateTime(item.time), item.time);
-                row = TableEndpointInternal::textPair(row, "size", QStringLiteral("%1 KB").arg(item.size / 1024),
-                                                      double(item.size));
+                row = TableEndpointInternal::textPair(
+                    row, "size", QStringLiteral("%1 KB").arg(item.size / 1024), double(item.size));
             }
             rows.append(row);
         }
@@ -417,39 +449,33 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
     return nullptr;
 }
 
-HttpResponse TableEndpoint::handle(const HttpRequest &request) const
+QVector<int> TableEndpoint::selectRows(const TableSource &table, const HttpRequest &request)
 {
     using namespace TableEndpointInternal;
-    const QString content = request.item(QStringLiteral("content"));
-    const std::unique_ptr<TableSource> table = source(content, request);
-    if (!table)
-        return HttpResponse::error(400, QStringLiteral("The content \"%1\" is not known.").arg(content));
-
     QList<Filter> filters;
     QHash<QString, int> filterIndex;
     for (const auto &item : request.query + request.form) {
         if (!item.first.startsWith(QLatin1String("filter_")))
             continue;
         QString column = item.first.mid(7);
-        Filter::Kind kind = Filter::Match;
-        if (column == QLatin1String("dstart") || column == QLatin1String("dend")) {
-            kind = column == QLatin1String("dstart") ? Filter::From : Filter::Until;
+        const bool dateBound = column == QLatin1String("dstart") || column == QLatin1String("dend");
+        const bool from = column == QLatin1String("dstart");
+        if (dateBound)
             column = QStringLiteral("datetime");
-        } else if (column.endsWith(QLatin1String("_raw"))) {
+        else if (column.endsWith(QLatin1String("_raw")))
             column.chop(4);
-        }
         const QString key = item.first;
         if (!filterIndex.contains(key)) {
             filterIndex.insert(key, filters.size());
-            filters.append({ table->columnId(column), {}, kind });
+            filters.append(Filter { table.columnId(column), {} });
         }
-        filters[filterIndex.value(key)].values.append(item.second);
+        filters[filterIndex.value(key)].values.append(readFilterValue(item.second, dateBound, from));
     }
 
     QVector<int> rows;
-    rows.reserve(table->rowCount());
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (passes(*table, row, filters))
+    rows.reserve(table.rowCount());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (passes(table, row, filters))
             rows.append(row);
     }
 
@@ -457,12 +483,12 @@ HttpResponse TableEndpoint::handle(const HttpRequest &request) const
     const bool descending = sortBy.startsWith(QLatin1Char('-'));
     if (descending)
         sortBy.remove(0, 1);
-    const int sortColumn = sortBy.isEmpty() ? -1 : table->columnId(sortBy);
+    const int sortColumn = sortBy.isEmpty() ? -1 : table.columnId(sortBy);
     if (sortColumn >= 0) {
         QVector<QPair<QVariant, int>> keyed;
         keyed.reserve(rows.size());
         for (int row : std::as_const(rows))
-            keyed.append({ table->key(row, sortColumn), row });
+            keyed.append({ table.key(row, sortColumn), row });
         std::stable_sort(keyed.begin(), keyed.end(), [descending](const auto &a, const auto &b) {
             const int order = compareKeys(a.first, b.first);
             return descending ? order > 0 : order < 0;
@@ -470,32 +496,131 @@ HttpResponse TableEndpoint::handle(const HttpRequest &request) const
         for (int i = 0; i < keyed.size(); ++i)
             rows[i] = keyed.at(i).second;
     }
+    return rows;
+}
 
+void TableEndpoint::writeRows(JsonWriter &w, const TableSource &table, const QVector<int> &rows,
+    const HttpRequest &request, const QString &arrayName)
+{
+    using namespace TableEndpointInternal;
     const int start = std::max(0, request.item(QStringLiteral("start")).toInt());
     const QString countText = request.item(QStringLiteral("count"));
-    const int count = countText.isEmpty() || countText == QLatin1String("*") ? int(rows.size())
-                                                                              : std::max(0, countText.toInt());
-    const QList<TableColumn> columns = parseColumns(request.item(QStringLiteral("columns")), *table);
-
-    const qint64 shown = std::max<qint64>(0, std::min<qint64>(rows.size() - start, count));
-    JsonWriter w(int(std::min<qint64>(shown * (columns.size() * 64 + 16) + 256, 512 * 1024 * 1024)));
-    w.beginObject();
-    w.key("vrax-version");
-    w.value(m_settings.version);
+    const int count
+        = countText.isEmpty() || countText == QLatin1String("*") ? int(rows.size()) : std::max(0, countText.toInt());
+    const QList<TableColumn> columns = parseColumns(request.item(QStringLiteral("columns")), table);
     w.key("treesize");
     w.value(int(rows.size()));
-    w.key(content);
+    w.key(arrayName);
     w.beginArray();
     const int end = int(std::min<qint64>(rows.size(), qint64(start) + count));
     for (int i = start; i < end; ++i) {
         w.beginObject();
         for (const TableColumn &column : columns) {
             if (column.id >= 0)
-                table->write(w, rows.at(i), column);
+                table.write(w, rows.at(i), column);
         }
         w.endObject();
     }
     w.endArray();
+}
+
+HttpResponse TableEndpoint::handle(const HttpRequest &request) const
+{
+    const QString content = request.item(QStringLiteral("content"));
+    const std::unique_ptr<TableSource> table = source(content, request);
+    if (!table)
+        return HttpResponse::error(400, QStringLiteral("The content \"%1\" is not known.").arg(content));
+    const QVector<int> rows = selectRows(*table, request);
+    JsonWriter w(int(std::min<qint64>(qint64(rows.size()) * 1200 + 256, 512 * 1024 * 1024)));
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    writeRows(w, *table, rows, request, content);
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+QVector<int> TableEndpoint::nodesNamed(const QString &text, NodeKind kind) const
+{
+    QVector<int> found;
+    for (int index : m_data.treeOrder()) {
+        const Node &n = m_data.at(index);
+        if (index > 0 && n.kind == kind && n.name.contains(text, Qt::CaseInsensitive))
+            found.append(index);
+    }
+    return found;
+}
+
+QList<QJsonObject> TableEndpoint::ticketsNamed(const QString &text) const
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &row : ticketRows()) {
+        if (row.value(QStringLiteral("message_raw")).toString().contains(text, Qt::CaseInsensitive))
+            found.append(row);
+    }
+    return found;
+}
+
+HttpResponse TableEndpoint::search(const HttpRequest &request) const
+{
+    // The search text travels encoded twice; the request parser took off one layer.
+    const QString text = QUrl::fromPercentEncoding(request.item(QStringLiteral("searchtext")).toUtf8());
+    const QString type = request.item(QStringLiteral("searchtype"));
+    JsonWriter w;
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    if (type == QLatin1String("ticket")) {
+        const ObjectRowsSource tickets(ticketsNamed(text));
+        writeRows(w, tickets, selectRows(tickets, request), request, QStringLiteral("tickets"));
+    } else {
+        static const QHash<QString, NodeKind> kinds
+            = { { QStringLiteral("probenode"), NodeKind::Probe }, { QStringLiteral("group"), NodeKind::Group },
+                  { QStringLiteral("device"), NodeKind::Device }, { QStringLiteral("sensor"), NodeKind::Sensor } };
+        const NodeTableSource nodes(
+            m_data, kinds.contains(type) ? nodesNamed(text, kinds.value(type)) : QVector<int>(), m_user.mayWrite());
+        writeRows(w, nodes, selectRows(nodes, request), request, QStringLiteral("multiobj"));
+    }
+    w.endObject();
+    return HttpResponse::json(w.take());
+}
+
+HttpResponse TableEndpoint::searchAll(const HttpRequest &request) const
+{
+    const QString text = QUrl::fromPercentEncoding(request.item(QStringLiteral("searchtext")).toUtf8());
+    JsonWriter w;
+    w.beginObject();
+    w.key("vrax-version");
+    w.value(m_settings.version);
+    const QList<QPair<const char *, NodeKind>> sections = { { "probenodes", NodeKind::Probe },
+        { "groups", NodeKind::Group }, { "devices", NodeKind::Device }, { "sensors", NodeKind::Sensor } };
+    for (const auto &[name, kind] : sections) {
+        const NodeTableSource nodes(m_data, nodesNamed(text, kind), m_user.mayWrite());
+        w.key(name);
+        w.beginObject();
+        writeRows(w, nodes, selectRows(nodes, request), request, QStringLiteral("multiobj"));
+        w.endObject();
+    }
+    const QList<QPair<const char *, const QList<Item> *>> itemSections
+        = { { "maps", &m_data.maps() }, { "libraries", &m_data.libraries() }, { "reports", &m_data.reports() } };
+    for (const auto &[name, list] : itemSections) {
+        QList<QJsonObject> rows;
+        for (const Item &item : *list) {
+            if (item.name.contains(text, Qt::CaseInsensitive))
+                rows.append(
+                    QJsonObject { { QStringLiteral("objid"), item.id }, { QStringLiteral("name"), item.name } });
+        }
+        const ObjectRowsSource source(rows);
+        w.key(name);
+        w.beginObject();
+        writeRows(w, source, selectRows(source, request), request, QStringLiteral("multiobj"));
+        w.endObject();
+    }
+    const ObjectRowsSource tickets(ticketsNamed(text));
+    w.key("tickets");
+    w.beginObject();
+    writeRows(w, tickets, selectRows(tickets, request), request, QStringLiteral("tickets"));
+    w.endObject();
     w.endObject();
     return HttpResponse::json(w.take());
 }

@@ -18,8 +18,17 @@ public:
     TableEndpoint(const DataSet &data, const Accounts &accounts, const ServerSettings &settings, const User &user);
 
     HttpResponse handle(const HttpRequest &request) const;
+    // "/api/search.htm": objects of one kind, or tickets, whose name holds the search text.
+    HttpResponse search(const HttpRequest &request) const;
+    // "/api/searchall.json": the same for every kind at once, one section per kind.
+    HttpResponse searchAll(const HttpRequest &request) const;
 
 private:
+    static QVector<int> selectRows(const TableSource &table, const HttpRequest &request);
+    static void writeRows(JsonWriter &w, const TableSource &table, const QVector<int> &rows, const HttpRequest &request,
+        const QString &arrayName);
+    QVector<int> nodesNamed(const QString &text, NodeKind kind) const;
+    QList<QJsonObject> ticketsNamed(const QString &text) const;
     std::unique_ptr<TableSource> source(const QString &content, const HttpRequest &request) const;
     QVector<int> subtree(int id) const;
     QList<QJsonObject> logRows(int id, bool history) const;

@@ -31,39 +31,38 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral("Simulated Vrax server on 127.0.0.1 for tests and demos."));
     parser.addHelpOption();
     const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free port)."),
-                                  QStringLiteral("port"), QStringLiteral("0"));
+        QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption apiV2Port(QStringLiteral("apiv2-port"),
-                                       QStringLiteral("Also listen on this port, as clients do for the second API."),
-                                       QStringLiteral("port"));
-    const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the data set."),
-                                  QStringLiteral("number"), QStringLiteral("1"));
+        QStringLiteral("Also listen on this port, as clients do for the second API."), QStringLiteral("port"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"), QStringLiteral("Seed of the data set."), QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption size(QStringList { QStringLiteral("size"), QStringLiteral("sensors") },
-                                  QStringLiteral("small, medium, large or a number of sensors."),
-                                  QStringLiteral("size"), QStringLiteral("small"));
-    const QCommandLineOption demo(QStringLiteral("demo"),
-                                  QStringLiteral("Demo server: medium data set, moving clock, account printed."));
+        QStringLiteral("small, medium, large or a number of sensors."), QStringLiteral("size"),
+        QStringLiteral("small"));
+    const QCommandLineOption demo(
+        QStringLiteral("demo"), QStringLiteral("Demo server: medium data set, moving clock, account printed."));
     const QCommandLineOption tls(QStringLiteral("tls"), QStringLiteral("Serve HTTPS with --cert and --key."));
-    const QCommandLineOption cert(QStringLiteral("cert"), QStringLiteral("PEM certificate for --tls."),
-                                  QStringLiteral("file"));
-    const QCommandLineOption key(QStringLiteral("key"), QStringLiteral("PEM private key for --tls."),
-                                 QStringLiteral("file"));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Server version to report."),
-                                     QStringLiteral("version"));
-    const QCommandLineOption guid(QStringLiteral("guid"), QStringLiteral("Server GUID to report."),
-                                  QStringLiteral("guid"));
-    const QCommandLineOption timeZone(QStringLiteral("timezone"), QStringLiteral("User time zone to report."),
-                                      QStringLiteral("zone"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Administrator's login name."),
-                                  QStringLiteral("name"));
-    const QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Administrator's password."),
-                                      QStringLiteral("password"));
-    const QCommandLineOption token(QStringLiteral("token"), QStringLiteral("Administrator's API token."),
-                                   QStringLiteral("token"));
+    const QCommandLineOption cert(
+        QStringLiteral("cert"), QStringLiteral("PEM certificate for --tls."), QStringLiteral("file"));
+    const QCommandLineOption key(
+        QStringLiteral("key"), QStringLiteral("PEM private key for --tls."), QStringLiteral("file"));
+    const QCommandLineOption version(
+        QStringLiteral("version"), QStringLiteral("Server version to report."), QStringLiteral("version"));
+    const QCommandLineOption guid(
+        QStringLiteral("guid"), QStringLiteral("Server GUID to report."), QStringLiteral("guid"));
+    const QCommandLineOption timeZone(
+        QStringLiteral("timezone"), QStringLiteral("User time zone to report."), QStringLiteral("zone"));
+    const QCommandLineOption user(
+        QStringLiteral("user"), QStringLiteral("Administrator's login name."), QStringLiteral("name"));
+    const QCommandLineOption password(
+        QStringLiteral("password"), QStringLiteral("Administrator's password."), QStringLiteral("password"));
+    const QCommandLineOption token(
+        QStringLiteral("token"), QStringLiteral("Administrator's API token."), QStringLiteral("token"));
     const QCommandLineOption clock(QStringLiteral("clock"),
-                                   QStringLiteral("Move sensor states every N seconds (0: never)."),
-                                   QStringLiteral("seconds"), QStringLiteral("0"));
-    parser.addOptions({ port, apiV2Port, seed, size, demo, tls, cert, key, version, guid, timeZone, user, password,
-                        token, clock });
+        QStringLiteral("Move sensor states every N seconds (0: never)."), QStringLiteral("seconds"),
+        QStringLiteral("0"));
+    parser.addOptions(
+        { port, apiV2Port, seed, size, demo, tls, cert, key, version, guid, timeZone, user, password, token, clock });
     parser.process(app);
 
     VraxSim::SimulationOptions options;
@@ -89,41 +88,51 @@ int main(int argc, char *argv[])
     if (parser.isSet(token))
         options.token = parser.value(token);
 
-    auto simulation = std::make_shared<VraxSim::Simulation>(options);
-    VraxSim::Server server(simulation);
+    QSslCertificate certificate;
+    QSslKey privateKey;
     if (parser.isSet(tls)) {
         QByteArray certData, keyData;
         QString problem = readFileText(parser.value(cert), &certData);
         if (problem.isEmpty())
             problem = readFileText(parser.value(key), &keyData);
-        const QSslCertificate certificate(certData, QSsl::Pem);
-        const QSslKey privateKey(keyData, QSsl::Rsa, QSsl::Pem);
+        certificate = QSslCertificate(certData, QSsl::Pem);
+        privateKey = QSslKey(keyData, QSsl::Rsa, QSsl::Pem);
         if (problem.isEmpty() && (certificate.isNull() || privateKey.isNull()))
             problem = QStringLiteral("--tls needs a PEM certificate (--cert) and an RSA key (--key)");
         if (!problem.isEmpty()) {
             err << "vraxsim: " << problem << Qt::endl;
             return 2;
         }
+    }
+
+    auto simulation = std::make_shared<VraxSim::Simulation>(options);
+    VraxSim::Server server(simulation);
+    VraxSim::Server apiV2Server(simulation);
+    if (parser.isSet(tls)) {
         server.setTls(certificate, privateKey);
+        apiV2Server.setTls(certificate, privateKey);
     }
     if (!server.start(quint16(parser.value(port).toUInt()))) {
-        err << "vraxsim: cannot listen on 127.0.0.1:" << parser.value(port) << ": " << server.errorString()
-            << Qt::endl;
+        err << "vraxsim: cannot listen on 127.0.0.1:" << parser.value(port) << ": " << server.errorString() << Qt::endl;
         return 1;
     }
-    VraxSim::Server apiV2Server(simulation);
-    if (parser.isSet(apiV2Port)) {
-        apiV2Server.setTls(server.isTls() ? QSslCertificate() : QSslCertificate(), QSslKey());
-        if (!apiV2Server.start(quint16(parser.value(apiV2Port).toUInt())))
-            err << "vraxsim: second API port not available: " << apiV2Server.errorString() << Qt::endl;
-    }
+    // Clients reach the second API on the server's host at 1615 (http) or 1616 (https), whatever the web port; the
+    // demo answers there too when the port is free.
+    const quint16 defaultApiV2Port = server.isTls() ? 1616 : 1615;
+    const quint16 secondPort = parser.isSet(apiV2Port) ? quint16(parser.value(apiV2Port).toUInt())
+                                                       : (parser.isSet(demo) ? defaultApiV2Port : 0);
+    const bool secondListening = secondPort != 0 && apiV2Server.start(secondPort);
+    if (secondPort != 0 && !secondListening && parser.isSet(apiV2Port))
+        err << "vraxsim: second API port not available: " << apiV2Server.errorString() << Qt::endl;
     const int clockSeconds = parser.isSet(clock) || !parser.isSet(demo) ? parser.value(clock).toInt() : 30;
     server.setClock(clockSeconds);
 
     const QString scheme = server.isTls() ? QStringLiteral("https") : QStringLiteral("http");
-    out << "vraxsim " << options.settings.version << " listening on " << scheme << "://127.0.0.1:"
-        << server.serverPort() << " with " << options.data.sensors << " sensors (seed " << options.data.seed
-        << ")" << Qt::endl;
+    out << "vraxsim " << options.settings.version << " listening on " << scheme
+        << "://127.0.0.1:" << server.serverPort() << " with " << options.data.sensors << " sensors (seed "
+        << options.data.seed << ")" << Qt::endl;
+    if (secondListening)
+        out << "  second API also on port " << apiV2Server.serverPort() << Qt::endl;
     if (parser.isSet(demo) || parser.isSet(user) || parser.isSet(password))
         out << "  login: user \"" << options.user << "\", password \"" << options.password << "\"" << Qt::endl;
     return app.exec();

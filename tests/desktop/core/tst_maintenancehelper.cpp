@@ -121,9 +121,21 @@ private slots:
             QVERIFY(readText(debugLogPath()).contains(QLatin1String("with release note: \"Better than ever\"")));
     }
 
+    void aFailedCheckIsLogged_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("manifest");
+        QTest::newRow("server error") << 500 << QByteArray("down");
+        QTest::newRow("unreadable manifest") << 200 << QByteArray("<html>maintenance</html>");
+        QTest::newRow("notes missing") << 200 << QByteArray(R"({"version":"27.0.0","releaseNotes":"gone.txt"})");
+    }
+
     void aFailedCheckIsLogged()
     {
-        m_service.routes.insert("/manifest.json", { 500, "down" });
+        QFETCH(int, status);
+        QFETCH(QByteArray, manifest);
+        QFile::remove(debugLogPath());
+        m_service.routes.insert("/manifest.json", { status, manifest });
         MaintenanceHelper helper;
         helper.tick();
         QTRY_VERIFY(helper.findChildren<UpdateManager *>().isEmpty());

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -50,7 +52,7 @@ class TestSimulatedServer : public QObject
     }
 
     Reply send(const QUrl &target, const QByteArray &method = "GET", const QByteArray &body = QByteArray(),
-               const QList<QPair<QByteArray, QByteArray>> &headers = {}, int waitMs = 10000)
+        const QList<QPair<QByteArray, QByteArray>> &headers = {}, int waitMs = 10000)
     {
         QNetworkRequest request(target);
         request.setRawHeader("User-Agent", "Vrax Desktop/26.3.0 (Windows)");
@@ -104,7 +106,8 @@ class TestSimulatedServer : public QObject
 
     int firstSensor(int status)
     {
-        const QJsonArray rows = table(QStringLiteral("content=sensors&columns=objid&count=1&filter_status=%1").arg(status));
+        const QJsonArray rows
+            = table(QStringLiteral("content=sensors&columns=objid&count=1&filter_status=%1").arg(status));
         return rows.isEmpty() ? -1 : rows.first().toObject().value(QStringLiteral("objid")).toInt();
     }
 
@@ -154,8 +157,7 @@ private slots:
         // As the client sends it: the password percent-encoded first, then put into the form.
         const QString encoded = QString::fromUtf8(QUrl::toPercentEncoding(QStringLiteral("p&s+w%rd ä")));
         const Reply reply = send(url(QStringLiteral("/api/getpasshash.htm"), false), "POST",
-                                 form({ { QStringLiteral("username"), QStringLiteral("a b+c") },
-                                        { QStringLiteral("password"), encoded } }));
+            form({ { QStringLiteral("username"), QStringLiteral("a b+c") }, { QStringLiteral("password"), encoded } }));
         QCOMPARE(reply.status, 200);
         QCOMPARE(QString::fromUtf8(reply.body), m_server.passhash(QStringLiteral("a b+c")));
     }
@@ -188,10 +190,10 @@ private slots:
         QCOMPARE(status.value(QStringLiteral("IsAdminUser")).toBool(), true);
         QCOMPARE(status.value(QStringLiteral("ReadOnlyUser")).toString(), QStringLiteral("false"));
         QCOMPARE(status.value(QStringLiteral("VraxHost")).toString(),
-                 QStringLiteral("{6E3C2A41-9F0B-4D2E-8C55-3B7A1D0E9F21}"));
+            QStringLiteral("{6E3C2A41-9F0B-4D2E-8C55-3B7A1D0E9F21}"));
 
         QUrl readOnly(m_server.url() + QStringLiteral("/api/getstatus.htm?id=0&username=readonly&passhash=")
-                      + m_server.passhash(QStringLiteral("readonly")));
+            + m_server.passhash(QStringLiteral("readonly")));
         const QJsonObject other = send(readOnly).json();
         QCOMPARE(other.value(QStringLiteral("ReadOnlyUser")).toString(), QStringLiteral("true"));
         QCOMPARE(other.value(QStringLiteral("IsAdminUser")).toBool(), false);
@@ -213,8 +215,8 @@ private slots:
             const QJsonObject row = value.toObject();
             const QString basetype = row.value(QStringLiteral("basetype")).toString();
             QVERIFY2(basetype == QLatin1String("probe") || basetype == QLatin1String("group")
-                         || basetype == QLatin1String("device"),
-                     qPrintable(basetype));
+                    || basetype == QLatin1String("device"),
+                qPrintable(basetype));
             const QJsonArray path = row.value(QStringLiteral("probegroupdevice")).toArray();
             QCOMPARE(path.last().toInt(), row.value(QStringLiteral("objid")).toInt());
             if (path.size() > 1) {
@@ -243,7 +245,7 @@ private slots:
         const QJsonArray sorted = table(QStringLiteral("content=sensors&columns=objid&count=*&sortby=-objid"));
         for (int i = 1; i < sorted.size(); ++i)
             QVERIFY(sorted.at(i - 1).toObject().value(QStringLiteral("objid")).toInt()
-                    > sorted.at(i).toObject().value(QStringLiteral("objid")).toInt());
+                > sorted.at(i).toObject().value(QStringLiteral("objid")).toInt());
         const QJsonArray page = table(QStringLiteral("content=sensors&columns=objid&count=20&start=40&sortby=-objid"));
         QCOMPARE(page.size(), 20);
         QCOMPARE(page.first(), sorted.at(40));
@@ -274,15 +276,124 @@ private slots:
     void valueTableRepeatsTheValueMember()
     {
         const int sensor = firstSensor(3);
-        const Reply reply = send(url(QStringLiteral("/api/table.json?content=values&columns=datetime%2Cvalue_%2Ccoverage"
-                                                    "&count=2&start=0&sortby=-datetime&tableid=valuetable&id=")
-                                     + QString::number(sensor)));
+        const Reply reply
+            = send(url(QStringLiteral("/api/table.json?content=values&columns=datetime%2Cvalue_%2Ccoverage"
+                                      "&count=2&start=0&sortby=-datetime&tableid=valuetable&id=")
+                + QString::number(sensor)));
         QCOMPARE(reply.status, 200);
         const int firstRow = reply.body.indexOf("{\"datetime\"");
         const int secondRow = reply.body.indexOf("{\"datetime\"", firstRow + 1);
         QVERIFY(firstRow > 0 && secondRow > firstRow);
         QVERIFY(reply.body.mid(firstRow, secondRow - firstRow).count("\"value\":") >= 1);
         QCOMPARE(reply.json().value(QStringLiteral("values")).toArray().size(), 2);
+    }
+
+    // The table contents the client's requests read, as they ask for them.
+    void tableContentsAnswer_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("minimumRows");
+        QTest::newRow("channels of a sensor")
+            << "content=channels&columns=name,lastvalue_,info=treejson&filter_basetype=probe&filter_basetype=group"
+               "&filter_basetype=device&showhide=1&sortby=probegroupdevice&count=*&start=0&id=%SENSOR%"
+            << 1;
+        QTest::newRow("sensors of a device with their channel")
+            << "content=sensors&columns=objid,name,position=treejson,lastvalue,info=treejson,position,minimum,maximum,"
+               "status=textraw,priority=textraw,message=textraw&filter_priority=1&filter_priority=2&filter_priority=3"
+               "&filter_priority=4&filter_priority=5&sortby=priority&count=*&start=0&id=%DEVICE%"
+            << 1;
+        QTest::newRow("sensors by id") << "content=multiobj&count=*&ids=%SENSOR%,%SENSOR2%&columns=objid,name" << 2;
+        QTest::newRow("library list") << "content=library&columns=objid,name,comments&filter_parentid=-6&sortby=name"
+                                         "&count=*&start=0"
+                                      << 3;
+        QTest::newRow("library content")
+            << "content=library&columns=objid,name,probegroupdevice=treejson,basetype,libkind,liblinkedid,"
+               "upsens=textraw&filter_basetype=%40ntxt(sensor)&sortby=probegroupdevice&count=*&start=*&id=800"
+            << 2;
+        QTest::newRow("library sensors") << "content=libobjects&columns=objid,name&count=*&id=800" << 1;
+        QTest::newRow("sensors by tag") << "content=reportsensors&columns=objid,name&filter_tags=@tag(pingsensor)"
+                                           "&count=*&start=0&id=820"
+                                        << 1;
+        QTest::newRow("maps") << "content=maps&columns=objid,name,comments&sortby=name&count=*&start=0" << 3;
+        QTest::newRow("reports") << "content=reports&columns=objid,name,comments&sortby=name&count=*&start=0" << 3;
+        QTest::newRow("stored reports") << "content=storedreports&columns=objid,name,datetime,size&count=*&id=820" << 3;
+        QTest::newRow("toplists") << "content=toplists&columns=name,objid,sensor" << 0;
+        QTest::newRow("open tickets of a user")
+            << "content=tickets&columns=objid&filter_status=1&filter_user=100&sortby=datetime&count=*&start=0" << 1;
+        QTest::newRow("tickets of a group")
+            << "content=tickets&columns=datetime,priority=textraw,parentid,message=textraw,user,status,name,objid,"
+               "type,basetype,tickettype,usertime&filter_group=200&count=*&start=0"
+            << 1;
+        QTest::newRow("ticket history") << "content=ticketdata&columns=user,actions,datetime,content,modifiedby,"
+                                           "usertime&sortby=-datetime&count=*&start=0&id=900000"
+                                        << 1;
+        QTest::newRow("user e-mail") << "content=users&columns=name,email,objid&filter_objid=100&count=*" << 1;
+        QTest::newRow("log page") << "content=messages&columns=objid,datetime,parent,type,user,name,status,message,"
+                                     "usertime,basetype&sortby=-datetime&count=20&start=0"
+                                  << 20;
+        QTest::newRow("value table") << "content=values&columns=datetime%2Cvalue_%2Ccoverage&tableid=valuetable"
+                                        "&graphid=0&sortby=-datetime&count=20&start=0&id=%SENSOR%"
+                                     << 20;
+    }
+
+    void tableContentsAnswer()
+    {
+        QFETCH(QString, query);
+        QFETCH(int, minimumRows);
+        const QJsonArray devices = table(QStringLiteral("content=sensorxref&columns=objid&filter_basetype=device"));
+        const QJsonArray sensors = table(QStringLiteral("content=sensors&columns=objid&count=2"));
+        query.replace(QLatin1String("%SENSOR%"), QString::number(sensors.at(0).toObject().value("objid").toInt()))
+            .replace(QLatin1String("%SENSOR2%"), QString::number(sensors.at(1).toObject().value("objid").toInt()))
+            .replace(QLatin1String("%DEVICE%"), QString::number(devices.at(1).toObject().value("objid").toInt()));
+        const Reply reply = send(url(QStringLiteral("/api/table.json?output=json&") + query));
+        QCOMPARE(reply.status, 200);
+        const QJsonObject root = reply.json();
+        const QString content = QUrlQuery(query).queryItemValue(QStringLiteral("content"));
+        QVERIFY2(root.value(content).isArray(), reply.body.left(300).constData());
+        QVERIFY2(root.value(content).toArray().size() >= minimumRows, reply.body.left(300).constData());
+        QVERIFY(root.value(QStringLiteral("treesize")).toInt() >= root.value(content).toArray().size());
+    }
+
+    void searchFindsObjectsByName_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("searchType");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("array");
+        QTest::newRow("devices") << "/api/search.htm"
+                                 << "device" << QString() << "multiobj";
+        QTest::newRow("sensors with status filter") << "/api/search.htm"
+                                                    << "sensor" << QString() << "multiobj";
+        QTest::newRow("all kinds") << "/api/searchall.json" << QString() << "devices"
+                                   << "multiobj";
+    }
+
+    void searchFindsObjectsByName()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, searchType);
+        QFETCH(QString, section);
+        QFETCH(QString, array);
+        const QString text
+            = searchType == QLatin1String("sensor") ? QStringLiteral("Probe Health") : QStringLiteral("Probe Device");
+        // Encoded twice, as the client sends search texts: the blank travels as %2520.
+        const QByteArray twice = QUrl::toPercentEncoding(QString::fromUtf8(QUrl::toPercentEncoding(text)));
+        QUrl target = url(endpoint);
+        target.setQuery(QStringLiteral("output=json&maxcount=500000&start=0&count=20&searchtext=")
+            + QString::fromLatin1(twice) + QStringLiteral("&searchtype=") + searchType
+            + QStringLiteral("&columns=objid,name,status&filter_status=3&filter_status=5&")
+            + QUrlQuery(target).query());
+        QVERIFY(target.toEncoded().contains("%2520"));
+        const Reply reply = send(target);
+        QCOMPARE(reply.status, 200);
+        QJsonObject root = reply.json();
+        if (!section.isEmpty())
+            root = root.value(section).toObject();
+        const QJsonArray rows = root.value(array).toArray();
+        QVERIFY2(!rows.isEmpty(), reply.body.left(300).constData());
+        for (const QJsonValue &row : rows)
+            QVERIFY(row.toObject().value(QStringLiteral("name")).toString().contains(text));
+        QCOMPARE(root.value(QStringLiteral("treesize")).toInt(), rows.size());
     }
 
     void unknownContentIsRefused()
@@ -308,19 +419,18 @@ private slots:
         // The rename form carries the name percent-encoded once more, as the client builds it.
         const QString name = QStringLiteral("Web & DB ä");
         const Reply renamed = send(url(QStringLiteral("/editsettings")), "POST",
-                                   form({ { QStringLiteral("id"), QString::number(sensor) },
-                                          { QStringLiteral("name_"),
-                                            QString::fromUtf8(QUrl::toPercentEncoding(name)) } }));
+            form({ { QStringLiteral("id"), QString::number(sensor) },
+                { QStringLiteral("name_"), QString::fromUtf8(QUrl::toPercentEncoding(name)) } }));
         QCOMPARE(renamed.status, 200);
         QCOMPARE(sensorRow(sensor).value(QStringLiteral("name")).toString(), name);
 
         const int down = firstSensor(5);
-        QCOMPARE(send(url(QStringLiteral("/api/acknowledgealarm.htm?ackmsg=mine&duration=0&id=%1").arg(down))).status,
-                 200);
+        QCOMPARE(
+            send(url(QStringLiteral("/api/acknowledgealarm.htm?ackmsg=mine&duration=0&id=%1").arg(down))).status, 200);
         QCOMPARE(sensorRow(down).value(QStringLiteral("status_raw")).toInt(), 13);
 
-        QCOMPARE(send(url(QStringLiteral("/api/deleteobject.htm?approve=1&id=%1,%2").arg(sensor).arg(down))).status,
-                 200);
+        QCOMPARE(
+            send(url(QStringLiteral("/api/deleteobject.htm?approve=1&id=%1,%2").arg(sensor).arg(down))).status, 200);
         int remaining = 0;
         table(QStringLiteral("content=sensors&columns=objid&count=1"), &remaining);
         QCOMPARE(remaining, 198);
@@ -330,9 +440,10 @@ private slots:
     void readOnlyUsersCannotAct()
     {
         const int sensor = firstSensor(3);
-        QUrl target(m_server.url() + QStringLiteral("/api/pause.htm?action=0&id=%1&username=readonly&passhash=%2")
-                                         .arg(sensor)
-                                         .arg(m_server.passhash(QStringLiteral("readonly"))));
+        QUrl target(m_server.url()
+            + QStringLiteral("/api/pause.htm?action=0&id=%1&username=readonly&passhash=%2")
+                  .arg(sensor)
+                  .arg(m_server.passhash(QStringLiteral("readonly"))));
         QCOMPARE(send(target).status, 403);
         QCOMPARE(sensorRow(sensor).value(QStringLiteral("status_raw")).toInt(), 3);
     }
@@ -341,7 +452,8 @@ private slots:
     {
         m_server.clearRequests();
         send(url(QStringLiteral("/api/moveobject.htm")), "POST",
-             form({ { QStringLiteral("id"), QStringLiteral("12") }, { QStringLiteral("targetid"), QStringLiteral("3") } }));
+            form({ { QStringLiteral("id"), QStringLiteral("12") },
+                { QStringLiteral("targetid"), QStringLiteral("3") } }));
         send(url(QStringLiteral("/api/table.json?content=sensors&columns=objid&filter_status=5&filter_status=4")));
         const QList<VraxSim::HttpRequest> all = m_server.requests();
         QCOMPARE(all.size(), 2);
@@ -362,10 +474,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("error");
         QTest::addColumn<bool>("validJson");
-        QTest::newRow("service unavailable") << int(Fault::HttpStatus) << 503
-                                             << int(QNetworkReply::ServiceUnavailableError) << false;
-        QTest::newRow("forbidden") << int(Fault::HttpStatus) << 403 << int(QNetworkReply::ContentAccessDenied)
-                                   << false;
+        QTest::newRow("service unavailable")
+            << int(Fault::HttpStatus) << 503 << int(QNetworkReply::ServiceUnavailableError) << false;
+        QTest::newRow("forbidden") << int(Fault::HttpStatus) << 403 << int(QNetworkReply::ContentAccessDenied) << false;
         QTest::newRow("not found") << int(Fault::HttpStatus) << 404 << int(QNetworkReply::ContentNotFoundError)
                                    << false;
         QTest::newRow("unauthorised") << int(Fault::HttpStatus) << 401
@@ -399,7 +510,8 @@ private slots:
     void nonFiniteNumbersAreWrittenAsTheServersDo()
     {
         m_server.setFault(QStringLiteral("/api/table.json"), Fault::of(Fault::NonFiniteNumbers));
-        const Reply reply = send(url(QStringLiteral("/api/table.json?content=sensors&columns=objid,lastvalue&count=5")));
+        const Reply reply
+            = send(url(QStringLiteral("/api/table.json?content=sensors&columns=objid,lastvalue&count=5")));
         QVERIFY(reply.body.contains("\"lastvalue_raw\":INF"));
         QVERIFY(QJsonDocument::fromJson(QByteArray(reply.body).replace("\":INF", "\":0")).isObject());
     }
@@ -459,20 +571,20 @@ private slots:
     void secondApiSessionKeysAndDevices()
     {
         QCOMPARE(send(url(QStringLiteral("/api/v2/health"), false)).status, 204);
-        const QList<QPair<QByteArray, QByteArray>> json = { { "Content-Type", "application/json" },
-                                                            { "X-Client-Type", "vududad" } };
+        const QList<QPair<QByteArray, QByteArray>> json
+            = { { "Content-Type", "application/json" }, { "X-Client-Type", "vududad" } };
         QCOMPARE(send(url(QStringLiteral("/api/v2/session"), false), "POST",
-                      R"({"username":"vraxadmin","password":"wrong"})", json)
+                     R"({"username":"vraxadmin","password":"wrong"})", json)
                      .status,
-                 401);
+            401);
         const QJsonObject session = send(url(QStringLiteral("/api/v2/session"), false), "POST",
-                                         R"({"username":"vraxadmin","password":"vraxdemo"})", json)
+            R"({"username":"vraxadmin","password":"vraxdemo"})", json)
                                         .json();
         const QString token = session.value(QStringLiteral("token")).toString();
         const QString userId = session.value(QStringLiteral("user")).toObject().value(QStringLiteral("id")).toString();
         QVERIFY(!token.isEmpty());
         QCOMPARE(session.value(QStringLiteral("user")).toObject().value(QStringLiteral("role")).toString(),
-                 QStringLiteral("ADMIN"));
+            QStringLiteral("ADMIN"));
 
         auto bearer = [&json](const QString &secret) {
             auto headers = json;
@@ -481,9 +593,7 @@ private slots:
         };
         const QUrl keys = url(QStringLiteral("/api/v2/users/%1/api-keys").arg(userId), false);
         const QJsonObject created = QJsonDocument::fromJson(
-                                        send(keys, "POST", R"({"name":"Vrax Polyvane Key","access_level":"FULL"})",
-                                             bearer(token))
-                                            .body)
+            send(keys, "POST", R"({"name":"Vrax Polyvane Key","access_level":"FULL"})", bearer(token)).body)
                                         .object();
         const QString keyId = created.value(QStringLiteral("id")).toString();
         const QString key = created.value(QStringLiteral("key")).toString();
@@ -492,8 +602,8 @@ private slots:
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.first().toObject().value(QStringLiteral("access_level")).toString(), QStringLiteral("FULL"));
 
-        const Reply page = send(url(QStringLiteral("/api/v2/devices?offset=0&limit=7"), false), "GET", QByteArray(),
-                                bearer(key));
+        const Reply page
+            = send(url(QStringLiteral("/api/v2/devices?offset=0&limit=7"), false), "GET", QByteArray(), bearer(key));
         QCOMPARE(QJsonDocument::fromJson(page.body).array().size(), 7);
         QVERIFY(page.header("x-total-count").toInt() > 7);
         QCOMPARE(send(url(QStringLiteral("/api/v2/devices"), false)).status, 401);
@@ -503,10 +613,49 @@ private slots:
         QCOMPARE(send(url(QStringLiteral("/api/v2/devices"), false), "GET", QByteArray(), bearer(key)).status, 401);
     }
 
+    void secondPortSharesTheServersState()
+    {
+        SimulatedServer pair;
+        QVERIFY(pair.start());
+        QVERIFY(pair.listenAlso(0) == true);
+        pair.clearRequests();
+        const QUrl statusUrl(pair.url() + QStringLiteral("/api/getstatus.htm?id=0&apitoken=") + pair.token());
+        QCOMPARE(send(statusUrl).status, 200);
+        QCOMPARE(pair.requests(QStringLiteral("/api/getstatus.htm")).size(), 1);
+        pair.stop();
+        QCOMPARE(send(statusUrl).error, QNetworkReply::ConnectionRefusedError);
+    }
+
+    void programPrintsItsAddressAndDemoLogin()
+    {
+        QProcess program;
+        program.start(TestEnvironment::binDir() + QStringLiteral("/vraxsim"),
+            { QStringLiteral("--demo"), QStringLiteral("--size"), QStringLiteral("300"), QStringLiteral("--port"),
+                QStringLiteral("0") });
+        QVERIFY(program.waitForStarted());
+        QByteArray output;
+        while (!output.contains("password") && program.waitForReadyRead(10000))
+            output += program.readAllStandardOutput();
+        const QRegularExpressionMatch address
+            = QRegularExpression(QStringLiteral("listening on (http://127\\.0\\.0\\.1:\\d+) with 300 sensors"))
+                  .match(QString::fromUtf8(output));
+        const QRegularExpressionMatch login
+            = QRegularExpression(QStringLiteral("user \"([^\"]+)\", password \"([^\"]+)\""))
+                  .match(QString::fromUtf8(output));
+        QVERIFY2(address.hasMatch() && login.hasMatch(), output.constData());
+        const Reply reply = send(QUrl(address.captured(1) + QStringLiteral("/api/getpasshash.htm")), "POST",
+            form({ { QStringLiteral("username"), login.captured(1) },
+                { QStringLiteral("password"), login.captured(2) } }));
+        QCOMPARE(reply.status, 200);
+        QVERIFY(!reply.body.isEmpty() && reply.body.at(0) >= '1' && reply.body.at(0) <= '9');
+        program.kill();
+        program.waitForFinished();
+    }
+
     void servesHttpsWithAGeneratedCertificate()
     {
-        const std::optional<TestCertificate> certificate =
-            TestCertificates::generate(testEnvironment().path(QStringLiteral("certificates")));
+        const std::optional<TestCertificate> certificate
+            = TestCertificates::generate(testEnvironment().path(QStringLiteral("certificates")));
         QVERIFY(certificate);
         SimulatedServer secure;
         QVERIFY(secure.startTls(*certificate));

@@ -1,0 +1,310 @@
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <csignal>
+
+namespace {
+const QString fixtureVersion = QStringLiteral("9.9.9-fixture");
+
+QString fixtureDir()
+{
+    return qEnvironmentVariable("VRAX_LAUNCHER_FIXTURES");
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString userDataFolder()
+{
+    return testEnvironment().path(QStringLiteral(".local/share/Bremwick/Vrax Desktop/data"));
+}
+
+// The launcher's own settings store (not portable), where the tests prepare what a start reads.
+QSettings userSettings()
+{
+    return QSettings(testEnvironment().path(QStringLiteral(".config/Bremwick/VraxDesktop.conf")), QSettings::IniFormat);
+}
+
+// A copy of the launcher in a folder of its own (so its single-instance key is its own), with a chosen desktop
+// library beside it and optionally the stand-in crash reporter.
+class Installation
+{
+public:
+    explicit Installation(const QString &library, bool withUploader = false, bool portable = false)
+    {
+        copy(TestEnvironment::binDir() + "/vraxdesktop", "vraxdesktop");
+        if (library == QLatin1String("real"))
+            copy(TestEnvironment::binDir() + "/libdesktop.so", "libdesktop.so");
+        else if (!library.isEmpty())
+            copy(fixtureDir() + "/desktop_" + library + ".so", "libdesktop.so");
+        if (withUploader)
+            copy(fixtureDir() + "/fixture_uploader", "bugcourier");
+        if (portable)
+            QFile(path("portable.dat")).open(QIODevice::WriteOnly);
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString logPath() const
+    {
+        return QFileInfo::exists(path("portable.dat")) ? path("data/debuglog") : userDataFolder() + "/debuglog";
+    }
+    QString log() const { return readText(logPath()); }
+
+    void start(QProcess &process, const QStringList &arguments = {}, const QString &fixtureRun = QString()) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("FIXTURE_RUN"), fixtureRun);
+        process.setProcessEnvironment(environment);
+        // Core files of the crash tests land here, not in the build tree.
+        process.setWorkingDirectory(m_dir.path());
+        process.start(path("vraxdesktop"), arguments);
+        QVERIFY(process.waitForStarted());
+    }
+
+    // Runs the launcher to its end; returns the exit code (-1 when it did not end by itself).
+    int run(
+        const QStringList &arguments = {}, const QString &fixtureRun = QString(), QByteArray *output = nullptr) const
+    {
+        QProcess process;
+        start(process, arguments, fixtureRun);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished();
+            return -1;
+        }
+        if (output)
+            *output = process.readAllStandardOutput() + process.readAllStandardError();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+private:
+    void copy(const QString &from, const QString &name)
+    {
+        QVERIFY2(QFile::copy(from, path(name)), qPrintable(from));
+        QFile::setPermissions(path(name), QFile::permissions(from));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void stop(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+} // namespace
+
+class TestLauncher : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QFile::remove(userSettings().fileName());
+        QDir(userDataFolder()).removeRecursively();
+        // The real library would ask the update service on the internet.
+        QSettings settings = userSettings();
+        settings.setValue(QStringLiteral("enableAutoUpdate"), false);
+    }
+
+    void exitCodes_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("logged");
+        QTest::addColumn<QStringList>("notLogged");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("no library") << QString() << QStringList() << 1
+                                    << QStringList { "CRITICAL: Library \"libdesktop.so\" not found.",
+                                           "WARNING: Can not load library! isLoaded: false Error:" }
+                                    << QStringList { "Library loaded" } << QString();
+        QTest::newRow("no version") << "noversion" << QStringList() << 1 << QStringList { "Try loading library" }
+                                    << QStringList { "Can not load library", "Library loaded" } << QString();
+        QTest::newRow("no run") << "norun" << QStringList() << 1
+                                << QStringList { "INFO: Library loaded, version: " + fixtureVersion,
+                                       "DEBUG: Could not launch", "Showing the splash screen" }
+                                << QStringList { "Installing handler..." } << QString();
+        QTest::newRow("background") << "norun" << QStringList { "-b" } << 1
+                                    << QStringList { "Vrax arguments are being processed...", "Library loaded" }
+                                    << QStringList { "Showing the splash screen" } << QString();
+        QTest::newRow("positional argument")
+            << "norun" << QStringList { "extra" } << 1 << QStringList { "Showing the splash screen", "Library loaded" }
+            << QStringList() << QString();
+        QTest::newRow("version") << "norun" << QStringList { "--version" } << 0 << QStringList()
+                                 << QStringList { "Library loaded" } << "Bremwick 26.3.0";
+        QTest::newRow("help is unknown") << "norun" << QStringList { "--help" } << 1 << QStringList()
+                                         << QStringList { "Library loaded" } << "Unknown option 'help'";
+        QTest::newRow("unknown option") << "norun" << QStringList { "-x" } << 1 << QStringList()
+                                        << QStringList { "Library loaded" } << "Unknown option 'x'";
+    }
+
+    void exitCodes()
+    {
+        QFETCH(QString, library);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, logged);
+        QFETCH(QStringList, notLogged);
+        QFETCH(QString, output);
+        Installation installation(library);
+        QByteArray printed;
+        QCOMPARE(installation.run(arguments, QString(), &printed), exitCode);
+        const QString log = installation.log();
+        for (const QString &line : logged)
+            QVERIFY2(log.contains(line), qPrintable(line + "\n" + log));
+        for (const QString &line : notLogged)
+            QVERIFY2(!log.contains(line), qPrintable(line + "\n" + log));
+        QVERIFY2(QString::fromLocal8Bit(printed).contains(output), printed.constData());
+    }
+
+    void openGlChoice_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("desktop") << "desktop"
+                                 << "INFO: Using desktop OpenGL";
+        QTest::newRow("software") << "software"
+                                  << "INFO: Using software OpenGL";
+        QTest::newRow("angle") << "angle"
+                               << "INFO: ANGLE is not available on this platform";
+        QTest::newRow("wrong case") << "Desktop" << QString();
+        QTest::newRow("unset") << QString() << QString();
+    }
+
+    void openGlChoice()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QString, line);
+        {
+            QSettings settings = userSettings();
+            settings.setValue(QStringLiteral("openGLimplementation"), choice);
+        }
+        // Read from the native store also in portable mode.
+        Installation installation(QStringLiteral("norun"), false, true);
+        QCOMPARE(installation.run(), 1);
+        const QString log = installation.log();
+        QCOMPARE(log.count(QLatin1String(" OpenGL\n")), line.endsWith(QLatin1String("OpenGL")) ? 1 : 0);
+        if (!line.isEmpty())
+            QVERIFY2(log.contains(line), qPrintable(log));
+        QVERIFY(!log.contains(QLatin1String("Using ANGLE")));
+    }
+
+    void portableStartCreatesBothDataFolders()
+    {
+        Installation installation(QStringLiteral("norun"), false, true);
+        QCOMPARE(installation.run(), 1);
+        QVERIFY(installation.log().contains(QLatin1String("Vrax Desktop version: 26.3.0")));
+        QVERIFY(QFileInfo(userDataFolder()).isDir());
+        QVERIFY(!QFileInfo::exists(userDataFolder() + "/debuglog"));
+    }
+
+    void aSecondStartHandsOverToTheFirst()
+    {
+        Installation installation(QStringLiteral("real"));
+        QProcess first;
+        installation.start(first);
+        // The library's runner parses the command line a second time once it is up.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            installation.log().count(QLatin1String("Vrax arguments are being processed...")), 2, 20000);
+        QVERIFY(installation.log().contains(QLatin1String("INFO: Vrax Desktop version: 26.3.0")));
+
+        QCOMPARE(installation.run(), 0);
+        QVERIFY(installation.log().contains(QLatin1String("Another instance is running")));
+        QTRY_VERIFY(installation.log().contains(QLatin1String("DEBUG: Another start asked to show the windows")));
+        QCOMPARE(first.state(), QProcess::Running);
+        stop(first);
+    }
+
+    // Ends that skip every clean-up (a crash, a kill, the exit of the version option) must not turn the next
+    // start into a silent "second start".
+    void anAbruptEndLeavesNothingBehind()
+    {
+        Installation installation(QStringLiteral("real"));
+        QProcess first;
+        installation.start(first);
+        QTRY_VERIFY_WITH_TIMEOUT(installation.log().contains(QLatin1String("Library loaded")), 20000);
+        first.kill();
+        first.waitForFinished();
+        QCOMPARE(installation.run({ QStringLiteral("--version") }), 0);
+
+        QProcess next;
+        installation.start(next);
+        QTRY_VERIFY_WITH_TIMEOUT(installation.log().contains(QLatin1String("Library loaded")), 20000);
+        QCOMPARE(next.state(), QProcess::Running);
+        QVERIFY(!installation.log().contains(QLatin1String("Another instance is running")));
+        stop(next);
+    }
+
+    void aRestartedProcessCountsAsTheFirstInstance()
+    {
+        Installation installation(QStringLiteral("full"));
+        QCOMPARE(installation.run({}, QStringLiteral("restart")), 0);
+        // The new process empties the log of the old one when it starts, and ends once it has loaded the library.
+        const auto restarted = [&installation] {
+            const QString log = installation.log();
+            return log.contains(QLatin1String("Library loaded")) && !log.contains(QLatin1String("Restarting"));
+        };
+        QVERIFY2(QTest::qWaitFor(restarted, 20000), qPrintable(installation.log().right(600)));
+        QTRY_VERIFY(userSettings().value(QStringLiteral("fixtureRestarted")).toBool());
+        QTRY_COMPARE(userSettings().value(QStringLiteral("restarting")).toString(), QStringLiteral("false"));
+        // A silent restart shows no splash screen.
+        QVERIFY(!installation.log().contains(QLatin1String("Showing the splash screen")));
+    }
+
+    void aCrashLeavesADumpAndStartsTheReporter_data()
+    {
+        QTest::addColumn<QString>("crash");
+        QTest::addColumn<bool>("portable");
+        QTest::addColumn<bool>("withUploader");
+        QTest::addColumn<QString>("signalLine");
+        QTest::newRow("segmentation fault") << "segv" << false << true << "signal: 11 (SIGSEGV)";
+        QTest::newRow("abort, portable") << "abort" << true << true << "signal: 6 (SIGABRT)";
+        QTest::newRow("no reporter") << "segv" << false << false << "signal: 11 (SIGSEGV)";
+    }
+
+    void aCrashLeavesADumpAndStartsTheReporter()
+    {
+        QFETCH(QString, crash);
+        QFETCH(bool, portable);
+        QFETCH(bool, withUploader);
+        QFETCH(QString, signalLine);
+        Installation installation(QStringLiteral("full"), withUploader, portable);
+        QProcess process;
+        installation.start(process, {}, crash);
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+
+        const QString dumpFolder = (portable ? installation.path("data") : userDataFolder()) + "/crashes";
+        const QStringList dumps = QDir(dumpFolder).entryList({ QStringLiteral("*.dmp") }, QDir::Files);
+        QCOMPARE(dumps.size(), 1);
+        const QString dumpPath = dumpFolder + "/" + dumps.constFirst();
+        const QString dump = readText(dumpPath);
+        QVERIFY2(dump.contains("version: " + fixtureVersion + "\n"), qPrintable(dump));
+        QVERIFY2(dump.contains(signalLine + "\n"), qPrintable(dump));
+        QVERIFY2(dump.contains(QLatin1String("backtrace:\n")), qPrintable(dump));
+
+        const QString arguments = installation.path("uploader-args.txt");
+        if (!withUploader) {
+            QTest::qWait(200);
+            QVERIFY(!QFileInfo::exists(arguments));
+            return;
+        }
+        QTRY_VERIFY(QFileInfo::exists(arguments));
+        QCOMPARE(readText(arguments), fixtureVersion + "\n" + dumpPath + "\n");
+    }
+};
+
+VRAX_TEST_MAIN(TestLauncher)
+#include "tst_launcher.moc"
