@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QTimeZone>
 
 // The reads every record reader of server rows shares: a missing member or one of another JSON type gives the
 // neutral value, so that a malformed row can never stop a table from being read.
@@ -46,5 +48,9 @@ inline int clampedStatus(const QJsonObject &row, QLatin1String key)
     const int status = row.value(key).toInt();
     return status < 1 || status > 14 ? 1 : status;
 }
+
+// The moment of a log or message row: "usertime" (UTC) wins over "datetime_raw" (in the zone given); without
+// either, the start of 1970 UTC in local time.
+QDateTime rowDateTime(const QJsonObject &row, const QTimeZone &zone);
 
 } // namespace JsonRead

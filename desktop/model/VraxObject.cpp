@@ -1,5 +1,8 @@
 #include "desktop/model/VraxObject.h"
 
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/storage/Account.h"
+
 void VraxObject::setObjId(int objId)
 {
     m_objId = objId;
@@ -14,4 +17,35 @@ bool VraxObject::baseFieldsEqual(const VraxObject &other) const
         && m_message == other.m_message && m_probeName == other.m_probeName && m_groupName == other.m_groupName
         && m_deviceName == other.m_deviceName && m_lastValue == other.m_lastValue
         && m_lastValueRaw == other.m_lastValueRaw && m_statusRaw == other.m_statusRaw && m_favorite == other.m_favorite;
+}
+
+QStringList VraxObject::pathList(bool withAccount, bool probeOnly) const
+{
+    QStringList path;
+    if (withAccount) {
+        if (const Account *account = CentralInformationManager::instance()->account(m_accountSqlId))
+            path.append(account->displayName());
+    }
+    if (m_objId == 0 || m_objId == -1 || m_parentId == 0 || m_parentId == -1)
+        return path;
+    if (probeOnly || (m_groupName == m_name && m_deviceName.isEmpty())) {
+        path.append(m_probeName);
+        return path;
+    }
+    constexpr int rootGroupId = 1025;
+    if (m_objId != rootGroupId) {
+        path.append(m_probeName);
+        if (!m_groupName.isEmpty() && m_groupName != m_probeName)
+            path.append(m_groupName);
+    }
+    if (!m_deviceName.isEmpty())
+        path.append(m_deviceName);
+    return path;
+}
+
+QString VraxObject::pathText(bool withAccount, bool probeOnly) const
+{
+    const QString separator = QStringLiteral(" > ");
+    const QString text = pathList(withAccount, probeOnly).join(separator);
+    return text.isEmpty() ? text : text + separator;
 }

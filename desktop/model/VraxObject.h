@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 // The common base record of every server object the client mirrors: identity, name, status and where it lives.
 class VraxObject
@@ -46,6 +47,11 @@ public:
     void setStatusRaw(int statusRaw) { m_statusRaw = statusRaw; }
     bool favorite() const { return m_favorite; }
     void setFavorite(bool favorite) { m_favorite = favorite; }
+
+    // The names above the object (account, probe, group, device), for headers and menus.
+    QStringList pathList(bool withAccount, bool probeOnly) const;
+    // pathList joined by " > ", with a trailing separator so the caller can append the object's own name.
+    QString pathText(bool withAccount, bool probeOnly) const;
 
 protected:
     // Every field but objIdString, which follows objId.

@@ -1,4 +1,7 @@
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>
@@ -38,6 +41,8 @@ private slots:
     void updateFromKeepsUnsetDetails();
     void updateFromReportsChanges();
     void sensorCountsInTheirOrder();
+    void pathText_data();
+    void pathText();
 };
 
 void TestPGDObject::defaults()
@@ -303,6 +308,43 @@ void TestPGDObject::sensorCountsInTheirOrder()
     node.clearSensorCounts();
     QCOMPARE(node.totalSensors(), 0);
     QCOMPARE(node.upSensors(), 0);
+}
+
+void TestPGDObject::pathText_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<bool>("withAccount");
+    QTest::addColumn<bool>("probeOnly");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray device = R"({"objid":40,"parentid":30,"name":"Switch","probe":"Probe A","group":"Net"})";
+    QTest::newRow("context menu") << device << true << true << "Main > Probe A > ";
+    QTest::newRow("full path") << device << true << false << "Main > Probe A > Net > ";
+    QTest::newRow("without account") << device << false << false << "Probe A > Net > ";
+    QTest::newRow("no object id") << QByteArray(R"({"objid":-1,"parentid":30})") << true << false << "Main > ";
+    QTest::newRow("no object id, no account") << QByteArray(R"({"objid":-1,"parentid":30})") << false << false << "";
+    QTest::newRow("root group") << QByteArray(R"({"objid":1025,"parentid":1,"name":"Root","probe":"P","group":"G"})")
+                                << true << false << "Main > ";
+    QTest::newRow("group named like its group") << QByteArray(R"({"objid":50,"parentid":1,"name":"G","probe":"P",
+        "group":"G"})") << false << false << "P > ";
+}
+
+void TestPGDObject::pathText()
+{
+    QFETCH(QByteArray, row);
+    QFETCH(bool, withAccount);
+    QFETCH(bool, probeOnly);
+    QFETCH(QString, expected);
+
+    if (!CentralInformationManager::instance()->account(21)) {
+        auto *account = new Account;
+        account->setSqlId(21);
+        account->setName(QStringLiteral("Main"));
+        CentralInformationManager::instance()->addOrUpdateAccount(account);
+    }
+    PGDObject node(QJsonDocument::fromJson(row).object(), false);
+    node.setAccountSqlId(21);
+    QCOMPARE(node.pathText(withAccount, probeOnly), expected);
 }
 
 VRAX_TEST_MAIN(TestPGDObject)

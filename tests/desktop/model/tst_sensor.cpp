@@ -33,6 +33,7 @@ private slots:
     void updateFromKeepsKnownAccount();
     void wrongTypesReadNeutral();
     void travelsInVariants();
+    void pathOfRootGroupSensor();
 };
 
 void TestSensor::defaults()
@@ -229,6 +230,14 @@ void TestSensor::travelsInVariants()
     const QVariant value = QVariant::fromValue(sensor);
     QVERIFY(value.canConvert<Sensor>());
     QCOMPARE(value.value<Sensor>(), sensor);
+}
+
+void TestSensor::pathOfRootGroupSensor()
+{
+    Sensor sensor(row(R"({"objid":1025,"parentid":40,"name":"Ping","probe":"P","group":"G","device":"D"})"));
+    QCOMPARE(sensor.pathText(false, false), QStringLiteral("D > "));
+    sensor.setObjId(2000);
+    QCOMPARE(sensor.pathList(false, false), (QStringList { "P", "G", "D" }));
 }
 
 VRAX_TEST_MAIN(TestSensor)

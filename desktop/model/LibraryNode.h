@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+class QDebug;
+
+// One entry of a server's libraries: a library, or a node, filter or linked object inside one.
+class LibraryNode
+{
+public:
+    LibraryNode() = default;
+    explicit LibraryNode(const QJsonObject &row);
+
+    void readJson(const QJsonObject &row);
+
+    bool operator!=(const LibraryNode &other) const;
+    bool operator==(const LibraryNode &other) const { return !(*this != other); }
+    // Same object reached along the same path.
+    bool isSameNode(const LibraryNode &other) const;
+
+    // Adds the other node's counts, Unknown left out.
+    void addCounts(const LibraryNode &other);
+    void resetCounts();
+    void markAsGroup() { m_linkedType = 1; }
+    void updateHasSensors();
+
+    int parentId() const { return m_parentId; }
+    int rootId() const { return m_rootId; }
+    int objId() const { return m_objId; }
+    int liblinkId() const { return m_liblinkId; }
+    int downSensors() const { return m_downSensors; }
+    int partialDownSensors() const { return m_partialDownSensors; }
+    int downAckSensors() const { return m_downAckSensors; }
+    int upSensors() const { return m_upSensors; }
+    int warningSensors() const { return m_warningSensors; }
+    int unusualSensors() const { return m_unusualSensors; }
+    int pausedSensors() const { return m_pausedSensors; }
+    int unknownSensors() const { return m_unknownSensors; }
+    bool hasSensors() const { return m_hasSensors; }
+    QString comments() const { return m_comments; }
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+    QString baseType() const { return m_baseType; }
+    QList<int> pgdArray() const { return m_pgdArray; }
+    int nodeType() const { return m_nodeType; }
+    int linkedType() const { return m_linkedType; }
+    int iconType() const { return m_iconType; }
+
+private:
+    int m_parentId = -6;
+    int m_rootId = -1;
+    int m_objId = -1;
+    int m_liblinkId = -1;
+    int m_downSensors = 0;
+    int m_partialDownSensors = 0;
+    int m_downAckSensors = 0;
+    int m_upSensors = 0;
+    int m_warningSensors = 0;
+    int m_unusualSensors = 0;
+    int m_pausedSensors = 0;
+    int m_unknownSensors = 0;
+    bool m_hasSensors = false;
+    QString m_comments;
+    QString m_name;
+    QString m_baseType;
+    QList<int> m_pgdArray;
+    int m_nodeType = -1;
+    int m_linkedType = -1;
+    int m_iconType = -1;
+};
+
+QDebug operator<<(QDebug debug, const LibraryNode &node);
+
+Q_DECLARE_METATYPE(LibraryNode)
