@@ -4,8 +4,7 @@
 
 ComboBoxDelegate::ComboBoxDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-{
-}
+{ }
 
 bool ComboBoxDelegate::isSeparator(const QModelIndex &index)
 {

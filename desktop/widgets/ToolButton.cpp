@@ -4,8 +4,7 @@
 
 ToolButton::ToolButton(QWidget *parent)
     : QToolButton(parent)
-{
-}
+{ }
 
 void ToolButton::keyPressEvent(QKeyEvent *event)
 {

@@ -104,7 +104,8 @@ void AppMessageContainerWidget::setupMessage(AppMessageWidget *message, int type
     const bool dark = darkModeActive();
     message->setIcon(QString());
     if (status == 0) {
-        message->setIcon(dark ? QStringLiteral(":/notifications/warning_dark") : QStringLiteral(":/notifications/warning"));
+        message->setIcon(
+            dark ? QStringLiteral(":/notifications/warning_dark") : QStringLiteral(":/notifications/warning"));
         message->setProperty("notification_status", QStringLiteral("warning"));
         message->contentVerticalLayout()->setSpacing(4);
         message->statusStripe()->show();

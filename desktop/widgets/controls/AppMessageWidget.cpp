@@ -37,8 +37,8 @@ AppMessageWidget::AppMessageWidget(const QString &id, QWidget *parent)
     m_dismissButton->setButtonType(CustomToolButton::ghostButton);
     m_confirmationButton->setButtonType(CustomToolButton::primaryButton);
     m_closeToastButton->setButtonType(CustomToolButton::controlButton);
-    m_closeToastButton->setIcon(QIcon(darkModeActive() ? QStringLiteral(":/common/close_icon_dark")
-                                                       : QStringLiteral(":/common/close_icon")));
+    m_closeToastButton->setIcon(
+        QIcon(darkModeActive() ? QStringLiteral(":/common/close_icon_dark") : QStringLiteral(":/common/close_icon")));
     connect(m_dismissButton, &CustomToolButton::clicked, this, [this] { emit dismissClicked(m_id); });
     connect(m_confirmationButton, &CustomToolButton::clicked, this, [this] { emit confirmationClicked(m_id); });
     connect(m_closeToastButton, &CustomToolButton::clicked, this, [this] { emit closeRequested(m_id); });

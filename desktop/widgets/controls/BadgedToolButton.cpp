@@ -5,8 +5,7 @@
 BadgedToolButton::BadgedToolButton(QWidget *parent)
     : QToolButton(parent)
     , m_font(font())
-{
-}
+{ }
 
 void BadgedToolButton::setBadgeText(const QString &text)
 {

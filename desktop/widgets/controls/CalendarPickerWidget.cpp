@@ -139,8 +139,7 @@ QString CalendarPickerWidget::monthAndYearText() const
 
 void CalendarPickerWidget::updateMonthYearButtonText()
 {
-    m_monthYearButton->setText(
-        isYearViewShown() ? QString::number(m_calendar->yearShown()) : monthAndYearText());
+    m_monthYearButton->setText(isYearViewShown() ? QString::number(m_calendar->yearShown()) : monthAndYearText());
 }
 
 QDate CalendarPickerWidget::maximumDate() const

@@ -4,8 +4,7 @@
 
 CustomCalendarWidget::CustomCalendarWidget(QWidget *parent)
     : QCalendarWidget(parent)
-{
-}
+{ }
 
 void CustomCalendarWidget::setColoredRange(const QDate &start, const QDate &end)
 {

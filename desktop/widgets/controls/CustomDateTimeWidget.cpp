@@ -2,9 +2,9 @@
 
 #include "ControlsResources.h"
 #include "ControlsTheme.h"
-#include "desktop/widgets/theme/ThemeMode.h"
 #include "CustomLineEdit.h"
 #include "DateTimePickerWidget.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/Translation.h"
 
 #include <QFrame>

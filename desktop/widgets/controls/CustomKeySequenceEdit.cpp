@@ -4,8 +4,7 @@ CustomKeySequenceEdit::CustomKeySequenceEdit(QWidget *parent)
     : QKeySequenceEdit(parent)
     , m_acceptedKeys { QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F8"), QStringLiteral("F9"),
         QStringLiteral("F10"), QStringLiteral("F11"), QStringLiteral("F12") }
-{
-}
+{ }
 
 void CustomKeySequenceEdit::keyPressEvent(QKeyEvent *event)
 {

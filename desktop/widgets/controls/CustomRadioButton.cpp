@@ -37,8 +37,7 @@ QString CustomRadioButton::wrapText(const QString &text, const QFontMetrics &met
         word.append(character);
         if (!character.isSpace())
             continue;
-        const bool overflows
-            = !line.isEmpty() && width < metrics.horizontalAdvance(line + word.trimmed());
+        const bool overflows = !line.isEmpty() && width < metrics.horizontalAdvance(line + word.trimmed());
         if (overflows) {
             result += line.trimmed() + QLatin1Char('\n');
             line = word;
@@ -53,8 +52,7 @@ QString CustomRadioButton::wrapText(const QString &text, const QFontMetrics &met
 
 void CustomRadioButton::resizeEvent(QResizeEvent *event)
 {
-    const int textWidth
-        = style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, text()).width();
+    const int textWidth = style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, text()).width();
     const int fixedPart = sizeHint().width() - textWidth;
     setText(wrapText(text(), fontMetrics(), event->size().width() - fixedPart));
     QWidget::resizeEvent(event);

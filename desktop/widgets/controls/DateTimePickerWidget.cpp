@@ -27,8 +27,8 @@ DateTimePickerWidget::DateTimePickerWidget(QWidget *parent)
     m_date = now.date();
     m_time = now.time();
     m_timeWidget->parentTimeValuesChanged(m_time);
-    connect(m_calendarWidget, &CalendarPickerWidget::selectionChangedInCalendar, this,
-        &DateTimePickerWidget::dateChanged);
+    connect(
+        m_calendarWidget, &CalendarPickerWidget::selectionChangedInCalendar, this, &DateTimePickerWidget::dateChanged);
     connect(m_timeWidget, &TimePickerWidget::timeChanged, this, &DateTimePickerWidget::timeChanged);
 }
 

@@ -64,12 +64,12 @@ DateTimeRangePickerWidget::DateTimeRangePickerWidget(QWidget *parent)
     connect(m_dateTimeEditEnd, &QDateTimeEdit::timeChanged, this, &DateTimeRangePickerWidget::updateTimeSlot);
     connect(this, &DateTimeRangePickerWidget::updateTimeStart, m_startTimeWidget,
         &TimePickerWidget::parentTimeValuesChanged);
-    connect(this, &DateTimeRangePickerWidget::updateTimeEnd, m_endTimeWidget,
-        &TimePickerWidget::parentTimeValuesChanged);
+    connect(
+        this, &DateTimeRangePickerWidget::updateTimeEnd, m_endTimeWidget, &TimePickerWidget::parentTimeValuesChanged);
     connect(m_startTimeWidget, &TimePickerWidget::timeChanged, this,
         &DateTimeRangePickerWidget::timeOfStartTimePickerChanged);
-    connect(m_endTimeWidget, &TimePickerWidget::timeChanged, this,
-        &DateTimeRangePickerWidget::timeOfEndTimePickerChanged);
+    connect(
+        m_endTimeWidget, &TimePickerWidget::timeChanged, this, &DateTimeRangePickerWidget::timeOfEndTimePickerChanged);
 
     m_dateTimeEditStart->installEventFilter(this);
     m_dateTimeEditEnd->installEventFilter(this);
@@ -183,11 +183,14 @@ void DateTimeRangePickerWidget::colourRange()
 
 void DateTimeRangePickerWidget::updateCalendarSlot(const QDate &changedDate)
 {
+    // Following an edit is no choice made in a picker: the calendars must not report it back as one.
     if (sender() == m_dateTimeEditStart) {
+        const QSignalBlocker blocker(m_startDateWidget);
         m_startDateWidget->setSelectedDate(m_dateTimeEditStart->date());
         m_dateTimeEditEnd->setMinimumDate(changedDate);
         m_endDateWidget->setMinimumDate(changedDate);
     } else if (sender() == m_dateTimeEditEnd) {
+        const QSignalBlocker blocker(m_endDateWidget);
         m_endDateWidget->setSelectedDate(m_dateTimeEditEnd->date());
         m_dateTimeEditStart->setMaximumDate(changedDate);
         m_startDateWidget->setMaximumDate(changedDate);

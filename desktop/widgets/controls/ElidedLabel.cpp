@@ -5,19 +5,16 @@
 
 ElidedLabel::ElidedLabel(QWidget *parent, Qt::WindowFlags flags)
     : QLabel(parent, flags)
-{
-}
+{ }
 
 ElidedLabel::ElidedLabel(const QString &text, QWidget *parent, Qt::WindowFlags flags)
     : QLabel(text, parent, flags)
-{
-}
+{ }
 
 ElidedLabel::ElidedLabel(const QString &text, Qt::TextElideMode mode, QWidget *parent, Qt::WindowFlags flags)
     : QLabel(text, parent, flags)
     , m_elideMode(mode)
-{
-}
+{ }
 
 void ElidedLabel::setText(const QString &text)
 {

@@ -12,8 +12,7 @@
 
 InfoCard::InfoCard(QWidget *parent)
     : InfoCard(Grey, parent)
-{
-}
+{ }
 
 InfoCard::InfoCard(StateColor stateColor, QWidget *parent)
     : QWidget(parent)

@@ -11,8 +11,7 @@ QT_END_NAMESPACE
 
 MultipleShadowsEffect::MultipleShadowsEffect(QObject *parent)
     : QGraphicsDropShadowEffect(parent)
-{
-}
+{ }
 
 MultipleShadowsEffect::~MultipleShadowsEffect() = default;
 

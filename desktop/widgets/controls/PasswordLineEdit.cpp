@@ -1,16 +1,17 @@
 #include "PasswordLineEdit.h"
 
 #include "ControlsResources.h"
+
 #include <QAction>
 
 PasswordLineEdit::PasswordLineEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     initControlsResources();
-    m_eyeIcon.addFile(QStringLiteral(":/resources/graphics/show_password_icon_on.png"), QSize(), QIcon::Normal,
-        QIcon::On);
-    m_eyeIcon.addFile(QStringLiteral(":/resources/graphics/show_password_icon_off.png"), QSize(), QIcon::Normal,
-        QIcon::Off);
+    m_eyeIcon.addFile(
+        QStringLiteral(":/resources/graphics/show_password_icon_on.png"), QSize(), QIcon::Normal, QIcon::On);
+    m_eyeIcon.addFile(
+        QStringLiteral(":/resources/graphics/show_password_icon_off.png"), QSize(), QIcon::Normal, QIcon::Off);
     setPlaceholderText(tr("Password"));
     setEyeVisible(true);
     // The owner hides the eye in some states; the user's first edit brings it back.

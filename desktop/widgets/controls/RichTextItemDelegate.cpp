@@ -10,8 +10,7 @@
 RichTextItemDelegate::RichTextItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
     , m_document(new QTextDocument(this))
-{
-}
+{ }
 
 void RichTextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -33,8 +32,8 @@ void RichTextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     textRect.setRight(textRect.right() - 34);
     RichTextElider::elide(m_document, QFontMetrics(item.font), textRect.width());
 
-    const QRect documentRect = QStyle::alignedRect(
-        Qt::LayoutDirectionAuto, item.displayAlignment, m_document->size().toSize(), textRect);
+    const QRect documentRect
+        = QStyle::alignedRect(Qt::LayoutDirectionAuto, item.displayAlignment, m_document->size().toSize(), textRect);
     painter->save();
     painter->translate(documentRect.topLeft());
     QAbstractTextDocumentLayout::PaintContext context;

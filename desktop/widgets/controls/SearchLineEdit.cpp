@@ -16,8 +16,7 @@ constexpr int firstChipX = 16;
 SearchLineEdit::SearchLineEdit(QWidget *parent)
     : CustomLineEdit(parent)
     , m_chipColor(darkModeActive() ? QColor(QStringLiteral("#3F414B")) : QColor(QStringLiteral("#F1F1F3")))
-{
-}
+{ }
 
 SearchLineEdit::~SearchLineEdit() = default;
 

@@ -157,7 +157,8 @@ void TimePickerWidget::parentTimeValuesChanged(const QTime &time)
         const QSignalBlocker pmBlocker(m_pmButton);
         (time.hour() < 12 ? m_amButton : m_pmButton)->setChecked(true);
     }
-    m_minuteWidget->setSelectedItem(int(m_minuteValues.indexOf(QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')))));
+    m_minuteWidget->setSelectedItem(
+        int(m_minuteValues.indexOf(QStringLiteral("%1").arg(time.minute(), 2, 10, QLatin1Char('0')))));
     m_hour = time.hour();
     m_minute = time.minute();
 }

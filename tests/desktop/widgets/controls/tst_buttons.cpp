@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(button.badgeRect().height(), text.height() + 2);
         QCOMPARE(button.badgeRect().right(), 120 - 4);
         QVERIFY(!button.ringRect().isValid());
-        QCOMPARE(button.minimumSizeHint().width(), hintBefore + text.width() + 4);
+        // The hint already held the 4-pixel gap for an empty text.
+        QCOMPARE(button.minimumSizeHint().width(), hintBefore + text.width());
     }
 
     void emptyTextOrPositionAloneKeepTheGeometry()

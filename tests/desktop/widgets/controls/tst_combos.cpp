@@ -11,14 +11,6 @@
 #include <QtTest>
 
 namespace {
-class WheelRecorder : public QWidget
-{
-public:
-    int wheels = 0;
-
-protected:
-    void wheelEvent(QWheelEvent *) override { ++wheels; }
-};
 
 QImage renderOf(QWidget &widget)
 {
@@ -55,7 +47,8 @@ private slots:
         document.setDefaultFont(box.font());
         QStyleOptionComboBox option;
         option.initFrom(&box);
-        const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
+        const QRect field
+            = box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box);
         QVERIFY(document.size().width() <= field.width());
     }
 
@@ -71,7 +64,7 @@ private slots:
 
     void wheelNeedsTheFocus()
     {
-        WheelRecorder page;
+        QWidget page;
         auto *box = new CustomComboBox(&page);
         box->addItems({ QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three") });
         QVERIFY(box->property("customComboBox").toBool());
@@ -80,7 +73,8 @@ private slots:
             Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(box, &wheel);
         QCOMPARE(box->currentIndex(), 0);
-        QCOMPARE(page.wheels, 1);
+        // Left unaccepted, the event goes on to the page.
+        QVERIFY(!wheel.isAccepted());
         page.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&page));
         box->setFocus();

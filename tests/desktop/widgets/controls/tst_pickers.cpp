@@ -165,8 +165,10 @@ private slots:
         QTest::addColumn<bool>("twelve");
         QTest::addColumn<QString>("firstHour");
         QTest::addColumn<QString>("shownHour");
-        QTest::newRow("en_US 12 hours") << "en_US" << true << "12" << "12";
-        QTest::newRow("de_DE 24 hours") << "de_DE" << false << "23" << "0";
+        QTest::newRow("en_US 12 hours") << "en_US" << true << "12"
+                                        << "12";
+        QTest::newRow("de_DE 24 hours") << "de_DE" << false << "23"
+                                        << "0";
     }
     void timePickerClocks()
     {
@@ -191,10 +193,14 @@ private slots:
         QTest::addColumn<QString>("hour");
         QTest::addColumn<QString>("minute");
         QTest::addColumn<bool>("pm");
-        QTest::newRow("00:30") << QTime(0, 30) << "12" << "30" << false;
-        QTest::newRow("12:05") << QTime(12, 5) << "12" << "05" << true;
-        QTest::newRow("23:59") << QTime(23, 59) << "11" << "59" << true;
-        QTest::newRow("09:00") << QTime(9, 0) << "9" << "00" << false;
+        QTest::newRow("00:30") << QTime(0, 30) << "12"
+                               << "30" << false;
+        QTest::newRow("12:05") << QTime(12, 5) << "12"
+                               << "05" << true;
+        QTest::newRow("23:59") << QTime(23, 59) << "11"
+                               << "59" << true;
+        QTest::newRow("09:00") << QTime(9, 0) << "9"
+                               << "00" << false;
     }
     void twelveHourDisplay()
     {
@@ -310,8 +316,8 @@ private slots:
         QCOMPARE(monthYear->text(), QStringLiteral("2025"));
         QCOMPARE(picker.monthCells().size(), 12);
 
-        QWheelEvent flat(QPointF(50, 100), picker.mapToGlobal(QPointF(50, 100)), QPoint(), QPoint(0, 0),
-            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent flat(QPointF(50, 100), picker.mapToGlobal(QPointF(50, 100)), QPoint(), QPoint(0, 0), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&picker, &flat);
         QCOMPARE(picker.calendar()->yearShown(), 2024);
 
@@ -470,8 +476,8 @@ private slots:
         QTest::addColumn<QTime>("expected");
         QTest::newRow("hour 23 forward") << QTime(23, 40) << int(QDateTimeEdit::HourSection) << 120 << QTime(0, 40);
         QTest::newRow("minute 0 back") << QTime(10, 0) << int(QDateTimeEdit::MinuteSection) << -120 << QTime(10, 59);
-        QTest::newRow("hour 22 forward steps") << QTime(22, 40) << int(QDateTimeEdit::HourSection) << 120
-                                               << QTime(23, 40);
+        QTest::newRow("hour 22 forward steps")
+            << QTime(22, 40) << int(QDateTimeEdit::HourSection) << 120 << QTime(23, 40);
         QTest::newRow("minute 59 forward") << QTime(7, 59) << int(QDateTimeEdit::MinuteSection) << 120 << QTime(7, 0);
         QTest::newRow("hour 0 back") << QTime(0, 15) << int(QDateTimeEdit::HourSection) << -120 << QTime(23, 15);
     }

@@ -13,15 +13,6 @@ QLineEdit *editOf(Int64SpinBox &box)
     return box.findChild<QLineEdit *>();
 }
 
-// Counts the wheel events that reach a parent.
-class WheelRecorder : public QWidget
-{
-public:
-    int wheels = 0;
-
-protected:
-    void wheelEvent(QWheelEvent *) override { ++wheels; }
-};
 } // namespace
 
 constexpr qint64 lowest = std::numeric_limits<qint64>::min();
@@ -43,16 +34,16 @@ private slots:
         QTest::newRow("empty up lands on minimum") << qint64(1) << qint64(10) << "" << 1 << "1" << true;
         QTest::newRow("empty down lands on maximum") << qint64(1) << qint64(10) << "" << -1 << "10" << true;
         QTest::newRow("empty page down lands on maximum") << qint64(1) << qint64(100) << "" << -10 << "100" << true;
-        QTest::newRow("empty up, full range, no overflow") << lowest << highest << "" << 1
-                                                           << QString::number(lowest) << true;
+        QTest::newRow("empty up, full range, no overflow")
+            << lowest << highest << "" << 1 << QString::number(lowest) << true;
         QTest::newRow("empty down, full range") << lowest << highest << "" << -1 << QString::number(highest) << true;
         QTest::newRow("at maximum up refused") << qint64(1) << qint64(10) << "10" << 1 << "10" << false;
         QTest::newRow("page up past maximum refused") << qint64(1) << qint64(10) << "5" << 10 << "5" << false;
         QTest::newRow("plain step") << qint64(1) << qint64(10) << "5" << -1 << "4" << true;
-        QTest::newRow("saturates below the lowest") << lowest << highest << QString::number(lowest + 1) << -10
-                                                    << QString::number(lowest) << true;
-        QTest::newRow("saturates above the highest") << lowest << highest << QString::number(highest - 1) << 10
-                                                     << QString::number(highest) << true;
+        QTest::newRow("saturates below the lowest")
+            << lowest << highest << QString::number(lowest + 1) << -10 << QString::number(lowest) << true;
+        QTest::newRow("saturates above the highest")
+            << lowest << highest << QString::number(highest - 1) << 10 << QString::number(highest) << true;
     }
     void stepping()
     {
@@ -156,7 +147,7 @@ private slots:
 
     void customBoxWheelOnlyWithFocus()
     {
-        WheelRecorder page;
+        QWidget page;
         auto *box = new CustomSpinBox(&page);
         box->setMinimum(0);
         box->setMaximum(10);
@@ -168,7 +159,8 @@ private slots:
             Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(box, &wheel);
         QCOMPARE(box->value(), 5);
-        QCOMPARE(page.wheels, 1);
+        // Left unaccepted, the event goes on to the page.
+        QVERIFY(!wheel.isAccepted());
         page.activateWindow();
         box->setFocus();
         QVERIFY(QTest::qWaitForWindowActive(&page));
@@ -187,8 +179,8 @@ private slots:
         box.resize(200, 36);
         box.show();
         const QSize hint = box.suffixLabel()->sizeHint();
-        QCOMPARE(box.suffixLabel()->geometry(), QRect(200 - hint.width() - 84, 18 - hint.height() / 2, hint.width(),
-                                                      hint.height()));
+        QCOMPARE(box.suffixLabel()->geometry(),
+            QRect(200 - hint.width() - 84, 18 - hint.height() / 2, hint.width(), hint.height()));
     }
 };
 

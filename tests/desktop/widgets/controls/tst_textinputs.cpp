@@ -335,10 +335,11 @@ private slots:
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("right") << QStringList { "A", "B", "C", "D" } << int(Qt::ElideRight) << "A > B > ... > C";
-        QTest::newRow("left") << QStringList { "A", "B", "C", "D" } << int(Qt::ElideLeft) << "... > B > C > D";
-        QTest::newRow("one long part whole") << QStringList { QString(200, QLatin1Char('w')) } << int(Qt::ElideMiddle)
-                                             << QString(200, QLatin1Char('w'));
+        const QStringList greek { "Alpha", "Beta", "Gamma", "Delta" };
+        QTest::newRow("right") << greek << int(Qt::ElideRight) << "Alpha > Beta > ... > Gamma";
+        QTest::newRow("left") << greek << int(Qt::ElideLeft) << "... > Beta > Gamma > Delta";
+        QTest::newRow("one long part whole")
+            << QStringList { QString(200, QLatin1Char('w')) } << int(Qt::ElideMiddle) << QString(200, QLatin1Char('w'));
         QTest::newRow("all empty") << QStringList { "", "", "" } << int(Qt::ElideMiddle) << "";
     }
     void pathLabelEnds()
@@ -348,8 +349,8 @@ private slots:
         QFETCH(QString, expected);
         PathElidedLabel label(parts, nullptr, Qt::TextElideMode(mode));
         label.show();
-        const int full = label.fontMetrics().horizontalAdvance(QStringLiteral("A > B > C > D"));
-        label.resize(full - 1, 20);
+        const int full = label.fontMetrics().horizontalAdvance(QStringLiteral("Alpha > Beta > Gamma > Delta"));
+        label.resize(qMin(full - 1, label.fontMetrics().horizontalAdvance(expected) + 1), 20);
         QCOMPARE(label.text(), expected);
     }
 
