@@ -1,5 +1,7 @@
 #include "shared/Translation.h"
 
+#include "shared/AppSettings.h"
+
 Translation *Translation::instance()
 {
     static Translation translation;
@@ -11,9 +13,14 @@ QLocale Translation::locale() const
     return QLocale();
 }
 
+QLocale Translation::languageLocale() const
+{
+    return locale();
+}
+
 bool Translation::useSystemDateTimeFormat() const
 {
-    return true;
+    return AppSettings().value(QStringLiteral("usedatetimefromsystem"), true).toBool();
 }
 
 QLocale Translation::formatLocale() const
@@ -28,9 +35,14 @@ QString Translation::normalisedFormat(QString format)
     return format;
 }
 
+QString Translation::dateTimeFormat(QLocale::FormatType format) const
+{
+    return normalisedFormat(formatLocale().dateTimeFormat(format));
+}
+
 QString Translation::formatDateTime(const QDateTime &dateTime, QLocale::FormatType format) const
 {
-    return locale().toString(dateTime, normalisedFormat(formatLocale().dateTimeFormat(format)));
+    return locale().toString(dateTime, dateTimeFormat(format));
 }
 
 QString Translation::formatDate(const QDate &date, QLocale::FormatType format) const

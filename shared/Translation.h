@@ -16,7 +16,10 @@ public:
     static Translation *instance();
 
     QLocale locale() const;
+    // The locale of the language chosen for the application.
+    QLocale languageLocale() const;
     bool useSystemDateTimeFormat() const;
+    QString dateTimeFormat(QLocale::FormatType format) const;
 
     QString formatDateTime(const QDateTime &dateTime, QLocale::FormatType format) const;
     QString formatDate(const QDate &date, QLocale::FormatType format) const;

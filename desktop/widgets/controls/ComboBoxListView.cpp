@@ -1,0 +1,11 @@
+#include "ComboBoxListView.h"
+
+#include "desktop/views/ComboBoxDelegate.h"
+
+ComboBoxListView::ComboBoxListView(QWidget *parent)
+    : QListView(parent)
+{
+    setItemDelegate(new ComboBoxDelegate(this));
+}
+
+ComboBoxListView::~ComboBoxListView() = default;
