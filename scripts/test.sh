@@ -13,6 +13,11 @@ echo "build: ${SECONDS}s"
 
 exec dbus-run-session -- bash -c '
     set -euo pipefail
+    # The keyring of the tests lives in a throw-away home, never in the real user'"'"'s keyring.
+    HOME=$(mktemp -d)
+    export HOME
+    unset XDG_DATA_HOME XDG_CONFIG_HOME
+    trap "rm -rf \"\$HOME\"" EXIT
     eval "$(printf "test\n" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
     export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
     cd build

@@ -7,7 +7,7 @@
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
-#include "shared/VraxDesktopApplication.h"
+#include "tests/support/ApplicationTestMain.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -279,13 +279,5 @@ void TestThemeWidgets::objectTypeIcons()
 }
 
 // The comment icon follows the application object's dark-mode flag, so this test runs with that object.
-int main(int argc, char *argv[])
-{
-    testEnvironment();
-    VraxDesktopApplication application(argc, argv, QStringLiteral("26.3.0"));
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    TestThemeWidgets test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+VRAX_APPLICATION_TEST_MAIN(TestThemeWidgets)
 #include "tst_themewidgets.moc"

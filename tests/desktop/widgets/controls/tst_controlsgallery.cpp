@@ -25,6 +25,7 @@
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/SpinnerWidget.h"
+#include "tests/support/ApplicationTestMain.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -189,7 +190,7 @@ private slots:
     {
         qApp->setStyleSheet(QString());
         applyColorScheme(qApp, false);
-        setDarkModeActive(false);
+        VraxDesktopApplication::instance()->setDarkModeActive(false);
     }
 
     void gallery_data()
@@ -205,7 +206,7 @@ private slots:
         QFETCH(bool, dark);
         warnings.clear();
         const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-        setDarkModeActive(dark);
+        VraxDesktopApplication::instance()->setDarkModeActive(dark);
         applyColorScheme(qApp, dark);
         applyApplicationStyleSheet(qApp, dark);
         QScopedPointer<QWidget> window(buildGallery());
@@ -230,5 +231,5 @@ private slots:
     }
 };
 
-VRAX_TEST_MAIN(TestControlsGallery)
+VRAX_APPLICATION_TEST_MAIN(TestControlsGallery)
 #include "tst_controlsgallery.moc"

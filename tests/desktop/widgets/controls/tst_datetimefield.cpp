@@ -8,6 +8,7 @@
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
 #include "shared/Translation.h"
+#include "tests/support/ApplicationTestMain.h"
 #include "support/TestEnvironment.h"
 
 #include <QFrame>
@@ -24,7 +25,7 @@ private slots:
         AppSettings().setValue(QStringLiteral("usedatetimefromsystem"), false);
         QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     }
-    void cleanup() { setDarkModeActive(false); }
+    void cleanup() { VraxDesktopApplication::instance()->setDarkModeActive(false); }
 
     void showsShortDateAndTime()
     {
@@ -143,5 +144,5 @@ private slots:
     }
 };
 
-VRAX_TEST_MAIN(TestDateTimeField)
+VRAX_APPLICATION_TEST_MAIN(TestDateTimeField)
 #include "tst_datetimefield.moc"

@@ -10,6 +10,7 @@
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
+#include "tests/support/ApplicationTestMain.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
@@ -54,7 +55,7 @@ class TestNotices : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { setDarkModeActive(false); }
+    void cleanup() { VraxDesktopApplication::instance()->setDarkModeActive(false); }
 
     void idsByKind_data()
     {
@@ -188,7 +189,7 @@ private slots:
 
     void darkWarningIconAndCloseIcon()
     {
-        setDarkModeActive(true);
+        VraxDesktopApplication::instance()->setDarkModeActive(true);
         Window window;
         AppMessageWidget *message = window.show(13, QStringLiteral("timeout"), 0, 10000);
         QVERIFY(iconOf(message));
@@ -229,7 +230,7 @@ private slots:
         QFETCH(QString, background);
         QFETCH(QString, border);
         QFETCH(QString, bar);
-        setDarkModeActive(dark);
+        VraxDesktopApplication::instance()->setDarkModeActive(dark);
         NotificationInlineWidget notice;
         notice.setType(type);
         notice.setText(QStringLiteral("Saved"));
@@ -281,9 +282,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(QColor, firstColour);
         QFETCH(QPointF, secondOffset);
-        setDarkModeActive(dark);
+        VraxDesktopApplication::instance()->setDarkModeActive(dark);
         StandardMultiShadowEffect effect(type);
-        setDarkModeActive(!dark);
+        VraxDesktopApplication::instance()->setDarkModeActive(!dark);
         QCOMPARE(effect.shadows().size(), count);
         if (count == 0) {
             QCOMPARE(effect.boundingRectFor(QRectF(0, 0, 10, 10)), QRectF(0, 0, 10, 10));
@@ -355,11 +356,11 @@ private slots:
         image = renderOf(card);
         QVERIFY(image.pixelColor(8, 100).green() > 150 && image.pixelColor(8, 100).red() < 20);
 
-        setDarkModeActive(true);
+        VraxDesktopApplication::instance()->setDarkModeActive(true);
         InfoCard dark;
         QCOMPARE(dark.backgroundColor(), QColor(29, 32, 43));
     }
 };
 
-VRAX_TEST_MAIN(TestNotices)
+VRAX_APPLICATION_TEST_MAIN(TestNotices)
 #include "tst_notices.moc"

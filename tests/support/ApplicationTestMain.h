@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shared/VraxDesktopApplication.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+// VRAX_TEST_MAIN with the client's own application object, for tests of code that reads its state (such as the
+// dark-mode flag the widgets pick their icons and colours by).
+#define VRAX_APPLICATION_TEST_MAIN(TestObject)                                                                        \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        testEnvironment();                                                                                             \
+        VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));                                  \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
