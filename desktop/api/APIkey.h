@@ -1,8 +1,17 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace APIkey {
+Q_NAMESPACE
+
+// The rights of an APIv2 key; the names are what travels on the wire.
+enum AccessLevel { NOT_SET = 0, READ = 1, ACKNOWLEDGE = 2, WRITE = 3, FULL = 4 };
+Q_ENUM_NS(AccessLevel)
+
+// The wire name of an access level; a null text for a value without a name.
+QString accessLevelToString(int level);
 
 // An account's key record: kind -1 none, 0 an APIv2 key the client made for itself, 1 an API token.
 struct Token
