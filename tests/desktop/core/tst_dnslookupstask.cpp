@@ -62,9 +62,9 @@ private slots:
         m_dnsmasq.start(QStringLiteral("/usr/sbin/dnsmasq"),
             { "--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts",
                 "--pid-file=", "--listen-address=127.0.0.1", "--bind-interfaces", "--port=53", "--local=/test/",
-                "--host-record=only-a.test,192.0.2.10", "--txt-record=txt.test,one two three four",
-                "--txt-record=parts.test,ab,cd", "--srv-host=_svc._tcp.srv.test,target.test,443,10,5",
-                "--mx-host=mail.test,mx.test,10" });
+                "--host-record=only-a.test,192.0.2.10", "--host-record=six.test,2001:db8::10",
+                "--txt-record=txt.test,one two three four", "--txt-record=parts.test,ab,cd",
+                "--srv-host=_svc._tcp.srv.test,target.test,443,10,5", "--mx-host=mail.test,mx.test,10" });
         QVERIFY(m_dnsmasq.waitForStarted());
         QTest::qWait(300);
         QCOMPARE(m_dnsmasq.state(), QProcess::Running);
@@ -113,6 +113,10 @@ private slots:
                                                                  << "PTR"
                                                                  << "Host: only-a.test"
                                                                  << "";
+        QTest::newRow("PTR of an IPv6 address") << "2001:db8::10"
+                                                << "PTR"
+                                                << "Host: six.test"
+                                                << "";
         QTest::newRow("TXT words on lines") << "txt.test"
                                             << "TXT"
                                             << "one\ntwo\nthree\nfour"
