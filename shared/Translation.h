@@ -2,12 +2,17 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTime>
+#include <QTranslator>
+#include <QVariant>
 
-// Writes dates and times for the whole user interface.
+// Chooses the language of the user interface, installs its catalogues and writes dates and times for the whole
+// user interface. A changed language or date source is stored at once and used from the next start.
 class Translation : public QObject
 {
     Q_OBJECT
@@ -15,19 +20,41 @@ class Translation : public QObject
 public:
     static Translation *instance();
 
-    QLocale locale() const;
-    // The locale of the language chosen for the application.
-    QLocale languageLocale() const;
-    bool useSystemDateTimeFormat() const;
-    QString dateTimeFormat(QLocale::FormatType format) const;
+    QString language() const;
+    bool isLanguageUnset() const;
+    QVariant languageSetting() const;
+    void setLanguage(const QVariant &language);
+    static QString systemLanguage();
+    static QString nativeLanguageName(const QString &code);
+    QStringList externalLanguages(const QString &prefix) const;
+    static QStringList builtInLanguages(const QString &prefix);
 
+    bool loadAppTranslation(const QString &prefix);
+    int installQtTranslations(QObject *parent);
+
+    QLocale locale() const;
+    // The locale of the chosen language, for controls that format in it.
+    QLocale languageLocale() const { return locale(); }
+    bool useSystemDateTimeFormat() const;
+    void setUseSystemDateTimeFormat(bool useSystem);
+
+    QString dateTimeFormat(QLocale::FormatType format) const;
     QString formatDateTime(const QDateTime &dateTime, QLocale::FormatType format) const;
     QString formatDate(const QDate &date, QLocale::FormatType format) const;
     QString formatTime(const QTime &time, QLocale::FormatType format) const;
+    QString formatCurrentDateTime(QLocale::FormatType format) const;
 
 private:
-    Translation() = default;
+    Translation();
+    static QString findTranslationFile(const QString &folder, const QString &prefix, const QString &code);
+    static QStringList languagesIn(const QString &folder, const QString &prefix);
+    bool loadFor(const QString &prefix, const QString &code);
     // The locale whose formats are used: the system's or the chosen language's.
     QLocale formatLocale() const;
     static QString normalisedFormat(QString format);
+
+    QString m_translationsFolder;
+    QTranslator m_appTranslator;
+    QList<QTranslator *> m_qtTranslators;
+    QString m_currentLanguage;
 };

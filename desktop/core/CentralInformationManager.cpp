@@ -1,9 +1,18 @@
 #include "desktop/core/CentralInformationManager.h"
 
+#include "desktop/model/AccountKey.h"
 #include "desktop/storage/Account.h"
+
+#include <QUrl>
 
 namespace CentralInformationManagerInternal {
 CentralInformationManager *registry = nullptr;
+
+// The last holder may be a task on another thread: the account is still destroyed on its own thread.
+void releaseAccount(Account *account)
+{
+    account->deleteLater();
+}
 } // namespace CentralInformationManagerInternal
 
 CentralInformationManager *CentralInformationManager::instance()
@@ -15,22 +24,30 @@ CentralInformationManager *CentralInformationManager::instance()
 
 CentralInformationManager::~CentralInformationManager()
 {
-    CentralInformationManagerInternal::registry = nullptr;
+    if (CentralInformationManagerInternal::registry == this)
+        CentralInformationManagerInternal::registry = nullptr;
 }
 
 void CentralInformationManager::addOrUpdateAccount(Account *account)
 {
+    if (!account)
+        return;
     const int sqlId = account->sqlId();
     UpdateType kind = Added;
     {
         QMutexLocker locker(&m_mutex);
-        if (Account *registered = m_accounts.value(sqlId)) {
-            registered->copyFrom(*account);
-            account->deleteLater();
+        if (const QSharedPointer<Account> registered = m_accounts.value(sqlId)) {
+            if (registered.data() != account) {
+                // copyFrom takes the registered account's write lock, so status tasks reading it see old or new.
+                registered->copyFrom(*account);
+                account->deleteLater();
+            }
             kind = Updated;
         } else {
-            account->setParent(this);
-            m_accounts.insert(sqlId, account);
+            // Shared ownership replaces a parent: a parent would delete the account under a task still using it.
+            account->setParent(nullptr);
+            m_accounts.insert(
+                sqlId, QSharedPointer<Account>(account, CentralInformationManagerInternal::releaseAccount));
         }
     }
     emit accountsChanged(kind, sqlId);
@@ -38,16 +55,104 @@ void CentralInformationManager::addOrUpdateAccount(Account *account)
 
 void CentralInformationManager::removeAccount(int sqlId)
 {
+    QSharedPointer<Account> removed;
     {
         QMutexLocker locker(&m_mutex);
-        if (Account *removed = m_accounts.take(sqlId))
-            removed->deleteLater();
+        removed = m_accounts.take(sqlId);
     }
+    if (removed)
+        removed->markDeleted();
+    removed.reset();
     emit accountsChanged(Removed, sqlId);
 }
 
 Account *CentralInformationManager::account(int sqlId) const
 {
     QMutexLocker locker(&m_mutex);
+    return m_accounts.value(sqlId).data();
+}
+
+QSharedPointer<Account> CentralInformationManager::sharedAccount(int sqlId) const
+{
+    QMutexLocker locker(&m_mutex);
     return m_accounts.value(sqlId);
+}
+
+bool CentralInformationManager::contains(int sqlId) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_accounts.contains(sqlId);
+}
+
+int CentralInformationManager::accountCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return int(m_accounts.size());
+}
+
+QList<Account *> CentralInformationManager::accounts() const
+{
+    QMutexLocker locker(&m_mutex);
+    QList<Account *> result;
+    result.reserve(m_accounts.size());
+    for (const QSharedPointer<Account> &account : m_accounts)
+        result.append(account.data());
+    return result;
+}
+
+QList<QSharedPointer<Account>> CentralInformationManager::sharedAccounts() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_accounts.values();
+}
+
+QList<int> CentralInformationManager::sqlIds() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_accounts.keys();
+}
+
+int CentralInformationManager::firstSqlId() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_accounts.isEmpty() ? -1 : m_accounts.firstKey();
+}
+
+int CentralInformationManager::sqlIdForServerGuid(const QString &guid) const
+{
+    QMutexLocker locker(&m_mutex);
+    for (auto it = m_accounts.cbegin(); it != m_accounts.cend(); ++it) {
+        if (it.value()->serverGuid() == guid)
+            return it.key();
+    }
+    return -1;
+}
+
+Account *CentralInformationManager::findAccount(const AccountKey &key) const
+{
+    QMutexLocker locker(&m_mutex);
+    for (const QSharedPointer<Account> &account : m_accounts) {
+        if (account->serverGuid() == key.serverGuid() && account->username() == key.username())
+            return account.data();
+    }
+    return nullptr;
+}
+
+int CentralInformationManager::accountCountForHost(const QString &host) const
+{
+    int count = 0;
+    for (const QSharedPointer<Account> &account : m_accounts) {
+        if (QUrl(account->server(), QUrl::TolerantMode).host(QUrl::FullyDecoded) == host)
+            ++count;
+    }
+    return count;
+}
+
+bool CentralInformationManager::userIsAllowedSupportRequests() const
+{
+    for (const QSharedPointer<Account> &account : m_accounts) {
+        if (account->userIsAllowedSupportRequests())
+            return true;
+    }
+    return false;
 }

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSharedPointer>
 
 class Account;
+class AccountKey;
 
-// The registry of the accounts the client knows, keyed by their database id.
+// The process-wide registry of the server accounts, keyed by their database id. Components keep only the id and
+// ask the registry when they need the account.
+//
+// The registry shares ownership of each account: status and background tasks on other threads hold a
+// `sharedAccount` handle, so an account removed while such a task still runs stays alive until the task lets go.
+// The object itself is always destroyed on its own thread through deleteLater.
 class CentralInformationManager : public QObject
 {
     Q_OBJECT
@@ -18,11 +26,27 @@ public:
     static CentralInformationManager *instance();
     ~CentralInformationManager() override;
 
-    // Registers a new account (the registry becomes its parent) or copies the data of a known id into the
-    // registered object, so that connections to it stay valid.
+    // GUI thread only. A known id keeps its registered object (connections made to it stay valid): the new data is
+    // copied into it and the object handed in is released.
     void addOrUpdateAccount(Account *account);
     void removeAccount(int sqlId);
+
+    // The pointer stays valid on the GUI thread until the event cycle after the account's removal; code that keeps
+    // an account longer, or on another thread, takes `sharedAccount`.
     Account *account(int sqlId) const;
+    QSharedPointer<Account> sharedAccount(int sqlId) const;
+    bool contains(int sqlId) const;
+    int accountCount() const;
+    QList<Account *> accounts() const;
+    QList<QSharedPointer<Account>> sharedAccounts() const;
+    QList<int> sqlIds() const;
+    int firstSqlId() const;
+    int sqlIdForServerGuid(const QString &guid) const;
+    Account *findAccount(const AccountKey &key) const;
+
+    // GUI thread only, where every change is made.
+    int accountCountForHost(const QString &host) const;
+    bool userIsAllowedSupportRequests() const;
 
 signals:
     void accountsChanged(CentralInformationManager::UpdateType updateType, int id);
@@ -31,5 +55,5 @@ private:
     CentralInformationManager() = default;
 
     mutable QMutex m_mutex;
-    QMap<int, Account *> m_accounts;
+    QMap<int, QSharedPointer<Account>> m_accounts;
 };

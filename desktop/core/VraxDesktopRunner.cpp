@@ -1,9 +1,12 @@
 #include "VraxDesktopRunner.h"
 
 #include "MaintenanceHelper.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/CommandLine.h"
+#include "shared/Translation.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
@@ -20,6 +23,10 @@ VraxDesktopRunner::~VraxDesktopRunner() = default;
 void VraxDesktopRunner::start()
 {
     VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    Translation::instance()->loadAppTranslation(QStringLiteral("desktop"));
+    Translation::instance()->installQtTranslations(application);
+    CentralInformationManager::instance();
+    EventBus::instance();
     AppSettings settings;
     settings.migrateLegacyTraySettings();
     if (settings.classicTree())
@@ -31,6 +38,7 @@ void VraxDesktopRunner::start()
     connect(application, &VraxDesktopApplication::maintenanceTick, &maintenance, &MaintenanceHelper::tick);
     application->startMaintenanceTimer();
     exec();
+    EventBus::release();
 }
 
 void VraxDesktopRunner::showMainWindow()

@@ -1,0 +1,55 @@
+#include "desktop/core/EventBus.h"
+
+#include "desktop/storage/Account.h"
+
+namespace EventBusInternal {
+EventBus *bus = nullptr;
+} // namespace EventBusInternal
+
+EventBus *EventBus::instance()
+{
+    if (!EventBusInternal::bus)
+        EventBusInternal::bus = new EventBus;
+    return EventBusInternal::bus;
+}
+
+void EventBus::release()
+{
+    delete EventBusInternal::bus;
+    EventBusInternal::bus = nullptr;
+}
+
+EventBus::EventBus()
+{
+    CentralInformationManager *registry = CentralInformationManager::instance();
+    connect(registry, &CentralInformationManager::accountsChanged, this, &EventBus::accountsChanged);
+    for (Account *account : registry->accounts())
+        connectAccount(account);
+}
+
+void EventBus::updateStatus(int sqlId, StatusStore statuses, bool statusOverall)
+{
+    emit statusUpdated(sqlId, statuses, statusOverall);
+}
+
+void EventBus::accountsChanged(CentralInformationManager::UpdateType updateType, int id)
+{
+    if (updateType != CentralInformationManager::Added)
+        return;
+    if (Account *account = CentralInformationManager::instance()->account(id))
+        connectAccount(account);
+}
+
+void EventBus::connectAccount(Account *account)
+{
+    // Queued: the refresh runs on the GUI thread whatever thread the status task ran on. Unique: an account seen at
+    // construction and announced again as added still yields one refresh per status update.
+    connect(account, &Account::statusUpdated, this, &EventBus::notifyRefresh,
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void EventBus::notifyRefresh(bool automatic)
+{
+    if (const auto *account = qobject_cast<const Account *>(sender()))
+        emit refresh(account->sqlId(), automatic);
+}

@@ -1,0 +1,182 @@
+#include "desktop/core/DnsLookupsTask.h"
+#include "support/TestEnvironment.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+#include <unistd.h>
+
+// The lookups go to the system resolver. The test therefore runs itself in a private user, network and mount
+// namespace, where a dnsmasq on the loopback port 53 answers and a private resolv.conf names it; no query leaves
+// the machine.
+class TestDnsLookupsTask : public QObject
+{
+    Q_OBJECT
+
+    QProcess m_dnsmasq;
+
+    // Runs one task the way the DNS tool does: on its own thread, deleted when finished.
+    static QSignalSpy *runTask(const QString &host, QSignalSpy **failedSpy = nullptr)
+    {
+        auto *task = new DnsLookupsTask(host);
+        auto *thread = new QThread;
+        task->moveToThread(thread);
+        auto *results = new QSignalSpy(task, &DnsLookupsTask::dnsLookupResultList);
+        auto *failed = new QSignalSpy(task, &DnsLookupsTask::lookupFailed);
+        QSignalSpy finished(task, &DnsLookupsTask::finished);
+        connect(thread, &QThread::started, task, &DnsLookupsTask::lookup);
+        connect(task, &DnsLookupsTask::finished, task, &QObject::deleteLater);
+        connect(task, &DnsLookupsTask::finished, thread, &QThread::quit);
+        QSignalSpy threadDone(thread, &QThread::finished);
+        connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        thread->start(QThread::InheritPriority);
+        if (!threadDone.wait(20000))
+            qWarning() << "DNS task did not finish";
+        if (failedSpy)
+            *failedSpy = failed;
+        else
+            delete failed;
+        return results;
+    }
+
+    static DnsEntries entriesOf(QSignalSpy *spy)
+    {
+        return spy->isEmpty() ? DnsEntries() : spy->first().first().value<DnsEntries>();
+    }
+
+    static DnsEntries withoutErrors(const DnsEntries &entries)
+    {
+        DnsEntries result;
+        for (const DnsLookupEntry &entry : entries) {
+            if (!entry.isError)
+                result.append(entry);
+        }
+        return result;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_dnsmasq.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_dnsmasq.start(QStringLiteral("/usr/sbin/dnsmasq"),
+            { "--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts",
+                "--pid-file=", "--listen-address=127.0.0.1", "--bind-interfaces", "--port=53", "--local=/test/",
+                "--host-record=only-a.test,192.0.2.10", "--host-record=six.test,2001:db8::10",
+                "--txt-record=txt.test,one two three four", "--txt-record=parts.test,ab,cd",
+                "--srv-host=_svc._tcp.srv.test,target.test,443,10,5", "--mx-host=mail.test,mx.test,10" });
+        QVERIFY(m_dnsmasq.waitForStarted());
+        QTest::qWait(300);
+        QCOMPARE(m_dnsmasq.state(), QProcess::Running);
+    }
+
+    void cleanupTestCase()
+    {
+        m_dnsmasq.terminate();
+        m_dnsmasq.waitForFinished();
+    }
+
+    void emptyHostIsReportedAndFinishes()
+    {
+        QSignalSpy *failed = nullptr;
+        QScopedPointer<QSignalSpy> results(runTask(QString(), &failed));
+        QScopedPointer<QSignalSpy> failedOwner(failed);
+        QCOMPARE(failed->size(), 1);
+        QVERIFY(results->isEmpty());
+    }
+
+    void unknownNameGivesOneErrorPerTypeInOrder()
+    {
+        QScopedPointer<QSignalSpy> results(runTask(QStringLiteral("missing.test")));
+        const DnsEntries entries = entriesOf(results.data());
+        QStringList types;
+        for (const DnsLookupEntry &entry : entries) {
+            QVERIFY(entry.isError);
+            QVERIFY(entry.ttl.isEmpty());
+            QCOMPARE(entry.host, QStringLiteral("No records found for %1 query").arg(entry.type));
+            types << entry.type;
+        }
+        QCOMPARE(types, QStringList({ "TXT", "SRV", "PTR", "NS", "MX", "CNAME", "AAAA", "A" }));
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("A") << "only-a.test"
+                           << "A"
+                           << "Host: only-a.test"
+                           << "IP: 192.0.2.10";
+        QTest::newRow("PTR of an address uses the reverse name") << "192.0.2.10"
+                                                                 << "PTR"
+                                                                 << "Host: only-a.test"
+                                                                 << "";
+        QTest::newRow("PTR of an IPv6 address") << "2001:db8::10"
+                                                << "PTR"
+                                                << "Host: six.test"
+                                                << "";
+        QTest::newRow("TXT words on lines") << "txt.test"
+                                            << "TXT"
+                                            << "one\ntwo\nthree\nfour"
+                                            << "";
+        QTest::newRow("TXT strings joined") << "parts.test"
+                                            << "TXT"
+                                            << "abcd"
+                                            << "";
+        QTest::newRow("SRV") << "_svc._tcp.srv.test"
+                             << "SRV"
+                             << "Host: _svc._tcp.srv.test"
+                             << "Port: 443\\Priority: 10\\Weight: 5";
+        QTest::newRow("MX") << "mail.test"
+                            << "MX"
+                            << "Host: mail.test"
+                            << "Preference: 10";
+    }
+
+    void records()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, type);
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QScopedPointer<QSignalSpy> results(runTask(host));
+        QCOMPARE(results->size(), 1);
+        const DnsEntries found = withoutErrors(entriesOf(results.data()));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().type, type);
+        QCOMPARE(found.first().host, text);
+        QCOMPARE(found.first().value, value);
+        QVERIFY(found.first().ttl.toInt() >= 0);
+        QVERIFY(!found.first().ttl.isEmpty());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("VRAX_DNS_NAMESPACE")) {
+        // Re-run inside the private namespaces; the resolv.conf lives in a folder that exists only in this run.
+        const QString script = QStringLiteral(
+            "ip link set lo up && dir=$(mktemp -d) && echo 'nameserver 127.0.0.1' > \"$dir/resolv.conf\" && "
+            "mount --bind \"$dir/resolv.conf\" /etc/resolv.conf && VRAX_DNS_NAMESPACE=1 exec \"$@\"");
+        QList<QByteArray> args = { "unshare", "-rnm", "sh", "-c", script.toUtf8(), "sh" };
+        for (int i = 0; i < argc; ++i)
+            args.append(argv[i]);
+        QList<char *> raw;
+        for (QByteArray &arg : args)
+            raw.append(arg.data());
+        raw.append(nullptr);
+        execvp("unshare", raw.data());
+        perror("unshare");
+        return 1;
+    }
+    TestEnvironment &environment = testEnvironment();
+    Q_UNUSED(environment)
+    QCoreApplication app(argc, argv);
+    TestDnsLookupsTask tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_dnslookupstask.moc"
