@@ -157,7 +157,8 @@ int Translation::installQtTranslations(QObject *parent)
 
 QLocale Translation::locale() const
 {
-    return QLocale(m_currentLanguage);
+    // Until a language is installed the formats follow the system.
+    return m_currentLanguage.isEmpty() ? QLocale() : QLocale(m_currentLanguage);
 }
 
 bool Translation::useSystemDateTimeFormat() const
