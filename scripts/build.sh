@@ -11,4 +11,5 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
     "$@" >/dev/null
-cmake --build build --parallel "$(nproc)"
+# VRAX_JOBS caps the compile jobs when several builds share the machine.
+cmake --build build --parallel "${VRAX_JOBS:-$(nproc)}"

@@ -23,7 +23,7 @@ exec dbus-run-session -- bash -c '
     cd build
     SECONDS=0
     status=0
-    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "$(nproc)" "$@" || status=$?
+    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "${VRAX_JOBS:-$(nproc)}" "$@" || status=$?
     echo "tests: ${SECONDS}s"
     exit $status
 ' _ "$@"
