@@ -11,8 +11,20 @@ function(vrax_collect_sources out_var)
     set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 
+# GCC writes a different precompiled header on every build and in every folder, so ccache, which hashes it, would
+# miss every source that uses it. The checksum file beside it (ccache's pch_external_checksum, set by
+# scripts/build.sh) names what the header really depends on: its text, Qt and the compiler.
+function(vrax_pch_checksum target)
+    file(SHA256 ${PROJECT_SOURCE_DIR}/cmake/pch.h pch_hash)
+    set(sum "${pch_hash} Qt ${Qt6_VERSION} ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}\n")
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir)
+    file(WRITE ${dir}/cmake_pch.hxx.gch.sum "${sum}")
+    file(WRITE ${dir}/cmake_pch.h.gch.sum "${sum}")
+endfunction()
+
 function(vrax_use_pch target)
     target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+    vrax_pch_checksum(${target})
 endfunction()
 
 # vrax_add_test(NAME tst_x SOURCES a.cpp [b.cpp] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...]
