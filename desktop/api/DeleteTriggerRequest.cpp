@@ -1,6 +1,7 @@
 #include "DeleteTriggerRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 DeleteTriggerRequest::DeleteTriggerRequest(
     QNetworkAccessManager *manager, Account *account, int objectId, const QString &triggerId, QObject *parent)

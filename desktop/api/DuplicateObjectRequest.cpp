@@ -1,6 +1,7 @@
 #include "DuplicateObjectRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 DuplicateObjectRequest::DuplicateObjectRequest(QNetworkAccessManager *manager, Account *account, int objectId,
     int targetId, const QString &name, const QString &host, const QString &serviceUrl, QObject *parent)

@@ -1,6 +1,7 @@
 #include "GetAlarmTableRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetAlarmTableRequest::GetAlarmTableRequest(QNetworkAccessManager *manager, Account *account, int objectId,
     GetSensorsRequest::SortBy sortKey, Qt::SortOrder order, QObject *parent)

@@ -2,6 +2,7 @@
 
 #include "desktop/api/UrlFactory.h"
 #include "desktop/model/JsonRead.h"
+#include "desktop/storage/Account.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,7 @@
 #include "GetDatasetRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetDatasetRequest::GetDatasetRequest(QNetworkAccessManager *manager, Account *account, int objectId, int graphId,
     const QString &sortText, QObject *parent)

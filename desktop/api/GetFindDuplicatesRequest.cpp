@@ -1,6 +1,7 @@
 #include "GetFindDuplicatesRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 GetFindDuplicatesRequest::GetFindDuplicatesRequest(

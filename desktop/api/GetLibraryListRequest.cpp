@@ -1,6 +1,7 @@
 #include "GetLibraryListRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetLibraryListRequest::GetLibraryListRequest(QNetworkAccessManager *manager, Account *account, QObject *parent)
     : BaseRequest(manager, account, parent)

@@ -1,6 +1,7 @@
 #include "GetLibraryRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 const QString GetLibraryRequest::libraryColumns
     = QStringLiteral("objid,name,probegroupdevice=treejson,basetype,message=textraw,libkind,liblinkedid,"

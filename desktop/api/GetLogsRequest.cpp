@@ -1,6 +1,7 @@
 #include "GetLogsRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetLogsRequest::GetLogsRequest(QNetworkAccessManager *manager, Account *account, int objectId, bool history,
     const QString &filter, const QString &sortText, QObject *parent)

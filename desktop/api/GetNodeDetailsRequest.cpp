@@ -1,6 +1,7 @@
 #include "GetNodeDetailsRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetNodeDetailsRequest::GetNodeDetailsRequest(
     QNetworkAccessManager *manager, Account *account, int objectId, QObject *parent)

@@ -1,6 +1,7 @@
 #include "GetObjectStatusRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetObjectStatusRequest::GetObjectStatusRequest(
     QNetworkAccessManager *manager, Account *account, int objectId, QObject *parent)

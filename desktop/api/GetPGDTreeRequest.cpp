@@ -1,6 +1,7 @@
 #include "GetPGDTreeRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 const QString GetPGDTreeRequest::treeColumns = QStringLiteral(
     "objid=textraw,name,probe,group,host,location_raw,interval=textraw,icon,basetype,lastcheck_raw,priority=textraw,"

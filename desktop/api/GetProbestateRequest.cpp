@@ -1,6 +1,7 @@
 #include "GetProbestateRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetProbestateRequest::GetProbestateRequest(
     QNetworkAccessManager *manager, Account *account, int objectId, int action, QObject *parent)

@@ -1,6 +1,7 @@
 #include "GetPropertyRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 #include <QXmlStreamReader>
 

@@ -1,6 +1,7 @@
 #include "GetRemoteprobeInstall.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetRemoteprobeInstall::GetRemoteprobeInstall(
     QNetworkAccessManager *manager, Account *account, int objectId, QObject *parent)

@@ -1,6 +1,7 @@
 #include "GetScannowRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetScannowRequest::GetScannowRequest(QNetworkAccessManager *manager, Account *account, int objectId, QObject *parent)
     : BaseRequest(manager, account, parent)

@@ -3,6 +3,7 @@
 #include "desktop/api/GetNodeDetailsRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/storage/Account.h"
 #include "desktop/widgets/StatusPresentation.h"
 
 #include <QIcon>

@@ -1,6 +1,7 @@
 #include "GetSearchRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,7 @@
 #include "GetSensorDetailsRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 const QString GetSensorDetailsRequest::detailColumns = QStringLiteral(
     "objid,name,comments=textraw,parentid,probe,probegroupdevice=treejson,group,device,message,lastvalue,"

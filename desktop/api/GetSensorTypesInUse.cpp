@@ -1,6 +1,7 @@
 #include "GetSensorTypesInUse.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetSensorTypesInUse::GetSensorTypesInUse(QNetworkAccessManager *manager, Account *account, QObject *parent)
     : BaseRequest(manager, account, parent)

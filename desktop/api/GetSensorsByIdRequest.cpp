@@ -2,6 +2,7 @@
 
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetSensorsByIdRequest::GetSensorsByIdRequest(
     QNetworkAccessManager *manager, Account *account, const QList<int> &objectIds, QObject *parent)

@@ -1,6 +1,7 @@
 #include "GetSensorsByTagRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetSensorsByTagRequest::GetSensorsByTagRequest(QNetworkAccessManager *manager, Account *account, int objectId,
     const QString &tag, const QString &sortText, QObject *parent)

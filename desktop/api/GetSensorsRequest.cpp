@@ -1,6 +1,7 @@
 #include "GetSensorsRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 namespace GetSensorsRequestInternal {
 const QString alarmColumns

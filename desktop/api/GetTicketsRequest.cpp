@@ -1,6 +1,7 @@
 #include "GetTicketsRequest.h"
 
 #include "desktop/api/UrlFactory.h"
+#include "desktop/storage/Account.h"
 
 GetTicketsRequest::GetTicketsRequest(QNetworkAccessManager *manager, Account *account, int status, int type,
     int groupOrUserId, const QString &sortText, bool isGroup, bool idsOnly, QObject *parent)

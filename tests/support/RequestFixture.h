@@ -72,6 +72,19 @@ inline bool waitFor(QSignalSpy &result, QSignalSpy &failure, int timeoutMs = 100
     return !result.isEmpty();
 }
 
+// Sends the request while the server has the fault on the path; the request must fail with the code.
+inline void compareFailure(SimulatedServer &server, QNetworkAccessManager &manager, const QString &path,
+    const VraxSim::Fault &fault, const Maker &make, int code)
+{
+    server.setFault(path, fault);
+    auto owner = account(server);
+    std::unique_ptr<BaseRequest> request(make(&manager, owner.get()));
+    QSignalSpy failed(request.get(), &BaseRequest::error);
+    request->go();
+    QVERIFY(failed.wait());
+    QCOMPARE(failed.first().at(0).toInt(), code);
+}
+
 } // namespace RequestFixture
 
 Q_DECLARE_METATYPE(RequestFixture::Maker)

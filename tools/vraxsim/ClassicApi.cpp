@@ -118,6 +118,9 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
         { "/api/triggers.json", &ClassicApi::triggers, Route::Read },
         { "/api/newtrigger.json", &ClassicApi::newTrigger, Route::Read },
         { "/api/recommendedsensors.json", &ClassicApi::recommendedSensors, Route::Read },
+        { "/api/toplist.json", &ClassicApi::toplist, Route::Read },
+        { "/api/chartlegend.json", &ClassicApi::chartLegend, Route::Read },
+        { "/api/table.xml", &ClassicApi::xmlTable, Route::Read },
     };
     return table;
 }
@@ -519,6 +522,51 @@ HttpResponse ClassicApi::recommendedSensors(const HttpRequest &request, const Us
             { QStringLiteral("type"), QStringLiteral("http") }, { QStringLiteral("priority"), 2 } });
     }
     return ClassicApiInternal::jsonOf({ { QStringLiteral("recommended"), rows } });
+}
+
+HttpResponse ClassicApi::toplist(const HttpRequest &request, const User &)
+{
+    const int sensor = request.item(QStringLiteral("id")).toInt();
+    const int subId = request.item(QStringLiteral("subId")).toInt();
+    const auto found = std::find_if(m_data.toplists().begin(), m_data.toplists().end(),
+        [sensor, subId](const Item &item) { return item.sensorId == sensor && item.id == subId; });
+    if (found == m_data.toplists().end())
+        return done(false);
+    QJsonArray rows;
+    for (int rank = 1; rank <= 3; ++rank) {
+        rows.append(QJsonObject { { QStringLiteral("rank"), rank },
+            { QStringLiteral("name"), QStringLiteral("host-%1").arg(rank) },
+            { QStringLiteral("bytes"), 1000 / rank } });
+    }
+    return ClassicApiInternal::jsonOf({ { QStringLiteral("name"), found->name },
+        { QStringLiteral("topnumber"), request.item(QStringLiteral("topnumber")) },
+        { QStringLiteral("toplist"), rows } });
+}
+
+HttpResponse ClassicApi::chartLegend(const HttpRequest &request, const User &)
+{
+    const int index = m_data.indexOf(request.item(QStringLiteral("id")).toInt());
+    if (index < 0)
+        return done(false);
+    QJsonArray items;
+    const QList<int> channels = m_data.at(index).kind == NodeKind::Sensor ? m_data.channelIds(index) : QList<int>();
+    for (int channel : channels) {
+        items.append(QJsonObject { { QStringLiteral("id"), channel },
+            { QStringLiteral("name"), m_data.channelName(index, channel) },
+            { QStringLiteral("color"), QStringLiteral("#%1").arg(channel * 40 % 256, 6, 16, QLatin1Char('0')) } });
+    }
+    return ClassicApiInternal::jsonOf({ { QStringLiteral("items"), items } });
+}
+
+HttpResponse ClassicApi::xmlTable(const HttpRequest &request, const User &)
+{
+    if (request.item(QStringLiteral("content")) != QLatin1String("sensortree"))
+        return HttpResponse::error(400, QStringLiteral("Unknown table."));
+    // The spans of the four standard graphs: live, two days, thirty days, a year (seconds or days, caption).
+    return HttpResponse::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vrax><sensortree><nodes><graphs>"
+                              "<graph>60|Live</graph><graph>2d|2 days</graph><graph>30d|30 days</graph>"
+                              "<graph>365d|365 days</graph></graphs></nodes></sensortree></vrax>\n",
+        200, "text/xml");
 }
 
 HttpResponse ClassicApi::done(bool ok) const

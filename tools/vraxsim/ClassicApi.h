@@ -78,6 +78,9 @@ private:
     HttpResponse triggers(const HttpRequest &request, const User &user);
     HttpResponse newTrigger(const HttpRequest &request, const User &);
     HttpResponse recommendedSensors(const HttpRequest &request, const User &);
+    HttpResponse toplist(const HttpRequest &request, const User &);
+    HttpResponse chartLegend(const HttpRequest &request, const User &);
+    HttpResponse xmlTable(const HttpRequest &request, const User &);
 
     HttpResponse done(bool ok) const;
     HttpResponse ticketStep(const HttpRequest &request, const User &user, int action);

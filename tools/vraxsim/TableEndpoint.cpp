@@ -446,6 +446,16 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return items(m_data.storedReports(), true);
     if (content == QLatin1String("toplists"))
         return items(m_data.toplists(), false);
+    if (content == QLatin1String("topidx")) {
+        // One stored time slot per hour of the last day, newest first.
+        QList<QJsonObject> rows;
+        for (int hour = 0; hour < 24; ++hour) {
+            const double time = m_data.now() - hour / 24.0;
+            rows.append({ { QStringLiteral("datetime"), DataSet::fromRaw(time).toString(Qt::ISODate) },
+                { QStringLiteral("datetime_raw"), time } });
+        }
+        return objects(rows);
+    }
     return nullptr;
 }
 

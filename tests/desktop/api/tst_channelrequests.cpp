@@ -1,6 +1,8 @@
 #include "desktop/api/GetChannelsRequest.h"
 #include "desktop/api/GetLibraryListRequest.h"
 #include "desktop/api/GetLibraryRequest.h"
+#include "desktop/api/GetMapsRequest.h"
+#include "desktop/api/Map.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -22,6 +24,9 @@ private slots:
     void primaryChannelComesFirst();
     void sensorModeCarriesTheSensorsState();
     void libraries();
+    void maps();
+    void longMapNamesAreCut_data();
+    void longMapNamesAreCut();
     void failingReplies_data();
     void failingReplies();
 
@@ -103,6 +108,11 @@ void TestChannelRequests::tableItems_data()
                                          { "filter_parentid", "-6" }, { "sortby", "name" }, { "start", "0" },
                                          { "count", "*" } }
                                   << QStringList { "id" };
+    QTest::newRow("maps") << Maker([](QNetworkAccessManager *m, Account *a) { return new GetMapsRequest(m, a); })
+                          << QMetaMethod::fromSignal(&GetMapsRequest::mapsReceived).methodSignature()
+                          << Items { { "content", "maps" }, { "columns", "objid,name,comments" }, { "sortby", "name" },
+                                 { "start", "0" }, { "count", "*" } }
+                          << QStringList { "id" };
     QTest::newRow("one library") << Maker([](QNetworkAccessManager *m, Account *a) {
         return new GetLibraryRequest(m, a, 800);
     }) << QMetaMethod::fromSignal(&GetLibraryRequest::libraryReceived).methodSignature()
@@ -199,6 +209,49 @@ void TestChannelRequests::libraries()
     QVERIFY(rows.first().toObject().contains(QLatin1String("name")));
 }
 
+void TestChannelRequests::maps()
+{
+    const QList<VraxSim::Item> expected
+        = m_server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) { return data.maps(); });
+    QVERIFY(!expected.isEmpty());
+    auto owner = RequestFixture::account(m_server);
+    QObject view;
+    GetMapsRequest request(&m_manager, owner.get(), &view);
+    QSignalSpy received(&request, &GetMapsRequest::mapsReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QVERIFY(RequestFixture::waitFor(received, failed));
+    const QList<Map *> maps = received.first().at(0).value<QList<Map *>>();
+    QCOMPARE(maps.size(), expected.size());
+    for (Map *map : maps) {
+        QCOMPARE(map->parent(), &view);
+        const auto found = std::find_if(
+            expected.begin(), expected.end(), [map](const VraxSim::Item &item) { return item.id == map->objectId(); });
+        QVERIFY(found != expected.end());
+        QCOMPARE(map->name(), GetMapsRequest::shownName(found->name));
+        QCOMPARE(map->url().path(), QStringLiteral("/mapshow.htm"));
+        QCOMPARE(QUrlQuery(map->url()).queryItemValue(QStringLiteral("id")), QString::number(found->id));
+    }
+}
+
+void TestChannelRequests::longMapNamesAreCut_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("short") << 3 << 3;
+    QTest::newRow("exactly 70") << 70 << 70;
+    QTest::newRow("71") << 71 << 73;
+}
+
+void TestChannelRequests::longMapNamesAreCut()
+{
+    QFETCH(int, length);
+    QFETCH(int, shown);
+    const QString name = GetMapsRequest::shownName(QString(length, QLatin1Char('m')));
+    QCOMPARE(name.size(), shown);
+    QCOMPARE(name.endsWith(QLatin1String("...")), length > 70);
+}
+
 void TestChannelRequests::failingReplies_data()
 {
     QTest::addColumn<Maker>("make");
@@ -208,8 +261,9 @@ void TestChannelRequests::failingReplies_data()
         = [](QNetworkAccessManager *m, Account *a) { return new GetChannelsRequest(m, a, 2001, false, false); };
     const Maker libraryList = [](QNetworkAccessManager *m, Account *a) { return new GetLibraryListRequest(m, a); };
     const Maker library = [](QNetworkAccessManager *m, Account *a) { return new GetLibraryRequest(m, a, 800); };
-    for (const auto &[name, make] :
-        { std::pair { "channels", channelList }, { "library list", libraryList }, { "library", library } }) {
+    const Maker maps = [](QNetworkAccessManager *m, Account *a) { return new GetMapsRequest(m, a); };
+    for (const auto &[name, make] : { std::pair { "channels", channelList }, { "library list", libraryList },
+             { "library", library }, { "maps", maps } }) {
         QTest::addRow("%s, not JSON", name) << make << Fault::of(Fault::MalformedJson) << int(VraxError::InvalidJson);
         QTest::addRow("%s, cut off", name) << make << Fault::of(Fault::TruncatedJson) << int(VraxError::InvalidJson);
         QTest::addRow("%s, no array", name) << make << Fault::of(Fault::EmptyJson) << int(VraxError::InvalidJson);
@@ -225,13 +279,7 @@ void TestChannelRequests::failingReplies()
     QFETCH(Maker, make);
     QFETCH(Fault, fault);
     QFETCH(int, code);
-    m_server.setFault(QStringLiteral("/api/table.json"), fault);
-    auto owner = RequestFixture::account(m_server);
-    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
-    QSignalSpy failed(request.get(), &BaseRequest::error);
-    request->go();
-    QVERIFY(failed.wait());
-    QCOMPARE(failed.first().at(0).toInt(), code);
+    RequestFixture::compareFailure(m_server, m_manager, QStringLiteral("/api/table.json"), fault, make, code);
 }
 
 VRAX_TEST_MAIN(TestChannelRequests)

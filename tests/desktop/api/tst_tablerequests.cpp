@@ -1,4 +1,8 @@
+#include "desktop/api/GetAlarmTableRequest.h"
+#include "desktop/api/GetDatasetRequest.h"
+#include "desktop/api/GetLogsRequest.h"
 #include "desktop/api/GetSensorsRequest.h"
+#include "desktop/api/GetTicketsRequest.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -22,6 +26,9 @@ private slots:
     void rowsOfTheServer();
     void failingReplies_data();
     void failingReplies();
+    void valueKeysAreNumbered_data();
+    void valueKeysAreNumbered();
+    void valueTableOfTheServer();
 
 private:
     SimulatedServer m_server;
@@ -125,6 +132,56 @@ void TestTableRequests::pageItems_data()
         << Maker([](QNetworkAccessManager *m, Account *a) { return new GetSensorsRequest(m, a, 1, 2001); }) << 0 << -1
         << Items { { "sortby", "probegroupdevice" }, { "id", "2001" }, { "content", "sensors" } }
         << QStringList { "filter_status" };
+    QTest::newRow("alarm table")
+        << Maker([](QNetworkAccessManager *m, Account *a) {
+               return new GetAlarmTableRequest(m, a, 0, GetSensorsRequest::LastValue, Qt::AscendingOrder);
+           })
+        << 0 << 25
+        << (Items { { "content", "sensors" }, { "tableid", "alarmtable" }, { "sortable", "true" }, { "id", "0" },
+                { "sortby", "-lastvalue" }, { "count", "25" },
+                { "columns",
+                    "downtimesince,objid,device,name,lastvalue,status,message=textraw,priority=textraw,parentid" } }
+               + statusItems({ "5", "4", "10", "13", "14" }))
+        << QStringList();
+    QTest::newRow("value table") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetDatasetRequest(m, a, 2001, 2, QStringLiteral("-datetime"));
+    }) << 0 << 50
+                                 << Items { { "content", "values" }, { "tableid", "valuetable" }, { "graphid", "2" },
+                                        { "id", "2001" }, { "sortby", "-datetime" },
+                                        { "columns", "datetime,value_,coverage" } }
+                                 << QStringList();
+    QTest::newRow("log page after the first")
+        << Maker([](QNetworkAccessManager *m, Account *a) {
+               return new GetLogsRequest(
+                   m, a, -1, false, QStringLiteral("&filter_type_raw=probenode"), QStringLiteral("-datetime"));
+           })
+        << 20 << 20
+        << Items { { "content", "messages" }, { "start", "21" }, { "count", "20" }, { "filter_type_raw", "probenode" },
+               { "columns", "objid,datetime,parent,type,user,name,status,message,usertime,basetype" } }
+        << QStringList { "id" };
+    QTest::newRow("history of an object") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetLogsRequest(m, a, 2001, true, QString(), QStringLiteral("-datetime"));
+    }) << 0 << 20 << Items { { "content", "history" }, { "start", "0" }, { "id", "2001" } }
+                                          << QStringList();
+    QTest::newRow("open tickets of a user, ids only") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetTicketsRequest(m, a, 1, 0, 100, QStringLiteral("datetime"), false, true);
+    }) << 0 << -1
+                                                      << Items { { "content", "tickets" }, { "columns", "objid" },
+                                                             { "filter_status", "1" }, { "filter_user", "100" } }
+                                                      << QStringList { "filter_type", "filter_group", "id" };
+    QTest::newRow("tickets of a group by type")
+        << Maker([](QNetworkAccessManager *m, Account *a) {
+               return new GetTicketsRequest(m, a, 0, 3, 200, QStringLiteral("-datetime"), true, false);
+           })
+        << 0 << -1
+        << Items { { "filter_type", "3" }, { "filter_group", "200" },
+               { "columns",
+                   "datetime,priority=textraw,parentid,message=textraw,user,status,name,objid,type,basetype,"
+                   "tickettype,usertime" } }
+        << QStringList { "filter_status", "filter_user" };
+    QTest::newRow("tickets without a user") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetTicketsRequest(m, a, 0, 0, 0, QStringLiteral("-datetime"), false, false);
+    }) << 0 << -1 << Items {} << QStringList { "filter_status", "filter_type", "filter_user", "filter_group" };
     QTest::newRow("last value descending") << sensors(Type::All, GetSensorsRequest::LastValue, Qt::DescendingOrder, -1)
                                            << 0 << -1 << Items { { "sortby", "-lastvalue" } } << QStringList();
 }
@@ -204,12 +261,62 @@ void TestTableRequests::failingReplies()
     QFETCH(int, code);
     m_server.setFault(QStringLiteral("/api/table.json"), fault);
     auto owner = RequestFixture::account(m_server);
-    GetSensorsRequest request(&m_manager, owner.get(), Type::All, GetSensorsRequest::Name, Qt::AscendingOrder, -1);
+    const QList<BaseRequest *> requests {
+        new GetSensorsRequest(&m_manager, owner.get(), Type::All, GetSensorsRequest::Name, Qt::AscendingOrder, -1),
+        new GetAlarmTableRequest(&m_manager, owner.get(), 0, GetSensorsRequest::Name, Qt::AscendingOrder),
+        new GetDatasetRequest(&m_manager, owner.get(), 2001, 0, QString()),
+        new GetLogsRequest(&m_manager, owner.get(), -1, false, QString(), QString()),
+        new GetTicketsRequest(&m_manager, owner.get(), 0, 0, 0, QString(), false, false),
+    };
+    for (BaseRequest *request : requests) {
+        QSignalSpy received(request, &AbstractRequest::jsonReceived);
+        QSignalSpy failed(request, &BaseRequest::error);
+        request->go();
+        QVERIFY2(!RequestFixture::waitFor(received, failed), request->metaObject()->className());
+        QCOMPARE(failed.first().at(0).toInt(), code);
+    }
+    qDeleteAll(requests);
+}
+
+void TestTableRequests::valueKeysAreNumbered_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("numbered");
+    QTest::newRow("single value unchanged")
+        << QByteArray(R"({"values":[{"datetime":"x","value":"1 ms","value_raw":1}]})")
+        << QByteArray(R"({"values":[{"datetime":"x","value":"1 ms","value_raw":1}]})");
+    QTest::newRow("two rows of two channels")
+        << QByteArray(R"({"values":[{"value":"1","value_raw":1,"value":"2"},{"value":"3","value":"4"}]})")
+        << QByteArray(R"({"values":[{"value01":"1","value_raw":1,"value02":"2"},{"value01":"3","value02":"4"}]})");
+    QTest::newRow("empty") << QByteArray() << QByteArray();
+}
+
+void TestTableRequests::valueKeysAreNumbered()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, numbered);
+    QCOMPARE(GetDatasetRequest::numberValueKeys(body), numbered);
+}
+
+void TestTableRequests::valueTableOfTheServer()
+{
+    const int sensor = m_server.simulation().withState([](auto &data, auto &, auto &) {
+        for (const auto &node : data.nodes()) {
+            if (node.alive && node.kind == VraxSim::NodeKind::Sensor)
+                return node.id;
+        }
+        return -1;
+    });
+    auto owner = RequestFixture::account(m_server);
+    GetDatasetRequest request(&m_manager, owner.get(), sensor, 0, QStringLiteral("-datetime"));
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     QSignalSpy failed(&request, &BaseRequest::error);
-    request.go();
-    QVERIFY(!RequestFixture::waitFor(received, failed));
-    QCOMPARE(failed.first().at(0).toInt(), code);
+    request.go(0u, 3u);
+    QVERIFY(RequestFixture::waitFor(received, failed));
+    const QJsonArray rows = received.first().at(0).toJsonObject().value(QLatin1String("values")).toArray();
+    QCOMPARE(rows.size(), 3);
+    QVERIFY(rows.first().toObject().contains(QLatin1String("value01")));
+    QVERIFY(!rows.first().toObject().contains(QLatin1String("value")));
 }
 
 VRAX_TEST_MAIN(TestTableRequests)

@@ -1,7 +1,12 @@
 #include "desktop/api/GetDeviceIconRequest.h"
+#include "desktop/api/GetNodeDetailsRequest.h"
+#include "desktop/api/GetObjectStatusRequest.h"
 #include "desktop/api/GetPGDTreeRequest.h"
+#include "desktop/api/GetPropertyRequest.h"
 #include "desktop/api/GetSensorDetailsRequest.h"
+#include "desktop/api/GetSensorTypesInUse.h"
 #include "desktop/api/GetSensorsByIdRequest.h"
+#include "desktop/api/GetSensorsByTagRequest.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/widgets/DeviceIcons.h"
 #include "support/RequestFixture.h"
@@ -24,6 +29,9 @@ private slots:
     void tableItems_data();
     void tableItems();
     void treeHoldsNoSensors();
+    void objectReads_data();
+    void objectReads();
+    void tagSensorsFollowTheCallersSort();
     void sensorIdsInPages_data();
     void sensorIdsInPages();
     void malformedReplies_data();
@@ -119,6 +127,92 @@ void TestTreeRequests::tableItems()
     RequestFixture::compareOnlyRequest(m_server, QStringLiteral("/api/table.json"), "GET", expected, absent);
 }
 
+void TestTreeRequests::objectReads_data()
+{
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<Items>("expected");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("value");
+
+    const int sensor = sensorIds().first();
+    const QString name = m_server.simulation().withState(
+        [sensor](VraxSim::DataSet &data, auto &, auto &) { return data.node(sensor)->name; });
+    const QString id = QString::number(sensor);
+    QTest::newRow("node details") << Maker(
+        [sensor](QNetworkAccessManager *m, Account *a) { return new GetNodeDetailsRequest(m, a, sensor); })
+                                  << "/api/getsensordetails.json" << Items { { "id", id } }
+                                  << QByteArray("jsonReceived(QJsonObject)") << "sensordata" << name;
+    QTest::newRow("object status") << Maker([sensor](QNetworkAccessManager *m, Account *a) {
+        return new GetObjectStatusRequest(m, a, sensor);
+    }) << "/api/objectstatus.json" << Items { { "id", id } }
+                                   << QByteArray("success(QJsonObject)") << "name" << name;
+    QTest::newRow("property") << Maker([sensor](QNetworkAccessManager *m, Account *a) {
+        return new GetPropertyRequest(m, a, sensor, QStringLiteral("name"));
+    }) << "/api/getobjectproperty.htm"
+                              << Items { { "id", id }, { "show", "text" }, { "name", "name" } }
+                              << QByteArray("propertyReceived(QString)") << QString() << name;
+    QTest::newRow("property with a look-alike name") << Maker([sensor](QNetworkAccessManager *m, Account *a) {
+        return new GetPropertyRequest(m, a, sensor, QStringLiteral("a&id=1#b"));
+    }) << "/api/getobjectproperty.htm" << Items { { "id", id }, { "name", "a&id=1#b" } }
+                                                     << QByteArray("propertyReceived(QString)") << QString()
+                                                     << "(Property not found)";
+    QTest::newRow("sensor types") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetSensorTypesInUse(m, a);
+    }) << "/api/sensortypesinuse.json"
+                                  << Items {} << QByteArray("jsonReceived(QJsonObject)") << "types" << QString();
+}
+
+void TestTreeRequests::objectReads()
+{
+    QFETCH(Maker, make);
+    QFETCH(QString, path);
+    QFETCH(Items, expected);
+    QFETCH(QByteArray, signal);
+    QFETCH(QString, member);
+    QFETCH(QString, value);
+    auto owner = RequestFixture::account(m_server);
+    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
+    QSignalSpy received(request.get(), QByteArray("2" + signal).constData());
+    QSignalSpy failed(request.get(), &BaseRequest::error);
+    request->go();
+    QVERIFY(RequestFixture::waitFor(received, failed));
+    RequestFixture::compareOnlyRequest(m_server, path, "GET", expected);
+    const QVariant result = received.first().at(0);
+    if (member.isEmpty()) {
+        QCOMPARE(result.toString(), value);
+        return;
+    }
+    const QJsonValue found = result.toJsonObject().value(member);
+    if (value.isEmpty())
+        QVERIFY(found.isArray() && !found.toArray().isEmpty());
+    else
+        QCOMPARE(found.isObject() ? found.toObject().value(QLatin1String("name")).toString() : found.toString(), value);
+}
+
+void TestTreeRequests::tagSensorsFollowTheCallersSort()
+{
+    const QString tag = QStringLiteral("a&filter_tags=x#y");
+    QString sort = QStringLiteral("name");
+    auto owner = RequestFixture::account(m_server);
+    GetSensorsByTagRequest request(&m_manager, owner.get(), -1, tag, sort);
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QVERIFY(RequestFixture::waitFor(received, failed));
+    sort = QStringLiteral("-name");
+    request.go(0u, 10u);
+    QTRY_COMPARE(received.size(), 2);
+    const QList<VraxSim::HttpRequest> sent = m_server.requests(QStringLiteral("/api/table.json"));
+    QCOMPARE(sent.size(), 2);
+    const Items common { { "content", "reportsensors" }, { "filter_tags", "@tag(" + tag + ")" }, { "start", "0" },
+        { "count", "*" } };
+    RequestFixture::compareItems(sent.at(0), common + Items { { "sortby", "name" } });
+    RequestFixture::compareItems(sent.at(1), common + Items { { "sortby", "-name" } });
+    QVERIFY(received.first().at(0).toJsonObject().value(QLatin1String("reportsensors")).isArray());
+}
+
 void TestTreeRequests::treeHoldsNoSensors()
 {
     auto owner = RequestFixture::account(m_server);
@@ -199,14 +293,7 @@ void TestTreeRequests::malformedReplies()
     QFETCH(Maker, make);
     QFETCH(Fault, fault);
     QFETCH(int, code);
-    m_server.setFault(QStringLiteral("/api/table.json"), fault);
-    auto owner = RequestFixture::account(m_server);
-    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
-    QSignalSpy received(request.get(), &AbstractRequest::jsonReceived);
-    QSignalSpy failed(request.get(), &BaseRequest::error);
-    request->go();
-    QVERIFY(!RequestFixture::waitFor(received, failed));
-    QCOMPARE(failed.first().at(0).toInt(), code);
+    RequestFixture::compareFailure(m_server, m_manager, QStringLiteral("/api/table.json"), fault, make, code);
 }
 
 void TestTreeRequests::pageWithoutRowsGoesOn()
