@@ -164,6 +164,15 @@ void BaseRequest::initAPIv2Headers(QNetworkRequest *request) const
     request->setRawHeader("X-Client-Type", "vududad");
 }
 
+QNetworkRequest BaseRequest::createAPIv2JsonRequest(const QUrl &url) const
+{
+    QNetworkRequest request = createNetworkRequest();
+    initAPIv2Headers(&request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setUrl(url);
+    return request;
+}
+
 void BaseRequest::get(const QNetworkRequest &request)
 {
     m_aborted.storeRelaxed(0);

@@ -59,6 +59,8 @@ signals:
 protected:
     QNetworkRequest createNetworkRequest() const;
     void initAPIv2Headers(QNetworkRequest *request) const;
+    // A request to the second API: the headers above and a JSON content type.
+    QNetworkRequest createAPIv2JsonRequest(const QUrl &url) const;
     void get(const QNetworkRequest &request);
     void getWithRootKey(const QNetworkRequest &request, const QString &key);
     void post(const QNetworkRequest &request, const QByteArray &body);

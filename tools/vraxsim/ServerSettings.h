@@ -17,6 +17,8 @@ struct ServerSettings
     QString ssoProvider;
     bool recommenderEnabled = true;
     QString appServerState = QStringLiteral("running");
+    // Devices the device list counts in its total but never lists (hidden by rights, say).
+    int unlistedDevices = 0;
 };
 
 } // namespace VraxSim
