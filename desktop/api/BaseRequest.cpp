@@ -328,6 +328,41 @@ std::optional<QJsonDocument> BaseRequest::parseJsonReply(QNetworkReply *reply, c
     return std::nullopt;
 }
 
+std::optional<QJsonObject> BaseRequest::parseRootObject(
+    QNetworkReply *reply, const char *logPrefix, const QString &arrayKey, const char *missingText)
+{
+    const std::optional<QJsonDocument> document = parseJsonReply(reply, logPrefix);
+    if (!document)
+        return std::nullopt;
+    const QJsonObject root = document->object();
+    if (!arrayKey.isEmpty() && !root.value(arrayKey).isArray()) {
+        qCritical().noquote() << missingText;
+        emit error(VraxError::InvalidJson, tr("Invalid JSON"));
+        return std::nullopt;
+    }
+    return root;
+}
+
+void BaseRequest::postForm(QNetworkRequest request, const QUrlQuery &form)
+{
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    post(request, form.query(QUrl::EncodeUnicode).toUtf8());
+}
+
+QString BaseRequest::formValue(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+QString BaseRequest::errorElementText(const QByteArray &body)
+{
+    static const QRegularExpression breaks(QStringLiteral("[\\n\\t\\r]"));
+    QString text = QString::fromUtf8(body);
+    text.replace(breaks, QStringLiteral(" "));
+    const int start = text.indexOf(QLatin1String("<error>")) + 7;
+    return text.mid(start, text.indexOf(QLatin1String("</error>")) - start);
+}
+
 bool BaseRequest::fixJson()
 {
     static const QByteArray broken = QByteArrayLiteral("\":INF");
@@ -349,7 +384,12 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     const bool timedOut = reply->property("timedout").isValid();
     const BaseRequestInternal::Failure failure = BaseRequestInternal::failureOf(reply->error(), timedOut);
     VraxError::ErrorCode code = failure.code;
-    const QString message = tr(failure.message);
+    QString message = tr(failure.message);
+    if (m_serverMessages && httpStatus >= 400) {
+        m_replyBuffer.append(reply->readAll());
+        if (m_replyBuffer.contains("<error>"))
+            message = errorElementText(m_replyBuffer).trimmed();
+    }
     if (timedOut && reply->error() == QNetworkReply::OperationCanceledError && !m_quiet) {
         qWarning() << tr("Request failed due to internal timeout - this points either to a loss of connection or "
                          "to an overloaded Vrax core server that takes too long to reply to our requests.");

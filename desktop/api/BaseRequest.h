@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QSslError>
+#include <QUrlQuery>
 #include <optional>
 
 class Account;
@@ -74,10 +75,24 @@ protected:
     // again, else log "<logPrefix> JSON Error:" with the parser's text and report InvalidJson. Empty when the caller
     // has nothing more to do.
     std::optional<QJsonDocument> parseJsonReply(QNetworkReply *reply, const char *logPrefix);
+    // parseJsonReply, then, given an array key, the check that the root object holds an array under it: a missing
+    // array logs missingText and reports InvalidJson. Empty when the caller has nothing more to do.
+    std::optional<QJsonObject> parseRootObject(
+        QNetworkReply *reply, const char *logPrefix, const QString &arrayKey = QString(), const char *missingText = "");
+    // Sends the form as "application/x-www-form-urlencoded" to the request's URL.
+    void postForm(QNetworkRequest request, const QUrlQuery &form);
+
+    // A form or query value encoded so that "&", "=", "+", "#" and "%" reach the server as typed.
+    static QString formValue(const QString &text);
+    // The text of the first "<error>" element of a server's error page, line breaks made blanks; the text from the
+    // seventh character on when the page has none.
+    static QString errorElementText(const QByteArray &body);
 
     Account *account() const { return m_account; }
     int sqlId() const { return m_sqlId; }
     void setQuiet(bool quiet) { m_quiet = quiet; }
+    // A refused call reports the reason of the server's error page instead of the generic text of its status.
+    void setServerMessages(bool on) { m_serverMessages = on; }
     bool isQuiet() const { return m_quiet; }
     const QByteArray &replyBuffer() const { return m_replyBuffer; }
     QByteArray &replyBuffer() { return m_replyBuffer; }
@@ -98,6 +113,7 @@ private:
     QAtomicInt m_aborted;
     int m_sqlId = -1;
     bool m_quiet = false;
+    bool m_serverMessages = false;
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<Account> m_account;
     QByteArray m_replyBuffer;

@@ -5,13 +5,6 @@
 
 #include <QUrlQuery>
 
-namespace GetPasshashRequestInternal {
-QString formValue(const QString &text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text));
-}
-} // namespace GetPasshashRequestInternal
-
 GetPasshashRequest::GetPasshashRequest(
     QNetworkAccessManager *manager, Account *account, int credentialKind, const QString &secret, QObject *parent)
     : BaseRequest(manager, account, parent)
@@ -21,7 +14,6 @@ GetPasshashRequest::GetPasshashRequest(
 
 void GetPasshashRequest::go()
 {
-    using GetPasshashRequestInternal::formValue;
     // Typed texts are encoded before they enter the form, so that "+", "&" and "%" reach the server as typed.
     QUrlQuery form;
     form.addQueryItem(QStringLiteral("username"), formValue(account()->username()));
@@ -32,10 +24,9 @@ void GetPasshashRequest::go()
 
     QNetworkRequest request = createNetworkRequest();
     request.setUrl(UrlFactory::passhashUrl(account()));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
     // A server that answers the login with a redirect is on another protocol or port: that answer is reported.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    post(request, form.query(QUrl::EncodeUnicode).toUtf8());
+    postForm(request, form);
 }
 
 void GetPasshashRequest::successReply(QNetworkReply *reply)

@@ -138,7 +138,7 @@ QString graphStyling(bool showLegend)
 
 QString hideItem(const QString &hiddenChannels)
 {
-    return hiddenChannels.isEmpty() ? QString() : QStringLiteral("&hide=") + hiddenChannels;
+    return hiddenChannels.isEmpty() ? QString() : QStringLiteral("&hide=") + encoded(hiddenChannels);
 }
 
 QString rangeDate(const QDateTime &dateTime)
@@ -222,7 +222,7 @@ QUrl triggerTableUrl(const Account *account, int objectId, const QString &conten
 {
     return authenticated(account,
         QStringLiteral("/api/table.json?id=") + number(objectId) + QStringLiteral("&columns=content&content=")
-            + content);
+            + encoded(content));
 }
 
 QUrl sysInfoTableUrl(
@@ -231,7 +231,7 @@ QUrl sysInfoTableUrl(
     return authenticated(account,
         QStringLiteral("/api/table.json?content=sysinfo&usecaption=true&headers=") + columns
             + QStringLiteral("&columns=") + columns + QStringLiteral("&id=") + number(objectId)
-            + QStringLiteral("&category=") + category + QStringLiteral("&sortby=") + sortBy);
+            + QStringLiteral("&category=") + encoded(category) + QStringLiteral("&sortby=") + sortBy);
 }
 
 QUrl toplistsUrl(const Account *account)
@@ -309,7 +309,8 @@ QUrl triggersUrl(const Account *account, int objectId)
 QUrl newTriggerUrl(const Account *account, int parentId, const QString &triggerClass)
 {
     return authenticated(account,
-        QStringLiteral("/api/newtrigger.json?class=") + triggerClass + QStringLiteral("&parid=") + number(parentId));
+        QStringLiteral("/api/newtrigger.json?class=") + encoded(triggerClass) + QStringLiteral("&parid=")
+            + number(parentId));
 }
 
 QUrl chartLegendUrl(const Account *account, int objectId, bool darkTheme)
@@ -356,20 +357,21 @@ QUrl findDuplicatesUrl(const Account *account, int objectId)
 QUrl sysInfoUrl(const Account *account, int objectId, const QString &kind)
 {
     return authenticated(account,
-        QStringLiteral("/api/sysinfo.json?content=sysinfo&id=") + number(objectId) + QStringLiteral("&kind=") + kind);
+        QStringLiteral("/api/sysinfo.json?content=sysinfo&id=") + number(objectId) + QStringLiteral("&kind=")
+            + encoded(kind));
 }
 
 QUrl sysInfoCheckNowUrl(const Account *account, int objectId, const QString &kind)
 {
-    return authenticated(
-        account, QStringLiteral("/api/sysinfochecknow.json?id=") + number(objectId) + QStringLiteral("&kind=") + kind);
+    return authenticated(account,
+        QStringLiteral("/api/sysinfochecknow.json?id=") + number(objectId) + QStringLiteral("&kind=") + encoded(kind));
 }
 
 QUrl toplistUrl(const Account *account, int sensorId, int toplistId, const QString &topNumber)
 {
     return authenticated(account,
         QStringLiteral("/api/toplist.json?id=") + number(sensorId) + QStringLiteral("&subId=") + number(toplistId)
-            + QStringLiteral("&topnumber=") + topNumber + QStringLiteral("&count=*"));
+            + QStringLiteral("&topnumber=") + encoded(topNumber) + QStringLiteral("&count=*"));
 }
 
 QUrl udpMessageListRequestUrl(
@@ -454,8 +456,8 @@ QUrl deleteObjectsUrl(const Account *account, const QList<int> &objectIds)
 
 QUrl deleteTriggerUrl(const Account *account, int objectId, const QString &triggerId)
 {
-    return authenticated(
-        account, QStringLiteral("/deletesub.htm?id=") + number(objectId) + QStringLiteral("&subid=") + triggerId);
+    return authenticated(account,
+        QStringLiteral("/deletesub.htm?id=") + number(objectId) + QStringLiteral("&subid=") + encoded(triggerId));
 }
 
 QUrl editSettingsUrl(const Account *account)

@@ -4,6 +4,9 @@
 #include "NodeTableSource.h"
 #include "TableEndpoint.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 namespace VraxSim {
@@ -43,6 +46,17 @@ QDateTime parseFormTime(const QString &text)
 QString counter(int value)
 {
     return QString::number(value);
+}
+
+HttpResponse jsonOf(const QJsonObject &object)
+{
+    return HttpResponse::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject triggerRow(const Trigger &trigger)
+{
+    return { { QStringLiteral("subid"), QString::number(trigger.subId) }, { QStringLiteral("type"), trigger.type },
+        { QStringLiteral("nodest"), trigger.text } };
 }
 
 } // namespace ClassicApiInternal
@@ -97,6 +111,13 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
         { "/api/resolveticket.htm", &ClassicApi::ticketResolve, Route::Write },
         { "/api/closeticket.htm", &ClassicApi::ticketClose, Route::Write },
         { "/api/setticketpriority.htm", &ClassicApi::ticketPriority, Route::Write },
+        { "/api/objectstatus.json", &ClassicApi::objectStatus, Route::Read },
+        { "/deletesub.htm", &ClassicApi::deleteTrigger, Route::Write },
+        { "/api/remoteinstallprobe.htm", &ClassicApi::remoteInstallProbe, Route::Write },
+        { "/api/findduplicates.htm", &ClassicApi::findDuplicates, Route::Read },
+        { "/api/triggers.json", &ClassicApi::triggers, Route::Read },
+        { "/api/newtrigger.json", &ClassicApi::newTrigger, Route::Read },
+        { "/api/recommendedsensors.json", &ClassicApi::recommendedSensors, Route::Read },
     };
     return table;
 }
@@ -416,6 +437,88 @@ HttpResponse ClassicApi::health(const HttpRequest &, const User &)
 HttpResponse ClassicApi::chart(const HttpRequest &, const User &)
 {
     return HttpResponse::text(placeholderPng(), 200, "image/png");
+}
+
+HttpResponse ClassicApi::objectStatus(const HttpRequest &request, const User &)
+{
+    const int index = m_data.indexOf(request.item(QStringLiteral("id")).toInt());
+    if (index < 0)
+        return done(false);
+    const Node &n = m_data.at(index);
+    const int status = m_data.status(index);
+    // The members stand at the top level: the client drops any "object" wrapper before it reads them.
+    return ClassicApiInternal::jsonOf({ { QStringLiteral("objid"), n.id }, { QStringLiteral("name"), n.name },
+        { QStringLiteral("status"), QString::number(status) }, { QStringLiteral("statustext"), Status::text(status) },
+        { QStringLiteral("favorite"), n.favorite ? QStringLiteral("1") : QStringLiteral("0") },
+        { QStringLiteral("priority"), n.priority } });
+}
+
+HttpResponse ClassicApi::deleteTrigger(const HttpRequest &request, const User &)
+{
+    bool isNumber = false;
+    const int subId = request.item(QStringLiteral("subid")).toInt(&isNumber);
+    return done(isNumber && m_data.deleteTrigger(request.item(QStringLiteral("id")).toInt(), subId));
+}
+
+HttpResponse ClassicApi::remoteInstallProbe(const HttpRequest &request, const User &)
+{
+    const Node *n = m_data.node(request.item(QStringLiteral("id")).toInt());
+    if (!n || n->kind != NodeKind::Device)
+        return HttpResponse::error(400, QStringLiteral("A remote probe can only be installed on a device."));
+    return HttpResponse::text(
+        QStringLiteral("Installing a remote probe on %1 has started.").arg(n->name).toUtf8(), 200, "text/plain");
+}
+
+HttpResponse ClassicApi::findDuplicates(const HttpRequest &request, const User &)
+{
+    const Node *n = m_data.node(request.item(QStringLiteral("id")).toInt());
+    if (!n)
+        return done(false);
+    return HttpResponse::text(
+        QStringLiteral("<div><p>Possible duplicates of <a href=\"/device.htm?id=%1\">%2</a>: none.</p>"
+                       "<wingui><p>Open in the web interface</p></wingui></div>")
+            .arg(n->id)
+            .arg(n->name.toHtmlEscaped())
+            .toUtf8(),
+        200, "text/html");
+}
+
+HttpResponse ClassicApi::triggers(const HttpRequest &request, const User &user)
+{
+    const int id = request.item(QStringLiteral("id")).toInt();
+    if (!m_data.node(id))
+        return done(false);
+    QJsonArray rows;
+    for (const Trigger &trigger : m_data.triggers(id))
+        rows.append(ClassicApiInternal::triggerRow(trigger));
+    return ClassicApiInternal::jsonOf({ { QStringLiteral("data"), rows },
+        { QStringLiteral("supported"),
+            QJsonArray { QStringLiteral("state"), QStringLiteral("threshold"), QStringLiteral("change"),
+                QStringLiteral("speed"), QStringLiteral("volume") } },
+        { QStringLiteral("readonly"), !user.mayWrite() } });
+}
+
+HttpResponse ClassicApi::newTrigger(const HttpRequest &request, const User &)
+{
+    if (!m_data.node(request.item(QStringLiteral("parid")).toInt()))
+        return done(false);
+    return ClassicApiInternal::jsonOf({ { QStringLiteral("subid"), QStringLiteral("new") },
+        { QStringLiteral("type"), request.item(QStringLiteral("class")) }, { QStringLiteral("nodest"), QString() } });
+}
+
+HttpResponse ClassicApi::recommendedSensors(const HttpRequest &request, const User &)
+{
+    const Node *n = m_data.node(request.item(QStringLiteral("id")).toInt());
+    if (!n)
+        return done(false);
+    QJsonArray rows;
+    if (n->kind == NodeKind::Device) {
+        rows.append(QJsonObject { { QStringLiteral("name"), QStringLiteral("Ping") },
+            { QStringLiteral("type"), QStringLiteral("ping") }, { QStringLiteral("priority"), 3 } });
+        rows.append(QJsonObject { { QStringLiteral("name"), QStringLiteral("HTTP") },
+            { QStringLiteral("type"), QStringLiteral("http") }, { QStringLiteral("priority"), 2 } });
+    }
+    return ClassicApiInternal::jsonOf({ { QStringLiteral("recommended"), rows } });
 }
 
 HttpResponse ClassicApi::done(bool ok) const

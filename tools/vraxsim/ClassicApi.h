@@ -71,6 +71,14 @@ private:
     HttpResponse ticketClose(const HttpRequest &request, const User &user);
     HttpResponse ticketPriority(const HttpRequest &request, const User &);
 
+    HttpResponse objectStatus(const HttpRequest &request, const User &);
+    HttpResponse deleteTrigger(const HttpRequest &request, const User &);
+    HttpResponse remoteInstallProbe(const HttpRequest &request, const User &);
+    HttpResponse findDuplicates(const HttpRequest &request, const User &);
+    HttpResponse triggers(const HttpRequest &request, const User &user);
+    HttpResponse newTrigger(const HttpRequest &request, const User &);
+    HttpResponse recommendedSensors(const HttpRequest &request, const User &);
+
     HttpResponse done(bool ok) const;
     HttpResponse ticketStep(const HttpRequest &request, const User &user, int action);
 

@@ -77,6 +77,12 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
     case Fault::MalformedJson:
         response = HttpResponse::json("{\"treesize\":1,<html>Internal error</html>");
         break;
+    case Fault::EmptyJson:
+        response = HttpResponse::json("{}");
+        break;
+    case Fault::WrongJsonType:
+        response = HttpResponse::json("[1,2,3]");
+        break;
     case Fault::TruncatedJson:
         response = m_simulation->handle(request);
         response.body.truncate(response.body.size() / 2);

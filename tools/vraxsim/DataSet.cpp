@@ -826,6 +826,26 @@ bool DataSet::sortChildren(int id)
     return true;
 }
 
+QList<Trigger> DataSet::triggers(int id) const
+{
+    if (!node(id))
+        return {};
+    return m_triggers.value(id,
+        { { 1, QStringLiteral("state"), QStringLiteral("When sensor state is Down for at least 60 seconds") },
+            { 2, QStringLiteral("threshold"), QStringLiteral("When channel Total is above 90 for 60 seconds") } });
+}
+
+bool DataSet::deleteTrigger(int id, int subId)
+{
+    QList<Trigger> list = triggers(id);
+    const auto found = std::find_if(list.begin(), list.end(), [subId](const Trigger &t) { return t.subId == subId; });
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    m_triggers.insert(id, list);
+    return true;
+}
+
 bool DataSet::approveProbe(int id, bool approve)
 {
     Node *n = node(id);

@@ -152,6 +152,14 @@ struct Ticket
     QList<TicketHistoryEntry> history;
 };
 
+// A notification trigger of an object.
+struct Trigger
+{
+    int subId = 0;
+    QString type; // "state", "threshold", ...
+    QString text;
+};
+
 struct Item
 {
     int id = 0;
@@ -229,6 +237,10 @@ public:
     // Moves the simulated clock on: a few sensors change their state, so alarms come and go.
     void tick(int seconds);
 
+    // The notification triggers of an object: every object has two until the client deletes them.
+    QList<Trigger> triggers(int id) const;
+    bool deleteTrigger(int id, int subId);
+
     QList<int> channelIds(int sensorIndex) const;
     QString channelName(int sensorIndex, int channelId) const;
     double channelValue(int sensorIndex, int channelId, int step) const;
@@ -254,6 +266,7 @@ private:
     QList<LogEntry> m_logs;
     QList<Ticket> m_tickets;
     QList<Item> m_libraries, m_maps, m_reports, m_storedReports, m_toplists;
+    QHash<int, QList<Trigger>> m_triggers; // objects whose triggers changed
 
     mutable bool m_cacheValid = false;
     mutable QVector<int> m_treeOrder;

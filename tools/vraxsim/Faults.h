@@ -18,6 +18,8 @@ struct Fault
         TruncatedJson, // the first half of the real body
         NonFiniteNumbers, // raw numbers written as the bare word INF, as some servers do
         DropConnection, // closes the connection instead of answering
+        EmptyJson, // a JSON object without any member
+        WrongJsonType, // a JSON array where an object is expected
     };
 
     Kind kind = None;

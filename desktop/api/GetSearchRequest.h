@@ -1,0 +1,42 @@
+#pragma once
+
+#include "desktop/api/GetSensorsRequest.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/Ticket.h"
+
+// Searches one server for objects of one kind whose texts match, sorted and filtered by sensor state; the results
+// come as records, page by page.
+class GetSearchRequest : public PagedTableRequest
+{
+    Q_OBJECT
+public:
+    GetSearchRequest(QNetworkAccessManager *manager, Account *account, const QString &searchText, int returnType,
+        GetSensorsRequest::SortBy sortBy, Qt::SortOrder sortOrder, Vrax::SensorsRequestTypes requestTypes,
+        QObject *parent = nullptr);
+
+    // Fewer columns: the searcher's light mode.
+    void setReducedColumns(bool reduced);
+
+    using PagedTableRequest::go;
+    void go(int start, const QString &count) override;
+
+signals:
+    void receivedPgdObjects(const QList<PGDObject> &objects, int matchCountInServer);
+    void receivedSensors(const QList<Sensor> &sensors, int matchCountInServer);
+    void receivedTickets(const QList<Ticket> &tickets, int matchCountInServer);
+    void completedSearch(bool emptyResults);
+
+protected:
+    void successReply(QNetworkReply *reply) override;
+
+private:
+    // The records of the reply's rows; the number of records read.
+    int emitRecords(const QJsonObject &root);
+
+    QString m_searchText;
+    int m_returnType;
+    QString m_sortText;
+    Vrax::SensorsRequestTypes m_requestTypes;
+    bool m_reducedColumns = false;
+};

@@ -1,0 +1,11 @@
+#include "PagedTableRequest.h"
+
+void PagedTableRequest::go(uint start, uint count)
+{
+    go(int(start), QString::number(count));
+}
+
+void PagedTableRequest::go()
+{
+    go(0, QStringLiteral("*"));
+}

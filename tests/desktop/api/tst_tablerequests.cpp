@@ -1,0 +1,216 @@
+#include "desktop/api/GetSensorsRequest.h"
+#include "support/RequestFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonArray>
+
+using RequestFixture::Items;
+using RequestFixture::Maker;
+using Type = Vrax::SensorsRequestType;
+using VraxSim::Fault;
+
+// The paged table requests: what each sends for a page, and what it makes of the server's answers.
+class TestTableRequests : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void pageItems_data();
+    void pageItems();
+    void pagesOfOneRequest();
+    void rowsOfTheServer();
+    void failingReplies_data();
+    void failingReplies();
+
+private:
+    SimulatedServer m_server;
+    QNetworkAccessManager m_manager;
+};
+
+namespace {
+Maker sensors(Vrax::SensorsRequestTypes types, GetSensorsRequest::SortBy key, Qt::SortOrder order, int id)
+{
+    return [=](QNetworkAccessManager *m, Account *a) { return new GetSensorsRequest(m, a, types, key, order, id); };
+}
+
+Maker sensorsWithFilter(
+    Vrax::SensorsRequestTypes types, GetSensorsRequest::SortBy key, Qt::SortOrder order, const QString &filter)
+{
+    return [=](QNetworkAccessManager *m, Account *a) { return new GetSensorsRequest(m, a, types, key, order, filter); };
+}
+
+Items statusItems(const QStringList &values)
+{
+    Items items;
+    for (const QString &value : values)
+        items.append({ QStringLiteral("filter_status"), value });
+    return items;
+}
+} // namespace
+
+void TestTableRequests::initTestCase()
+{
+    QVERIFY(m_server.start());
+}
+
+void TestTableRequests::init()
+{
+    m_server.clearFaults();
+    m_server.clearRequests();
+}
+
+void TestTableRequests::pageItems_data()
+{
+    QTest::addColumn<Maker>("make");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Items>("expected");
+    QTest::addColumn<QStringList>("absent");
+
+    const GetSensorsRequest::SortBy name = GetSensorsRequest::Name;
+    const QString sensorColumns = GetSensorsRequest::sensorColumns();
+    QTest::newRow("all sensors, no filter")
+        << sensors({}, name, Qt::AscendingOrder, -1) << 0 << -1
+        << Items { { "content", "sensors" }, { "columns", sensorColumns }, { "sortby", "name" }, { "start", "0" },
+               { "count", "*" }, { "subcheck", "1" }, { "output", "json" } }
+        << QStringList { "id", "filter_status" };
+    QTest::newRow("down and warning, either order")
+        << sensors(Vrax::SensorsRequestTypes(Type::Warning) | Type::Down, name, Qt::DescendingOrder, 40) << 40 << 20
+        << (Items { { "sortby", "-name" }, { "start", "40" }, { "count", "20" }, { "id", "40" } }
+               + statusItems({ "5", "4" }))
+        << QStringList();
+    QTest::newRow("object id 0 is sent") << sensors(Type::All, name, Qt::AscendingOrder, 0) << 0 << -1
+                                         << Items { { "id", "0" } } << QStringList { "filter_status" };
+    QTest::newRow("all with down has no filter")
+        << sensors(Vrax::SensorsRequestTypes(Type::All) | Type::Down, name, Qt::AscendingOrder, -1) << 0 << -1
+        << Items { { "content", "sensors" } } << QStringList { "filter_status" };
+    QTest::newRow("library objects") << sensors(
+        Vrax::SensorsRequestTypes(Type::LibraryObjects) | Type::Down, name, Qt::AscendingOrder, 800)
+                                     << 0 << -1 << Items { { "content", "libobjects" }, { "id", "800" } }
+                                     << QStringList { "filter_status" };
+    QTest::newRow("paused") << sensors(Type::Paused, name, Qt::AscendingOrder, -1) << 0 << -1
+                            << statusItems({ "7", "8", "9", "11", "12" }) << QStringList();
+    QTest::newRow("alarms ignore the sort key")
+        << sensors(Type::Alarms, name, Qt::AscendingOrder, -1) << 0 << -1
+        << (Items { { "sortby", "-downtimesince" },
+                { "columns", "objid,name,message,status,probe,group,device,downtimesince,priority=textraw" } }
+               + statusItems({ "5", "14", "4" }))
+        << QStringList();
+    QTest::newRow("top list drops the minus of the sort column")
+        << sensorsWithFilter(
+               Type::TopList, GetSensorsRequest::Downtime, Qt::DescendingOrder, QStringLiteral("&filter_type=ping"))
+        << 0 << 10
+        << Items { { "columns", "downtime," + sensorColumns }, { "filter_type", "ping" }, { "sortby", "-downtime" } }
+        << QStringList { "filter_status" };
+    QTest::newRow("top list ascending") << sensorsWithFilter(Type::TopList, name, Qt::AscendingOrder, QString()) << 0
+                                        << 10 << Items { { "columns", "name," + sensorColumns } } << QStringList();
+    QTest::newRow("no flag: the filter command only")
+        << sensorsWithFilter({}, name, Qt::AscendingOrder, QStringLiteral("&filter_status=5")) << 0 << -1
+        << statusItems({ "5" }) << QStringList { "id" };
+    QTest::newRow("a state flag wins over the filter command")
+        << sensorsWithFilter(Type::Unknown, name, Qt::AscendingOrder, QStringLiteral("&filter_status=5")) << 0 << -1
+        << statusItems({ "1" }) << QStringList();
+    QTest::newRow("extra column moves to the front") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetSensorsRequest(
+            m, a, Type::All, GetSensorsRequest::Name, Qt::AscendingOrder, QStringLiteral("lastvalue"), -1);
+    }) << 0 << -1 << Items { { "columns", "lastvalue," + QString(sensorColumns).remove(QStringLiteral("lastvalue,")) } }
+                                                     << QStringList();
+    QTest::newRow("extra column not in the list") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetSensorsRequest(
+            m, a, Type::All, GetSensorsRequest::Name, Qt::AscendingOrder, QStringLiteral("comments"), -1);
+    }) << 0 << -1 << Items { { "columns", "comments," + sensorColumns } }
+                                                  << QStringList();
+    QTest::newRow("sync form: tree order below an object")
+        << Maker([](QNetworkAccessManager *m, Account *a) { return new GetSensorsRequest(m, a, 1, 2001); }) << 0 << -1
+        << Items { { "sortby", "probegroupdevice" }, { "id", "2001" }, { "content", "sensors" } }
+        << QStringList { "filter_status" };
+    QTest::newRow("last value descending") << sensors(Type::All, GetSensorsRequest::LastValue, Qt::DescendingOrder, -1)
+                                           << 0 << -1 << Items { { "sortby", "-lastvalue" } } << QStringList();
+}
+
+void TestTableRequests::pageItems()
+{
+    QFETCH(Maker, make);
+    QFETCH(int, start);
+    QFETCH(int, count);
+    QFETCH(Items, expected);
+    QFETCH(QStringList, absent);
+
+    auto owner = RequestFixture::account(m_server);
+    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
+    QSignalSpy received(request.get(), &AbstractRequest::jsonReceived);
+    QSignalSpy failed(request.get(), &BaseRequest::error);
+    if (count < 0)
+        request->go();
+    else
+        request->go(uint(start), uint(count));
+    QVERIFY(RequestFixture::waitFor(received, failed));
+
+    RequestFixture::compareOnlyRequest(m_server, QStringLiteral("/api/table.json"), "GET", expected, absent);
+}
+
+void TestTableRequests::pagesOfOneRequest()
+{
+    auto owner = RequestFixture::account(m_server);
+    GetSensorsRequest request(&m_manager, owner.get(), Type::Alarms, GetSensorsRequest::Name, Qt::AscendingOrder, -1);
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go(0u, 5u);
+    QVERIFY(RequestFixture::waitFor(received, failed));
+    request.go(5u, 5u);
+    QTRY_COMPARE(received.size(), 2);
+    const QList<VraxSim::HttpRequest> sent = m_server.requests(QStringLiteral("/api/table.json"));
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(1).item(QStringLiteral("start")), QStringLiteral("5"));
+    QCOMPARE(sent.at(1).item(QStringLiteral("sortby")), QStringLiteral("-downtimesince"));
+}
+
+void TestTableRequests::rowsOfTheServer()
+{
+    auto owner = RequestFixture::account(m_server);
+    GetSensorsRequest request(&m_manager, owner.get(), Type::All, GetSensorsRequest::Name, Qt::AscendingOrder, -1);
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go(0u, 7u);
+    QVERIFY(RequestFixture::waitFor(received, failed));
+    const QJsonObject root = received.first().at(0).toJsonObject();
+    const QJsonArray rows = root.value(QLatin1String("sensors")).toArray();
+    QCOMPARE(rows.size(), 7);
+    QVERIFY(rows.first().toObject().contains(QLatin1String("objid")));
+    const int total = m_server.simulation().withState([](auto &data, auto &, auto &) {
+        int sensorCount = 0;
+        for (const auto &node : data.nodes())
+            sensorCount += node.alive && node.kind == VraxSim::NodeKind::Sensor ? 1 : 0;
+        return sensorCount;
+    });
+    QCOMPARE(root.value(QLatin1String("treesize")).toInt(), total);
+}
+
+void TestTableRequests::failingReplies_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("code");
+    QTest::newRow("not JSON") << Fault::of(Fault::MalformedJson) << int(VraxError::InvalidJson);
+    QTest::newRow("cut off") << Fault::of(Fault::TruncatedJson) << int(VraxError::InvalidJson);
+    QTest::newRow("no sensors array") << Fault::of(Fault::EmptyJson) << int(VraxError::InvalidJson);
+    QTest::newRow("not an object") << Fault::of(Fault::WrongJsonType) << int(VraxError::InvalidJson);
+    QTest::newRow("server error") << Fault::httpStatus(500) << int(VraxError::Unknown);
+}
+
+void TestTableRequests::failingReplies()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, code);
+    m_server.setFault(QStringLiteral("/api/table.json"), fault);
+    auto owner = RequestFixture::account(m_server);
+    GetSensorsRequest request(&m_manager, owner.get(), Type::All, GetSensorsRequest::Name, Qt::AscendingOrder, -1);
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QVERIFY(!RequestFixture::waitFor(received, failed));
+    QCOMPARE(failed.first().at(0).toInt(), code);
+}
+
+VRAX_TEST_MAIN(TestTableRequests)
+#include "tst_tablerequests.moc"

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "desktop/api/BaseRequest.h"
+#include "desktop/storage/Account.h"
+#include "support/SimulatedServer.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+// What the request tests share: an account of the simulated server's administrator, request makers for data
+// tables and the check of the items the server decoded from a request.
+namespace RequestFixture {
+
+using Maker = std::function<BaseRequest *(QNetworkAccessManager *, Account *)>;
+// Expected items of a request: a name listed several times expects that many values, in that order.
+using Items = QList<QPair<QString, QString>>;
+
+inline std::unique_ptr<Account> account(const SimulatedServer &server)
+{
+    auto account = std::make_unique<Account>();
+    account->setServer(server.url());
+    account->setUsername(server.user());
+    account->setPasshash(server.passhash());
+    account->setValidity(true, VraxError::None);
+    return account;
+}
+
+// The values the server read for each expected name, against the expected ones; QCOMPARE fails the test.
+inline void compareItems(const VraxSim::HttpRequest &sent, const Items &expected)
+{
+    QStringList names;
+    for (const auto &item : expected) {
+        if (!names.contains(item.first))
+            names.append(item.first);
+    }
+    for (const QString &name : std::as_const(names)) {
+        QStringList values;
+        for (const auto &item : expected) {
+            if (item.first == name)
+                values.append(item.second);
+        }
+        const QStringList actual = sent.allItems(name);
+        QVERIFY2(actual == values,
+            qPrintable(QStringLiteral("%1: %2 instead of %3")
+                           .arg(name, actual.join(QLatin1Char('|')), values.join(QLatin1Char('|')))));
+    }
+}
+
+// The one request the server received on the path: its method, the expected items and no item of the absent
+// names.
+inline void compareOnlyRequest(SimulatedServer &server, const QString &path, const QByteArray &method,
+    const Items &expected, const QStringList &absent = QStringList())
+{
+    const QList<VraxSim::HttpRequest> sent = server.requests(path);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().method, method);
+    compareItems(sent.first(), expected);
+    for (const QString &name : absent)
+        QVERIFY2(!sent.first().hasItem(name), qPrintable(name));
+}
+
+// Waits for the first of the request's result or error signal; true when the result came.
+inline bool waitFor(QSignalSpy &result, QSignalSpy &failure, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (result.isEmpty() && failure.isEmpty() && timer.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return !result.isEmpty();
+}
+
+} // namespace RequestFixture
+
+Q_DECLARE_METATYPE(RequestFixture::Maker)
+Q_DECLARE_METATYPE(RequestFixture::Items)
+Q_DECLARE_METATYPE(VraxSim::Fault)
