@@ -340,7 +340,8 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     const bool timedOut = reply->property("timedout").isValid();
     const BaseRequestInternal::Failure failure = BaseRequestInternal::failureOf(reply->error(), timedOut);
     VraxError::ErrorCode code = failure.code;
-    const QString message = tr(failure.message);
+    const QString refusal = refusalMessage(reply);
+    const QString message = refusal.isEmpty() ? tr(failure.message) : refusal;
     if (timedOut && reply->error() == QNetworkReply::OperationCanceledError && !m_quiet) {
         qWarning() << tr("Request failed due to internal timeout - this points either to a loss of connection or "
                          "to an overloaded Vrax core server that takes too long to reply to our requests.");
@@ -352,6 +353,25 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     if (!m_quiet && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
         m_account->setValidity(false, code);
     emit error(code, message);
+}
+
+Account *BaseRequest::account() const
+{
+    return m_account;
+}
+
+bool BaseRequest::refuseWithoutAccount()
+{
+    if (m_account)
+        return false;
+    emit error(VraxError::InvalidOperation, tr("The account of this request no longer exists"));
+    return true;
+}
+
+QString BaseRequest::refusalMessage(QNetworkReply *reply) const
+{
+    Q_UNUSED(reply)
+    return QString();
 }
 
 void BaseRequest::sslErrors(const QList<QSslError> &errors)

@@ -17,6 +17,8 @@ struct ServerSettings
     QString ssoProvider;
     bool recommenderEnabled = true;
     QString appServerState = QStringLiteral("running");
+    // A server that cannot build support bundles right now answers with a page saying so.
+    bool supportBundleBusy = false;
 };
 
 } // namespace VraxSim
