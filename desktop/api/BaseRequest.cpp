@@ -164,6 +164,15 @@ void BaseRequest::initAPIv2Headers(QNetworkRequest *request) const
     request->setRawHeader("X-Client-Type", "vududad");
 }
 
+QNetworkRequest BaseRequest::createAPIv2JsonRequest(const QUrl &url) const
+{
+    QNetworkRequest request = createNetworkRequest();
+    initAPIv2Headers(&request);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setUrl(url);
+    return request;
+}
+
 void BaseRequest::get(const QNetworkRequest &request)
 {
     m_aborted.storeRelaxed(0);
@@ -375,8 +384,10 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     const bool timedOut = reply->property("timedout").isValid();
     const BaseRequestInternal::Failure failure = BaseRequestInternal::failureOf(reply->error(), timedOut);
     VraxError::ErrorCode code = failure.code;
-    QString message = tr(failure.message);
-    if (m_serverMessages && httpStatus >= 400) {
+    // A request's own reading of a refusal comes first; else the server's error page when the request asks for it.
+    const QString refusal = refusalMessage(reply);
+    QString message = refusal.isEmpty() ? tr(failure.message) : refusal;
+    if (refusal.isEmpty() && m_serverMessages && httpStatus >= 400) {
         m_replyBuffer.append(reply->readAll());
         if (m_replyBuffer.contains("<error>"))
             message = errorElementText(m_replyBuffer).trimmed();
@@ -392,6 +403,25 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     if (!m_quiet && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
         m_account->setValidity(false, code);
     emit error(code, message);
+}
+
+Account *BaseRequest::account() const
+{
+    return m_account;
+}
+
+bool BaseRequest::refuseWithoutAccount()
+{
+    if (m_account)
+        return false;
+    emit error(VraxError::InvalidOperation, tr("The account of this request no longer exists"));
+    return true;
+}
+
+QString BaseRequest::refusalMessage(QNetworkReply *reply) const
+{
+    Q_UNUSED(reply)
+    return QString();
 }
 
 void BaseRequest::sslErrors(const QList<QSslError> &errors)

@@ -60,6 +60,8 @@ signals:
 protected:
     QNetworkRequest createNetworkRequest() const;
     void initAPIv2Headers(QNetworkRequest *request) const;
+    // A request to the second API: the headers above and a JSON content type.
+    QNetworkRequest createAPIv2JsonRequest(const QUrl &url) const;
     void get(const QNetworkRequest &request);
     void getWithRootKey(const QNetworkRequest &request, const QString &key);
     void post(const QNetworkRequest &request, const QByteArray &body);
@@ -69,6 +71,8 @@ protected:
     virtual void successReply(QNetworkReply *reply);
     virtual void errorReply(QNetworkReply *reply);
     virtual bool fixJson();
+    // The reason a server gave on the error page of a refused call; empty keeps the message of the error code.
+    virtual QString refusalMessage(QNetworkReply *reply) const;
     // The JSON reply pattern: parse the body; on a parse error repair it once with fixJson and run successReply
     // again, else log "<logPrefix> JSON Error:" with the parser's text and report InvalidJson. Empty when the caller
     // has nothing more to do.
@@ -86,7 +90,10 @@ protected:
     // seventh character on when the page has none.
     static QString errorElementText(const QByteArray &body);
 
-    Account *account() const { return m_account; }
+    // Out of line: the account's class need not be complete where a request's header is read.
+    Account *account() const;
+    // True, after reporting the failure, when the account was deleted before the call could be built.
+    bool refuseWithoutAccount();
     int sqlId() const { return m_sqlId; }
     void setQuiet(bool quiet) { m_quiet = quiet; }
     // A refused call reports the reason of the server's error page instead of the generic text of its status.

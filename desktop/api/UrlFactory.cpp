@@ -29,6 +29,16 @@ QString encoded(const QString &text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+// Each name encoded on its own, so that an "&" or "#" inside a name can neither add a query item nor cut the query.
+QStringList encodedNames(const QStringList &names)
+{
+    QStringList texts;
+    texts.reserve(names.size());
+    for (const QString &name : names)
+        texts << encoded(name);
+    return texts;
+}
+
 QString joinedIds(const QList<int> &ids, const QString &separator)
 {
     QStringList texts;
@@ -470,7 +480,7 @@ QUrl discoverNowUrl(const Account *account, const QList<int> &objectIds, const Q
     const bool single = templates.size() == 1;
     const QString templateItem = QStringLiteral("&%1=%22%2%22")
                                      .arg(single ? QStringLiteral("template") : QStringLiteral("templates"),
-                                         templates.join(QStringLiteral("%2C")));
+                                         encodedNames(templates).join(QStringLiteral("%2C")));
     return authenticated(account,
         QStringLiteral("/api/discovernow.htm?id=") + joinedIds(objectIds, QStringLiteral("%2C")) + templateItem);
 }

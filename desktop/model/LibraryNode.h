@@ -41,6 +41,7 @@ public:
     int unknownSensors() const { return m_unknownSensors; }
     bool hasSensors() const { return m_hasSensors; }
     QString comments() const { return m_comments; }
+    void setComments(const QString &comments) { m_comments = comments; }
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
     QString baseType() const { return m_baseType; }

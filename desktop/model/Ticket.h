@@ -17,6 +17,7 @@ public:
     bool operator==(const Ticket &other) const { return !(*this != other); }
 
     int priority() const { return m_priority; }
+    void setPriority(int priority) { m_priority = priority; }
     // The ticket number.
     int parentId() const { return m_parentId; }
     int userId() const { return m_userId; }

@@ -31,6 +31,12 @@ enum TreeObjectType : int {
     GroupType = 5,
     DeviceType = 6,
     SensorType = 7,
+    // Never a valid object kind of a stored object.
+    ReservedObjectType = 8,
+    LibraryNodeType = 9,
+    // A library node that stands for a linked object: its key carries the link path.
+    LinkedLibraryNodeType = 10,
+    TicketObjectType = 11,
 };
 
 enum TicketType : int {

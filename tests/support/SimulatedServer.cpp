@@ -56,7 +56,7 @@ bool SimulatedServer::startServer(quint16 port, const TestCertificate *certifica
             auto *server = new VraxSim::Server(m_simulation, m_anchor);
             if (certificate)
                 server->setTls(certificate->certificate, certificate->key);
-            if (server->start(port))
+            if (server->start(port, QHostAddress(m_ipv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost)))
                 listening = server->serverPort();
             else
                 delete server;
@@ -91,8 +91,9 @@ void SimulatedServer::stop()
 
 QString SimulatedServer::url() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2")
-        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+    return QStringLiteral("%1://%2:%3")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"),
+            m_ipv6 ? QStringLiteral("[::1]") : QStringLiteral("127.0.0.1"))
         .arg(m_port);
 }
 

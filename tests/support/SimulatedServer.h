@@ -23,6 +23,10 @@ public:
 
     static VraxSim::SimulationOptions defaultOptions(int sensors = 200, quint32 seed = 1);
 
+    // Serves on ::1 instead of 127.0.0.1; set before start. Tests of the second API, whose port is fixed, use it
+    // so that they do not collide with other servers on that port of 127.0.0.1.
+    void useIPv6Loopback() { m_ipv6 = true; }
+
     // Plain HTTP, or HTTPS with the given certificate; port 0 picks a free port. False when it cannot listen.
     bool start(quint16 port = 0);
     bool startTls(const TestCertificate &certificate, quint16 port = 0);
@@ -31,7 +35,8 @@ public:
     void stop();
 
     quint16 port() const { return m_port; }
-    // "http://127.0.0.1:port" or "https://127.0.0.1:port", without a trailing slash.
+    // "http://127.0.0.1:port" or "https://127.0.0.1:port" ("[::1]" after useIPv6Loopback), without a trailing
+    // slash.
     QString url() const;
 
     // The administrator's credentials; the other users are "operator", "readonly" and "acknowledger", each with
@@ -58,4 +63,5 @@ private:
     QObject *m_anchor = nullptr; // lives on m_thread; parent of the servers
     quint16 m_port = 0;
     bool m_tls = false;
+    bool m_ipv6 = false;
 };

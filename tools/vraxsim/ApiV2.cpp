@@ -47,7 +47,8 @@ QStringList ApiV2::paths()
 {
     return { QStringLiteral("/api/v2/health"), QStringLiteral("/api/v2/session"),
         QStringLiteral("/api/v2/users/*/api-keys"), QStringLiteral("/api/v2/users/api-keys/*"),
-        QStringLiteral("/api/v2/devices"), QStringLiteral("/api/v2/devices/*"), QStringLiteral("/icons/device/*") };
+        QStringLiteral("/api/v2/devices"), QStringLiteral("/api/v2/devices/*"), QStringLiteral("/api/v2/schemas/*"),
+        QStringLiteral("/icons/device/*") };
 }
 
 const User *ApiV2::bearer(const HttpRequest &request) const
@@ -82,7 +83,10 @@ std::optional<HttpResponse> ApiV2::handle(const HttpRequest &request)
     if (path == QLatin1String("/api/v2/devices"))
         return devices(request);
     if ((match = oneDevice.match(path)).hasMatch())
-        return device(request, match.captured(1).toInt());
+        return request.method == "PATCH" ? patchDevice(request, match.captured(1).toInt())
+                                         : device(request, match.captured(1).toInt());
+    if (path.startsWith(QLatin1String("/api/v2/schemas/")))
+        return schema(request);
     return problem(404, "Not found");
 }
 
@@ -201,7 +205,7 @@ HttpResponse ApiV2::devices(const HttpRequest &request)
     }
     w.endArray();
     HttpResponse response = HttpResponse::json(w.take());
-    response.headers.append({ "x-total-count", QByteArray::number(devices.size()) });
+    response.headers.append({ "x-total-count", QByteArray::number(devices.size() + m_settings.unlistedDevices) });
     return response;
 }
 
@@ -226,6 +230,35 @@ HttpResponse ApiV2::device(const HttpRequest &request, int id)
     w.value(n->details().comments);
     w.endObject();
     return HttpResponse::json(w.take());
+}
+
+// Name and priority can be changed; the reply is the changed device.
+HttpResponse ApiV2::patchDevice(const HttpRequest &request, int id)
+{
+    const User *user = bearer(request);
+    if (!user)
+        return ApiV2Internal::problem(401, "Unauthorized");
+    Node *n = m_data.node(id);
+    if (!n || n->kind != NodeKind::Device)
+        return ApiV2Internal::problem(404, "Not found");
+    const QJsonDocument body = QJsonDocument::fromJson(request.body);
+    if (!body.isObject())
+        return ApiV2Internal::problem(400, "Body is not a JSON object");
+    const QJsonObject changes = body.object();
+    if (changes.contains(QStringLiteral("name")))
+        m_data.rename(id, changes.value(QStringLiteral("name")).toString(), user->name);
+    if (changes.contains(QStringLiteral("priority")))
+        m_data.setPriority(id, changes.value(QStringLiteral("priority")).toInt(n->priority));
+    return device(request, id);
+}
+
+// A small settings schema of the device kind: enough for a client to build its form.
+HttpResponse ApiV2::schema(const HttpRequest &request)
+{
+    if (!bearer(request))
+        return ApiV2Internal::problem(401, "Unauthorized");
+    return HttpResponse::json(R"({"kind":"device","properties":{"name":{"type":"string"},)"
+                              R"("priority":{"type":"integer","minimum":1,"maximum":5}}})");
 }
 
 } // namespace VraxSim

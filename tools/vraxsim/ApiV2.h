@@ -26,6 +26,8 @@ private:
     HttpResponse deleteKey(const HttpRequest &request, const QString &keyId);
     HttpResponse devices(const HttpRequest &request);
     HttpResponse device(const HttpRequest &request, int id);
+    HttpResponse patchDevice(const HttpRequest &request, int id);
+    HttpResponse schema(const HttpRequest &request);
 
     DataSet &m_data;
     Accounts &m_accounts;

@@ -120,6 +120,12 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
         { "/api/recommendedsensors.json", &ClassicApi::recommendedSensors, Route::Read },
         { "/api/toplist.json", &ClassicApi::toplist, Route::Read },
         { "/api/chartlegend.json", &ClassicApi::chartLegend, Route::Read },
+        { "/api/toplistdelete.htm", &ClassicApi::toplistDelete, Route::Write },
+        { "/api/recommendedconvert.htm", &ClassicApi::recommendedConvert, Route::Write },
+        { "/api/transferprobe.htm", &ClassicApi::transferProbe, Route::Write },
+        { "/supportbundle_send.htm", &ClassicApi::supportBundle, Route::Read },
+        { "/api/requestudpmessagelist.htm", &ClassicApi::udpMessageListRequest, Route::Read },
+        { "/api/udpmessageliststatus.json", &ClassicApi::udpMessageListStatus, Route::Read },
         { "/api/table.xml", &ClassicApi::xmlTable, Route::Read },
     };
     return table;
@@ -639,6 +645,8 @@ HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &us
     const int id = request.item(QStringLiteral("id")).toInt();
     if (!m_data.node(id))
         return done(false);
+    if (request.item(QStringLiteral("objecttype")) == QLatin1String("nodetrigger"))
+        return saveTrigger(request, id);
     bool ok = true;
     if (request.hasItem(QStringLiteral("name_")))
         ok = m_data.rename(id, request.item(QStringLiteral("name_")), user.name) && ok;
@@ -657,20 +665,36 @@ HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &us
     return done(ok);
 }
 
+HttpResponse ClassicApi::saveTrigger(const HttpRequest &request, int objectId)
+{
+    const QString subid = request.item(QStringLiteral("subid"));
+    const QString suffix = QLatin1Char('_') + subid;
+    QList<QPair<QString, QString>> fields;
+    for (const auto &item : request.form) {
+        if (item.first.endsWith(suffix))
+            fields.append({ item.first.chopped(suffix.size()), item.second });
+    }
+    if (subid.isEmpty() || fields.isEmpty())
+        return done(false);
+    return done(!m_data.saveTrigger(objectId, subid, request.item(QStringLiteral("class")), fields).isEmpty());
+}
+
 HttpResponse ClassicApi::deleteObjects(const HttpRequest &request, const User &)
 {
     if (request.item(QStringLiteral("approve")) != QLatin1String("1"))
         return HttpResponse::error(400, QStringLiteral("Deletion needs approval."));
     bool ok = true;
     for (int id : ClassicApiInternal::requestIds(request))
-        ok = m_data.remove(id) && ok;
+        ok = (m_data.remove(id) || m_data.removeItem(id)) && ok;
     return done(ok);
 }
 
 HttpResponse ClassicApi::duplicate(const HttpRequest &request, const User &)
 {
-    const int copy
-        = m_data.duplicate(request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("targetid")).toInt(),
+    // Without a target, libraries, maps and reports are copied beside the original.
+    const int copy = !request.hasItem(QStringLiteral("targetid"))
+        ? m_data.duplicateItem(request.item(QStringLiteral("id")).toInt())
+        : m_data.duplicate(request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("targetid")).toInt(),
             request.item(QStringLiteral("name")), request.item(QStringLiteral("host")));
     if (copy < 0)
         return done(false);
@@ -769,6 +793,66 @@ HttpResponse ClassicApi::ticketPriority(const HttpRequest &request, const User &
 {
     return done(m_data.setTicket(
         request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("priority")).toInt(), QString()));
+}
+
+HttpResponse ClassicApi::toplistDelete(const HttpRequest &request, const User &)
+{
+    return done(m_data.removeToplist(
+        request.item(QStringLiteral("id")).toInt(), request.item(QStringLiteral("subId")).toInt()));
+}
+
+HttpResponse ClassicApi::recommendedConvert(const HttpRequest &request, const User &)
+{
+    const Node *device = m_data.node(request.item(QStringLiteral("id")).toInt());
+    return done(device && device->kind == NodeKind::Device && request.hasItem(QStringLiteral("createid")));
+}
+
+HttpResponse ClassicApi::transferProbe(const HttpRequest &request, const User &)
+{
+    const Node *probe = m_data.node(request.item(QStringLiteral("node")).toInt());
+    return done(probe && probe->kind == NodeKind::Probe && !request.item(QStringLiteral("target")).isEmpty());
+}
+
+HttpResponse ClassicApi::supportBundle(const HttpRequest &, const User &)
+{
+    // Refusals come as normal pages, as the servers write them.
+    if (m_settings.supportBundleBusy)
+        return HttpResponse::text(
+            "<html><body><p>Support bundling is busy, try again later.</p></body></html>", 200, "text/html");
+    return HttpResponse::text("<html><body>OK</body></html>", 200, "text/html");
+}
+
+HttpResponse ClassicApi::udpMessageListRequest(const HttpRequest &request, const User &)
+{
+    // The list is prepared at once; its id is the sensor's.
+    const Node *sensor = m_data.node(request.item(QStringLiteral("id")).toInt());
+    if (!sensor || sensor->kind != NodeKind::Sensor)
+        return HttpResponse::error(400, QStringLiteral("The object does not exist or cannot take this action."));
+    return HttpResponse::text(QByteArray::number(sensor->id));
+}
+
+HttpResponse ClassicApi::udpMessageListStatus(const HttpRequest &, const User &)
+{
+    return HttpResponse::json("{\"progress\":100}");
+}
+
+HttpResponse ClassicApi::xmlTable(const HttpRequest &request, const User &)
+{
+    if (request.item(QStringLiteral("tableid")) != QLatin1String("valuetable"))
+        return HttpResponse::error(400, QStringLiteral("Unknown table."));
+    const int index = m_data.indexOf(request.item(QStringLiteral("id")).toInt());
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<valuetable totalcount=\"1\">\n<item>\n"
+                     "<datetime>"
+        + formatDateTime(m_data.now()).toUtf8() + "</datetime>\n";
+    if (index >= 0 && m_data.at(index).kind == NodeKind::Sensor) {
+        // Extended headers: every value names its channel and the channel's id.
+        for (int channel : m_data.channelIds(index)) {
+            xml += "<value channel=\"" + m_data.channelName(index, channel).toHtmlEscaped().toUtf8() + "\" channelid=\""
+                + QByteArray::number(channel) + "\">" + QByteArray::number(m_data.channelValue(index, channel, 0))
+                + "</value>\n";
+        }
+    }
+    return HttpResponse::text(xml + "</item>\n</valuetable>\n", 200, "text/xml");
 }
 
 } // namespace VraxSim

@@ -70,6 +70,13 @@ private:
     HttpResponse ticketResolve(const HttpRequest &request, const User &user);
     HttpResponse ticketClose(const HttpRequest &request, const User &user);
     HttpResponse ticketPriority(const HttpRequest &request, const User &);
+    HttpResponse toplistDelete(const HttpRequest &request, const User &);
+    HttpResponse recommendedConvert(const HttpRequest &request, const User &);
+    HttpResponse transferProbe(const HttpRequest &request, const User &);
+    HttpResponse supportBundle(const HttpRequest &request, const User &);
+    HttpResponse udpMessageListRequest(const HttpRequest &request, const User &);
+    HttpResponse udpMessageListStatus(const HttpRequest &request, const User &);
+    HttpResponse xmlTable(const HttpRequest &request, const User &);
 
     HttpResponse objectStatus(const HttpRequest &request, const User &);
     HttpResponse deleteTrigger(const HttpRequest &request, const User &);
@@ -83,6 +90,7 @@ private:
     HttpResponse xmlTable(const HttpRequest &request, const User &);
 
     HttpResponse done(bool ok) const;
+    HttpResponse saveTrigger(const HttpRequest &request, int objectId);
     HttpResponse ticketStep(const HttpRequest &request, const User &user, int action);
 
     DataSet &m_data;

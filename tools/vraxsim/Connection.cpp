@@ -91,6 +91,9 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
         response = m_simulation->handle(request);
         response.body = ConnectionInternal::withNonFiniteNumbers(response.body);
         break;
+    case Fault::CannedBody:
+        response = HttpResponse::text(fault.body, 200, "text/html");
+        break;
     case Fault::None:
         response = m_simulation->handle(request);
         break;

@@ -769,6 +769,59 @@ int DataSet::duplicate(int id, int targetId, const QString &name, const QString 
     return m_nodes.at(copy).id;
 }
 
+QList<Item> *DataSet::itemListOf(int id)
+{
+    for (QList<Item> *list : { &m_libraries, &m_maps, &m_reports }) {
+        for (const Item &item : std::as_const(*list)) {
+            if (item.id == id)
+                return list;
+        }
+    }
+    return nullptr;
+}
+
+int DataSet::duplicateItem(int id)
+{
+    QList<Item> *list = itemListOf(id);
+    if (!list)
+        return -1;
+    Item copy = *std::find_if(list->cbegin(), list->cend(), [id](const Item &item) { return item.id == id; });
+    copy.id = m_nextId++;
+    copy.name = QStringLiteral("Copy of ") + copy.name;
+    list->append(copy);
+    return copy.id;
+}
+
+bool DataSet::removeItem(int id)
+{
+    QList<Item> *list = itemListOf(id);
+    if (!list)
+        return false;
+    list->removeIf([id](const Item &item) { return item.id == id; });
+    return true;
+}
+
+bool DataSet::removeToplist(int sensorId, int toplistId)
+{
+    return m_toplists.removeIf([&](const Item &item) { return item.id == toplistId && item.sensorId == sensorId; }) > 0;
+}
+
+QString DataSet::saveTrigger(
+    int objectId, const QString &subid, const QString &type, const QList<QPair<QString, QString>> &fields)
+{
+    if (!node(objectId))
+        return QString();
+    int next = 1;
+    for (const Trigger &trigger : std::as_const(m_triggers)) {
+        if (trigger.objectId == objectId)
+            next = std::max(next, trigger.subid.toInt() + 1);
+    }
+    const QString stored = subid == QLatin1String("new") ? QString::number(next) : subid;
+    m_triggers.removeIf([&](const Trigger &t) { return t.objectId == objectId && t.subid == stored; });
+    m_triggers.append({ objectId, stored, type, fields });
+    return stored;
+}
+
 bool DataSet::move(int id, int targetId)
 {
     const int index = indexOf(id);

@@ -171,6 +171,15 @@ struct Item
     qint64 size = 0;
 };
 
+// A notification trigger as the object-settings form stored it: its fields without the sub-id suffix.
+struct Trigger
+{
+    int objectId = -1;
+    QString subid;
+    QString type;
+    QList<QPair<QString, QString>> fields;
+};
+
 // The monitoring data of one simulated server, generated from a seed and a size, and changed by the actions the
 // client sends. Not thread-safe: the server serialises all access.
 class DataSet
@@ -227,6 +236,14 @@ public:
     bool remove(int id);
     int duplicate(int id, int targetId, const QString &name, const QString &host);
     bool move(int id, int targetId);
+    // Libraries, maps and reports: a copy beside the original (its new id, or -1), and deletion.
+    int duplicateItem(int id);
+    bool removeItem(int id);
+    bool removeToplist(int sensorId, int toplistId);
+    // Stores a trigger; "new" gets the object's next sub-id. The stored sub-id, empty when the object does not exist.
+    QString saveTrigger(
+        int objectId, const QString &subid, const QString &type, const QList<QPair<QString, QString>> &fields);
+    const QList<Trigger> &triggers() const { return m_triggers; }
     bool setPosition(int id, const QString &position);
     bool sortChildren(int id);
     bool approveProbe(int id, bool approve);
@@ -256,6 +273,7 @@ private:
     void changed();
     int sampleStatus();
     int copyTree(int index, int parentIndex);
+    QList<Item> *itemListOf(int id);
 
     DataSetOptions m_options;
     QRandomGenerator m_random;
@@ -265,6 +283,7 @@ private:
     QHash<int, int> m_indexById;
     QList<LogEntry> m_logs;
     QList<Ticket> m_tickets;
+    QList<Trigger> m_triggers;
     QList<Item> m_libraries, m_maps, m_reports, m_storedReports, m_toplists;
     QHash<int, QList<Trigger>> m_triggers; // objects whose triggers changed
 

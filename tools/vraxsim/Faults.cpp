@@ -17,6 +17,14 @@ Fault Fault::httpStatus(int status)
     return fault;
 }
 
+Fault Fault::cannedBody(const QByteArray &body)
+{
+    Fault fault;
+    fault.kind = CannedBody;
+    fault.body = body;
+    return fault;
+}
+
 Fault Fault::of(Kind kind)
 {
     Fault fault;

@@ -20,17 +20,20 @@ struct Fault
         DropConnection, // closes the connection instead of answering
         EmptyJson, // a JSON object without any member
         WrongJsonType, // a JSON array where an object is expected
+        CannedBody, // answers 200 with `body`, for replies the data set never gives
     };
 
     Kind kind = None;
     int delayMs = 0; // applies before any kind, also None
     int status = 0;
     QByteArray location;
+    QByteArray body;
     int times = -1; // how many requests it hits; -1 for all
 
     static Fault delay(int ms);
     static Fault httpStatus(int status);
     static Fault of(Kind kind);
+    static Fault cannedBody(const QByteArray &body);
 };
 
 // Faults per endpoint path ("/api/table.json"), or for every path under "*".

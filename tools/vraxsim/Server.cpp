@@ -20,9 +20,9 @@ void Server::setTls(const QSslCertificate &certificate, const QSslKey &key)
     m_key = key;
 }
 
-bool Server::start(quint16 port)
+bool Server::start(quint16 port, const QHostAddress &address)
 {
-    return listen(QHostAddress::LocalHost, port);
+    return address.isLoopback() && listen(address, port);
 }
 
 void Server::setClock(int seconds)

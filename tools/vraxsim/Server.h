@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTcpServer>
@@ -21,8 +22,8 @@ public:
 
     void setTls(const QSslCertificate &certificate, const QSslKey &key);
     bool isTls() const { return !m_certificate.isNull(); }
-    // Listens on 127.0.0.1; port 0 picks a free one.
-    bool start(quint16 port);
+    // Listens on 127.0.0.1 (or the given loopback address); port 0 picks a free one.
+    bool start(quint16 port, const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     // Moves the simulated clock every `seconds` seconds; 0 stops it.
     void setClock(int seconds);
 

@@ -17,6 +17,10 @@ struct ServerSettings
     QString ssoProvider;
     bool recommenderEnabled = true;
     QString appServerState = QStringLiteral("running");
+    // Devices the device list counts in its total but never lists (hidden by rights, say).
+    int unlistedDevices = 0;
+    // A server that cannot build support bundles right now answers with a page saying so.
+    bool supportBundleBusy = false;
 };
 
 } // namespace VraxSim

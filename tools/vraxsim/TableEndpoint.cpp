@@ -307,6 +307,34 @@ QList<QJsonObject> TableEndpoint::userRows() const
     return rows;
 }
 
+QList<QJsonObject> TableEndpoint::udpMessageRows(int id, bool syslog) const
+{
+    using TableEndpointInternal::textPair;
+    QList<QJsonObject> rows;
+    if (!m_data.node(id))
+        return rows;
+    static const char *const texts[] = { "link down on port 4", "user admin logged in", "fan speed high" };
+    for (int i = 0; i < 3; ++i) {
+        const double time = m_data.now() - i / 1440.0;
+        QJsonObject row = textPair(QJsonObject(), "datetime", formatDateTime(time), time);
+        row.insert(QStringLiteral("source"), QStringLiteral("10.0.0.%1").arg(i + 1));
+        row.insert(QStringLiteral("host"), QStringLiteral("switch-%1").arg(i + 1));
+        row.insert(QStringLiteral("message"), QLatin1String(texts[i]));
+        row.insert(QStringLiteral("value"), i);
+        row.insert(QStringLiteral("msgid"), 100 + i);
+        row.insert(QStringLiteral("name"), syslog ? QStringLiteral("kern") : QStringLiteral("linkDown"));
+        row.insert(QStringLiteral("knowntime"), formatDateTime(time));
+        row.insert(QStringLiteral("condition"), i == 0 ? QStringLiteral("Warning") : QStringLiteral("None"));
+        if (syslog) {
+            row.insert(QStringLiteral("location"), QStringLiteral("rack %1").arg(i + 1));
+            row.insert(QStringLiteral("procid"), 4000 + i);
+            row.insert(QStringLiteral("tags"), QStringLiteral("network"));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
 QList<QJsonObject> TableEndpoint::libraryRows(int id) const
 {
     QList<QJsonObject> rows;
@@ -416,6 +444,8 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return objects(ticketHistoryRows(id));
     if (content == QLatin1String("users"))
         return objects(userRows());
+    if (content == QLatin1String("udpmessage"))
+        return objects(udpMessageRows(id, request.item(QStringLiteral("udptype")) == QLatin1String("syslog")));
     if (content == QLatin1String("library"))
         return objects(libraryRows(hasId ? id : -1));
     auto items = [&](const QList<Item> &list, bool byParent) {

@@ -35,6 +35,8 @@ private:
     QList<QJsonObject> ticketRows() const;
     QList<QJsonObject> ticketHistoryRows(int id) const;
     QList<QJsonObject> userRows() const;
+    // A few syslog or trap messages of a receiving sensor, newest first.
+    QList<QJsonObject> udpMessageRows(int id, bool syslog) const;
     QList<QJsonObject> libraryRows(int id) const;
     QVector<int> librarySensors(int libraryId) const;
 

@@ -231,6 +231,8 @@ void TestUrlFactory::classicEndpoints_data()
         s + "/api/discovernow.htm?id=3&template=%22Linux%22&" + auth);
     row("discover with two templates", UrlFactory::discoverNowUrl(a, { 3 }, { "Linux", "Web" }),
         s + "/api/discovernow.htm?id=3&templates=%22Linux%2CWeb%22&" + auth);
+    row("discover template names are encoded", UrlFactory::discoverNowUrl(a, { 3 }, { "A&B", "C D#" }),
+        s + "/api/discovernow.htm?id=3&templates=%22A%26B%2CC%20D%23%22&" + auth);
     row("move", UrlFactory::moveObjectUrl(a), s + "/api/moveobject.htm?" + auth);
     row("restart server", UrlFactory::restartUrl(a, 0), s + "/api/restartserver.htm?" + auth);
     row("restart probe", UrlFactory::restartUrl(a, 1001), s + "/api/restartprobes.htm?" + auth);

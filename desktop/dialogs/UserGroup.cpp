@@ -1,0 +1,8 @@
+#include "UserGroup.h"
+
+UserGroup::UserGroup(const QString &name, int id, int kind, QObject *parent)
+    : QObject(parent)
+    , m_name(name)
+    , m_id(id)
+    , m_kind(kind)
+{ }

@@ -1,0 +1,8 @@
+#include "desktop/model/AbstractObjectDataStorage.h"
+
+AbstractObjectDataStorage::AbstractObjectDataStorage(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<StorageId>("StorageId");
+    qRegisterMetaType<StorageIdList>("StorageIdList");
+}

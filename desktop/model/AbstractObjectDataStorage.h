@@ -1,0 +1,53 @@
+#pragma once
+
+#include "desktop/model/LibraryNode.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/StorageId.h"
+#include "desktop/model/Ticket.h"
+
+#include <QObject>
+
+// The one cache of server object records: each probe, group, device, sensor, library node and ticket once, under
+// its key. Writers store from any thread; readers get copies. Look-ups that find nothing give default values, and
+// signals are emitted on the writing thread after the storage is unlocked, so receivers may read back at once.
+class AbstractObjectDataStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AbstractObjectDataStorage(QObject *parent = nullptr);
+
+    AccountKey accountKey(const StorageId &id) const { return id.accountKey(); }
+
+    virtual PGDObject pgdObject(const StorageId &id) const = 0;
+    virtual Sensor sensor(const StorageId &id) const = 0;
+    virtual LibraryNode libraryNode(const StorageId &id) const = 0;
+    virtual Ticket ticket(const StorageId &id) const = 0;
+    // The key of a cached object; the default key when it is not cached.
+    virtual StorageId storageId(int objId, int type, const AccountKey &key) const = 0;
+    virtual int objectId(const StorageId &id) const = 0;
+    virtual int accountSqlId(const StorageId &id) const = 0;
+    virtual StorageId updateItem(const Ticket &ticket, const AccountKey &key) = 0;
+    virtual StorageId updateItem(const LibraryNode &node, const AccountKey &key, bool linked) = 0;
+    virtual StorageId updateItem(const Sensor &sensor, const AccountKey &key) = 0;
+    virtual StorageId updateItem(const PGDObject &object, const AccountKey &key) = 0;
+    virtual bool deleteItem(const StorageId &id) = 0;
+    virtual bool deleteItems(const StorageIdList &ids) = 0;
+    virtual bool deleteItemsOfAccount(const AccountKey &key) = 0;
+
+signals:
+    void itemUpdated(const StorageId &id);
+    void displayPropertyUpdated(const StorageId &id);
+    void itemsRemoved(const StorageIdList &ids);
+
+protected:
+    static StorageId createId(const PGDObject &object, const AccountKey &key) { return StorageId(object, key); }
+    static StorageId createId(const Sensor &sensor, const AccountKey &key) { return StorageId(sensor, key); }
+    static StorageId createId(const LibraryNode &node, const AccountKey &key, bool linked)
+    {
+        return StorageId(node, key, linked);
+    }
+    static StorageId createId(const Ticket &ticket, const AccountKey &key) { return StorageId(ticket, key); }
+    static StorageId createId(int objId, int type, const AccountKey &key) { return StorageId(objId, type, key); }
+};

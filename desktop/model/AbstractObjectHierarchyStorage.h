@@ -1,0 +1,45 @@
+#pragma once
+
+#include "desktop/model/HierarchyChange.h"
+#include "desktop/model/HierarchyObject.h"
+
+#include <QObject>
+
+// A tree of object keys for one account and one purpose (the device tree, the favourites, a library, the paged
+// sensor list of one view). One sync writes it; models read it from the GUI thread and follow every change through
+// childrenModified, whose records map one to one onto an item model's row operations.
+class AbstractObjectHierarchyStorage : public QObject
+{
+    Q_OBJECT
+
+public:
+    AbstractObjectHierarchyStorage(const QString &scope, int sqlId, QObject *parent = nullptr);
+
+    HierarchyStorageKey storageKey() const { return m_key; }
+
+    virtual HierarchyId rootId() const = 0;
+    virtual HierarchyObject data(const HierarchyId &id) const = 0;
+    virtual void setRootData(const HierarchyObject &data) = 0;
+    virtual bool hasChildren(const HierarchyId &id) const = 0;
+    virtual int childCount(const HierarchyId &id) const = 0;
+    virtual HierarchyIdList children(const HierarchyId &id) const = 0;
+    virtual HierarchyId childAt(const HierarchyId &id, int row) const = 0;
+    virtual HierarchyId parent(const HierarchyId &id) const = 0;
+    virtual bool contains(const StorageId &id) const = 0;
+    virtual HierarchyId hierarchyId(const StorageId &id) const = 0;
+    virtual HierarchyIdList hierarchyIds(const StorageId &id) const = 0;
+    virtual bool setData(const HierarchyId &id, const HierarchyObject &data) = 0;
+    virtual bool appendChildren(const HierarchyId &parent, const QList<HierarchyObject> &objects) = 0;
+    virtual bool replaceChildren(const HierarchyId &parent, const QList<HierarchyObject> &objects) = 0;
+    virtual bool removeNode(const HierarchyId &id) = 0;
+    // True for ids this storage made, whether or not their node still exists: lets a model over several storages
+    // pick the right one.
+    virtual bool ownsId(const HierarchyId &id) const = 0;
+
+signals:
+    void childrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void rootDataModified();
+
+private:
+    const HierarchyStorageKey m_key;
+};

@@ -1,0 +1,349 @@
+#include "desktop/model/RAMObjectDataStorage.h"
+
+#include <QDebug>
+
+namespace ObjectDataStorageRules {
+
+// How each kind takes a newer record, which of its fields the lists and trees show, and in which order the two
+// signals go out.
+struct Outcome
+{
+    bool itemUpdated = false;
+    bool displayChanged = false;
+    bool displayFirst = false;
+};
+
+bool shownFieldsDiffer(const PGDObject &a, const PGDObject &b)
+{
+    return a.downSensors() != b.downSensors() || a.partialDownSensors() != b.partialDownSensors()
+        || a.downAckSensors() != b.downAckSensors() || a.unusualSensors() != b.unusualSensors()
+        || a.upSensors() != b.upSensors() || a.warningSensors() != b.warningSensors()
+        || a.pausedSensors() != b.pausedSensors() || a.unknownSensors() != b.unknownSensors()
+        || a.totalSensors() != b.totalSensors() || a.statusRaw() != b.statusRaw() || a.priority() != b.priority()
+        || a.name() != b.name() || a.icon() != b.icon();
+}
+
+bool shownFieldsDiffer(const Sensor &a, const Sensor &b)
+{
+    return a.name() != b.name() || a.parentId() != b.parentId() || a.statusRaw() != b.statusRaw()
+        || a.priority() != b.priority() || a.message() != b.message() || a.probeName() != b.probeName()
+        || a.groupName() != b.groupName() || a.deviceName() != b.deviceName() || a.downtime() != b.downtime()
+        || a.downtimeSince() != b.downtimeSince() || a.lastValue() != b.lastValue();
+}
+
+bool shownFieldsDiffer(const Ticket &a, const Ticket &b)
+{
+    return a.name() != b.name() || a.ticketType() != b.ticketType() || a.parentId() != b.parentId()
+        || a.status() != b.status() || a.priority() != b.priority() || a.message() != b.message()
+        || a.user() != b.user() || a.dateTime() != b.dateTime();
+}
+
+Outcome merge(PGDObject &stored, const PGDObject &incoming)
+{
+    Outcome outcome;
+    outcome.displayChanged = shownFieldsDiffer(stored, incoming);
+    outcome.itemUpdated = stored.updateFrom(incoming);
+    return outcome;
+}
+
+Outcome merge(Sensor &stored, const Sensor &incoming)
+{
+    Outcome outcome;
+    outcome.displayChanged = shownFieldsDiffer(stored, incoming);
+    stored.updateFrom(incoming);
+    outcome.itemUpdated = true;
+    return outcome;
+}
+
+Outcome merge(LibraryNode &stored, const LibraryNode &incoming)
+{
+    stored = incoming;
+    return { true, true, true };
+}
+
+Outcome merge(Ticket &stored, const Ticket &incoming)
+{
+    Outcome outcome;
+    outcome.displayChanged = shownFieldsDiffer(stored, incoming);
+    stored = incoming;
+    outcome.itemUpdated = true;
+    return outcome;
+}
+
+// A new probe, group or device entry starts from a default record, so that unset details stay unset.
+template<typename Record> Record initialRecord(const Record &record)
+{
+    return record;
+}
+
+template<> PGDObject initialRecord(const PGDObject &record)
+{
+    PGDObject initial;
+    initial.updateFrom(record);
+    return initial;
+}
+
+} // namespace ObjectDataStorageRules
+
+namespace {
+RAMObjectDataStorage *g_objectDataStorage = nullptr;
+}
+
+RAMObjectDataStorage *RAMObjectDataStorage::instance()
+{
+    if (!g_objectDataStorage)
+        g_objectDataStorage = new RAMObjectDataStorage();
+    return g_objectDataStorage;
+}
+
+void RAMObjectDataStorage::release()
+{
+    delete g_objectDataStorage;
+    g_objectDataStorage = nullptr;
+}
+
+RAMObjectDataStorage::RAMObjectDataStorage(QObject *parent)
+    : AbstractObjectDataStorage(parent)
+    , m_pgdTypes { Vrax::ProbeType, Vrax::GroupType, Vrax::DeviceType }
+    , m_libraryTypes { Vrax::LibraryNodeType, Vrax::LinkedLibraryNodeType }
+{
+    m_uptimeTimer.setInterval(1000);
+    m_uptimeTimer.setTimerType(Qt::VeryCoarseTimer);
+    connect(&m_uptimeTimer, &QTimer::timeout, this, &RAMObjectDataStorage::uptimeTick);
+    m_uptimeTimer.start();
+}
+
+RAMObjectDataStorage::~RAMObjectDataStorage()
+{
+    m_uptimeTimer.stop();
+    qDeleteAll(m_entries);
+    if (g_objectDataStorage == this)
+        g_objectDataStorage = nullptr;
+}
+
+template<typename Record> Record RAMObjectDataStorage::read(const StorageId &id, bool typeServed) const
+{
+    Record result;
+    if (!id.isValid() || !typeServed)
+        return result;
+    lockForRead();
+    if (auto *entry = static_cast<RAMObjectRecordData<Record> *>(m_entries.value(id))) {
+        result = *entry->object;
+        entry->lastAccess.store(m_uptime, std::memory_order_release);
+    }
+    unlockRead();
+    return result;
+}
+
+PGDObject RAMObjectDataStorage::pgdObject(const StorageId &id) const
+{
+    return read<PGDObject>(id, m_pgdTypes.contains(id.type()));
+}
+
+Sensor RAMObjectDataStorage::sensor(const StorageId &id) const
+{
+    return read<Sensor>(id, id.type() == Vrax::SensorType);
+}
+
+LibraryNode RAMObjectDataStorage::libraryNode(const StorageId &id) const
+{
+    return read<LibraryNode>(id, m_libraryTypes.contains(id.type()));
+}
+
+Ticket RAMObjectDataStorage::ticket(const StorageId &id) const
+{
+    return read<Ticket>(id, id.type() == Vrax::TicketObjectType);
+}
+
+StorageId RAMObjectDataStorage::storageId(int objId, int type, const AccountKey &key) const
+{
+    StorageId id = createId(objId, type, key);
+    if (!id.isValid())
+        return id;
+    lockForRead();
+    const bool cached = m_entries.contains(id);
+    unlockRead();
+    return cached ? id : StorageId();
+}
+
+int RAMObjectDataStorage::objectId(const StorageId &id) const
+{
+    const int type = id.type();
+    switch (type) {
+    case Vrax::ProbeType:
+    case Vrax::GroupType:
+    case Vrax::DeviceType:
+        return pgdObject(id).objId();
+    case Vrax::SensorType:
+        return sensor(id).objId();
+    case Vrax::LibraryNodeType:
+    case Vrax::LinkedLibraryNodeType:
+        return libraryNode(id).objId();
+    case Vrax::TicketObjectType:
+        return ticket(id).objId();
+    default:
+        if (type >= 0 && type <= 12)
+            qWarning().nospace() << "Unsupported Type " << type;
+        return -1;
+    }
+}
+
+int RAMObjectDataStorage::accountSqlId(const StorageId &id) const
+{
+    const int type = id.type();
+    switch (type) {
+    case Vrax::ProbeType:
+    case Vrax::GroupType:
+    case Vrax::DeviceType:
+        return pgdObject(id).accountSqlId();
+    case Vrax::SensorType:
+        return sensor(id).accountSqlId();
+    case Vrax::LibraryNodeType:
+    case Vrax::LinkedLibraryNodeType:
+    case Vrax::TicketObjectType:
+        qWarning().nospace() << "Not yet supported type " << type;
+        return -1;
+    default:
+        if (type >= 0 && type <= 12)
+            qWarning().nospace() << "Unsupported Type " << type;
+        return -1;
+    }
+}
+
+template<typename Record> StorageId RAMObjectDataStorage::store(const Record &record, const StorageId &id)
+{
+    if (!id.isValid())
+        return StorageId();
+    ObjectDataStorageRules::Outcome outcome;
+    lockForWrite();
+    if (auto *entry = static_cast<RAMObjectRecordData<Record> *>(m_entries.value(id))) {
+        if (*entry->object != record)
+            outcome = ObjectDataStorageRules::merge(*entry->object, record);
+    } else {
+        m_entries.insert(
+            id, new RAMObjectRecordData<Record>(ObjectDataStorageRules::initialRecord(record), id, m_uptime));
+    }
+    unlockWrite();
+
+    if (outcome.displayFirst && outcome.displayChanged)
+        emit displayPropertyUpdated(id);
+    if (outcome.itemUpdated)
+        emit itemUpdated(id);
+    if (!outcome.displayFirst && outcome.displayChanged)
+        emit displayPropertyUpdated(id);
+    return id;
+}
+
+StorageId RAMObjectDataStorage::updateItem(const Ticket &ticket, const AccountKey &key)
+{
+    return store(ticket, createId(ticket, key));
+}
+
+StorageId RAMObjectDataStorage::updateItem(const LibraryNode &node, const AccountKey &key, bool linked)
+{
+    return store(node, createId(node, key, linked));
+}
+
+StorageId RAMObjectDataStorage::updateItem(const Sensor &sensor, const AccountKey &key)
+{
+    return store(sensor, createId(sensor, key));
+}
+
+StorageId RAMObjectDataStorage::updateItem(const PGDObject &object, const AccountKey &key)
+{
+    return store(object, createId(object, key));
+}
+
+bool RAMObjectDataStorage::deleteItem(const StorageId &id)
+{
+    return deleteItems({ id });
+}
+
+bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
+{
+    bool result = true;
+    StorageIdList removed;
+    lockForWrite();
+    for (const StorageId &id : ids) {
+        RAMObjectData *entry = id.isValid() ? m_entries.take(id) : nullptr;
+        if (!entry) {
+            result = false;
+            continue;
+        }
+        removed.append(id);
+        delete entry;
+    }
+    unlockWrite();
+    if (!removed.isEmpty())
+        emit itemsRemoved(removed);
+    return result;
+}
+
+bool RAMObjectDataStorage::deleteItemsOfAccount(const AccountKey &key)
+{
+    StorageIdList ids;
+    lockForRead();
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
+        if (it.key().accountKey() == key)
+            ids.append(it.key());
+    }
+    unlockRead();
+    return deleteItems(ids);
+}
+
+void RAMObjectDataStorage::pinItems(const StorageIdList &ids)
+{
+    lockForWrite();
+    for (const StorageId &id : ids) {
+        if (id.isValid())
+            ++m_pins[id];
+    }
+    unlockWrite();
+}
+
+void RAMObjectDataStorage::unpinItems(const StorageIdList &ids)
+{
+    lockForWrite();
+    for (const StorageId &id : ids) {
+        auto it = m_pins.find(id);
+        if (it != m_pins.end() && --it.value() <= 0)
+            m_pins.erase(it);
+    }
+    unlockWrite();
+}
+
+qint64 RAMObjectDataStorage::uptime() const
+{
+    lockForRead();
+    const qint64 ticks = m_uptime;
+    unlockRead();
+    return ticks;
+}
+
+void RAMObjectDataStorage::uptimeTick()
+{
+    lockForWrite();
+    const bool evictionDue = ++m_uptime % EvictionPeriodTicks == 0;
+    unlockWrite();
+    if (evictionDue)
+        evict();
+}
+
+void RAMObjectDataStorage::evict()
+{
+    StorageIdList evicted;
+    lockForWrite();
+    const qint64 threshold = m_uptime - EvictionPeriodTicks;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it.value()->lastAccess.load(std::memory_order_acquire) < threshold && !m_pins.contains(it.key())) {
+            evicted.append(it.key());
+            delete it.value();
+            it = m_entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    unlockWrite();
+    if (!evicted.isEmpty())
+        emit itemsRemoved(evicted);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "desktop/model/AbstractObjectDataStorage.h"
+#include "desktop/model/ReadWriteLockable.h"
+
+#include <QHash>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+// A cache entry: the key, the uptime tick of its last read, and (in the typed entries) the owned record.
+class RAMObjectData
+{
+public:
+    RAMObjectData(const StorageId &id, qint64 uptime)
+        : id(id)
+        , lastAccess(uptime)
+    { }
+    virtual ~RAMObjectData() = default;
+
+    StorageId id;
+    // Refreshed by readers that hold only the shared lock.
+    std::atomic<qint64> lastAccess;
+};
+
+template<typename Record> class RAMObjectRecordData : public RAMObjectData
+{
+public:
+    RAMObjectRecordData(const Record &record, const StorageId &id, qint64 uptime)
+        : RAMObjectData(id, uptime)
+        , object(std::make_unique<Record>(record))
+    { }
+
+    std::unique_ptr<Record> object;
+};
+
+using RAMPGDObjectData = RAMObjectRecordData<PGDObject>;
+using RAMSensorData = RAMObjectRecordData<Sensor>;
+using RAMLibraryNodeData = RAMObjectRecordData<LibraryNode>;
+using RAMTicketData = RAMObjectRecordData<Ticket>;
+
+// The in-memory object data storage of the process. Time is a coarse tick counter rather than a clock, so a read
+// costs one atomic store; once a day the records nobody read for a day are dropped, except those that saved sets
+// hold on to (see pinItems).
+class RAMObjectDataStorage : public AbstractObjectDataStorage, public ReadWriteLockable
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 EvictionPeriodTicks = 86400;
+
+    static RAMObjectDataStorage *instance();
+    // Deletes the instance; called once at shut-down after every thread that used it has stopped.
+    static void release();
+
+    ~RAMObjectDataStorage() override;
+
+    PGDObject pgdObject(const StorageId &id) const override;
+    Sensor sensor(const StorageId &id) const override;
+    LibraryNode libraryNode(const StorageId &id) const override;
+    Ticket ticket(const StorageId &id) const override;
+    StorageId storageId(int objId, int type, const AccountKey &key) const override;
+    int objectId(const StorageId &id) const override;
+    int accountSqlId(const StorageId &id) const override;
+    StorageId updateItem(const Ticket &ticket, const AccountKey &key) override;
+    StorageId updateItem(const LibraryNode &node, const AccountKey &key, bool linked) override;
+    StorageId updateItem(const Sensor &sensor, const AccountKey &key) override;
+    StorageId updateItem(const PGDObject &object, const AccountKey &key) override;
+    bool deleteItem(const StorageId &id) override;
+    bool deleteItems(const StorageIdList &ids) override;
+    bool deleteItemsOfAccount(const AccountKey &key) override;
+
+    // Saved sets are user data: the objects they name must survive the daily eviction even when no view has read
+    // them for a day (an account that stayed offline, say). Pins are counted, one per holder.
+    void pinItems(const StorageIdList &ids);
+    void unpinItems(const StorageIdList &ids);
+
+    qint64 uptime() const;
+
+public slots:
+    void uptimeTick();
+
+protected:
+    explicit RAMObjectDataStorage(QObject *parent = nullptr);
+
+private:
+    template<typename Record> Record read(const StorageId &id, bool typeServed) const;
+    template<typename Record> StorageId store(const Record &record, const StorageId &id);
+    void evict();
+
+    QList<int> m_pgdTypes;
+    QList<int> m_libraryTypes;
+    QHash<StorageId, RAMObjectData *> m_entries;
+    QHash<StorageId, int> m_pins;
+    QTimer m_uptimeTimer;
+    qint64 m_uptime = 0;
+};

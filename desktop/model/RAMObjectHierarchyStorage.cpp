@@ -1,0 +1,501 @@
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+
+#include "desktop/model/RAMObjectDataStorage.h"
+
+namespace HierarchyStorageHelpers {
+
+// The objects with each key once, first occurrence kept.
+QList<HierarchyObject> uniqueByKey(const QList<HierarchyObject> &objects)
+{
+    QList<HierarchyObject> result;
+    result.reserve(objects.size());
+    QSet<StorageId> seen;
+    for (const HierarchyObject &object : objects) {
+        const StorageId key = object.storageId();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        result.append(object);
+    }
+    return result;
+}
+
+} // namespace HierarchyStorageHelpers
+
+RAMObjectHierarchyStorage::RAMObjectHierarchyStorage(const QString &scope, int sqlId, QObject *parent)
+    : AbstractObjectHierarchyStorage(scope, sqlId, parent)
+    , m_root(nullptr, HierarchyObject(), 1)
+{
+    m_liveNodeIds.insert(m_root.nodeId);
+    connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::itemsRemoved, this,
+        &RAMObjectHierarchyStorage::dataStorageItemsRemoved);
+}
+
+RAMObjectHierarchyStorage::~RAMObjectHierarchyStorage()
+{
+    clearChildren(&m_root);
+}
+
+HierarchyId RAMObjectHierarchyStorage::rootId() const
+{
+    return HierarchyId(storageKey(), m_root.nodeId, const_cast<HierarchyNode *>(&m_root));
+}
+
+bool RAMObjectHierarchyStorage::ownsId(const HierarchyId &id) const
+{
+    return id == rootId() || id.storageKey() == storageKey();
+}
+
+bool RAMObjectHierarchyStorage::isLive(const HierarchyId &id) const
+{
+    return id.storageKey() == storageKey() && m_liveNodeIds.contains(id.nodeId());
+}
+
+HierarchyNode *RAMObjectHierarchyStorage::liveNode(const HierarchyId &id) const
+{
+    if (!isLive(id))
+        return nullptr;
+    return id.nodeId() == m_root.nodeId ? const_cast<HierarchyNode *>(&m_root) : id.node();
+}
+
+HierarchyId RAMObjectHierarchyStorage::idOf(const HierarchyNode *node) const
+{
+    return HierarchyId(storageKey(), node->nodeId, const_cast<HierarchyNode *>(node));
+}
+
+int RAMObjectHierarchyStorage::rowOf(const HierarchyNode *node) const
+{
+    return node->parent ? int(node->parent->children->nodes.indexOf(node)) : -1;
+}
+
+HierarchyObject RAMObjectHierarchyStorage::data(const HierarchyId &id) const
+{
+    lockForRead();
+    const HierarchyNode *node = liveNode(id);
+    const HierarchyObject result = node ? node->data : HierarchyObject();
+    unlockRead();
+    return result;
+}
+
+void RAMObjectHierarchyStorage::setRootData(const HierarchyObject &data)
+{
+    lockForWrite();
+    const bool replaced = m_root.data != data;
+    if (replaced)
+        m_root.data = data;
+    unlockWrite();
+    if (replaced)
+        emit rootDataModified();
+}
+
+bool RAMObjectHierarchyStorage::hasChildren(const HierarchyId &id) const
+{
+    return childCount(id) > 0;
+}
+
+int RAMObjectHierarchyStorage::childCount(const HierarchyId &id) const
+{
+    lockForRead();
+    const HierarchyNode *node = liveNode(id);
+    const int count = node ? node->childCount() : 0;
+    unlockRead();
+    return count;
+}
+
+HierarchyIdList RAMObjectHierarchyStorage::children(const HierarchyId &id) const
+{
+    HierarchyIdList result;
+    lockForRead();
+    const HierarchyNode *node = liveNode(id);
+    if (node && node->children)
+        result = node->children->ids;
+    unlockRead();
+    return result;
+}
+
+HierarchyId RAMObjectHierarchyStorage::childAt(const HierarchyId &id, int row) const
+{
+    HierarchyId result;
+    lockForRead();
+    const HierarchyNode *node = liveNode(id);
+    if (node && row >= 0 && row < node->childCount())
+        result = node->children->ids.at(row);
+    unlockRead();
+    return result;
+}
+
+HierarchyId RAMObjectHierarchyStorage::parent(const HierarchyId &id) const
+{
+    HierarchyId result;
+    lockForRead();
+    const HierarchyNode *node = liveNode(id);
+    if (node && node->parent)
+        result = idOf(node->parent);
+    unlockRead();
+    return result;
+}
+
+// Search order: a node's own index first, then the walks of its children that have children, in row order.
+bool RAMObjectHierarchyStorage::findIn(
+    const HierarchyNode *node, const StorageId &id, HierarchyIdList *hits, bool firstOnly) const
+{
+    if (!node->children)
+        return false;
+    const auto hit = node->children->index.constFind(id);
+    if (hit != node->children->index.cend()) {
+        hits->append(hit.value());
+        if (firstOnly)
+            return true;
+    }
+    for (const HierarchyNode *child : node->children->nodes) {
+        if (child->children && findIn(child, id, hits, firstOnly) && firstOnly)
+            return true;
+    }
+    return !hits->isEmpty();
+}
+
+bool RAMObjectHierarchyStorage::contains(const StorageId &id) const
+{
+    return hierarchyId(id).isValid();
+}
+
+HierarchyId RAMObjectHierarchyStorage::hierarchyId(const StorageId &id) const
+{
+    HierarchyIdList hits;
+    lockForRead();
+    findIn(&m_root, id, &hits, true);
+    unlockRead();
+    return hits.isEmpty() ? HierarchyId() : hits.first();
+}
+
+HierarchyIdList RAMObjectHierarchyStorage::hierarchyIds(const StorageId &id) const
+{
+    HierarchyIdList hits;
+    lockForRead();
+    findIn(&m_root, id, &hits, false);
+    unlockRead();
+    return hits;
+}
+
+HierarchyId RAMObjectHierarchyStorage::addChild(HierarchyNode *parent, const HierarchyObject &object)
+{
+    auto *node = new HierarchyNode(parent, object, m_nextNodeId++);
+    m_liveNodeIds.insert(node->nodeId);
+    if (!parent->children)
+        parent->children = std::make_unique<HierarchyChildren>();
+    const HierarchyId id = idOf(node);
+    parent->children->nodes.append(node);
+    parent->children->ids.append(id);
+    parent->children->index.insert(object.storageId(), id);
+    return id;
+}
+
+void RAMObjectHierarchyStorage::deleteSubtree(HierarchyNode *node)
+{
+    clearChildren(node);
+    m_liveNodeIds.remove(node->nodeId);
+    delete node;
+}
+
+void RAMObjectHierarchyStorage::clearChildren(HierarchyNode *parent)
+{
+    if (!parent->children)
+        return;
+    for (HierarchyNode *child : qAsConst(parent->children->nodes))
+        deleteSubtree(child);
+    parent->children.reset();
+}
+
+void RAMObjectHierarchyStorage::removeRows(HierarchyNode *parent, int first, int last)
+{
+    HierarchyChildren &children = *parent->children;
+    for (int row = last; row >= first; --row) {
+        HierarchyNode *node = children.nodes.at(row);
+        children.index.remove(node->data.storageId());
+        deleteSubtree(node);
+    }
+    children.nodes.remove(first, last - first + 1);
+    children.ids.remove(first, last - first + 1);
+}
+
+std::optional<RAMObjectHierarchyStorage::RowAnnouncement> RAMObjectHierarchyStorage::markChildrenLoaded(
+    HierarchyNode *parent)
+{
+    if (parent == &m_root || parent->data.childrenLoaded())
+        return std::nullopt;
+    parent->data.setChildrenLoaded(true);
+    const int row = rowOf(parent);
+    return RowAnnouncement { idOf(parent->parent), { HierarchyChange(HierarchyChange::Updated, row, row) } };
+}
+
+void RAMObjectHierarchyStorage::emitChanges(
+    const HierarchyId &parent, const HierarchyChangeList &changes, const std::optional<RowAnnouncement> &announcement)
+{
+    if (!changes.isEmpty())
+        emit childrenModified(parent, changes);
+    if (announcement)
+        emit childrenModified(announcement->parent, announcement->changes);
+}
+
+bool RAMObjectHierarchyStorage::setData(const HierarchyId &id, const HierarchyObject &data)
+{
+    if (!id.isValid() || id == rootId())
+        return false;
+    bool result = false;
+    HierarchyId parentId;
+    HierarchyChangeList changes;
+    lockForWrite();
+    if (HierarchyNode *node = liveNode(id); node && node->data.storageId() == data.storageId()) {
+        result = true;
+        if (node->data != data) {
+            node->data = data;
+            const int row = rowOf(node);
+            parentId = idOf(node->parent);
+            changes.append(HierarchyChange(HierarchyChange::Updated, row, row));
+        }
+    }
+    unlockWrite();
+    emitChanges(parentId, changes, std::nullopt);
+    return result;
+}
+
+bool RAMObjectHierarchyStorage::removeNode(const HierarchyId &id)
+{
+    HierarchyId parentId;
+    HierarchyChangeList changes;
+    lockForWrite();
+    HierarchyNode *node = liveNode(id);
+    if (node && node != &m_root) {
+        const int row = rowOf(node);
+        parentId = idOf(node->parent);
+        removeRows(node->parent, row, row);
+        changes.append(HierarchyChange(HierarchyChange::Removed, row, row));
+    }
+    unlockWrite();
+    emitChanges(parentId, changes, std::nullopt);
+    return !changes.isEmpty();
+}
+
+bool RAMObjectHierarchyStorage::appendChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)
+{
+    HierarchyChangeList changes;
+    std::optional<RowAnnouncement> announcement;
+    lockForWrite();
+    HierarchyNode *parent = liveNode(parentId);
+    if (!parent) {
+        unlockWrite();
+        return false;
+    }
+    const QList<HierarchyObject> list = HierarchyStorageHelpers::uniqueByKey(objects);
+
+    // Objects already present move to the end: their rows go first, in runs from the bottom up.
+    QSet<StorageId> present;
+    for (const HierarchyObject &object : list) {
+        if (parent->children && parent->children->index.contains(object.storageId()))
+            present.insert(object.storageId());
+    }
+    int upper = -1;
+    for (int row = parent->childCount() - 1; row >= 0 && !present.isEmpty(); --row) {
+        const bool inSet = present.contains(parent->childKey(row));
+        int first = -1;
+        if (inSet && upper < 0)
+            upper = row;
+        if (inSet && row == 0)
+            first = 0;
+        else if (!inSet && upper >= 0)
+            first = row + 1;
+        if (first < 0)
+            continue;
+        for (int r = first; r <= upper; ++r)
+            present.remove(parent->childKey(r));
+        removeRows(parent, first, upper);
+        changes.append(HierarchyChange(HierarchyChange::Removed, first, upper));
+        upper = -1;
+    }
+
+    const int countBefore = parent->childCount();
+    HierarchyIdList added;
+    for (const HierarchyObject &object : list)
+        added.append(addChild(parent, object));
+    if (!added.isEmpty())
+        changes.append(HierarchyChange(HierarchyChange::Inserted, countBefore, parent->childCount() - 1, -1, added));
+    announcement = markChildrenLoaded(parent);
+    unlockWrite();
+    emitChanges(parentId, changes, announcement);
+    return !changes.isEmpty();
+}
+
+bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)
+{
+    lockForWrite();
+    HierarchyNode *parent = liveNode(parentId);
+    if (!parent) {
+        unlockWrite();
+        return false;
+    }
+    const HierarchyChangeList changes = replaceLocked(parent, HierarchyStorageHelpers::uniqueByKey(objects));
+    const std::optional<RowAnnouncement> announcement = markChildrenLoaded(parent);
+    unlockWrite();
+    emitChanges(parentId, changes, announcement);
+    return true;
+}
+
+HierarchyChangeList RAMObjectHierarchyStorage::replaceLocked(HierarchyNode *parent, const QList<HierarchyObject> &list)
+{
+    HierarchyChangeList changes;
+    removeAbsent(parent, list, &changes);
+    if (changes.size() <= MaxChangeRecords)
+        insertMissing(parent, list, &changes);
+    if (changes.size() <= MaxChangeRecords)
+        moveIntoOrder(parent, list, &changes);
+    if (changes.size() <= MaxChangeRecords)
+        updateChanged(parent, list, &changes);
+    if (changes.size() <= MaxChangeRecords)
+        return changes;
+
+    clearChildren(parent);
+    for (const HierarchyObject &object : list)
+        addChild(parent, object);
+    return { HierarchyChange(HierarchyChange::Reset, -1, -1) };
+}
+
+void RAMObjectHierarchyStorage::removeAbsent(
+    HierarchyNode *parent, const QList<HierarchyObject> &list, HierarchyChangeList *changes)
+{
+    if (!parent->childCount())
+        return;
+    QSet<StorageId> wanted;
+    for (const HierarchyObject &object : list)
+        wanted.insert(object.storageId());
+    int first = -1;
+    for (int row = 0; row < parent->childCount() && changes->size() <= MaxChangeRecords; ++row) {
+        const bool kept = wanted.contains(parent->childKey(row));
+        if (!kept && first < 0)
+            first = row;
+        int last = -1;
+        if (kept && first >= 0)
+            last = row - 1;
+        else if (!kept && row == parent->childCount() - 1)
+            last = row;
+        if (last < 0)
+            continue;
+        removeRows(parent, first, last);
+        changes->append(HierarchyChange(HierarchyChange::Removed, first, last));
+        // The row that closed the run now stands at first; the scan goes on after it.
+        row = first;
+        first = -1;
+    }
+}
+
+void RAMObjectHierarchyStorage::insertMissing(
+    HierarchyNode *parent, const QList<HierarchyObject> &list, HierarchyChangeList *changes)
+{
+    const int countBefore = parent->childCount();
+    HierarchyIdList added;
+    for (const HierarchyObject &object : list) {
+        if (!parent->children || !parent->children->index.contains(object.storageId()))
+            added.append(addChild(parent, object));
+    }
+    if (!added.isEmpty())
+        changes->append(HierarchyChange(HierarchyChange::Inserted, countBefore, parent->childCount() - 1, -1, added));
+}
+
+void RAMObjectHierarchyStorage::moveIntoOrder(
+    HierarchyNode *parent, const QList<HierarchyObject> &list, HierarchyChangeList *changes)
+{
+    if (!parent->childCount())
+        return;
+    HierarchyChildren &children = *parent->children;
+    const int count = int(children.nodes.size());
+    for (int i = 0; i < list.size() && i < count; ++i) {
+        const StorageId wanted = list.at(i).storageId();
+        if (parent->childKey(i) == wanted)
+            continue;
+        const auto found = children.index.constFind(wanted);
+        if (found == children.index.cend())
+            continue;
+        const int j = int(children.ids.indexOf(found.value()));
+        if (j <= i)
+            continue;
+        int k = j + 1;
+        int m = i + 1;
+        while (k < count && m < list.size() && parent->childKey(k) == list.at(m).storageId()) {
+            ++k;
+            ++m;
+        }
+        changes->append(HierarchyChange(HierarchyChange::Moved, j, k - 1, i));
+        if (changes->size() > MaxChangeRecords)
+            return;
+        for (int c = 0; c < k - j; ++c) {
+            children.nodes.move(j + c, i + c);
+            children.ids.move(j + c, i + c);
+        }
+    }
+}
+
+void RAMObjectHierarchyStorage::updateChanged(
+    HierarchyNode *parent, const QList<HierarchyObject> &list, HierarchyChangeList *changes)
+{
+    const int count = parent->childCount();
+    const auto wantedAt = [&](int row) {
+        HierarchyObject wanted = list.at(row);
+        wanted.setChildrenLoaded(parent->children->nodes.at(row)->data.childrenLoaded());
+        return wanted;
+    };
+    int first = -1;
+    for (int row = 0; row < count && changes->size() <= MaxChangeRecords; ++row) {
+        const bool differs = parent->children->nodes.at(row)->data != wantedAt(row);
+        if (differs && first < 0)
+            first = row;
+        int last = -1;
+        if (!differs && first >= 0)
+            last = row - 1;
+        else if (differs && row == count - 1)
+            last = row;
+        if (last < 0)
+            continue;
+        for (int r = first; r <= last; ++r)
+            parent->children->nodes.at(r)->data = wantedAt(r);
+        changes->append(HierarchyChange(HierarchyChange::Updated, first, last));
+        first = -1;
+    }
+}
+
+void RAMObjectHierarchyStorage::removeIn(HierarchyNode *node, const StorageIdList &removedIds, ChangePairs *pairs)
+{
+    if (!node->children)
+        return;
+    HierarchyChangeList changes;
+    int first = -1;
+    for (int row = 0; row < node->childCount(); ++row) {
+        HierarchyNode *child = node->children->nodes.at(row);
+        const bool removed = removedIds.contains(child->data.storageId());
+        if (removed && first < 0)
+            first = row;
+        if (!removed)
+            removeIn(child, removedIds, pairs);
+        int last = -1;
+        if (!removed && first >= 0)
+            last = row - 1;
+        else if (removed && row == node->childCount() - 1)
+            last = row;
+        if (last < 0)
+            continue;
+        removeRows(node, first, last);
+        changes.append(HierarchyChange(HierarchyChange::Removed, first, last));
+        row = removed ? last : first;
+        first = -1;
+    }
+    if (!changes.isEmpty())
+        pairs->append({ idOf(node), changes });
+}
+
+void RAMObjectHierarchyStorage::dataStorageItemsRemoved(const StorageIdList &removedIds)
+{
+    ChangePairs pairs;
+    lockForWrite();
+    removeIn(&m_root, removedIds, &pairs);
+    unlockWrite();
+    for (const auto &pair : qAsConst(pairs))
+        emit childrenModified(pair.first, pair.second);
+}

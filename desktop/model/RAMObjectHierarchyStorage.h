@@ -1,0 +1,102 @@
+#pragma once
+
+#include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/ReadWriteLockable.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <optional>
+
+// The children of one node: rows in order, their ids in the same order, and an index by object key.
+struct HierarchyChildren
+{
+    QList<HierarchyNode *> nodes;
+    HierarchyIdList ids;
+    QHash<StorageId, HierarchyId> index;
+};
+
+class HierarchyNode
+{
+public:
+    HierarchyNode(HierarchyNode *parent, const HierarchyObject &data, quint64 nodeId)
+        : parent(parent)
+        , data(data)
+        , nodeId(nodeId)
+    { }
+
+    int childCount() const { return children ? int(children->nodes.size()) : 0; }
+    StorageId childKey(int row) const { return children->nodes.at(row)->data.storageId(); }
+
+    std::unique_ptr<HierarchyChildren> children;
+    HierarchyNode *parent;
+    HierarchyObject data;
+    const quint64 nodeId;
+};
+
+// The in-memory hierarchy storage. Writers hold the write lock while they change the tree and emit only after
+// releasing it; a replacement that would take more than MaxChangeRecords records is sent as one reset, which costs
+// a model less than dozens of moves.
+class RAMObjectHierarchyStorage : public AbstractObjectHierarchyStorage, public ReadWriteLockable
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxChangeRecords = 50;
+
+    RAMObjectHierarchyStorage(const QString &scope, int sqlId, QObject *parent = nullptr);
+    ~RAMObjectHierarchyStorage() override;
+
+    HierarchyId rootId() const override;
+    HierarchyObject data(const HierarchyId &id) const override;
+    void setRootData(const HierarchyObject &data) override;
+    bool hasChildren(const HierarchyId &id) const override;
+    int childCount(const HierarchyId &id) const override;
+    HierarchyIdList children(const HierarchyId &id) const override;
+    HierarchyId childAt(const HierarchyId &id, int row) const override;
+    HierarchyId parent(const HierarchyId &id) const override;
+    bool contains(const StorageId &id) const override;
+    HierarchyId hierarchyId(const StorageId &id) const override;
+    HierarchyIdList hierarchyIds(const StorageId &id) const override;
+    bool setData(const HierarchyId &id, const HierarchyObject &data) override;
+    bool appendChildren(const HierarchyId &parent, const QList<HierarchyObject> &objects) override;
+    bool replaceChildren(const HierarchyId &parent, const QList<HierarchyObject> &objects) override;
+    bool removeNode(const HierarchyId &id) override;
+    bool ownsId(const HierarchyId &id) const override;
+
+private slots:
+    void dataStorageItemsRemoved(const StorageIdList &removedIds);
+
+private:
+    // The announcement of a parent whose children became loaded: its row in its own parent.
+    struct RowAnnouncement
+    {
+        HierarchyId parent;
+        HierarchyChangeList changes;
+    };
+    using ChangePairs = QList<QPair<HierarchyId, HierarchyChangeList>>;
+
+    bool isLive(const HierarchyId &id) const;
+    HierarchyNode *liveNode(const HierarchyId &id) const;
+    HierarchyId idOf(const HierarchyNode *node) const;
+    int rowOf(const HierarchyNode *node) const;
+    HierarchyId addChild(HierarchyNode *parent, const HierarchyObject &object);
+    void removeRows(HierarchyNode *parent, int first, int last);
+    void deleteSubtree(HierarchyNode *node);
+    void clearChildren(HierarchyNode *parent);
+    std::optional<RowAnnouncement> markChildrenLoaded(HierarchyNode *parent);
+    void emitChanges(const HierarchyId &parent, const HierarchyChangeList &changes,
+        const std::optional<RowAnnouncement> &announcement);
+    bool findIn(const HierarchyNode *node, const StorageId &id, HierarchyIdList *hits, bool firstOnly) const;
+    void removeIn(HierarchyNode *node, const StorageIdList &removedIds, ChangePairs *pairs);
+
+    HierarchyChangeList replaceLocked(HierarchyNode *parent, const QList<HierarchyObject> &objects);
+    void removeAbsent(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
+    void insertMissing(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
+    void moveIntoOrder(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
+    void updateChanged(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
+
+    QSet<quint64> m_liveNodeIds;
+    quint64 m_nextNodeId = 2;
+    HierarchyNode m_root;
+};

@@ -1,0 +1,7 @@
+#include "desktop/model/ReadWriteLockable.h"
+
+ReadWriteLockable::ReadWriteLockable()
+    : m_lock(std::make_unique<QReadWriteLock>(QReadWriteLock::NonRecursive))
+{ }
+
+ReadWriteLockable::~ReadWriteLockable() = default;

@@ -1,0 +1,98 @@
+#include "desktop/model/StorageId.h"
+
+#include "desktop/model/LibraryNode.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/Ticket.h"
+
+#include <QDebug>
+#include <cstdlib>
+
+StorageId::StorageId(const AccountKey &key)
+    : m_serverGuid(key.serverGuid())
+    , m_username(key.username())
+{ }
+
+StorageId::StorageId(const PGDObject &object, const AccountKey &key)
+    : StorageId(key)
+{
+    m_objId = object.objId();
+    const int type = object.type();
+    if (type == Vrax::ProbeType || type == Vrax::GroupType || type == Vrax::DeviceType)
+        m_type = type;
+    else
+        qWarning() << "Attempt to create StorageId from type" << type << "that is invalid for PGDObject";
+}
+
+StorageId::StorageId(const Sensor &sensor, const AccountKey &key)
+    : StorageId(key)
+{
+    m_objId = sensor.objId();
+    m_type = Vrax::SensorType;
+}
+
+StorageId::StorageId(const LibraryNode &node, const AccountKey &key, bool linked)
+    : StorageId(key)
+{
+    m_objId = node.objId();
+    m_type = linked ? Vrax::LinkedLibraryNodeType : Vrax::LibraryNodeType;
+    if (linked)
+        m_linkIds = node.pgdArray();
+}
+
+StorageId::StorageId(const Ticket &ticket, const AccountKey &key)
+    : StorageId(key)
+{
+    m_objId = ticket.objId();
+    m_type = Vrax::TicketObjectType;
+}
+
+StorageId::StorageId(int objId, int type, const AccountKey &key)
+    : StorageId(key)
+{
+    m_objId = objId;
+    switch (type) {
+    case Vrax::ProbeType:
+    case Vrax::GroupType:
+    case Vrax::DeviceType:
+    case Vrax::SensorType:
+    case Vrax::LibraryNodeType:
+        m_type = type;
+        break;
+    default:
+        // Linked nodes need their path and tickets their record: neither can be named by a number alone.
+        qWarning() << "Attempt to create StorageId from type" << type << "that is invalid for creating from objId";
+    }
+}
+
+bool StorageId::isValid() const
+{
+    return m_type != Vrax::NoObjectType && m_type != Vrax::ReservedObjectType && m_objId != -1 && !m_serverGuid.isNull()
+        && !m_username.isEmpty();
+}
+
+QString StorageId::toString() const
+{
+    return QStringLiteral("type (%1), objId (%2), serverGuid (%3), user (%4), messageRaw (%5)")
+        .arg(m_type)
+        .arg(m_objId)
+        .arg(m_serverGuid, m_username, m_messageRaw);
+}
+
+bool StorageId::operator==(const StorageId &other) const
+{
+    const bool valid = isValid();
+    if (valid != other.isValid())
+        return false;
+    if (!valid)
+        return true;
+    if (m_type == Vrax::LinkedLibraryNodeType && m_linkIds != other.m_linkIds)
+        return false;
+    return m_type == other.m_type && m_objId == other.m_objId && m_serverGuid == other.m_serverGuid
+        && m_username == other.m_username;
+}
+
+size_t qHash(const StorageId &id, size_t seed) noexcept
+{
+    return static_cast<size_t>(std::abs(id.m_objId)) ^ seed;
+}

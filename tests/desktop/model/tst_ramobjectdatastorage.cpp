@@ -1,0 +1,245 @@
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+const AccountKey key(QStringLiteral("guid-1"), QStringLiteral("admin"));
+
+Sensor sensor(int objId, const QString &lastValue = QStringLiteral("1 ms"))
+{
+    Sensor record;
+    record.setObjId(objId);
+    record.setName(QStringLiteral("Ping"));
+    record.setLastValue(lastValue);
+    record.setAccountSqlId(3);
+    return record;
+}
+
+PGDObject group(int objId)
+{
+    PGDObject record;
+    record.setObjId(objId);
+    record.setType(Vrax::GroupType);
+    record.setName(QStringLiteral("Group"));
+    return record;
+}
+
+LibraryNode libraryNode(int objId, const QString &comments)
+{
+    return LibraryNode(QJsonDocument::fromJson(
+        QStringLiteral(R"({"objid":%1,"libkind":"node","comments":"%2"})").arg(objId).arg(comments).toUtf8())
+                           .object());
+}
+
+// The names of the signals in the order they arrived.
+class SignalRecorder : public QObject
+{
+public:
+    explicit SignalRecorder(AbstractObjectDataStorage *storage)
+    {
+        connect(storage, &AbstractObjectDataStorage::itemUpdated, this, [this] { names << "itemUpdated"; });
+        connect(storage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
+            [this] { names << "displayPropertyUpdated"; });
+        connect(storage, &AbstractObjectDataStorage::itemsRemoved, this, [this] { names << "itemsRemoved"; });
+    }
+    QStringList names;
+};
+
+class TestStorage : public RAMObjectDataStorage
+{
+public:
+    void ticks(qint64 count)
+    {
+        for (qint64 i = 0; i < count; ++i)
+            uptimeTick();
+    }
+};
+
+} // namespace
+
+class TestRAMObjectDataStorage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sensorSignalOrder();
+    void libraryNodeAnnouncesDisplayFirst();
+    void storedSensorKeepsItsAccount();
+    void readsServeOnlyTheirKinds();
+    void lookupOfUncachedObjects();
+    void deleteReportsFailuresButRemovesTheRest();
+    void deleteItemsOfAccount();
+    void evictionAfterADayUnread();
+    void evictionSparesPinnedItems();
+    void idAndAccountOfUnsupportedKinds();
+    void singleton();
+};
+
+void TestRAMObjectDataStorage::sensorSignalOrder()
+{
+    TestStorage storage;
+    SignalRecorder recorder(&storage);
+
+    const StorageId id = storage.updateItem(sensor(7), key);
+    QCOMPARE(id, StorageId(7, Vrax::SensorType, key));
+    QVERIFY(recorder.names.isEmpty());
+
+    storage.updateItem(sensor(7), key);
+    QVERIFY(recorder.names.isEmpty());
+
+    storage.updateItem(sensor(7, QStringLiteral("2 ms")), key);
+    QCOMPARE(recorder.names, QStringList({ "itemUpdated", "displayPropertyUpdated" }));
+    QCOMPARE(storage.sensor(id).lastValue(), QStringLiteral("2 ms"));
+
+    recorder.names.clear();
+    Sensor intervalOnly = sensor(7, QStringLiteral("2 ms"));
+    intervalOnly.setInterval(QStringLiteral("5 min"));
+    storage.updateItem(intervalOnly, key);
+    QCOMPARE(recorder.names, QStringList({ "itemUpdated" }));
+}
+
+void TestRAMObjectDataStorage::libraryNodeAnnouncesDisplayFirst()
+{
+    TestStorage storage;
+    SignalRecorder recorder(&storage);
+    const StorageId id = storage.updateItem(libraryNode(9, "a"), key, false);
+    QCOMPARE(id.type(), int(Vrax::LibraryNodeType));
+    storage.updateItem(libraryNode(9, "b"), key, false);
+    QCOMPARE(recorder.names, QStringList({ "displayPropertyUpdated", "itemUpdated" }));
+    QCOMPARE(storage.libraryNode(id).comments(), QStringLiteral("b"));
+}
+
+void TestRAMObjectDataStorage::storedSensorKeepsItsAccount()
+{
+    TestStorage storage;
+    const StorageId id = storage.updateItem(sensor(7), key);
+    Sensor withoutAccount = sensor(7, QStringLiteral("9 ms"));
+    withoutAccount.setAccountSqlId(0);
+    storage.updateItem(withoutAccount, key);
+    QCOMPARE(storage.sensor(id).accountSqlId(), 3);
+    QCOMPARE(storage.accountSqlId(id), 3);
+}
+
+void TestRAMObjectDataStorage::readsServeOnlyTheirKinds()
+{
+    TestStorage storage;
+    const StorageId sensorId = storage.updateItem(sensor(7), key);
+    const StorageId groupId = storage.updateItem(group(2), key);
+    QCOMPARE(storage.pgdObject(groupId).name(), QStringLiteral("Group"));
+    QCOMPARE(storage.pgdObject(groupId).type(), Vrax::GroupType);
+    QCOMPARE(storage.pgdObject(sensorId).objId(), -1);
+    QCOMPARE(storage.sensor(groupId).objId(), -1);
+    QCOMPARE(storage.objectId(groupId), 2);
+    QCOMPARE(storage.objectId(sensorId), 7);
+}
+
+void TestRAMObjectDataStorage::lookupOfUncachedObjects()
+{
+    TestStorage storage;
+    storage.updateItem(group(2), key);
+    QCOMPARE(storage.storageId(2, Vrax::GroupType, key), StorageId(2, Vrax::GroupType, key));
+    QVERIFY(!storage.storageId(8, Vrax::SensorType, key).isValid());
+    QTest::ignoreMessage(
+        QtWarningMsg, "Attempt to create StorageId from type 10 that is invalid for creating from objId");
+    QVERIFY(!storage.storageId(2, Vrax::LinkedLibraryNodeType, key).isValid());
+    // A record without a valid key is not stored.
+    QVERIFY(!storage.updateItem(sensor(-1), key).isValid());
+}
+
+void TestRAMObjectDataStorage::deleteReportsFailuresButRemovesTheRest()
+{
+    TestStorage storage;
+    const StorageId cached = storage.updateItem(sensor(7), key);
+    QSignalSpy removed(&storage, &AbstractObjectDataStorage::itemsRemoved);
+    QVERIFY(!storage.deleteItems({ cached, StorageId(8, Vrax::SensorType, key), StorageId() }));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<StorageIdList>(), StorageIdList({ cached }));
+    QCOMPARE(storage.sensor(cached).objId(), -1);
+    QVERIFY(!storage.deleteItem(cached));
+    QCOMPARE(removed.count(), 1);
+}
+
+void TestRAMObjectDataStorage::deleteItemsOfAccount()
+{
+    TestStorage storage;
+    const AccountKey other(QStringLiteral("guid-1"), QStringLiteral("operator"));
+    storage.updateItem(sensor(7), key);
+    storage.updateItem(group(2), key);
+    const StorageId kept = storage.updateItem(sensor(7), other);
+    QSignalSpy removed(&storage, &AbstractObjectDataStorage::itemsRemoved);
+    QVERIFY(storage.deleteItemsOfAccount(key));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<StorageIdList>().size(), 2);
+    QCOMPARE(storage.sensor(kept).objId(), 7);
+    QVERIFY(storage.deleteItemsOfAccount(AccountKey(QStringLiteral("none"), QStringLiteral("none"))));
+    QCOMPARE(removed.count(), 1);
+}
+
+void TestRAMObjectDataStorage::evictionAfterADayUnread()
+{
+    TestStorage storage;
+    const StorageId readEarly = storage.updateItem(sensor(1), key);
+    const StorageId readAtScan = storage.updateItem(sensor(2), key);
+    QSignalSpy removed(&storage, &AbstractObjectDataStorage::itemsRemoved);
+
+    storage.ticks(100);
+    storage.sensor(readEarly);
+    storage.ticks(RAMObjectDataStorage::EvictionPeriodTicks - 100);
+    storage.sensor(readAtScan);
+    // The scan at the first day's end has threshold 0: nothing leaves.
+    QCOMPARE(removed.count(), 0);
+
+    storage.ticks(RAMObjectDataStorage::EvictionPeriodTicks);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<StorageIdList>(), StorageIdList({ readEarly }));
+    QCOMPARE(storage.sensor(readAtScan).objId(), 2);
+}
+
+void TestRAMObjectDataStorage::evictionSparesPinnedItems()
+{
+    TestStorage storage;
+    const StorageId inSet = storage.updateItem(sensor(1), key);
+    const StorageId inTwoSets = storage.updateItem(sensor(2), key);
+    storage.pinItems({ inSet, inTwoSets });
+    storage.pinItems({ inTwoSets });
+    storage.unpinItems({ inTwoSets });
+    storage.ticks(3 * RAMObjectDataStorage::EvictionPeriodTicks);
+    QCOMPARE(storage.sensor(inSet).objId(), 1);
+    QCOMPARE(storage.sensor(inTwoSets).objId(), 2);
+
+    storage.unpinItems({ inSet, inTwoSets });
+    QSignalSpy removed(&storage, &AbstractObjectDataStorage::itemsRemoved);
+    storage.ticks(2 * RAMObjectDataStorage::EvictionPeriodTicks);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.at(0).at(0).value<StorageIdList>().size(), 2);
+}
+
+void TestRAMObjectDataStorage::idAndAccountOfUnsupportedKinds()
+{
+    TestStorage storage;
+    QTest::ignoreMessage(QtWarningMsg, "Unsupported Type 0");
+    QCOMPARE(storage.objectId(StorageId()), -1);
+    QTest::ignoreMessage(QtWarningMsg, "Unsupported Type 0");
+    QCOMPARE(storage.accountSqlId(StorageId()), -1);
+
+    const StorageId ticket = storage.updateItem(Ticket(QJsonDocument::fromJson(R"({"objid":31})").object()), key);
+    QCOMPARE(ticket.type(), int(Vrax::TicketObjectType));
+    QCOMPARE(storage.objectId(ticket), 31);
+    QTest::ignoreMessage(QtWarningMsg, "Not yet supported type 11");
+    QCOMPARE(storage.accountSqlId(ticket), -1);
+}
+
+void TestRAMObjectDataStorage::singleton()
+{
+    RAMObjectDataStorage *storage = RAMObjectDataStorage::instance();
+    QCOMPARE(RAMObjectDataStorage::instance(), storage);
+    QCOMPARE(storage->thread(), QThread::currentThread());
+    RAMObjectDataStorage::release();
+}
+
+VRAX_TEST_MAIN(TestRAMObjectDataStorage)
+#include "tst_ramobjectdatastorage.moc"

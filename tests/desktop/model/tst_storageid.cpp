@@ -1,0 +1,158 @@
+#include "desktop/model/LibraryNode.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/StorageId.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+const AccountKey key(QStringLiteral("guid-1"), QStringLiteral("admin"));
+
+Sensor sensorRecord(int objId, int type = Vrax::SensorType)
+{
+    Sensor sensor;
+    sensor.setObjId(objId);
+    sensor.setType(Vrax::TreeObjectType(type));
+    return sensor;
+}
+
+LibraryNode linkedNode(int objId, const QByteArray &path)
+{
+    return LibraryNode(
+        QJsonDocument::fromJson(QStringLiteral(R"({"objid":%1,"libkind":"linked","probegroupdevice":%2})")
+                                    .arg(objId)
+                                    .arg(QString::fromLatin1(path))
+                                    .toUtf8())
+            .object());
+}
+
+} // namespace
+
+class TestStorageId : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void validity_data();
+    void validity();
+    void equality_data();
+    void equality();
+    void hashUsesObjectNumberOnly();
+    void pgdObjectOfWrongTypeWarns();
+    void numberConstructorRejectsUnnameableTypes_data();
+    void numberConstructorRejectsUnnameableTypes();
+    void textForm();
+};
+
+void TestStorageId::validity_data()
+{
+    QTest::addColumn<StorageId>("id");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("default") << StorageId() << false;
+    QTest::newRow("account only") << StorageId(key) << false;
+    QTest::newRow("sensor") << StorageId(sensorRecord(7), key) << true;
+    QTest::newRow("empty non-null guid") << StorageId(sensorRecord(7), AccountKey(QLatin1String(""), "admin")) << true;
+    QTest::newRow("null guid") << StorageId(sensorRecord(7), AccountKey(QString(), "admin")) << false;
+    QTest::newRow("empty user") << StorageId(sensorRecord(7), AccountKey("guid-1", QLatin1String(""))) << false;
+    QTest::newRow("object -1") << StorageId(-1, Vrax::DeviceType, key) << false;
+    QTest::newRow("reserved type 8") << StorageId(3, 8, key) << false;
+    QTest::newRow("library node by number") << StorageId(3, Vrax::LibraryNodeType, key) << true;
+    QTest::newRow("negative object id") << StorageId(-5, Vrax::GroupType, key) << true;
+}
+
+void TestStorageId::validity()
+{
+    QFETCH(StorageId, id);
+    QFETCH(bool, valid);
+    QCOMPARE(id.isValid(), valid);
+}
+
+void TestStorageId::equality_data()
+{
+    QTest::addColumn<StorageId>("a");
+    QTest::addColumn<StorageId>("b");
+    QTest::addColumn<bool>("equal");
+    const StorageId sensor7(sensorRecord(7), key);
+    StorageId withMessage = sensor7;
+    withMessage.setMessageRaw(QStringLiteral("shown only"));
+    QTest::newRow("two invalid ids") << StorageId() << StorageId(sensorRecord(7), AccountKey("g", "")) << true;
+    QTest::newRow("valid and invalid") << sensor7 << StorageId() << false;
+    QTest::newRow("same sensor") << sensor7 << StorageId(7, Vrax::SensorType, key) << true;
+    QTest::newRow("message ignored") << sensor7 << withMessage << true;
+    QTest::newRow("other type") << sensor7 << StorageId(7, Vrax::DeviceType, key) << false;
+    QTest::newRow("other user") << sensor7 << StorageId(sensorRecord(7), AccountKey("guid-1", "operator")) << false;
+    QTest::newRow("other guid") << sensor7 << StorageId(sensorRecord(7), AccountKey("guid-2", "admin")) << false;
+    QTest::newRow("sign of object id") << StorageId(5, Vrax::GroupType, key) << StorageId(-5, Vrax::GroupType, key)
+                                       << false;
+    QTest::newRow("linked nodes along two paths") << StorageId(linkedNode(40, "[1,2,40]"), key, true)
+                                                  << StorageId(linkedNode(40, "[1,3,40]"), key, true) << false;
+    QTest::newRow("linked nodes along one path")
+        << StorageId(linkedNode(40, "[1,2,40]"), key, true) << StorageId(linkedNode(40, "[1,2,40]"), key, true) << true;
+    QTest::newRow("unlinked nodes ignore the path") << StorageId(linkedNode(40, "[1,2,40]"), key, false)
+                                                    << StorageId(linkedNode(40, "[1,3,40]"), key, false) << true;
+}
+
+void TestStorageId::equality()
+{
+    QFETCH(StorageId, a);
+    QFETCH(StorageId, b);
+    QFETCH(bool, equal);
+    QCOMPARE(a == b, equal);
+    QCOMPARE(a != b, !equal);
+    if (equal && a.isValid())
+        QCOMPARE(qHash(a, 0), qHash(b, 0));
+}
+
+void TestStorageId::hashUsesObjectNumberOnly()
+{
+    QCOMPARE(qHash(StorageId(), 0), size_t(1));
+    QCOMPARE(qHash(StorageId(5, Vrax::GroupType, key), 0), qHash(StorageId(-5, Vrax::SensorType, key), 0));
+    QCOMPARE(qHash(StorageId(5, Vrax::GroupType, key), 0xf0), size_t(5 ^ 0xf0));
+}
+
+void TestStorageId::pgdObjectOfWrongTypeWarns()
+{
+    PGDObject object;
+    object.setObjId(12);
+    object.setType(Vrax::SensorType);
+    QTest::ignoreMessage(QtWarningMsg, "Attempt to create StorageId from type 7 that is invalid for PGDObject");
+    const StorageId id(object, key);
+    QCOMPARE(id.type(), 0);
+    QVERIFY(!id.isValid());
+    QCOMPARE(id.accountKey(), key);
+    // A sensor record always names a sensor, whatever its type field says.
+    QCOMPARE(StorageId(sensorRecord(12, Vrax::DeviceType), key).type(), int(Vrax::SensorType));
+}
+
+void TestStorageId::numberConstructorRejectsUnnameableTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("linked library node") << int(Vrax::LinkedLibraryNodeType);
+    QTest::newRow("ticket") << int(Vrax::TicketObjectType);
+    QTest::newRow("none") << 0;
+}
+
+void TestStorageId::numberConstructorRejectsUnnameableTypes()
+{
+    QFETCH(int, type);
+    QTest::ignoreMessage(QtWarningMsg,
+        qPrintable(QStringLiteral("Attempt to create StorageId from type %1 that is invalid for creating from objId")
+                       .arg(type)));
+    const StorageId id(3, type, key);
+    QVERIFY(!id.isValid());
+    QCOMPARE(id, StorageId());
+}
+
+void TestStorageId::textForm()
+{
+    StorageId id(42, Vrax::DeviceType, key);
+    id.setMessageRaw(QStringLiteral("note"));
+    QCOMPARE(
+        id.toString(), QStringLiteral("type (6), objId (42), serverGuid (guid-1), user (admin), messageRaw (note)"));
+}
+
+VRAX_TEST_MAIN(TestStorageId)
+#include "tst_storageid.moc"
