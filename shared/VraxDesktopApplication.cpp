@@ -189,12 +189,15 @@ void VraxDesktopApplication::startUpdateThread()
 
 void VraxDesktopApplication::refreshAllAccounts()
 {
-    m_updateThread->update(false);
+    // Windows may ask before the status polls run, or in a process that has none.
+    if (m_updateThread)
+        m_updateThread->update(false);
 }
 
 void VraxDesktopApplication::refreshAccount(int sqlId)
 {
-    m_updateThread->update(sqlId, false);
+    if (m_updateThread)
+        m_updateThread->update(sqlId, false);
 }
 
 bool VraxDesktopApplication::addPendingTask(BasePendingTask *task, int delayMs)

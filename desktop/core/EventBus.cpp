@@ -19,6 +19,12 @@ void EventBus::release()
     EventBusInternal::bus = nullptr;
 }
 
+void EventBus::showToastMessage(EventBus *bus, Vrax::AppMessageType type, const QString &title, const QString &message,
+    const QString &buttonText, const QString &dismissButtonText, int objId)
+{
+    emit bus->showToast(title, message, buttonText, dismissButtonText, QString(), objId, type);
+}
+
 EventBus::EventBus()
 {
     CentralInformationManager *registry = CentralInformationManager::instance();

@@ -16,6 +16,9 @@ class EventBus : public QObject
 public:
     static EventBus *instance();
     static void release();
+    // Emits showToast without a file path: the form every in-window notice of the client takes.
+    static void showToastMessage(EventBus *bus, Vrax::AppMessageType type, const QString &title, const QString &message,
+        const QString &buttonText, const QString &dismissButtonText, int objId);
 
 public slots:
     void updateStatus(int sqlId, StatusStore statuses, bool statusOverall);

@@ -3,6 +3,7 @@
 #include "MaintenanceHelper.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/CommandLine.h"
@@ -23,6 +24,9 @@ VraxDesktopRunner::~VraxDesktopRunner() = default;
 void VraxDesktopRunner::start()
 {
     VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    // Every window opens through the window manager, from before the first window until shut-down.
+    WindowManager windowManager;
+    application->setWindowManager(&windowManager);
     Translation::instance()->loadAppTranslation(QStringLiteral("desktop"));
     Translation::instance()->installQtTranslations(application);
     CentralInformationManager::instance();
@@ -38,6 +42,7 @@ void VraxDesktopRunner::start()
     connect(application, &VraxDesktopApplication::maintenanceTick, &maintenance, &MaintenanceHelper::tick);
     application->startMaintenanceTimer();
     exec();
+    application->setWindowManager(nullptr);
     EventBus::release();
 }
 

@@ -1,0 +1,3 @@
+#include "BaseNavigationParameters.h"
+
+BaseNavigationParameters::~BaseNavigationParameters() = default;

@@ -1,0 +1,257 @@
+#include "MenuHelper.h"
+
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/storage/Account.h"
+#include "desktop/windows/ProductLinks.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "desktop/windows/WindowManager.h"
+#include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
+    : QObject(parent)
+    , m_menuBar(menuBar)
+    , m_accountId(accountId)
+    , m_windowManager(qobject_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager()))
+{
+    m_menuBar->setNativeMenuBar(true);
+
+    m_fileMenu = addMenu(tr("File"));
+    addUnavailable(m_fileMenu, tr("Settings"))->setMenuRole(QAction::PreferencesRole);
+    addUnavailable(m_fileMenu, tr("Configuration Import && Export"))->setMenuRole(QAction::ApplicationSpecificRole);
+    if (m_accountId >= 0)
+        m_fileMenu->addAction(tr("Open Vrax Setup"), this, &MenuHelper::coreSetupTriggered);
+    m_fileMenu->addSeparator();
+    QAction *exit = m_fileMenu->addAction(tr("Exit"), this, &MenuHelper::quitTriggered);
+    exit->setMenuRole(QAction::QuitRole);
+    exit->setShortcut(QKeySequence(tr("Ctrl+Q"), QKeySequence::NativeText));
+
+    m_helpMenu = addMenu(tr("Help"));
+    QMenu *documentation = m_helpMenu->addMenu(tr("Help Center and Documentation"));
+    documentation->addAction(tr("Vrax Help Center"), this, &MenuHelper::manualSearchTriggered);
+    documentation->addAction(tr("Vrax Desktop Documentation"), this, &MenuHelper::documentationTriggered);
+    addUnavailable(documentation, QStringLiteral("Vrax Desktop Release Notes"));
+    addUnavailable(m_helpMenu, tr("Contact Support"));
+    addUnavailable(m_helpMenu, tr("Quick Tips"));
+    m_helpMenu->addSeparator();
+    addUnavailable(m_helpMenu, tr("About"))->setMenuRole(QAction::AboutRole);
+
+    m_windowMenu = addMenu(tr("Window"));
+    // Owned here, not by the menu: clearing the Window menu on every rebuild must not delete it.
+    m_closeAllGraphs = new QAction(tr("Close all Graphs"), this);
+    m_closeAllGraphs->setEnabled(false);
+    if (m_windowManager)
+        connect(m_closeAllGraphs, &QAction::triggered, m_windowManager, &WindowManager::closeAllObjectWindows);
+
+    m_extrasMenu = addMenu(tr("Extras"));
+    addUnavailable(m_extrasMenu, tr("Check for Update"));
+    m_extrasMenu->addSeparator();
+    if (AppSettings().employeeOfTheMonth()) {
+        for (const QString &text : { tr("Crash Application"), tr("Test UI Components"), tr("Test QML Components"),
+                 tr("Display Example Wizard"), QStringLiteral("Display Account Debug") })
+            addUnavailable(m_extrasMenu, text);
+    }
+    m_probeTransfer = new QAction(tr("Probe Transfer"), this);
+    m_configViewer = new QAction(tr("Configuration Viewer"), this);
+    m_configViewer->setMenuRole(QAction::NoRole);
+    m_templateTransfer = new QAction(tr("Template Transfer"), this);
+    m_templateTransfer->setMenuRole(QAction::NoRole);
+    for (QAction *action : { m_probeTransfer, m_configViewer, m_templateTransfer })
+        action->setEnabled(false);
+
+    m_menuBar->addMenu(m_fileMenu);
+    m_menuBar->addMenu(m_windowMenu);
+    m_menuBar->addMenu(m_extrasMenu);
+    m_menuBar->addMenu(m_helpMenu);
+    m_serversMenu = new QMenu(tr("Servers"), m_menuBar);
+
+    if (m_windowManager)
+        connect(m_windowManager, &WindowManager::triggeredWindowChange, this, &MenuHelper::updateWindowMenu);
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &MenuHelper::showingWindowMenu);
+    accountsChanged();
+    connect(CentralInformationManager::instance(), &CentralInformationManager::accountsChanged, this,
+        &MenuHelper::accountsChanged);
+}
+
+void MenuHelper::clearMenu(QMenu *menu)
+{
+    // An entry may be rebuilt away from inside its own triggered signal (choosing a window changes the window
+    // list), so the entries the menu owns are released later rather than deleted at once.
+    const QList<QAction *> entries = menu->actions();
+    for (QAction *entry : entries) {
+        menu->removeAction(entry);
+        if (entry->parent() == menu)
+            entry->deleteLater();
+    }
+}
+
+QMenu *MenuHelper::addMenu(const QString &title)
+{
+    return new QMenu(title, m_menuBar);
+}
+
+QAction *MenuHelper::addUnavailable(QMenu *menu, const QString &text)
+{
+    QAction *action = menu->addAction(text);
+    action->setEnabled(false);
+    return action;
+}
+
+void MenuHelper::accountsChanged()
+{
+    if (!m_menuBar->actions().contains(m_serversMenu->menuAction()))
+        m_menuBar->insertMenu(m_windowMenu->menuAction(), m_serversMenu);
+    clearMenu(m_serversMenu);
+    // The all-servers window is not part of this build.
+    addUnavailable(m_serversMenu, tr("Polyvane"));
+    m_serversMenu->addSeparator();
+    for (const Account *account : CentralInformationManager::instance()->accounts()) {
+        QAction *entry = m_serversMenu->addAction(account->displayName(), this, &MenuHelper::accountMenuItemTriggered);
+        entry->setData(account->sqlId());
+    }
+    for (QAction *action : { m_probeTransfer, m_templateTransfer, m_configViewer }) {
+        if (!m_extrasMenu->actions().contains(action))
+            m_extrasMenu->addAction(action);
+    }
+    updateWindowMenu();
+}
+
+void MenuHelper::accountMenuItemTriggered()
+{
+    const auto *entry = qobject_cast<QAction *>(sender());
+    if (!entry)
+        return;
+    const int id = entry->data().toInt();
+    if (m_accountId < 0 || m_accountId != id)
+        VraxDesktopApplication::instance()->openServerWindow(id);
+}
+
+QAction *MenuHelper::windowEntry(const QString &text, const QVariant &data, bool checkable)
+{
+    // Parented to the Window menu, so the next rebuild's clear releases it.
+    auto *entry = new QAction(text, m_windowMenu);
+    entry->setData(data);
+    entry->setCheckable(checkable);
+    connect(entry, &QAction::triggered, this, &MenuHelper::windowEntryTriggered);
+    return entry;
+}
+
+void MenuHelper::updateWindowMenu()
+{
+    QList<QAction *> entries;
+    if (m_windowManager && m_windowManager->polyvaneWindow())
+        entries.append(windowEntry(tr("Polyvane"), polyvaneEntry, true));
+    if (!entries.isEmpty())
+        entries.append(nullptr);
+    if (m_windowManager) {
+        for (QWidget *widget : m_windowManager->serverWindows()) {
+            const auto *window = static_cast<SingleServerWindow *>(widget);
+            const Account *account = CentralInformationManager::instance()->account(window->sqlId());
+            if (!account)
+                continue;
+            QAction *entry = windowEntry(account->displayName(), window->sqlId(), true);
+            entry->setChecked(window->isActiveWindow());
+            entries.append(entry);
+        }
+    }
+    const QMap<QString, QWidget *> objectWindows
+        = m_windowManager ? m_windowManager->objectWindows() : QMap<QString, QWidget *>();
+    m_closeAllGraphs->setEnabled(!objectWindows.isEmpty());
+    if (!objectWindows.isEmpty()) {
+        QList<QPair<QString, QString>> titled;
+        for (auto it = objectWindows.cbegin(); it != objectWindows.cend(); ++it)
+            titled.append({ it.value()->windowTitle(), it.key() });
+        std::sort(titled.begin(), titled.end(),
+            [](const auto &a, const auto &b) { return QString::compare(a.first, b.first, Qt::CaseSensitive) < 0; });
+        entries.append(nullptr);
+        for (const auto &[title, key] : qAsConst(titled))
+            entries.append(windowEntry(title, key, true));
+    }
+    clearMenu(m_windowMenu);
+    m_windowMenu->addAction(m_closeAllGraphs);
+    m_windowMenu->addSeparator();
+    for (QAction *entry : qAsConst(entries)) {
+        if (entry)
+            m_windowMenu->addAction(entry);
+        else
+            m_windowMenu->addSeparator();
+    }
+}
+
+void MenuHelper::windowEntryTriggered()
+{
+    const auto *entry = qobject_cast<QAction *>(sender());
+    if (!entry || !m_windowManager)
+        return;
+    const QVariant data = entry->data();
+    if (data.toInt() == polyvaneEntry && data.typeId() == QMetaType::Int)
+        m_windowManager->openPolyvaneWindow();
+    else if (data.toString().contains(QLatin1Char(' ')))
+        m_windowManager->activateObjectWindow(data.toString());
+    else
+        m_windowManager->openServerWindow(data.toInt());
+}
+
+void MenuHelper::showingWindowMenu()
+{
+    for (QAction *entry : m_windowMenu->actions()) {
+        if (!entry->isCheckable())
+            continue;
+        entry->setChecked(false);
+        const QVariant data = entry->data();
+        if (data.typeId() != QMetaType::Int || !m_windowManager)
+            continue;
+        const int id = data.toInt();
+        if (id == polyvaneEntry)
+            entry->setChecked(m_windowManager->polyvaneWindow() && m_windowManager->polyvaneWindow()->isActiveWindow());
+        else
+            entry->setChecked(m_windowManager->isServerWindowActive(id));
+    }
+}
+
+Account *MenuHelper::currentAccount() const
+{
+    CentralInformationManager *registry = CentralInformationManager::instance();
+    if (Account *own = registry->account(m_accountId))
+        return own;
+    if (const auto *window = qobject_cast<SingleServerWindow *>(QApplication::activeWindow()))
+        return registry->account(window->sqlId());
+    return nullptr;
+}
+
+void MenuHelper::openServerPage(const QString &path) const
+{
+    if (const Account *account = currentAccount())
+        QDesktopServices::openUrl(QUrl(account->server() + path));
+}
+
+void MenuHelper::coreSetupTriggered()
+{
+    openServerPage(QStringLiteral("/setup.htm?tabid=1"));
+}
+
+void MenuHelper::manualSearchTriggered()
+{
+    openServerPage(QStringLiteral("/help.htm"));
+}
+
+void MenuHelper::documentationTriggered()
+{
+    QDesktopServices::openUrl(QUrl(ProductLinks::desktopManual()));
+}
+
+void MenuHelper::quitTriggered()
+{
+    // Exit means the whole application: without the tray icon first, the process would stay behind it.
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    application->removeTrayManager();
+    if (BaseWindowManager *windowManager = application->windowManager())
+        windowManager->quitAll(0);
+    QMetaObject::invokeMethod(application, &QCoreApplication::quit, Qt::QueuedConnection);
+}

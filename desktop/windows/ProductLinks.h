@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Addresses of the maker that the windows point users to.
+namespace ProductLinks {
+
+inline QString supportAddress()
+{
+    return QStringLiteral("support@bremwick.com");
+}
+
+inline QString overloadProtectionArticle()
+{
+    return QStringLiteral("https://kb.bremwick.com/en/topic/25523-what-is-overload-protection");
+}
+
+inline QString desktopManual()
+{
+    return QStringLiteral("https://docs.bremwick.com/vrax-desktop/manual.pdf");
+}
+
+} // namespace ProductLinks

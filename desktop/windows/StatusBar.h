@@ -1,0 +1,90 @@
+#pragma once
+
+#include "desktop/api/SensorsRequestType.h"
+#include "desktop/model/StatusStore.h"
+#include "desktop/widgets/controls/AppMessageType.h"
+
+#include <QList>
+#include <QSet>
+#include <QWidget>
+
+class Account;
+class ClickableLabel;
+class EventBus;
+class Navigator;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class SpinnerToolButton;
+class StatusWidget;
+
+// The strip across the top of a server window: back button, server and view name, one notice line, search, the
+// refresh button and the eight sensor-state counters of the account (or of all accounts in overall mode).
+class StatusBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StatusBar(QWidget *parent = nullptr);
+    ~StatusBar() override;
+
+    void setServerName(const QString &name);
+    void setViewName(const QString &name);
+    void clearViewName();
+    void setAccount(Account *account);
+    void setNavigator(Navigator *navigator);
+    void setOverloadProtectionActive(bool active);
+    void setServerUpdateAvailable(bool available);
+    void updateBackgroundTasks(Vrax::AppMessageType type);
+    void setServerContentVisible(bool visible);
+    void hideBackButton();
+    void setOverallMode(bool overall);
+    void setSearchPlaceholderText(const QString &text);
+    void setSearchVisible(bool visible);
+
+signals:
+    void widgetClicked(Vrax::SensorsRequestType type);
+    void closeSearchResults();
+
+public slots:
+    void refreshClicked();
+    void updateStatus(int sqlId, StatusStore statuses, bool statusOverall);
+    void activateSearchField();
+    void statusClicked();
+    void showSpinner();
+    void additionalMessageClicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum AdditionalMessage { NoMessage = 0, OverloadProtection, ServerUpdate };
+
+    void setupForm();
+    QToolButton *addToolButton(const QString &objectName, const QString &icon);
+    void updateNameLabel();
+    void updateRefreshIcon();
+    void updateAdditionalMessage();
+    void setAdditionalMessage(AdditionalMessage message, bool on);
+    void showTimeoutMessage();
+    void startSearch();
+    static void setCounter(StatusWidget *counter, int count);
+
+    EventBus *m_eventBus;
+    Navigator *m_navigator = nullptr;
+    QToolButton *m_backButton = nullptr;
+    QLabel *m_nameLabel = nullptr;
+    ClickableLabel *m_additionalMessageLabel = nullptr;
+    QLineEdit *m_searchEdit = nullptr;
+    QToolButton *m_searchButton = nullptr;
+    QToolButton *m_timeoutWarning = nullptr;
+    QToolButton *m_backgroundTasks = nullptr;
+    SpinnerToolButton *m_refreshButton = nullptr;
+    // Left to right: down, partially down, acknowledged, warning, up, paused, unusual, unknown.
+    QList<StatusWidget *> m_counters;
+    int m_accountId = -1;
+    AdditionalMessage m_shownMessage = NoMessage;
+    QString m_serverName;
+    QString m_viewName;
+    QSet<AdditionalMessage> m_pendingMessages;
+    bool m_overallMode = false;
+};

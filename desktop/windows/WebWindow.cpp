@@ -1,0 +1,243 @@
+#include "WebWindow.h"
+
+#include "desktop/api/BaseRequest.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/windows/Navigator.h"
+#include "shared/AppSettings.h"
+#include "shared/BaseWindowManager.h"
+#include "shared/Paths.h"
+#include "shared/SpinnerWidget.h"
+#include "shared/VraxDesktopApplication.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+// A named profile: the default one of Qt 6 is off the record and would store nothing on disk.
+QWebEngineProfile *webWindowProfile()
+{
+    static QWebEngineProfile *profile = [] {
+        auto *created = new QWebEngineProfile(QStringLiteral("vraxdesktop"), qApp);
+        created->setCachePath(webEngineCachePath());
+        created->setPersistentStoragePath(webEngineStoragePath());
+        created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+        return created;
+    }();
+    return profile;
+}
+
+const QString webWindowGroup = QStringLiteral("webwindow");
+
+} // namespace
+
+WebWindow::WebWindow(const QStringList &urls, const QString &pdfFilePath, Account *account, QWidget *parent)
+    : QMainWindow(parent)
+    , m_urls(urls)
+    , m_pdfFilePath(pdfFilePath)
+    , m_accountId(account ? account->sqlId() : -1)
+    , m_serverGuid(account ? account->serverGuid() : QString())
+{
+    Q_ASSERT(!urls.isEmpty());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setupForm();
+    m_stack->setCurrentIndex(0);
+    m_spinner->start();
+
+    m_view = new QWebEngineView(m_webPage);
+    m_view->setContextMenuPolicy(Qt::NoContextMenu);
+    connect(m_view, &QWebEngineView::titleChanged, this, &WebWindow::titleChanged);
+    auto *page = new QWebEnginePage(webWindowProfile(), m_view);
+    m_view->setPage(page);
+    m_view->load(QUrl(m_urls.first()));
+    m_webPage->layout()->addWidget(m_view);
+    connect(page, &QWebEnginePage::loadFinished, this, &WebWindow::loadFinished);
+
+    auto *closeAction = new QAction(this);
+    closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+
+    AppSettings settings;
+    settings.beginGroup(webWindowGroup);
+    restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("state")).toByteArray(), 0);
+    settings.endGroup();
+}
+
+WebWindow::~WebWindow() = default;
+
+void WebWindow::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("WebWindow"));
+    resize(800, 600);
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
+    auto *layout = new QVBoxLayout(central);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget(central);
+    m_stack->setObjectName(QStringLiteral("stackedWidget"));
+    layout->addWidget(m_stack);
+    auto *loadingPage = new QWidget(m_stack);
+    loadingPage->setObjectName(QStringLiteral("loadingPage"));
+    auto *loadingLayout = new QVBoxLayout(loadingPage);
+    loadingLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    m_spinner = new SpinnerWidget(loadingPage, true);
+    m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
+    loadingLayout->addWidget(m_spinner, 0, Qt::AlignCenter);
+    m_stack->addWidget(loadingPage);
+    m_webPage = new QWidget(m_stack);
+    m_webPage->setObjectName(QStringLiteral("webPage"));
+    auto *webLayout = new QVBoxLayout(m_webPage);
+    webLayout->setObjectName(QStringLiteral("webPageParentLayout"));
+    webLayout->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_webPage);
+    setCentralWidget(central);
+}
+
+QWebEnginePage *WebWindow::page() const
+{
+    return m_view->page();
+}
+
+QUrl WebWindow::systemStatusUrl(const QString &server, const QString &username, const QString &passhash)
+{
+    // The page's own action travels encoded as a bare query item, as the server's mobile login expects it.
+    return QUrl(
+        QStringLiteral("%1/wingui.htm?android=true&username=%2&passhash=%3&%4")
+            .arg(server, QString::fromLatin1(QUrl::toPercentEncoding(username)),
+                QString::fromLatin1(QUrl::toPercentEncoding(passhash)),
+                QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("action=/controls/systemstatus.htm")))),
+        QUrl::StrictMode);
+}
+
+bool WebWindow::isOnServer(const QUrl &url, const QString &server)
+{
+    const QString linkHost = url.host(QUrl::FullyDecoded);
+    const QString serverHost = QUrl(server, QUrl::TolerantMode).host(QUrl::FullyDecoded);
+    return !linkHost.isEmpty() && linkHost.compare(serverHost, Qt::CaseInsensitive) == 0;
+}
+
+int WebWindow::sensorsSelectionForBreadcrumb(const QString &query)
+{
+    const auto has = [&query](std::initializer_list<int> codes) {
+        for (int code : codes) {
+            if (query.contains(QStringLiteral("filter_status=%1").arg(code)))
+                return true;
+        }
+        return false;
+    };
+    // Substring tests: "filter_status=1" also matches 10 to 14, so the later, longer codes override it.
+    int selection = -1;
+    if (has({ 7, 8, 9, 11, 12 }))
+        selection = 7;
+    else if (has({ 0, 1, 6 }))
+        selection = 8;
+    if (has({ 2, 3 }))
+        selection = 1;
+    else if (has({ 4 }))
+        selection = 2;
+    else if (has({ 5 }))
+        selection = 3;
+    else if (has({ 10 }))
+        selection = 6;
+    else if (has({ 13 }))
+        selection = 4;
+    else if (has({ 14 }))
+        selection = 5;
+    return selection;
+}
+
+void WebWindow::titleChanged(const QString &title)
+{
+    setWindowTitle(title);
+}
+
+void WebWindow::loadFinished(bool ok)
+{
+    qDebug() << "WebWindow::loadFinished(" << ok << ")";
+    m_spinner->stop();
+    m_stack->setCurrentWidget(m_webPage);
+    if (m_pdfFilePath.isEmpty())
+        return;
+    connect(page(), &QWebEnginePage::pdfPrintingFinished, this, &WebWindow::loadPDF, Qt::UniqueConnection);
+    page()->printToPdf(m_pdfFilePath,
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF()));
+}
+
+void WebWindow::loadPDF(const QString &filePath, bool success)
+{
+    if (success)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    close();
+}
+
+void WebWindow::startRotation(int seconds)
+{
+    if (!m_rotationTimer) {
+        m_rotationTimer = new QTimer(this);
+        connect(m_rotationTimer, &QTimer::timeout, this, &WebWindow::rotateUrl);
+    }
+    m_rotationTimer->stop();
+    m_rotationTimer->start(seconds * 1000);
+}
+
+void WebWindow::rotateUrl()
+{
+    m_currentIndex = (m_currentIndex + 1) % m_urls.size();
+    const QString url = m_urls.at(m_currentIndex);
+    qDebug() << "WebWindow::rotateUrl to" << m_currentIndex + 1 << "/" << m_urls.size() << maskCredentials(url);
+    m_view->load(QUrl(url));
+}
+
+void WebWindow::clickedBreadcrumb(const QUrl &url)
+{
+    const Account *account = CentralInformationManager::instance()->account(m_accountId);
+    if (!account || !isOnServer(url, account->server())) {
+        QDesktopServices::openUrl(url);
+        return;
+    }
+    BaseWindowManager *windowManager = VraxDesktopApplication::instance()->windowManager();
+    const QString query = url.query();
+    if (!windowManager || !query.contains(QLatin1String("filter_status")))
+        return;
+    const int selection = sensorsSelectionForBreadcrumb(query);
+    if (selection < 0)
+        return;
+    windowManager->navigateServerWindow(m_serverGuid, Navigator::Sensors,
+        SensorsNavigationParameters::create()->setPrimarySelection(0)->setSecondarySelection(selection));
+}
+
+void WebWindow::closeEvent(QCloseEvent *event)
+{
+    AppSettings settings;
+    settings.beginGroup(webWindowGroup);
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("state"), saveState(0));
+    settings.endGroup();
+    settings.sync();
+    QMainWindow::closeEvent(event);
+}
+
+void openWebWindow(const QString &url, const QString &filePath)
+{
+    qInfo() << "Opening server page" << maskCredentials(url);
+    auto *window = new WebWindow({ url }, filePath, nullptr, nullptr);
+    if (filePath.isEmpty())
+        window->show();
+}

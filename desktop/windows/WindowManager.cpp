@@ -1,0 +1,454 @@
+#include "WindowManager.h"
+
+#include "desktop/api/SSOConnectionManager.h"
+#include "desktop/api/SensorsRequestType.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/VraxDesktopDatabase.h"
+#include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextStream>
+
+namespace {
+
+const QString windowManagerGroup = QStringLiteral("windowManager");
+const QString activeAccountsKey = QStringLiteral("activeAccounts");
+const QString showMultiCoreKey = QStringLiteral("showMultiCore");
+
+WindowManager::ObjectWindowFactory &objectWindowFactory()
+{
+    static WindowManager::ObjectWindowFactory factory;
+    return factory;
+}
+
+// A server GUID or id that no account has is reported to the user once, without a window behind it.
+void reportMissingAccount(const QString &what)
+{
+    qWarning() << "No account for" << what << "- no window opened";
+    auto *box = new QMessageBox(QMessageBox::Warning, QObject::tr("Error"),
+        QObject::tr("There is no account for this server anymore."), QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+} // namespace
+
+void WindowManager::setObjectWindowFactory(const ObjectWindowFactory &factory)
+{
+    objectWindowFactory() = factory;
+}
+
+WindowManager::WindowManager() = default;
+
+WindowManager::~WindowManager()
+{
+    qDeleteAll(m_serverWindows);
+    m_serverWindows.clear();
+    for (const QPointer<QWidget> &window : qAsConst(m_objectWindows))
+        delete window.data();
+    m_objectWindows.clear();
+}
+
+bool WindowManager::checkSsoAccess() const
+{
+    // Single sign-on, once enforced, allows windows only while a login is valid.
+    const SSOConnectionManager *sso = SSOConnectionManager::instance();
+    return !sso->authorizationEnforced() || !sso->sub().isEmpty();
+}
+
+bool WindowManager::bringToFront(QWidget *window)
+{
+    if (!checkSsoAccess())
+        return false;
+    window->show();
+    QScreen *screen = QGuiApplication::screenAt(window->pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    if (!window->geometry().intersects(available)) {
+        window->resize(available.width() / 2, available.height() / 2);
+        // Centred on that screen, wherever the screen lies on the desktop.
+        window->move(available.topLeft()
+            + QPoint((available.width() - window->width()) / 2, (available.height() - window->height()) / 2));
+    }
+    window->raise();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->activateWindow();
+    return true;
+}
+
+void WindowManager::showAppMessage(int kind)
+{
+    for (SingleServerWindow *window : qAsConst(m_serverWindows))
+        window->showAppMessage(kind);
+}
+
+void WindowManager::hideAppMessage(int kind)
+{
+    for (SingleServerWindow *window : qAsConst(m_serverWindows))
+        window->hideAppMessage(kind);
+}
+
+void WindowManager::showWindows()
+{
+    if (!m_serverWindows.isEmpty()) {
+        restoreWindows();
+        return;
+    }
+    if (!checkSsoAccess())
+        return;
+    if (VraxDesktopDatabase().accountCount() == 0) {
+        qInfo() << "No account stored yet";
+        return;
+    }
+    showFullWindow();
+}
+
+void WindowManager::restoreWindows()
+{
+    if (!m_serverWindows.isEmpty()) {
+        for (SingleServerWindow *window : qAsConst(m_serverWindows))
+            bringToFront(window);
+        return;
+    }
+    if (!checkSsoAccess())
+        return;
+    const int count = VraxDesktopDatabase().accountCount();
+    qDebug() << "Found " << count << " accounts";
+    if (count > 0)
+        ensureSingleServerWindowVisible();
+}
+
+void WindowManager::showFullWindow()
+{
+    const int firstId = CentralInformationManager::instance()->firstSqlId();
+    m_restoring = true;
+    restoreSingleServerWindows();
+    if (m_serverWindows.isEmpty()) {
+        qDebug() << "WindowManager::showFullWindow(): Account list is empty, activating first window ID";
+        if (firstId == -1)
+            qCritical() << "WindowManager::showFullWindow() found no account to show";
+        else
+            openServerWindow(firstId);
+    }
+    m_restoring = false;
+    saveOpenWindows();
+}
+
+void WindowManager::restoreSingleServerWindows()
+{
+    AppSettings settings;
+    settings.beginGroup(windowManagerGroup);
+    const QVariantList stored = settings.value(activeAccountsKey).toList();
+    settings.endGroup();
+    for (const QVariant &entry : stored) {
+        const int sqlId = entry.toInt();
+        if (!CentralInformationManager::instance()->contains(sqlId)) {
+            qDebug() << "WindowManager::restoreSingleServerWindows(): The account is missing from CIM";
+            continue;
+        }
+        openServerWindow(sqlId);
+    }
+}
+
+void WindowManager::ensureSingleServerWindowVisible()
+{
+    if (!m_serverWindows.isEmpty()) {
+        for (SingleServerWindow *window : qAsConst(m_serverWindows))
+            bringToFront(window);
+        return;
+    }
+    restoreSingleServerWindows();
+    if (!m_serverWindows.isEmpty())
+        return;
+    const int firstId = CentralInformationManager::instance()->firstSqlId();
+    if (firstId == -1)
+        qWarning() << "WindowManager::ensureSingleServerWindowVisible(): no account available";
+    else
+        openServerWindow(firstId);
+}
+
+SingleServerWindow *WindowManager::serverWindow(int sqlId) const
+{
+    for (SingleServerWindow *window : m_serverWindows) {
+        if (window->sqlId() == sqlId)
+            return window;
+    }
+    return nullptr;
+}
+
+SingleServerWindow *WindowManager::serverWindow(const QString &serverGuid) const
+{
+    for (SingleServerWindow *window : m_serverWindows) {
+        if (window->serverGuid() == serverGuid)
+            return window;
+    }
+    return nullptr;
+}
+
+SingleServerWindow *WindowManager::createServerWindow(int sqlId, int destination, BaseNavigationParameters *parameters)
+{
+    if (!CentralInformationManager::instance()->contains(sqlId)) {
+        NavigationParametersPointer released(parameters);
+        reportMissingAccount(QString::number(sqlId));
+        return nullptr;
+    }
+    auto *window = new SingleServerWindow(sqlId, Navigator::Destination(destination), parameters, nullptr);
+    registerServerWindow(window);
+    bringToFront(window);
+    emit triggeredWindowChange();
+    return window;
+}
+
+void WindowManager::registerServerWindow(SingleServerWindow *window)
+{
+    m_quitting = false;
+    connect(window, &SingleServerWindow::windowClosing, this, &WindowManager::singleServerWindowClosing);
+    m_serverWindows.append(window);
+    saveOpenWindows();
+}
+
+void WindowManager::openServerWindow(int sqlId)
+{
+    if (SingleServerWindow *window = serverWindow(sqlId))
+        bringToFront(window);
+    else
+        createServerWindow(sqlId, Navigator::None, nullptr);
+}
+
+void WindowManager::navigateServerWindow(int sqlId, int destination, BaseNavigationParameters *parameters)
+{
+    if (SingleServerWindow *window = serverWindow(sqlId)) {
+        window->navigateTo(Navigator::Destination(destination), parameters);
+        bringToFront(window);
+        return;
+    }
+    createServerWindow(sqlId, destination, parameters);
+}
+
+void WindowManager::navigateServerWindow(
+    const QString &serverGuid, int destination, BaseNavigationParameters *parameters)
+{
+    if (SingleServerWindow *window = serverWindow(serverGuid)) {
+        window->navigateTo(Navigator::Destination(destination), parameters);
+        bringToFront(window);
+        return;
+    }
+    const int sqlId = CentralInformationManager::instance()->sqlIdForServerGuid(serverGuid);
+    if (sqlId < 0) {
+        NavigationParametersPointer released(parameters);
+        reportMissingAccount(serverGuid);
+        return;
+    }
+    createServerWindow(sqlId, destination, parameters);
+}
+
+bool WindowManager::openObject(const QString &serverGuid, int objId, int objectType)
+{
+    Q_UNUSED(objId)
+    // The alarms and devices views take the object to focus once they are part of the client.
+    navigateServerWindow(serverGuid, objectType == Vrax::SensorType ? Navigator::Alarms : Navigator::Devices, nullptr);
+    return CentralInformationManager::instance()->sqlIdForServerGuid(serverGuid) >= 0;
+}
+
+void WindowManager::openObjectInTree(const QString &serverGuid, int objId, int selectId)
+{
+    Q_UNUSED(objId)
+    Q_UNUSED(selectId)
+    navigateServerWindow(serverGuid, Navigator::Devices, nullptr);
+}
+
+void WindowManager::openSensorsOfType(const QString &serverGuid, int type)
+{
+    const auto flag = Vrax::SensorsRequestType(Vrax::toSensorsRequestType(type));
+    if (SingleServerWindow *window = serverWindow(serverGuid)) {
+        window->navigateSensorsByType(flag);
+        bringToFront(window);
+        return;
+    }
+    navigateServerWindow(serverGuid, Navigator::Sensors,
+        SensorsNavigationParameters::create()->setPrimarySelection(0)->setStatusSelection(flag));
+}
+
+bool WindowManager::openPolyvaneWindow()
+{
+    // The all-servers window is not part of this build.
+    return false;
+}
+
+QWidget *WindowManager::polyvaneWindow()
+{
+    return nullptr;
+}
+
+void WindowManager::closeServerWindow(int sqlId)
+{
+    if (SingleServerWindow *window = serverWindow(sqlId))
+        closeServerWindow(window);
+}
+
+void WindowManager::closeServerWindow(SingleServerWindow *window)
+{
+    window->close();
+    window->hide();
+    window->deleteLater();
+    m_serverWindows.removeOne(window);
+}
+
+void WindowManager::singleServerWindowClosing()
+{
+    auto *window = qobject_cast<SingleServerWindow *>(sender());
+    if (!window)
+        return;
+    if (m_serverWindows.size() == 1)
+        emit qApp->lastWindowClosed();
+    m_serverWindows.removeOne(window);
+    window->deleteLater();
+    emit triggeredWindowChange();
+    saveOpenWindows();
+}
+
+void WindowManager::notifyWindowChange()
+{
+    emit triggeredWindowChange();
+}
+
+void WindowManager::saveOpenWindows()
+{
+    if (m_restoring || m_quitting)
+        return;
+    AppSettings settings;
+    settings.beginGroup(windowManagerGroup);
+    QVariantList ids;
+    for (const SingleServerWindow *window : qAsConst(m_serverWindows))
+        ids.append(window->sqlId());
+    // An empty list is not stored: closing the last window keeps it for the next start.
+    if (!ids.isEmpty() || m_polyvaneWindowOpen)
+        settings.setValue(activeAccountsKey, ids);
+    settings.setValue(showMultiCoreKey, m_polyvaneWindowOpen);
+    settings.endGroup();
+    settings.sync();
+}
+
+void WindowManager::quitAll(int code)
+{
+    saveOpenWindows();
+    m_quitting = true;
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    for (SingleServerWindow *window : qAsConst(m_serverWindows)) {
+        disconnect(window, &SingleServerWindow::windowClosing, this, &WindowManager::singleServerWindowClosing);
+        window->close();
+        window->hide();
+        window->deleteLater();
+    }
+    m_serverWindows.clear();
+    if (code)
+        emit qApp->lastWindowClosed();
+}
+
+QString WindowManager::objectWindowKey(int sqlId, int objectId, int graphIndex)
+{
+    QString key;
+    QTextStream(&key) << sqlId << ' ' << objectId << ' ' << graphIndex;
+    return key;
+}
+
+QPoint WindowManager::objectWindowPosition(const QWidget *window, const QWidget *activeWindow)
+{
+    int visible = 0;
+    for (const QWidget *topLevel : QApplication::topLevelWidgets())
+        visible += topLevel->isVisible() && topLevel->isWindow() ? 1 : 0;
+    const int n = visible + 1;
+    const QPoint origin = activeWindow ? activeWindow->pos() : QPoint();
+    QScreen *screen = activeWindow ? activeWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    QPoint position = origin + QPoint(20 * n, 30 * n);
+    position.setX(qBound(available.left(), position.x(), qMax(available.left(), available.right() - size.width())));
+    position.setY(qBound(available.top(), position.y(), qMax(available.top(), available.bottom() - size.height())));
+    return position;
+}
+
+void WindowManager::openObjectWindow(int sqlId, int objId, const QVariantMap &displayArguments)
+{
+    if (!checkSsoAccess())
+        return;
+    const QString key = objectWindowKey(sqlId, objId, displayArguments.value(QStringLiteral("graphIndex")).toInt());
+    if (QWidget *open = m_objectWindows.value(key)) {
+        open->activateWindow();
+        return;
+    }
+    Account *account = CentralInformationManager::instance()->account(sqlId);
+    if (!account || !objectWindowFactory())
+        return;
+    auto *parent = displayArguments.value(QStringLiteral("parent")).value<QWidget *>();
+    QWidget *window = objectWindowFactory()(account, objId, displayArguments, parent);
+    connect(window, &QObject::destroyed, this, [this, key] {
+        m_objectWindows.remove(key);
+        emit triggeredWindowChange();
+    });
+    QWidget *activeWindow = QApplication::activeWindow();
+    window->show();
+    // Placed once shown, when the frame around it is known.
+    window->move(objectWindowPosition(window, activeWindow));
+    m_objectWindows.insert(key, window);
+    emit triggeredWindowChange();
+}
+
+void WindowManager::activateObjectWindow(const QString &key)
+{
+    if (!checkSsoAccess())
+        return;
+    if (QWidget *window = m_objectWindows.value(key))
+        window->activateWindow();
+}
+
+void WindowManager::closeAllObjectWindows()
+{
+    for (const QPointer<QWidget> &window : qAsConst(m_objectWindows)) {
+        if (window)
+            window->deleteLater();
+    }
+    m_objectWindows.clear();
+}
+
+QMap<QString, QWidget *> WindowManager::objectWindows() const
+{
+    QMap<QString, QWidget *> windows;
+    for (auto it = m_objectWindows.cbegin(); it != m_objectWindows.cend(); ++it) {
+        if (it.value())
+            windows.insert(it.key(), it.value());
+    }
+    return windows;
+}
+
+bool WindowManager::isServerWindowActive(int sqlId) const
+{
+    const SingleServerWindow *window = serverWindow(sqlId);
+    return window && window->isActiveWindow();
+}
+
+void WindowManager::openSettingsDialog(int page)
+{
+    // The settings dialog is not part of this build.
+    Q_UNUSED(page)
+}
+
+bool WindowManager::hasServerWindow(int sqlId)
+{
+    return serverWindow(sqlId) != nullptr;
+}
+
+QList<QWidget *> WindowManager::serverWindows()
+{
+    QList<QWidget *> windows;
+    for (SingleServerWindow *window : qAsConst(m_serverWindows))
+        windows.append(window);
+    return windows;
+}

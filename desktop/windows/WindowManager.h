@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shared/BaseWindowManager.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <functional>
+
+class Account;
+class SingleServerWindow;
+
+// Owns and routes every top-level window of the client: one single-server window per account and the graph
+// windows of objects. Remembers which windows were open so that the next start reopens them.
+class WindowManager : public BaseWindowManager
+{
+    Q_OBJECT
+public:
+    // Builds the graph window of one object; the charts register it. The arguments are handed on unchanged.
+    using ObjectWindowFactory
+        = std::function<QWidget *(Account *account, int objectId, const QVariantMap &arguments, QWidget *parent)>;
+    static void setObjectWindowFactory(const ObjectWindowFactory &factory);
+
+    WindowManager();
+    ~WindowManager() override;
+
+    void showAppMessage(int kind) override;
+    void hideAppMessage(int kind) override;
+    void showWindows() override;
+    void restoreWindows() override;
+    void openServerWindow(int sqlId) override;
+    bool openObject(const QString &serverGuid, int objId, int objectType) override;
+    void openObjectInTree(const QString &serverGuid, int objId, int selectId) override;
+    bool openPolyvaneWindow() override;
+    void closeServerWindow(int sqlId) override;
+    void notifyWindowChange() override;
+    void saveOpenWindows() override;
+    void quitAll(int code) override;
+    // displayArguments: "liveInterval", "objectText", "secondText", "status", "graphIndex", "flagA", "flagB" and
+    // "parent" (a QWidget pointer).
+    void openObjectWindow(int sqlId, int objId, const QVariantMap &displayArguments) override;
+    void openSettingsDialog(int page) override;
+    bool hasServerWindow(int sqlId) override;
+    QList<QWidget *> serverWindows() override;
+    QWidget *polyvaneWindow() override;
+    void navigateServerWindow(int sqlId, int destination, BaseNavigationParameters *parameters) override;
+    void navigateServerWindow(
+        const QString &serverGuid, int destination, BaseNavigationParameters *parameters) override;
+    void openSensorsOfType(const QString &serverGuid, int type) override;
+
+    void activateObjectWindow(const QString &key);
+    void closeAllObjectWindows();
+    QMap<QString, QWidget *> objectWindows() const;
+    bool isServerWindowActive(int sqlId) const;
+    // Brings a window to the front on a screen where it can be seen; false when access is refused.
+    bool bringToFront(QWidget *window);
+
+    static QString objectWindowKey(int sqlId, int objectId, int graphIndex);
+    // Where a new graph window goes: offset from the active window by the number of visible windows, kept inside
+    // the screen's available area.
+    static QPoint objectWindowPosition(const QWidget *window, const QWidget *activeWindow);
+
+signals:
+    void triggeredWindowChange();
+    void ssoDialogClosed();
+
+public slots:
+    void singleServerWindowClosing();
+
+private:
+    bool checkSsoAccess() const;
+    void registerServerWindow(SingleServerWindow *window);
+    SingleServerWindow *serverWindow(int sqlId) const;
+    SingleServerWindow *serverWindow(const QString &serverGuid) const;
+    // Null, and the failure reported, when no account has that id: a window never opens for nothing.
+    SingleServerWindow *createServerWindow(int sqlId, int destination, BaseNavigationParameters *parameters);
+    void showFullWindow();
+    void restoreSingleServerWindows();
+    void ensureSingleServerWindowVisible();
+    void closeServerWindow(SingleServerWindow *window);
+
+    QList<SingleServerWindow *> m_serverWindows;
+    bool m_restoring = false;
+    bool m_quitting = false;
+    QMap<QString, QPointer<QWidget>> m_objectWindows;
+    bool m_polyvaneWindowOpen = false;
+};

@@ -1,0 +1,211 @@
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/storage/Account.h"
+#include "desktop/windows/MenuHelper.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "desktop/windows/WindowManager.h"
+#include "shared/BaseTrayManager.h"
+#include "support/ApplicationTestMain.h"
+#include "support/UrlRecorder.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+class StandInTray : public BaseTrayManager
+{
+    Q_OBJECT
+public:
+    void loadSettings() override { }
+    void notifyNewVersion(const QString &) override { }
+};
+
+// One line per entry, indented by menu depth; disabled entries, data and check state in brackets.
+void dumpMenu(const QList<QAction *> &actions, int depth, QStringList &lines)
+{
+    for (const QAction *action : actions) {
+        QString line = QString(depth * 2, QLatin1Char(' '));
+        if (action->isSeparator()) {
+            lines.append(line + QStringLiteral("---"));
+            continue;
+        }
+        line += action->text();
+        if (!action->isEnabled())
+            line += QStringLiteral(" [disabled]");
+        if (action->data().isValid())
+            line += QStringLiteral(" [%1]").arg(action->data().toString());
+        if (action->isCheckable())
+            line += action->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+        lines.append(line);
+        if (action->menu())
+            dumpMenu(action->menu()->actions(), depth + 1, lines);
+    }
+}
+
+QStringList dump(const QMenuBar *menuBar)
+{
+    QStringList lines;
+    dumpMenu(menuBar->actions(), 0, lines);
+    return lines;
+}
+
+QMenu *menuNamed(QMenuBar *menuBar, const QString &title)
+{
+    for (QAction *action : menuBar->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_MenuHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (int id : { 4, 9 }) {
+            auto *account = new Account;
+            account->setSqlId(id);
+            account->setName(QStringLiteral("Site %1").arg(id));
+            account->setServer(QStringLiteral("https://site%1.example").arg(id));
+            CentralInformationManager::instance()->addOrUpdateAccount(account);
+        }
+        m_urls.handle(QStringLiteral("https"));
+    }
+
+    void init()
+    {
+        m_manager = std::make_unique<WindowManager>();
+        VraxDesktopApplication::instance()->setWindowManager(m_manager.get());
+        m_urls.urls.clear();
+    }
+
+    void cleanup()
+    {
+        VraxDesktopApplication::instance()->setWindowManager(nullptr);
+        m_manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void menuTreeOfAServerWindow()
+    {
+        m_manager->openServerWindow(4);
+        m_manager->openServerWindow(9);
+        auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
+        const QStringList expected {
+            "File",
+            "  Settings [disabled]",
+            "  Configuration Import && Export [disabled]",
+            "  Open Vrax Setup",
+            "  ---",
+            "  Exit",
+            "Servers",
+            "  Polyvane [disabled]",
+            "  ---",
+            "  Site 4 [4]",
+            "  Site 9 [9]",
+            "Window",
+            "  Close all Graphs [disabled]",
+            "  ---",
+            "  Site 4 [4] [ ]",
+            "  Site 9 [9] [ ]",
+            "Extras",
+            "  Check for Update [disabled]",
+            "  ---",
+            "  Probe Transfer [disabled]",
+            "  Template Transfer [disabled]",
+            "  Configuration Viewer [disabled]",
+            "Help",
+            "  Help Center and Documentation",
+            "    Vrax Help Center",
+            "    Vrax Desktop Documentation",
+            "    Vrax Desktop Release Notes [disabled]",
+            "  Contact Support [disabled]",
+            "  Quick Tips [disabled]",
+            "  ---",
+            "  About [disabled]",
+        };
+        QCOMPARE(dump(window->menuBar()), expected);
+    }
+
+    void serverPagesOpenInTheBrowser()
+    {
+        QMenuBar menuBar;
+        MenuHelper helper(&menuBar, 9, nullptr);
+        const QMenu *file = menuNamed(&menuBar, QStringLiteral("File"));
+        for (QAction *action : file->actions()) {
+            if (action->text() == QLatin1String("Open Vrax Setup"))
+                action->trigger();
+        }
+        helper.manualSearchTriggered();
+        QCOMPARE(m_urls.urls,
+            (QList<QUrl> { QUrl(QStringLiteral("https://site9.example/setup.htm?tabid=1")),
+                QUrl(QStringLiteral("https://site9.example/help.htm")) }));
+    }
+
+    void windowOfAllServersHasNoSetupEntry()
+    {
+        QMenuBar menuBar;
+        MenuHelper helper(&menuBar, -1, nullptr);
+        QVERIFY(!dump(&menuBar).contains(QStringLiteral("  Open Vrax Setup")));
+    }
+
+    void rebuildingKeepsActionsInUseAndLeaksNone()
+    {
+        m_manager->openServerWindow(4);
+        auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
+        QMenu *windows = menuNamed(window->menuBar(), QStringLiteral("Window"));
+        QPointer<QAction> closeAllGraphs = windows->actions().constFirst();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const int actionsBefore = window->findChildren<QAction *>().size();
+        // A window change announced while an entry's own signal still runs rebuilds the menu under that entry.
+        connect(windows, &QMenu::triggered, m_manager.get(), &WindowManager::notifyWindowChange);
+        for (int round = 0; round < 5; ++round) {
+            QPointer<QAction> entry = windows->actions().constLast();
+            entry->trigger();
+            QVERIFY(entry);
+            QVERIFY(!windows->actions().contains(entry.data()));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!entry);
+        }
+        m_manager->openServerWindow(9);
+        m_manager->closeServerWindow(9);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(closeAllGraphs);
+        QCOMPARE(windows->actions().constFirst(), closeAllGraphs.data());
+        QCOMPARE(window->findChildren<QAction *>().size(), actionsBefore);
+    }
+
+    void exitEndsTheApplicationWhateverTheTray()
+    {
+        m_manager->openServerWindow(4);
+        auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
+        QPointer<StandInTray> tray = new StandInTray;
+        VraxDesktopApplication::instance()->setTrayManager(tray);
+        QAction *exit = menuNamed(window->menuBar(), QStringLiteral("File"))->actions().constLast();
+        QCOMPARE(exit->text(), QStringLiteral("Exit"));
+
+        QTimer::singleShot(0, exit, &QAction::trigger);
+        // Should the exit not end the loop, the loop ends with another code.
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!VraxDesktopApplication::instance()->hasTrayManager());
+        QVERIFY(!tray);
+        QVERIFY(m_manager->serverWindows().isEmpty());
+    }
+
+private:
+    std::unique_ptr<WindowManager> m_manager;
+    UrlRecorder m_urls;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_MenuHelper)
+#include "tst_menuhelper.moc"
