@@ -1,0 +1,93 @@
+#include "PolyvaneTableProxyModel.h"
+
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/tools/SensorLessThan.h"
+
+namespace PolyvaneTableProxyModelInternal {
+constexpr int statusColumn = 5;
+constexpr int downtimeSinceColumn = 6;
+constexpr int priorityColumn = 8;
+
+Vrax::SensorsRequestType stateFlag(int status)
+{
+    using Flag = Vrax::SensorsRequestType;
+    switch (status) {
+    case 3:
+        return Flag::Up;
+    case 4:
+        return Flag::Warning;
+    case 5:
+        return Flag::Down;
+    case 7:
+    case 8:
+    case 9:
+    case 11:
+    case 12:
+        return Flag::Paused;
+    case 10:
+        return Flag::Unusual;
+    case 13:
+        return Flag::DownAcknowledged;
+    default:
+        return Flag::Unknown;
+    }
+}
+} // namespace PolyvaneTableProxyModelInternal
+
+PolyvaneTableProxyModel::PolyvaneTableProxyModel(bool alwaysCompareSensors, QObject *parent)
+    : QSortFilterProxyModel(parent)
+    , m_statusFilter(Vrax::SensorsRequestTypes::fromInt(0x37FD))
+    , m_alwaysCompareSensors(alwaysCompareSensors)
+{
+    setDynamicSortFilter(true);
+}
+
+void PolyvaneTableProxyModel::setStatusFilter(Vrax::SensorsRequestTypes filter)
+{
+    m_statusFilter = filter;
+    invalidateFilter();
+}
+
+void PolyvaneTableProxyModel::setColumns(const QList<int> &columns)
+{
+    m_columns = columns;
+}
+
+int PolyvaneTableProxyModel::columnIndex(int columnId) const
+{
+    return int(m_columns.indexOf(columnId));
+}
+
+bool PolyvaneTableProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    using namespace PolyvaneTableProxyModelInternal;
+    const QModelIndex cell = sourceModel()->index(sourceRow, columnIndex(statusColumn), sourceParent);
+    const QVariant value = cell.data(ObjectRoles::RawValue);
+    if (!cell.isValid() || !value.isValid())
+        return true;
+    const int status = value.toInt();
+    if (status == 14) // Down (Partial) counts as down for a filter that asks for down sensors only
+        return m_statusFilter.testAnyFlags(Vrax::SensorsRequestType::Down | Vrax::SensorsRequestType::DownPartial);
+    return m_statusFilter.testFlag(stateFlag(status));
+}
+
+bool PolyvaneTableProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    using namespace PolyvaneTableProxyModelInternal;
+    const QModelIndex leftFirst = left.sibling(left.row(), 0);
+    const QModelIndex rightFirst = right.sibling(right.row(), 0);
+    const int leftServer = leftFirst.data(ObjectRoles::AccountSqlId).toInt();
+    const int rightServer = rightFirst.data(ObjectRoles::AccountSqlId).toInt();
+    const int sorted = sortColumn();
+    const int column = sorted >= 0 && sorted < m_columns.size() ? m_columns.at(sorted) : sorted;
+    if (!m_alwaysCompareSensors && leftServer == rightServer
+        && (column == statusColumn || column == downtimeSinceColumn || column == priorityColumn))
+        return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
+    const QVariant leftRecord = leftFirst.data(ObjectRoles::Record);
+    const QVariant rightRecord = rightFirst.data(ObjectRoles::Record);
+    if (!leftRecord.canConvert<Sensor>() || !rightRecord.canConvert<Sensor>())
+        return QSortFilterProxyModel::lessThan(left, right);
+    return sensorLessThan(column, leftRecord.value<Sensor>(), rightRecord.value<Sensor>(), leftFirst.data().toString(),
+        rightFirst.data().toString(), leftServer, rightServer, sortOrder());
+}

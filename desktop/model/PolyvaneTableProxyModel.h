@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/api/SensorsRequestType.h"
+
+#include <QList>
+#include <QSortFilterProxyModel>
+
+// The sensor tables of one or several servers: sorts each column the way sensorLessThan orders sensors and shows
+// only the sensor states of its status filter.
+class PolyvaneTableProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    // alwaysCompareSensors false: rows of one server keep the server's order in the status, down-for and priority
+    // columns, so that the server's own ranking within them stays visible.
+    explicit PolyvaneTableProxyModel(bool alwaysCompareSensors, QObject *parent = nullptr);
+
+    void setStatusFilter(Vrax::SensorsRequestTypes filter);
+    Vrax::SensorsRequestTypes statusFilter() const { return m_statusFilter; }
+    // The column id (0 server ... 9 last message) of each source column; without a list a column is its own id.
+    void setColumns(const QList<int> &columns);
+    // The position of a column id in the list; -1 when absent.
+    int columnIndex(int columnId) const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    Vrax::SensorsRequestTypes m_statusFilter;
+    QList<int> m_columns;
+    bool m_alwaysCompareSensors;
+};

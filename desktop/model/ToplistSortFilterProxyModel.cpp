@@ -1,0 +1,7 @@
+#include "ToplistSortFilterProxyModel.h"
+
+#include "desktop/model/ObjectRoles.h"
+
+ToplistSortFilterProxyModel::ToplistSortFilterProxyModel(QObject *parent)
+    : MultiselectSortFilterProxyModel(ObjectRoles::SecondaryId, parent)
+{ }
