@@ -85,6 +85,9 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
         response = m_simulation->handle(request);
         response.body = ConnectionInternal::withNonFiniteNumbers(response.body);
         break;
+    case Fault::ReplacedBody:
+        response = HttpResponse::json(fault.body, fault.status ? fault.status : 200);
+        break;
     case Fault::None:
         response = m_simulation->handle(request);
         break;

@@ -18,17 +18,20 @@ struct Fault
         TruncatedJson, // the first half of the real body
         NonFiniteNumbers, // raw numbers written as the bare word INF, as some servers do
         DropConnection, // closes the connection instead of answering
+        ReplacedBody, // answers `status` (200 when 0) with `body` as JSON, as a server of another version might
     };
 
     Kind kind = None;
     int delayMs = 0; // applies before any kind, also None
     int status = 0;
     QByteArray location;
+    QByteArray body;
     int times = -1; // how many requests it hits; -1 for all
 
     static Fault delay(int ms);
     static Fault httpStatus(int status);
     static Fault of(Kind kind);
+    static Fault replacedBody(const QByteArray &body, int status = 0);
 };
 
 // Faults per endpoint path ("/api/table.json"), or for every path under "*".

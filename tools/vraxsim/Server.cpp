@@ -25,6 +25,11 @@ bool Server::start(quint16 port)
     return listen(QHostAddress::LocalHost, port);
 }
 
+bool Server::start(const QHostAddress &loopback, quint16 port)
+{
+    return loopback.isLoopback() && listen(loopback, port);
+}
+
 void Server::setClock(int seconds)
 {
     if (seconds <= 0) {

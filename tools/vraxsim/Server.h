@@ -23,6 +23,9 @@ public:
     bool isTls() const { return !m_certificate.isNull(); }
     // Listens on 127.0.0.1; port 0 picks a free one.
     bool start(quint16 port);
+    // Listens on another loopback address (127.0.0.0/8), so that tests running side by side can each own the fixed
+    // port of the second API.
+    bool start(const QHostAddress &loopback, quint16 port);
     // Moves the simulated clock every `seconds` seconds; 0 stops it.
     void setClock(int seconds);
 

@@ -165,7 +165,8 @@ void TestUrlFactory::classicEndpoints_data()
     row("search all", UrlFactory::searchAllUrl(a, "a b&c", 0, "50"),
         s
             + "/api/searchall.json?columns=objid,deviceid,status_raw,datetime_raw,datetime,parentid%3Dtextraw,"
-              "probe%3Dtextraw,group%3Dtextraw,tickettype,usertime,name,sensor,message%3Dtextraw,lastvalue&maxcount=500000"
+              "probe%3Dtextraw,group%3Dtextraw,tickettype,usertime,name,sensor,message%3Dtextraw,lastvalue&maxcount="
+              "500000"
               "&start=0&count=50&searchtext=a%2520b%2526c&"
             + auth);
     row("search all plain", UrlFactory::searchAllPlainUrl(a, "x", 50, "50"),
@@ -183,7 +184,8 @@ void TestUrlFactory::classicEndpoints_data()
     row("search devices", UrlFactory::searchUrl(a, "x", "device", "", {}, 0, "10", false),
         s
             + "/api/search.htm?output=json&maxcount=500000&sortby=&sortable=true&start=0&count=10&searchtext=x"
-              "&searchtype=device&columns=probegroupdevice%3Dtreejson,objid,parentid,name,probe,group,basetype,host,info,"
+              "&searchtype=device&columns=probegroupdevice%3Dtreejson,objid,parentid,name,probe,group,basetype,host,"
+              "info,"
               "priority,notifiesx,icon,dependency,message,location,favorite,status,condition,upsens,partialdownsens,"
               "downacksens,downsens,warnsens,pausedsens,unusualsens,undefinedsens&"
             + auth);
