@@ -66,7 +66,7 @@ QUrl Auth0LoginDialog::authorizeUrl(const QString &codeVerifier) const
     query.addQueryItem(QStringLiteral("scope"), QStringLiteral("openid"));
     query.addQueryItem(QStringLiteral("client_id"), environment.clientId);
     query.addQueryItem(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
-    query.addQueryItem(QStringLiteral("state"), QStringLiteral("vraxdesktop"));
+    query.addQueryItem(QStringLiteral("state"), m_state);
     query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
     query.addQueryItem(QStringLiteral("redirect_uri"), Auth0Environment::redirectUrl());
     query.addQueryItem(QStringLiteral("code_challenge"), codeChallenge(codeVerifier));
@@ -82,6 +82,9 @@ QUrl Auth0LoginDialog::authorizeUrl(const QString &codeVerifier) const
 void Auth0LoginDialog::buildAuthorizeUrl()
 {
     m_codeVerifier = newCodeVerifier();
+    // A fresh random state per login, checked on the redirect, so that no forged redirect can slip a code in.
+    m_state = newCodeVerifier().left(22);
+    static_cast<Auth0LoginWebPage *>(m_form->webView->page())->setExpectedState(m_state);
     m_form->webView->load(authorizeUrl(m_codeVerifier));
     show();
 }

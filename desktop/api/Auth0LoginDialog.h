@@ -22,6 +22,8 @@ public:
     // The authorise address of a verifier, as the page is loaded with it.
     QUrl authorizeUrl(const QString &codeVerifier) const;
     QString codeVerifier() const { return m_codeVerifier; }
+    // The random "state" of the latest authorise address; the redirect must bring it back.
+    QString state() const { return m_state; }
 
     static QString newCodeVerifier();
     static QString codeChallenge(const QString &codeVerifier);
@@ -36,4 +38,5 @@ private:
     Ui::Auth0LoginDialog *m_form;
     bool m_development;
     QString m_codeVerifier;
+    QString m_state;
 };

@@ -14,6 +14,16 @@ bool Auth0LoginWebPage::acceptNavigationRequest(const QUrl &url, NavigationType,
     const auto bare = QUrl::RemoveQuery | QUrl::RemoveFragment;
     if (url.adjusted(bare) != m_redirectUrl.adjusted(bare))
         return true;
-    emit codeFound(QUrlQuery(url).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded));
+    const QUrlQuery query(url);
+    // A redirect to the loopback address that answers no login of ours (a forged link) is dropped unreported.
+    if (m_expectedState.isEmpty()
+        || query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded) != m_expectedState)
+        return false;
+    emit codeFound(query.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded));
     return false;
+}
+
+void Auth0LoginWebPage::setExpectedState(const QString &state)
+{
+    m_expectedState = state;
 }

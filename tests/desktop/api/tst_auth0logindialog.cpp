@@ -49,10 +49,13 @@ void TestAuth0LoginDialog::navigationFilter_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("code");
-    QTest::newRow("code and state") << "http://127.0.0.1/token?code=abc&state=x" << false << "abc";
-    QTest::newRow("fragment only") << "http://127.0.0.1/token#frag" << false << "";
-    QTest::newRow("error instead of code") << "http://127.0.0.1/token?error=access_denied" << false << "";
-    QTest::newRow("further path") << "http://127.0.0.1/token/next?code=abc" << true << "";
+    QTest::newRow("code and state") << "http://127.0.0.1/token?code=abc&state=s-1" << false << "abc";
+    QTest::newRow("fragment") << "http://127.0.0.1/token?state=s-1#frag" << false << "";
+    QTest::newRow("error instead of code") << "http://127.0.0.1/token?error=access_denied&state=s-1" << false << "";
+    // Refused and not reported: no answer to our login.
+    QTest::newRow("wrong state") << "http://127.0.0.1/token?code=abc&state=forged" << false << "*";
+    QTest::newRow("no state") << "http://127.0.0.1/token?code=abc" << false << "*";
+    QTest::newRow("further path") << "http://127.0.0.1/token/next?code=abc&state=s-1" << true << "";
     QTest::newRow("https") << "https://127.0.0.1/token?code=abc" << true << "";
     QTest::newRow("login page") << "https://login.vraxcloud.com/u/login" << true << "";
 }
@@ -63,10 +66,12 @@ void TestAuth0LoginDialog::navigationFilter()
     QFETCH(bool, accepted);
     QFETCH(QString, code);
     Auth0LoginWebPage page(QStringLiteral("http://127.0.0.1/token"), QWebEngineProfile::defaultProfile());
+    page.setExpectedState(QStringLiteral("s-1"));
     QSignalSpy found(&page, &Auth0LoginWebPage::codeFound);
     QCOMPARE(page.acceptNavigationRequest(QUrl(url), QWebEnginePage::NavigationTypeRedirect, true), accepted);
-    QCOMPARE(found.size(), accepted ? 0 : 1);
-    if (!accepted)
+    const bool reported = !accepted && code != QLatin1String("*");
+    QCOMPARE(found.size(), reported ? 1 : 0);
+    if (reported)
         QCOMPARE(found.first().at(0).toString(), code);
 }
 
@@ -88,6 +93,11 @@ void TestAuth0LoginDialog::verifierAndChallenge()
 void TestAuth0LoginDialog::authoriseUrlItems()
 {
     Auth0LoginDialog dialog(true);
+    dialog.buildAuthorizeUrl();
+    const QString firstState = dialog.state();
+    dialog.buildAuthorizeUrl();
+    QVERIFY(dialog.state().size() >= 16);
+    QVERIFY(dialog.state() != firstState);
     const QUrl url = dialog.authorizeUrl(QStringLiteral("verifier"));
     QCOMPARE(url.adjusted(QUrl::RemoveQuery), QUrl(QStringLiteral("https://login.dev.vraxcloud.com/authorize")));
     QStringList keys;
@@ -102,7 +112,7 @@ void TestAuth0LoginDialog::authoriseUrlItems()
         QStringLiteral("http://127.0.0.1/token"));
     QCOMPARE(query.queryItemValue(QStringLiteral("code_challenge")),
         Auth0LoginDialog::codeChallenge(QStringLiteral("verifier")));
-    QCOMPARE(query.queryItemValue(QStringLiteral("state")).size(), 11);
+    QCOMPARE(query.queryItemValue(QStringLiteral("state")), dialog.state());
     QCOMPARE(Auth0LoginDialog(false).authorizeUrl(QStringLiteral("v")).host(), QStringLiteral("login.vraxcloud.com"));
 }
 
@@ -120,8 +130,9 @@ void TestAuth0LoginDialog::codeComesWithTheVerifierOfTheLoadedPage()
     QTRY_VERIFY_WITH_TIMEOUT(!m_interceptor.requested.isEmpty(), 30000);
     const QUrl loaded = m_interceptor.requested.last();
     auto *page = static_cast<Auth0LoginWebPage *>(dialog->findChild<QWebEngineView *>()->page());
-    QVERIFY(!page->acceptNavigationRequest(
-        QUrl(QStringLiteral("http://127.0.0.1/token?code=xyz")), QWebEnginePage::NavigationTypeRedirect, true));
+    QUrl redirect(QStringLiteral("http://127.0.0.1/token"));
+    redirect.setQuery(QStringLiteral("code=xyz&state=") + QUrlQuery(loaded).queryItemValue(QStringLiteral("state")));
+    QVERIFY(!page->acceptNavigationRequest(redirect, QWebEnginePage::NavigationTypeRedirect, true));
     QCOMPARE(found.size(), 1);
     QCOMPARE(found.first().at(0).toString(), QStringLiteral("xyz"));
     const QString verifier = found.first().at(1).toString();
