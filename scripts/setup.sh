@@ -28,3 +28,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The OpenID Connect provider the single-sign-on tests log in at, at the versions its lock file pins.
+oidc=tests/desktop/api/oidc
+if [ ! -f "$oidc/node_modules/oidc-provider/package.json" ]; then
+    npm ci --prefix "$oidc" --no-audit --no-fund --silent
+fi

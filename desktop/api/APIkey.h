@@ -13,6 +13,23 @@ Q_ENUM_NS(AccessLevel)
 // The wire name of an access level; a null text for a value without a name.
 QString accessLevelToString(int level);
 
+// The result of an APIv2 login: the session's bearer token, the user's id and the rights the user's role gives.
+struct SessionKey
+{
+    QString token;
+    QString userId;
+    AccessLevel accessLevel = NOT_SET;
+};
+
+// One key of a user as the server lists it; the key text itself is never listed.
+struct KeyDescription
+{
+    QString id;
+    QString ownerId;
+    QString name;
+    AccessLevel accessLevel = NOT_SET;
+};
+
 // An account's key record: kind -1 none, 0 an APIv2 key the client made for itself, 1 an API token.
 struct Token
 {
@@ -26,3 +43,7 @@ struct Token
 };
 
 } // namespace APIkey
+
+Q_DECLARE_METATYPE(APIkey::SessionKey)
+Q_DECLARE_METATYPE(APIkey::KeyDescription)
+Q_DECLARE_METATYPE(APIkey::Token)

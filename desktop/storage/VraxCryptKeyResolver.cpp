@@ -1,7 +1,5 @@
 #include "VraxCryptKeyResolver.h"
 
-#include "desktop/api/SSOConnectionManager.h"
-
 #include <QDebug>
 #include <QEventLoop>
 #include <QRandomGenerator64>
@@ -48,15 +46,8 @@ const QString &fullAlphabet()
 VraxCryptKeyResolver::VraxCryptKeyResolver(int timeoutMs)
     : m_timeoutMs(timeoutMs)
 {
-    SSOConnectionManager *sso = SSOConnectionManager::instance();
-    if (sso->authorizationEnforced()) {
-        const QString subject = sso->sub();
-        if (!subject.isEmpty()) {
-            m_key = subject;
-            m_externalKey = true;
-        }
-        return;
-    }
+    // Also under single sign-on the key is this random secret: the login's subject names the user and is no
+    // secret. Single sign-on guards the database by letting the start-up open it only after a successful login.
     switch (readKeychain()) {
     case ReadResult::Found:
     case ReadResult::Failed:

@@ -2,11 +2,11 @@
 
 #include <QString>
 
-// Decides once per process the key of the local database: the single-sign-on subject when single sign-on is
-// enforced, else the password kept in the operating system's credential store, else a new random password that
-// is stored there. When the store cannot be read (other than "no such entry"), does not answer in time, or refuses
-// the new password, the resolver has no key and reports why; the database then refuses to open, so nothing is ever
-// written in the clear and an existing key is never replaced.
+// Decides once per process the key of the local database: the password kept in the operating system's credential
+// store, else a new random password that is stored there (with or without single sign-on). When the store cannot be
+// read (other than "no such entry"), does not answer in time, or refuses the new password, the resolver has no key and
+// reports why; the database then refuses to open, so nothing is ever written in the clear and an existing key is never
+// replaced.
 class VraxCryptKeyResolver
 {
 public:

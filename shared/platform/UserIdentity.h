@@ -6,4 +6,6 @@
 namespace UserIdentity {
 // The login name of the effective user; empty when the system cannot tell.
 QString userName();
+// The effective user's account id, as text ("uid:1000"); empty when the account is unknown to the system.
+QString userId();
 } // namespace UserIdentity

@@ -3,6 +3,8 @@
 #include "TestCertificates.h"
 #include "tools/vraxsim/Server.h"
 
+#include <QRandomGenerator>
+
 SimulatedServer::SimulatedServer()
     : SimulatedServer(defaultOptions())
 { }
@@ -42,7 +44,22 @@ bool SimulatedServer::listenAlso(quint16 port)
     return startServer(port, nullptr, false);
 }
 
-bool SimulatedServer::startServer(quint16 port, const TestCertificate *certificate, bool primary)
+QString SimulatedServer::listenApiV2()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const quint32 value = QRandomGenerator::global()->bounded(1u, 0xFFFFFEu);
+        const QString address = QStringLiteral("127.%1.%2.%3")
+                                    .arg((value >> 16) & 0xFF)
+                                    .arg((value >> 8) & 0xFF)
+                                    .arg(std::max(1u, value & 0xFF));
+        if (startServer(1615, nullptr, false, address))
+            return QStringLiteral("http://") + address;
+    }
+    return {};
+}
+
+bool SimulatedServer::startServer(
+    quint16 port, const TestCertificate *certificate, bool primary, const QString &address)
 {
     if (!m_thread.isRunning()) {
         m_thread.start();
@@ -56,7 +73,10 @@ bool SimulatedServer::startServer(quint16 port, const TestCertificate *certifica
             auto *server = new VraxSim::Server(m_simulation, m_anchor);
             if (certificate)
                 server->setTls(certificate->certificate, certificate->key);
-            if (server->start(port, QHostAddress(m_ipv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost)))
+            const QHostAddress loopback = !address.isEmpty() ? QHostAddress(address)
+                : m_ipv6                               ? QHostAddress(QHostAddress::LocalHostIPv6)
+                                                       : QHostAddress(QHostAddress::LocalHost);
+            if (server->start(port, loopback))
                 listening = server->serverPort();
             else
                 delete server;

@@ -32,6 +32,10 @@ public:
     bool startTls(const TestCertificate &certificate, quint16 port = 0);
     // Answers on one more loopback port too (the second API's port, for instance).
     bool listenAlso(quint16 port);
+    // Answers on the second API's fixed port (1615, plain HTTP) at a loopback address of its own, picked at random
+    // so that tests running side by side do not collide; returns "http://127.x.y.z" (an account's server address
+    // whose APIv2 URLs reach this server), or an empty text when no address could be had.
+    QString listenApiV2();
     void stop();
 
     quint16 port() const { return m_port; }
@@ -55,7 +59,7 @@ public:
     VraxSim::Simulation &simulation() { return *m_simulation; }
 
 private:
-    bool startServer(quint16 port, const TestCertificate *certificate, bool primary);
+    bool startServer(quint16 port, const TestCertificate *certificate, bool primary, const QString &address = {});
 
     VraxSim::SimulationOptions m_options;
     std::shared_ptr<VraxSim::Simulation> m_simulation;

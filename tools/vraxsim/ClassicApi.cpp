@@ -134,7 +134,7 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
 QStringList ClassicApi::paths()
 {
     QStringList result = { QStringLiteral("/api/getpasshash.htm"), QStringLiteral("/public/sso.config.htm"),
-        QStringLiteral("/icons/devices/*") };
+        QStringLiteral("/getdesktoptoken.htm"), QStringLiteral("/welcome.htm"), QStringLiteral("/icons/devices/*") };
     for (const Route &route : routes())
         result.append(QLatin1String(route.path));
     return result;
@@ -156,6 +156,12 @@ std::optional<HttpResponse> ClassicApi::handle(const HttpRequest &request)
         return passhash(request);
     if (request.path == QLatin1String("/public/sso.config.htm"))
         return ssoConfig();
+    // The server's own single-sign-on login is taken as done: its token page shows the administrator's token.
+    if (request.path == QLatin1String("/getdesktoptoken.htm"))
+        return HttpResponse::text(m_accounts.users().value(0).apiTokens.value(0).toUtf8(), 200, "text/plain");
+    if (request.path == QLatin1String("/welcome.htm"))
+        return HttpResponse::text(
+            "<html><head><title>Welcome</title></head><body>Welcome</body></html>", 200, "text/html");
     if (request.path.startsWith(QLatin1String("/icons/devices/")))
         return HttpResponse::text(placeholderPng(), 200, "image/png");
     for (const Route &route : routes()) {

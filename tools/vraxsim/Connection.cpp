@@ -93,6 +93,8 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
         break;
     case Fault::CannedBody:
         response = HttpResponse::text(fault.body, 200, "text/html");
+    case Fault::ReplacedBody:
+        response = HttpResponse::json(fault.body, fault.status ? fault.status : 200);
         break;
     case Fault::None:
         response = m_simulation->handle(request);

@@ -32,6 +32,15 @@ Fault Fault::of(Kind kind)
     return fault;
 }
 
+Fault Fault::replacedBody(const QByteArray &body, int status)
+{
+    Fault fault;
+    fault.kind = ReplacedBody;
+    fault.body = body;
+    fault.status = status;
+    return fault;
+}
+
 void Faults::set(const QString &path, const Fault &fault)
 {
     QMutexLocker locker(&m_mutex);

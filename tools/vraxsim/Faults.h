@@ -21,6 +21,7 @@ struct Fault
         EmptyJson, // a JSON object without any member
         WrongJsonType, // a JSON array where an object is expected
         CannedBody, // answers 200 with `body`, for replies the data set never gives
+        ReplacedBody, // answers `status` (200 when 0) with `body` as JSON, as a server of another version might
     };
 
     Kind kind = None;
@@ -34,6 +35,7 @@ struct Fault
     static Fault httpStatus(int status);
     static Fault of(Kind kind);
     static Fault cannedBody(const QByteArray &body);
+    static Fault replacedBody(const QByteArray &body, int status = 0);
 };
 
 // Faults per endpoint path ("/api/table.json"), or for every path under "*".

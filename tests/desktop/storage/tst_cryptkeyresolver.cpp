@@ -24,8 +24,6 @@ class TestCryptKeyResolver : public QObject
 private slots:
     void init()
     {
-        SSOConnectionManager::instance()->setAuthorizationEnforced(false);
-        SSOConnectionManager::instance()->setSub(QString());
         SecretStore::clear(service, entry);
         QVERIFY(SecretStore::lookup(service, entry).isNull());
     }
@@ -56,23 +54,19 @@ private slots:
         QCOMPARE(SecretStore::lookup(service, entry), QStringLiteral("stored-by-hand"));
     }
 
-    void singleSignOnSubjectSkipsTheStore()
+    void singleSignOnKeepsTheRandomStoredKey()
     {
-        SSOConnectionManager::instance()->setAuthorizationEnforced(true);
-        SSOConnectionManager::instance()->setSub(QStringLiteral("auth0|subject"));
-        const VraxCryptKeyResolver resolver;
-        QCOMPARE(resolver.key(), QStringLiteral("auth0|subject"));
-        QVERIFY(resolver.localKey().isEmpty());
-        QVERIFY(SecretStore::lookup(service, entry).isNull());
-    }
-
-    void singleSignOnWithoutLoginHasNoKey()
-    {
-        SSOConnectionManager::instance()->setAuthorizationEnforced(true);
-        const VraxCryptKeyResolver resolver;
-        QVERIFY(resolver.key().isEmpty());
-        QVERIFY(!resolver.failed());
-        QVERIFY(SecretStore::lookup(service, entry).isNull());
+        // Enforced single sign-on gates the opening of the database; its subject, which is no secret, never becomes
+        // the key.
+        SSOConnectionManager::instance()->saveSettingsAndEnable();
+        QVERIFY(SSOConnectionManager::instance()->authorizationEnforced());
+        const VraxCryptKeyResolver first;
+        QVERIFY2(!first.failed(), qPrintable(first.errorString()));
+        QCOMPARE(first.key().size(), 32);
+        QCOMPARE(first.localKey(), first.key());
+        QCOMPARE(SecretStore::lookup(service, entry), first.key());
+        const VraxCryptKeyResolver second;
+        QCOMPARE(second.key(), first.key());
     }
 
     void setKeyReplacesTheKeyButNotTheEntry()

@@ -1,0 +1,5 @@
+#include "WebPopupDialogPage.h"
+
+WebPopupDialogPage::WebPopupDialogPage(QWebEngineProfile *profile, QObject *parent)
+    : QWebEnginePage(profile, parent)
+{ }
