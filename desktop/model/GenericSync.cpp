@@ -81,15 +81,23 @@ void GenericSync::fail(int eventType)
     post(finishRequest(), eventType);
 }
 
+QSharedPointer<Account> GenericSync::usableAccount(const StorageId &storageId, int failureEvent, int *objId)
+{
+    const QSharedPointer<Account> account = this->account();
+    *objId = serverObjectId(storageId);
+    if (account && *objId != -1)
+        return account;
+    post(sender(), failureEvent);
+    return nullptr;
+}
+
 void GenericSync::renameObject(const StorageId &storageId, const QString &name)
 {
     QObject *requester = sender();
-    const QSharedPointer<Account> account = this->account();
-    const int objId = serverObjectId(storageId);
-    if (!account || objId == -1) {
-        post(requester, RenameFailed);
+    int objId = -1;
+    const QSharedPointer<Account> account = usableAccount(storageId, RenameFailed, &objId);
+    if (!account)
         return;
-    }
     auto *request = new SetRenameRequest(m_manager, account.data(), objId, name);
     request->setProperty(GenericSyncProperties::storageId, QVariant::fromValue(storageId));
     request->setProperty(GenericSyncProperties::name, name);
@@ -99,12 +107,10 @@ void GenericSync::renameObject(const StorageId &storageId, const QString &name)
 void GenericSync::updateComment(const StorageId &storageId, const QString &comment)
 {
     QObject *requester = sender();
-    const QSharedPointer<Account> account = this->account();
-    const int objId = serverObjectId(storageId);
-    if (!account || objId == -1) {
-        post(requester, CommentFailed);
+    int objId = -1;
+    const QSharedPointer<Account> account = usableAccount(storageId, CommentFailed, &objId);
+    if (!account)
         return;
-    }
     auto *request = new SetCommentsRequest(m_manager, account.data(), objId, comment);
     request->setProperty(GenericSyncProperties::storageId, QVariant::fromValue(storageId));
     request->setProperty(GenericSyncProperties::comment, comment);
@@ -143,12 +149,10 @@ void GenericSync::deleteObject(const StorageId &storageId)
 void GenericSync::setPriority(const StorageId &storageId, int priority)
 {
     QObject *requester = sender();
-    const QSharedPointer<Account> account = this->account();
-    const int objId = serverObjectId(storageId);
-    if (!account || objId == -1) {
-        post(requester, PriorityFailed);
+    int objId = -1;
+    const QSharedPointer<Account> account = usableAccount(storageId, PriorityFailed, &objId);
+    if (!account)
         return;
-    }
     auto *request = new SetPriorityRequest(m_manager, account.data(), objId, priority);
     request->setProperty(GenericSyncProperties::storageId, QVariant::fromValue(storageId));
     request->setProperty(GenericSyncProperties::priority, priority);
@@ -158,12 +162,10 @@ void GenericSync::setPriority(const StorageId &storageId, int priority)
 void GenericSync::toggleFavorite(const StorageId &storageId)
 {
     QObject *requester = sender();
-    const QSharedPointer<Account> account = this->account();
-    const int objId = serverObjectId(storageId);
-    if (!account || objId == -1) {
-        post(requester, FavoriteFailed);
+    int objId = -1;
+    const QSharedPointer<Account> account = usableAccount(storageId, FavoriteFailed, &objId);
+    if (!account)
         return;
-    }
     auto *request = new SetFavoriteRequest(m_manager, account.data(), objId);
     request->setProperty(GenericSyncProperties::storageId, QVariant::fromValue(storageId));
     start(request, requester, &GenericSync::toggleFavoriteSuccess, &GenericSync::toggleFavoriteFail);

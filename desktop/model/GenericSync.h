@@ -56,6 +56,9 @@ private slots:
 
 private:
     QSharedPointer<Account> account() const;
+    // The account when it exists and the object has a server number (in objId); otherwise posts the failure to the
+    // requester and gives null.
+    QSharedPointer<Account> usableAccount(const StorageId &storageId, int failureEvent, int *objId);
     // The server's number of a cached object of this account; -1 when there is nothing to name.
     int serverObjectId(const StorageId &id) const;
     void start(BaseRequest *request, QObject *requester, void (GenericSync::*onSuccess)(),
