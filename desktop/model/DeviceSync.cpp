@@ -489,7 +489,23 @@ void DeviceSync::dataStorageItemUpdated(const StorageId &id)
         return;
     }
     if (m_deviceStorage->hierarchyId(id).isValid())
-        updateSensorStatus();
+        scheduleSensorStatusUpdate();
+}
+
+// A reload changes many records at once and each change arrives on its own: one recount after them all settles
+// the counts, where a recount per change would walk the whole tree hundreds of times.
+void DeviceSync::scheduleSensorStatusUpdate()
+{
+    if (m_statusUpdateQueued)
+        return;
+    m_statusUpdateQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_statusUpdateQueued = false;
+            updateSensorStatus();
+        },
+        Qt::QueuedConnection);
 }
 
 void DeviceSync::rebuildFavorites()

@@ -128,6 +128,7 @@ private:
     bool findStaleCounts(const HierarchyId &id) const;
     void recountContainers(const HierarchyId &id);
     void updateSensorStatus();
+    void scheduleSensorStatusUpdate();
     void adjustStatusCount(int status, int delta);
     void publishStatusCounts();
 
@@ -142,6 +143,6 @@ private:
     QList<HierarchyObject> m_favoriteDevices;
     StatusStore m_statusCounts;
     bool m_serverReachable = false;
-    bool m_storageSignalsConnected = false;
+    bool m_statusUpdateQueued = false;
     int m_watchdogMs = SyncSequence<Event>::WatchdogMs;
 };
