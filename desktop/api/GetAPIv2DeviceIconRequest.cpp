@@ -1,5 +1,6 @@
 #include "desktop/api/GetAPIv2DeviceIconRequest.h"
 
+#include "desktop/api/GetDeviceIconRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/DeviceIcons.h"
@@ -16,12 +17,6 @@ GetAPIv2DeviceIconRequest::GetAPIv2DeviceIconRequest(
     , m_serverAddress(account ? account->server() : QString())
 { }
 
-bool GetAPIv2DeviceIconRequest::isSafeIconName(const QString &iconName)
-{
-    return !iconName.isEmpty() && !iconName.contains(QLatin1Char('/')) && !iconName.contains(QLatin1Char('\\'))
-        && iconName != QLatin1String("..") && !iconName.contains(QChar(0));
-}
-
 void GetAPIv2DeviceIconRequest::go()
 {
     const auto failLater = [this](const QString &message) {
@@ -33,7 +28,7 @@ void GetAPIv2DeviceIconRequest::go()
         return;
     }
     m_iconName.remove(QStringLiteral(".png?svg"));
-    if (!isSafeIconName(m_iconName)) {
+    if (!GetDeviceIconRequest::isSafeIconName(m_iconName)) {
         qWarning() << "GetAPIv2DeviceIconRequest: refused icon name" << m_iconName;
         failLater(QStringLiteral("Invalid icon name"));
         return;

@@ -14,9 +14,6 @@ public:
     // the icon can go on.
     void go() override;
 
-    // The icon name names a file in the cache folder: it must be a plain file name.
-    static bool isSafeIconName(const QString &iconName);
-
 protected:
     void successReply(QNetworkReply *reply) override;
 

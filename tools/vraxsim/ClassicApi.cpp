@@ -572,8 +572,15 @@ HttpResponse ClassicApi::chartLegend(const HttpRequest &request, const User &)
 
 HttpResponse ClassicApi::xmlTable(const HttpRequest &request, const User &)
 {
-    if (request.item(QStringLiteral("content")) != QLatin1String("sensortree"))
-        return HttpResponse::error(400, QStringLiteral("Unknown table."));
+    if (request.item(QStringLiteral("content")) == QLatin1String("sensortree"))
+        return sensorTreeXml(request);
+    if (request.item(QStringLiteral("tableid")) == QLatin1String("valuetable"))
+        return valueTableXml(request);
+    return HttpResponse::error(400, QStringLiteral("Unknown table."));
+}
+
+HttpResponse ClassicApi::sensorTreeXml(const HttpRequest &) const
+{
     // The spans of the four standard graphs: live, two days, thirty days, a year (seconds or days, caption).
     return HttpResponse::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vrax><sensortree><nodes><graphs>"
                               "<graph>60|Live</graph><graph>2d|2 days</graph><graph>30d|30 days</graph>"
@@ -842,10 +849,8 @@ HttpResponse ClassicApi::udpMessageListStatus(const HttpRequest &, const User &)
     return HttpResponse::json("{\"progress\":100}");
 }
 
-HttpResponse ClassicApi::xmlTable(const HttpRequest &request, const User &)
+HttpResponse ClassicApi::valueTableXml(const HttpRequest &request)
 {
-    if (request.item(QStringLiteral("tableid")) != QLatin1String("valuetable"))
-        return HttpResponse::error(400, QStringLiteral("Unknown table."));
     const int index = m_data.indexOf(request.item(QStringLiteral("id")).toInt());
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<valuetable totalcount=\"1\">\n<item>\n"
                      "<datetime>"

@@ -87,7 +87,8 @@ private:
     HttpResponse recommendedSensors(const HttpRequest &request, const User &);
     HttpResponse toplist(const HttpRequest &request, const User &);
     HttpResponse chartLegend(const HttpRequest &request, const User &);
-    HttpResponse xmlTable(const HttpRequest &request, const User &);
+    HttpResponse sensorTreeXml(const HttpRequest &request) const;
+    HttpResponse valueTableXml(const HttpRequest &request);
 
     HttpResponse done(bool ok) const;
     HttpResponse saveTrigger(const HttpRequest &request, int objectId);

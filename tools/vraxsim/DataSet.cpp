@@ -812,13 +812,13 @@ QString DataSet::saveTrigger(
     if (!node(objectId))
         return QString();
     int next = 1;
-    for (const Trigger &trigger : std::as_const(m_triggers)) {
+    for (const SavedTrigger &trigger : std::as_const(m_savedTriggers)) {
         if (trigger.objectId == objectId)
             next = std::max(next, trigger.subid.toInt() + 1);
     }
     const QString stored = subid == QLatin1String("new") ? QString::number(next) : subid;
-    m_triggers.removeIf([&](const Trigger &t) { return t.objectId == objectId && t.subid == stored; });
-    m_triggers.append({ objectId, stored, type, fields });
+    m_savedTriggers.removeIf([&](const SavedTrigger &t) { return t.objectId == objectId && t.subid == stored; });
+    m_savedTriggers.append({ objectId, stored, type, fields });
     return stored;
 }
 

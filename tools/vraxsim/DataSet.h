@@ -172,7 +172,7 @@ struct Item
 };
 
 // A notification trigger as the object-settings form stored it: its fields without the sub-id suffix.
-struct Trigger
+struct SavedTrigger
 {
     int objectId = -1;
     QString subid;
@@ -243,7 +243,7 @@ public:
     // Stores a trigger; "new" gets the object's next sub-id. The stored sub-id, empty when the object does not exist.
     QString saveTrigger(
         int objectId, const QString &subid, const QString &type, const QList<QPair<QString, QString>> &fields);
-    const QList<Trigger> &triggers() const { return m_triggers; }
+    const QList<SavedTrigger> &savedTriggers() const { return m_savedTriggers; }
     bool setPosition(int id, const QString &position);
     bool sortChildren(int id);
     bool approveProbe(int id, bool approve);
@@ -283,7 +283,7 @@ private:
     QHash<int, int> m_indexById;
     QList<LogEntry> m_logs;
     QList<Ticket> m_tickets;
-    QList<Trigger> m_triggers;
+    QList<SavedTrigger> m_savedTriggers;
     QList<Item> m_libraries, m_maps, m_reports, m_storedReports, m_toplists;
     QHash<int, QList<Trigger>> m_triggers; // objects whose triggers changed
 

@@ -580,8 +580,8 @@ void TestObjectWriteRequests::triggerForm()
     QCOMPARE(call.method, QByteArray("POST"));
     QCOMPARE(withoutCredentials(call.form), items);
     const bool saved = m_server.simulation().withState([&](VraxSim::DataSet &d, auto &, auto &) {
-        return std::any_of(d.triggers().cbegin(), d.triggers().cend(),
-            [&](const VraxSim::Trigger &t) { return t.objectId == m_ids.device && t.type == data.type(); });
+        return std::any_of(d.savedTriggers().cbegin(), d.savedTriggers().cend(),
+            [&](const VraxSim::SavedTrigger &t) { return t.objectId == m_ids.device && t.type == data.type(); });
     });
     QVERIFY(saved);
 }

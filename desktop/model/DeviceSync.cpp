@@ -1,0 +1,931 @@
+#include "desktop/model/DeviceSync.h"
+
+#include "desktop/api/DuplicateObjectRequest.h"
+#include "desktop/api/GetAPIv2DeviceIconRequest.h"
+#include "desktop/api/GetDeviceIconRequest.h"
+#include "desktop/api/GetPGDTreeRequest.h"
+#include "desktop/api/GetSensorsRequest.h"
+#include "desktop/api/MoveObjectRequest.h"
+#include "desktop/api/SetPositionRequest.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/storage/Account.h"
+#include "desktop/widgets/DeviceIcons.h"
+#include "desktop/widgets/VersionCompare.h"
+
+#include <QJsonArray>
+#include <QMap>
+#include <QNetworkAccessManager>
+
+namespace DeviceSyncCounts {
+
+bool isContainerType(int type)
+{
+    return type == Vrax::ProbeType || type == Vrax::GroupType || type == Vrax::DeviceType;
+}
+
+// The counter of a raw sensor state; every state the table does not name counts as unknown.
+int &counterOf(StatusStore &counts, int status)
+{
+    switch (status) {
+    case Vrax::RawStatusUp:
+        return counts.up;
+    case Vrax::RawStatusDown:
+        return counts.down;
+    case Vrax::RawStatusDownAcknowledged:
+        return counts.downAcknowledged;
+    case Vrax::RawStatusDownPartial:
+        return counts.downPartial;
+    case Vrax::RawStatusWarning:
+        return counts.warning;
+    case Vrax::RawStatusUnusual:
+        return counts.unusual;
+    default:
+        return isPausedStatus(status) ? counts.paused : counts.unknown;
+    }
+}
+
+} // namespace DeviceSyncCounts
+
+DeviceSync::DeviceSync(
+    int sqlId, AbstractObjectHierarchyStorage *deviceStorage, AbstractObjectHierarchyStorage *favoritesStorage)
+    : m_sqlId(sqlId)
+    , m_deviceStorage(deviceStorage)
+    , m_favoritesStorage(favoritesStorage)
+    , m_dataStorage(RAMObjectDataStorage::instance())
+{ }
+
+QSharedPointer<Account> DeviceSync::account() const
+{
+    return CentralInformationManager::instance()->sharedAccount(m_sqlId);
+}
+
+void DeviceSync::init()
+{
+    m_networkManager = new QNetworkAccessManager(this);
+    m_eventBus = EventBus::instance();
+    connect(m_eventBus, &EventBus::refresh, this, &DeviceSync::refreshCalled, Qt::QueuedConnection);
+    m_sequence.init(
+        this, [this] { networkRequestTimedOut(); }, m_watchdogMs);
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &DeviceSync::dataStorageItemUpdated,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    const QSharedPointer<Account> account = this->account();
+    if (!account)
+        return;
+    if (account->isValid()) {
+        m_serverReachable = true;
+        reloadDevices();
+    }
+    connect(
+        account.data(), &Account::validityChanged, this, &DeviceSync::onAccountValidityChanged, Qt::QueuedConnection);
+}
+
+bool DeviceSync::enterSequence(const Event &event, bool accountMustBeValid)
+{
+    if (m_sequence.isBusy()) {
+        m_sequence.enqueue(event);
+        return false;
+    }
+    const QSharedPointer<Account> account = this->account();
+    if (!account || (accountMustBeValid && !account->isValid())) {
+        finishSequence();
+        return false;
+    }
+    return true;
+}
+
+bool DeviceSync::startEvent(const Event &event)
+{
+    switch (event.type) {
+    case LoadChildren:
+        loadChildren(event.parentHierarchyIds);
+        return true;
+    case ReloadDevices:
+        reloadDevices();
+        return true;
+    case LoadDeviceIcon:
+        loadDeviceIcon(event.deviceIcon, event.useAPIv2, event.signalNewDeviceIcon);
+        return true;
+    case MoveNode:
+        startMove(event);
+        return true;
+    case CloneNode:
+        startClone(event);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DeviceSync::finishSequence()
+{
+    m_sequence.finish([this](const Event &event) { return startEvent(event); });
+}
+
+QObject *DeviceSync::takeCurrentSender()
+{
+    QObject *request = sender();
+    if (request)
+        request->deleteLater();
+    return m_sequence.isCurrent(request) ? request : nullptr;
+}
+
+void DeviceSync::connectStorageSignals()
+{
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &DeviceSync::dataStorageItemUpdated,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    connect(m_deviceStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
+        &DeviceSync::hierarchyStorageChildrenModified, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void DeviceSync::disconnectStorageSignals()
+{
+    disconnect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &DeviceSync::dataStorageItemUpdated);
+    disconnect(m_deviceStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
+        &DeviceSync::hierarchyStorageChildrenModified);
+}
+
+void DeviceSync::reloadDevices()
+{
+    if (m_sequence.ongoingOperation() == ReloadDevices)
+        return;
+    Event event;
+    event.type = ReloadDevices;
+    if (!enterSequence(event))
+        return;
+    requestDeviceTree(account().data());
+}
+
+void DeviceSync::refreshCalled(int sqlId, bool automatic)
+{
+    Q_UNUSED(automatic)
+    if (sqlId == m_sqlId)
+        reloadDevices();
+}
+
+void DeviceSync::requestDeviceTree(Account *account)
+{
+    auto *request = new GetPGDTreeRequest(m_networkManager, account, this);
+    connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::devicesReceived);
+    connect(request, &BaseRequest::error, this, &DeviceSync::refreshError);
+    m_sequence.begin(ReloadDevices, request);
+    request->go();
+}
+
+void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
+{
+    if (!takeCurrentSender())
+        return;
+    if (const QSharedPointer<Account> account = this->account()) {
+        const bool svgIcons = isVersionAtLeast(QStringLiteral("19.2.50.2840"), account->version());
+        const QJsonValue rows = jsonObj.value(QLatin1String("sensorxref"));
+        if (!rows.isArray()) {
+            qWarning() << Q_FUNC_INFO << "missing sensorxref";
+            emit refreshComplete();
+            finishSequence();
+            return;
+        }
+        SyncTreeNode root;
+        root.objId = -2;
+        const QString server = account->server();
+        const QJsonArray array = rows.toArray();
+        for (const QJsonValue &row : array) {
+            auto object = std::make_unique<PGDObject>();
+            object->readJson(row.toObject(), svgIcons);
+            object->setAccountSqlId(m_sqlId);
+            const QString icon = object->icon();
+            // Servers too old for vector icons give no icon name: there is nothing to fetch.
+            if (!icon.isEmpty() && !isIconQueued(icon) && !isDeviceIconCached(server, icon))
+                loadDeviceIcon(icon, false, false);
+            if (object->objId() == 0) {
+                m_statusCounts = countsOfObject(*object);
+                publishStatusCounts();
+            }
+            SyncTreeNode *parent = findParentNode(&root, *object);
+            if (!parent)
+                parent = &root;
+            const bool isDevice = object->type() == Vrax::DeviceType;
+            SyncTreeNode *node = parent->appendChild(std::make_unique<SyncTreeNode>(std::move(object)));
+            if (isDevice) {
+                // Containers carry the sums of the devices below them; the server's own sums are dropped.
+                for (SyncTreeNode *ancestor = parent; ancestor && ancestor->pgdObject; ancestor = ancestor->parent)
+                    ancestor->pgdObject->addSensorCounts(*node->pgdObject);
+            } else {
+                node->pgdObject->clearSensorCounts();
+            }
+        }
+        disconnect(m_deviceStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
+            &DeviceSync::hierarchyStorageChildrenModified);
+        applyTreeLevel(&root, m_deviceStorage->rootId(), accountIdentifier(account.data()));
+        connect(m_deviceStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
+            &DeviceSync::hierarchyStorageChildrenModified,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), m_favoriteDevices);
+        m_favoriteDevices.clear();
+    }
+    if (m_sequence.ongoingOperation() == ReloadDevices) {
+        m_parentsToLoad = collectParentsToReload(m_deviceStorage->rootId());
+        loadPendingChildren();
+    } else {
+        emit refreshComplete();
+        finishSequence();
+    }
+}
+
+SyncTreeNode *DeviceSync::findParentNode(SyncTreeNode *root, const PGDObject &object) const
+{
+    const QList<int> path = object.pathIds();
+    if (path.size() < 2)
+        return root;
+    SyncTreeNode *current = root->childWithObjId(path.at(0));
+    if (!current) {
+        qWarning() << Q_FUNC_INFO << "first level parent objId" << path.at(0) << "was not found for" << object.objId();
+        return nullptr;
+    }
+    for (int i = 1; i < path.size(); ++i) {
+        if (path.at(i) == object.objId())
+            return current;
+        SyncTreeNode *next = current->childWithObjId(path.at(i));
+        if (!next) {
+            qWarning() << Q_FUNC_INFO << "no matching objId found under parent" << current->objId << "when looking for"
+                       << path;
+            return nullptr;
+        }
+        current = next;
+    }
+    qWarning() << Q_FUNC_INFO << "Too short tree under parent" << root->objId << "when looking for" << path;
+    return nullptr;
+}
+
+void DeviceSync::applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId, const AccountKey &key)
+{
+    QList<HierarchyObject> level;
+    level.reserve(int(node->children.size()));
+    for (const auto &child : node->children) {
+        child->storageId = m_dataStorage->updateItem(*child->pgdObject, key);
+        HierarchyObject object(child->storageId);
+        object.setHasChildren(child->children.empty());
+        level.append(object);
+        if (child->pgdObject->favorite() && child->pgdObject->type() == Vrax::DeviceType)
+            m_favoriteDevices.append(object);
+    }
+    if (!m_deviceStorage->replaceChildren(parentId, level))
+        return;
+
+    const HierarchyIdList ids = m_deviceStorage->children(parentId);
+    QHash<StorageId, HierarchyId> byKey;
+    if (ids.size() != int(node->children.size())) {
+        // The storage keeps one row per object: a reply that names an object twice gives fewer rows.
+        for (const HierarchyId &id : ids)
+            byKey.insert(m_deviceStorage->data(id).storageId(), id);
+    }
+    for (std::size_t i = 0; i < node->children.size(); ++i) {
+        SyncTreeNode *child = node->children.at(i).get();
+        child->hierarchyId = byKey.isEmpty() ? ids.at(int(i)) : byKey.value(child->storageId);
+    }
+    for (const auto &child : node->children) {
+        if (!child->children.empty()) {
+            applyTreeLevel(child.get(), child->hierarchyId, key);
+            continue;
+        }
+        // Sensors loaded earlier under a node stay; probes, groups and devices no longer below it go.
+        if (m_deviceStorage->hasChildren(child->hierarchyId)
+            && m_deviceStorage->data(m_deviceStorage->childAt(child->hierarchyId, 0)).storageId().type()
+                != Vrax::SensorType)
+            m_deviceStorage->replaceChildren(child->hierarchyId, {});
+    }
+}
+
+HierarchyIdList DeviceSync::collectParentsToReload(const HierarchyId &id) const
+{
+    HierarchyIdList result;
+    const HierarchyIdList children = m_deviceStorage->children(id);
+    for (const HierarchyId &child : children) {
+        if (!m_deviceStorage->data(child).childrenLoaded())
+            continue;
+        const HierarchyId first = m_deviceStorage->childAt(child, 0);
+        if (!first.isValid() || m_deviceStorage->data(first).storageId().type() == Vrax::SensorType)
+            result.append(child);
+        else
+            result.append(collectParentsToReload(child));
+    }
+    return result;
+}
+
+void DeviceSync::loadPendingChildren()
+{
+    const QSharedPointer<Account> account = this->account();
+    if (account && account->isValid() && !m_parentsToLoad.isEmpty()) {
+        requestChildren();
+        return;
+    }
+    emit refreshComplete();
+    finishSequence();
+}
+
+void DeviceSync::loadChildren(const HierarchyIdList &parentHierarchyIds)
+{
+    Event event;
+    event.type = LoadChildren;
+    event.parentHierarchyIds = parentHierarchyIds;
+    if (!enterSequence(event))
+        return;
+    m_parentsToLoad = parentHierarchyIds;
+    m_sequence.begin(LoadChildren, nullptr);
+    requestChildren();
+}
+
+void DeviceSync::loadChildrenOfList(const QStringList &expandedPGDObjects)
+{
+    const QSharedPointer<Account> account = this->account();
+    if (!account || !account->isValid())
+        return;
+    const AccountKey key = accountIdentifier(account.data());
+    HierarchyIdList parents;
+    for (const QString &text : expandedPGDObjects) {
+        bool ok = false;
+        const int objId = text.toInt(&ok);
+        if (!ok)
+            continue;
+        const StorageId device = m_dataStorage->storageId(objId, Vrax::DeviceType, key);
+        if (device.isValid()) {
+            parents.append(m_deviceStorage->hierarchyId(device));
+            continue;
+        }
+        const StorageId group = m_dataStorage->storageId(objId, Vrax::GroupType, key);
+        if (!group.isValid())
+            continue;
+        const HierarchyId node = m_deviceStorage->hierarchyId(group);
+        if (!m_deviceStorage->hasChildren(node))
+            parents.append(node);
+    }
+    loadChildren(parents);
+}
+
+void DeviceSync::requestChildren()
+{
+    QString filter;
+    for (const HierarchyId &id : qAsConst(m_parentsToLoad)) {
+        const StorageId key = m_deviceStorage->data(id).storageId();
+        const int type = key.type();
+        const int objId = m_dataStorage->pgdObject(key).objId();
+        if (type != Vrax::GroupType && type != Vrax::DeviceType) {
+            qWarning() << Q_FUNC_INFO << "loadChildren called for parent objId (" << objId << ") but its type (" << type
+                       << ") is not supported.";
+            continue;
+        }
+        // An object that left the cache has no number to ask for; asking for -1 would fetch the wrong rows.
+        if (objId == -1)
+            continue;
+        filter += QStringLiteral("&filter_parentid=%1").arg(objId);
+    }
+    if (filter.isEmpty()) {
+        finishSequence();
+        return;
+    }
+    auto *request = new GetSensorsRequest(m_networkManager, account().data(), Vrax::SensorsRequestTypes(),
+        GetSensorsRequest::ProbeGroupDevice, Qt::AscendingOrder, filter, this);
+    connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::nodesFound);
+    connect(request, &BaseRequest::error, this, &DeviceSync::refreshError);
+    m_sequence.continueWith(request);
+    request->go();
+}
+
+void DeviceSync::nodesFound(const QJsonObject &jsonObj)
+{
+    if (!takeCurrentSender())
+        return;
+    if (const QSharedPointer<Account> account = this->account()) {
+        const AccountKey key = accountIdentifier(account.data());
+        disconnectStorageSignals();
+        const QJsonArray rows = jsonObj.value(QLatin1String("sensors")).toArray();
+        if (rows.isEmpty()) {
+            for (const HierarchyId &id : qAsConst(m_parentsToLoad)) {
+                if (!m_deviceStorage->hasChildren(id))
+                    m_deviceStorage->replaceChildren(id, {});
+            }
+        } else {
+            QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
+            int previousParent = -1;
+            HierarchyId currentParent;
+            for (const QJsonValue &row : rows) {
+                Sensor sensor(row.toObject());
+                sensor.setAccountSqlId(m_sqlId);
+                if (sensor.parentId() != previousParent) {
+                    previousParent = sensor.parentId();
+                    currentParent
+                        = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
+                }
+                sensorsByParent[currentParent].append(HierarchyObject(m_dataStorage->updateItem(sensor, key)));
+            }
+            for (const HierarchyId &id : qAsConst(m_parentsToLoad))
+                m_deviceStorage->replaceChildren(id, sensorsByParent.value(id));
+        }
+        updateSensorStatus();
+        connectStorageSignals();
+    }
+    m_parentsToLoad.clear();
+    emit refreshComplete();
+    finishSequence();
+}
+
+void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
+{
+    Q_UNUSED(message)
+    if (!takeCurrentSender())
+        return;
+    qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
+    emit refreshComplete();
+    finishSequence();
+}
+
+void DeviceSync::requestError(VraxError::ErrorCode code, const QString &message)
+{
+    Q_UNUSED(message)
+    QObject *request = sender();
+    if (!takeCurrentSender())
+        return;
+    qWarning() << Q_FUNC_INFO << "Error" << code << "from request" << request;
+    finishSequence();
+}
+
+void DeviceSync::requestSuccess()
+{
+    if (takeCurrentSender())
+        finishSequence();
+}
+
+void DeviceSync::networkRequestTimedOut()
+{
+    if (!m_sequence.isBusy()) {
+        qWarning() << Q_FUNC_INFO
+                   << "Network request timer timed out but no operation was ongoing. Sequence not properly finished?";
+        return;
+    }
+    qDebug() << Q_FUNC_INFO << "Network request timed out during operation" << m_sequence.ongoingOperation();
+    emit refreshComplete();
+    finishSequence();
+}
+
+void DeviceSync::dataStorageItemUpdated(const StorageId &id)
+{
+    switch (id.type()) {
+    case Vrax::DeviceType: {
+        const bool favorite = m_dataStorage->pgdObject(id).favorite();
+        const HierarchyId favoriteNode = m_favoritesStorage->hierarchyId(id);
+        if (favorite && !favoriteNode.isValid())
+            rebuildFavorites();
+        else if (!favorite && favoriteNode.isValid())
+            m_favoritesStorage->removeNode(favoriteNode);
+        break;
+    }
+    case Vrax::ProbeType:
+    case Vrax::GroupType:
+    case Vrax::SensorType:
+        break;
+    default:
+        return;
+    }
+    if (m_deviceStorage->hierarchyId(id).isValid())
+        scheduleSensorStatusUpdate();
+}
+
+// A reload changes many records at once and each change arrives on its own: one recount after them all settles
+// the counts, where a recount per change would walk the whole tree hundreds of times.
+void DeviceSync::scheduleSensorStatusUpdate()
+{
+    if (m_statusUpdateQueued)
+        return;
+    m_statusUpdateQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_statusUpdateQueued = false;
+            updateSensorStatus();
+        },
+        Qt::QueuedConnection);
+}
+
+void DeviceSync::rebuildFavorites()
+{
+    QList<HierarchyObject> favorites;
+    const QList<StorageId> keys = collectFavoriteDevices(m_deviceStorage->rootId());
+    for (const StorageId &key : keys)
+        favorites.append(HierarchyObject(key));
+    m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), favorites);
+}
+
+QList<StorageId> DeviceSync::collectFavoriteDevices(const HierarchyId &id) const
+{
+    QList<StorageId> result;
+    const HierarchyIdList children = m_deviceStorage->children(id);
+    for (const HierarchyId &child : children) {
+        const StorageId key = m_deviceStorage->data(child).storageId();
+        if (key.type() == Vrax::DeviceType) {
+            if (m_dataStorage->pgdObject(key).favorite())
+                result.append(key);
+        } else if (m_deviceStorage->hasChildren(child)) {
+            result.append(collectFavoriteDevices(child));
+        }
+    }
+    return result;
+}
+
+void DeviceSync::hierarchyStorageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes)
+{
+    Q_UNUSED(parent)
+    for (const HierarchyChange &change : changes) {
+        if (change.type != HierarchyChange::Removed)
+            continue;
+        disconnectStorageSignals();
+        updateSensorStatus();
+        connectStorageSignals();
+        return;
+    }
+}
+
+void DeviceSync::onAccountValidityChanged()
+{
+    const bool wasReachable = m_serverReachable;
+    const QSharedPointer<Account> account = this->account();
+    m_serverReachable = !(account && !account->isValid() && account->errorCode() == VraxError::CouldNotConnect);
+    if (!wasReachable && m_serverReachable)
+        reloadDevices();
+    else if (wasReachable && !m_serverReachable)
+        clearDeviceTree();
+}
+
+void DeviceSync::clearDeviceTree()
+{
+    const HierarchyId root = m_deviceStorage->rootId();
+    m_deviceStorage->replaceChildren(root, {});
+    HierarchyObject rootData = m_deviceStorage->data(root);
+    rootData.setMoreAvailable(false);
+    m_deviceStorage->setRootData(rootData);
+}
+
+bool DeviceSync::isIconQueued(const QString &iconName) const
+{
+    for (const Event &event : m_sequence.queue()) {
+        if (event.type == LoadDeviceIcon && event.deviceIcon == iconName)
+            return true;
+    }
+    return false;
+}
+
+void DeviceSync::loadDeviceIcon(const QString &deviceIcon, bool useAPIv2, bool signalNewDeviceIcon)
+{
+    Event event;
+    event.type = LoadDeviceIcon;
+    event.deviceIcon = deviceIcon;
+    event.useAPIv2 = useAPIv2;
+    event.signalNewDeviceIcon = signalNewDeviceIcon;
+    if (enterSequence(event))
+        requestDeviceIcon(event);
+}
+
+void DeviceSync::requestDeviceIcon(const Event &event)
+{
+    Account *account = this->account().data();
+    BaseRequest *request = event.useAPIv2
+        ? static_cast<BaseRequest *>(new GetAPIv2DeviceIconRequest(m_networkManager, account, event.deviceIcon, this))
+        : new GetDeviceIconRequest(m_networkManager, account, event.deviceIcon, this);
+    connect(request, &BaseRequest::success, this, &DeviceSync::requestSuccess);
+    connect(request, &BaseRequest::error, this, &DeviceSync::requestError);
+    if (event.signalNewDeviceIcon) {
+        const QString icon = event.deviceIcon;
+        connect(request, &BaseRequest::success, this, [this, icon] { emit deviceIconReceived(icon); });
+    }
+    m_sequence.begin(LoadDeviceIcon, request);
+    request->go();
+}
+
+// Moves and clones: each node becomes one or two queued events, each event one request; after the last of a series
+// the tree is reloaded and the views are told.
+
+void DeviceSync::moveNodes(const HierarchyIdList &nodeIds, const HierarchyId &newParentId, int newPosition)
+{
+    for (auto it = nodeIds.crbegin(); it != nodeIds.crend(); ++it) {
+        if (!m_deviceStorage->data(*it).storageId().isValid())
+            continue;
+        Event event;
+        event.type = MoveNode;
+        event.nodeId = *it;
+        event.newParentId = newParentId;
+        event.newPosition = newPosition;
+        m_sequence.enqueue(event);
+        if (m_deviceStorage->parent(*it) != newParentId) {
+            event.newParentId = HierarchyId();
+            m_sequence.enqueue(event);
+        }
+    }
+    if (!m_sequence.isBusy())
+        finishSequence();
+}
+
+void DeviceSync::startMove(const Event &event)
+{
+    const QSharedPointer<Account> account = this->account();
+    const int objId = getNodeObjId(event.nodeId);
+    const bool stays = event.newParentId == HierarchyId() || event.newParentId == m_deviceStorage->parent(event.nodeId);
+    const int targetId = stays ? -1 : getNodeObjId(event.newParentId);
+    if (!account || objId == -1 || (!stays && targetId == -1)) {
+        moveFinished();
+        return;
+    }
+    const int position = event.newPosition * 10 + 1;
+    BaseRequest *request = stays
+        ? static_cast<BaseRequest *>(new SetPositionRequest(m_networkManager, account.data(), objId, position))
+        : new MoveObjectRequest(m_networkManager, account.data(), objId, position, targetId);
+    connect(request, &BaseRequest::success, this, &DeviceSync::moveSuccess);
+    connect(request, &BaseRequest::error, this, &DeviceSync::moveError);
+    m_sequence.begin(MoveNode, request);
+    request->go();
+}
+
+void DeviceSync::moveSuccess()
+{
+    if (takeCurrentSender())
+        moveFinished();
+}
+
+void DeviceSync::moveError(VraxError::ErrorCode code, const QString &message)
+{
+    Q_UNUSED(message)
+    if (!takeCurrentSender())
+        return;
+    qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not move node!";
+    moveFinished();
+}
+
+void DeviceSync::moveFinished()
+{
+    finishQueuedSeries(MoveNode, &DeviceSync::nodesMoved);
+}
+
+void DeviceSync::finishQueuedSeries(int type, void (DeviceSync::*finished)())
+{
+    if (m_sequence.queue().isEmpty() || m_sequence.queue().first().type != type) {
+        reloadDevices();
+        emit(this->*finished)();
+    }
+    finishSequence();
+}
+
+void DeviceSync::cloneNodes(const HierarchyIdList &nodeIds, const HierarchyId &newParentId, const QStringList &newNames)
+{
+    for (int i = 0; i < nodeIds.size(); ++i) {
+        if (!m_deviceStorage->data(nodeIds.at(i)).storageId().isValid())
+            continue;
+        Event event;
+        event.type = CloneNode;
+        event.nodeId = nodeIds.at(i);
+        event.newParentId = newParentId;
+        event.newName = newNames.value(i);
+        m_sequence.enqueue(event);
+    }
+    if (!m_sequence.isBusy())
+        finishSequence();
+}
+
+void DeviceSync::cloneNode(const HierarchyId &nodeId, const HierarchyId &newParentId, const QString &newName,
+    const QString &newHost, const QString &newServiceUrl)
+{
+    if (!m_deviceStorage->data(nodeId).storageId().isValid())
+        return;
+    Event event;
+    event.type = CloneNode;
+    event.nodeId = nodeId;
+    event.newParentId = newParentId;
+    event.newName = newName;
+    event.newHost = newHost;
+    event.newServiceUrl = newServiceUrl;
+    m_sequence.enqueue(event);
+    if (!m_sequence.isBusy())
+        finishSequence();
+}
+
+bool DeviceSync::isContainer(const HierarchyId &id) const
+{
+    return DeviceSyncCounts::isContainerType(m_deviceStorage->data(id).storageId().type());
+}
+
+void DeviceSync::startClone(const Event &event)
+{
+    const QSharedPointer<Account> account = this->account();
+    const HierarchyId target = event.nodeId == event.newParentId || !isContainer(event.newParentId)
+        ? m_deviceStorage->parent(event.newParentId)
+        : event.newParentId;
+    const int objId = getNodeObjId(event.nodeId);
+    const int targetId = getNodeObjId(target);
+    if (!account || !account->isValid() || objId == -1 || targetId == -1) {
+        cloneFinished();
+        return;
+    }
+    auto *request = new DuplicateObjectRequest(
+        m_networkManager, account.data(), objId, targetId, event.newName, event.newHost, event.newServiceUrl);
+    connect(request, &BaseRequest::success, this, &DeviceSync::cloneSuccess);
+    connect(request, &BaseRequest::error, this, &DeviceSync::cloneError);
+    m_sequence.begin(CloneNode, request);
+    request->go();
+}
+
+void DeviceSync::cloneSuccess()
+{
+    if (takeCurrentSender())
+        cloneFinished();
+}
+
+void DeviceSync::cloneError(VraxError::ErrorCode code, const QString &message)
+{
+    Q_UNUSED(message)
+    if (!takeCurrentSender())
+        return;
+    qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not clone node!";
+    cloneFinished();
+}
+
+void DeviceSync::cloneFinished()
+{
+    finishQueuedSeries(CloneNode, &DeviceSync::nodesCloned);
+}
+
+int DeviceSync::getNodeObjId(const HierarchyId &id) const
+{
+    const StorageId key = m_deviceStorage->data(id).storageId();
+    switch (key.type()) {
+    case Vrax::ProbeType:
+    case Vrax::GroupType:
+    case Vrax::DeviceType:
+        return m_dataStorage->pgdObject(key).objId();
+    case Vrax::SensorType:
+        return m_dataStorage->sensor(key).objId();
+    default:
+        qWarning() << Q_FUNC_INFO << "Invalid object type for clone/move operation!";
+        return -1;
+    }
+}
+
+// Sensor status counts: every probe, group and device record carries the counts of the sensors below it, and the
+// account's overall counts go to the status bar.
+
+void DeviceSync::addStatusOfSensorToCounts(const StorageId &id, StatusStore &counts) const
+{
+    if (id.type() != Vrax::SensorType) {
+        qWarning() << Q_FUNC_INFO << "Trying to get sensor status from other than sensor, this should not happen!";
+        return;
+    }
+    ++DeviceSyncCounts::counterOf(counts, m_dataStorage->sensor(id).statusRaw());
+}
+
+StatusStore DeviceSync::countsOfObject(const PGDObject &object) const
+{
+    StatusStore counts;
+    counts.up = object.upSensors();
+    counts.down = object.downSensors();
+    counts.downAcknowledged = object.downAckSensors();
+    counts.downPartial = object.partialDownSensors();
+    counts.warning = object.warningSensors();
+    counts.unusual = object.unusualSensors();
+    counts.paused = object.pausedSensors();
+    counts.unknown = object.unknownSensors();
+    return counts;
+}
+
+StatusStore DeviceSync::countsOfNode(const HierarchyId &id) const
+{
+    const StorageId key = m_deviceStorage->data(id).storageId();
+    if (DeviceSyncCounts::isContainerType(key.type()))
+        return countsOfObject(m_dataStorage->pgdObject(key));
+    StatusStore counts;
+    addStatusOfSensorToCounts(key, counts);
+    return counts;
+}
+
+StatusStore DeviceSync::sumOfSensorChildren(const HierarchyId &id) const
+{
+    StatusStore counts;
+    const HierarchyIdList children = m_deviceStorage->children(id);
+    for (const HierarchyId &child : children)
+        addStatusOfSensorToCounts(m_deviceStorage->data(child).storageId(), counts);
+    return counts;
+}
+
+bool DeviceSync::countsDiffer(const PGDObject &object, const StatusStore &counts) const
+{
+    const StatusStore own = countsOfObject(object);
+    return own.up != counts.up || own.down != counts.down || own.downAcknowledged != counts.downAcknowledged
+        || own.downPartial != counts.downPartial || own.warning != counts.warning || own.unusual != counts.unusual
+        || own.paused != counts.paused || own.unknown != counts.unknown;
+}
+
+bool DeviceSync::storeCounts(const StorageId &id, const StatusStore &counts)
+{
+    PGDObject object = m_dataStorage->pgdObject(id);
+    if (!countsDiffer(object, counts))
+        return false;
+    const QSharedPointer<Account> account = this->account();
+    if (!account)
+        return false;
+    object.setSensorCounts(counts.up, counts.down, counts.downAcknowledged, counts.downPartial, counts.warning,
+        counts.unusual, counts.paused, counts.unknown);
+    m_dataStorage->updateItem(object, accountIdentifier(account.data()));
+    return true;
+}
+
+bool DeviceSync::recountFromSensors(const HierarchyId &id)
+{
+    return storeCounts(m_deviceStorage->data(id).storageId(), sumOfSensorChildren(id));
+}
+
+bool DeviceSync::recountLeaves(const HierarchyId &id)
+{
+    const HierarchyIdList children = m_deviceStorage->children(id);
+    if (children.isEmpty()) {
+        const HierarchyObject data = m_deviceStorage->data(id);
+        return data.childrenLoaded() && DeviceSyncCounts::isContainerType(data.storageId().type())
+            && storeCounts(data.storageId(), StatusStore());
+    }
+    if (m_deviceStorage->data(children.first()).storageId().type() == Vrax::SensorType)
+        return recountFromSensors(id);
+    bool changed = false;
+    for (const HierarchyId &child : children)
+        changed |= recountLeaves(child);
+    return changed;
+}
+
+bool DeviceSync::findStaleCounts(const HierarchyId &id) const
+{
+    const bool isRoot = id == m_deviceStorage->rootId();
+    const HierarchyObject data = m_deviceStorage->data(id);
+    const int type = data.storageId().type();
+    if (!isRoot && type != Vrax::ProbeType && type != Vrax::GroupType)
+        return false;
+    const HierarchyIdList children = m_deviceStorage->children(id);
+    if (!children.isEmpty()) {
+        StatusStore sum;
+        for (const HierarchyId &child : children) {
+            if (findStaleCounts(child))
+                return true;
+            sum += countsOfNode(child);
+        }
+        return !isRoot && countsDiffer(m_dataStorage->pgdObject(data.storageId()), sum);
+    }
+    return !isRoot && data.childrenLoaded() && countsDiffer(m_dataStorage->pgdObject(data.storageId()), StatusStore());
+}
+
+void DeviceSync::recountContainers(const HierarchyId &id)
+{
+    const HierarchyIdList children = m_deviceStorage->children(id);
+    if (children.isEmpty() || m_deviceStorage->data(children.first()).storageId().type() == Vrax::SensorType)
+        return;
+    StatusStore sum;
+    for (const HierarchyId &child : children) {
+        recountContainers(child);
+        sum += countsOfNode(child);
+    }
+    if (id != m_deviceStorage->rootId())
+        storeCounts(m_deviceStorage->data(id).storageId(), sum);
+}
+
+void DeviceSync::updateSensorStatus()
+{
+    const HierarchyId root = m_deviceStorage->rootId();
+    if (!recountLeaves(root) && !findStaleCounts(root))
+        return;
+    recountContainers(root);
+    const HierarchyIdList children = m_deviceStorage->children(root);
+    if (children.isEmpty())
+        return;
+    if (children.size() > 1) {
+        qWarning() << Q_FUNC_INFO
+                   << "Only one children is allowed under root node! - overal sensor status will not be updated.";
+        return;
+    }
+    m_statusCounts = countsOfNode(children.first());
+    publishStatusCounts();
+}
+
+void DeviceSync::transitStatus(Vrax::RawStatus oldType, Vrax::RawStatus newType)
+{
+    if (oldType == newType)
+        return;
+    adjustStatusCount(oldType, -1);
+    adjustStatusCount(newType, +1);
+    publishStatusCounts();
+}
+
+void DeviceSync::adjustStatusCount(int status, int delta)
+{
+    if (status < Vrax::RawStatusUnknown || status > Vrax::RawStatusDownPartial)
+        return;
+    DeviceSyncCounts::counterOf(m_statusCounts, status) += delta;
+}
+
+void DeviceSync::publishStatusCounts()
+{
+    if (m_eventBus)
+        m_eventBus->updateStatus(m_sqlId, m_statusCounts, false);
+}

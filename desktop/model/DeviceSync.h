@@ -1,0 +1,148 @@
+#pragma once
+
+#include "desktop/api/VraxError.h"
+#include "desktop/model/AbstractObjectDataStorage.h"
+#include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/StatusStore.h"
+#include "desktop/model/SyncSequence.h"
+#include "desktop/model/SyncTreeNode.h"
+#include "desktop/model/VraxTypes.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QSharedPointer>
+#include <QStringList>
+
+class Account;
+class EventBus;
+class QNetworkAccessManager;
+
+// Keeps the device tree of one account current: probes, groups and devices in the account's device storage, the
+// sensors of the nodes a view opened, the favourite devices, the sensor counts, and the device icons. Lives on the
+// thread of the account's device storage; other threads reach it through queued calls only.
+class DeviceSync : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum EventType { None = 0, LoadChildren = 2, ReloadDevices = 3, LoadDeviceIcon = 4, MoveNode = 5, CloneNode = 6 };
+    Q_ENUM(EventType)
+
+    struct Event
+    {
+        int type = None;
+        HierarchyId nodeId;
+        HierarchyIdList parentHierarchyIds;
+        HierarchyId newParentId;
+        int newPosition = 0;
+        QString newName;
+        QString newHost;
+        QString newServiceUrl;
+        QString deviceIcon;
+        bool useAPIv2 = false;
+        bool signalNewDeviceIcon = false;
+    };
+
+    DeviceSync(
+        int sqlId, AbstractObjectHierarchyStorage *deviceStorage, AbstractObjectHierarchyStorage *favoritesStorage);
+
+    int sqlId() const { return m_sqlId; }
+    // For tests: the watchdog's interval, before init.
+    void setWatchdogInterval(int ms) { m_watchdogMs = ms; }
+
+signals:
+    void refreshComplete();
+    void nodesMoved();
+    void nodesCloned();
+    void deviceIconReceived(const QString &iconId);
+
+public slots:
+    void init();
+    void loadChildren(const HierarchyIdList &parentHierarchyIds);
+    void loadChildrenOfList(const QStringList &expandedPGDObjects);
+    void reloadDevices();
+    void moveNodes(const HierarchyIdList &nodeIds, const HierarchyId &newParentId, int newPosition);
+    void cloneNodes(const HierarchyIdList &nodeIds, const HierarchyId &newParentId, const QStringList &newNames);
+    void cloneNode(const HierarchyId &nodeId, const HierarchyId &newParentId, const QString &newName,
+        const QString &newHost, const QString &newServiceUrl);
+    void transitStatus(Vrax::RawStatus oldType, Vrax::RawStatus newType);
+    void loadDeviceIcon(const QString &deviceIcon, bool useAPIv2 = false, bool signalNewDeviceIcon = false);
+
+private slots:
+    void devicesReceived(const QJsonObject &jsonObj);
+    void nodesFound(const QJsonObject &jsonObj);
+    void networkRequestTimedOut();
+    void requestSuccess();
+    void requestError(VraxError::ErrorCode code, const QString &message);
+    void refreshError(VraxError::ErrorCode code, const QString &message);
+    void moveSuccess();
+    void moveError(VraxError::ErrorCode code, const QString &message);
+    void cloneSuccess();
+    void cloneError(VraxError::ErrorCode code, const QString &message);
+    void refreshCalled(int sqlId, bool automatic);
+    void dataStorageItemUpdated(const StorageId &id);
+    void hierarchyStorageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void onAccountValidityChanged();
+
+private:
+    // The sequence's entry: false when the call was queued or dropped, true when the caller may send its request.
+    bool enterSequence(const Event &event, bool accountMustBeValid = true);
+    bool startEvent(const Event &event);
+    void finishSequence();
+    // The sender when it is the request the running operation waits for; stale senders are released.
+    QObject *takeCurrentSender();
+    // Shared: the sync runs on another thread than the registry that may drop the account meanwhile.
+    QSharedPointer<Account> account() const;
+
+    void requestDeviceTree(Account *account);
+    void loadPendingChildren();
+    HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
+    void requestChildren();
+    SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
+    void applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId, const AccountKey &key);
+    void rebuildFavorites();
+    QList<StorageId> collectFavoriteDevices(const HierarchyId &id) const;
+    bool isIconQueued(const QString &iconName) const;
+    void requestDeviceIcon(const Event &event);
+    void clearDeviceTree();
+    void connectStorageSignals();
+    void disconnectStorageSignals();
+
+    void startMove(const Event &event);
+    void moveFinished();
+    void startClone(const Event &event);
+    void cloneFinished();
+    int getNodeObjId(const HierarchyId &id) const;
+    bool isContainer(const HierarchyId &id) const;
+    void finishQueuedSeries(int type, void (DeviceSync::*finished)());
+
+    // Sensor status counts.
+    void addStatusOfSensorToCounts(const StorageId &id, StatusStore &counts) const;
+    StatusStore countsOfObject(const PGDObject &object) const;
+    StatusStore countsOfNode(const HierarchyId &id) const;
+    StatusStore sumOfSensorChildren(const HierarchyId &id) const;
+    bool countsDiffer(const PGDObject &object, const StatusStore &counts) const;
+    bool storeCounts(const StorageId &id, const StatusStore &counts);
+    bool recountFromSensors(const HierarchyId &id);
+    bool recountLeaves(const HierarchyId &id);
+    bool findStaleCounts(const HierarchyId &id) const;
+    void recountContainers(const HierarchyId &id);
+    void updateSensorStatus();
+    void scheduleSensorStatusUpdate();
+    void adjustStatusCount(int status, int delta);
+    void publishStatusCounts();
+
+    const int m_sqlId;
+    AbstractObjectHierarchyStorage *const m_deviceStorage;
+    AbstractObjectHierarchyStorage *const m_favoritesStorage;
+    AbstractObjectDataStorage *const m_dataStorage;
+    EventBus *m_eventBus = nullptr;
+    QNetworkAccessManager *m_networkManager = nullptr;
+    SyncSequence<Event> m_sequence;
+    HierarchyIdList m_parentsToLoad;
+    QList<HierarchyObject> m_favoriteDevices;
+    StatusStore m_statusCounts;
+    bool m_serverReachable = false;
+    bool m_statusUpdateQueued = false;
+    int m_watchdogMs = SyncSequence<Event>::WatchdogMs;
+};

@@ -1,0 +1,351 @@
+#include "desktop/model/GenericSync.h"
+
+#include "desktop/api/SetCommentsRequest.h"
+#include "desktop/api/SetDeleteRequest.h"
+#include "desktop/api/SetFavoriteRequest.h"
+#include "desktop/api/SetPriorityRequest.h"
+#include "desktop/api/SetRenameRequest.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/model/AbstractObjectDataStorage.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/storage/Account.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
+namespace GenericSyncProperties {
+const char *const storageId = "StorageId";
+const char *const storageIds = "StorageIds";
+const char *const name = "Name";
+const char *const comment = "Comment";
+const char *const priority = "Priority";
+// A guarded pointer: the requester may be destroyed on its own thread while the request is in flight, and a result
+// must then be dropped rather than posted to a dead object.
+const char *const signalSender = "SignalSender";
+
+void warnUnsupported(int type)
+{
+    qWarning().nospace() << "Unsupported Type " << type;
+}
+} // namespace GenericSyncProperties
+
+GenericSync::GenericSync(int sqlId, AbstractObjectDataStorage *dataStorage, QNetworkAccessManager *manager)
+    : m_sqlId(sqlId)
+    , m_dataStorage(dataStorage)
+    , m_manager(manager)
+{ }
+
+void GenericSync::init() { }
+
+QSharedPointer<Account> GenericSync::account() const
+{
+    return CentralInformationManager::instance()->sharedAccount(m_sqlId);
+}
+
+int GenericSync::serverObjectId(const StorageId &id) const
+{
+    return id.isValid() ? m_dataStorage->objectId(id) : -1;
+}
+
+void GenericSync::post(QObject *requester, int eventType) const
+{
+    if (requester)
+        QCoreApplication::postEvent(requester, new QEvent(QEvent::Type(eventType)));
+}
+
+void GenericSync::start(BaseRequest *request, QObject *requester, void (GenericSync::*onSuccess)(),
+    void (GenericSync::*onFailure)(), Qt::ConnectionType connection)
+{
+    request->setProperty(GenericSyncProperties::signalSender, QVariant::fromValue(QPointer<QObject>(requester)));
+    connect(request, &BaseRequest::success, this, onSuccess, connection);
+    connect(request, &BaseRequest::error, this, onFailure, connection);
+    request->go();
+}
+
+QObject *GenericSync::finishRequest(QVariant *storageId, const char *valueName, QVariant *value)
+{
+    QObject *request = sender();
+    if (!request)
+        return nullptr;
+    request->deleteLater();
+    if (storageId)
+        *storageId = request->property(GenericSyncProperties::storageId);
+    if (valueName && value)
+        *value = request->property(valueName);
+    return request->property(GenericSyncProperties::signalSender).value<QPointer<QObject>>().data();
+}
+
+void GenericSync::fail(int eventType)
+{
+    post(finishRequest(), eventType);
+}
+
+QSharedPointer<Account> GenericSync::usableAccount(const StorageId &storageId, int failureEvent, int *objId)
+{
+    const QSharedPointer<Account> account = this->account();
+    *objId = serverObjectId(storageId);
+    if (account && *objId != -1)
+        return account;
+    post(sender(), failureEvent);
+    return nullptr;
+}
+
+void GenericSync::renameObject(const StorageId &storageId, const QString &name)
+{
+    QObject *requester = sender();
+    int objId = -1;
+    const QSharedPointer<Account> account = usableAccount(storageId, RenameFailed, &objId);
+    if (!account)
+        return;
+    auto *request = new SetRenameRequest(m_manager, account.data(), objId, name);
+    request->setProperty(GenericSyncProperties::storageId, QVariant::fromValue(storageId));
+    request->setProperty(GenericSyncProperties::name, name);
+    start(request, requester, &GenericSync::renameObjectSuccess, &GenericSync::renameObjectFail);
+}
+
+void GenericSync::updateComment(const StorageId &storageId, const QString &comment)
+{
+    QObject *requester = sender();
+    int objId = -1;
+    const QSharedPointer<Account> account = usableAccount(storageId, CommentFailed, &objId);
+    if (!account)
+        return;
+    auto *request = new SetCommentsRequest(m_manager, account.data(), objId, comment);
+    request->setProperty(GenericSyncProperties::storageId, QVariant::fromValue(storageId));
+    request->setProperty(GenericSyncProperties::comment, comment);
+    start(request, requester, &GenericSync::updateCommentSuccess, &GenericSync::updateCommentFail);
+}
+
+void GenericSync::deleteObjects(const StorageIdList &storageIdList)
+{
+    QObject *requester = sender();
+    const QSharedPointer<Account> account = this->account();
+    QList<int> objIds;
+    for (const StorageId &id : storageIdList) {
+        const int objId = serverObjectId(id);
+        // An object the client no longer knows cannot be named: deleting "-1" would be a guess.
+        if (objId == -1) {
+            objIds.clear();
+            break;
+        }
+        objIds.append(objId);
+    }
+    if (!account || objIds.isEmpty()) {
+        post(requester, DeleteFailed);
+        return;
+    }
+    auto *request = new SetDeleteRequest(m_manager, account.data(), objIds, this);
+    request->setProperty(GenericSyncProperties::storageIds, QVariant::fromValue(storageIdList));
+    start(
+        request, requester, &GenericSync::deleteObjectsSuccess, &GenericSync::deleteObjectsFail, Qt::QueuedConnection);
+}
+
+void GenericSync::deleteObject(const StorageId &storageId)
+{
+    deleteObjects({ storageId });
+}
+
+void GenericSync::setPriority(const StorageId &storageId, int priority)
+{
+    QObject *requester = sender();
+    int objId = -1;
+    const QSharedPointer<Account> account = usableAccount(storageId, PriorityFailed, &objId);
+    if (!account)
+        return;
+    auto *request = new SetPriorityRequest(m_manager, account.data(), objId, priority);
+    request->setProperty(GenericSyncProperties::storageId, QVariant::fromValue(storageId));
+    request->setProperty(GenericSyncProperties::priority, priority);
+    start(request, requester, &GenericSync::setPrioritySuccess, &GenericSync::setPriorityFail);
+}
+
+void GenericSync::toggleFavorite(const StorageId &storageId)
+{
+    QObject *requester = sender();
+    int objId = -1;
+    const QSharedPointer<Account> account = usableAccount(storageId, FavoriteFailed, &objId);
+    if (!account)
+        return;
+    auto *request = new SetFavoriteRequest(m_manager, account.data(), objId);
+    request->setProperty(GenericSyncProperties::storageId, QVariant::fromValue(storageId));
+    start(request, requester, &GenericSync::toggleFavoriteSuccess, &GenericSync::toggleFavoriteFail);
+}
+
+void GenericSync::renameObjectSuccess()
+{
+    QVariant idValue;
+    QVariant name;
+    QObject *requester = finishRequest(&idValue, GenericSyncProperties::name, &name);
+    const StorageId id = idValue.value<StorageId>();
+    if (const QSharedPointer<Account> account = this->account()) {
+        const AccountKey key = accountIdentifier(account.data());
+        switch (id.type()) {
+        case Vrax::ProbeType:
+        case Vrax::GroupType:
+        case Vrax::DeviceType: {
+            PGDObject object = m_dataStorage->pgdObject(id);
+            object.setName(name.toString());
+            m_dataStorage->updateItem(object, key);
+            break;
+        }
+        case Vrax::SensorType: {
+            Sensor sensor = m_dataStorage->sensor(id);
+            sensor.setName(name.toString());
+            m_dataStorage->updateItem(sensor, key);
+            break;
+        }
+        case Vrax::LibraryNodeType:
+        case Vrax::LinkedLibraryNodeType: {
+            LibraryNode node = m_dataStorage->libraryNode(id);
+            node.setName(name.toString());
+            m_dataStorage->updateItem(node, key, id.type() == Vrax::LinkedLibraryNodeType);
+            break;
+        }
+        default:
+            GenericSyncProperties::warnUnsupported(id.type());
+        }
+    }
+    post(requester, RenameSucceeded);
+}
+
+void GenericSync::renameObjectFail()
+{
+    fail(RenameFailed);
+}
+
+void GenericSync::updateCommentSuccess()
+{
+    QVariant idValue;
+    QVariant comment;
+    QObject *requester = finishRequest(&idValue, GenericSyncProperties::comment, &comment);
+    const StorageId id = idValue.value<StorageId>();
+    if (const QSharedPointer<Account> account = this->account()) {
+        const AccountKey key = accountIdentifier(account.data());
+        switch (id.type()) {
+        case Vrax::ProbeType:
+        case Vrax::GroupType:
+        case Vrax::DeviceType:
+            break;
+        case Vrax::SensorType: {
+            Sensor sensor = m_dataStorage->sensor(id);
+            sensor.setComments(comment.toString());
+            m_dataStorage->updateItem(sensor, key);
+            break;
+        }
+        case Vrax::LibraryNodeType:
+        case Vrax::LinkedLibraryNodeType: {
+            LibraryNode node = m_dataStorage->libraryNode(id);
+            node.setComments(comment.toString());
+            m_dataStorage->updateItem(node, key, id.type() == Vrax::LinkedLibraryNodeType);
+            break;
+        }
+        default:
+            GenericSyncProperties::warnUnsupported(id.type());
+        }
+    }
+    post(requester, CommentSucceeded);
+}
+
+void GenericSync::updateCommentFail()
+{
+    fail(CommentFailed);
+}
+
+void GenericSync::deleteObjectsSuccess()
+{
+    QObject *request = sender();
+    const StorageIdList ids
+        = request ? request->property(GenericSyncProperties::storageIds).value<StorageIdList>() : StorageIdList();
+    QObject *requester = finishRequest();
+    m_dataStorage->deleteItems(ids);
+    post(requester, DeleteSucceeded);
+}
+
+void GenericSync::deleteObjectsFail()
+{
+    fail(DeleteFailed);
+}
+
+void GenericSync::setPrioritySuccess()
+{
+    QVariant idValue;
+    QVariant priority;
+    QObject *requester = finishRequest(&idValue, GenericSyncProperties::priority, &priority);
+    const StorageId id = idValue.value<StorageId>();
+    if (const QSharedPointer<Account> account = this->account()) {
+        const AccountKey key = accountIdentifier(account.data());
+        switch (id.type()) {
+        case Vrax::ProbeType:
+        case Vrax::GroupType:
+        case Vrax::DeviceType: {
+            PGDObject object = m_dataStorage->pgdObject(id);
+            object.setPriority(priority.toInt());
+            m_dataStorage->updateItem(object, key);
+            break;
+        }
+        case Vrax::SensorType: {
+            Sensor sensor = m_dataStorage->sensor(id);
+            sensor.setPriority(priority.toInt());
+            m_dataStorage->updateItem(sensor, key);
+            break;
+        }
+        case Vrax::LibraryNodeType:
+        case Vrax::LinkedLibraryNodeType:
+            qWarning() << "Libraries have no priority status.";
+            break;
+        case Vrax::TicketObjectType: {
+            Ticket ticket = m_dataStorage->ticket(id);
+            ticket.setPriority(priority.toInt());
+            m_dataStorage->updateItem(ticket, key);
+            break;
+        }
+        default:
+            GenericSyncProperties::warnUnsupported(id.type());
+        }
+    }
+    post(requester, PrioritySucceeded);
+}
+
+void GenericSync::setPriorityFail()
+{
+    fail(PriorityFailed);
+}
+
+void GenericSync::toggleFavoriteSuccess()
+{
+    QVariant idValue;
+    QObject *requester = finishRequest(&idValue);
+    const StorageId id = idValue.value<StorageId>();
+    if (const QSharedPointer<Account> account = this->account()) {
+        const AccountKey key = accountIdentifier(account.data());
+        switch (id.type()) {
+        case Vrax::ProbeType:
+        case Vrax::GroupType:
+        case Vrax::DeviceType: {
+            PGDObject object = m_dataStorage->pgdObject(id);
+            object.setFavorite(!object.favorite());
+            m_dataStorage->updateItem(object, key);
+            break;
+        }
+        case Vrax::SensorType: {
+            Sensor sensor = m_dataStorage->sensor(id);
+            sensor.setFavorite(!sensor.favorite());
+            m_dataStorage->updateItem(sensor, key);
+            break;
+        }
+        case Vrax::LibraryNodeType:
+        case Vrax::LinkedLibraryNodeType:
+        case Vrax::TicketObjectType:
+            qWarning() << "Tickets/Libraries have no favorite status.";
+            break;
+        default:
+            GenericSyncProperties::warnUnsupported(id.type());
+        }
+    }
+    post(requester, FavoriteSucceeded);
+}
+
+void GenericSync::toggleFavoriteFail()
+{
+    fail(FavoriteFailed);
+}

@@ -1,0 +1,118 @@
+#include "desktop/model/HierarchyStorageRegistry.h"
+
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/model/DeviceSync.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/model/SyncRegistry.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QThread>
+
+namespace HierarchyStorageRegistryState {
+
+QMutex mutex;
+const QStringList validScopes { HierarchyStorageRegistry::deviceStorageScope(),
+    HierarchyStorageRegistry::favDeviceStorageScope() };
+QMap<QString, QMap<int, AbstractObjectHierarchyStorage *>> storages;
+QMap<int, QThread *> threads;
+bool followsAccounts = false;
+
+// Removing an account must end its thread: otherwise its sync keeps polling a server nobody shows.
+void followAccounts()
+{
+    if (followsAccounts)
+        return;
+    followsAccounts = true;
+    CentralInformationManager *manager = CentralInformationManager::instance();
+    QObject::connect(manager, &CentralInformationManager::accountsChanged, manager,
+        [](CentralInformationManager::UpdateType type, int sqlId) {
+            if (type != CentralInformationManager::Removed)
+                return;
+            SyncRegistry::removeAccount(sqlId);
+            HierarchyStorageRegistry::removeAccount(sqlId);
+        });
+}
+
+void stopThread(QThread *thread)
+{
+    thread->quit();
+    thread->wait();
+}
+
+} // namespace HierarchyStorageRegistryState
+
+namespace HierarchyStorageRegistry {
+
+QString deviceStorageScope()
+{
+    return QStringLiteral("deviceStorage");
+}
+
+QString favDeviceStorageScope()
+{
+    return QStringLiteral("favDeviceStorage");
+}
+
+AbstractObjectHierarchyStorage *storage(const QString &scope, int sqlId)
+{
+    using namespace HierarchyStorageRegistryState;
+    QMutexLocker locker(&mutex);
+    if (!validScopes.contains(scope))
+        return nullptr;
+    followAccounts();
+    if (AbstractObjectHierarchyStorage *existing = storages[scope].value(sqlId))
+        return existing;
+
+    auto *created = new RAMObjectHierarchyStorage(scope, sqlId);
+    RAMObjectHierarchyStorage *companion
+        = scope == deviceStorageScope() ? new RAMObjectHierarchyStorage(favDeviceStorageScope(), sqlId) : nullptr;
+    QThread *thread = threads.value(sqlId);
+    DeviceSync *deviceSync = nullptr;
+    if (!thread) {
+        thread = new QThread;
+        thread->setObjectName(QStringLiteral("DeviceStorage-%1").arg(sqlId));
+        threads.insert(sqlId, thread);
+        deviceSync = SyncRegistry::createDeviceSync(sqlId, created, companion);
+        deviceSync->moveToThread(thread);
+        QObject::connect(thread, &QThread::finished, deviceSync, &QObject::deleteLater);
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    }
+    for (RAMObjectHierarchyStorage *storage : { created, companion }) {
+        if (!storage)
+            continue;
+        storage->moveToThread(thread);
+        QObject::connect(thread, &QThread::finished, storage, &QObject::deleteLater);
+        storages[storage->storageKey().scope()].insert(sqlId, storage);
+    }
+    if (deviceSync) {
+        thread->start(QThread::InheritPriority);
+        QMetaObject::invokeMethod(deviceSync, &DeviceSync::init, Qt::QueuedConnection);
+    }
+    return created;
+}
+
+void removeAccount(int sqlId)
+{
+    using namespace HierarchyStorageRegistryState;
+    QMutexLocker locker(&mutex);
+    QThread *thread = threads.take(sqlId);
+    for (auto &scope : storages)
+        scope.remove(sqlId);
+    locker.unlock();
+    if (thread)
+        stopThread(thread);
+}
+
+void shutdown()
+{
+    using namespace HierarchyStorageRegistryState;
+    for (QThread *thread : qAsConst(threads))
+        stopThread(thread);
+    threads.clear();
+    storages.clear();
+    RAMObjectDataStorage::release();
+}
+
+} // namespace HierarchyStorageRegistry

@@ -1,0 +1,111 @@
+#include "desktop/model/SyncRegistry.h"
+
+#include "desktop/model/DeviceSync.h"
+#include "desktop/model/GenericSync.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QThread>
+
+namespace SyncRegistryState {
+
+QMutex mutex;
+QMap<int, QThread *> workerThreads;
+QMap<int, QNetworkAccessManager *> networkManagers;
+QMap<int, GenericSync *> genericSyncs;
+QMap<int, DeviceSync *> deviceSyncs;
+
+// The account's worker thread and its network manager, created on first need. Called under the mutex.
+QNetworkAccessManager *workerManager(int sqlId)
+{
+    QThread *thread = workerThreads.value(sqlId);
+    if (!thread) {
+        thread = new QThread;
+        thread->setObjectName(QStringLiteral("AccountWorker-%1").arg(sqlId));
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+        workerThreads.insert(sqlId, thread);
+        thread->start(QThread::InheritPriority);
+    }
+    QNetworkAccessManager *manager = networkManagers.value(sqlId);
+    if (!manager) {
+        manager = new QNetworkAccessManager;
+        manager->moveToThread(thread);
+        networkManagers.insert(sqlId, manager);
+    }
+    return manager;
+}
+
+void stopWorker(QThread *thread, QNetworkAccessManager *manager)
+{
+    if (manager)
+        manager->deleteLater();
+    thread->quit();
+    thread->wait();
+}
+
+} // namespace SyncRegistryState
+
+namespace SyncRegistry {
+
+GenericSync *genericSync(int sqlId)
+{
+    using namespace SyncRegistryState;
+    QMutexLocker locker(&mutex);
+    if (GenericSync *existing = genericSyncs.value(sqlId))
+        return existing;
+    QNetworkAccessManager *manager = workerManager(sqlId);
+    auto *sync = new GenericSync(sqlId, RAMObjectDataStorage::instance(), manager);
+    QThread *thread = workerThreads.value(sqlId);
+    sync->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, sync, &QObject::deleteLater);
+    genericSyncs.insert(sqlId, sync);
+    QMetaObject::invokeMethod(sync, &GenericSync::init, Qt::QueuedConnection);
+    return sync;
+}
+
+DeviceSync *createDeviceSync(
+    int sqlId, AbstractObjectHierarchyStorage *deviceStorage, AbstractObjectHierarchyStorage *favoritesStorage)
+{
+    using namespace SyncRegistryState;
+    QMutexLocker locker(&mutex);
+    DeviceSync *&sync = deviceSyncs[sqlId];
+    if (!sync)
+        sync = new DeviceSync(sqlId, deviceStorage, favoritesStorage);
+    return sync;
+}
+
+DeviceSync *deviceSync(int sqlId)
+{
+    // The storage registry's mutex comes first: it creates the device sync through createDeviceSync.
+    AbstractObjectHierarchyStorage *devices
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), sqlId);
+    AbstractObjectHierarchyStorage *favorites
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::favDeviceStorageScope(), sqlId);
+    return createDeviceSync(sqlId, devices, favorites);
+}
+
+void removeAccount(int sqlId)
+{
+    using namespace SyncRegistryState;
+    QMutexLocker locker(&mutex);
+    QThread *thread = workerThreads.take(sqlId);
+    QNetworkAccessManager *manager = networkManagers.take(sqlId);
+    genericSyncs.remove(sqlId);
+    // The device sync lives on the storage thread, which the storage registry stops.
+    deviceSyncs.remove(sqlId);
+    locker.unlock();
+    if (thread)
+        stopWorker(thread, manager);
+}
+
+void shutdown()
+{
+    using namespace SyncRegistryState;
+    for (auto it = workerThreads.cbegin(); it != workerThreads.cend(); ++it)
+        stopWorker(it.value(), networkManagers.value(it.key()));
+}
+
+} // namespace SyncRegistry

@@ -1,0 +1,397 @@
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/DeviceSync.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/storage/Account.h"
+#include "support/SimulatedServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int AccountId = 5;
+
+// What the server's request log shows of one request: the call and the item that tells the calls apart.
+QString describe(const VraxSim::HttpRequest &request)
+{
+    if (request.path == QLatin1String("/api/table.json")) {
+        const QString content = request.item(QStringLiteral("content"));
+        if (content == QLatin1String("sensors"))
+            return QStringLiteral("sensors:") + request.allItems(QStringLiteral("filter_parentid")).join(',');
+        return content;
+    }
+    if (request.path == QLatin1String("/api/moveobject.htm"))
+        return QStringLiteral("move:%1>%2").arg(request.item("id"), request.item("targetid"));
+    if (request.path == QLatin1String("/api/setposition.htm"))
+        return QStringLiteral("position:%1@%2").arg(request.item("id"), request.item("newpos"));
+    if (request.path == QLatin1String("/api/duplicateobject.htm"))
+        return QStringLiteral("duplicate:%1>%2").arg(request.item("id"), request.item("targetid"));
+    return request.path;
+}
+
+} // namespace
+
+class TestDeviceSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void reloadMirrorsTheServerTree();
+    void openedNodesReloadInTheSameOperation();
+    void callsRunOneAtATimeInOrder();
+    void lateReplyDoesNotEndANewerOperation();
+    void unusableAccountDrainsTheQueue();
+    void unreachableServerEmptiesTheTree();
+    void moveSendsMoveThenPositionPerNode();
+    void clonesAreFollowedByOneReload();
+    void transitStatus_data();
+    void transitStatus();
+
+private:
+    QStringList log(const QStringList &paths = {}) const;
+    void startSync();
+    HierarchyIdList devices(const HierarchyId &id = HierarchyId()) const;
+    int objId(const HierarchyId &id) const;
+
+    SimulatedServer m_server;
+    Account *m_account = nullptr;
+    std::unique_ptr<RAMObjectHierarchyStorage> m_devices;
+    std::unique_ptr<RAMObjectHierarchyStorage> m_favorites;
+    std::unique_ptr<DeviceSync> m_sync;
+};
+
+void TestDeviceSync::initTestCase()
+{
+    QVERIFY(m_server.start());
+    auto *account = new Account;
+    account->setSqlId(AccountId);
+    account->setServer(m_server.url());
+    account->setUsername(m_server.user());
+    account->setPasshash(m_server.passhash());
+    account->setServerGuid(QStringLiteral("{guid}"));
+    account->setVersion(QStringLiteral("26.3.128.1300"));
+    account->setValidity(true, VraxError::None);
+    CentralInformationManager::instance()->addOrUpdateAccount(account);
+    m_account = CentralInformationManager::instance()->account(AccountId);
+}
+
+void TestDeviceSync::init()
+{
+    m_account->setValidity(true, VraxError::None);
+    m_server.clearFaults();
+    m_server.clearRequests();
+    m_devices = std::make_unique<RAMObjectHierarchyStorage>(QStringLiteral("deviceStorage"), AccountId);
+    m_favorites = std::make_unique<RAMObjectHierarchyStorage>(QStringLiteral("favDeviceStorage"), AccountId);
+    m_sync = std::make_unique<DeviceSync>(AccountId, m_devices.get(), m_favorites.get());
+}
+
+void TestDeviceSync::cleanup()
+{
+    m_sync.reset();
+    m_devices.reset();
+    m_favorites.reset();
+}
+
+QStringList TestDeviceSync::log(const QStringList &paths) const
+{
+    QStringList result;
+    for (const VraxSim::HttpRequest &request : m_server.requests()) {
+        if (paths.isEmpty() || paths.contains(request.path))
+            result.append(describe(request));
+    }
+    return result;
+}
+
+void TestDeviceSync::startSync()
+{
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->init();
+    QVERIFY(complete.wait());
+}
+
+// Every device node of the tree, in tree order.
+HierarchyIdList TestDeviceSync::devices(const HierarchyId &id) const
+{
+    HierarchyIdList result;
+    const HierarchyId parent = id.isValid() ? id : m_devices->rootId();
+    for (const HierarchyId &child : m_devices->children(parent)) {
+        const int type = m_devices->data(child).storageId().type();
+        if (type == Vrax::DeviceType)
+            result.append(child);
+        else if (type != Vrax::SensorType)
+            result.append(devices(child));
+    }
+    return result;
+}
+
+int TestDeviceSync::objId(const HierarchyId &id) const
+{
+    return RAMObjectDataStorage::instance()->objectId(m_devices->data(id).storageId());
+}
+
+void TestDeviceSync::reloadMirrorsTheServerTree()
+{
+    QSignalSpy status(EventBus::instance(), &EventBus::statusUpdated);
+    startSync();
+    const HierarchyId root = m_devices->rootId();
+    QCOMPARE(m_devices->childCount(root), 1);
+    const HierarchyId rootGroup = m_devices->childAt(root, 0);
+    QCOMPARE(objId(rootGroup), 0);
+
+    // The same containers as the server, each under its own parent.
+    int containers = 0;
+    int favorites = 0;
+    m_server.simulation().withState([&](VraxSim::DataSet &data, auto &, auto &) {
+        for (int index : data.treeOrder()) {
+            const VraxSim::Node &node = data.at(index);
+            if (node.kind == VraxSim::NodeKind::Sensor || !node.alive)
+                continue;
+            ++containers;
+            favorites += node.kind == VraxSim::NodeKind::Device && node.favorite ? 1 : 0;
+            const StorageId key = RAMObjectDataStorage::instance()->storageId(node.id,
+                node.kind == VraxSim::NodeKind::Device      ? Vrax::DeviceType
+                    : node.kind == VraxSim::NodeKind::Probe ? Vrax::ProbeType
+                                                            : Vrax::GroupType,
+                accountIdentifier(m_account));
+            QVERIFY2(key.isValid(), qPrintable(QString::number(node.id)));
+            const HierarchyId placed = m_devices->hierarchyId(key);
+            if (node.parent >= 0)
+                QCOMPARE(objId(m_devices->parent(placed)), data.at(node.parent).id);
+            // Leaves of the reply say they have children to load.
+            QCOMPARE(m_devices->data(placed).hasChildren(), !m_devices->hasChildren(placed));
+        }
+    });
+    QCOMPARE(m_favorites->childCount(m_favorites->rootId()), favorites);
+    QVERIFY(containers > 3);
+
+    // Containers hold the sums of the devices below them.
+    const std::function<PGDObject(const HierarchyId &)> check = [&](const HierarchyId &id) {
+        const PGDObject object = RAMObjectDataStorage::instance()->pgdObject(m_devices->data(id).storageId());
+        if (object.type() == Vrax::DeviceType)
+            return object;
+        PGDObject sum;
+        for (const HierarchyId &child : m_devices->children(id))
+            sum.addSensorCounts(check(child));
+        if (object.upSensors() != sum.upSensors() || object.downSensors() != sum.downSensors()
+            || object.pausedSensors() != sum.pausedSensors())
+            qWarning() << "counts differ at" << object.objId();
+        return object;
+    };
+    QTest::failOnWarning(QRegularExpression("counts differ"));
+    check(rootGroup);
+    QCOMPARE(status.count(), 1);
+    QCOMPARE(status.first().at(0).toInt(), AccountId);
+}
+
+void TestDeviceSync::openedNodesReloadInTheSameOperation()
+{
+    startSync();
+    const HierarchyId device = devices().first();
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->loadChildren({ device });
+    QVERIFY(complete.wait());
+    const int sensors = m_devices->childCount(device);
+    QVERIFY(sensors > 0);
+    QVERIFY(m_devices->data(device).childrenLoaded());
+    QCOMPARE(m_devices->data(m_devices->childAt(device, 0)).storageId().type(), int(Vrax::SensorType));
+
+    m_server.clearRequests();
+    complete.clear();
+    m_sync->reloadDevices();
+    QVERIFY(complete.wait());
+    QTest::qWait(100);
+    QCOMPARE(complete.count(), 1);
+    QCOMPARE(log(), QStringList({ "sensorxref", QStringLiteral("sensors:%1").arg(objId(device)) }));
+    // Sensors loaded under a device survive the reload of the tree.
+    QCOMPARE(m_devices->childCount(device), sensors);
+}
+
+void TestDeviceSync::callsRunOneAtATimeInOrder()
+{
+    startSync();
+    const HierarchyIdList all = devices();
+    const HierarchyId first = all.at(0);
+    const HierarchyId second = all.at(1);
+    m_server.clearRequests();
+    m_server.setFault(QStringLiteral("/api/table.json"), VraxSim::Fault::delay(150));
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->loadChildren({ first });
+    m_sync->loadChildren({ second });
+    m_sync->reloadDevices();
+    m_sync->reloadDevices();
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 4, 10000);
+    QTest::qWait(300);
+    const QString a = QString::number(objId(first));
+    const QString b = QString::number(objId(second));
+    // The queued reloads run once each; the second finds both devices opened.
+    QCOMPARE(log(),
+        QStringList({ "sensors:" + a, "sensors:" + b, "sensorxref", "sensors:" + a + "," + b, "sensorxref",
+            "sensors:" + a + "," + b }));
+}
+
+void TestDeviceSync::lateReplyDoesNotEndANewerOperation()
+{
+    m_sync->setWatchdogInterval(900);
+    VraxSim::Fault slowTree = VraxSim::Fault::delay(1500);
+    slowTree.times = 1;
+    m_server.setFault(QStringLiteral("/api/table.json"), slowTree);
+    m_server.setFault(QStringLiteral("/icons/devices/late.svg"), VraxSim::Fault::of(VraxSim::Fault::NoAnswer));
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    QSignalSpy icon(m_sync.get(), &DeviceSync::deviceIconReceived);
+    m_sync->init();
+    // The watchdog gives up on the tree request; an icon request that never gets an answer takes its place.
+    QVERIFY(complete.wait(1400));
+    m_sync->loadDeviceIcon(QStringLiteral("late.svg"), false, true);
+    // The tree reply comes while the icon request is in flight: it is dropped, and only the icon request's own
+    // watchdog ends the icon operation.
+    QTest::qWait(1500);
+    QCOMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 1);
+    QCOMPARE(m_devices->childCount(m_devices->rootId()), 0);
+    QCOMPARE(complete.count(), 2);
+    QCOMPARE(icon.count(), 0);
+}
+
+void TestDeviceSync::unusableAccountDrainsTheQueue()
+{
+    startSync();
+    const HierarchyId device = devices().first();
+    m_server.clearRequests();
+    m_account->setValidity(false, VraxError::Unknown);
+    m_sync->loadChildren({ device });
+    m_sync->reloadDevices();
+    m_sync->loadDeviceIcon(QStringLiteral("x.svg"));
+    QTest::qWait(200);
+    QVERIFY(log().isEmpty());
+    // Idle again: the next call with a usable account goes out at once.
+    m_account->setValidity(true, VraxError::None);
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->loadChildren({ device });
+    QVERIFY(complete.wait());
+    QCOMPARE(log().size(), 1);
+}
+
+void TestDeviceSync::unreachableServerEmptiesTheTree()
+{
+    startSync();
+    QTest::qWait(50);
+    m_account->setValidity(false, VraxError::Unknown);
+    QTest::qWait(50);
+    QCOMPARE(m_devices->childCount(m_devices->rootId()), 1);
+    m_account->setValidity(false, VraxError::CouldNotConnect);
+    QTRY_COMPARE(m_devices->childCount(m_devices->rootId()), 0);
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_account->setValidity(true, VraxError::None);
+    QVERIFY(complete.wait());
+    QCOMPARE(m_devices->childCount(m_devices->rootId()), 1);
+}
+
+void TestDeviceSync::moveSendsMoveThenPositionPerNode()
+{
+    startSync();
+    const HierarchyIdList all = devices();
+    // Three devices of one group go to another group.
+    HierarchyId group;
+    HierarchyIdList moved;
+    for (const HierarchyId &device : all) {
+        const HierarchyId parent = m_devices->parent(device);
+        if (m_devices->childCount(parent) >= 3 && !group.isValid())
+            group = parent;
+    }
+    QVERIFY(group.isValid());
+    moved = m_devices->children(group).mid(0, 3);
+    // The server's root group takes no devices: the target is another group.
+    HierarchyId target;
+    for (const HierarchyId &device : all) {
+        const HierarchyId parent = m_devices->parent(device);
+        if (parent != group && objId(parent) != 0 && m_devices->data(parent).storageId().type() == Vrax::GroupType) {
+            target = parent;
+            break;
+        }
+    }
+    QVERIFY(target.isValid());
+    const QString targetId = QString::number(objId(target));
+    QStringList expected;
+    for (int i = 2; i >= 0; --i) {
+        const QString id = QString::number(objId(moved.at(i)));
+        expected << "move:" + id + ">" + targetId << "position:" + id + "@21";
+    }
+    expected << "sensorxref";
+
+    m_server.clearRequests();
+    QSignalSpy movedSignal(m_sync.get(), &DeviceSync::nodesMoved);
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->moveNodes(moved, target, 2);
+    QVERIFY(complete.wait());
+    QCOMPARE(movedSignal.count(), 1);
+    QCOMPARE(log(), expected);
+
+    // Within the same parent only the positions change.
+    m_server.clearRequests();
+    m_sync->moveNodes({ m_devices->children(target).first() }, target, 0);
+    QVERIFY(complete.wait());
+    QCOMPARE(log().first().section(':', 0, 0), QStringLiteral("position"));
+    QVERIFY(log().first().endsWith(QLatin1String("@1")));
+}
+
+void TestDeviceSync::clonesAreFollowedByOneReload()
+{
+    startSync();
+    const HierarchyId device = devices().first();
+    const HierarchyId parent = m_devices->parent(device);
+    m_server.clearRequests();
+    QSignalSpy cloned(m_sync.get(), &DeviceSync::nodesCloned);
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->cloneNode(device, parent, QStringLiteral("Copy 1"), QString(), QString());
+    m_sync->cloneNode(device, device, QStringLiteral("Copy 2"), QString(), QString());
+    QVERIFY(complete.wait());
+    QCOMPARE(cloned.count(), 1);
+    const QString id = QString::number(objId(device));
+    const QString target = QString::number(objId(parent));
+    // Cloning onto the node itself clones it under the node's parent.
+    QCOMPARE(log(), QStringList({ "duplicate:" + id + ">" + target, "duplicate:" + id + ">" + target, "sensorxref" }));
+}
+
+void TestDeviceSync::transitStatus_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("published");
+    QTest::addColumn<int>("upDelta");
+    QTest::addColumn<int>("downDelta");
+    QTest::newRow("down to up") << int(Vrax::RawStatusDown) << int(Vrax::RawStatusUp) << 1 << 1 << -1;
+    QTest::newRow("up to up") << int(Vrax::RawStatusUp) << int(Vrax::RawStatusUp) << 0 << 0 << 0;
+    QTest::newRow("none to up") << 0 << int(Vrax::RawStatusUp) << 1 << 1 << 0;
+    QTest::newRow("unknown code to down") << 15 << int(Vrax::RawStatusDown) << 1 << 0 << 1;
+}
+
+void TestDeviceSync::transitStatus()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, published);
+    QFETCH(int, upDelta);
+    QFETCH(int, downDelta);
+    startSync();
+    QSignalSpy status(EventBus::instance(), &EventBus::statusUpdated);
+    m_sync->transitStatus(Vrax::RawStatus(to), Vrax::RawStatus(to));
+    m_sync->transitStatus(Vrax::RawStatus(from), Vrax::RawStatus(to));
+    QCOMPARE(status.count(), published);
+    if (!published)
+        return;
+    m_sync->transitStatus(Vrax::RawStatus(to), Vrax::RawStatus(from));
+    const StatusStore after = status.at(0).at(1).value<StatusStore>();
+    const StatusStore back = status.at(1).at(1).value<StatusStore>();
+    QCOMPARE(after.up - back.up, upDelta);
+    QCOMPARE(after.down - back.down, downDelta);
+}
+
+VRAX_TEST_MAIN(TestDeviceSync)
+#include "tst_devicesync.moc"

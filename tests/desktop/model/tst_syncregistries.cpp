@@ -1,0 +1,110 @@
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/model/DeviceSync.h"
+#include "desktop/model/GenericSync.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SyncRegistry.h"
+#include "desktop/storage/Account.h"
+#include "support/TestEnvironment.h"
+
+#include <QPointer>
+#include <QThread>
+#include <QtConcurrent>
+#include <QtTest>
+
+namespace {
+
+void addAccount(int sqlId)
+{
+    auto *account = new Account;
+    account->setSqlId(sqlId);
+    // No server: the syncs start, find the account unusable and stay idle.
+    CentralInformationManager::instance()->addOrUpdateAccount(account);
+}
+
+} // namespace
+
+class TestSyncRegistries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void onlyTheDeviceScopesAreServed();
+    void oneThreadPerAccountForStoragesAndDeviceSync();
+    void genericSyncIsSharedAcrossThreads();
+    void removedAccountStopsItsThreads();
+    void shutdownStopsEverything();
+};
+
+void TestSyncRegistries::initTestCase()
+{
+    RAMObjectDataStorage::instance();
+    for (int sqlId : { 1, 2, 3 })
+        addAccount(sqlId);
+}
+
+void TestSyncRegistries::onlyTheDeviceScopesAreServed()
+{
+    QCOMPARE(HierarchyStorageRegistry::storage(QStringLiteral("alarmsStorage"), 1), nullptr);
+}
+
+void TestSyncRegistries::oneThreadPerAccountForStoragesAndDeviceSync()
+{
+    DeviceSync *sync = SyncRegistry::deviceSync(1);
+    QVERIFY(sync);
+    QCOMPARE(SyncRegistry::deviceSync(1), sync);
+    AbstractObjectHierarchyStorage *devices
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), 1);
+    AbstractObjectHierarchyStorage *favorites
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::favDeviceStorageScope(), 1);
+    QVERIFY(devices && favorites && devices != favorites);
+    QCOMPARE(devices->storageKey(), HierarchyStorageKey(QStringLiteral("deviceStorage"), 1));
+    QCOMPARE(favorites->thread(), devices->thread());
+    QCOMPARE(sync->thread(), devices->thread());
+    QVERIFY(devices->thread() != QThread::currentThread());
+    QVERIFY(devices->thread()->isRunning());
+
+    AbstractObjectHierarchyStorage *other
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), 2);
+    QVERIFY(other->thread() != devices->thread());
+    QCOMPARE(SyncRegistry::deviceSync(2)->thread(), other->thread());
+}
+
+void TestSyncRegistries::genericSyncIsSharedAcrossThreads()
+{
+    QFuture<GenericSync *> elsewhere = QtConcurrent::run([] { return SyncRegistry::genericSync(3); });
+    GenericSync *here = SyncRegistry::genericSync(3);
+    QCOMPARE(elsewhere.result(), here);
+    QVERIFY(here->thread() != QThread::currentThread());
+}
+
+void TestSyncRegistries::removedAccountStopsItsThreads()
+{
+    QPointer<AbstractObjectHierarchyStorage> devices
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), 2);
+    QPointer<DeviceSync> sync = SyncRegistry::deviceSync(2);
+    QPointer<QThread> thread = devices->thread();
+    CentralInformationManager::instance()->removeAccount(2);
+    // The thread's objects go with it; the thread object itself is freed on this thread's next turn.
+    QTRY_VERIFY(devices.isNull());
+    QVERIFY(sync.isNull());
+    QTRY_VERIFY(thread.isNull());
+    // The other account keeps its own.
+    QVERIFY(
+        HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), 1)->thread()->isRunning());
+}
+
+void TestSyncRegistries::shutdownStopsEverything()
+{
+    QPointer<QThread> storageThread
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), 1)->thread();
+    QPointer<QThread> workerThread = SyncRegistry::genericSync(3)->thread();
+    SyncRegistry::shutdown();
+    HierarchyStorageRegistry::shutdown();
+    QVERIFY(storageThread.isNull() || storageThread->isFinished());
+    QVERIFY(workerThread.isNull() || workerThread->isFinished());
+}
+
+VRAX_TEST_MAIN(TestSyncRegistries)
+#include "tst_syncregistries.moc"
