@@ -44,6 +44,8 @@ private slots:
     void storedPasshashLogsInAgainAfterAPortChange();
     void wrongPasswordKeepsTheForm();
     void apiTokenLogin();
+    void hostedServiceLoginWithItsToken();
+    void importedAccountAsksForThePassword();
     void versionRequirements_data();
     void versionRequirements();
     void duplicateConnections_data();
@@ -427,6 +429,43 @@ void TestAccountSettingsWidget::apiTokenLogin()
     const VraxSim::HttpRequest status = m_server.requests(QStringLiteral("/api/getstatus.htm")).first();
     QCOMPARE(status.item(QStringLiteral("apitoken")), m_server.token());
     QVERIFY(!status.hasItem(QStringLiteral("passhash")));
+}
+
+void TestAccountSettingsWidget::hostedServiceLoginWithItsToken()
+{
+    // What follows the hosted service's own login: its token proves the user and brings the passhash.
+    QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
+    fill(serverHost(), m_server.port(), QString(), QString());
+    QVERIFY(QMetaObject::invokeMethod(
+        m_widget.get(), "auth0usernameFound", Q_ARG(QString, m_server.user()), Q_ARG(QString, m_server.token())));
+    QVERIFY(loaded.wait());
+    auto *account = loaded.first().at(0).value<Account *>();
+    QCOMPARE(account->type(), Account::AccountType::Auth0);
+    QCOMPARE(account->username(), m_server.user());
+    QCOMPARE(account->passhash(), m_server.passhash());
+    QVERIFY(!account->apiKey().isValid());
+    const VraxSim::HttpRequest login = m_server.requests(QStringLiteral("/api/getpasshash.htm")).first();
+    QCOMPARE(login.item(QStringLiteral("bearer")), m_server.token());
+    QVERIFY(!login.hasItem(QStringLiteral("password")));
+}
+
+void TestAccountSettingsWidget::importedAccountAsksForThePassword()
+{
+    QApplication::setActiveWindow(m_widget.get());
+    QSignalSpy allowed(m_widget.get(), &AccountSettingsWidget::accountSaveAllowed);
+    m_widget->setAccountParameters(QStringLiteral("Imported"), serverHost(), m_server.port(), m_server.user(), false);
+    QCOMPARE(control<QLineEdit>("nameLineEdit")->text(), QStringLiteral("Imported"));
+    QCOMPARE(control<QLineEdit>("serverLineEdit")->text(), serverHost());
+    QCOMPARE(control<QSpinBox>("portEdit")->value(), int(m_server.port()));
+    QCOMPARE(control<QComboBox>("connectionType")->currentText(), QStringLiteral("HTTP"));
+    QCOMPARE(allowed.last().at(0).toBool(), false);
+    QVERIFY(!control<QPushButton>("btnLogin")->isEnabled());
+    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("passwordLineEdit"));
+    QTest::keyClicks(control<QLineEdit>("passwordLineEdit"), m_server.password());
+    QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
+    QTest::keyClick(control<QLineEdit>("passwordLineEdit"), Qt::Key_Return);
+    QVERIFY(loaded.wait());
+    QCOMPARE(loaded.first().at(0).value<Account *>()->name(), QStringLiteral("Imported"));
 }
 
 void TestAccountSettingsWidget::versionRequirements_data()
