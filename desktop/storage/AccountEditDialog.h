@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class Account;
+
+namespace Ui {
+class AccountEditDialog;
+}
+
+// The dialog in which the user adds or edits a server account: the form proves the entries against the server,
+// the dialog stores the result, registers it and closes.
+class AccountEditDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit AccountEditDialog(QWidget *parent = nullptr);
+    ~AccountEditDialog() override;
+
+    // Edits the stored account, or starts a new one (null).
+    void updateTitle(Account *account);
+    // Completes an imported account that arrived without a password.
+    void setAccountFields(const QString &name, const QString &host, int port, const QString &username, bool https);
+
+private slots:
+    void accountLoaded(Account *account);
+
+private:
+    Ui::AccountEditDialog *ui;
+    QString m_previousHost;
+};

@@ -1,0 +1,610 @@
+#include "AccountSettingsWidget.h"
+
+#include "desktop/api/GetPasshashRequest.h"
+#include "desktop/api/GetStatusRequest.h"
+#include "desktop/api/GetUserEmailRequest.h"
+#include "desktop/api/VraxClient.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/storage/HostedService.h"
+#include "desktop/widgets/VersionCompare.h"
+#include "desktop/widgets/controls/ComboBoxListView.h"
+#include "desktop/widgets/theme/MustacheRenderer.h"
+#include "shared/AppSettings.h"
+#include "ui_AccountSettingsWidget.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+// The form's icon lives in a static library, whose resources are not registered on their own. Outside any
+// namespace: the registration names a function of the global namespace.
+static void registerAccountFormResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(accountform);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+namespace AccountSettingsWidgetInternal {
+const QString minimumVersion = QStringLiteral("17.4.35.1000");
+const QString minimumSsoVersion = QStringLiteral("26.2.120");
+const QString ssoUsername = QStringLiteral("DesktopApiKey");
+constexpr int startingRetryMs = 20000;
+
+// The stored name is HTML-escaped once, for the screens that show it as rich text; the field always shows the
+// plain text, so saving again never escapes twice.
+QString storedName(const QString &plain)
+{
+    return plain.toHtmlEscaped();
+}
+
+QString plainName(const QString &stored)
+{
+    return Mustache::Renderer::unescapeHtml(stored);
+}
+
+bool isDecimalNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+QUrl parsedServer(const Account &account)
+{
+    return QUrl(account.server(), QUrl::TolerantMode);
+}
+} // namespace AccountSettingsWidgetInternal
+
+AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::AccountSettingsWidget)
+    , m_retryTimer(new QTimer(this))
+{
+    registerAccountFormResources();
+    ui->setupUi(this);
+
+    ui->connectionType->setView(new ComboBoxListView(ui->connectionType));
+    ui->connectionType->addItem(QStringLiteral("HTTP"));
+    ui->connectionType->addItem(QStringLiteral("HTTPS"));
+    ui->connectionType->setCurrentIndex(1);
+    ui->portEdit->setRange(0, 65535);
+    ui->portEdit->setLocale(QLocale(QLocale::English));
+    ui->portEdit->setValue(443);
+    ui->errorIconLabel->setPixmap(QIcon(QStringLiteral(":/error_triangle")).pixmap(QSize(16, 16)));
+    for (QWidget *hidden :
+        { static_cast<QWidget *>(ui->dividerLineTop), static_cast<QWidget *>(ui->dividerLineBottomLeft),
+            static_cast<QWidget *>(ui->dividerLineBottomRight), static_cast<QWidget *>(ui->dividerLineBottomText),
+            static_cast<QWidget *>(ui->btnLoginAuth0), static_cast<QWidget *>(ui->btnLoginSso),
+            static_cast<QWidget *>(ui->errorIconLabel), static_cast<QWidget *>(ui->errorMessageLabel) })
+        hidden->hide();
+    ui->btnLogin->setEnabled(false);
+    // The hosted-service and single-sign-on logins need the web login dialogs, which this build does not have yet.
+    ui->btnLoginAuth0->setEnabled(false);
+
+    m_retryTimer->setSingleShot(true);
+    m_retryTimer->setInterval(AccountSettingsWidgetInternal::startingRetryMs);
+    connect(m_retryTimer, &QTimer::timeout, this, [this] {
+        if (m_loginAccount)
+            requestAccountPasshash(m_loginAccount, m_retryToken);
+    });
+
+    connect(ui->serverLineEdit, &QLineEdit::textChanged, this, [this] {
+        validateLoginOptions();
+        resetPasswordInputField();
+    });
+    connect(ui->portEdit, &QSpinBox::textChanged, this, &AccountSettingsWidget::validateEntries);
+    connect(ui->connectionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &AccountSettingsWidget::connectionTypeChanged);
+    connect(ui->usernameLineEdit, &QLineEdit::textChanged, this, &AccountSettingsWidget::resetPasswordInputField);
+    connect(ui->nameLineEdit, &QLineEdit::textChanged, this, &AccountSettingsWidget::validateEntries);
+    connect(ui->passwordLineEdit, &QLineEdit::textChanged, this, &AccountSettingsWidget::validateEntries);
+    connect(ui->passwordLineEdit, &QLineEdit::returnPressed, this, &AccountSettingsWidget::returnPressed);
+    connect(ui->passwordLineEdit, &QLineEdit::textEdited, this, [this] {
+        m_passwordEdited = true;
+        setStoredPasshashHeld(false);
+        validateEntries();
+    });
+    connect(this, &AccountSettingsWidget::accountError, this, &AccountSettingsWidget::showError);
+    connect(ui->btnLogin, &QPushButton::clicked, this, &AccountSettingsWidget::tryTraditionalLogin);
+}
+
+AccountSettingsWidget::~AccountSettingsWidget()
+{
+    stopRunningLogin();
+    delete ui;
+}
+
+bool AccountSettingsWidget::isEditing() const
+{
+    return (m_mode & EditAccount) && m_account;
+}
+
+QString AccountSettingsWidget::storedHost() const
+{
+    return m_account ? AccountSettingsWidgetInternal::parsedServer(*m_account).host(QUrl::FullyDecoded) : QString();
+}
+
+QString AccountSettingsWidget::serverUrl(bool writeBack)
+{
+    QString host = ui->serverLineEdit->text().trimmed();
+    while (host.endsWith(QLatin1Char('/')))
+        host.chop(1);
+    if (writeBack) {
+        const QSignalBlocker blocker(ui->serverLineEdit);
+        ui->serverLineEdit->setText(host);
+    }
+    return QStringLiteral("%1://%2:%3")
+        .arg(ui->connectionType->currentIndex() == 1 ? QStringLiteral("https") : QStringLiteral("http"), host,
+            ui->portEdit->text());
+}
+
+QString AccountSettingsWidget::passwordSecret() const
+{
+    return m_storedPasshashHeld && m_account ? m_account->passhash() : ui->passwordLineEdit->text();
+}
+
+bool AccountSettingsWidget::passwordGiven() const
+{
+    return !passwordSecret().isEmpty();
+}
+
+void AccountSettingsWidget::setStoredPasshashHeld(bool held)
+{
+    // The stored passhash never enters the field, where the eye could reveal it: the field stays empty and says
+    // that the stored credentials are used.
+    m_storedPasshashHeld = held;
+    ui->passwordLineEdit->setPlaceholderText(held ? tr("Stored password") : tr("Password"));
+}
+
+void AccountSettingsWidget::focusLater(QWidget *field)
+{
+    QTimer::singleShot(0, field, [field] {
+        field->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->selectAll();
+    });
+}
+
+void AccountSettingsWidget::setAccount(Account *account)
+{
+    m_account = account;
+    m_passwordEdited = false;
+    setStoredPasshashHeld(false);
+    if (account) {
+        m_mode = 0;
+        ui->nameLineEdit->setText(AccountSettingsWidgetInternal::plainName(account->name()));
+        const QUrl url = AccountSettingsWidgetInternal::parsedServer(*account);
+        {
+            const QSignalBlocker server(ui->serverLineEdit);
+            const QSignalBlocker port(ui->portEdit);
+            const QSignalBlocker username(ui->usernameLineEdit);
+            const QSignalBlocker password(ui->passwordLineEdit);
+            const QSignalBlocker type(ui->connectionType);
+            ui->serverLineEdit->setText(url.host(QUrl::FullyDecoded));
+            ui->portEdit->setValue(url.port());
+            ui->usernameLineEdit->setText(account->username());
+            ui->passwordLineEdit->clear();
+            ui->passwordLineEdit->setEchoMode(QLineEdit::Password);
+            ui->passwordLineEdit->setEyeVisible(false);
+            ui->connectionType->setCurrentIndex(url.scheme().toLower() == QLatin1String("http") ? 0 : 1);
+        }
+        setStoredPasshashHeld(account->type() == Account::AccountType::Traditional && !account->passhash().isEmpty());
+        focusLater(ui->passwordLineEdit);
+        m_mode = EditAccount;
+    } else {
+        ui->nameLineEdit->clear();
+        {
+            const QSignalBlocker server(ui->serverLineEdit);
+            const QSignalBlocker port(ui->portEdit);
+            const QSignalBlocker username(ui->usernameLineEdit);
+            const QSignalBlocker password(ui->passwordLineEdit);
+            const QSignalBlocker type(ui->connectionType);
+            ui->serverLineEdit->clear();
+            ui->usernameLineEdit->clear();
+            ui->passwordLineEdit->clear();
+            ui->passwordLineEdit->setEyeVisible(false);
+            ui->portEdit->setValue(443);
+            ui->connectionType->setCurrentIndex(1);
+        }
+        focusLater(ui->serverLineEdit);
+        m_mode = NewAccount;
+    }
+    validateLoginOptions();
+}
+
+void AccountSettingsWidget::setAccountParameters(
+    const QString &name, const QString &host, int port, const QString &username, bool https)
+{
+    m_account = nullptr;
+    m_passwordEdited = true;
+    setStoredPasshashHeld(false);
+    m_mode = 0;
+    ui->nameLineEdit->setText(name);
+    {
+        const QSignalBlocker server(ui->serverLineEdit);
+        const QSignalBlocker portBlocker(ui->portEdit);
+        const QSignalBlocker user(ui->usernameLineEdit);
+        const QSignalBlocker type(ui->connectionType);
+        ui->serverLineEdit->setText(host);
+        ui->portEdit->setValue(port);
+        ui->usernameLineEdit->setText(username);
+        ui->connectionType->setCurrentIndex(https ? 1 : 0);
+    }
+    focusLater(ui->passwordLineEdit);
+    m_mode = NewAccount;
+    validateLoginOptions();
+}
+
+void AccountSettingsWidget::validateLoginOptions()
+{
+    const bool hosted = isHostedServiceAddress(ui->serverLineEdit->text());
+    // Single sign-on is offered once the server's single-sign-on check can run in this build.
+    const bool ssoOffered = false;
+    if (hosted) {
+        const QSignalBlocker type(ui->connectionType);
+        ui->connectionType->setCurrentIndex(1);
+        ui->portEdit->setValue(443);
+    }
+    ui->connectionType->setEnabled(!hosted);
+    ui->portEdit->setEnabled(!hosted);
+    for (QWidget *classic : { static_cast<QWidget *>(ui->usernameLabel), static_cast<QWidget *>(ui->usernameLineEdit),
+             static_cast<QWidget *>(ui->passwordLabel), static_cast<QWidget *>(ui->passwordLineEdit),
+             static_cast<QWidget *>(ui->btnLogin) })
+        classic->setVisible(!hosted);
+    ui->btnLoginAuth0->setVisible(hosted);
+    for (QWidget *sso : { static_cast<QWidget *>(ui->btnLoginSso), static_cast<QWidget *>(ui->dividerLineTop),
+             static_cast<QWidget *>(ui->dividerLineBottomLeft), static_cast<QWidget *>(ui->dividerLineBottomText),
+             static_cast<QWidget *>(ui->dividerLineBottomRight) })
+        sso->setVisible(ssoOffered && !hosted);
+    validateEntries();
+}
+
+void AccountSettingsWidget::validateEntries()
+{
+    bool saveAllowed = isEditing() && !m_passwordEdited;
+    if (saveAllowed) {
+        const QUrl stored = AccountSettingsWidgetInternal::parsedServer(*m_account);
+        saveAllowed
+            = ui->serverLineEdit->text() == stored.host(QUrl::FullyDecoded) && ui->portEdit->value() == stored.port();
+    }
+    if (saveAllowed) {
+        // A changed login name always needs a login: a trivial save would drop it.
+        const bool loginNameKept = ui->usernameLineEdit->text() == m_account->username();
+        const bool keyLogin = isHostedServiceAddress(storedHost()) || m_account->apiKey().isValid()
+            || m_account->type() == Account::AccountType::SingleSignOn;
+        saveAllowed = loginNameKept && (keyLogin || m_storedPasshashHeld);
+    }
+    emit accountSaveAllowed(saveAllowed);
+
+    bool portOk = false;
+    const int port = ui->portEdit->text().toInt(&portOk, 10);
+    const bool portValid = portOk && port > 0 && port <= 65535;
+    ui->btnLogin->setEnabled(portValid && !saveAllowed && !ui->serverLineEdit->text().isEmpty()
+        && !ui->usernameLineEdit->text().isEmpty() && passwordGiven());
+    ui->btnLoginSso->setEnabled(portValid);
+}
+
+void AccountSettingsWidget::resetPasswordInputField()
+{
+    if ((m_mode & EditAccount) && !m_passwordEdited && ui->passwordLineEdit->isVisibleTo(this)) {
+        ui->passwordLineEdit->clear();
+        setStoredPasshashHeld(false);
+        ui->passwordLineEdit->setPlaceholderText(tr("Re-enter your password"));
+    }
+    validateEntries();
+}
+
+void AccountSettingsWidget::connectionTypeChanged(int index)
+{
+    const int port = ui->portEdit->value();
+    if (index == 0 && port == 443)
+        ui->portEdit->setValue(80);
+    else if (index == 1 && port == 80)
+        ui->portEdit->setValue(443);
+    resetPasswordInputField();
+}
+
+void AccountSettingsWidget::returnPressed()
+{
+    if (ui->btnLogin->isVisibleTo(this) && ui->btnLogin->isEnabled())
+        ui->btnLogin->click();
+}
+
+Account *AccountSettingsWidget::buildAccount(Account::AccountType type, const QString &value)
+{
+    const QString url = serverUrl(true);
+    auto *account = new Account(this);
+    bool keepKey = false;
+    if (isEditing()) {
+        account->copyFrom(*m_account);
+        account->setSqlId(m_account->sqlId());
+        // The key belongs to the server and user it was made for; a token of a single-sign-on login is no key of
+        // a classic one. The stored account keeps its own until the new one is saved.
+        keepKey
+            = ui->serverLineEdit->text() == storedHost() && value == m_account->username() && m_account->type() == type;
+        if (!keepKey)
+            account->setAPIv2Enabled(false);
+    }
+    if (ui->nameLineEdit->text().isEmpty()) {
+        const QSignalBlocker blocker(ui->nameLineEdit);
+        ui->nameLineEdit->setText(ui->serverLineEdit->text());
+    }
+    account->setServer(url);
+    account->setName(AccountSettingsWidgetInternal::storedName(ui->nameLineEdit->text()));
+    account->setType(type);
+    account->setPasshash(QString());
+    if (type == Account::AccountType::SingleSignOn) {
+        account->setUsername(AccountSettingsWidgetInternal::ssoUsername);
+        account->setApiKey(APIkey::Token { 1, QString(), value });
+    } else {
+        account->setUsername(value);
+        if (!keepKey)
+            account->setApiKey(APIkey::Token());
+    }
+    return account;
+}
+
+void AccountSettingsWidget::saveTrivialAccountChanges()
+{
+    if (!m_account)
+        return;
+    setLoading(true);
+    const QString name = ui->nameLineEdit->text().isEmpty() ? ui->serverLineEdit->text() : ui->nameLineEdit->text();
+    m_account->setName(AccountSettingsWidgetInternal::storedName(name));
+    auto *copy = new Account(this);
+    copy->copyFrom(*m_account);
+    copy->setSqlId(m_account->sqlId());
+    emit accountLoaded(copy);
+    emit m_account->validityChanged();
+}
+
+bool AccountSettingsWidget::setLoading(bool loading)
+{
+    const int page = loading ? 1 : 0;
+    if (ui->stackedWidget->currentIndex() == page)
+        return false;
+    ui->stackedWidget->setCurrentIndex(page);
+    if (loading)
+        ui->loadingSpinnerWidget->start();
+    else
+        ui->loadingSpinnerWidget->stop();
+    return true;
+}
+
+void AccountSettingsWidget::showError(const QString &message)
+{
+    setLoading(false);
+    ui->errorIconLabel->setVisible(!message.isEmpty());
+    ui->errorMessageLabel->setVisible(ui->errorIconLabel->isVisibleTo(this));
+    ui->errorMessageLabel->setText(message);
+}
+
+void AccountSettingsWidget::hideError()
+{
+    ui->errorIconLabel->hide();
+    ui->errorMessageLabel->hide();
+}
+
+void AccountSettingsWidget::abortRequest(QPointer<BaseRequest> &request)
+{
+    if (!request)
+        return;
+    // Disconnected first: the abort's Cancelled error must not reach the login's steps.
+    disconnect(request, nullptr, this, nullptr);
+    request->abort();
+    dropRequest(request);
+}
+
+void AccountSettingsWidget::dropRequest(QPointer<BaseRequest> &request)
+{
+    if (request)
+        request->deleteLater();
+    request = nullptr;
+}
+
+void AccountSettingsWidget::stopRunningLogin()
+{
+    abortRequest(m_passhashRequest);
+    abortRequest(m_statusRequest);
+    abortRequest(m_emailRequest);
+    m_retryTimer->stop();
+    // Nothing of a stopped login may reach the host: the account it was building goes with it.
+    if (m_loginAccount)
+        m_loginAccount->deleteLater();
+    m_loginAccount = nullptr;
+}
+
+bool AccountSettingsWidget::cancel()
+{
+    stopRunningLogin();
+    hideError();
+    return !setLoading(false);
+}
+
+void AccountSettingsWidget::startLogin(Account::AccountType type, const QString &value)
+{
+    // A login shown behind its error line (a typed passhash, a starting server) may still run: a new one
+    // replaces it.
+    stopRunningLogin();
+    hideError();
+    setLoading(true);
+    m_loginAccount = buildAccount(type, value);
+}
+
+void AccountSettingsWidget::failLogin(const QString &message)
+{
+    if (m_loginAccount)
+        m_loginAccount->deleteLater();
+    m_loginAccount = nullptr;
+    emit accountError(message);
+}
+
+void AccountSettingsWidget::tryTraditionalLogin()
+{
+    startLogin(Account::AccountType::Traditional, ui->usernameLineEdit->text());
+    requestAccountPasshash(m_loginAccount, QString());
+}
+
+void AccountSettingsWidget::ssoTokenReceived(const QString &token)
+{
+    startLogin(Account::AccountType::SingleSignOn, token);
+    checkServerStatus(m_loginAccount);
+}
+
+void AccountSettingsWidget::auth0usernameFound(const QString &username, const QString &token)
+{
+    startLogin(Account::AccountType::Auth0, username);
+    requestAccountPasshash(m_loginAccount, token);
+}
+
+void AccountSettingsWidget::requestAccountPasshash(Account *account, const QString &token)
+{
+    const QString secret = token.isEmpty() ? passwordSecret() : token;
+    auto *request = new GetPasshashRequest(VraxClient::instance(), account, token.isEmpty() ? 0 : 1, secret, this);
+    m_passhashRequest = request;
+    connect(request, &GetPasshashRequest::passhashReceived, this, [this, account, token](const QString &passhash) {
+        dropRequest(m_passhashRequest);
+        account->setPasshash(passhash);
+        passhashKnown(account, token);
+    });
+    const QString typed = passwordSecret();
+    connect(request, &BaseRequest::error, this,
+        [this, account, token, typed](VraxError::ErrorCode code, const QString &message) {
+            qDebug() << "GetPasshashRequest Error: " << maskCredentials(message);
+            dropRequest(m_passhashRequest);
+            if (code == VraxError::Starting) {
+                m_retryToken = token;
+                m_retryTimer->start();
+                emit accountError(tr("The Vrax server is unavailable. Vrax Desktop will keep trying to connect."));
+                return;
+            }
+            // Users may paste the passhash itself; the server refuses it as a password but takes it as a hash.
+            if (code == VraxError::InvalidPassword && AccountSettingsWidgetInternal::isDecimalNumber(typed)) {
+                emit accountError(message);
+                account->setPasshash(typed);
+                passhashKnown(account, token);
+                return;
+            }
+            failLogin(message);
+        });
+    request->go();
+}
+
+void AccountSettingsWidget::passhashKnown(Account *account, const QString &token)
+{
+    // A classic login would now fetch the account's APIv2 key; that step joins once the key helper exists, and
+    // the login goes on without it as it does when the key cannot be had.
+    Q_UNUSED(token)
+    checkServerStatus(account);
+}
+
+void AccountSettingsWidget::checkServerStatus(Account *account)
+{
+    auto *request = new GetStatusRequest(VraxClient::instance(), account, this);
+    m_statusRequest = request;
+    connect(request, &BaseRequest::error, this, [this](VraxError::ErrorCode, const QString &message) {
+        dropRequest(m_statusRequest);
+        failLogin(message);
+    });
+    connect(request, &GetStatusRequest::statusReceived, this, [this, account](const Status &status) {
+        dropRequest(m_statusRequest);
+        serverStatusReceived(account, status);
+    });
+    request->go();
+}
+
+void AccountSettingsWidget::serverStatusReceived(Account *account, const Status &status)
+{
+    using namespace AccountSettingsWidgetInternal;
+    const bool ignoreMinimum = AppSettings().value(QStringLiteral("ignoreMinimumVersionRequirements"), false).toBool();
+    if (!isVersionAtLeast(minimumVersion, status.version()) && !ignoreMinimum) {
+        failLogin(tr("This server is running Vrax version %1. We only support %2 or higher.")
+                      .arg(status.version(), minimumVersion));
+        return;
+    }
+    if (account->type() == Account::AccountType::SingleSignOn
+        && !isVersionAtLeast(minimumSsoVersion, status.version())) {
+        failLogin(tr("This server is running Vrax version %1. For SSO the version must be %2 or higher.")
+                      .arg(status.version(), minimumSsoVersion));
+        return;
+    }
+    if (refusedAsDuplicate(account, status))
+        return;
+
+    account->setServerGuid(status.host());
+    account->setVersion(status.version());
+    account->setIsAdmin(status.isAdminUser());
+    account->setUserId(status.userId());
+    account->setReadOnly(status.readOnlyUser());
+    account->setReadOnlyAcknowledge(status.readOnlyAllowAcknowledge());
+    account->setTimeZone(status.userTimeZone());
+    account->setEditionType(status.editionType());
+    requestUserEmail(account);
+}
+
+bool AccountSettingsWidget::refusedAsDuplicate(const Account *account, const Status &status)
+{
+    // Hosted servers share one identity, so there the address tells them apart.
+    const bool byAddress
+        = status.editionType() == Vrax::HostedEdition || status.editionType() == Vrax::HostedTrialEdition;
+    bool warned = false;
+    for (const Account *other : CentralInformationManager::instance()->accounts()) {
+        if (other->sqlId() == account->sqlId())
+            continue;
+        const bool sameServer = byAddress ? other->server() == account->server() : other->serverGuid() == status.host();
+        if (!sameServer)
+            continue;
+        if (other->username() == account->username()) {
+            QMessageBox::critical(this, QApplication::translate("QApplication", "Error"),
+                tr("A connection to this Vrax server with the same user account already exists. Note that you can only "
+                   "connect the same user account with the same Vrax server once."),
+                QMessageBox::Ok);
+            failLogin(QString());
+            return true;
+        }
+        if (warned)
+            continue;
+        warned = true;
+        const auto answer = QMessageBox::warning(this, QApplication::translate("QApplication", "Warning"),
+            tr("A connection to this Vrax server already exists. Note that Vrax Desktop does not support multiple "
+               "connections to the same Vrax server."),
+            QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);
+        if (answer != QMessageBox::Ignore) {
+            failLogin(QString());
+            return true;
+        }
+    }
+    return false;
+}
+
+void AccountSettingsWidget::requestUserEmail(Account *account)
+{
+    auto *request = new GetUserEmailRequest(VraxClient::instance(), account, this);
+    m_emailRequest = request;
+    connect(request, &GetUserEmailRequest::emailFound, this, [this, account](const QString &email) {
+        dropRequest(m_emailRequest);
+        AppSettings().setLastUsedContactEmail(email);
+        finishLogin(account);
+    });
+    // Without an address the login still succeeds.
+    connect(request, &BaseRequest::error, this, [this, account] {
+        dropRequest(m_emailRequest);
+        finishLogin(account);
+    });
+    request->go();
+}
+
+void AccountSettingsWidget::finishLogin(Account *account)
+{
+    m_loginAccount = nullptr;
+    emit accountLoaded(account);
+    setLoading(false);
+}

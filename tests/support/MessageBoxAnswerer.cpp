@@ -1,0 +1,50 @@
+#include "MessageBoxAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+
+MessageBoxAnswerer::MessageBoxAnswerer(QObject *parent)
+    : QObject(parent)
+{
+    // A box runs its own event loop, in which this timer keeps firing.
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, &MessageBoxAnswerer::answerOpenBoxes);
+    m_timer.start();
+}
+
+void MessageBoxAnswerer::answerNext(QMessageBox::StandardButton button)
+{
+    m_answers.append(button);
+}
+
+void MessageBoxAnswerer::clear()
+{
+    m_answers.clear();
+    m_shown.clear();
+}
+
+void MessageBoxAnswerer::answerOpenBoxes()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        if (!box || !box->isVisible() || box->property("answeredByTest").toBool())
+            continue;
+        box->setProperty("answeredByTest", true);
+        Shown shown { box->icon(), box->windowTitle(), box->text(), QMessageBox::NoButton };
+        QAbstractButton *button = nullptr;
+        if (!m_answers.isEmpty()) {
+            shown.answer = m_answers.takeFirst();
+            button = box->button(shown.answer);
+        }
+        if (!button) {
+            button = box->escapeButton() ? box->escapeButton() : box->defaultButton();
+            shown.answer = box->standardButton(button);
+        }
+        m_shown.append(shown);
+        if (button)
+            button->click();
+        else
+            box->reject();
+    }
+}
