@@ -72,6 +72,7 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
         { "/api/usertags.json", &ClassicApi::userTags, Route::Read },
         { "/api/userlist.json", &ClassicApi::userList, Route::Read },
         { "/api/health.json", &ClassicApi::health, Route::Read },
+        { "/api/historicdata.csv", &ClassicApi::historicData, Route::Read },
         { "/chart.png", &ClassicApi::chart, Route::Read },
         { "/api/pause.htm", &ClassicApi::pause, Route::Write },
         { "/api/pauseobjectfor.htm", &ClassicApi::pauseFor, Route::Write },
@@ -416,6 +417,18 @@ HttpResponse ClassicApi::health(const HttpRequest &, const User &)
 HttpResponse ClassicApi::chart(const HttpRequest &, const User &)
 {
     return HttpResponse::text(placeholderPng(), 200, "image/png");
+}
+
+// A fixed number of rows per sensor, so that tests know the size of the export they download.
+HttpResponse ClassicApi::historicData(const HttpRequest &request, const User &)
+{
+    const Node *sensor = m_data.node(request.item(QStringLiteral("id")).toInt());
+    if (!sensor || sensor->kind != NodeKind::Sensor)
+        return HttpResponse::error(400, QStringLiteral("The object does not exist."));
+    QByteArray csv = "\"Date Time\",\"Value\"\r\n";
+    for (int row = 0; row < 100; ++row)
+        csv += QStringLiteral("\"%1\",\"%2\"\r\n").arg(sensor->name).arg(row).toUtf8();
+    return HttpResponse::text(csv, 200, "text/csv");
 }
 
 HttpResponse ClassicApi::done(bool ok) const
