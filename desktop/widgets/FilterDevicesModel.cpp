@@ -3,8 +3,8 @@
 #include "desktop/model/VraxTypes.h"
 
 namespace {
-constexpr int objectTypeRole = 258;
-constexpr int rawStatusRole = 262;
+constexpr int treeObjectTypeRole = 258;
+constexpr int treeRawStatusRole = 262;
 } // namespace
 
 FilterDevicesModel::FilterDevicesModel(QObject *parent)
@@ -24,7 +24,7 @@ bool FilterDevicesModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     if (!index.isValid())
         return false;
-    if (index.data(objectTypeRole).toInt() != Vrax::SensorType)
+    if (index.data(treeObjectTypeRole).toInt() != Vrax::SensorType)
         return true;
-    return m_statuses.contains(index.data(rawStatusRole).toInt());
+    return m_statuses.contains(index.data(treeRawStatusRole).toInt());
 }

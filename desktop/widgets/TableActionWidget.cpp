@@ -1,7 +1,6 @@
 #include "TableActionWidget.h"
 
 #include "IconMenuButtonForm.h"
-
 #include "desktop/widgets/controls/CustomCheckBox.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/theme/ThemeMode.h"

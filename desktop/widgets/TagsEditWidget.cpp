@@ -3,6 +3,7 @@
 #include "FlowLayout.h"
 #include "TagsEditInputLineWidget.h"
 #include "desktop/widgets/controls/ChipWidget.h"
+#include "desktop/widgets/controls/ControlsTheme.h"
 
 #include <QEvent>
 #include <QStyle>
@@ -118,8 +119,7 @@ bool TagsEditWidget::event(QEvent *event)
     if (isEnabled() && (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)) {
         m_inputLine->setProperty(
             "hover", event->type() == QEvent::HoverEnter ? QStringLiteral("true") : QStringLiteral("false"));
-        m_inputLine->style()->unpolish(m_inputLine);
-        m_inputLine->style()->polish(m_inputLine);
+        ControlsTheme::repolish(m_inputLine);
     }
     return QFrame::event(event);
 }

@@ -1,5 +1,6 @@
 #include "MultiSelectComboBox.h"
 
+#include "ControlsTheme.h"
 #include "CustomToolButton.h"
 #include "desktop/widgets/AbstractMultiSelectComboBoxModel.h"
 #include "desktop/widgets/MultiSelectComboBoxDelegate.h"
@@ -14,13 +15,7 @@
 
 namespace {
 
-void repolish(QWidget *widget)
-{
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-}
-
-int logicalWidth(const QPixmap &pixmap)
+int displayImageWidth(const QPixmap &pixmap)
 {
     return int(pixmap.width() / pixmap.devicePixelRatio());
 }
@@ -118,8 +113,8 @@ bool MultiSelectComboBox::initFooterWidget()
     m_footer->setFixedHeight(m_firstButton->height() + margins.top() + margins.bottom());
     panel->layout()->addWidget(m_footer);
     setProperty("hasFooterWidget", true);
-    repolish(view());
-    repolish(this);
+    ControlsTheme::repolish(view());
+    ControlsTheme::repolish(this);
     return true;
 }
 
@@ -223,7 +218,7 @@ void MultiSelectComboBox::paintEvent(QPaintEvent *)
     QRect lastDrawn;
     for (int i = 0; i < m_displayImages.size(); ++i) {
         const QPixmap &image = m_displayImages.at(i);
-        const int w = logicalWidth(image);
+        const int w = displayImageWidth(image);
         const QRect rect((m_displayImageSpacing + w) * i + m_displayImageMargin, 0, w, option.rect.height());
         if (rect.right() > limit) {
             const QRect more(lastDrawn.right() + m_displayImageSpacing, 0,
@@ -258,7 +253,7 @@ QSize MultiSelectComboBox::minimumSizeHint() const
         return hint;
     int needed = m_displayImageMargin + m_displayImageSpacing * (images.size() - 1);
     for (const QPixmap &image : images)
-        needed += logicalWidth(image);
+        needed += displayImageWidth(image);
     QStyleOptionComboBox option;
     initStyleOption(&option);
     needed += style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).width();

@@ -1,3 +1,4 @@
+#include "desktop/widgets/CustomHeaderView.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/controls/CustomCheckBox.h"
@@ -183,6 +184,70 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
         QCOMPARE(table.boxes().size(), 2);
+    }
+
+    void headerMovesOnlyByTheDragIcon()
+    {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({ "Name", "Status", "Priority" });
+        QTableView view;
+        view.setModel(&model);
+        auto *header = new CustomHeaderView(Qt::Horizontal, &view);
+        header->setSortablePredicate([](int section) { return section != 2; });
+        view.setHorizontalHeader(header);
+        TableActionWidget actions;
+        actions.setHeaderView(header, { "Name", "Status", "Priority" }, true);
+        view.resize(600, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int section = 0; section < 3; ++section)
+            header->resizeSection(section, 150);
+
+        const QRect drag = header->dragIconRect(1);
+        QCOMPARE(drag, QRect(154, (header->height() - 12) / 2, 12, 12));
+        QCOMPARE(header->textRect(1).left(), 170);
+        QTest::mouseMove(header->viewport(), drag.center());
+        QTRY_COMPARE(header->hoverState().section, 1);
+        QVERIFY(header->hoverState().overDragIcon);
+        QVERIFY(header->sectionsMovable());
+        QVERIFY(!header->sectionsClickable());
+        QCOMPARE(header->cursor().shape(), Qt::OpenHandCursor);
+
+        QTest::mouseMove(header->viewport(), QPoint(200, header->height() / 2));
+        QTRY_VERIFY(!header->hoverState().overDragIcon);
+        QVERIFY(!header->sectionsMovable());
+        QVERIFY(header->sectionsClickable());
+
+        // The predicate refuses the third section: no clicks there.
+        QTest::mouseMove(header->viewport(), QPoint(360, header->height() / 2));
+        QTRY_COMPARE(header->hoverState().section, 2);
+        QVERIFY(!header->sectionsClickable());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(header, &leave);
+        QCOMPARE(header->hoverState().section, -1);
+    }
+
+    void headerResizeHandlesAndSizes()
+    {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({ "Name", "A title far longer than its section can show" });
+        QTableView view;
+        view.setModel(&model);
+        auto *header = new CustomHeaderView(Qt::Horizontal, &view);
+        view.setHorizontalHeader(header);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->resizeSection(0, 100);
+        header->resizeSection(1, 100);
+        const int y = 5;
+        QVERIFY(header->isOnResizeHandle(0, QPoint(98, y)));
+        QVERIFY(header->isOnResizeHandle(1, QPoint(102, y)));
+        QVERIFY(!header->isOnResizeHandle(0, QPoint(2, y)));
+        QVERIFY(!header->isOnResizeHandle(0, QPoint(50, y)));
+        header->setSectionResizeMode(0, QHeaderView::Fixed);
+        QVERIFY(!header->isOnResizeHandle(1, QPoint(102, y)));
+        QCOMPARE(header->textRect(1).width(), 60);
+        const QString title = model.headerData(1, Qt::Horizontal).toString();
+        QCOMPARE(header->sectionSizeHint(1), header->fontMetrics().horizontalAdvance(title) + 41);
     }
 };
 

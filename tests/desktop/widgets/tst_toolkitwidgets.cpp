@@ -5,6 +5,7 @@
 #include "desktop/widgets/ProgressDialog.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/SortActionWidget.h"
+#include "desktop/widgets/StatusFilterComboBoxModel.h"
 #include "desktop/widgets/TagsEditInputLineWidget.h"
 #include "desktop/widgets/TagsEditWidget.h"
 #include "desktop/widgets/TimelineWidget.h"
@@ -15,7 +16,6 @@
 #include "desktop/widgets/controls/ChipWidget.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
-#include "desktop/widgets/StatusFilterComboBoxModel.h"
 #include "support/TestEnvironment.h"
 
 #include <QIntValidator>
