@@ -27,10 +27,11 @@ void SinglePixelSplitterHandle::paintEvent(QPaintEvent *event)
 void SinglePixelSplitterHandle::resizeEvent(QResizeEvent *event)
 {
     // The splitter places the handle over its margins, 4 pixels into each pane; only the line between is painted.
+    // The margins are our own: the base handle's narrower ones would fight them, resize event after resize event.
+    QWidget::resizeEvent(event);
     if (orientation() == Qt::Horizontal)
         setContentsMargins(4, 0, 4, 0);
     else
         setContentsMargins(0, 4, 0, 4);
     setMask(QRegion(contentsRect()));
-    QSplitterHandle::resizeEvent(event);
 }

@@ -226,6 +226,11 @@ private slots:
         splitter.addWidget(new QWidget);
         splitter.addWidget(new QWidget);
         splitter.resize(401, 100);
+        splitter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+        // The line is one pixel; the handle takes the mouse 4 pixels to either side.
+        QCOMPARE(splitter.handle(1)->contentsRect().width(), 1);
+        QCOMPARE(splitter.handle(1)->width(), 9);
         splitter.setSizes({ 100, 300 });
         splitter.resetSizes();
         QCOMPARE(splitter.sizes().at(0), splitter.sizes().at(1));
