@@ -3,20 +3,17 @@
 #include "shared/SpinnerWidgetAnimator.h"
 
 #include <QPainter>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 
 SpinnerToolButton::SpinnerToolButton(QWidget *parent)
     : CustomToolButton(parent)
     , m_animator(new SpinnerWidgetAnimator(false, this))
 {
-    connect(m_animator, &SpinnerWidgetAnimator::frameChanged, this, qOverload<>(&QWidget::update));
+    connect(m_animator, &SpinnerWidgetAnimator::frameChanged, this, &SpinnerToolButton::frameChanged);
 }
 
 void SpinnerToolButton::startSpinner()
 {
     m_animator->start();
-    update();
 }
 
 void SpinnerToolButton::stopSpinner()
@@ -30,21 +27,23 @@ bool SpinnerToolButton::isSpinning() const
     return m_animator->isRunning();
 }
 
+void SpinnerToolButton::frameChanged()
+{
+    update();
+}
+
 void SpinnerToolButton::paintEvent(QPaintEvent *event)
 {
-    if (!isSpinning()) {
+    if (!m_animator->isRunning()) {
         CustomToolButton::paintEvent(event);
         return;
     }
-    // The frame and text stay; the spinner takes the icon's place.
-    QStylePainter painter(this);
-    QStyleOptionToolButton option;
-    initStyleOption(&option);
-    option.icon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ToolButton, option);
-    const QRect iconArea = style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButton, this);
-    const int side = option.iconSize.height();
-    m_animator->setCenter(QPointF(iconArea.left() + side / 2.0 + 4, iconArea.center().y() + 0.5));
-    painter.setRenderHint(QPainter::Antialiasing);
+    QPainter painter(this);
     m_animator->paint(&painter);
+}
+
+void SpinnerToolButton::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_animator->setCenter(QRectF(rect()).center());
 }

@@ -4,7 +4,7 @@
 
 class SpinnerWidgetAnimator;
 
-// A tool button that turns a busy spinner in place of its icon while work it started is running.
+// A styled tool button that shows the small busy spinner in place of its face while an action runs.
 class SpinnerToolButton : public CustomToolButton
 {
     Q_OBJECT
@@ -17,6 +17,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void frameChanged();
 
 private:
     SpinnerWidgetAnimator *m_animator;

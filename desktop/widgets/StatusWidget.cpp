@@ -1,95 +1,129 @@
 #include "StatusWidget.h"
 
-#include "desktop/widgets/StatusPresentation.h"
-#include "desktop/widgets/UiHelpers.h"
+#include "StatusPresentation.h"
+#include "UiHelpers.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-// The margin around the count's text inside its square.
-constexpr int statusTextMargin = 4;
-
-} // namespace
-
 StatusWidget::StatusWidget(QWidget *parent)
     : QWidget(parent)
-{
-    setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
-}
-
-void StatusWidget::setStatus(int rawStatus)
-{
-    m_status = rawStatus;
-    setToolTip(statusText(rawStatus));
-    update();
-}
+    , m_squareFont(QApplication::font("QLabel"))
+{ }
 
 void StatusWidget::setCount(int count)
 {
-    m_text = formatCompactNumber(count);
+    m_countText = formatCompactNumber(count);
+    updateToolTip(count);
     updateGeometry();
     update();
 }
 
-void StatusWidget::setLarge(bool large)
+void StatusWidget::setStatus(int status)
 {
-    m_inset = large ? 2 : 1;
-    updateGeometry();
+    m_status = status;
 }
 
-StatusWidget::Geometry StatusWidget::measure(const QString &text) const
+void StatusWidget::setWidePadding(bool wide)
 {
-    const QFontMetrics metrics(font());
-    const QRect textRect = metrics.boundingRect(text).adjusted(-statusTextMargin, 0, statusTextMargin, 0);
-    const int lineHeight = metrics.height();
-    QRect square(0, 0, textRect.width() + m_inset + lineHeight, qMax(lineHeight, textRect.height()));
-    square.adjust(0, 0, 2 * m_inset, 2 * m_inset);
-    return { square, textRect };
+    m_widePadding = wide;
+}
+
+void StatusWidget::setUniformWidth(bool uniform)
+{
+    m_uniformWidth = uniform;
+}
+
+void StatusWidget::updateToolTip(int count)
+{
+    QString name;
+    switch (m_status) {
+    case 1:
+        name = tr("Unknown");
+        break;
+    case 3:
+        name = tr("Up");
+        break;
+    case 4:
+        name = tr("Warning");
+        break;
+    case 5:
+        name = tr("Down");
+        break;
+    case 7:
+        name = tr("Paused");
+        break;
+    case 10:
+        name = tr("Unusual");
+        break;
+    case 13:
+        name = tr("Down (Acknowledged)");
+        break;
+    case 14:
+        name = tr("Down (Partial)");
+        break;
+    default:
+        return;
+    }
+    setToolTip(QString::number(count) + QLatin1Char(' ') + name);
+}
+
+StatusWidget::Geometry StatusWidget::squareGeometry(const QString &text) const
+{
+    const QFontMetrics metrics(m_squareFont);
+    const int d = padding();
+    QString measured = text;
+    if (m_uniformWidth)
+        measured = text.size() <= 4 ? QStringLiteral("8888") : QStringLiteral("888888");
+    QRect t = metrics.boundingRect(measured);
+    const int fh = metrics.height();
+    t.adjust(-4, 0, 4, 0);
+    const QRect outer = QRect(0, 0, t.width() + d + fh, qMax(fh, t.height())).adjusted(-d, -d, d, d);
+    return { outer, t };
+}
+
+int StatusWidget::paintSquare(QPainter *painter, qreal x, qreal y, const QString &text, int status) const
+{
+    const int fh = QFontMetrics(m_squareFont).height();
+    const int d = padding();
+    const Geometry geometry = squareGeometry(text);
+    QRectF outer(geometry.outer);
+    outer.moveTo(x, y);
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(statusColor(status));
+    painter->drawRect(outer);
+    painter->restore();
+
+    QRectF icon(outer.x() + d, outer.y(), fh, fh);
+    icon.moveCenter(QPointF(icon.center().x(), outer.center().y()));
+    painter->drawPixmap(icon.toRect(), statusIconPixmap(status, fh, fh));
+
+    QRectF textBox(geometry.text);
+    textBox.moveLeft(icon.right() + d);
+    textBox.moveCenter(QPointF(textBox.center().x(), outer.center().y()));
+    painter->save();
+    painter->setPen(Qt::white);
+    painter->drawText(textBox, Qt::AlignHCenter | Qt::AlignVCenter, text);
+    painter->restore();
+    return qRound(outer.width());
 }
 
 QSize StatusWidget::sizeHint() const
 {
-    return measure(m_text).square.size();
-}
-
-QSize StatusWidget::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
-int StatusWidget::drawCount(QPainter *painter, double left, double top, const QString &text, int rawStatus) const
-{
-    const Geometry geometry = measure(text);
-    const QRectF square = QRectF(geometry.square).translated(left, top);
-    painter->save();
-    painter->setFont(font());
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(statusColor(rawStatus));
-    painter->drawRect(square);
-    const int lineHeight = QFontMetrics(font()).height();
-    const QRectF icon(square.left() + m_inset, square.center().y() - lineHeight / 2.0, lineHeight, lineHeight);
-    painter->drawPixmap(icon.toRect(), statusIconPixmap(rawStatus, lineHeight, lineHeight));
-    const QRectF textArea(
-        icon.right() + m_inset, square.top(), square.right() - icon.right() - m_inset, square.height());
-    painter->setPen(Qt::white);
-    painter->drawText(textArea, Qt::AlignCenter, text);
-    painter->restore();
-    return qRound(square.width());
-}
-
-void StatusWidget::paintEvent(QPaintEvent *event)
-{
-    Q_UNUSED(event)
-    QPainter painter(this);
-    drawCount(&painter, 0, (height() - sizeHint().height()) / 2.0, m_text, m_status);
+    return squareGeometry(m_countText).outer.size();
 }
 
 void StatusWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton)
         emit clicked();
-    QWidget::mouseReleaseEvent(event);
+}
+
+void StatusWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setFont(m_squareFont);
+    paintSquare(&painter, event->rect().x(), event->rect().y(), m_countText, m_status);
 }

@@ -1,43 +1,48 @@
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QWidget>
 
-// A coloured square with the icon of one sensor state and a count; the status bar and the delegates use it.
+// One status counter as a coloured square: the status colour, the status icon and the count in compact form. The
+// tree delegates keep one, never shown, to draw the same squares inside their rows.
 class StatusWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit StatusWidget(QWidget *parent = nullptr);
 
-    void setStatus(int rawStatus);
-    int status() const { return m_status; }
-    // Shown in compact form (1.2k) so that large counts keep the square small.
     void setCount(int count);
-    QString text() const { return m_text; }
-    void setLarge(bool large);
+    void setStatus(int status);
+    int status() const { return m_status; }
+    QString countText() const { return m_countText; }
+    void setWidePadding(bool wide);
+    void setUniformWidth(bool uniform);
+
+    struct Geometry
+    {
+        QRect outer;
+        QRect text;
+    };
+    Geometry squareGeometry(const QString &text) const;
+    int paintSquare(QPainter *painter, qreal x, qreal y, const QString &text, int status) const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-    // Draws one count square with this widget's font at (left, top); returns the square's width.
-    int drawCount(QPainter *painter, double left, double top, const QString &text, int rawStatus) const;
 
 signals:
     void clicked();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Geometry
-    {
-        QRect square;
-        QRect text;
-    };
-    Geometry measure(const QString &text) const;
+    void updateToolTip(int count);
+    int padding() const { return m_widePadding ? 2 : 1; }
 
-    int m_status = 0;
-    QString m_text;
-    int m_inset = 2;
+    bool m_widePadding = true;
+    QFont m_squareFont;
+    QString m_countText;
+    bool m_uniformWidth = false;
+    int m_status = 1;
 };

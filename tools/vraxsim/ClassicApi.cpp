@@ -86,6 +86,7 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
         { "/api/usertags.json", &ClassicApi::userTags, Route::Read },
         { "/api/userlist.json", &ClassicApi::userList, Route::Read },
         { "/api/health.json", &ClassicApi::health, Route::Read },
+        { "/api/historicdata.csv", &ClassicApi::historicData, Route::Read },
         { "/chart.png", &ClassicApi::chart, Route::Read },
         { "/api/pause.htm", &ClassicApi::pause, Route::Write },
         { "/api/pauseobjectfor.htm", &ClassicApi::pauseFor, Route::Write },
@@ -586,6 +587,16 @@ HttpResponse ClassicApi::sensorTreeXml(const HttpRequest &) const
                               "<graph>60|Live</graph><graph>2d|2 days</graph><graph>30d|30 days</graph>"
                               "<graph>365d|365 days</graph></graphs></nodes></sensortree></vrax>\n",
         200, "text/xml");
+// A fixed number of rows per sensor, so that tests know the size of the export they download.
+HttpResponse ClassicApi::historicData(const HttpRequest &request, const User &)
+{
+    const Node *sensor = m_data.node(request.item(QStringLiteral("id")).toInt());
+    if (!sensor || sensor->kind != NodeKind::Sensor)
+        return HttpResponse::error(400, QStringLiteral("The object does not exist."));
+    QByteArray csv = "\"Date Time\",\"Value\"\r\n";
+    for (int row = 0; row < 100; ++row)
+        csv += QStringLiteral("\"%1\",\"%2\"\r\n").arg(sensor->name).arg(row).toUtf8();
+    return HttpResponse::text(csv, 200, "text/csv");
 }
 
 HttpResponse ClassicApi::done(bool ok) const

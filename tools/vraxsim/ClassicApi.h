@@ -46,6 +46,7 @@ private:
     HttpResponse userList(const HttpRequest &request, const User &);
     HttpResponse health(const HttpRequest &, const User &);
     HttpResponse chart(const HttpRequest &, const User &);
+    HttpResponse historicData(const HttpRequest &request, const User &);
 
     HttpResponse pause(const HttpRequest &request, const User &user);
     HttpResponse pauseFor(const HttpRequest &request, const User &user);

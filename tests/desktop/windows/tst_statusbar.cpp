@@ -186,7 +186,7 @@ private:
     {
         StatusWidget probe;
         probe.setCount(count);
-        return probe.text();
+        return probe.countText();
     }
 
     QMap<QString, QString> shownCounters() const
@@ -195,7 +195,7 @@ private:
         for (const QString &name : counterNames) {
             const auto *counter = m_bar->findChild<StatusWidget *>(name);
             if (counter->isVisible())
-                shown.insert(name, counter->text());
+                shown.insert(name, counter->countText());
         }
         return shown;
     }

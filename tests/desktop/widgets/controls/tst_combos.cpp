@@ -7,7 +7,10 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -169,6 +172,33 @@ private slots:
         QVERIFY(!bar.checkNowButton()->isEnabled());
         bar.update(3, false);
         QVERIFY(bar.pauseButton()->isEnabled());
+    }
+
+    void bulkBarCountUsesPluralForms()
+    {
+        // A catalogue with the two plural forms of English decides between "Object" and "Objects".
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("plural_en.ts"));
+        QFile ts(source);
+        QVERIFY(ts.open(QIODevice::WriteOnly));
+        ts.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"en\">\n"
+                 "<context><name>BulkActionsWidget</name><message numerus=\"yes\"><source>%n Object(s)</source>"
+                 "<translation><numerusform>%n Object</numerusform><numerusform>%n Objects</numerusform>"
+                 "</translation></message></context>\n</TS>\n");
+        ts.close();
+        const QString catalogue = dir.filePath(QStringLiteral("plural_en.qm"));
+        QCOMPARE(QProcess::execute(QStringLiteral("/usr/lib/qt6/bin/lrelease"),
+                     { QStringLiteral("-silent"), source, QStringLiteral("-qm"), catalogue }),
+            0);
+        QTranslator translator;
+        QVERIFY(translator.load(catalogue));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        BulkActionsWidget bar;
+        bar.update(1, false);
+        QCOMPARE(bar.selectionLabel()->text(), QStringLiteral("1 Object"));
+        bar.update(3, false);
+        QCOMPARE(bar.selectionLabel()->text(), QStringLiteral("3 Objects"));
+        QCoreApplication::removeTranslator(&translator);
     }
 };
 

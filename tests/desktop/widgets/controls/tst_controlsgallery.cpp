@@ -25,21 +25,14 @@
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/SpinnerWidget.h"
-#include "tests/support/ApplicationTestMain.h"
 #include "support/TestEnvironment.h"
+#include "tests/support/ApplicationTestMain.h"
+#include "tests/support/ThemedGallery.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 namespace ControlsGalleryTest {
-
-QStringList warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg)
-        warnings << message;
-}
 
 QWidget *buttonsColumn()
 {
@@ -184,14 +177,7 @@ class TestControlsGallery : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { qApp->setStyle(new DesktopStyleProxy(QStyleFactory::create(QStringLiteral("Fusion")))); }
-
-    void cleanup()
-    {
-        qApp->setStyleSheet(QString());
-        applyColorScheme(qApp, false);
-        VraxDesktopApplication::instance()->setDarkModeActive(false);
-    }
+    void initTestCase() { ThemedGallery::useDesktopStyle(); }
 
     void gallery_data()
     {
@@ -202,28 +188,19 @@ private slots:
 
     void gallery()
     {
-        using namespace ControlsGalleryTest;
         QFETCH(bool, dark);
-        warnings.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-        VraxDesktopApplication::instance()->setDarkModeActive(dark);
-        applyColorScheme(qApp, dark);
-        applyApplicationStyleSheet(qApp, dark);
-        QScopedPointer<QWidget> window(buildGallery());
+        ThemedGallery::Run run(dark);
+        QScopedPointer<QWidget> window(ControlsGalleryTest::buildGallery());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.data()));
         // Owners keep the stack in their corner from their resize handling; the gallery does it once shown.
         auto *stack = window->findChild<AppMessageContainerWidget *>();
         stack->updatePosition();
-        const int lingerSeconds = qEnvironmentVariableIntValue("VRAX_GALLERY_SECONDS");
-        if (lingerSeconds > 0)
-            QTest::qWait(lingerSeconds * 1000);
+        ThemedGallery::lingerIfAsked();
         const QImage picture = window->grab().toImage();
-        qInstallMessageHandler(previous);
-
-        const QString name = QStringLiteral("controls-gallery-%1.png").arg(QLatin1String(dark ? "dark" : "light"));
-        QVERIFY(picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
-        QVERIFY2(warnings.filter(QStringLiteral("Could not parse")).isEmpty(), qPrintable(warnings.join('\n')));
+        run.stopCollecting();
+        QVERIFY(ThemedGallery::saveBesideBinary(picture, QStringLiteral("controls-gallery"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
         // The stack of notices sits in the window's bottom-right corner.
         QVERIFY(stack->isVisible());
         QVERIFY(window->rect().contains(stack->geometry()));

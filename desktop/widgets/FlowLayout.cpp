@@ -1,0 +1,184 @@
+#include "FlowLayout.h"
+
+#include <QApplication>
+#include <QWidget>
+
+FlowLayout::FlowLayout(QWidget *parent, int margin, int hSpacing, int vSpacing)
+    : QLayout(parent)
+    , m_hSpacing(hSpacing)
+    , m_vSpacing(vSpacing)
+{
+    setContentsMargins(margin, margin, margin, margin);
+}
+
+FlowLayout::FlowLayout(int margin, int hSpacing, int vSpacing)
+    : FlowLayout(nullptr, margin, hSpacing, vSpacing)
+{ }
+
+FlowLayout::~FlowLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+int FlowLayout::horizontalSpacing() const
+{
+    return m_hSpacing >= 0 ? m_hSpacing : styleSpacing(QStyle::PM_LayoutHorizontalSpacing);
+}
+
+int FlowLayout::verticalSpacing() const
+{
+    return m_vSpacing >= 0 ? m_vSpacing : styleSpacing(QStyle::PM_LayoutVerticalSpacing);
+}
+
+int FlowLayout::styleSpacing(QStyle::PixelMetric metric) const
+{
+    QObject *owner = parent();
+    if (!owner)
+        return -1;
+    if (owner->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(owner);
+        return widget->style()->pixelMetric(metric, nullptr, widget);
+    }
+    return static_cast<QLayout *>(owner)->spacing();
+}
+
+QList<QWidget *> FlowLayout::widgets() const
+{
+    QList<QWidget *> result;
+    for (QLayoutItem *item : m_items) {
+        if (QWidget *widget = item->widget())
+            result.append(widget);
+    }
+    return result;
+}
+
+QList<QWidget *> FlowLayout::widgetsWithProperty(const QString &name) const
+{
+    const QByteArray key = name.toUtf8();
+    QList<QWidget *> result;
+    for (QWidget *widget : widgets()) {
+        if (widget->property(key.constData()).isValid())
+            result.append(widget);
+    }
+    return result;
+}
+
+void FlowLayout::addItem(QLayoutItem *item)
+{
+    item->setAlignment(item->alignment() | Qt::AlignVCenter);
+    m_items.append(item);
+}
+
+QLayoutItem *FlowLayout::itemAt(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
+
+QLayoutItem *FlowLayout::takeAt(int index)
+{
+    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+}
+
+int FlowLayout::count() const
+{
+    return m_items.size();
+}
+
+Qt::Orientations FlowLayout::expandingDirections() const
+{
+    return {};
+}
+
+bool FlowLayout::hasHeightForWidth() const
+{
+    return true;
+}
+
+int FlowLayout::heightForWidth(int width) const
+{
+    return arrangeItems(QRect(0, 0, width, 0), true);
+}
+
+void FlowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    arrangeItems(rect, false);
+}
+
+QSize FlowLayout::minimumSize() const
+{
+    QSize size(-1, -1);
+    for (const QLayoutItem *item : m_items)
+        size = size.expandedTo(item->minimumSize());
+    const QMargins margins = contentsMargins();
+    size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    size.setHeight(heightForWidth(size.width()));
+    return size;
+}
+
+QSize FlowLayout::sizeHint() const
+{
+    return minimumSize();
+}
+
+int FlowLayout::itemSpacing(const QLayoutItem *item, int ownSpacing, Qt::Orientation orientation) const
+{
+    if (ownSpacing != -1)
+        return ownSpacing;
+    // Every user adds widgets; an item without one falls back to the application style.
+    const QWidget *widget = item->widget();
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    return style->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, orientation);
+}
+
+int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
+{
+    const QMargins margins = contentsMargins();
+    const QRect area = rect.adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
+    const int right = area.x() + area.width() - 1;
+    const int ownH = horizontalSpacing();
+    const int ownV = verticalSpacing();
+
+    // First pass: the height of every line, so that items can be centred in theirs.
+    QList<int> lineHeights;
+    int x = area.x();
+    int h = 0;
+    for (const QLayoutItem *item : m_items) {
+        const QSize hint = item->sizeHint();
+        const int sx = itemSpacing(item, ownH, Qt::Horizontal);
+        if (x + hint.width() > right && h > 0) {
+            lineHeights.append(h);
+            x = area.x();
+            h = 0;
+        }
+        x += hint.width() + sx;
+        h = qMax(h, hint.height());
+    }
+    lineHeights.append(h);
+
+    x = area.x();
+    int y = area.y();
+    h = 0;
+    int line = 0;
+    for (QLayoutItem *item : m_items) {
+        const QSize hint = item->sizeHint();
+        const int sx = itemSpacing(item, ownH, Qt::Horizontal);
+        const int sy = itemSpacing(item, ownV, Qt::Vertical);
+        if (x + hint.width() > right && h > 0) {
+            x = area.x();
+            y += h + sy;
+            h = 0;
+            ++line;
+        }
+        if (!measuring) {
+            int itemY = y;
+            if (item->alignment() == Qt::AlignVCenter)
+                itemY = y + lineHeights.at(line) / 2 - hint.height() / 2;
+            item->setGeometry(QRect(QPoint(x, itemY), hint));
+        }
+        x += hint.width() + sx;
+        h = qMax(h, hint.height());
+    }
+    return y + h - rect.y() + margins.bottom();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextEdit;
+
+// A read-only rich-text view of release notes.
+class ReleaseNotesWidget : public QWidget
+{
+public:
+    explicit ReleaseNotesWidget(QWidget *parent = nullptr);
+
+    void setHtml(const QString &html);
+    QTextEdit *textEdit() const { return m_textEdit; }
+
+private:
+    void setupUi();
+
+    QTextEdit *m_textEdit = nullptr;
+};

@@ -1,0 +1,33 @@
+#include "SinglePixelSplitter.h"
+
+#include "SinglePixelSplitterHandle.h"
+
+#include <limits>
+
+SinglePixelSplitter::SinglePixelSplitter(Qt::Orientation orientation, QWidget *parent)
+    : QSplitter(orientation, parent)
+{
+    setHandleWidth(1);
+    setChildrenCollapsible(false);
+}
+
+SinglePixelSplitter::SinglePixelSplitter(QWidget *parent)
+    : SinglePixelSplitter(Qt::Horizontal, parent)
+{ }
+
+void SinglePixelSplitter::resetSizes()
+{
+    const int largest = std::numeric_limits<int>::max();
+    setSizes({ largest, largest });
+}
+
+void SinglePixelSplitter::setHandlesEnabled(bool enabled)
+{
+    for (int i = 0; QSplitterHandle *h = handle(i); ++i)
+        h->setEnabled(enabled);
+}
+
+QSplitterHandle *SinglePixelSplitter::createHandle()
+{
+    return new SinglePixelSplitterHandle(orientation(), this);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSplitter>
+
+// A splitter whose handles are one-pixel lines and whose panes cannot be collapsed.
+class SinglePixelSplitter : public QSplitter
+{
+public:
+    SinglePixelSplitter(Qt::Orientation orientation, QWidget *parent = nullptr);
+    explicit SinglePixelSplitter(QWidget *parent = nullptr);
+
+    // Shares the room equally between two panes.
+    void resetSizes();
+    void setHandlesEnabled(bool enabled);
+
+protected:
+    QSplitterHandle *createHandle() override;
+};

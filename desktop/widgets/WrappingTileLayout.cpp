@@ -1,0 +1,122 @@
+#include "WrappingTileLayout.h"
+
+WrappingTileLayout::WrappingTileLayout(int margin, int spacing, QWidget *parent)
+    : QLayout(parent)
+    , m_spacing(spacing)
+{
+    setContentsMargins(margin, margin, margin, margin);
+}
+
+WrappingTileLayout::~WrappingTileLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+void WrappingTileLayout::addItem(QLayoutItem *item)
+{
+    m_items.append(item);
+    invalidate();
+}
+
+QLayoutItem *WrappingTileLayout::itemAt(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
+
+QLayoutItem *WrappingTileLayout::takeAt(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return nullptr;
+    QLayoutItem *item = m_items.takeAt(index);
+    invalidate();
+    return item;
+}
+
+int WrappingTileLayout::count() const
+{
+    return m_items.size();
+}
+
+void WrappingTileLayout::invalidate()
+{
+    // The height found for a width holds only for the tiles it was measured with.
+    m_cachedWidth = -1;
+    m_cachedHeight = -1;
+    QLayout::invalidate();
+}
+
+Qt::Orientations WrappingTileLayout::expandingDirections() const
+{
+    return {};
+}
+
+bool WrappingTileLayout::hasHeightForWidth() const
+{
+    return true;
+}
+
+int WrappingTileLayout::heightForWidth(int width) const
+{
+    if (width != m_cachedWidth) {
+        m_cachedHeight = arrangeItems(QRect(0, 0, width, 0), true);
+        m_cachedWidth = width;
+    }
+    return m_cachedHeight;
+}
+
+void WrappingTileLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    arrangeItems(rect, false);
+}
+
+QSize WrappingTileLayout::minimumSize() const
+{
+    QSize size(-1, -1);
+    if (!m_items.isEmpty())
+        size = size.expandedTo(m_items.first()->sizeHint());
+    const QMargins margins = contentsMargins();
+    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom())
+        + QSize(m_spacing, m_spacing);
+}
+
+QSize WrappingTileLayout::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize WrappingTileLayout::hintAt(int index) const
+{
+    return m_items.at(index)->sizeHint();
+}
+
+void WrappingTileLayout::stepDown(Cursor &cursor, int index) const
+{
+    const int d = hintAt(qMax(0, index - 1)).height();
+    cursor.y += d + m_spacing;
+    cursor.total += d + m_spacing;
+}
+
+int WrappingTileLayout::arrangeItems(const QRect &rect, bool measuring) const
+{
+    if (m_items.isEmpty())
+        return 0;
+    Cursor cursor;
+    cursor.area = rect.marginsRemoved(contentsMargins());
+    cursor.x = cursor.area.x();
+    cursor.y = cursor.area.y();
+    cursor.firstHeight = hintAt(0).height();
+    cursor.total = cursor.firstHeight;
+    const int right = cursor.area.x() + cursor.area.width() - 1;
+    for (int i = 0; i < m_items.size(); ++i) {
+        const QSize hint = hintAt(i);
+        beforeTile(cursor, i, hint);
+        if (cursor.x + hint.width() > right)
+            wrap(cursor, i, hint);
+        if (!measuring)
+            m_items.at(i)->setGeometry(QRect(QPoint(cursor.x, cursor.y), hint));
+        cursor.x += hint.width() + m_spacing;
+    }
+    return cursor.total;
+}

@@ -1,0 +1,255 @@
+#include "desktop/widgets/CustomHeaderView.h"
+#include "desktop/widgets/StatusFilterMenuWidget.h"
+#include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/controls/CustomCheckBox.h"
+#include "desktop/widgets/controls/CustomToolButton.h"
+#include "support/TestEnvironment.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+
+int flagsOf(const QSignalSpy &spy)
+{
+    return int(spy.last().at(0).value<Vrax::SensorsRequestTypes>());
+}
+
+// A table of four columns taken over by a column menu.
+struct ManagedTable
+{
+    ManagedTable(bool oldStyle = true)
+    {
+        model.setHorizontalHeaderLabels(titles);
+        view.setModel(&model);
+        if (!oldStyle)
+            actions.setButtonType(CustomToolButton::ghostButton);
+        actions.setHeaderView(view.horizontalHeader(), titles, true);
+    }
+    QList<QCheckBox *> boxes() const { return actions.menu()->findChildren<QCheckBox *>(); }
+    void openMenu() { emit actions.menu()->aboutToShow(); }
+
+    const QStringList titles { "Name", "Status", "Message", "Priority" };
+    QStandardItemModel model;
+    QTableView view;
+    TableActionWidget actions;
+};
+
+} // namespace
+
+class TestTableTools : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<Vrax::SensorsRequestTypes>(); }
+
+    void statusFilterFromUserClicks()
+    {
+        StatusFilterMenuWidget filter;
+        QSignalSpy spy(&filter, &StatusFilterMenuWidget::requestTypesChanged);
+        filter.setRequestTypes({});
+        QCOMPARE(filter.filterAllCheckbox()->checkState(), Qt::Checked);
+        QCOMPARE(flagsOf(spy), 0);
+
+        CustomCheckBox *down = filter.statusCheckboxes().at(0);
+        down->click();
+        QCOMPARE(filter.filterAllCheckbox()->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(flagsOf(spy), 16 + 8 + 32 + 256 + 64 + 128 + 512);
+
+        // Checking the eighth box again means everything: no flag, not all eight.
+        down->click();
+        QCOMPARE(filter.filterAllCheckbox()->checkState(), Qt::Checked);
+        QCOMPARE(flagsOf(spy), 0);
+        QCOMPARE(spy.count(), 3);
+    }
+
+    void uncheckingTheLastBoxSelectsEverything()
+    {
+        StatusFilterMenuWidget filter;
+        filter.setRequestTypes(Vrax::SensorsRequestType::Down);
+        QSignalSpy spy(&filter, &StatusFilterMenuWidget::requestTypesChanged);
+        filter.statusCheckboxes().at(0)->click();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(flagsOf(spy), 0);
+        for (const CustomCheckBox *box : filter.statusCheckboxes())
+            QVERIFY(box->isChecked());
+    }
+
+    void statusFilterShowsGivenFlags_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("emitted");
+        QTest::addColumn<int>("allState");
+        QTest::addColumn<int>("checkedBoxes");
+        QTest::newRow("none") << 0 << 0 << int(Qt::Checked) << 8;
+        QTest::newRow("all eight") << 1020 << 0 << int(Qt::Checked) << 8;
+        QTest::newRow("down and acknowledged") << (4 | 8) << 12 << int(Qt::PartiallyChecked) << 2;
+        QTest::newRow("foreign flags ignored") << (4 | 4096) << 4 << int(Qt::PartiallyChecked) << 1;
+    }
+    void statusFilterShowsGivenFlags()
+    {
+        QFETCH(int, given);
+        QFETCH(int, emitted);
+        QFETCH(int, allState);
+        QFETCH(int, checkedBoxes);
+        StatusFilterMenuWidget filter;
+        QSignalSpy spy(&filter, &StatusFilterMenuWidget::requestTypesChanged);
+        filter.setRequestTypes(Vrax::SensorsRequestTypes(given));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(flagsOf(spy), emitted);
+        QCOMPARE(int(filter.filterAllCheckbox()->checkState()), allState);
+        int checked = 0;
+        for (const CustomCheckBox *box : filter.statusCheckboxes())
+            checked += box->isChecked() ? 1 : 0;
+        QCOMPARE(checked, checkedBoxes);
+    }
+
+    void selectAllAlwaysSelectsEverything()
+    {
+        StatusFilterMenuWidget filter;
+        filter.setRequestTypes(Vrax::SensorsRequestType::Up);
+        QSignalSpy spy(&filter, &StatusFilterMenuWidget::requestTypesChanged);
+        filter.filterAllCheckbox()->click();
+        QCOMPARE(filter.filterAllCheckbox()->checkState(), Qt::Checked);
+        filter.filterAllCheckbox()->click();
+        QCOMPARE(filter.filterAllCheckbox()->checkState(), Qt::Checked);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(flagsOf(spy), 0);
+    }
+
+    void columnMenuNeverHidesTheLastColumn()
+    {
+        ManagedTable table;
+        QSignalSpy hidden(&table.actions, &TableActionWidget::headerSectionHiddenChanged);
+        table.openMenu();
+        const QList<QCheckBox *> boxes = table.boxes();
+        QCOMPARE(boxes.size(), 4);
+        for (int i = 0; i < 3; ++i)
+            boxes.at(i)->click();
+        QVERIFY(table.view.isColumnHidden(0) && table.view.isColumnHidden(2));
+        QVERIFY(!table.view.isColumnHidden(3));
+        QVERIFY(!boxes.at(3)->isEnabled());
+        QCOMPARE(hidden.count(), 3);
+        QCOMPARE(hidden.last(), (QVariantList { 2, true }));
+        // A disabled box takes no click: the last column stays.
+        boxes.at(3)->click();
+        QVERIFY(!table.view.isColumnHidden(3));
+        // Showing a second column frees the boxes again.
+        boxes.at(1)->click();
+        QCOMPARE(hidden.last(), (QVariantList { 1, false }));
+        for (QCheckBox *box : boxes)
+            QVERIFY(box->isEnabled());
+    }
+
+    void menuFollowsColumnsHiddenByTheTable()
+    {
+        ManagedTable table;
+        for (int column : { 0, 1, 2 })
+            table.view.setColumnHidden(column, true);
+        table.openMenu();
+        const QList<QCheckBox *> boxes = table.boxes();
+        QVERIFY(!boxes.at(0)->isChecked() && !boxes.at(2)->isChecked());
+        QVERIFY(boxes.at(3)->isChecked());
+        QVERIFY(!boxes.at(3)->isEnabled());
+    }
+
+    void styleOfTheMenu()
+    {
+        ManagedTable old;
+        QVERIFY(!old.actions.menu()->property("menuType").isValid());
+        QVERIFY(!qobject_cast<CustomCheckBox *>(old.boxes().first()));
+        ManagedTable ghost(false);
+        QCOMPARE(ghost.actions.menu()->property("menuType").toString(), QStringLiteral("newStyle"));
+        QVERIFY(qobject_cast<CustomCheckBox *>(ghost.boxes().first()));
+        QCOMPARE(ghost.boxes().first()->property("texttype").toString(), QStringLiteral("customCheckBox"));
+    }
+
+    void secondHeaderReplacesMenuAndConnections()
+    {
+        ManagedTable table;
+        QPointer<QMenu> first = table.actions.menu();
+        QStandardItemModel other;
+        other.setHorizontalHeaderLabels({ "A", "B" });
+        QTableView otherView;
+        otherView.setModel(&other);
+        table.actions.setHeaderView(otherView.horizontalHeader(), { "A", "B" }, false);
+        QSignalSpy sort(&table.actions, &TableActionWidget::sortIndicatorChanged);
+        table.view.horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+        otherView.horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
+        QCOMPARE(sort.count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QCOMPARE(table.boxes().size(), 2);
+    }
+
+    void headerMovesOnlyByTheDragIcon()
+    {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({ "Name", "Status", "Priority" });
+        QTableView view;
+        view.setModel(&model);
+        auto *header = new CustomHeaderView(Qt::Horizontal, &view);
+        header->setSortablePredicate([](int section) { return section != 2; });
+        view.setHorizontalHeader(header);
+        TableActionWidget actions;
+        actions.setHeaderView(header, { "Name", "Status", "Priority" }, true);
+        view.resize(600, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int section = 0; section < 3; ++section)
+            header->resizeSection(section, 150);
+
+        const QRect drag = header->dragIconRect(1);
+        QCOMPARE(drag, QRect(154, (header->height() - 12) / 2, 12, 12));
+        QCOMPARE(header->textRect(1).left(), 170);
+        QTest::mouseMove(header->viewport(), drag.center());
+        QTRY_COMPARE(header->hoverState().section, 1);
+        QVERIFY(header->hoverState().overDragIcon);
+        QVERIFY(header->sectionsMovable());
+        QVERIFY(!header->sectionsClickable());
+        QCOMPARE(header->cursor().shape(), Qt::OpenHandCursor);
+
+        QTest::mouseMove(header->viewport(), QPoint(200, header->height() / 2));
+        QTRY_VERIFY(!header->hoverState().overDragIcon);
+        QVERIFY(!header->sectionsMovable());
+        QVERIFY(header->sectionsClickable());
+
+        // The predicate refuses the third section: no clicks there.
+        QTest::mouseMove(header->viewport(), QPoint(360, header->height() / 2));
+        QTRY_COMPARE(header->hoverState().section, 2);
+        QVERIFY(!header->sectionsClickable());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(header, &leave);
+        QCOMPARE(header->hoverState().section, -1);
+    }
+
+    void headerResizeHandlesAndSizes()
+    {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({ "Name", "A title far longer than its section can show" });
+        QTableView view;
+        view.setModel(&model);
+        auto *header = new CustomHeaderView(Qt::Horizontal, &view);
+        view.setHorizontalHeader(header);
+        header->setSectionResizeMode(QHeaderView::Interactive);
+        header->resizeSection(0, 100);
+        header->resizeSection(1, 100);
+        const int y = 5;
+        QVERIFY(header->isOnResizeHandle(0, QPoint(98, y)));
+        QVERIFY(header->isOnResizeHandle(1, QPoint(102, y)));
+        QVERIFY(!header->isOnResizeHandle(0, QPoint(2, y)));
+        QVERIFY(!header->isOnResizeHandle(0, QPoint(50, y)));
+        header->setSectionResizeMode(0, QHeaderView::Fixed);
+        QVERIFY(!header->isOnResizeHandle(1, QPoint(102, y)));
+        QCOMPARE(header->textRect(1).width(), 60);
+        const QString title = model.headerData(1, Qt::Horizontal).toString();
+        QCOMPARE(header->sectionSizeHint(1), header->fontMetrics().horizontalAdvance(title) + 41);
+    }
+};
+
+VRAX_TEST_MAIN(TestTableTools)
+#include "tst_tabletools.moc"

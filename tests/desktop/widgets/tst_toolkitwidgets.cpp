@@ -1,0 +1,284 @@
+#include "desktop/core/EventBus.h"
+#include "desktop/widgets/BrickGameBall.h"
+#include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/FileSaveToast.h"
+#include "desktop/widgets/ProgressDialog.h"
+#include "desktop/widgets/SinglePixelSplitter.h"
+#include "desktop/widgets/SortActionWidget.h"
+#include "desktop/widgets/StatusFilterComboBoxModel.h"
+#include "desktop/widgets/TagsEditInputLineWidget.h"
+#include "desktop/widgets/TagsEditWidget.h"
+#include "desktop/widgets/TimelineWidget.h"
+#include "desktop/widgets/TreeViewToolBar.h"
+#include "desktop/widgets/ValidatedLineEdit.h"
+#include "desktop/widgets/WebFocusWrapper.h"
+#include "desktop/widgets/WrapedPushButton.h"
+#include "desktop/widgets/controls/ChipWidget.h"
+#include "desktop/widgets/controls/CustomToolButton.h"
+#include "desktop/widgets/controls/MultiSelectComboBox.h"
+#include "support/TestEnvironment.h"
+
+#include <QIntValidator>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QList<Vrax::RawStatus>)
+
+class TestToolkitWidgets : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<QList<Vrax::RawStatus>>(); }
+
+    void progressDialogLifecycle()
+    {
+        ProgressDialog dialog;
+        QCOMPARE(dialog.addProgressBar(false), 1);
+        QCOMPARE(dialog.addProgressBar(true), 2);
+        dialog.start(1, 0, 10);
+        dialog.start(2, 0, 10);
+        QVERIFY(dialog.isVisible());
+        dialog.setValue(1, 10);
+        QVERIFY(dialog.isVisible());
+        for (int i = 0; i < 10; ++i)
+            dialog.valuePlusPlus(2);
+        // The second finished by itself; the first waits for its finish.
+        QVERIFY(dialog.isVisible());
+        dialog.finish(1);
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(dialog.progressBars().isEmpty());
+        // Ids are never reused within one dialog.
+        QCOMPARE(dialog.addProgressBar(true), 3);
+        dialog.start(3);
+        QCOMPARE(dialog.progressBars().first()->maximum(), 0);
+        dialog.setValue(3, 0);
+        QVERIFY(dialog.isVisible());
+        dialog.finish(99);
+        QVERIFY(dialog.isVisible());
+        dialog.finish(3);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void sortMenuFlipsTheCurrentColumn()
+    {
+        SortActionWidget sort;
+        sort.buildMenu({ "None", "Name", "Status" }, 0);
+        QCOMPARE(sort.button()->toolTip(), QStringLiteral("No Sorting"));
+        QSignalSpy changed(&sort, &SortActionWidget::sortIndicatorChanged);
+        const QList<QAction *> actions = sort.menu()->actions();
+        sort.menuItemClicked(actions.at(1));
+        sort.menuItemClicked(actions.at(2));
+        QCOMPARE(changed.last(), (QVariantList { 2, QVariant::fromValue(Qt::AscendingOrder) }));
+        sort.menuItemClicked(actions.at(2));
+        QCOMPARE(changed.last(), (QVariantList { 2, QVariant::fromValue(Qt::DescendingOrder) }));
+        QCOMPARE(sort.button()->toolTip(), QStringLiteral("Sorted by Status (descending order)"));
+        int withIcon = 0;
+        for (const QAction *action : actions)
+            withIcon += action->icon().isNull() ? 0 : 1;
+        QCOMPARE(withIcon, 1);
+        QVERIFY(!actions.at(2)->icon().isNull());
+        // No sorting chosen again flips the order but keeps its text.
+        sort.menuItemClicked(actions.at(0));
+        sort.menuItemClicked(actions.at(0));
+        QCOMPARE(changed.last().at(0).toInt(), 0);
+        QCOMPARE(sort.button()->toolTip(), QStringLiteral("No Sorting"));
+    }
+
+    void validatedLineEditReportsChanges()
+    {
+        ValidatedLineEdit edit;
+        edit.setValidator(new QIntValidator(10, 99, &edit));
+        QSignalSpy validity(&edit, &ValidatedLineEdit::validityChanged);
+        QTest::keyClick(&edit, '5');
+        QVERIFY(edit.errorAction()->isVisible() && !edit.successAction()->isVisible());
+        QCOMPARE(validity.count(), 0);
+        QTest::keyClick(&edit, '5');
+        QVERIFY(!edit.errorAction()->isVisible() && edit.successAction()->isVisible());
+        QCOMPARE(validity.count(), 1);
+        QCOMPARE(validity.last().at(0).toBool(), true);
+        edit.reset();
+        QVERIFY(!edit.errorAction()->isVisible() && !edit.successAction()->isVisible());
+        QTest::keyClicks(&edit, QStringLiteral("42"));
+        QCOMPARE(validity.count(), 2);
+    }
+
+    void tagsAreEnteredAndRemoved()
+    {
+        TagsEditWidget tags;
+        tags.resize(200, 40);
+        tags.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tags));
+        QSignalSpy changed(&tags, &TagsEditWidget::valuesChanged);
+        QTest::keyClicks(tags.inputLine(), QStringLiteral(" web "));
+        QTest::keyClick(tags.inputLine(), Qt::Key_Return);
+        QCOMPARE(tags.values(), QStringList { " web " });
+        QCOMPARE(changed.count(), 1);
+        QTest::keyClicks(tags.inputLine(), QStringLiteral("   "));
+        QTest::keyClick(tags.inputLine(), Qt::Key_Enter);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(tags.inputLine()->text().isEmpty());
+
+        tags.addValues({ "alpha", "beta", "gamma", "delta", "epsilon" }, false);
+        QCOMPARE(tags.values().size(), 6);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(tags.minimumHeight() >= tags.layout()->heightForWidth(tags.width()) + 5);
+        const QList<ChipWidget *> chips = tags.findChildren<ChipWidget *>();
+        QVERIFY(!chips.at(1)->closeButton() || !chips.at(1)->closeButton()->isVisibleTo(chips.at(1)));
+        chips.first()->closeButton()->click();
+        QCOMPARE(tags.values(), (QStringList { "alpha", "beta", "gamma", "delta", "epsilon" }));
+        QCOMPARE(changed.count(), 2);
+        tags.removeValue(QStringLiteral("gamma"));
+        QCOMPARE(tags.values(), (QStringList { "alpha", "beta", "delta", "epsilon" }));
+        tags.setDisabled(true);
+        QVERIFY(tags.inputLine()->isHidden());
+        tags.setEnabled(true);
+        QVERIFY(!tags.inputLine()->isHidden());
+    }
+
+    void treeToolBarFilters()
+    {
+        TreeViewToolBar bar;
+        bar.resize(400, 40);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QSignalSpy expand(&bar, &TreeViewToolBar::expandAll);
+        QSignalSpy filter(&bar, &TreeViewToolBar::filterChanged);
+        bar.expandAllButton()->click();
+        QCOMPARE(expand.count(), 0);
+        bar.updateExpandCollapseIcons(true);
+        bar.expandAllButton()->click();
+        QCOMPARE(expand.count(), 1);
+
+        MultiSelectComboBox *box = bar.filterComboBox();
+        box->showPopup();
+        bar.statusModel()->setDataPointAsSelected(0, true);
+        box->hidePopup();
+        QCOMPARE(filter.count(), 0);
+        QVERIFY(bar.statusModel()->selectedDataPoints().size() == 8);
+
+        box->showPopup();
+        bar.statusModel()->setDataPointAsSelected(5, true);
+        box->secondButton()->click();
+        QCOMPARE(filter.count(), 1);
+        QCOMPARE(filter.last().at(0).value<QList<Vrax::RawStatus>>(), QList<Vrax::RawStatus> { Vrax::RawStatusUp });
+
+        box->showPopup();
+        box->firstButton()->click();
+        QCOMPARE(filter.last().at(0).value<QList<Vrax::RawStatus>>().size(), 12);
+    }
+
+    void fileSavedNotice()
+    {
+        QSignalSpy toast(EventBus::instance(), &EventBus::showToast);
+        FileSaveToast notice(QStringLiteral("exports/a<b>.csv"), Vrax::CompareTableFileSaved);
+        QCOMPARE(toast.count(), 1);
+        const QList<QVariant> args = toast.first();
+        const QString folder = QDir(QStringLiteral("exports")).absolutePath();
+        QCOMPARE(args.at(0).toString(), QStringLiteral("File Saved"));
+        QCOMPARE(args.at(1).toString(),
+            QStringLiteral("The file a&lt;b&gt;.csv was saved to <i>%1</i>").arg(folder.toHtmlEscaped()));
+        QCOMPARE(args.at(2).toString(), QStringLiteral("Open Folder"));
+        QCOMPARE(args.at(4).toString(), folder);
+        QCOMPARE(args.at(5).toInt(), -1);
+    }
+
+    void ballBouncesAtTheEdges()
+    {
+        BrickGameBall ball;
+        QCOMPARE(ball.rect().topLeft(), QPoint(143, 347));
+        ball.move();
+        QCOMPARE(ball.rect().topLeft(), QPoint(144, 346));
+        ball.setHorizontalDirection(-1);
+        while (ball.rect().left() > 0)
+            ball.move();
+        QCOMPARE(ball.horizontalDirection(), 1.0);
+        ball.setVerticalDirection(-1);
+        while (ball.rect().top() > 0)
+            ball.move();
+        QCOMPARE(ball.verticalDirection(), 1.0);
+        ball.reset();
+        QCOMPARE(ball.rect().topLeft(), QPoint(143, 347));
+        QCOMPARE(ball.verticalDirection(), 1.0);
+    }
+
+    void timelineMarks()
+    {
+        TimelineWidget line(nullptr);
+        const QDateTime before = QDateTime::currentDateTime();
+        line.setTimeRange(7, 600, 3);
+        QVERIFY(qAbs(line.startTime().secsTo(before) - 607) <= 1);
+        QCOMPARE(line.startTime().secsTo(line.middleMark()), 3);
+        QCOMPARE(line.startTime().secsTo(line.firstMark()), 2);
+        line.showNowOnly();
+        QVERIFY(line.timesHidden());
+        line.setTimeRange(3600, 0, 4);
+        QVERIFY(!line.timesHidden());
+        QCOMPARE(line.middleMark().secsTo(line.thirdMark()), 900);
+    }
+
+    void splitterHandles()
+    {
+        SinglePixelSplitter splitter;
+        splitter.addWidget(new QWidget);
+        splitter.addWidget(new QWidget);
+        splitter.resize(401, 100);
+        splitter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+        // The line is one pixel; the handle takes the mouse 4 pixels to either side.
+        QCOMPARE(splitter.handle(1)->contentsRect().width(), 1);
+        QCOMPARE(splitter.handle(1)->width(), 9);
+        splitter.setSizes({ 100, 300 });
+        splitter.resetSizes();
+        QCOMPARE(splitter.sizes().at(0), splitter.sizes().at(1));
+        QVERIFY(!splitter.childrenCollapsible());
+        splitter.setHandlesEnabled(false);
+        QVERIFY(!splitter.handle(0)->isEnabled() && !splitter.handle(1)->isEnabled());
+    }
+
+    void webWrapperEnablesOnlyWithFocus()
+    {
+        QWidget window;
+        auto *before = new QLineEdit(&window);
+        auto *wrapper = new WebFocusWrapper(&window);
+        auto *page = new QTextEdit;
+        wrapper->setWidget(page);
+        auto *after = new QLineEdit(&window);
+        before->move(0, 0);
+        wrapper->setGeometry(0, 30, 200, 100);
+        after->move(0, 140);
+        QPointer<QTextEdit> guard(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        before->setFocus();
+        QVERIFY(!page->isEnabled());
+        wrapper->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page->hasFocus());
+        QVERIFY(page->isEnabled());
+        QCOMPARE(wrapper->focusPolicy(), Qt::NoFocus);
+        after->setFocus();
+        QTRY_VERIFY(!page->isEnabled());
+        QCOMPARE(wrapper->focusPolicy(), Qt::StrongFocus);
+        delete wrapper;
+        QVERIFY(guard.isNull());
+    }
+
+    void smallButtons()
+    {
+        WrapedPushButton button(QStringLiteral("A rather long caption that has to wrap"));
+        QCOMPARE(button.QPushButton::text(), QString());
+        QCOMPARE(button.text(), QStringLiteral("A rather long caption that has to wrap"));
+        ClickableWidget area;
+        QSignalSpy clicked(&area, &ClickableWidget::clicked);
+        QTest::mouseClick(&area, Qt::RightButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    }
+};
+
+VRAX_TEST_MAIN(TestToolkitWidgets)
+#include "tst_toolkitwidgets.moc"

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "desktop/widgets/theme/ApplicationTheme.h"
+#include "desktop/widgets/theme/DesktopStyleProxy.h"
+#include "shared/VraxDesktopApplication.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QStyleFactory>
+#include <QTest>
+
+// The frame of the gallery tests: a window of widgets shown under the light or the dark application style sheet,
+// saved as a picture beside the test binary. VRAX_GALLERY_SECONDS keeps the window open for a screenshot.
+namespace ThemedGallery {
+
+inline QStringList &warnings()
+{
+    static QStringList collected;
+    return collected;
+}
+
+inline void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings() << message;
+}
+
+// The desktop style, as the running program uses it.
+inline void useDesktopStyle()
+{
+    qApp->setStyle(new DesktopStyleProxy(QStyleFactory::create(QStringLiteral("Fusion"))));
+}
+
+// Applies the theme and collects warnings for as long as it lives; afterwards the light theme without sheet holds.
+class Run
+{
+public:
+    explicit Run(bool dark)
+        : m_previous(qInstallMessageHandler(collectWarnings))
+    {
+        warnings().clear();
+        VraxDesktopApplication::instance()->setDarkModeActive(dark);
+        applyColorScheme(qApp, dark);
+        applyApplicationStyleSheet(qApp, dark);
+    }
+    ~Run()
+    {
+        stopCollecting();
+        qApp->setStyleSheet(QString());
+        applyColorScheme(qApp, false);
+        VraxDesktopApplication::instance()->setDarkModeActive(false);
+    }
+    void stopCollecting()
+    {
+        if (m_previous)
+            qInstallMessageHandler(m_previous);
+        m_previous = nullptr;
+    }
+    // Style sheet rules the style could not read.
+    QStringList parseWarnings() const { return warnings().filter(QStringLiteral("Could not parse")); }
+
+private:
+    QtMessageHandler m_previous;
+};
+
+inline void lingerIfAsked()
+{
+    const int seconds = qEnvironmentVariableIntValue("VRAX_GALLERY_SECONDS");
+    if (seconds > 0)
+        QTest::qWait(seconds * 1000);
+}
+
+inline bool saveBesideBinary(const QImage &picture, const QString &prefix, bool dark)
+{
+    const QString name = QStringLiteral("%1-%2.png").arg(prefix, QLatin1String(dark ? "dark" : "light"));
+    return picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(name));
+}
+
+} // namespace ThemedGallery
