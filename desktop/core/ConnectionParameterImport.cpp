@@ -87,27 +87,31 @@ void createAccount(VraxDesktopDatabase &database, const ConnectionParameters &pa
         throw std::runtime_error("the account row could not be written");
 }
 
-void importParameters(const ConnectionParameters &parameters, TrustManager *trustManager)
+bool importParameters(const ConnectionParameters &parameters, TrustManager *trustManager)
 {
+    bool created = false;
     try {
         VraxDesktopDatabase database;
-        if (!isStored(database, parameters))
+        if (!isStored(database, parameters)) {
             createAccount(database, parameters);
+            created = true;
+        }
         if (!parameters.pem.isEmpty() && trustManager)
             trustManager->add(hostOf(parameters.url), QSslCertificate(parameters.pem.toLatin1(), QSsl::Pem));
         qDebug() << "Account import succeeded.";
     } catch (const std::exception &error) {
         qDebug() << "Couldn't import account..." << error.what();
     }
+    return created;
 }
 
 } // namespace ConnectionParameterImportInternal
 
-void importConnectionParameters(TrustManager *trustManager)
+bool importConnectionParameters(TrustManager *trustManager)
 {
     Autostart autostart;
     fillAutostartEntry(autostart);
-    importConnectionParameterFile(connectionParametersPath(), trustManager);
+    return importConnectionParameterFile(connectionParametersPath(), trustManager);
 }
 
 void fillAutostartEntry(Autostart &autostart)
@@ -125,17 +129,19 @@ QString connectionParametersPath()
     return QDir::toNativeSeparators(QDir(dataFolderPath()).filePath(QStringLiteral("ConnectionParameters.txt")));
 }
 
-void importConnectionParameterFile(const QString &path, TrustManager *trustManager)
+bool importConnectionParameterFile(const QString &path, TrustManager *trustManager)
 {
     if (!QFile::exists(path)) {
         qDebug() << "File doesn't exist.";
-        return;
+        return false;
     }
     qDebug() << "ConnectionParameters.txt found.";
+    bool created = false;
     if (const auto parameters = ConnectionParameterImportInternal::readParameters(path))
-        ConnectionParameterImportInternal::importParameters(*parameters, trustManager);
+        created = ConnectionParameterImportInternal::importParameters(*parameters, trustManager);
     if (QFile::remove(path))
         qDebug() << "Parameter file has been deleted.";
     else
         qDebug() << "Parameter file couldn't be deleted.";
+    return created;
 }

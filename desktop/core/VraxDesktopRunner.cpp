@@ -68,7 +68,7 @@ void VraxDesktopRunner::start()
     EventBus::instance();
     checkPolyvaneSetsDatabase();
     installFonts();
-    importConnectionParameters(TrustManager::instance());
+    importAccount();
     startUpdateThread();
     setApplicationFont();
     applySettings();
@@ -154,6 +154,13 @@ void VraxDesktopRunner::checkPolyvaneSetsDatabase()
 void VraxDesktopRunner::installFonts()
 {
     installFontSubstitutes();
+}
+
+void VraxDesktopRunner::importAccount()
+{
+    // An account handed over at start is registered at once, so this start already polls and shows it.
+    if (importConnectionParameters(TrustManager::instance()))
+        CentralInformationManager::instance()->loadAccounts();
 }
 
 void VraxDesktopRunner::startUpdateThread()

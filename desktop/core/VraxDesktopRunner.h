@@ -30,6 +30,7 @@ private:
     bool initDb();
     void checkPolyvaneSetsDatabase();
     void installFonts();
+    void importAccount();
     void startUpdateThread();
     void setApplicationFont();
     void applySettings();

@@ -87,7 +87,7 @@ private slots:
             parameters(serverUrl, QStringLiteral("jane"), QString::fromLatin1(certificate.certificate.toPem())))
                                .toJson());
 
-        importConnectionParameterFile(parameterFile(), m_trust.get());
+        QVERIFY(importConnectionParameterFile(parameterFile(), m_trust.get()));
 
         QVERIFY(!QFile::exists(parameterFile()));
         const auto stored = storedAccounts();
@@ -113,7 +113,7 @@ private slots:
     void withoutCertificateOnlyTheAccountIsCreated()
     {
         writeParameterFile(QJsonDocument(parameters(serverUrl, QStringLiteral("jane"))).toJson());
-        importConnectionParameterFile(parameterFile(), m_trust.get());
+        QVERIFY(importConnectionParameterFile(parameterFile(), m_trust.get()));
         QCOMPARE(storedAccounts().size(), 1);
         QVERIFY(m_trust->certificates().isEmpty());
         QVERIFY(!QFile::exists(parameterFile()));
@@ -147,7 +147,7 @@ private slots:
         writeParameterFile(
             QJsonDocument(parameters(url, user, QString::fromLatin1(certificate.certificate.toPem()))).toJson());
 
-        importConnectionParameterFile(parameterFile(), m_trust.get());
+        QCOMPARE(importConnectionParameterFile(parameterFile(), m_trust.get()), accounts == 2);
 
         QCOMPARE(storedAccounts().size(), accounts);
         QVERIFY(!QFile::exists(parameterFile()));
@@ -167,14 +167,14 @@ private slots:
     {
         QFETCH(QByteArray, content);
         writeParameterFile(content);
-        importConnectionParameterFile(parameterFile(), m_trust.get());
+        QVERIFY(!importConnectionParameterFile(parameterFile(), m_trust.get()));
         QVERIFY(storedAccounts().isEmpty());
         QVERIFY(!QFile::exists(parameterFile()));
     }
 
     void noFileChangesNothing()
     {
-        importConnectionParameterFile(parameterFile(), m_trust.get());
+        QVERIFY(!importConnectionParameterFile(parameterFile(), m_trust.get()));
         QVERIFY(storedAccounts().isEmpty());
     }
 
