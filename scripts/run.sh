@@ -7,9 +7,30 @@ bash scripts/setup.sh
 bash scripts/build.sh
 
 bin=$PWD/build/bin
+server=http://127.0.0.1:18443
+user=vraxadmin
+password=vraxdemo
 if [ -x "$bin/vraxsim" ]; then
     "$bin/vraxsim" --demo --port 18443 &
     trap 'kill $! 2>/dev/null || true' EXIT
+fi
+
+# On the first start the client takes the demo server's account over from a connection-parameter file in its data
+# folder (it deletes the file after reading it), so it polls the demo server from the start.
+data="${XDG_DATA_HOME:-$HOME/.local/share}/Bremwick/Vrax Desktop/data"
+if [ ! -e "$data/vraxdesktop.db" ]; then
+    for _ in $(seq 50); do
+        curl -s -o /dev/null "$server/" && break
+        sleep 0.2
+    done
+    passhash=$(curl -fsS --get --data-urlencode "username=$user" --data-urlencode "password=$password" \
+        "$server/api/getpasshash.htm")
+    status=$(curl -fsS --get --data-urlencode "username=$user" --data-urlencode "passhash=$passhash" \
+        "$server/api/getstatus.htm?id=0")
+    mkdir -p "$data"
+    jq -n --arg url "$server" --arg username "$user" --arg passhash "$passhash" --arg globalStatus "$status" \
+        '{url: $url, username: $username, passhash: $passhash, globalStatus: $globalStatus}' \
+        > "$data/ConnectionParameters.txt"
 fi
 client=("$bin/vraxdesktop")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

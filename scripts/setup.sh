@@ -14,7 +14,7 @@ packages=(
     fonts-roboto fonts-dejavu-core
     dbus dbus-x11 gnome-keyring libsecret-tools
     xvfb x11-utils xdotool xclip imagemagick
-    sqlite3 openssl curl libxml2-utils xmlstarlet dnsmasq-base iproute2
+    sqlite3 openssl curl jq libxml2-utils xmlstarlet dnsmasq-base iproute2
 )
 # Node.js may come from another repository already; Debian's nodejs conflicts with it.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)

@@ -2,6 +2,7 @@
 
 #include "desktop/model/AccountKey.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxDesktopDatabase.h"
 
 #include <QUrl>
 
@@ -64,6 +65,18 @@ void CentralInformationManager::removeAccount(int sqlId)
         removed->markDeleted();
     removed.reset();
     emit accountsChanged(Removed, sqlId);
+}
+
+void CentralInformationManager::loadAccounts()
+{
+    const QList<Account *> stored = VraxDesktopDatabase().accounts();
+    for (Account *account : stored)
+        addOrUpdateAccount(account);
+}
+
+void CentralInformationManager::deviceToolsUpdated()
+{
+    emit deviceToolsChanged();
 }
 
 Account *CentralInformationManager::account(int sqlId) const

@@ -30,6 +30,8 @@ public:
     // copied into it and the object handed in is released.
     void addOrUpdateAccount(Account *account);
     void removeAccount(int sqlId);
+    // Registers every account of the local database: known ids are updated in place, others added.
+    void loadAccounts();
 
     // The pointer stays valid on the GUI thread until the event cycle after the account's removal; code that keeps
     // an account longer, or on another thread, takes `sharedAccount`.
@@ -50,6 +52,11 @@ public:
 
 signals:
     void accountsChanged(CentralInformationManager::UpdateType updateType, int id);
+    void deviceToolsChanged();
+
+public slots:
+    // The device-tool model reports its changes here; the registry passes them on as deviceToolsChanged.
+    void deviceToolsUpdated();
 
 private:
     CentralInformationManager() = default;

@@ -1,49 +1,222 @@
 #include "VraxDesktopRunner.h"
 
 #include "MaintenanceHelper.h"
+#include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/core/LocalDatabaseKeying.h"
+#include "desktop/core/StartupNotices.h"
+#include "desktop/core/TypeRegistration.h"
+#include "desktop/core/UpdateThread.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SyncRegistry.h"
+#include "desktop/storage/PolyvaneSetsDatabase.h"
+#include "desktop/storage/TrustManager.h"
+#include "desktop/storage/VraxDesktopDatabase.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
+#include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/CommandLine.h"
+#include "shared/Paths.h"
 #include "shared/Translation.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
+#include <QDebug>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QMessageBox>
+#include <QResource>
+#include <QSettings>
 #include <QSplashScreen>
+#include <QSqlDatabase>
+#include <QStyleFactory>
+
+namespace VraxDesktopRunnerInternal {
+void showCriticalError(const QString &title, const QString &text)
+{
+    QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+}
+} // namespace VraxDesktopRunnerInternal
 
 VraxDesktopRunner::VraxDesktopRunner(QSplashScreen *splash)
     : m_splash(splash)
 {
+    registerApplicationTypes();
     start();
 }
 
-VraxDesktopRunner::~VraxDesktopRunner() = default;
+VraxDesktopRunner::~VraxDesktopRunner()
+{
+    qDebug() << "Shutting down";
+    deleteWindowManager();
+    stopUpdateThread();
+    // The syncs run on the storages' threads, so they stop first.
+    SyncRegistry::shutdown();
+    HierarchyStorageRegistry::shutdown();
+    EventBus::release();
+    VraxClient::release();
+    closeDatabaseConnections();
+}
 
 void VraxDesktopRunner::start()
 {
-    VraxDesktopApplication *application = VraxDesktopApplication::instance();
-    // Every window opens through the window manager, from before the first window until shut-down.
-    WindowManager windowManager;
-    application->setWindowManager(&windowManager);
-    Translation::instance()->loadAppTranslation(QStringLiteral("desktop"));
-    Translation::instance()->installQtTranslations(application);
-    CentralInformationManager::instance();
+    setLoggingRules();
+    installTranslations();
+    createWindowManager();
+    loadTrustedCertificates();
+    installStyle();
+    useCompatibleCredentialNames();
+    if (!createMissingDatabase() || !initDb())
+        return;
     EventBus::instance();
-    AppSettings settings;
-    settings.migrateLegacyTraySettings();
-    if (settings.classicTree())
-        application->enableClassicTree();
-
+    RAMObjectDataStorage::instance();
+    checkPolyvaneSetsDatabase();
+    installFonts();
+    importAccount();
+    startUpdateThread();
+    setApplicationFont();
+    applySettings();
+    setupStyleSheets();
     showMainWindow();
 
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
     MaintenanceHelper maintenance;
     connect(application, &VraxDesktopApplication::maintenanceTick, &maintenance, &MaintenanceHelper::tick);
     application->startMaintenanceTimer();
     exec();
-    application->setWindowManager(nullptr);
-    EventBus::release();
+}
+
+void VraxDesktopRunner::setLoggingRules()
+{
+    // Certificate problems are reported to the user by the trust dialog; Qt's own lines about them are noise.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.network.ssl.warning=false\n"
+                                                    "qt.network.ssl.critical=false\nqt.network.ssl.fatal=false\n"));
+}
+
+void VraxDesktopRunner::installTranslations()
+{
+    Translation::instance()->loadAppTranslation(QStringLiteral("desktop"));
+    Translation::instance()->installQtTranslations(VraxDesktopApplication::instance());
+}
+
+void VraxDesktopRunner::createWindowManager()
+{
+    // Every window opens through the window manager, from before the first window until shut-down.
+    VraxDesktopApplication::instance()->setWindowManager(new WindowManager);
+}
+
+void VraxDesktopRunner::loadTrustedCertificates()
+{
+    TrustManager::instance()->load();
+}
+
+void VraxDesktopRunner::installStyle()
+{
+    QApplication::setStyle(new DesktopStyleProxy(QStyleFactory::create(QStringLiteral("Fusion"))));
+}
+
+void VraxDesktopRunner::useCompatibleCredentialNames()
+{
+    // The credential-store library reads this key from the same store and then names the database key's entry
+    // the way earlier releases stored it. It must be written before anything touches the database.
+    QSettings settings;
+    if (!settings.contains(QStringLiteral("qtkeychainCompatNamingScheme")))
+        settings.setValue(QStringLiteral("qtkeychainCompatNamingScheme"), true);
+}
+
+bool VraxDesktopRunner::createMissingDatabase()
+{
+    VraxDesktopDatabase database;
+    if (QFile::exists(database.databasePath()))
+        return true;
+    qDebug() << "Creating the local database" << database.databasePath();
+    if (database.open())
+        return true;
+    qCritical() << "Error while initially create vraxdesktop database!";
+    VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Database Creation Failed"),
+        QObject::tr("It was not possible to create the new database file %1!").arg(database.databasePath()));
+    return false;
+}
+
+bool VraxDesktopRunner::initDb()
+{
+    VraxDesktopDatabase database;
+    encryptPlainDatabase(database);
+    if (!database.open()) {
+        qCritical() << "Error while initialize vraxdesktop database!";
+        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Database Initialization Failed"),
+            QObject::tr("It seems that your database located in %1 is corrupt!").arg(database.databasePath()));
+        return false;
+    }
+    qDebug() << "VraxDesktopRunner::initDb found" << database.accountCount() << "accounts";
+    CentralInformationManager::instance()->loadAccounts();
+    return true;
+}
+
+void VraxDesktopRunner::checkPolyvaneSetsDatabase()
+{
+    // Opening checks the file and replaces one that cannot be used; the user learns that the sets are gone.
+    PolyvaneSetsDatabase sets;
+    if (!PolyvaneSetsDatabase::wasIntact())
+        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Error"), QObject::tr("Unknown database error"));
+}
+
+void VraxDesktopRunner::installFonts()
+{
+    installFontSubstitutes();
+}
+
+void VraxDesktopRunner::importAccount()
+{
+    // An account handed over at start is registered at once, so this start already polls and shows it.
+    if (importConnectionParameters(TrustManager::instance()))
+        CentralInformationManager::instance()->loadAccounts();
+}
+
+void VraxDesktopRunner::startUpdateThread()
+{
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    m_updateThread = new UpdateThread(application);
+    application->setUpdateThread(m_updateThread);
+    application->startUpdateThread();
+}
+
+void VraxDesktopRunner::setApplicationFont()
+{
+    QApplication::setFont(QApplication::font("QMenu"));
+}
+
+void VraxDesktopRunner::applySettings()
+{
+    AppSettings settings;
+    settings.migrateLegacyTraySettings();
+    if (settings.classicTree())
+        VraxDesktopApplication::instance()->enableClassicTree();
+}
+
+void VraxDesktopRunner::setupStyleSheets()
+{
+    qDebug() << "Setting up Application Stylesheets";
+    const bool dark = AppSettings().value(QStringLiteral("darkMode"), false).toBool();
+    registerThemeResource(dark);
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    applyColorScheme(application, dark);
+    application->setDarkModeActive(dark);
+    applyApplicationStyleSheet(application, dark);
+}
+
+void VraxDesktopRunner::registerThemeResource(bool dark)
+{
+    // The style of the server's web pages is a compiled resource tree of its own, one per theme.
+    const QString name = dark ? QStringLiteral("udc_win_dark") : QStringLiteral("udc_win_light");
+    const QResource resource(QStringLiteral(":/udc_resources/") + name);
+    if (!resource.isValid() || !QResource::registerResource(resource.data()))
+        qDebug() << "Could not load " << name;
 }
 
 void VraxDesktopRunner::showMainWindow()
@@ -55,16 +228,44 @@ void VraxDesktopRunner::showMainWindow()
         settings.sync();
         hidden = true;
     }
-    // The splash screen stays until there are windows to take its place.
     BaseWindowManager *windowManager = VraxDesktopApplication::instance()->windowManager();
-    if (hidden || !windowManager)
-        return;
-    windowManager->showWindows();
-    if (m_splash)
-        m_splash->finish(QApplication::activeWindow());
+    if (!hidden && windowManager) {
+        windowManager->showWindows();
+        if (m_splash)
+            m_splash->finish(QApplication::activeWindow());
+    }
+    StartupNotices notices;
+    notices.recordStartedVersion(QStringLiteral(VRAX_VERSION));
+    notices.showDeprecatedWindowsNotice();
 }
 
 void VraxDesktopRunner::exec()
 {
-    QApplication::exec();
+    const int code = QApplication::exec();
+    qDebug() << "The event loop ended with" << code;
+}
+
+void VraxDesktopRunner::deleteWindowManager()
+{
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    BaseWindowManager *windowManager = application->windowManager();
+    application->setWindowManager(nullptr);
+    delete windowManager;
+}
+
+void VraxDesktopRunner::stopUpdateThread()
+{
+    if (!m_updateThread)
+        return;
+    stopThread(m_updateThread, threadStopTimeoutMs);
+    const int left = m_updateThread->stopTasks(threadStopTimeoutMs);
+    if (left > 0)
+        qCritical() << left << "status polls did not stop before the shut-down";
+}
+
+void VraxDesktopRunner::closeDatabaseConnections()
+{
+    const QStringList names = QSqlDatabase::connectionNames();
+    for (const QString &name : names)
+        QSqlDatabase::database(name, false).close();
 }

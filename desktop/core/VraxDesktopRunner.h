@@ -1,10 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QSplashScreen;
+class UpdateThread;
 
 // Brings the application up, runs the event loop and takes the application down again, all within its lifetime.
+// The start-up is one sequence of small named steps whose order matters: the credential store's naming before
+// the database, the database before the accounts, the accounts before the polls and windows.
 class VraxDesktopRunner : public QObject
 {
     Q_OBJECT
@@ -12,10 +16,34 @@ public:
     explicit VraxDesktopRunner(QSplashScreen *splash);
     ~VraxDesktopRunner() override;
 
+    // How long the shut-down waits for each worker thread before it leaves the thread behind.
+    static constexpr int threadStopTimeoutMs = 10000;
+
 private:
     void start();
+    void setLoggingRules();
+    void installTranslations();
+    void createWindowManager();
+    void loadTrustedCertificates();
+    void installStyle();
+    void useCompatibleCredentialNames();
+    bool createMissingDatabase();
+    bool initDb();
+    void checkPolyvaneSetsDatabase();
+    void installFonts();
+    void importAccount();
+    void startUpdateThread();
+    void setApplicationFont();
+    void applySettings();
+    void setupStyleSheets();
+    void registerThemeResource(bool dark);
     void showMainWindow();
     void exec();
 
+    void deleteWindowManager();
+    void stopUpdateThread();
+    void closeDatabaseConnections();
+
     QSplashScreen *m_splash = nullptr;
+    QPointer<UpdateThread> m_updateThread;
 };

@@ -10,9 +10,12 @@ ScopedConnection::ScopedConnection(
     : owner(&database)
     , connectionName(name)
 {
+    // Callers run their statements on database() whether or not it opened: a connection that could not be made
+    // is an invalid QSqlDatabase, on which every statement fails, never a null one.
     if (!owner->canConnect()) {
         qCritical() << "Could not open connection to" << owner->databasePath() << ":"
                     << "the key of the database is not available";
+        db = std::make_unique<QSqlDatabase>();
         return;
     }
     db = std::make_unique<QSqlDatabase>(owner->addDatabase(name));
@@ -23,6 +26,7 @@ ScopedConnection::ScopedConnection(
     if (!opened) {
         qCritical() << "Could not open connection to" << owner->databasePath() << ":" << db->lastError().text();
         release();
+        db = std::make_unique<QSqlDatabase>();
     }
 }
 

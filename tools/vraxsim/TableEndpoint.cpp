@@ -2,9 +2,11 @@
 
 #include "NodeTableSource.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 
 namespace VraxSim {
 
@@ -389,6 +391,30 @@ QList<QJsonObject> TableEndpoint::libraryRows(int id) const
     return rows;
 }
 
+QList<QJsonObject> TableEndpoint::toplistIndexRows(int sensorId, int toplistId) const
+{
+    const QList<Item> &toplists = m_data.toplists();
+    const bool known = std::any_of(toplists.cbegin(), toplists.cend(),
+        [&](const Item &toplist) { return toplist.id == toplistId && toplist.sensorId == sensorId; });
+    QList<QJsonObject> rows;
+    if (!known)
+        return rows;
+    const double periodDays = 0.25;
+    const double newestStart = std::floor(m_data.now() / periodDays) * periodDays - periodDays;
+    for (int i = 0; i < 8; ++i) {
+        const double start = newestStart - i * periodDays;
+        const QDateTime from
+            = QDateTime::fromMSecsSinceEpoch(qint64(std::llround((start - 25569.0) * 86400000.0)), Qt::UTC);
+        QJsonObject period;
+        period.insert(QStringLiteral("topnumber"), 1000 + toplistId * 100 + i);
+        period.insert(QStringLiteral("date"), from.date().toString(Qt::ISODate));
+        period.insert(QStringLiteral("start"), from.time().toString(QStringLiteral("HH:mm")));
+        period.insert(QStringLiteral("stop"), from.addSecs(6 * 3600).time().toString(QStringLiteral("HH:mm")));
+        rows.append(QJsonObject { { QStringLiteral("datetime"), period }, { QStringLiteral("datetime_raw"), start } });
+    }
+    return rows;
+}
+
 std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const HttpRequest &request) const
 {
     bool hasId = false;
@@ -476,16 +502,8 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return items(m_data.storedReports(), true);
     if (content == QLatin1String("toplists"))
         return items(m_data.toplists(), false);
-    if (content == QLatin1String("topidx")) {
-        // One stored time slot per hour of the last day, newest first.
-        QList<QJsonObject> rows;
-        for (int hour = 0; hour < 24; ++hour) {
-            const double time = m_data.now() - hour / 24.0;
-            rows.append({ { QStringLiteral("datetime"), DataSet::fromRaw(time).toString(Qt::ISODate) },
-                { QStringLiteral("datetime_raw"), time } });
-        }
-        return objects(rows);
-    }
+    if (content == QLatin1String("topidx"))
+        return objects(toplistIndexRows(id, request.item(QStringLiteral("subid")).toInt()));
     return nullptr;
 }
 

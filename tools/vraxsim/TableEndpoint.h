@@ -33,6 +33,8 @@ private:
     QVector<int> subtree(int id) const;
     QList<QJsonObject> logRows(int id, bool history) const;
     QList<QJsonObject> ticketRows() const;
+    // The stored periods of one toplist of a sensor, newest first: six-hour periods of the last two days.
+    QList<QJsonObject> toplistIndexRows(int sensorId, int toplistId) const;
     QList<QJsonObject> ticketHistoryRows(int id) const;
     QList<QJsonObject> userRows() const;
     // A few syslog or trap messages of a receiving sensor, newest first.

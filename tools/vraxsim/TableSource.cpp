@@ -53,6 +53,16 @@ void ObjectRowsSource::write(JsonWriter &writer, int row, const TableColumn &col
     const QString rawName = column.name + QLatin1String("_raw");
     const QJsonValue display = object.value(column.name);
     const QJsonValue raw = object.value(rawName);
+    // A column kept as a JSON object (the toplist index's periods) comes as that object beside its raw number.
+    if (column.representation == TableColumn::TreeJson && display.isObject()) {
+        writer.key(column.name);
+        writeJsonValue(writer, display);
+        if (!raw.isUndefined()) {
+            writer.key(rawName);
+            writeJsonValue(writer, raw);
+        }
+        return;
+    }
     if (column.representation == TableColumn::TextRaw || column.representation == TableColumn::TreeJson) {
         writer.key(column.name);
         writeJsonValue(writer, raw.isUndefined() ? display : raw);

@@ -1,0 +1,147 @@
+#include "ConnectionParameterImport.h"
+
+#include "desktop/model/Status.h"
+#include "desktop/platform/Autostart.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/TrustManager.h"
+#include "desktop/storage/VraxDesktopDatabase.h"
+#include "shared/Paths.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSslCertificate>
+#include <QUrl>
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+
+namespace ConnectionParameterImportInternal {
+
+struct ConnectionParameters
+{
+    QString url;
+    QString username;
+    QString passhash;
+    QString pem;
+    QString globalStatus;
+};
+
+// Empty when the file cannot be read or is no JSON object: such a file names no account, and importing its
+// empty values would leave an account without address or user in the database.
+std::optional<ConnectionParameters> readParameters(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning() << "Parameter file couldn't be read:" << file.errorString();
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        qWarning() << "Parameter file holds no valid JSON object:" << parseError.errorString();
+        return std::nullopt;
+    }
+    const QJsonObject root = document.object();
+    return ConnectionParameters { root.value(QLatin1String("url")).toString(),
+        root.value(QLatin1String("username")).toString(), root.value(QLatin1String("passhash")).toString(),
+        root.value(QLatin1String("pem")).toString(), root.value(QLatin1String("globalStatus")).toString() };
+}
+
+bool isStored(VraxDesktopDatabase &database, const ConnectionParameters &parameters)
+{
+    const QList<Account *> stored = database.accounts();
+    const bool found = std::any_of(stored.cbegin(), stored.cend(), [&](const Account *account) {
+        return account->username() == parameters.username && parameters.url.contains(account->server());
+    });
+    qDeleteAll(stored);
+    return found;
+}
+
+QString hostOf(const QString &url)
+{
+    return QUrl(url, QUrl::TolerantMode).host(QUrl::FullyDecoded);
+}
+
+void createAccount(VraxDesktopDatabase &database, const ConnectionParameters &parameters)
+{
+    const Status status(parameters.globalStatus.toLocal8Bit());
+    Account account;
+    account.setServer(parameters.url);
+    account.setUsername(parameters.username);
+    account.setPasshash(parameters.passhash);
+    account.setIsAdmin(status.isAdminUser());
+    account.setValidity(true, VraxError::None);
+    account.setName(hostOf(parameters.url));
+    account.setServerGuid(status.host());
+    account.setVersion(status.version());
+    account.setUserId(status.userId());
+    account.setReadOnly(status.readOnlyUser());
+    account.setReadOnlyAcknowledge(status.readOnlyAllowAcknowledge());
+    account.setTimeZone(status.userTimeZone());
+    account.setType(Account::AccountType::Traditional);
+    if (database.saveAccount(&account) <= 0)
+        throw std::runtime_error("the account row could not be written");
+}
+
+bool importParameters(const ConnectionParameters &parameters, TrustManager *trustManager)
+{
+    bool created = false;
+    try {
+        VraxDesktopDatabase database;
+        if (!isStored(database, parameters)) {
+            createAccount(database, parameters);
+            created = true;
+        }
+        if (!parameters.pem.isEmpty() && trustManager)
+            trustManager->add(hostOf(parameters.url), QSslCertificate(parameters.pem.toLatin1(), QSsl::Pem));
+        qDebug() << "Account import succeeded.";
+    } catch (const std::exception &error) {
+        qDebug() << "Couldn't import account..." << error.what();
+    }
+    return created;
+}
+
+} // namespace ConnectionParameterImportInternal
+
+bool importConnectionParameters(TrustManager *trustManager)
+{
+    Autostart autostart;
+    fillAutostartEntry(autostart);
+    return importConnectionParameterFile(connectionParametersPath(), trustManager);
+}
+
+void fillAutostartEntry(Autostart &autostart)
+{
+    qDebug() << "trying to open Run registryKey...";
+    if (!autostart.exists() || !autostart.command().isEmpty())
+        return;
+    qDebug() << "writing new value registry, Vrax_Desktop key exists...";
+    if (!autostart.setCommand(Autostart::backgroundCommand()))
+        qDebug() << "The autostart entry could not be written:" << autostart.entryPath();
+}
+
+QString connectionParametersPath()
+{
+    return QDir::toNativeSeparators(QDir(dataFolderPath()).filePath(QStringLiteral("ConnectionParameters.txt")));
+}
+
+bool importConnectionParameterFile(const QString &path, TrustManager *trustManager)
+{
+    if (!QFile::exists(path)) {
+        qDebug() << "File doesn't exist.";
+        return false;
+    }
+    qDebug() << "ConnectionParameters.txt found.";
+    bool created = false;
+    if (const auto parameters = ConnectionParameterImportInternal::readParameters(path))
+        created = ConnectionParameterImportInternal::importParameters(*parameters, trustManager);
+    if (QFile::remove(path))
+        qDebug() << "Parameter file has been deleted.";
+    else
+        qDebug() << "Parameter file couldn't be deleted.";
+    return created;
+}

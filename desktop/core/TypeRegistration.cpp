@@ -1,0 +1,40 @@
+#include "TypeRegistration.h"
+
+#include "desktop/api/SensorsRequestType.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/lifecycle/UpdateInfo.h"
+#include "desktop/model/Channel.h"
+#include "desktop/model/LibraryNode.h"
+#include "desktop/model/LogEntry.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/StatusStore.h"
+#include "desktop/model/Ticket.h"
+#include "desktop/model/TicketHistoryItem.h"
+#include "desktop/model/VraxTypes.h"
+
+#include <QMetaType>
+#include <QNetworkAccessManager>
+
+void registerApplicationTypes()
+{
+    qRegisterMetaType<QList<Channel *>>();
+    qRegisterMetaType<LibraryNode>();
+    qRegisterMetaType<LogEntry>();
+    qRegisterMetaType<PGDObject>();
+    qRegisterMetaType<Sensor>();
+    qRegisterMetaType<Ticket>();
+    qRegisterMetaType<TicketHistoryItem>();
+    qRegisterMetaType<UpdateInfo>();
+    qRegisterMetaType<StatusStore>();
+    qRegisterMetaType<Qt::CheckState>();
+    qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
+    qRegisterMetaType<Vrax::SensorsRequestTypes>("Vrax::SensorsRequestTypes");
+    qRegisterMetaType<Vrax::SensorsRequestType>("Vrax::SensorsRequestType");
+    qRegisterMetaType<CentralInformationManager::UpdateType>("CentralInformationManager::UpdateType");
+    qRegisterMetaType<QList<PGDObject>>();
+    qRegisterMetaType<QList<Sensor>>();
+    qRegisterMetaType<QList<Ticket>>();
+    qRegisterMetaType<QNetworkAccessManager::Operation>();
+    qRegisterMetaType<Vrax::EditionType>("Vrax::EditionType");
+}

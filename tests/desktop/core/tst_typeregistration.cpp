@@ -1,0 +1,78 @@
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/TypeRegistration.h"
+
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+// A sender whose signal spells its argument type the way the registry's signal does; queued delivery needs the
+// type registered under that spelling.
+class UpdateTypeSender : public QObject
+{
+    Q_OBJECT
+signals:
+    void changed(CentralInformationManager::UpdateType updateType, int id);
+};
+
+class UpdateTypeReceiver : public QObject
+{
+    Q_OBJECT
+public slots:
+    void take(CentralInformationManager::UpdateType updateType, int id)
+    {
+        type = updateType;
+        sqlId = id;
+        thread = QThread::currentThread();
+    }
+
+public:
+    CentralInformationManager::UpdateType type = CentralInformationManager::Added;
+    int sqlId = 0;
+    QThread *thread = nullptr;
+};
+
+class TestTypeRegistration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerApplicationTypes(); }
+
+    void namesAreKnown_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const char *name : { "Qt::SortOrder", "Vrax::SensorsRequestTypes", "Vrax::SensorsRequestType",
+                 "CentralInformationManager::UpdateType", "Vrax::EditionType", "StatusStore", "Sensor", "PGDObject",
+                 "QList<Sensor>", "QList<Ticket>", "QList<PGDObject>", "LibraryNode", "LogEntry", "Ticket",
+                 "TicketHistoryItem", "UpdateInfo", "QList<Channel*>" })
+            QTest::newRow(name) << QByteArray(name);
+    }
+
+    void namesAreKnown()
+    {
+        QFETCH(QByteArray, name);
+        QVERIFY2(QMetaType::fromName(name).isValid(), name.constData());
+    }
+
+    // Signal and slot connected by their spelled signatures, as string-based connections and QML do.
+    void queuedDeliveryAcrossThreads()
+    {
+        QThread worker;
+        worker.start();
+        UpdateTypeSender sender;
+        sender.moveToThread(&worker);
+        UpdateTypeReceiver receiver;
+        QVERIFY(connect(&sender, SIGNAL(changed(CentralInformationManager::UpdateType, int)), &receiver,
+            SLOT(take(CentralInformationManager::UpdateType, int)), Qt::QueuedConnection));
+        QMetaObject::invokeMethod(
+            &sender, [&] { emit sender.changed(CentralInformationManager::Removed, 3); }, Qt::BlockingQueuedConnection);
+        QTRY_COMPARE(receiver.sqlId, 3);
+        QCOMPARE(receiver.type, CentralInformationManager::Removed);
+        QCOMPARE(receiver.thread, QThread::currentThread());
+        worker.quit();
+        worker.wait();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTypeRegistration)
+#include "tst_typeregistration.moc"
