@@ -587,6 +587,8 @@ HttpResponse ClassicApi::sensorTreeXml(const HttpRequest &) const
                               "<graph>60|Live</graph><graph>2d|2 days</graph><graph>30d|30 days</graph>"
                               "<graph>365d|365 days</graph></graphs></nodes></sensortree></vrax>\n",
         200, "text/xml");
+}
+
 // A fixed number of rows per sensor, so that tests know the size of the export they download.
 HttpResponse ClassicApi::historicData(const HttpRequest &request, const User &)
 {
