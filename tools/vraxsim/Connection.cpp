@@ -93,6 +93,7 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
         break;
     case Fault::CannedBody:
         response = HttpResponse::text(fault.body, 200, "text/html");
+        break;
     case Fault::ReplacedBody:
         response = HttpResponse::json(fault.body, fault.status ? fault.status : 200);
         break;
