@@ -1,17 +1,22 @@
 #include "TypeRegistration.h"
 
+#include "desktop/api/Map.h"
 #include "desktop/api/SensorsRequestType.h"
+#include "desktop/api/SetActionRequest.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/UserGroup.h"
 #include "desktop/lifecycle/UpdateInfo.h"
 #include "desktop/model/Channel.h"
 #include "desktop/model/LibraryNode.h"
 #include "desktop/model/LogEntry.h"
+#include "desktop/model/NotificationsData.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/Ticket.h"
 #include "desktop/model/TicketHistoryItem.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/pages/GraphParameters.h"
 
 #include <QMetaType>
 #include <QNetworkAccessManager>
@@ -37,4 +42,16 @@ void registerApplicationTypes()
     qRegisterMetaType<QList<Ticket>>();
     qRegisterMetaType<QNetworkAccessManager::Operation>();
     qRegisterMetaType<Vrax::EditionType>("Vrax::EditionType");
+    // Queued between the device sync and its storage thread.
+    qRegisterMetaType<Vrax::RawStatus>("Vrax::RawStatus");
+    qRegisterMetaType<QList<Map *>>();
+    qRegisterMetaType<QList<Ticket *>>();
+    qRegisterMetaType<QList<TicketHistoryItem *>>();
+    qRegisterMetaType<QList<UserGroup *>>();
+    qRegisterMetaType<QList<NotificationsData *>>();
+    qRegisterMetaType<QList<std::pair<int, QString>>>();
+    qRegisterMetaType<QHash<int, QVariantMap>>();
+    qRegisterMetaType<QList<int>>();
+    qRegisterMetaType<SetActionRequest::Action>("SetActionRequest::Action");
+    qRegisterMetaType<GraphParameters>();
 }

@@ -44,7 +44,8 @@ private slots:
         for (const char *name : { "Qt::SortOrder", "Vrax::SensorsRequestTypes", "Vrax::SensorsRequestType",
                  "CentralInformationManager::UpdateType", "Vrax::EditionType", "StatusStore", "Sensor", "PGDObject",
                  "QList<Sensor>", "QList<Ticket>", "QList<PGDObject>", "LibraryNode", "LogEntry", "Ticket",
-                 "TicketHistoryItem", "UpdateInfo", "QList<Channel*>" })
+                 "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "QList<Map*>",
+                 "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters" })
             QTest::newRow(name) << QByteArray(name);
     }
 
