@@ -162,10 +162,13 @@ void TestSSOLogin::loginEnablesAndKeepsTheRefreshTokenInTheStore()
         settings.endGroup();
     }
 
-    // A refresh on the timer keeps the login.
+    // A refresh on the timer keeps the login. The provider hands out a new refresh token with every refresh and
+    // refuses the old one, so the refresh is over once the store holds the new token.
+    const QString beforeRefresh = SecretStore::lookup(service, entry);
     manager->checkOrRefreshSSOValidity();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        manager->findChild<QTimer *>(QStringLiteral("expiryTimer"))->remainingTime() > 3590000, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(SecretStore::lookup(service, entry) != beforeRefresh, 20000);
+    QVERIFY(!SecretStore::lookup(service, entry).isEmpty());
+    QVERIFY(manager->findChild<QTimer *>(QStringLiteral("expiryTimer"))->remainingTime() > 3590000);
     QVERIFY(manager->ssoActive());
 
     manager->startLoginFlow();
