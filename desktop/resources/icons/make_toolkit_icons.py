@@ -5,6 +5,8 @@ toolkit_icons.qrc. Same visual language as make_icons.py: a 24-unit grid and 2-u
 of every themed icon. Run from this folder: python3 make_toolkit_icons.py"""
 import os
 
+from make_icons import fill, stroke, svg
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "toolkit")
 LIGHT_FG, DARK_FG = "#31343F", "#E5E6E9"
@@ -13,20 +15,6 @@ BLUE = "#0F67FF"
 STAR = ("M12 2.5l2.9 6 6.6.9-4.8 4.6 1.2 6.5L12 17.4l-5.9 3.1 1.2-6.5L2.5 9.4l6.6-.9z")
 
 icons = {}  # alias: (file name, svg text)
-
-
-def svg(body, size=24, view=24):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
-            % (size, size, view, view, body))
-
-
-def stroke(d, colour, width=2):
-    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%s" stroke-linecap="round" '
-            'stroke-linejoin="round"/>' % (d, colour, width))
-
-
-def fill(d, colour):
-    return '<path d="%s" fill="%s"/>' % (d, colour)
 
 
 def add(alias, name, text):
