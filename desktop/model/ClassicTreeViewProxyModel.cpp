@@ -59,8 +59,8 @@ QVariant ClassicTreeViewProxyModel::data(const QModelIndex &index, int role) con
 QVariant ClassicTreeViewProxyModel::recordText(const QModelIndex &index) const
 {
     const QModelIndex first = index.sibling(index.row(), 0);
-    const int type = first.data(ObjectRoles::ObjectType).toInt();
-    const QVariant record = first.data(ObjectRoles::Record);
+    const int type = first.data(ObjectRoles::ObjectTypeRole).toInt();
+    const QVariant record = first.data(ObjectRoles::ObjectRole);
     const int column = index.column();
     if (type == Vrax::ProbeType || type == Vrax::GroupType || type == Vrax::DeviceType) {
         const PGDObject object = record.value<PGDObject>();

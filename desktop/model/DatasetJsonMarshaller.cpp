@@ -48,8 +48,8 @@ InfiniteLoadItem *DatasetJsonMarshaller::marshal(const QJsonObject &rootObj)
         first->setKey(key);
         if (row.contains(QLatin1String("datetime")))
             first->setText(item.dateTimeText());
-        first->setData(QVariant::fromValue(item), ObjectRoles::Record);
-        first->setData(i, ObjectRoles::Id);
+        first->setData(QVariant::fromValue(item), ObjectRoles::ObjectRole);
+        first->setData(i, ObjectRoles::ObjIdRole);
 
         const int valueCells = qMax(m_columns - 2, 0);
         int added = 0;

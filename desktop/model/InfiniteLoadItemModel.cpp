@@ -230,7 +230,7 @@ void InfiniteLoadItemModel::appendLoadingRow()
     const int row = mRoot.rowCount;
     beginInsertRows(QModelIndex(), row, row);
     auto *first = new InfiniteLoadItem;
-    first->setData(int(Vrax::LoadingRowType), ObjectRoles::ObjectType);
+    first->setData(int(Vrax::LoadingRowType), ObjectRoles::ObjectTypeRole);
     first->setText(tr("Loading..."));
     mRoot.children.append(first);
     for (int column = 1; column < mRoot.columnCount; ++column)
@@ -243,7 +243,7 @@ bool InfiniteLoadItemModel::isLoadingRow(int row) const
 {
     const int cell = mRoot.cellIndex(row, 0);
     return cell >= 0 && cell < mRoot.children.size()
-        && mRoot.children.at(cell)->data(ObjectRoles::ObjectType) == QVariant(int(Vrax::LoadingRowType));
+        && mRoot.children.at(cell)->data(ObjectRoles::ObjectTypeRole) == QVariant(int(Vrax::LoadingRowType));
 }
 
 void InfiniteLoadItemModel::stopListening()
@@ -316,7 +316,7 @@ void InfiniteLoadItemModel::requestFailed(VraxError::ErrorCode code, const QStri
     const int last = mRoot.rowCount - 1;
     if (isLoadingRow(last)) {
         InfiniteLoadItem *cell = mRoot.children.at(mRoot.cellIndex(last, 0));
-        cell->setData(QVariant(), ObjectRoles::ObjectType);
+        cell->setData(QVariant(), ObjectRoles::ObjectTypeRole);
         cell->setText(tr("Loading failed"));
         cell->setData(message, Qt::ToolTipRole);
         emit dataChanged(index(last, 0), index(last, 0));

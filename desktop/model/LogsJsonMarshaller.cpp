@@ -46,9 +46,9 @@ InfiniteLoadItem *LogsJsonMarshaller::marshal(const QJsonObject &rootObj)
 
         InfiniteLoadItem *first = appendCell(pageRoot, fingerprint);
         first->setText(dateTimeText(entry.dateTime()));
-        first->setData(QVariant::fromValue(entry), ObjectRoles::Record);
+        first->setData(QVariant::fromValue(entry), ObjectRoles::ObjectRole);
         first->setData(msecs, ObjectRoles::SecondaryId);
-        first->setData(entry.objId(), ObjectRoles::Id);
+        first->setData(entry.objId(), ObjectRoles::ObjIdRole);
         first->setKey(QString::number(entry.objId()) + colon + QString::number(msecs) + colon
             + QString::number(entry.statusRaw()) + colon + entry.clusterNode() + colon + entry.message());
 
@@ -62,7 +62,7 @@ InfiniteLoadItem *LogsJsonMarshaller::marshal(const QJsonObject &rootObj)
         appendCell(pageRoot, fingerprint)->setText(entry.name());
         InfiniteLoadItem *status = appendCell(pageRoot, fingerprint);
         status->setText(entry.status());
-        status->setData(entry.statusRaw(), ObjectRoles::Record);
+        status->setData(entry.statusRaw(), ObjectRoles::ObjectRole);
         appendCell(pageRoot, fingerprint)->setText(entry.message());
     }
     return pageRoot;

@@ -77,15 +77,15 @@ bool PolyvaneTableProxyModel::lessThan(const QModelIndex &left, const QModelInde
     using namespace PolyvaneTableProxyModelInternal;
     const QModelIndex leftFirst = left.sibling(left.row(), 0);
     const QModelIndex rightFirst = right.sibling(right.row(), 0);
-    const int leftServer = leftFirst.data(ObjectRoles::AccountSqlId).toInt();
-    const int rightServer = rightFirst.data(ObjectRoles::AccountSqlId).toInt();
+    const int leftServer = leftFirst.data(ObjectRoles::SqlIdRole).toInt();
+    const int rightServer = rightFirst.data(ObjectRoles::SqlIdRole).toInt();
     const int sorted = sortColumn();
     const int column = sorted >= 0 && sorted < m_columns.size() ? m_columns.at(sorted) : sorted;
     if (!m_alwaysCompareSensors && leftServer == rightServer
         && (column == statusColumn || column == downtimeSinceColumn || column == priorityColumn))
         return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
-    const QVariant leftRecord = leftFirst.data(ObjectRoles::Record);
-    const QVariant rightRecord = rightFirst.data(ObjectRoles::Record);
+    const QVariant leftRecord = leftFirst.data(ObjectRoles::ObjectRole);
+    const QVariant rightRecord = rightFirst.data(ObjectRoles::ObjectRole);
     if (!leftRecord.canConvert<Sensor>() || !rightRecord.canConvert<Sensor>())
         return QSortFilterProxyModel::lessThan(left, right);
     return sensorLessThan(column, leftRecord.value<Sensor>(), rightRecord.value<Sensor>(), leftFirst.data().toString(),

@@ -70,11 +70,11 @@ void SensorsJsonMarshaller::appendRow(InfiniteLoadItem *pageRoot, const Sensor &
     first->roleData.reserve(7);
     first->setText(sensor.name());
     first->setKey(QString::number(sensor.objId()));
-    first->setData(int(Vrax::SensorType), ObjectRoles::ObjectType);
-    first->setData(QVariant::fromValue(sensor), ObjectRoles::Record);
-    first->setData(sensor.objId(), ObjectRoles::Id);
+    first->setData(int(Vrax::SensorType), ObjectRoles::ObjectTypeRole);
+    first->setData(QVariant::fromValue(sensor), ObjectRoles::ObjectRole);
+    first->setData(sensor.objId(), ObjectRoles::ObjIdRole);
     first->setData(sensor.parentId(), ObjectRoles::SecondaryId);
-    first->setData(path, ObjectRoles::SensorPath);
+    first->setData(path, ObjectRoles::PathRole);
 
     int cellsLeft = m_columns - 1;
     const auto addText = [&](const QString &text) {
@@ -91,7 +91,7 @@ void SensorsJsonMarshaller::appendRow(InfiniteLoadItem *pageRoot, const Sensor &
         addText(sensor.downtimeSince());
         addText(sensor.lastValue());
         if (cellsLeft-- > 0)
-            appendCell(pageRoot, fingerprint)->setData(sensor.priority(), ObjectRoles::Record);
+            appendCell(pageRoot, fingerprint)->setData(sensor.priority(), ObjectRoles::ObjectRole);
         addText(sensor.message());
     }
     while (cellsLeft-- > 0)

@@ -43,14 +43,14 @@ InfiniteLoadItem *TicketsJsonMarshaller::marshal(const QJsonObject &rootObj)
 
         InfiniteLoadItem *first = appendCell(pageRoot, fingerprint);
         first->setText(dateTimeText(ticket->dateTime()));
-        first->setData(QVariant::fromValue(ticket), ObjectRoles::Record);
-        first->setData(ticket->parentId(), ObjectRoles::Id);
+        first->setData(QVariant::fromValue(ticket), ObjectRoles::ObjectRole);
+        first->setData(ticket->parentId(), ObjectRoles::ObjIdRole);
         first->setKey(QString::number(ticket->parentId()));
 
         appendCell(pageRoot, fingerprint)->setText(QString::number(ticket->parentId()));
 
         InfiniteLoadItem *status = appendCell(pageRoot, fingerprint);
-        status->setData(QVariant::fromValue(static_cast<Vrax::TicketType>(ticket->ticketType())), ObjectRoles::Record);
+        status->setData(QVariant::fromValue(static_cast<Vrax::TicketType>(ticket->ticketType())), ObjectRoles::ObjectRole);
         switch (ticket->status()) {
         case 1:
             status->setText(tr("Open"));
@@ -68,7 +68,7 @@ InfiniteLoadItem *TicketsJsonMarshaller::marshal(const QJsonObject &rootObj)
             break;
         }
 
-        appendCell(pageRoot, fingerprint)->setData(ticket->priority(), ObjectRoles::Record);
+        appendCell(pageRoot, fingerprint)->setData(ticket->priority(), ObjectRoles::ObjectRole);
         appendCell(pageRoot, fingerprint)->setText(ticket->user());
 
         InfiniteLoadItem *message = appendCell(pageRoot, fingerprint);

@@ -45,8 +45,8 @@ InfiniteLoadItem *UdpMessagesJsonMarshaller::marshal(const QJsonObject &rootObj)
 
         InfiniteLoadItem *first = appendCell(pageRoot, key);
         first->setText(dateTimeText(message.dateTime()));
-        first->setData(QVariant::fromValue(message), ObjectRoles::Record);
-        first->setData(msecs, ObjectRoles::Id);
+        first->setData(QVariant::fromValue(message), ObjectRoles::ObjectRole);
+        first->setData(msecs, ObjectRoles::ObjIdRole);
         first->setKey(key);
 
         for (int column = 1; column < columns; ++column) {

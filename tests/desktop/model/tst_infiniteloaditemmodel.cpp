@@ -135,7 +135,7 @@ void TestInfiniteLoadItemModel::pagesUntilTheTableIsRead()
     m_model->fetchMore(QModelIndex());
     QCOMPARE(m_model->rowCount(), 1);
     QCOMPARE(textAt(0), QStringLiteral("Loading..."));
-    QCOMPARE(m_model->index(0, 0).data(ObjectRoles::ObjectType).toInt(), 1);
+    QCOMPARE(m_model->index(0, 0).data(ObjectRoles::ObjectTypeRole).toInt(), 1);
     QVERIFY(!m_model->canFetchMore(QModelIndex()));
     m_request->serve();
 
@@ -279,7 +279,7 @@ void TestInfiniteLoadItemModel::failedPageShowsFailureAndStops()
     QCOMPARE(m_model->rowCount(), 21);
     QCOMPARE(textAt(20), QStringLiteral("Loading failed"));
     QCOMPARE(m_model->index(20, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Timed out"));
-    QVERIFY(!m_model->index(20, 0).data(ObjectRoles::ObjectType).isValid());
+    QVERIFY(!m_model->index(20, 0).data(ObjectRoles::ObjectTypeRole).isValid());
     QVERIFY(!m_model->canFetchMore(QModelIndex()));
 
     // A late page of the failed call is not taken into the table.

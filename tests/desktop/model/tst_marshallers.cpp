@@ -87,8 +87,8 @@ void TestMarshallers::datasetValueColumns()
     QCOMPARE(cellText(*page, 0, 2), QStringLiteral("x"));
     QCOMPARE(cellText(*page, 0, 3), QStringLiteral("100 %"));
     QCOMPARE(page->children.first()->key, QStringLiteral("0:45000.25"));
-    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::Id).toInt(), 0);
-    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::Record).value<DatasetItem>().index(), 0);
+    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::ObjIdRole).toInt(), 0);
+    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::ObjectRole).value<DatasetItem>().index(), 0);
 }
 
 void TestMarshallers::datasetPadsMissingValues()
@@ -108,7 +108,7 @@ void TestMarshallers::datasetUsesAccountZone()
 {
     DatasetJsonMarshaller marshaller(2, 3);
     const Page page(marshaller.marshal(json(R"({"values":[{"datetime":"d","datetime_raw":45000.25}]})")));
-    const DatasetItem item = cellData(*page, 0, 0, ObjectRoles::Record).value<DatasetItem>();
+    const DatasetItem item = cellData(*page, 0, 0, ObjectRoles::ObjectRole).value<DatasetItem>();
     QCOMPARE(item.timeZone(), QTimeZone(7200));
 }
 
@@ -145,15 +145,15 @@ void TestMarshallers::logRow()
     QCOMPARE(page->total, 9);
     QCOMPARE(cellText(*page, 0, 1), QStringLiteral("Probe"));
     QCOMPARE(cellText(*page, 0, 4), QStringLiteral("Up"));
-    QCOMPARE(cellData(*page, 0, 4, ObjectRoles::Record).toInt(), 607);
+    QCOMPARE(cellData(*page, 0, 4, ObjectRoles::ObjectRole).toInt(), 607);
     QCOMPARE(cellText(*page, 0, 5), QStringLiteral("ok"));
     const qint64 msecs = QDateTime::fromString("2023-03-15T06:00:00Z", Qt::ISODate).toMSecsSinceEpoch();
     QCOMPARE(cellData(*page, 0, 0, ObjectRoles::SecondaryId).toLongLong(), msecs);
-    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::Id).toInt(), 44);
+    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::ObjIdRole).toInt(), 44);
     QCOMPARE(page->children.first()->key, QStringLiteral("44:%1:607:c:ok").arg(msecs));
     QCOMPARE(page->children.at(3)->fingerprint, QStringLiteral("ok:n:607"));
     QVERIFY(cellText(*page, 0, 0).contains(QLatin1Char(' ')));
-    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::Record).value<LogEntry>().dateTime().timeZone(), QTimeZone(7200));
+    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::ObjectRole).value<LogEntry>().dateTime().timeZone(), QTimeZone(7200));
 }
 
 void TestMarshallers::ticketRows()
@@ -166,18 +166,18 @@ void TestMarshallers::ticketRows()
     QCOMPARE(cellText(*page, 0, 1), QStringLiteral("12"));
     QCOMPARE(cellText(*page, 0, 2), QStringLiteral("Open"));
     QVERIFY(cellData(*page, 0, 2, Qt::DecorationRole).isValid());
-    QCOMPARE(cellData(*page, 0, 2, ObjectRoles::Record).value<Vrax::TicketType>(), Vrax::UserTicket);
-    QCOMPARE(cellData(*page, 0, 3, ObjectRoles::Record).toInt(), 4);
+    QCOMPARE(cellData(*page, 0, 2, ObjectRoles::ObjectRole).value<Vrax::TicketType>(), Vrax::UserTicket);
+    QCOMPARE(cellData(*page, 0, 3, ObjectRoles::ObjectRole).toInt(), 4);
     QVERIFY(!cellData(*page, 0, 3, Qt::DisplayRole).isValid());
     QCOMPARE(cellText(*page, 0, 4), QStringLiteral("Ann"));
     QCOMPARE(cellText(*page, 0, 5), QStringLiteral("Disk"));
-    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::Id).toInt(), 12);
-    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::Record).value<Ticket *>()->message(), QStringLiteral("Disk"));
+    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::ObjIdRole).toInt(), 12);
+    QCOMPARE(cellData(*page, 0, 0, ObjectRoles::ObjectRole).value<Ticket *>()->message(), QStringLiteral("Disk"));
     QCOMPARE(page->children.first()->key, QStringLiteral("12"));
 
     QVERIFY(!cellData(*page, 1, 2, Qt::DisplayRole).isValid());
     QVERIFY(!cellData(*page, 1, 2, Qt::DecorationRole).isValid());
-    QCOMPARE(cellData(*page, 1, 2, ObjectRoles::Record).toInt(), 9);
+    QCOMPARE(cellData(*page, 1, 2, ObjectRoles::ObjectRole).toInt(), 9);
     QVERIFY(!cellData(*page, 1, 5, Qt::DecorationRole).isValid());
 }
 
@@ -186,11 +186,11 @@ void TestMarshallers::ticketRecordsStayFlatAcrossRefreshes()
     TicketsJsonMarshaller marshaller;
     const QJsonObject reply = json(R"({"tickets":[{"parentid_raw":12,"message":"Disk"},{"parentid_raw":13}]})");
     const Page first(marshaller.marshal(reply));
-    Ticket *held = cellData(*first, 0, 0, ObjectRoles::Record).value<Ticket *>();
+    Ticket *held = cellData(*first, 0, 0, ObjectRoles::ObjectRole).value<Ticket *>();
     for (int refresh = 0; refresh < 50; ++refresh)
         Page(marshaller.marshal(reply));
     const Page changed(marshaller.marshal(json(R"({"tickets":[{"parentid_raw":12,"message":"Disk full"}]})")));
-    QCOMPARE(cellData(*changed, 0, 0, ObjectRoles::Record).value<Ticket *>(), held);
+    QCOMPARE(cellData(*changed, 0, 0, ObjectRoles::ObjectRole).value<Ticket *>(), held);
     QCOMPARE(held->message(), QStringLiteral("Disk full"));
     QCOMPARE(marshaller.findChildren<QObject *>().size(), 0);
 }
@@ -222,7 +222,7 @@ void TestMarshallers::trapAndSyslogPages()
         QCOMPARE(cellText(*page, 0, 1), QStringLiteral("s"));
         const QString key = page->children.first()->key;
         QCOMPARE(key, kind == 0 ? QStringLiteral("0:s:v") : QStringLiteral("0::7"));
-        QCOMPARE(cellData(*page, 0, 0, ObjectRoles::Record).value<UdpMessage>().kind(), kind);
+        QCOMPARE(cellData(*page, 0, 0, ObjectRoles::ObjectRole).value<UdpMessage>().kind(), kind);
     }
     QCOMPARE(marshaller.findChildren<QObject *>().size(), 0);
 }

@@ -44,8 +44,8 @@ QList<QStandardItem *> sensorRow(int server, int id, int status, int priority, c
     sensor.setStatusRaw(status);
     sensor.setPriority(priority);
     auto *first = new QStandardItem(QStringLiteral("server %1").arg(server));
-    first->setData(server, ObjectRoles::AccountSqlId);
-    first->setData(QVariant::fromValue(sensor), ObjectRoles::Record);
+    first->setData(server, ObjectRoles::SqlIdRole);
+    first->setData(QVariant::fromValue(sensor), ObjectRoles::ObjectRole);
     auto *statusCell = new QStandardItem(QString::number(status));
     statusCell->setData(status, ObjectRoles::RawValue);
     auto *priorityCell = new QStandardItem(QString::number(priority));
@@ -160,7 +160,7 @@ void TestProxyModels::sameServerKeepsItsOrder()
     auto names = [&proxy] {
         QStringList texts;
         for (int row = 0; row < proxy.rowCount(); ++row)
-            texts << proxy.index(row, 0).data(ObjectRoles::Record).value<Sensor>().name();
+            texts << proxy.index(row, 0).data(ObjectRoles::ObjectRole).value<Sensor>().name();
         return texts;
     };
     proxy.sort(2, Qt::AscendingOrder);
@@ -172,7 +172,7 @@ void TestProxyModels::sameServerKeepsItsOrder()
     always.setSourceModel(&source);
     always.setColumns({ 0, 5, 8 });
     always.sort(2, Qt::DescendingOrder);
-    QCOMPARE(always.index(0, 0).data(ObjectRoles::Record).value<Sensor>().name(), QStringLiteral("second"));
+    QCOMPARE(always.index(0, 0).data(ObjectRoles::ObjectRole).value<Sensor>().name(), QStringLiteral("second"));
     QCOMPARE(always.columnIndex(8), 2);
     QCOMPARE(always.columnIndex(4), -1);
 }
@@ -198,11 +198,11 @@ void TestProxyModels::classicTreeColumns()
     group.setInterval(QStringLiteral("5 min"));
     QStandardItemModel source;
     auto *sensorItem = new QStandardItem(QStringLiteral("Ping"));
-    sensorItem->setData(int(Vrax::SensorType), ObjectRoles::ObjectType);
-    sensorItem->setData(QVariant::fromValue(sensor), ObjectRoles::Record);
+    sensorItem->setData(int(Vrax::SensorType), ObjectRoles::ObjectTypeRole);
+    sensorItem->setData(QVariant::fromValue(sensor), ObjectRoles::ObjectRole);
     auto *groupItem = new QStandardItem(QStringLiteral("Servers"));
-    groupItem->setData(int(Vrax::GroupType), ObjectRoles::ObjectType);
-    groupItem->setData(QVariant::fromValue(group), ObjectRoles::Record);
+    groupItem->setData(int(Vrax::GroupType), ObjectRoles::ObjectTypeRole);
+    groupItem->setData(QVariant::fromValue(group), ObjectRoles::ObjectRole);
     source.appendRow(sensorItem);
     source.appendRow(groupItem);
     ClassicTreeViewProxyModel proxy;

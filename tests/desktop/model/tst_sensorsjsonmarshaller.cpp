@@ -95,11 +95,11 @@ void TestSensorsJsonMarshaller::firstCellRoles()
 {
     const Page page = marshal(7, twoSensors);
     const InfiniteLoadItem *first = page->children.first();
-    QCOMPARE(first->data(ObjectRoles::ObjectType).toInt(), 7);
-    QCOMPARE(first->data(ObjectRoles::Id).toInt(), 11);
+    QCOMPARE(first->data(ObjectRoles::ObjectTypeRole).toInt(), 7);
+    QCOMPARE(first->data(ObjectRoles::ObjIdRole).toInt(), 11);
     QCOMPARE(first->data(ObjectRoles::SecondaryId).toInt(), 40);
-    QCOMPARE(first->data(ObjectRoles::SensorPath).toString(), QStringLiteral("Local > Servers > web01"));
-    const Sensor sensor = first->data(ObjectRoles::Record).value<Sensor>();
+    QCOMPARE(first->data(ObjectRoles::PathRole).toString(), QStringLiteral("Local > Servers > web01"));
+    const Sensor sensor = first->data(ObjectRoles::ObjectRole).value<Sensor>();
     QCOMPARE(sensor.objId(), 11);
     QCOMPARE(sensor.accountSqlId(), 7);
     QCOMPARE(sensor.message(), QStringLiteral("Timeout"));
@@ -110,7 +110,7 @@ void TestSensorsJsonMarshaller::priorityCellHasNoText()
     const Page page = marshal(6, twoSensors);
     const InfiniteLoadItem *priority = page->children.at(page->cellIndex(0, 4));
     QVERIFY(!priority->data(Qt::DisplayRole).isValid());
-    QCOMPARE(priority->data(ObjectRoles::Record).toInt(), 4);
+    QCOMPARE(priority->data(ObjectRoles::ObjectRole).toInt(), 4);
 }
 
 void TestSensorsJsonMarshaller::keyAndFingerprint()
@@ -126,7 +126,7 @@ void TestSensorsJsonMarshaller::keyAndFingerprint()
 void TestSensorsJsonMarshaller::rowsAreIndependent()
 {
     const Page page = marshal(1, twoSensors);
-    const Sensor second = page->children.at(1)->data(ObjectRoles::Record).value<Sensor>();
+    const Sensor second = page->children.at(1)->data(ObjectRoles::ObjectRole).value<Sensor>();
     QCOMPARE(second.message(), QString());
     QCOMPARE(second.lastValueRaw(), 0.0);
     QCOMPARE(second.pathIds(), QList<int>());
