@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
 
@@ -26,6 +27,17 @@ inline std::unique_ptr<Account> account(const SimulatedServer &server)
     account->setPasshash(server.passhash());
     account->setValidity(true, VraxError::None);
     return account;
+}
+
+// The administrator's account registered with the application under sqlId, as the syncs look accounts up.
+inline Account *registeredAccount(const SimulatedServer &server, int sqlId, const QString &serverGuid)
+{
+    std::unique_ptr<Account> owner = account(server);
+    owner->setSqlId(sqlId);
+    owner->setServerGuid(serverGuid);
+    owner->setVersion(QStringLiteral("26.3.128.1300"));
+    CentralInformationManager::instance()->addOrUpdateAccount(owner.release());
+    return CentralInformationManager::instance()->account(sqlId);
 }
 
 // The values the server read for each expected name, against the expected ones; QCOMPARE fails the test.

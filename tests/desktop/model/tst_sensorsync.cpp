@@ -1,0 +1,332 @@
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/model/SensorSync.h"
+#include "desktop/storage/Account.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int AccountId = 7;
+const QString TablePath = QStringLiteral("/api/table.json");
+
+} // namespace
+
+class TestSensorSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstPageFillsTheList();
+    void rowCountsFollowThePages_data();
+    void rowCountsFollowThePages();
+    void settersQueueReloadsOneAtATime();
+    void fetchMoreOfAnotherAccountIsIgnored();
+    void lateReplyDoesNotEndANewerOperation();
+    void requestErrorEmptiesTheListAndEndsTheOperation();
+    void accountValidityDrivesTheList();
+    void searchTermListsTheMatches();
+    void destroyedWhileARequestIsInFlight();
+
+private:
+    // "start+count" of each table request the server received.
+    QStringList pages() const;
+    QStringList sortTexts() const;
+    int rows() const { return m_storage->childCount(m_storage->rootId()); }
+    void start(SensorSync::SyncState expected = SensorSync::Success);
+
+    SimulatedServer m_server;
+    Account *m_account = nullptr;
+    std::unique_ptr<RAMObjectHierarchyStorage> m_storage;
+    std::unique_ptr<SensorSync> m_sync;
+};
+
+void TestSensorSync::initTestCase()
+{
+    qRegisterMetaType<SensorSync::SyncState>("SensorSync::SyncState");
+    QVERIFY(m_server.start());
+    m_account = RequestFixture::registeredAccount(m_server, AccountId, QStringLiteral("{sensors}"));
+}
+
+void TestSensorSync::init()
+{
+    m_account->setValidity(true, VraxError::None);
+    m_server.clearFaults();
+    m_server.clearRequests();
+    m_storage = std::make_unique<RAMObjectHierarchyStorage>(QStringLiteral("sensorStorage"), AccountId);
+    m_sync = std::make_unique<SensorSync>(m_account, RAMObjectDataStorage::instance(), m_storage.get());
+}
+
+void TestSensorSync::cleanup()
+{
+    m_sync.reset();
+    m_storage.reset();
+}
+
+QStringList TestSensorSync::pages() const
+{
+    QStringList result;
+    for (const VraxSim::HttpRequest &request : m_server.requests(TablePath))
+        result.append(request.item(QStringLiteral("start")) + '+' + request.item(QStringLiteral("count")));
+    return result;
+}
+
+QStringList TestSensorSync::sortTexts() const
+{
+    QStringList result;
+    for (const VraxSim::HttpRequest &request : m_server.requests(TablePath))
+        result.append(request.item(QStringLiteral("sortby")));
+    return result;
+}
+
+void TestSensorSync::start(SensorSync::SyncState expected)
+{
+    QSignalSpy state(m_sync.get(), &SensorSync::syncStateChanged);
+    m_sync->init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
+    QVERIFY(state.wait());
+    QTRY_COMPARE(state.last().at(1).value<SensorSync::SyncState>(), expected);
+}
+
+void TestSensorSync::firstPageFillsTheList()
+{
+    QSignalSpy state(m_sync.get(), &SensorSync::syncStateChanged);
+    QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
+    QSignalSpy changes(m_storage.get(), &AbstractObjectHierarchyStorage::childrenModified);
+    start();
+    QCOMPARE(pages(), QStringList { "0+50" });
+    QCOMPARE(m_server.requests(TablePath).first().item("content"), QStringLiteral("sensors"));
+    QCOMPARE(rows(), 50);
+    // 200 sensors on the server: the view may ask for more.
+    QVERIFY(m_storage->data(m_storage->rootId()).moreAvailable());
+    QCOMPARE(m_sync->sensorCount(), 200);
+    QCOMPARE(m_sync->syncState(), SensorSync::Success);
+    QCOMPARE(state.size(), 2);
+    QCOMPARE(state.at(0).at(1).value<SensorSync::SyncState>(), SensorSync::Running);
+    QCOMPARE(count.size(), 1);
+    QCOMPARE(count.first(), QVariantList({ AccountId, 200 }));
+    QVERIFY(!changes.isEmpty());
+
+    // Every row is a sensor of this account, in the server's order (sorted by name).
+    QStringList names;
+    for (const HierarchyId &id : m_storage->children(m_storage->rootId())) {
+        const Sensor sensor = RAMObjectDataStorage::instance()->sensor(m_storage->data(id).storageId());
+        QCOMPARE(sensor.accountSqlId(), AccountId);
+        names.append(sensor.name());
+    }
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+        [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    QCOMPARE(names, sorted);
+}
+
+void TestSensorSync::rowCountsFollowThePages_data()
+{
+    QTest::addColumn<int>("firstPage");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QString>("refreshPage");
+    QTest::addColumn<QString>("nextPage");
+    QTest::addColumn<int>("rowsAfterNext");
+
+    // The refresh reloads the shown rows rounded up to whole pages; the next page ends on a page boundary.
+    QTest::newRow("73 rows, pages of 50") << 73 << 50 << "0+100"
+                                          << "73+77" << 150;
+    QTest::newRow("50 rows, pages of 50") << 50 << 50 << "0+50"
+                                          << "50+50" << 100;
+    QTest::newRow("pages of 10") << 10 << 10 << "0+10"
+                                 << "10+10" << 20;
+    QTest::newRow("the last page is short") << 190 << 50 << "0+200"
+                                            << "190+60" << 200;
+}
+
+void TestSensorSync::rowCountsFollowThePages()
+{
+    QFETCH(int, firstPage);
+    QFETCH(int, pageSize);
+    QFETCH(QString, refreshPage);
+    QFETCH(QString, nextPage);
+    QFETCH(int, rowsAfterNext);
+    m_sync->setPageSize(firstPage);
+    start();
+    QCOMPARE(rows(), firstPage);
+    m_sync->setPageSize(pageSize);
+    m_server.clearRequests();
+    QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
+
+    m_sync->refresh();
+    QVERIFY(count.wait());
+    // Back to firstPage rows: a reload loads one page of the size set at that moment.
+    m_sync->setPageSize(firstPage);
+    m_sync->setSorting(GetSensorsRequest::Status, Qt::AscendingOrder);
+    m_sync->setPageSize(pageSize);
+    QVERIFY(count.wait());
+    QCOMPARE(rows(), firstPage);
+    m_sync->fetchMore(AccountId);
+    QVERIFY(count.wait());
+
+    QCOMPARE(pages(), QStringList({ refreshPage, QStringLiteral("0+%1").arg(firstPage), nextPage }));
+    QCOMPARE(rows(), rowsAfterNext);
+    QCOMPARE(m_storage->data(m_storage->rootId()).moreAvailable(), rowsAfterNext < 200);
+}
+
+void TestSensorSync::settersQueueReloadsOneAtATime()
+{
+    start();
+    m_server.clearRequests();
+    m_server.setFault(TablePath, VraxSim::Fault::delay(150));
+    QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
+    m_sync->refresh();
+    // Three new sortings while the refresh is in flight: three reloads wait, each with the sorting of its turn.
+    m_sync->setSorting(GetSensorsRequest::Status, Qt::AscendingOrder);
+    m_sync->setSorting(GetSensorsRequest::Priority, Qt::DescendingOrder);
+    m_sync->setSorting(GetSensorsRequest::Message, Qt::AscendingOrder);
+    // The same sorting again changes nothing and loads nothing.
+    m_sync->setSorting(GetSensorsRequest::Message, Qt::AscendingOrder);
+    QTRY_COMPARE_WITH_TIMEOUT(count.size(), 4, 10000);
+    QTest::qWait(300);
+    QCOMPARE(count.size(), 4);
+    // Each reload starts from the first page, after the previous one answered.
+    QCOMPARE(pages(), QStringList({ "0+50", "0+50", "0+50", "0+50" }));
+    const QString name = GetSensorsRequest::sortText(GetSensorsRequest::Name, Qt::AscendingOrder);
+    const QString message = GetSensorsRequest::sortText(GetSensorsRequest::Message, Qt::AscendingOrder);
+    QCOMPARE(sortTexts(), QStringList({ name, message, message, message }));
+    QCOMPARE(rows(), 50);
+}
+
+void TestSensorSync::fetchMoreOfAnotherAccountIsIgnored()
+{
+    start();
+    m_server.clearRequests();
+    m_server.setFault(TablePath, VraxSim::Fault::delay(150));
+    QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
+    m_sync->refresh();
+    m_sync->fetchMore(AccountId + 1);
+    QVERIFY(count.wait());
+    QTest::qWait(400);
+    QCOMPARE(pages(), QStringList { "0+50" });
+}
+
+void TestSensorSync::lateReplyDoesNotEndANewerOperation()
+{
+    m_sync->setWatchdogInterval(1500);
+    VraxSim::Fault slow = VraxSim::Fault::delay(2500);
+    slow.times = 1;
+    m_server.setFault(TablePath, slow);
+    QSignalSpy state(m_sync.get(), &SensorSync::syncStateChanged);
+    m_sync->init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
+    // The watchdog gives up on the first page; the stored state stays as it was.
+    QTRY_COMPARE_WITH_TIMEOUT(state.size(), 2, 2400);
+    QCOMPARE(state.last().at(1).value<SensorSync::SyncState>(), SensorSync::Error);
+    QCOMPARE(m_sync->syncState(), SensorSync::Running);
+
+    // A newer operation whose reply never comes is in flight when the late first reply arrives: that reply must
+    // neither end it nor fill the list.
+    QTest::qWait(300);
+    m_server.setFault(TablePath, VraxSim::Fault::of(VraxSim::Fault::NoAnswer));
+    m_sync->refresh();
+    QTest::qWait(1100);
+    QCOMPARE(m_server.requests(TablePath).size(), 2);
+    QCOMPARE(rows(), 0);
+    QCOMPARE(state.size(), 3);
+    QCOMPARE(state.last().at(1).value<SensorSync::SyncState>(), SensorSync::Running);
+}
+
+void TestSensorSync::requestErrorEmptiesTheListAndEndsTheOperation()
+{
+    start();
+    QVERIFY(rows() > 0);
+    VraxSim::Fault failure = VraxSim::Fault::httpStatus(500);
+    failure.times = 1;
+    m_server.setFault(TablePath, failure);
+    QSignalSpy state(m_sync.get(), &SensorSync::syncStateChanged);
+    // The rows as each state is reported: later operations may fill the list again.
+    QList<int> rowsAtState;
+    QList<bool> moreAtState;
+    connect(m_sync.get(), &SensorSync::syncStateChanged, this, [&] {
+        rowsAtState.append(rows());
+        moreAtState.append(m_storage->data(m_storage->rootId()).moreAvailable());
+    });
+    m_sync->refresh();
+    m_sync->refresh();
+    // The queued refresh runs next: the sync is not left busy.
+    QTRY_VERIFY(state.size() >= 3);
+    QCOMPARE(state.at(0).at(1).value<SensorSync::SyncState>(), SensorSync::Running);
+    QCOMPARE(state.at(1).at(1).value<SensorSync::SyncState>(), SensorSync::Error);
+    QCOMPARE(rowsAtState.at(1), 0);
+    QCOMPARE(moreAtState.at(1), false);
+    QCOMPARE(state.at(2).at(1).value<SensorSync::SyncState>(), SensorSync::Running);
+}
+
+void TestSensorSync::accountValidityDrivesTheList()
+{
+    m_account->setValidity(false, VraxError::CouldNotConnect);
+    m_sync = std::make_unique<SensorSync>(m_account, RAMObjectDataStorage::instance(), m_storage.get());
+    QCOMPARE(m_sync->syncState(), SensorSync::Error);
+    QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
+    m_sync->init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
+    QTest::qWait(200);
+    QVERIFY(m_server.requests(TablePath).isEmpty());
+
+    // Valid again: the first page is loaded.
+    m_account->setValidity(true, VraxError::None);
+    QVERIFY(count.wait());
+    QCOMPARE(pages(), QStringList { "0+50" });
+    QCOMPARE(rows(), 50);
+
+    // Invalid: the list is emptied.
+    QSignalSpy changes(m_storage.get(), &AbstractObjectHierarchyStorage::childrenModified);
+    m_account->setValidity(false, VraxError::CouldNotConnect);
+    QTRY_COMPARE(rows(), 0);
+    QVERIFY(!m_storage->data(m_storage->rootId()).moreAvailable());
+}
+
+void TestSensorSync::searchTermListsTheMatches()
+{
+    start();
+    m_server.clearRequests();
+    QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
+    m_sync->setSearchTerm(QStringLiteral("ping"));
+    QVERIFY(count.wait());
+    const QList<VraxSim::HttpRequest> searches = m_server.requests(QStringLiteral("/api/search.htm"));
+    QCOMPARE(searches.size(), 1);
+    QCOMPARE(searches.first().item("searchtype"), QStringLiteral("sensor"));
+    QVERIFY(m_server.requests(TablePath).isEmpty());
+    const int matches = count.last().at(1).toInt();
+    QVERIFY(matches > 0);
+    QCOMPARE(m_sync->sensorCount(), matches);
+    QCOMPARE(rows(), qMin(matches, 50));
+    for (const HierarchyId &id : m_storage->children(m_storage->rootId())) {
+        const Sensor sensor = RAMObjectDataStorage::instance()->sensor(m_storage->data(id).storageId());
+        QVERIFY2(sensor.name().contains(QLatin1String("ping"), Qt::CaseInsensitive), qPrintable(sensor.name()));
+    }
+
+    // A search that finds nothing reports no match and clears the list (the reload empties it first).
+    m_sync->setSearchTerm(QStringLiteral("no such sensor"));
+    QVERIFY(count.wait());
+    QCOMPARE(count.last().at(1).toInt(), 0);
+    QCOMPARE(rows(), 0);
+    QCOMPARE(m_sync->syncState(), SensorSync::Success);
+}
+
+void TestSensorSync::destroyedWhileARequestIsInFlight()
+{
+    m_server.setFault(TablePath, VraxSim::Fault::delay(300));
+    m_sync->init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
+    QTRY_COMPARE(m_server.requests(TablePath).size(), 1);
+    m_sync.reset();
+    // The reply finds nobody; nothing is stored and nothing crashes.
+    QTest::qWait(600);
+    QCOMPARE(rows(), 0);
+}
+
+VRAX_TEST_MAIN(TestSensorSync)
+#include "tst_sensorsync.moc"
