@@ -1,5 +1,6 @@
 #include "TypeRegistration.h"
 
+#include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/Map.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/api/SetActionRequest.h"
@@ -12,6 +13,7 @@
 #include "desktop/model/NotificationsData.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/model/SensorSync.h"
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/Ticket.h"
 #include "desktop/model/TicketHistoryItem.h"
@@ -54,4 +56,7 @@ void registerApplicationTypes()
     qRegisterMetaType<QList<int>>();
     qRegisterMetaType<SetActionRequest::Action>("SetActionRequest::Action");
     qRegisterMetaType<GraphParameters>();
+    // The sensor sync is initialised and reports across threads under these names.
+    qRegisterMetaType<GetSensorsRequest::SortBy>("GetSensorsRequest::SortBy");
+    qRegisterMetaType<SensorSync::SyncState>("SensorSync::SyncState");
 }

@@ -45,7 +45,8 @@ private slots:
                  "CentralInformationManager::UpdateType", "Vrax::EditionType", "StatusStore", "Sensor", "PGDObject",
                  "QList<Sensor>", "QList<Ticket>", "QList<PGDObject>", "LibraryNode", "LogEntry", "Ticket",
                  "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "QList<Map*>",
-                 "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters" })
+                 "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters",
+                 "GetSensorsRequest::SortBy", "SensorSync::SyncState" })
             QTest::newRow(name) << QByteArray(name);
     }
 
