@@ -171,41 +171,74 @@ void GenericSync::toggleFavorite(const StorageId &storageId)
     start(request, requester, &GenericSync::toggleFavoriteSuccess, &GenericSync::toggleFavoriteFail);
 }
 
-void GenericSync::renameObjectSuccess()
+void GenericSync::updateRecord(const StorageId &id, const RecordEdit &edit)
 {
-    QVariant idValue;
-    QVariant name;
-    QObject *requester = finishRequest(&idValue, GenericSyncProperties::name, &name);
-    const StorageId id = idValue.value<StorageId>();
-    if (const QSharedPointer<Account> account = this->account()) {
-        const AccountKey key = accountIdentifier(account.data());
-        switch (id.type()) {
-        case Vrax::ProbeType:
-        case Vrax::GroupType:
-        case Vrax::DeviceType: {
+    const QSharedPointer<Account> account = this->account();
+    if (!account)
+        return;
+    const AccountKey key = accountIdentifier(account.data());
+    switch (id.type()) {
+    case Vrax::ProbeType:
+    case Vrax::GroupType:
+    case Vrax::DeviceType:
+        if (edit.pgd) {
             PGDObject object = m_dataStorage->pgdObject(id);
-            object.setName(name.toString());
+            edit.pgd(object);
             m_dataStorage->updateItem(object, key);
-            break;
         }
-        case Vrax::SensorType: {
-            Sensor sensor = m_dataStorage->sensor(id);
-            sensor.setName(name.toString());
-            m_dataStorage->updateItem(sensor, key);
-            break;
-        }
-        case Vrax::LibraryNodeType:
-        case Vrax::LinkedLibraryNodeType: {
+        break;
+    case Vrax::SensorType: {
+        Sensor sensor = m_dataStorage->sensor(id);
+        edit.sensor(sensor);
+        m_dataStorage->updateItem(sensor, key);
+        break;
+    }
+    case Vrax::LibraryNodeType:
+    case Vrax::LinkedLibraryNodeType:
+        if (edit.library) {
             LibraryNode node = m_dataStorage->libraryNode(id);
-            node.setName(name.toString());
+            edit.library(node);
             m_dataStorage->updateItem(node, key, id.type() == Vrax::LinkedLibraryNodeType);
-            break;
+        } else {
+            qWarning() << edit.libraryRefusal;
         }
-        default:
+        break;
+    case Vrax::TicketObjectType:
+        if (edit.ticket) {
+            Ticket ticket = m_dataStorage->ticket(id);
+            edit.ticket(ticket);
+            m_dataStorage->updateItem(ticket, key);
+        } else if (edit.ticketRefusal) {
+            qWarning() << edit.ticketRefusal;
+        } else {
             GenericSyncProperties::warnUnsupported(id.type());
         }
+        break;
+    default:
+        GenericSyncProperties::warnUnsupported(id.type());
     }
-    post(requester, RenameSucceeded);
+}
+
+void GenericSync::finishEdit(
+    const char *valueName, int successEvent, const std::function<RecordEdit(const QVariant &)> &makeEdit)
+{
+    QVariant idValue;
+    QVariant value;
+    QObject *requester = finishRequest(&idValue, valueName, &value);
+    updateRecord(idValue.value<StorageId>(), makeEdit(value));
+    post(requester, successEvent);
+}
+
+void GenericSync::renameObjectSuccess()
+{
+    finishEdit(GenericSyncProperties::name, RenameSucceeded, [](const QVariant &value) {
+        const QString name = value.toString();
+        RecordEdit edit;
+        edit.pgd = [name](PGDObject &object) { object.setName(name); };
+        edit.sensor = [name](Sensor &sensor) { sensor.setName(name); };
+        edit.library = [name](LibraryNode &node) { node.setName(name); };
+        return edit;
+    });
 }
 
 void GenericSync::renameObjectFail()
@@ -215,35 +248,14 @@ void GenericSync::renameObjectFail()
 
 void GenericSync::updateCommentSuccess()
 {
-    QVariant idValue;
-    QVariant comment;
-    QObject *requester = finishRequest(&idValue, GenericSyncProperties::comment, &comment);
-    const StorageId id = idValue.value<StorageId>();
-    if (const QSharedPointer<Account> account = this->account()) {
-        const AccountKey key = accountIdentifier(account.data());
-        switch (id.type()) {
-        case Vrax::ProbeType:
-        case Vrax::GroupType:
-        case Vrax::DeviceType:
-            break;
-        case Vrax::SensorType: {
-            Sensor sensor = m_dataStorage->sensor(id);
-            sensor.setComments(comment.toString());
-            m_dataStorage->updateItem(sensor, key);
-            break;
-        }
-        case Vrax::LibraryNodeType:
-        case Vrax::LinkedLibraryNodeType: {
-            LibraryNode node = m_dataStorage->libraryNode(id);
-            node.setComments(comment.toString());
-            m_dataStorage->updateItem(node, key, id.type() == Vrax::LinkedLibraryNodeType);
-            break;
-        }
-        default:
-            GenericSyncProperties::warnUnsupported(id.type());
-        }
-    }
-    post(requester, CommentSucceeded);
+    // Probes, groups and devices show no comment here: theirs is left as it is.
+    finishEdit(GenericSyncProperties::comment, CommentSucceeded, [](const QVariant &value) {
+        const QString comment = value.toString();
+        RecordEdit edit;
+        edit.sensor = [comment](Sensor &sensor) { sensor.setComments(comment); };
+        edit.library = [comment](LibraryNode &node) { node.setComments(comment); };
+        return edit;
+    });
 }
 
 void GenericSync::updateCommentFail()
@@ -268,42 +280,15 @@ void GenericSync::deleteObjectsFail()
 
 void GenericSync::setPrioritySuccess()
 {
-    QVariant idValue;
-    QVariant priority;
-    QObject *requester = finishRequest(&idValue, GenericSyncProperties::priority, &priority);
-    const StorageId id = idValue.value<StorageId>();
-    if (const QSharedPointer<Account> account = this->account()) {
-        const AccountKey key = accountIdentifier(account.data());
-        switch (id.type()) {
-        case Vrax::ProbeType:
-        case Vrax::GroupType:
-        case Vrax::DeviceType: {
-            PGDObject object = m_dataStorage->pgdObject(id);
-            object.setPriority(priority.toInt());
-            m_dataStorage->updateItem(object, key);
-            break;
-        }
-        case Vrax::SensorType: {
-            Sensor sensor = m_dataStorage->sensor(id);
-            sensor.setPriority(priority.toInt());
-            m_dataStorage->updateItem(sensor, key);
-            break;
-        }
-        case Vrax::LibraryNodeType:
-        case Vrax::LinkedLibraryNodeType:
-            qWarning() << "Libraries have no priority status.";
-            break;
-        case Vrax::TicketObjectType: {
-            Ticket ticket = m_dataStorage->ticket(id);
-            ticket.setPriority(priority.toInt());
-            m_dataStorage->updateItem(ticket, key);
-            break;
-        }
-        default:
-            GenericSyncProperties::warnUnsupported(id.type());
-        }
-    }
-    post(requester, PrioritySucceeded);
+    finishEdit(GenericSyncProperties::priority, PrioritySucceeded, [](const QVariant &value) {
+        const int priority = value.toInt();
+        RecordEdit edit;
+        edit.pgd = [priority](PGDObject &object) { object.setPriority(priority); };
+        edit.sensor = [priority](Sensor &sensor) { sensor.setPriority(priority); };
+        edit.ticket = [priority](Ticket &ticket) { ticket.setPriority(priority); };
+        edit.libraryRefusal = "Libraries have no priority status.";
+        return edit;
+    });
 }
 
 void GenericSync::setPriorityFail()
@@ -313,36 +298,14 @@ void GenericSync::setPriorityFail()
 
 void GenericSync::toggleFavoriteSuccess()
 {
-    QVariant idValue;
-    QObject *requester = finishRequest(&idValue);
-    const StorageId id = idValue.value<StorageId>();
-    if (const QSharedPointer<Account> account = this->account()) {
-        const AccountKey key = accountIdentifier(account.data());
-        switch (id.type()) {
-        case Vrax::ProbeType:
-        case Vrax::GroupType:
-        case Vrax::DeviceType: {
-            PGDObject object = m_dataStorage->pgdObject(id);
-            object.setFavorite(!object.favorite());
-            m_dataStorage->updateItem(object, key);
-            break;
-        }
-        case Vrax::SensorType: {
-            Sensor sensor = m_dataStorage->sensor(id);
-            sensor.setFavorite(!sensor.favorite());
-            m_dataStorage->updateItem(sensor, key);
-            break;
-        }
-        case Vrax::LibraryNodeType:
-        case Vrax::LinkedLibraryNodeType:
-        case Vrax::TicketObjectType:
-            qWarning() << "Tickets/Libraries have no favorite status.";
-            break;
-        default:
-            GenericSyncProperties::warnUnsupported(id.type());
-        }
-    }
-    post(requester, FavoriteSucceeded);
+    finishEdit(nullptr, FavoriteSucceeded, [](const QVariant &) {
+        RecordEdit edit;
+        edit.pgd = [](PGDObject &object) { object.setFavorite(!object.favorite()); };
+        edit.sensor = [](Sensor &sensor) { sensor.setFavorite(!sensor.favorite()); };
+        edit.libraryRefusal = "Tickets/Libraries have no favorite status.";
+        edit.ticketRefusal = edit.libraryRefusal;
+        return edit;
+    });
 }
 
 void GenericSync::toggleFavoriteFail()

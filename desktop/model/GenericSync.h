@@ -4,8 +4,13 @@
 
 #include <QObject>
 #include <QSharedPointer>
+#include <functional>
 
 class AbstractObjectDataStorage;
+class LibraryNode;
+class PGDObject;
+class Sensor;
+class Ticket;
 class Account;
 class BaseRequest;
 class QNetworkAccessManager;
@@ -55,7 +60,24 @@ private slots:
     void toggleFavoriteFail();
 
 private:
+    // How a confirmed action changes each kind of record. A kind without a change is left alone, with the refusal
+    // logged when there is one; tickets without either are not supported.
+    struct RecordEdit
+    {
+        std::function<void(PGDObject &)> pgd;
+        std::function<void(Sensor &)> sensor;
+        std::function<void(LibraryNode &)> library;
+        std::function<void(Ticket &)> ticket;
+        const char *libraryRefusal = nullptr;
+        const char *ticketRefusal = nullptr;
+    };
+
     QSharedPointer<Account> account() const;
+    // Mirrors a change the server confirmed in the cached record, whose signals reach the views.
+    void updateRecord(const StorageId &id, const RecordEdit &edit);
+    // Ends an action's request: the edit built from the request's value is applied and the requester told.
+    void finishEdit(
+        const char *valueName, int successEvent, const std::function<RecordEdit(const QVariant &)> &makeEdit);
     // The account when it exists and the object has a server number (in objId); otherwise posts the failure to the
     // requester and gives null.
     QSharedPointer<Account> usableAccount(const StorageId &storageId, int failureEvent, int *objId);
