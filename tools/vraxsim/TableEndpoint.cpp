@@ -352,12 +352,14 @@ QList<QJsonObject> TableEndpoint::libraryRows(int id) const
         }
         return rows;
     }
-    // A library shows the devices of its sensors as linked entries below one node.
+    // A library shows the devices of its sensors as linked entries below one node. Paths begin with the libraries'
+    // parent, as the servers write them.
+    const int librariesParent = -6;
     const int node = id * 10 + 1;
     QJsonObject nodeRow;
     nodeRow.insert(QStringLiteral("objid"), node);
     nodeRow.insert(QStringLiteral("name"), QStringLiteral("All"));
-    nodeRow.insert(QStringLiteral("probegroupdevice"), QJsonArray { id, node });
+    nodeRow.insert(QStringLiteral("probegroupdevice"), QJsonArray { librariesParent, id, node });
     nodeRow.insert(QStringLiteral("basetype"), QStringLiteral("node"));
     nodeRow.insert(QStringLiteral("libkind"), QStringLiteral("node"));
     rows.append(nodeRow);
@@ -374,7 +376,7 @@ QList<QJsonObject> TableEndpoint::libraryRows(int id) const
         QJsonObject row;
         row.insert(QStringLiteral("objid"), m_data.at(device).id);
         row.insert(QStringLiteral("name"), m_data.at(device).name);
-        row.insert(QStringLiteral("probegroupdevice"), QJsonArray { id, node, m_data.at(device).id });
+        row.insert(QStringLiteral("probegroupdevice"), QJsonArray { librariesParent, id, node, m_data.at(device).id });
         row.insert(QStringLiteral("basetype"), QStringLiteral("device"));
         row.insert(QStringLiteral("libkind"), QStringLiteral("linked"));
         row.insert(QStringLiteral("liblinkedid"), m_data.at(device).id);
