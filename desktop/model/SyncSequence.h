@@ -46,6 +46,8 @@ public:
     // The operation continues with a follow-up request of its own.
     void continueWith(QObject *request) { begin(m_ongoing, request); }
     bool isCurrent(const QObject *request) const { return request && m_current == request; }
+    // True inside finish while it starts queued events: a nested finish has not ended the sequence.
+    bool isDraining() const { return m_draining; }
 
     // Ends the running operation and starts queued ones until one of them sends a request or the queue is empty.
     // start returns false for an event type the sync does not know. Operations that find their account unusable

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "desktop/dashboard/SensorChannelListEntry.h"
+#include "desktop/model/ReadWriteLockable.h"
+
+#include <QList>
+#include <QObject>
+
+// The shared store of the sensor and channel data of the sensor-channel widgets, one entry per key. The widgets
+// register keys, the accounts' syncs fill the entries, and every change is announced after the lock is released.
+// Safe to call from any thread.
+class SensorChannelListStorage : public QObject, public ReadWriteLockable
+{
+    Q_OBJECT
+
+public:
+    explicit SensorChannelListStorage(QObject *parent = nullptr);
+    ~SensorChannelListStorage() override;
+
+    // The application's storage, created on the first call; released at shut-down.
+    static SensorChannelListStorage *instance();
+    static void releaseInstance();
+
+    QList<SensorChannelListId> ids() const;
+    SensorChannelListEntry item(const SensorChannelListId &id) const;
+    void addItem(const SensorChannelListId &id);
+    // Writes the parts of the fresh entry that differ from the stored one.
+    void updateItem(const SensorChannelListId &id, const SensorChannelListEntry &entry);
+    void removeItem(const SensorChannelListId &id);
+
+signals:
+    void itemAdded(const SensorChannelListId &id);
+    void itemChannelsUpdated(const SensorChannelListId &id);
+    void itemSensorUpdated(const SensorChannelListId &id);
+    void itemRemoved(const SensorChannelListId &id);
+
+private:
+    int indexOf(const SensorChannelListId &id) const;
+
+    QList<SensorChannelListEntry> m_entries;
+};

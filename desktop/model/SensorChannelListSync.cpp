@@ -1,0 +1,220 @@
+#include "desktop/model/SensorChannelListSync.h"
+
+#include "desktop/api/GetChannelsRequest.h"
+#include "desktop/api/GetSensorsByIdRequest.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/dashboard/SensorChannelListStorage.h"
+#include "desktop/storage/Account.h"
+
+#include <QJsonArray>
+
+SensorChannelListSync::SensorChannelListSync(
+    int sqlId, SensorChannelListStorage *storage, QNetworkAccessManager *manager)
+    : m_sqlId(sqlId)
+    , m_storage(storage)
+    , m_manager(manager)
+{ }
+
+bool SensorChannelListSync::isServerReachable() const
+{
+    const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(m_sqlId);
+    return !(account && !account->isValid() && account->errorCode() == VraxError::CouldNotConnect);
+}
+
+void SensorChannelListSync::init()
+{
+    m_sequence.init(
+        this, [this] { networkRequestTimedOut(); }, m_watchdogMs);
+    connect(EventBus::instance(), &EventBus::refresh, this, &SensorChannelListSync::reloadServer, Qt::QueuedConnection);
+    const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(m_sqlId);
+    if (!account)
+        return;
+    m_serverReachable = isServerReachable();
+    connect(account.data(), &Account::validityChanged, this, &SensorChannelListSync::accountValidityChanged,
+        Qt::QueuedConnection);
+    connect(
+        m_storage, &SensorChannelListStorage::itemAdded, this, &SensorChannelListSync::itemAdded, Qt::QueuedConnection);
+    connect(m_storage, &SensorChannelListStorage::itemRemoved, this, &SensorChannelListSync::itemRemoved,
+        Qt::QueuedConnection);
+    for (const SensorChannelListId &id : m_storage->ids()) {
+        const SensorChannelListEntry entry = m_storage->item(id);
+        if (entry.isValid() && entry.accountSqlId() == m_sqlId)
+            m_trackedIds.append(id);
+    }
+    enqueueAll();
+}
+
+void SensorChannelListSync::reloadServer(int sqlId, bool automatic)
+{
+    Q_UNUSED(automatic)
+    if (sqlId == m_sqlId && m_serverReachable)
+        enqueueAll();
+}
+
+void SensorChannelListSync::accountValidityChanged()
+{
+    const bool wasReachable = m_serverReachable;
+    m_serverReachable = isServerReachable();
+    if (!wasReachable && m_serverReachable)
+        enqueueAll();
+}
+
+void SensorChannelListSync::itemAdded(const SensorChannelListId &id)
+{
+    const SensorChannelListEntry entry = m_storage->item(id);
+    if (!entry.isValid() || entry.accountSqlId() != m_sqlId)
+        return;
+    m_trackedIds.append(id);
+    enqueueItem(id);
+}
+
+void SensorChannelListSync::itemRemoved(const SensorChannelListId &id)
+{
+    m_trackedIds.removeOne(id);
+}
+
+void SensorChannelListSync::enqueueAll()
+{
+    for (const SensorChannelListId &id : std::as_const(m_trackedIds)) {
+        m_sequence.enqueue({ LoadSensor, id });
+        m_sequence.enqueue({ LoadChannels, id });
+    }
+    if (!m_sequence.isBusy())
+        finishSequence();
+}
+
+void SensorChannelListSync::enqueueItem(const SensorChannelListId &id)
+{
+    m_sequence.enqueue({ LoadSensor, id });
+    m_sequence.enqueue({ LoadChannels, id });
+    if (!m_sequence.isBusy())
+        finishSequence();
+}
+
+bool SensorChannelListSync::startEvent(const Event &event)
+{
+    switch (event.type) {
+    case LoadSensor:
+        requestSensor(event.id);
+        return true;
+    case LoadChannels:
+        requestChannels(event.id);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SensorChannelListSync::finishSequence()
+{
+    m_sequence.finish([this](const Event &event) { return startEvent(event); });
+    if (!m_sequence.isBusy() && !m_sequence.isDraining())
+        setState(SyncState::Finished);
+}
+
+void SensorChannelListSync::setState(SyncState state)
+{
+    m_state.storeRelaxed(int(state));
+    emit syncStateChanged(m_sqlId, state);
+}
+
+void SensorChannelListSync::sent(int operation, const SensorChannelListId &id, QObject *request)
+{
+    m_currentId = id;
+    m_sequence.begin(operation, request);
+    setState(SyncState::Running);
+}
+
+void SensorChannelListSync::requestSensor(const SensorChannelListId &id)
+{
+    const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(m_sqlId);
+    const SensorChannelListEntry entry = m_storage->item(id);
+    // An entry removed meanwhile has nothing to fill: its object id would be -1.
+    if (!account || !account->isValid() || !entry.isValid()) {
+        finishSequence();
+        return;
+    }
+    auto *request = new GetSensorsByIdRequest(m_manager, account.data(), { entry.sensorObjId() }, this);
+    connect(
+        request, &AbstractRequest::jsonReceived, this, &SensorChannelListSync::sensorReceived, Qt::QueuedConnection);
+    connect(request, &BaseRequest::error, this, &SensorChannelListSync::requestError, Qt::QueuedConnection);
+    request->go();
+    sent(LoadSensor, id, request);
+}
+
+void SensorChannelListSync::requestChannels(const SensorChannelListId &id)
+{
+    const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(m_sqlId);
+    const SensorChannelListEntry entry = m_storage->item(id);
+    // Raw status 0: the server did not return the sensor, so it has no channels to ask for.
+    if (!account || !account->isValid() || !entry.sensor() || entry.sensor()->statusRaw() == 0) {
+        finishSequence();
+        return;
+    }
+    auto *request = new GetChannelsRequest(m_manager, account.data(), entry.sensorObjId(), false, true, this);
+    connect(request, &GetChannelsRequest::channelsReceived, this, &SensorChannelListSync::sensorChannelsReceived,
+        Qt::QueuedConnection);
+    connect(request, &BaseRequest::error, this, &SensorChannelListSync::requestError, Qt::QueuedConnection);
+    request->go();
+    sent(LoadChannels, id, request);
+}
+
+bool SensorChannelListSync::takeCurrentSender()
+{
+    QObject *request = sender();
+    if (request)
+        request->deleteLater();
+    // A reply after the watchdog moved on would be written into the entry of a later request.
+    return m_sequence.isCurrent(request);
+}
+
+void SensorChannelListSync::sensorReceived(const QJsonObject &jsonObj)
+{
+    if (!takeCurrentSender())
+        return;
+    SensorChannelListEntry entry = m_storage->item(m_currentId);
+    Sensor sensor;
+    sensor.setStatusRaw(0);
+    sensor.setAccountSqlId(entry.accountSqlId());
+    sensor.setObjId(entry.sensorObjId());
+    const QJsonArray rows = jsonObj.value(QLatin1String("multiobj")).toArray();
+    if (!rows.isEmpty())
+        sensor.readJson(rows.first().toObject());
+    entry.setSensor(QSharedPointer<const Sensor>::create(sensor));
+    m_storage->updateItem(m_currentId, entry);
+    finishSequence();
+}
+
+void SensorChannelListSync::sensorChannelsReceived(const ChannelList &channels, bool showHidden)
+{
+    Q_UNUSED(showHidden)
+    // The records are ours from here on, also when the reply comes too late to be used.
+    QList<QSharedPointer<const Channel>> shared;
+    shared.reserve(channels.size());
+    for (Channel *channel : channels)
+        shared.append(QSharedPointer<const Channel>(channel));
+    if (!takeCurrentSender())
+        return;
+    SensorChannelListEntry entry = m_storage->item(m_currentId);
+    entry.setChannels(shared);
+    m_storage->updateItem(m_currentId, entry);
+    finishSequence();
+}
+
+void SensorChannelListSync::requestError(VraxError::ErrorCode code, const QString &message)
+{
+    Q_UNUSED(code)
+    Q_UNUSED(message)
+    if (takeCurrentSender())
+        finishSequence();
+}
+
+void SensorChannelListSync::networkRequestTimedOut()
+{
+    if (m_sequence.isBusy())
+        qDebug() << Q_FUNC_INFO << "no reply within the time-out of operation" << m_sequence.ongoingOperation();
+    else
+        qWarning() << Q_FUNC_INFO << "the watchdog ran out while no operation was going on";
+    finishSequence();
+}

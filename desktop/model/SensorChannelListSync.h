@@ -1,0 +1,82 @@
+#pragma once
+
+#include "desktop/api/VraxError.h"
+#include "desktop/dashboard/SensorChannelListEntry.h"
+#include "desktop/model/Channel.h"
+#include "desktop/model/SyncSequence.h"
+
+#include <QJsonObject>
+#include <QObject>
+
+class SensorChannelListStorage;
+class QNetworkAccessManager;
+
+// Fills the sensor-channel entries of one account: for every entry the sensor record, then the channels of a
+// sensor the server still has, one request at a time, when the sync starts, after every refresh of the account
+// and as soon as an entry is added. Lives on the account's worker thread.
+class SensorChannelListSync : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class SyncState { Running = 0, Finished = 1 };
+    Q_ENUM(SyncState)
+
+    enum EventType { None = 0, LoadSensor = 1, LoadChannels = 2 };
+    Q_ENUM(EventType)
+
+    struct Event
+    {
+        int type = None;
+        SensorChannelListId id;
+    };
+
+    SensorChannelListSync(int sqlId, SensorChannelListStorage *storage, QNetworkAccessManager *manager);
+
+    // Read from other threads.
+    SyncState syncState() const { return SyncState(m_state.loadRelaxed()); }
+
+    // For tests: the watchdog's interval, before init.
+    void setWatchdogInterval(int ms) { m_watchdogMs = ms; }
+
+signals:
+    void syncStateChanged(int sqlId, SensorChannelListSync::SyncState newState);
+
+public slots:
+    void init();
+    void reloadServer(int sqlId, bool automatic);
+
+private slots:
+    void networkRequestTimedOut();
+    void sensorReceived(const QJsonObject &jsonObj);
+    void sensorChannelsReceived(const ChannelList &channels, bool showHidden);
+    void accountValidityChanged();
+    void requestError(VraxError::ErrorCode code, const QString &message);
+    void itemAdded(const SensorChannelListId &id);
+    void itemRemoved(const SensorChannelListId &id);
+
+private:
+    bool isServerReachable() const;
+    void finishSequence();
+    bool startEvent(const Event &event);
+    void requestSensor(const SensorChannelListId &id);
+    void requestChannels(const SensorChannelListId &id);
+    void sent(int operation, const SensorChannelListId &id, QObject *request);
+    void enqueueAll();
+    void enqueueItem(const SensorChannelListId &id);
+    void setState(SyncState state);
+    // Releases the sender; true when it is the request the running operation waits for.
+    bool takeCurrentSender();
+
+    const int m_sqlId;
+    SensorChannelListStorage *const m_storage;
+    QNetworkAccessManager *const m_manager;
+    SyncSequence<Event> m_sequence;
+    QList<SensorChannelListId> m_trackedIds;
+    SensorChannelListId m_currentId;
+    bool m_serverReachable = true;
+    QAtomicInt m_state { int(SyncState::Finished) };
+    int m_watchdogMs = SyncSequence<Event>::WatchdogMs;
+};
+
+Q_DECLARE_METATYPE(SensorChannelListSync::SyncState)

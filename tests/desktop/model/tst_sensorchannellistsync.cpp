@@ -1,0 +1,182 @@
+#include "desktop/core/EventBus.h"
+#include "desktop/dashboard/SensorChannelListStorage.h"
+#include "desktop/model/SensorChannelListSync.h"
+#include "desktop/storage/Account.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int AccountId = 11;
+constexpr int MissingSensor = 987654;
+
+} // namespace
+
+class TestSensorChannelListSync : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void passFillsEveryEntryOfTheAccount();
+    void addedEntryIsFilledAtOnce();
+    void refreshWithoutEntriesFinishesAtOnce();
+    void refusedAccountDropsEveryEvent();
+
+private:
+    // "sensor:<id>" and "channels:<id>" for each request the server received, in order.
+    QStringList log() const;
+    void waitForFinished();
+
+    SimulatedServer m_server;
+    Account *m_account = nullptr;
+    int m_sensor = -1;
+    QNetworkAccessManager m_manager;
+    std::unique_ptr<SensorChannelListStorage> m_storage;
+    std::unique_ptr<SensorChannelListSync> m_sync;
+};
+
+void TestSensorChannelListSync::initTestCase()
+{
+    qRegisterMetaType<SensorChannelListId>();
+    qRegisterMetaType<SensorChannelListSync::SyncState>();
+    QVERIFY(m_server.start());
+    m_account = RequestFixture::registeredAccount(m_server, AccountId, QStringLiteral("{channels}"));
+    m_server.simulation().withState([&](VraxSim::DataSet &data, auto &, auto &) {
+        for (const VraxSim::Node &node : data.nodes()) {
+            if (node.kind == VraxSim::NodeKind::Sensor && node.alive) {
+                m_sensor = node.id;
+                return;
+            }
+        }
+    });
+    QVERIFY(m_sensor > 0);
+}
+
+void TestSensorChannelListSync::init()
+{
+    m_account->setValidity(true, VraxError::None);
+    m_server.clearFaults();
+    m_server.clearRequests();
+    m_storage = std::make_unique<SensorChannelListStorage>();
+    m_sync = std::make_unique<SensorChannelListSync>(AccountId, m_storage.get(), &m_manager);
+}
+
+void TestSensorChannelListSync::cleanup()
+{
+    m_sync.reset();
+    m_storage.reset();
+}
+
+QStringList TestSensorChannelListSync::log() const
+{
+    QStringList result;
+    for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/api/table.json"))) {
+        const QString content = request.item(QStringLiteral("content"));
+        if (content == QLatin1String("multiobj"))
+            result.append(QStringLiteral("sensor:") + request.item(QStringLiteral("ids")));
+        else
+            result.append(content + ':' + request.item(QStringLiteral("id")));
+    }
+    return result;
+}
+
+void TestSensorChannelListSync::waitForFinished()
+{
+    QSignalSpy state(m_sync.get(), &SensorChannelListSync::syncStateChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty()
+            && state.last().at(1).value<SensorChannelListSync::SyncState>()
+                == SensorChannelListSync::SyncState::Finished,
+        10000);
+}
+
+void TestSensorChannelListSync::passFillsEveryEntryOfTheAccount()
+{
+    const SensorChannelListId all { AccountId, m_sensor, {} };
+    const SensorChannelListId missing { AccountId, MissingSensor, {} };
+    const SensorChannelListId otherAccount { AccountId + 1, m_sensor, {} };
+    for (const SensorChannelListId &id : { all, missing, otherAccount })
+        m_storage->addItem(id);
+    QSignalSpy sensorUpdates(m_storage.get(), &SensorChannelListStorage::itemSensorUpdated);
+    m_sync->init();
+    waitForFinished();
+
+    const QString sensor = QString::number(m_sensor);
+    // Sensor first, then its channels; a sensor the server does not have gets no channel request; the entry of
+    // another account is not this sync's.
+    QCOMPARE(
+        log(), QStringList({ "sensor:" + sensor, "channels:" + sensor, "sensor:" + QString::number(MissingSensor) }));
+    const SensorChannelListEntry filled = m_storage->item(all);
+    QVERIFY(filled.sensor());
+    QCOMPARE(filled.sensor()->objId(), m_sensor);
+    QVERIFY(filled.sensor()->statusRaw() >= 1);
+    QVERIFY(!filled.channels().isEmpty());
+    const SensorChannelListEntry gone = m_storage->item(missing);
+    QCOMPARE(gone.sensor()->statusRaw(), 0);
+    QCOMPARE(gone.sensor()->objId(), MissingSensor);
+    QVERIFY(!m_storage->item(otherAccount).sensor());
+    QCOMPARE(sensorUpdates.size(), 2);
+
+    // A refresh runs the same pass again.
+    m_server.clearRequests();
+    emit EventBus::instance()->refresh(AccountId, true);
+    waitForFinished();
+    QCOMPARE(log().size(), 3);
+}
+
+void TestSensorChannelListSync::addedEntryIsFilledAtOnce()
+{
+    const SensorChannelListId all { AccountId, m_sensor, {} };
+    m_storage->addItem(all);
+    m_sync->init();
+    waitForFinished();
+    const QList<QSharedPointer<const Channel>> channels = m_storage->item(all).channels();
+    QVERIFY(channels.size() >= 2);
+
+    // A widget picks two of the channels, listed in the other order.
+    const QList<int> chosen { channels.at(1)->id(), channels.at(0)->id() };
+    const SensorChannelListId some { AccountId, m_sensor, chosen };
+    m_server.clearRequests();
+    QSignalSpy channelUpdates(m_storage.get(), &SensorChannelListStorage::itemChannelsUpdated);
+    m_storage->addItem(some);
+    QTRY_COMPARE(channelUpdates.size(), 1);
+    QCOMPARE(log().size(), 2);
+    QList<int> stored;
+    for (const auto &channel : m_storage->item(some).channels())
+        stored.append(channel->id());
+    QCOMPARE(stored, QList<int>({ channels.at(0)->id(), channels.at(1)->id() }));
+}
+
+void TestSensorChannelListSync::refreshWithoutEntriesFinishesAtOnce()
+{
+    QSignalSpy state(m_sync.get(), &SensorChannelListSync::syncStateChanged);
+    m_sync->init();
+    QCOMPARE(state.size(), 1);
+    QCOMPARE(state.first().at(1).value<SensorChannelListSync::SyncState>(), SensorChannelListSync::SyncState::Finished);
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+void TestSensorChannelListSync::refusedAccountDropsEveryEvent()
+{
+    m_storage->addItem({ AccountId, m_sensor, {} });
+    m_storage->addItem({ AccountId, MissingSensor, {} });
+    m_account->setValidity(false, VraxError::Unknown);
+    QSignalSpy state(m_sync.get(), &SensorChannelListSync::syncStateChanged);
+    m_sync->init();
+    // Not a connection failure: the events are queued and each one is dropped without a request.
+    QCOMPARE(state.size(), 1);
+    QCOMPARE(state.first().at(1).value<SensorChannelListSync::SyncState>(), SensorChannelListSync::SyncState::Finished);
+    QTest::qWait(100);
+    QVERIFY(m_server.requests().isEmpty());
+}
+
+VRAX_TEST_MAIN(TestSensorChannelListSync)
+#include "tst_sensorchannellistsync.moc"
