@@ -5,6 +5,7 @@
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/api/SetActionRequest.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/SensorChannelListEntry.h"
 #include "desktop/dialogs/UserGroup.h"
 #include "desktop/lifecycle/UpdateInfo.h"
 #include "desktop/model/Channel.h"
@@ -13,6 +14,7 @@
 #include "desktop/model/NotificationsData.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/model/SensorChannelListSync.h"
 #include "desktop/model/SensorSync.h"
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/Ticket.h"
@@ -59,4 +61,7 @@ void registerApplicationTypes()
     // The sensor sync is initialised and reports across threads under these names.
     qRegisterMetaType<GetSensorsRequest::SortBy>("GetSensorsRequest::SortBy");
     qRegisterMetaType<SensorSync::SyncState>("SensorSync::SyncState");
+    // Sensor-channel entries are announced to the accounts' worker threads, which report back.
+    qRegisterMetaType<SensorChannelListId>("SensorChannelListId");
+    qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");
 }

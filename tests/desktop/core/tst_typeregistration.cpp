@@ -46,7 +46,8 @@ private slots:
                  "QList<Sensor>", "QList<Ticket>", "QList<PGDObject>", "LibraryNode", "LogEntry", "Ticket",
                  "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "QList<Map*>",
                  "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters",
-                 "GetSensorsRequest::SortBy", "SensorSync::SyncState" })
+                 "GetSensorsRequest::SortBy", "SensorSync::SyncState", "SensorChannelListId",
+                 "SensorChannelListSync::SyncState" })
             QTest::newRow(name) << QByteArray(name);
     }
 
