@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
 
@@ -25,6 +26,22 @@ inline std::unique_ptr<Account> account(const SimulatedServer &server)
     account->setUsername(server.user());
     account->setPasshash(server.passhash());
     account->setValidity(true, VraxError::None);
+    return account;
+}
+
+// An account of one of the simulated server's users, registered under the database id by which views and windows
+// look it up; the registry owns it.
+inline Account *registeredAccount(const SimulatedServer &server, int sqlId, const QString &user = QString())
+{
+    const QString name = user.isEmpty() ? server.user() : user;
+    auto *account = new Account;
+    account->setSqlId(sqlId);
+    account->setName(QStringLiteral("Simulated %1").arg(name));
+    account->setServer(server.url());
+    account->setUsername(name);
+    account->setPasshash(server.passhash(name));
+    account->setValidity(true, VraxError::None);
+    CentralInformationManager::instance()->addOrUpdateAccount(account);
     return account;
 }
 
