@@ -6,12 +6,14 @@
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/MapsView.h"
 #include "desktop/windows/Navigator.h"
+#include "desktop/windows/WebWindow.h"
 #include "shared/AppSettings.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QInputDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -225,6 +227,45 @@ private slots:
         menu->hide();
     }
 
+    // The rotation's window logs every change of map; the map addresses carry the user's credentials.
+    void slideShowRotatesTheSelectedMapsWithoutLoggingCredentials()
+    {
+        MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(listedIds(view).size(), 3);
+        QItemSelectionModel *selection = mapsList(view)->selectionModel();
+        selection->select(rowOf(view, networkOverview), QItemSelectionModel::Select);
+        selection->select(rowOf(view, branchOffices), QItemSelectionModel::Select);
+        QMenu *menu = contextMenuOn(view, branchOffices);
+        QVERIFY(menu);
+        QTimer::singleShot(0, this, [] { answerRotationDialog(5); });
+        trigger(menu, QStringLiteral("Map Rotation"));
+
+        WebWindow *window = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<WebWindow *>(widget))
+                window = candidate;
+        }
+        QVERIFY(window);
+        QCOMPARE(window->currentIndex(), 0);
+        s_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        window->rotateUrl();
+        window->rotateUrl();
+        qInstallMessageHandler(previous);
+        window->close();
+
+        const QStringList rotations = s_logged.filter(QStringLiteral("rotateUrl"));
+        QCOMPARE(rotations.size(), 2);
+        // Selection order: back to the first map after the second.
+        QVERIFY(rotations.at(0).contains(QStringLiteral("id=%1").arg(branchOffices)));
+        QVERIFY(rotations.at(1).contains(QStringLiteral("id=%1").arg(networkOverview)));
+        const QString passhash = m_server.passhash();
+        QVERIFY(rowOf(view, networkOverview).data(Qt::UserRole + 3).toUrl().toString().contains(passhash));
+        for (const QString &line : std::as_const(s_logged))
+            QVERIFY2(!line.contains(passhash), qPrintable(line));
+    }
+
     // Every periodic refresh reads the list again; neither its request nor its records may stay behind.
     void refreshesLeaveNoRecordsBehind()
     {
@@ -319,6 +360,26 @@ private slots:
     }
 
 private:
+    // Closes the rotation's speed dialog with the given number of seconds.
+    static void answerRotationDialog(int seconds)
+    {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(20, [seconds] { answerRotationDialog(seconds); });
+            return;
+        }
+        QCOMPARE(dialog->intValue(), 30);
+        dialog->setIntValue(seconds);
+        dialog->accept();
+    }
+
+    static void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_logged.append(message);
+    }
+
+    static inline QStringList s_logged;
+
     static Account *account(int sqlId) { return CentralInformationManager::instance()->account(sqlId); }
 
     SimulatedServer m_server;
