@@ -15,6 +15,7 @@
 #include "desktop/storage/PolyvaneSetsDatabase.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
+#include "desktop/views/MainViews.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/windows/WindowManager.h"
@@ -106,7 +107,9 @@ void VraxDesktopRunner::installTranslations()
 
 void VraxDesktopRunner::createWindowManager()
 {
-    // Every window opens through the window manager, from before the first window until shut-down.
+    // Every window opens through the window manager, from before the first window until shut-down; the windows
+    // build their main views through the navigator.
+    registerMainViews();
     VraxDesktopApplication::instance()->setWindowManager(new WindowManager);
 }
 

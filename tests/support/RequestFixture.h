@@ -29,15 +29,23 @@ inline std::unique_ptr<Account> account(const SimulatedServer &server)
     return account;
 }
 
-// The administrator's account registered with the application under sqlId, as the syncs look accounts up.
-inline Account *registeredAccount(const SimulatedServer &server, int sqlId, const QString &serverGuid)
+// An account of one of the simulated server's users, registered under the database id by which syncs, views and
+// windows look it up; the registry owns it.
+inline Account *registeredAccount(const SimulatedServer &server, int sqlId, const QString &user = QString(),
+                                  const QString &serverGuid = QString())
 {
-    std::unique_ptr<Account> owner = account(server);
-    owner->setSqlId(sqlId);
-    owner->setServerGuid(serverGuid);
-    owner->setVersion(QStringLiteral("26.3.128.1300"));
-    CentralInformationManager::instance()->addOrUpdateAccount(owner.release());
-    return CentralInformationManager::instance()->account(sqlId);
+    const QString name = user.isEmpty() ? server.user() : user;
+    auto *account = new Account;
+    account->setSqlId(sqlId);
+    account->setName(QStringLiteral("Simulated %1").arg(name));
+    account->setServer(server.url());
+    account->setUsername(name);
+    account->setPasshash(server.passhash(name));
+    account->setServerGuid(serverGuid);
+    account->setVersion(QStringLiteral("26.3.128.1300"));
+    account->setValidity(true, VraxError::None);
+    CentralInformationManager::instance()->addOrUpdateAccount(account);
+    return account;
 }
 
 // The values the server read for each expected name, against the expected ones; QCOMPARE fails the test.

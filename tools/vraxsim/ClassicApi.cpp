@@ -135,7 +135,8 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
 QStringList ClassicApi::paths()
 {
     QStringList result = { QStringLiteral("/api/getpasshash.htm"), QStringLiteral("/public/sso.config.htm"),
-        QStringLiteral("/getdesktoptoken.htm"), QStringLiteral("/welcome.htm"), QStringLiteral("/icons/devices/*") };
+        QStringLiteral("/getdesktoptoken.htm"), QStringLiteral("/welcome.htm"), QStringLiteral("/icons/devices/*"),
+        QStringLiteral("/mapshow.htm"), QStringLiteral("/wingui.htm"), QStringLiteral("/udc_ui_win.htm") };
     for (const Route &route : routes())
         result.append(QLatin1String(route.path));
     return result;
@@ -165,6 +166,9 @@ std::optional<HttpResponse> ClassicApi::handle(const HttpRequest &request)
             "<html><head><title>Welcome</title></head><body>Welcome</body></html>", 200, "text/html");
     if (request.path.startsWith(QLatin1String("/icons/devices/")))
         return HttpResponse::text(placeholderPng(), 200, "image/png");
+    if (request.path == QLatin1String("/mapshow.htm") || request.path == QLatin1String("/wingui.htm")
+        || request.path == QLatin1String("/udc_ui_win.htm"))
+        return webPage(request);
     for (const Route &route : routes()) {
         if (request.path != QLatin1String(route.path))
             continue;
@@ -177,6 +181,29 @@ std::optional<HttpResponse> ClassicApi::handle(const HttpRequest &request)
         return (this->*route.handler)(request, *user);
     }
     return std::nullopt;
+}
+
+HttpResponse ClassicApi::webPage(const HttpRequest &request) const
+{
+    if (!authenticate(request))
+        return HttpResponse::error(401, QStringLiteral("Unauthorized"));
+    // A map page names its map; the page frame names the page it was asked to show inside it.
+    QString heading = request.item(QStringLiteral("action")).toHtmlEscaped();
+    if (request.path == QLatin1String("/mapshow.htm")) {
+        const int id = request.item(QStringLiteral("id")).toInt();
+        for (const Item &map : m_data.maps()) {
+            if (map.id == id)
+                heading = map.name.toHtmlEscaped();
+        }
+    }
+    const QString body = QStringLiteral(
+        "<html><head><title>%1</title><style>body{font-family:sans-serif;background:#f4f6f8;margin:24px}"
+        ".box{display:inline-block;width:120px;margin:8px;padding:16px;border-radius:6px;color:#fff;"
+        "text-align:center}</style></head><body><h2>%1</h2><div class=\"box\" style=\"background:#2e9e4f\">Up"
+        "</div><div class=\"box\" style=\"background:#e8a317\">Warning</div><div class=\"box\" "
+        "style=\"background:#d9323b\">Down</div></body></html>")
+                             .arg(heading);
+    return HttpResponse::text(body.toUtf8(), 200, "text/html");
 }
 
 HttpResponse ClassicApi::passhash(const HttpRequest &request)

@@ -34,6 +34,8 @@ private:
     const User *authenticate(const HttpRequest &request) const;
     HttpResponse passhash(const HttpRequest &request);
     HttpResponse ssoConfig() const;
+    // The server's web pages that the client embeds: a map, or a page shown inside the page frame.
+    HttpResponse webPage(const HttpRequest &request) const;
 
     HttpResponse status(const HttpRequest &, const User &user);
     HttpResponse table(const HttpRequest &request, const User &user);

@@ -51,7 +51,7 @@ private:
 void TestLibrarySync::initTestCase()
 {
     QVERIFY(m_server.start());
-    m_account = RequestFixture::registeredAccount(m_server, AccountId, QStringLiteral("{libraries}"));
+    m_account = RequestFixture::registeredAccount(m_server, AccountId, QString(), QStringLiteral("{libraries}"));
 }
 
 void TestLibrarySync::init()

@@ -49,7 +49,7 @@ void TestSensorChannelListSync::initTestCase()
     qRegisterMetaType<SensorChannelListId>();
     qRegisterMetaType<SensorChannelListSync::SyncState>();
     QVERIFY(m_server.start());
-    m_account = RequestFixture::registeredAccount(m_server, AccountId, QStringLiteral("{channels}"));
+    m_account = RequestFixture::registeredAccount(m_server, AccountId, QString(), QStringLiteral("{channels}"));
     m_server.simulation().withState([&](VraxSim::DataSet &data, auto &, auto &) {
         for (const VraxSim::Node &node : data.nodes()) {
             if (node.kind == VraxSim::NodeKind::Sensor && node.alive) {

@@ -55,7 +55,7 @@ void TestSensorSync::initTestCase()
 {
     qRegisterMetaType<SensorSync::SyncState>("SensorSync::SyncState");
     QVERIFY(m_server.start());
-    m_account = RequestFixture::registeredAccount(m_server, AccountId, QStringLiteral("{sensors}"));
+    m_account = RequestFixture::registeredAccount(m_server, AccountId, QString(), QStringLiteral("{sensors}"));
 }
 
 void TestSensorSync::init()

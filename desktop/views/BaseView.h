@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/widgets/controls/AppMessageType.h"
+#include "desktop/windows/NavigatableWidget.h"
+
+class Account;
+class EventBus;
+
+// The base of the main views of a server window: ties the view to its account, reloads it on every refresh of
+// that account and carries the window's notices.
+class BaseView : public NavigatableWidget
+{
+    Q_OBJECT
+public:
+    BaseView(int accountSqlId, EventBus *eventBus, QWidget *parent);
+
+    int accountSqlId() const { return m_accountSqlId; }
+
+public slots:
+    void showToast(Vrax::AppMessageType toastType, const QString &title, const QString &message,
+        const QString &buttonText = QString(), const QString &dismissButtonText = QString(), int objectId = -1);
+
+protected:
+    // The view's account, or null once it was removed from the registry.
+    Account *account() const;
+    EventBus *eventBus() const { return m_eventBus; }
+
+private:
+    void refreshIfOwnAccount(int accountSqlId, bool automatic);
+
+    const int m_accountSqlId;
+    EventBus *m_eventBus;
+};

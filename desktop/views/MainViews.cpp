@@ -1,0 +1,23 @@
+#include "MainViews.h"
+
+#include "desktop/views/LogsView.h"
+#include "desktop/views/MapsView.h"
+#include "desktop/windows/Navigator.h"
+
+namespace {
+
+template<typename View> void registerView(Navigator::Destination destination)
+{
+    Navigator::registerViewFactory(
+        destination, [](Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent) {
+            return new View(account, eventBus, parameters, parent);
+        });
+}
+
+} // namespace
+
+void registerMainViews()
+{
+    registerView<MapsView>(Navigator::Maps);
+    registerView<LogsView>(Navigator::Logs);
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "desktop/views/BaseView.h"
+
+#include <QPersistentModelIndex>
+
+class Account;
+class Map;
+class QDialogButtonBox;
+class QItemSelection;
+class QLabel;
+class QListView;
+class QStackedWidget;
+class QStandardItemModel;
+class QTabBar;
+class QWebEngineView;
+class SinglePixelSplitter;
+class SpinnerWidget;
+class WebFocusWrapper;
+
+// The maps of one server: the list on the left, the selected map's server pages under tabs on the right.
+class MapsView : public BaseView
+{
+    Q_OBJECT
+public:
+    enum Tab { ViewMapTab = 0, MapDesignerTab = 1, SettingsTab = 2, GetHtmlTab = 3 };
+
+    MapsView(Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent = nullptr);
+    ~MapsView() override;
+
+    BaseNavigationParameters *activeParameters() override;
+    void navigate(BaseNavigationParameters *parameters) override;
+    void saveSettings() override;
+    QString title(bool translated) const override;
+    void refresh(bool automatic) override;
+
+    int currentMapId() const { return m_currentMapId; }
+
+signals:
+    void changedItemSelection(bool isSelected);
+
+private slots:
+    void slideShow();
+    void customContextMenuRequested(const QPoint &pos);
+    void changeItemSelection(bool isSelected);
+    void changeMultiSelection(const QItemSelection &selected, const QItemSelection &deselected);
+
+private:
+    void setupForm(bool readOnly);
+    QWidget *createMapPage(QWidget *parent);
+    void connectWebView();
+    void loadSettings();
+    void fillList(const QList<Map *> &maps, bool automatic);
+    void showMap(const QModelIndex &index, bool reload);
+    void selectMap(int mapId, bool automatic);
+    void resetView(bool clear);
+    void loadPage(const QUrl &url, bool reload);
+    void pageLoadStarted();
+    void pageLoadFinished(bool ok);
+    void saveSettingsPage();
+    void cloneMap(int mapId);
+    void deleteMap(int mapId, const QString &name);
+    int selectedRowCount() const;
+
+    int m_currentMapId = -1;
+    QPersistentModelIndex m_currentIndex;
+    QStandardItemModel *m_model = nullptr;
+    SinglePixelSplitter *m_splitter = nullptr;
+    QListView *m_mapsList = nullptr;
+    QStackedWidget *m_mainContainer = nullptr;
+    QWidget *m_mapPage = nullptr;
+    QWidget *m_emptyPage = nullptr;
+    QLabel *m_mapTitle = nullptr;
+    QTabBar *m_tabBar = nullptr;
+    QStackedWidget *m_webStack = nullptr;
+    QWidget *m_webPage = nullptr;
+    WebFocusWrapper *m_mapWrapper = nullptr;
+    QWebEngineView *m_webView = nullptr;
+    QDialogButtonBox *m_buttonBox = nullptr;
+    QWidget *m_spinnerPage = nullptr;
+    SpinnerWidget *m_spinner = nullptr;
+};

@@ -1,0 +1,85 @@
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/MainViews.h"
+#include "desktop/views/MapsNavigationParameters.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "support/ApplicationTestMain.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
+
+#include <QAbstractItemView>
+#include <QStackedWidget>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int accountId = 71;
+
+} // namespace
+
+// The main views in a server window against the simulated server, in both themes, as the user sees them.
+// VRAX_GALLERY_SECONDS keeps each window open for a screenshot; the pictures are also saved beside the binary.
+class tst_MainViewScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        RequestFixture::registeredAccount(m_server, accountId);
+        registerMainViews();
+        ThemedGallery::useDesktopStyle();
+    }
+
+    void mapsViewShowsTheMap_data() { themes(); }
+
+    void mapsViewShowsTheMap()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        SingleServerWindow window(accountId, Navigator::Maps, MapsNavigationParameters::create()->setMapId(810));
+        window.resize(1280, 720);
+        window.show();
+        auto *list = window.findChild<QAbstractItemView *>(QStringLiteral("mapsList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->model()->rowCount(), 3);
+        auto *web = window.findChild<QWebEngineView *>();
+        QTRY_VERIFY_WITH_TIMEOUT(web->isVisible(), 20000);
+        QTRY_COMPARE(web->title(), QStringLiteral("Network Overview"));
+        QVERIFY(run.parseWarnings().isEmpty());
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("maps-view"), dark));
+    }
+
+    void logsViewListsEntries_data() { themes(); }
+
+    void logsViewListsEntries()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        SingleServerWindow window(accountId, Navigator::Logs, nullptr);
+        window.resize(1280, 720);
+        window.show();
+        auto *table = window.findChild<QAbstractItemView *>(QStringLiteral("tableView"));
+        QVERIFY(table);
+        QTRY_VERIFY(table->model()->rowCount() > 10);
+        QVERIFY(run.parseWarnings().isEmpty());
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("logs-view"), dark));
+    }
+
+private:
+    static void themes()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    SimulatedServer m_server;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_MainViewScreens)
+#include "tst_mainviewscreens.moc"

@@ -1,0 +1,389 @@
+#include "desktop/api/BaseRequest.h"
+#include "desktop/api/Map.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/MapsNavigationParameters.h"
+#include "desktop/views/MapsView.h"
+#include "desktop/windows/Navigator.h"
+#include "desktop/windows/WebWindow.h"
+#include "shared/AppSettings.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+constexpr int adminAccountId = 41;
+constexpr int readOnlyAccountId = 42;
+
+// The simulated server's maps, in the order of its name-sorted reply.
+constexpr int branchOffices = 812;
+constexpr int dataCentre = 811;
+constexpr int networkOverview = 810;
+
+QListView *mapsList(MapsView &view)
+{
+    return view.findChild<QListView *>(QStringLiteral("mapsList"));
+}
+
+QList<int> listedIds(MapsView &view)
+{
+    QList<int> ids;
+    QAbstractItemModel *model = mapsList(view)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids.append(model->index(row, 0).data(Qt::UserRole + 4).toInt());
+    return ids;
+}
+
+QList<int> selectedIds(MapsView &view)
+{
+    QList<int> ids;
+    for (const QModelIndex &row : mapsList(view)->selectionModel()->selectedRows())
+        ids.append(row.data(Qt::UserRole + 4).toInt());
+    return ids;
+}
+
+QString shownPage(MapsView &view)
+{
+    return view.findChild<QStackedWidget *>(QStringLiteral("mainContainer"))->currentWidget()->objectName();
+}
+
+QModelIndex rowOf(MapsView &view, int mapId)
+{
+    QAbstractItemModel *model = mapsList(view)->model();
+    const QModelIndexList hits = model->match(model->index(0, 0), Qt::UserRole + 4, mapId, 1, Qt::MatchExactly);
+    return hits.value(0);
+}
+
+// Opens the list's context menu on the row of a map and returns the menu the view popped up.
+QMenu *contextMenuOn(MapsView &view, int mapId)
+{
+    QListView *list = mapsList(view);
+    const QPoint pos = list->visualRect(rowOf(view, mapId)).center();
+    emit list->customContextMenuRequested(pos);
+    const QList<QMenu *> menus = view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    return menus.isEmpty() ? nullptr : menus.last();
+}
+
+QStringList actionTexts(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts.append(action->text());
+    }
+    return texts;
+}
+
+void trigger(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text) {
+            menu->hide();
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+}
+
+// Another destination for the back-navigation test.
+class OtherView : public NavigatableWidget
+{
+    Q_OBJECT
+public:
+    explicit OtherView(QWidget *parent)
+        : NavigatableWidget(parent)
+    {
+        m_destination = Navigator::Logs;
+    }
+    void saveSettings() override { }
+    QString title(bool) const override { return QString(); }
+    void refresh(bool) override { }
+};
+
+} // namespace
+
+class tst_MapsView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        RequestFixture::registeredAccount(m_server, adminAccountId);
+        RequestFixture::registeredAccount(m_server, readOnlyAccountId, QStringLiteral("readonly"))->setReadOnly(true);
+    }
+
+    void init()
+    {
+        AppSettings settings;
+        settings.remove(QStringLiteral("single-server-window-%1").arg(adminAccountId));
+        settings.remove(QStringLiteral("mapsview"));
+        m_server.clearRequests();
+    }
+
+    void firstUseListsMapsWithoutSelection()
+    {
+        MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(listedIds(view), (QList<int> { branchOffices, dataCentre, networkOverview }));
+        QVERIFY(selectedIds(view).isEmpty());
+        QCOMPARE(shownPage(view), QStringLiteral("emptyPage"));
+        const QList<VraxSim::HttpRequest> requests = m_server.requests(QStringLiteral("/api/table.json"));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().item(QStringLiteral("content")), QStringLiteral("maps"));
+        QCOMPARE(requests.first().item(QStringLiteral("columns")), QStringLiteral("objid,name,comments"));
+        QCOMPARE(requests.first().item(QStringLiteral("sortby")), QStringLiteral("name"));
+        QCOMPARE(requests.first().item(QStringLiteral("count")), QStringLiteral("*"));
+    }
+
+    void opensTheRightMap_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("shown");
+
+        QTest::newRow("last map") << dataCentre << -1 << dataCentre;
+        QTest::newRow("last map gone: first of the list") << 999 << -1 << branchOffices;
+        QTest::newRow("requested map wins") << dataCentre << networkOverview << networkOverview;
+        QTest::newRow("requested map gone") << -1 << 999 << branchOffices;
+    }
+
+    void opensTheRightMap()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, requested);
+        QFETCH(int, shown);
+
+        AppSettings().setValue(QStringLiteral("single-server-window-%1/lastviewMapId").arg(adminAccountId), stored);
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(requested));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        QTRY_COMPARE(selectedIds(view), QList<int> { shown });
+        QCOMPARE(view.currentMapId(), shown);
+        QCOMPARE(shownPage(view), QStringLiteral("mainContainerPage1"));
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("mapTitle"))->text(), rowOf(view, shown).data().toString());
+
+        view.saveSettings();
+        QCOMPARE(
+            AppSettings().value(QStringLiteral("single-server-window-%1/lastviewMapId").arg(adminAccountId)).toInt(),
+            shown);
+        const NavigationParametersPointer active(view.activeParameters());
+        const NavigationParametersPointer expected(MapsNavigationParameters::create()->setMapId(shown));
+        QVERIFY(active->isEqual(expected.data()));
+    }
+
+    void navigateWithoutMapClearsTheSelection()
+    {
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(dataCentre));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        QTRY_COMPARE(selectedIds(view), QList<int> { dataCentre });
+        const NavigationParametersPointer none(MapsNavigationParameters::create());
+        view.navigate(none.data());
+        QVERIFY(selectedIds(view).isEmpty());
+        QCOMPARE(shownPage(view), QStringLiteral("emptyPage"));
+    }
+
+    void readOnlyAccountOnlyOpensMaps()
+    {
+        MapsView view(account(readOnlyAccountId), EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(listedIds(view).size(), 3);
+        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        QVERIFY(tabs->isTabEnabled(MapsView::ViewMapTab));
+        QVERIFY(!tabs->isTabEnabled(MapsView::MapDesignerTab));
+        QVERIFY(tabs->isTabEnabled(MapsView::SettingsTab));
+        QVERIFY(!tabs->isTabEnabled(MapsView::GetHtmlTab));
+        mapsList(view)->selectAll();
+        QMenu *menu = contextMenuOn(view, dataCentre);
+        QVERIFY(menu);
+        QCOMPARE(actionTexts(menu), QStringList { QStringLiteral("Open in new window...") });
+        menu->hide();
+    }
+
+    void severalMapsOfferTheRotation()
+    {
+        MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(listedIds(view).size(), 3);
+        QListView *list = mapsList(view);
+        list->selectionModel()->select(rowOf(view, dataCentre), QItemSelectionModel::Select);
+        list->selectionModel()->select(rowOf(view, networkOverview), QItemSelectionModel::Select);
+        QCOMPARE(shownPage(view), QStringLiteral("emptyPage"));
+        QMenu *menu = contextMenuOn(view, dataCentre);
+        QVERIFY(menu);
+        QCOMPARE(actionTexts(menu), QStringList { QStringLiteral("Map Rotation") });
+        menu->hide();
+    }
+
+    // The rotation's window logs every change of map; the map addresses carry the user's credentials.
+    void slideShowRotatesTheSelectedMapsWithoutLoggingCredentials()
+    {
+        MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(listedIds(view).size(), 3);
+        QItemSelectionModel *selection = mapsList(view)->selectionModel();
+        selection->select(rowOf(view, networkOverview), QItemSelectionModel::Select);
+        selection->select(rowOf(view, branchOffices), QItemSelectionModel::Select);
+        QMenu *menu = contextMenuOn(view, branchOffices);
+        QVERIFY(menu);
+        QTimer::singleShot(0, this, [] { answerRotationDialog(5); });
+        trigger(menu, QStringLiteral("Map Rotation"));
+
+        WebWindow *window = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *candidate = qobject_cast<WebWindow *>(widget))
+                window = candidate;
+        }
+        QVERIFY(window);
+        QCOMPARE(window->currentIndex(), 0);
+        s_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        window->rotateUrl();
+        window->rotateUrl();
+        qInstallMessageHandler(previous);
+        window->close();
+
+        const QStringList rotations = s_logged.filter(QStringLiteral("rotateUrl"));
+        QCOMPARE(rotations.size(), 2);
+        // Selection order: back to the first map after the second.
+        QVERIFY(rotations.at(0).contains(QStringLiteral("id=%1").arg(branchOffices)));
+        QVERIFY(rotations.at(1).contains(QStringLiteral("id=%1").arg(networkOverview)));
+        const QString passhash = m_server.passhash();
+        QVERIFY(rowOf(view, networkOverview).data(Qt::UserRole + 3).toUrl().toString().contains(passhash));
+        for (const QString &line : std::as_const(s_logged))
+            QVERIFY2(!line.contains(passhash), qPrintable(line));
+    }
+
+    // Every periodic refresh reads the list again; neither its request nor its records may stay behind.
+    void refreshesLeaveNoRecordsBehind()
+    {
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(dataCentre));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        QTRY_COMPARE(selectedIds(view), QList<int> { dataCentre });
+        for (int refresh = 0; refresh < 3; ++refresh)
+            emit EventBus::instance()->refresh(adminAccountId, true);
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 4);
+        QTRY_VERIFY(view.findChildren<BaseRequest *>().isEmpty());
+        QVERIFY(view.findChildren<Map *>().isEmpty());
+        QCOMPARE(selectedIds(view), QList<int> { dataCentre });
+    }
+
+    void backNavigationRestoresTheMap()
+    {
+        Navigator::registerViewFactory(Navigator::Maps,
+            [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
+                return new MapsView(account, bus, parameters, parent);
+            });
+        Navigator::registerViewFactory(Navigator::Logs,
+            [](Account *, EventBus *, BaseNavigationParameters *, QWidget *parent) { return new OtherView(parent); });
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        Navigator navigator(adminAccountId, EventBus::instance(), layout, &window);
+        navigator.navigateTo(Navigator::Maps, MapsNavigationParameters::create()->setMapId(networkOverview));
+        auto *maps = qobject_cast<MapsView *>(navigator.currentView());
+        QVERIFY(maps);
+        QTRY_COMPARE(selectedIds(*maps), QList<int> { networkOverview });
+        // The user picks another map; the navigator records it.
+        mapsList(*maps)->selectionModel()->select(rowOf(*maps, dataCentre), QItemSelectionModel::ClearAndSelect);
+        emit maps->internalNavigation(Navigator::Maps);
+        navigator.navigateTo(Navigator::Logs, nullptr);
+        QVERIFY(qobject_cast<OtherView *>(navigator.currentView()));
+
+        navigator.goBack();
+        maps = qobject_cast<MapsView *>(navigator.currentView());
+        QVERIFY(maps);
+        QTRY_COMPARE(selectedIds(*maps), QList<int> { dataCentre });
+        navigator.goBack();
+        QTRY_COMPARE(selectedIds(*maps), QList<int> { networkOverview });
+        Navigator::unregisterViewFactory(Navigator::Maps);
+        Navigator::unregisterViewFactory(Navigator::Logs);
+    }
+
+    // The menu's actions concern the row that was clicked, which need not be the map shown.
+    // Changes the server's maps: the last test.
+    void menuActionsWorkOnTheClickedRow_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("sent");
+
+        // In this order: the server keeps the changes of one row for the next.
+        QTest::newRow("delete refused") << "Delete..." << QMessageBox::No << "/api/deleteobject.htm" << false;
+        QTest::newRow("clone") << "Clone" << QMessageBox::NoButton << "/api/duplicateobject.htm" << true;
+        QTest::newRow("delete confirmed") << "Delete..." << QMessageBox::Yes << "/api/deleteobject.htm" << true;
+    }
+
+    void menuActionsWorkOnTheClickedRow()
+    {
+        QFETCH(QString, action);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QString, path);
+        QFETCH(bool, sent);
+
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(networkOverview));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        view.show();
+        QTRY_COMPARE(selectedIds(view), QList<int> { networkOverview });
+        MessageBoxAnswerer answerer;
+        if (answer != QMessageBox::NoButton)
+            answerer.answerNext(answer);
+        QMenu *menu = contextMenuOn(view, dataCentre);
+        QVERIFY(menu);
+        trigger(menu, action);
+        if (answer != QMessageBox::NoButton) {
+            QCOMPARE(answerer.shown().size(), 1);
+            QCOMPARE(answerer.shown().first().title, QStringLiteral("Delete Object"));
+            QCOMPARE(answerer.shown().first().text, QStringLiteral("Are you sure you want to delete \"Data Centre\"?"));
+        }
+        if (!sent) {
+            QTest::qWait(200);
+            QVERIFY(m_server.requests(path).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(m_server.requests(path).size(), 1);
+        QCOMPARE(m_server.requests(path).first().item(QStringLiteral("id")), QString::number(dataCentre));
+        // The list is read again from the server once the server has taken the change.
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 2);
+    }
+
+private:
+    // Closes the rotation's speed dialog with the given number of seconds.
+    static void answerRotationDialog(int seconds)
+    {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(20, [seconds] { answerRotationDialog(seconds); });
+            return;
+        }
+        QCOMPARE(dialog->intValue(), 30);
+        dialog->setIntValue(seconds);
+        dialog->accept();
+    }
+
+    static void recordMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        s_logged.append(message);
+    }
+
+    static inline QStringList s_logged;
+
+    static Account *account(int sqlId) { return CentralInformationManager::instance()->account(sqlId); }
+
+    SimulatedServer m_server;
+};
+
+VRAX_TEST_MAIN(tst_MapsView)
+#include "tst_mapsview.moc"
