@@ -1,6 +1,7 @@
 #include "VraxDesktopRunner.h"
 
 #include "MaintenanceHelper.h"
+#include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/ConnectionParameterImport.h"
@@ -9,6 +10,7 @@
 #include "desktop/core/StartupNotices.h"
 #include "desktop/core/TypeRegistration.h"
 #include "desktop/core/UpdateThread.h"
+#include "desktop/dialogs/TrayManager.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
@@ -36,6 +38,8 @@
 #include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QStyleFactory>
+#include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace VraxDesktopRunnerInternal {
 void showCriticalError(const QString &title, const QString &text)
@@ -72,18 +76,25 @@ void VraxDesktopRunner::start()
     loadTrustedCertificates();
     installStyle();
     useCompatibleCredentialNames();
-    if (!createMissingDatabase() || !initDb())
+    if (!createMissingDatabase())
+        return;
+    m_gated = ssoGateEnforced();
+    if (!m_gated && !initDb())
         return;
     EventBus::instance();
     RAMObjectDataStorage::instance();
     checkPolyvaneSetsDatabase();
     installFonts();
-    importAccount();
+    if (!m_gated)
+        importAccount();
     startUpdateThread();
     setApplicationFont();
     applySettings();
     setupStyleSheets();
-    showMainWindow();
+    if (m_gated)
+        showSsoGate();
+    else
+        showMainWindow();
 
     VraxDesktopApplication *application = VraxDesktopApplication::instance();
     MaintenanceHelper maintenance;
@@ -158,7 +169,58 @@ bool VraxDesktopRunner::initDb()
     }
     qDebug() << "VraxDesktopRunner::initDb found" << database.accountCount() << "accounts";
     CentralInformationManager::instance()->loadAccounts();
+    createTrayManager();
     return true;
+}
+
+bool VraxDesktopRunner::isTrayWanted() const
+{
+    const SSOConnectionManager *sso = SSOConnectionManager::instance();
+    if (sso->authorizationEnforced() && !sso->ssoActive())
+        return false;
+    return AppSettings().value(QStringLiteral("showtray"), false).toBool() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void VraxDesktopRunner::createTrayManager()
+{
+    // Without an account the tray would have nothing to show; the first account's restart brings it.
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    if (CentralInformationManager::instance()->sqlIds().isEmpty() || !isTrayWanted() || application->hasTrayManager())
+        return;
+    application->setTrayManager(new TrayManager(application));
+}
+
+bool VraxDesktopRunner::ssoGateEnforced() const
+{
+    return SSOConnectionManager::instance()->authorizationEnforced();
+}
+
+void VraxDesktopRunner::showSsoGate()
+{
+    auto *windowManager = static_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager());
+    connect(windowManager, &WindowManager::ssoDialogClosed, this, &VraxDesktopRunner::onSsoDialogClosed,
+        Qt::UniqueConnection);
+    if (SSOConnectionManager::instance()->ssoActive()) {
+        // Inside the event loop, which a database that cannot be opened must be able to end.
+        QTimer::singleShot(0, this, &VraxDesktopRunner::onSsoDialogClosed);
+        return;
+    }
+    // With the login missing, the window manager opens no window but its single-sign-on status dialog, which
+    // reports back with ssoDialogClosed once the user has logged in.
+    windowManager->showWindows();
+}
+
+void VraxDesktopRunner::onSsoDialogClosed()
+{
+    // The login only unlocks the database; its key stays the random one of the credential store, since the
+    // login's subject is no secret. The dialog closes this way again after a lost login was renewed: the
+    // accounts are then reloaded in place.
+    if (!initDb()) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    importAccount();
+    showMainWindow();
 }
 
 void VraxDesktopRunner::checkPolyvaneSetsDatabase()

@@ -29,6 +29,8 @@ private:
     void useCompatibleCredentialNames();
     bool createMissingDatabase();
     bool initDb();
+    bool isTrayWanted() const;
+    void createTrayManager();
     void checkPolyvaneSetsDatabase();
     void installFonts();
     void importAccount();
@@ -38,6 +40,10 @@ private:
     void setupStyleSheets();
     void registerThemeResource(bool dark);
     void showMainWindow();
+    // Single sign-on, when enforced, comes before the database: the accounts open only after a valid login.
+    bool ssoGateEnforced() const;
+    void showSsoGate();
+    void onSsoDialogClosed();
     void exec();
 
     void deleteWindowManager();
@@ -46,4 +52,5 @@ private:
 
     QSplashScreen *m_splash = nullptr;
     QPointer<UpdateThread> m_updateThread;
+    bool m_gated = false;
 };

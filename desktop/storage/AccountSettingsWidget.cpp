@@ -1,9 +1,14 @@
 #include "AccountSettingsWidget.h"
 
+#include "desktop/api/APIv2Helper.h"
+#include "desktop/api/Auth0Helper.h"
+#include "desktop/api/Auth0LoginDialog.h"
 #include "desktop/api/GetPasshashRequest.h"
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/GetUserEmailRequest.h"
+#include "desktop/api/SSOWebDialogHelper.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/api/VraxSsoStatusCheck.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/HostedService.h"
 #include "desktop/widgets/VersionCompare.h"
@@ -67,6 +72,8 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::AccountSettingsWidget)
     , m_retryTimer(new QTimer(this))
+    , m_ssoCheck(new VraxSsoStatusCheck(VraxClient::instance(), this))
+    , m_ssoWebDialog(new SSOWebDialogHelper(this))
 {
     registerAccountFormResources();
     ui->setupUi(this);
@@ -86,8 +93,6 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
             static_cast<QWidget *>(ui->errorIconLabel), static_cast<QWidget *>(ui->errorMessageLabel) })
         hidden->hide();
     ui->btnLogin->setEnabled(false);
-    // The hosted-service and single-sign-on logins need the web login dialogs, which this build does not have yet.
-    ui->btnLoginAuth0->setEnabled(false);
 
     m_retryTimer->setSingleShot(true);
     m_retryTimer->setInterval(AccountSettingsWidgetInternal::startingRetryMs);
@@ -96,11 +101,21 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
             requestAccountPasshash(m_loginAccount, m_retryToken);
     });
 
+    connect(m_ssoCheck, &VraxSsoStatusCheck::stateChanged, this, &AccountSettingsWidget::validateLoginOptions);
+    connect(m_ssoWebDialog, &SSOWebDialogHelper::error, this, &AccountSettingsWidget::accountError);
+    connect(m_ssoWebDialog, &SSOWebDialogHelper::error, m_ssoWebDialog, &SSOWebDialogHelper::closeAuthDialog);
+    connect(m_ssoWebDialog, &SSOWebDialogHelper::tokenReceived, this, &AccountSettingsWidget::ssoTokenReceived);
+    connect(m_ssoWebDialog, &SSOWebDialogHelper::tokenReceived, m_ssoWebDialog, &SSOWebDialogHelper::closeAuthDialog);
+
     connect(ui->serverLineEdit, &QLineEdit::textChanged, this, [this] {
+        checkSsoOffered();
         validateLoginOptions();
         resetPasswordInputField();
     });
-    connect(ui->portEdit, &QSpinBox::textChanged, this, &AccountSettingsWidget::validateEntries);
+    connect(ui->portEdit, &QSpinBox::textChanged, this, [this] {
+        checkSsoOffered();
+        validateEntries();
+    });
     connect(ui->connectionType, qOverload<int>(&QComboBox::currentIndexChanged), this,
         &AccountSettingsWidget::connectionTypeChanged);
     connect(ui->usernameLineEdit, &QLineEdit::textChanged, this, &AccountSettingsWidget::resetPasswordInputField);
@@ -114,6 +129,8 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
     });
     connect(this, &AccountSettingsWidget::accountError, this, &AccountSettingsWidget::showError);
     connect(ui->btnLogin, &QPushButton::clicked, this, &AccountSettingsWidget::tryTraditionalLogin);
+    connect(ui->btnLoginSso, &QPushButton::clicked, this, &AccountSettingsWidget::openSsoLogin);
+    connect(ui->btnLoginAuth0, &QPushButton::clicked, this, &AccountSettingsWidget::openHostedServiceLogin);
 }
 
 AccountSettingsWidget::~AccountSettingsWidget()
@@ -196,6 +213,7 @@ void AccountSettingsWidget::setAccount(Account *account)
             ui->passwordLineEdit->setEyeVisible(false);
             ui->connectionType->setCurrentIndex(url.scheme().toLower() == QLatin1String("http") ? 0 : 1);
         }
+        checkSsoOffered();
         setStoredPasshashHeld(account->type() == Account::AccountType::Traditional && !account->passhash().isEmpty());
         focusLater(ui->passwordLineEdit);
         m_mode = EditAccount;
@@ -214,6 +232,7 @@ void AccountSettingsWidget::setAccount(Account *account)
             ui->portEdit->setValue(443);
             ui->connectionType->setCurrentIndex(1);
         }
+        checkSsoOffered();
         focusLater(ui->serverLineEdit);
         m_mode = NewAccount;
     }
@@ -238,16 +257,50 @@ void AccountSettingsWidget::setAccountParameters(
         ui->usernameLineEdit->setText(username);
         ui->connectionType->setCurrentIndex(https ? 1 : 0);
     }
+    checkSsoOffered();
     focusLater(ui->passwordLineEdit);
     m_mode = NewAccount;
     validateLoginOptions();
 }
 
+void AccountSettingsWidget::setHostedServiceEnvironment(const std::optional<Auth0Environment> &environment)
+{
+    m_hostedServiceEnvironment = environment;
+}
+
+Auth0Environment AccountSettingsWidget::hostedServiceEnvironment() const
+{
+    if (m_hostedServiceEnvironment)
+        return *m_hostedServiceEnvironment;
+    return Auth0Environment::of(isHostedServiceDevAddress(ui->serverLineEdit->text()));
+}
+
+void AccountSettingsWidget::checkSsoOffered()
+{
+    // Only the latest address counts: the check drops the answer of an address the user has typed past. Hosted
+    // servers log in through their own service, so asking them would change nothing.
+    const QString host = ui->serverLineEdit->text().trimmed();
+    const bool askable = !host.isEmpty() && !isHostedServiceAddress(ui->serverLineEdit->text());
+    m_ssoCheck->updateServerUrl(askable ? serverUrl(false) : QString());
+}
+
+void AccountSettingsWidget::openSsoLogin()
+{
+    m_ssoWebDialog->showAuthDialog(QUrl(serverUrl(false) + QStringLiteral("/getdesktoptoken.htm")), false);
+}
+
+void AccountSettingsWidget::openHostedServiceLogin()
+{
+    auto *dialog = new Auth0LoginDialog(isHostedServiceDevAddress(ui->serverLineEdit->text()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &Auth0LoginDialog::foundCode, this, &AccountSettingsWidget::auth0codeFound);
+    dialog->buildAuthorizeUrl();
+}
+
 void AccountSettingsWidget::validateLoginOptions()
 {
     const bool hosted = isHostedServiceAddress(ui->serverLineEdit->text());
-    // Single sign-on is offered once the server's single-sign-on check can run in this build.
-    const bool ssoOffered = false;
+    const bool ssoOffered = m_ssoCheck->state() == VraxSsoStatusCheck::Available;
     if (hosted) {
         const QSignalBlocker type(ui->connectionType);
         ui->connectionType->setCurrentIndex(1);
@@ -415,6 +468,13 @@ void AccountSettingsWidget::stopRunningLogin()
     abortRequest(m_passhashRequest);
     abortRequest(m_statusRequest);
     abortRequest(m_emailRequest);
+    for (QObject *helper : { static_cast<QObject *>(m_apiKeyHelper), static_cast<QObject *>(m_auth0Helper) }) {
+        if (!helper)
+            continue;
+        disconnect(helper, nullptr, this, nullptr);
+        // Its requests are its children and go with it.
+        helper->deleteLater();
+    }
     m_retryTimer->stop();
     // Nothing of a stopped login may reach the host: the account it was building goes with it.
     if (m_loginAccount)
@@ -425,6 +485,7 @@ void AccountSettingsWidget::stopRunningLogin()
 bool AccountSettingsWidget::cancel()
 {
     stopRunningLogin();
+    m_ssoCheck->updateServerUrl(QString());
     hideError();
     return !setLoading(false);
 }
@@ -457,6 +518,24 @@ void AccountSettingsWidget::ssoTokenReceived(const QString &token)
 {
     startLogin(Account::AccountType::SingleSignOn, token);
     checkServerStatus(m_loginAccount);
+}
+
+void AccountSettingsWidget::auth0codeFound(const QString &code, const QString &codeVerifier)
+{
+    stopRunningLogin();
+    hideError();
+    setLoading(true);
+    auto *helper = new Auth0Helper(hostedServiceEnvironment(), this);
+    m_auth0Helper = helper;
+    connect(helper, &Auth0Helper::usernameFound, this, [this, helper](const QString &username, const QString &token) {
+        helper->deleteLater();
+        auth0usernameFound(username, token);
+    });
+    connect(helper, &Auth0Helper::error, this, [this, helper](const QString &message) {
+        helper->deleteLater();
+        emit accountError(message);
+    });
+    helper->requestToken(code, codeVerifier);
 }
 
 void AccountSettingsWidget::auth0usernameFound(const QString &username, const QString &token)
@@ -500,10 +579,23 @@ void AccountSettingsWidget::requestAccountPasshash(Account *account, const QStri
 
 void AccountSettingsWidget::passhashKnown(Account *account, const QString &token)
 {
-    // A classic login would now fetch the account's APIv2 key; that step joins once the key helper exists, and
-    // the login goes on without it as it does when the key cannot be had.
-    Q_UNUSED(token)
-    checkServerStatus(account);
+    // A token login proves the user without a password, so there is nothing to open an APIv2 session with.
+    if (token.isEmpty())
+        fetchApiKey(account, passwordSecret());
+    else
+        checkServerStatus(account);
+}
+
+void AccountSettingsWidget::fetchApiKey(Account *account, const QString &password)
+{
+    auto *helper = new APIv2Helper(account, this);
+    m_apiKeyHelper = helper;
+    // Without a key the account still works through the classic API: the login goes on either way.
+    connect(helper, &APIv2Helper::finished, this, [this, helper, account] {
+        helper->deleteLater();
+        checkServerStatus(account);
+    });
+    helper->fetchAPIv2Key(password);
 }
 
 void AccountSettingsWidget::checkServerStatus(Account *account)

@@ -1,14 +1,20 @@
 #pragma once
 
+#include "desktop/api/Auth0Environment.h"
 #include "desktop/api/VraxError.h"
 #include "desktop/storage/Account.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
+class APIv2Helper;
+class Auth0Helper;
 class BaseRequest;
 class QTimer;
+class SSOWebDialogHelper;
 class Status;
+class VraxSsoStatusCheck;
 
 namespace Ui {
 class AccountSettingsWidget;
@@ -29,6 +35,8 @@ public:
     void setAccount(Account *account);
     // Fills the form for a new account from imported values that lack a password.
     void setAccountParameters(const QString &name, const QString &host, int port, const QString &username, bool https);
+    // Hosted-service logins exchange their code at this tenant instead of the one the server address names.
+    void setHostedServiceEnvironment(const std::optional<Auth0Environment> &environment);
 
 public slots:
     // Stops a running login. True when nothing was running, so the host may close.
@@ -44,6 +52,7 @@ signals:
     void accountSaveAllowed(bool saveAllowed);
 
 private slots:
+    void auth0codeFound(const QString &code, const QString &codeVerifier);
     void auth0usernameFound(const QString &username, const QString &token);
     void ssoTokenReceived(const QString &token);
     void validateEntries();
@@ -68,12 +77,17 @@ private:
     Account *buildAccount(Account::AccountType type, const QString &value);
     bool setLoading(bool loading);
     void focusLater(QWidget *field);
+    void checkSsoOffered();
+    void openSsoLogin();
+    void openHostedServiceLogin();
+    Auth0Environment hostedServiceEnvironment() const;
 
     // The steps of a login; each one forgets its request when the answer arrived.
     void startLogin(Account::AccountType type, const QString &value);
     void stopRunningLogin();
     void requestAccountPasshash(Account *account, const QString &token);
     void passhashKnown(Account *account, const QString &token);
+    void fetchApiKey(Account *account, const QString &password);
     void checkServerStatus(Account *account);
     void serverStatusReceived(Account *account, const Status &status);
     bool refusedAsDuplicate(const Account *account, const Status &status);
@@ -90,6 +104,11 @@ private:
     QPointer<BaseRequest> m_passhashRequest;
     QPointer<BaseRequest> m_statusRequest;
     QPointer<BaseRequest> m_emailRequest;
+    QPointer<APIv2Helper> m_apiKeyHelper;
+    QPointer<Auth0Helper> m_auth0Helper;
+    VraxSsoStatusCheck *m_ssoCheck = nullptr;
+    SSOWebDialogHelper *m_ssoWebDialog = nullptr;
+    std::optional<Auth0Environment> m_hostedServiceEnvironment;
     QTimer *m_retryTimer = nullptr;
     QString m_retryToken;
     int m_mode = NewAccount;

@@ -5,6 +5,7 @@
 #include "shared/BaseWindowManager.h"
 #include "shared/Paths.h"
 #include "shared/VraxDesktopApplication.h"
+#include "support/RecordingServices.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -20,60 +21,6 @@ QString logText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Records every call it receives, in order.
-class RecordingWindowManager : public BaseWindowManager
-{
-public:
-    QStringList calls;
-    QSet<int> openWindows;
-
-    void showAppMessage(int kind) override { calls << QStringLiteral("showAppMessage %1").arg(kind); }
-    void hideAppMessage(int kind) override { calls << QStringLiteral("hideAppMessage %1").arg(kind); }
-    void showWindows() override { calls << QStringLiteral("showWindows"); }
-    void restoreWindows() override { calls << QStringLiteral("restoreWindows"); }
-    void openServerWindow(int sqlId) override
-    {
-        openWindows.insert(sqlId);
-        calls << QStringLiteral("openServerWindow %1").arg(sqlId);
-    }
-    bool openObject(const QString &guid, int objId, int type) override
-    {
-        calls << QStringLiteral("openObject %1 %2 %3").arg(guid).arg(objId).arg(type);
-        return true;
-    }
-    void openObjectInTree(const QString &guid, int objId, int selectId) override
-    {
-        calls << QStringLiteral("openObjectInTree %1 %2 %3").arg(guid).arg(objId).arg(selectId);
-    }
-    bool openPolyvaneWindow() override
-    {
-        calls << QStringLiteral("openPolyvaneWindow");
-        return true;
-    }
-    void closeServerWindow(int sqlId) override
-    {
-        openWindows.remove(sqlId);
-        calls << QStringLiteral("closeServerWindow %1").arg(sqlId);
-    }
-    void notifyWindowChange() override { }
-    void saveOpenWindows() override { calls << QStringLiteral("saveOpenWindows"); }
-    void quitAll(int code) override { calls << QStringLiteral("quitAll %1").arg(code); }
-    void openObjectWindow(int, int, const QVariantMap &) override { }
-    void openSettingsDialog(int) override { }
-    bool hasServerWindow(int sqlId) override { return openWindows.contains(sqlId); }
-    QList<QWidget *> serverWindows() override { return {}; }
-    QWidget *polyvaneWindow() override { return nullptr; }
-    void navigateServerWindow(int sqlId, int destination, BaseNavigationParameters *) override
-    {
-        calls << QStringLiteral("navigateServerWindow %1 %2").arg(sqlId).arg(destination);
-    }
-    void navigateServerWindow(const QString &, int, BaseNavigationParameters *) override { }
-    void openSensorsOfType(const QString &guid, int type) override
-    {
-        calls << QStringLiteral("openSensorsOfType %1 %2").arg(guid).arg(type);
-    }
-};
-
 class RecordingTrayManager : public BaseTrayManager
 {
 public:
@@ -82,18 +29,6 @@ public:
     int loads = 0;
     void loadSettings() override { ++loads; }
     void notifyNewVersion(const QString &version) override { notified << version; }
-};
-
-class RecordingUpdateThread : public BaseUpdateThread
-{
-public:
-    using BaseUpdateThread::BaseUpdateThread;
-    QList<QThread *> tickThreads;
-    QStringList updates;
-    void stop() override { quit(); }
-    void tick() override { tickThreads << QThread::currentThread(); }
-    void update(bool automatic) override { updates << QStringLiteral("all %1").arg(automatic); }
-    void update(int sqlId, bool automatic) override { updates << QStringLiteral("%1 %2").arg(sqlId).arg(automatic); }
 };
 
 // Reports the thread it ran on, then finishes.

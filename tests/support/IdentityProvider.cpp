@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTcpServer>
+#include <QTest>
 
 IdentityProvider::~IdentityProvider()
 {
@@ -57,4 +58,16 @@ void IdentityProvider::stop()
         m_process.kill();
         m_process.waitForFinished(2000);
     }
+}
+
+bool IdentityProvider::logIn(const QUrl &authorise)
+{
+    const QString jar = m_cookies.filePath(QStringLiteral("cookies"));
+    QProcess curl;
+    curl.start(QStringLiteral("curl"),
+        { QStringLiteral("--noproxy"), QStringLiteral("*"), QStringLiteral("-s"), QStringLiteral("-L"),
+            QStringLiteral("-c"), jar, QStringLiteral("-b"), jar, QStringLiteral("-o"), QStringLiteral("/dev/null"),
+            authorise.toString(QUrl::FullyEncoded) });
+    return QTest::qWaitFor([&curl] { return curl.state() == QProcess::NotRunning; }, 30000)
+        && curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0;
 }

@@ -2,6 +2,8 @@
 
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
 
 // A real OpenID Connect provider (the npm package oidc-provider, installed by scripts/setup.sh) on 127.0.0.1 for
 // one test: one public client with PKCE and refresh tokens for one redirect address. Its logins need no form:
@@ -23,6 +25,11 @@ public:
     QString error() const { return m_error; }
     quint16 replyPort() const { return m_replyPort; }
 
+    // Walks the provider's pages from an authorise address with curl, which follows the redirects with cookies as
+    // a browser would, down to the client's local redirect. The client answers on this thread's event loop, which
+    // keeps running meanwhile. True when curl got through.
+    bool logIn(const QUrl &authorise);
+
     // A loopback port nothing listens on at the moment.
     static quint16 freeLoopbackPort();
 
@@ -33,4 +40,5 @@ private:
     QString m_issuer;
     QString m_error;
     quint16 m_replyPort = 0;
+    QTemporaryDir m_cookies;
 };

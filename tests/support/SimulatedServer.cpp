@@ -44,7 +44,7 @@ bool SimulatedServer::listenAlso(quint16 port)
     return startServer(port, nullptr, false);
 }
 
-QString SimulatedServer::listenApiV2()
+QString SimulatedServer::listenApiV2(bool withFirstApi)
 {
     for (int attempt = 0; attempt < 20; ++attempt) {
         const quint32 value = QRandomGenerator::global()->bounded(1u, 0xFFFFFEu);
@@ -52,7 +52,8 @@ QString SimulatedServer::listenApiV2()
                                     .arg((value >> 16) & 0xFF)
                                     .arg((value >> 8) & 0xFF)
                                     .arg(std::max(1u, value & 0xFF));
-        if (startServer(1615, nullptr, false, address))
+        if (startServer(1615, nullptr, false, address)
+            && (!withFirstApi || startServer(m_port, nullptr, false, address)))
             return QStringLiteral("http://") + address;
     }
     return {};
@@ -74,8 +75,8 @@ bool SimulatedServer::startServer(
             if (certificate)
                 server->setTls(certificate->certificate, certificate->key);
             const QHostAddress loopback = !address.isEmpty() ? QHostAddress(address)
-                : m_ipv6                               ? QHostAddress(QHostAddress::LocalHostIPv6)
-                                                       : QHostAddress(QHostAddress::LocalHost);
+                : m_ipv6                                     ? QHostAddress(QHostAddress::LocalHostIPv6)
+                                                             : QHostAddress(QHostAddress::LocalHost);
             if (server->start(port, loopback))
                 listening = server->serverPort();
             else

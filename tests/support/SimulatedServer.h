@@ -34,8 +34,9 @@ public:
     bool listenAlso(quint16 port);
     // Answers on the second API's fixed port (1615, plain HTTP) at a loopback address of its own, picked at random
     // so that tests running side by side do not collide; returns "http://127.x.y.z" (an account's server address
-    // whose APIv2 URLs reach this server), or an empty text when no address could be had.
-    QString listenApiV2();
+    // whose APIv2 URLs reach this server), or an empty text when no address could be had. With withFirstApi the
+    // address answers on port() too, so that one account reaches both APIs there.
+    QString listenApiV2(bool withFirstApi = false);
     void stop();
 
     quint16 port() const { return m_port; }

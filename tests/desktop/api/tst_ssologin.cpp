@@ -6,9 +6,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -30,13 +28,10 @@ private slots:
 
 private:
     void configure(SSOConnectionManager *manager);
-    // Walks the provider's pages for the authorise address; ends when curl is done.
-    bool walk(const QUrl &authorise);
 
     IdentityProvider m_provider;
     QString m_issuer;
     quint16 m_replyPort = 0;
-    QTemporaryDir m_cookies;
 };
 
 namespace {
@@ -79,19 +74,6 @@ void TestSSOLogin::configure(SSOConnectionManager *manager)
     connection->setCallbackUrl(QStringLiteral("callback"));
 }
 
-bool TestSSOLogin::walk(const QUrl &authorise)
-{
-    const QString jar = m_cookies.filePath(QStringLiteral("cookies"));
-    QProcess curl;
-    curl.start(QStringLiteral("curl"),
-        { QStringLiteral("--noproxy"), QStringLiteral("*"), QStringLiteral("-s"), QStringLiteral("-L"),
-            QStringLiteral("-c"), jar, QStringLiteral("-b"), jar, QStringLiteral("-o"), QStringLiteral("/dev/null"),
-            authorise.toString(QUrl::FullyEncoded) });
-    // The reply handler answers curl on this thread's event loop: wait without blocking it.
-    return QTest::qWaitFor([&curl] { return curl.state() == QProcess::NotRunning; }, 30000)
-        && curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0;
-}
-
 void TestSSOLogin::discoveryFillsTheEndpoints()
 {
     SSOConnectionManager *manager = SSOConnectionManager::instance();
@@ -114,7 +96,7 @@ void TestSSOLogin::testRunLogsInAndRefreshesWithoutEnabling()
     manager->testCompleteFlow();
     QCOMPARE(opened.size(), 1);
     QVERIFY(!manager->mainLoginFlowInProgress());
-    QVERIFY(walk(opened.first().at(0).toUrl()));
+    QVERIFY(m_provider.logIn(opened.first().at(0).toUrl()));
     QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 20000);
     QCOMPARE(manager->sub(), QLatin1String(IdentityProvider::account));
     QVERIFY2(manager->error().isEmpty(), qPrintable(manager->error()));
@@ -141,7 +123,7 @@ void TestSSOLogin::loginEnablesAndKeepsTheRefreshTokenInTheStore()
     QSignalSpy callback(manager, &SSOConnectionManager::callbackReceieved);
     manager->startLoginFlow();
     QVERIFY(manager->mainLoginFlowInProgress());
-    QVERIFY(walk(opened.first().at(0).toUrl()));
+    QVERIFY(m_provider.logIn(opened.first().at(0).toUrl()));
     QTRY_VERIFY_WITH_TIMEOUT(manager->ssoActive(), 20000);
     QCOMPARE(callback.size(), 1);
     QVERIFY(!manager->mainLoginFlowInProgress());

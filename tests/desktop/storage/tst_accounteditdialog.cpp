@@ -231,7 +231,10 @@ void TestAccountEditDialog::looksRightInBothThemes()
     m_dialog->updateTitle(nullptr);
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    // With every login the server offers: single sign-on beside the classic one.
+    m_server.simulation().withState([](auto &, auto &, auto &settings) { settings.ssoConfigured = true; });
     typeLogin(m_server.user(), QStringLiteral("wrong"));
+    QTRY_VERIFY(control<QPushButton>("btnLoginSso")->isVisible());
     QSignalSpy errors(control<AccountSettingsWidget>("settingsWidget"), &AccountSettingsWidget::accountError);
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
     QVERIFY(errors.wait());
@@ -250,6 +253,16 @@ void TestAccountEditDialog::looksRightInBothThemes()
     QVERIFY(!errorIcon->pixmap().isNull());
     auto *errorText = control<QLabel>("errorMessageLabel");
     QVERIFY(errorText->width() >= errorText->sizeHint().width());
+
+    // A hosted server offers its own login only.
+    auto *server = control<QLineEdit>("serverLineEdit");
+    server->setText(QStringLiteral("demo.vraxhosted.com"));
+    QVERIFY(control<QPushButton>("btnLoginAuth0")->isVisible());
+    QVERIFY(!control<QPushButton>("btnLoginSso")->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QString hosted = QStringLiteral("account-dialog-hosted-%1.png").arg(QLatin1String(dark ? "dark" : "light"));
+    QVERIFY(m_dialog->grab().toImage().save(QDir(QCoreApplication::applicationDirPath()).filePath(hosted)));
+    m_server.simulation().withState([](auto &, auto &, auto &settings) { settings.ssoConfigured = false; });
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestAccountEditDialog)

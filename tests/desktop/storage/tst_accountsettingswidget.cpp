@@ -9,6 +9,9 @@
 #include "support/SimulatedServer.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,6 +60,14 @@ private slots:
     void nameIsEscapedOnceAcrossSaves();
     void changedLoginNameNeedsALoginAndIsKept();
 
+    void ssoOfferedWhenTheServerHasIt_data();
+    void ssoOfferedWhenTheServerHasIt();
+    void ssoLoginThroughTheServersTokenPage();
+    void ssoTokenPageErrorIsShown();
+    void hostedServiceCodeIsExchangedAndLogsIn();
+    void classicLoginFetchesTheApiV2Key();
+    void cancelDuringTheApiV2StepDeliversNothing();
+
 private:
     template<typename T> T *control(const char *name) const
     {
@@ -67,6 +78,10 @@ private:
     void fill(const QString &server, int port, const QString &user, const QString &password, bool https = false);
     Account *storedAccount(int sqlId, const QString &user, const QString &passhash);
     void setServerVersion(const QString &version, const QString &edition = QStringLiteral("C"));
+    void setSsoConfigured(bool configured);
+    bool ssoOffered() const { return control<QPushButton>("btnLoginSso")->isVisibleTo(m_widget.get()); }
+    // Fills the form with the server and waits until its single-sign-on login is offered.
+    bool offerSso();
     bool busy() const { return control<QStackedWidget>("stackedWidget")->currentIndex() == 1; }
     QString errorLine() const { return control<QLabel>("errorMessageLabel")->text(); }
     QString serverHost() const { return QStringLiteral("127.0.0.1"); }
@@ -86,6 +101,7 @@ void TestAccountSettingsWidget::init()
     m_server.clearFaults();
     m_server.clearRequests();
     setServerVersion(QStringLiteral("26.3.128.1300"));
+    setSsoConfigured(false);
     AppSettings().remove(QStringLiteral("ignoreMinimumVersionRequirements"));
     m_widget = std::make_unique<AccountSettingsWidget>();
     m_widget->show();
@@ -141,6 +157,18 @@ void TestAccountSettingsWidget::setServerVersion(const QString &version, const Q
         settings.version = version;
         settings.edition = edition;
     });
+}
+
+void TestAccountSettingsWidget::setSsoConfigured(bool configured)
+{
+    m_server.simulation().withState([&](auto &, auto &, auto &settings) { settings.ssoConfigured = configured; });
+}
+
+bool TestAccountSettingsWidget::offerSso()
+{
+    setSsoConfigured(true);
+    fill(serverHost(), m_server.port(), QString(), QString());
+    return QTest::qWaitFor([this] { return ssoOffered(); }, 10000);
 }
 
 void TestAccountSettingsWidget::hostedServiceAddresses_data()
@@ -704,6 +732,143 @@ void TestAccountSettingsWidget::changedLoginNameNeedsALoginAndIsKept()
     // The stored account is left alone until its host saves the new one.
     QCOMPARE(stored->username(), m_server.user());
     QCOMPARE(stored->apiKey().key, QStringLiteral("secret-key"));
+}
+
+void TestAccountSettingsWidget::ssoOfferedWhenTheServerHasIt_data()
+{
+    QTest::addColumn<bool>("configured");
+    QTest::newRow("configured") << true;
+    QTest::newRow("not configured") << false;
+}
+
+void TestAccountSettingsWidget::ssoOfferedWhenTheServerHasIt()
+{
+    QFETCH(bool, configured);
+    setSsoConfigured(configured);
+    fill(serverHost(), m_server.port(), QString(), QString());
+    // The server is asked for the address as it stands after the last key.
+    QTRY_VERIFY(!m_server.requests(QStringLiteral("/public/sso.config.htm")).isEmpty());
+    QTest::qWait(300);
+    QCOMPARE(ssoOffered(), configured);
+    for (const char *divider : { "dividerLineTop", "dividerLineBottomText" })
+        QCOMPARE(control<QWidget>(divider)->isVisibleTo(m_widget.get()), configured);
+    // A cleared form, and a cancelled one, offer nothing until the server answers again.
+    m_widget->cancel();
+    QVERIFY(!ssoOffered());
+    m_widget->setAccount(nullptr);
+    QTest::qWait(300);
+    QVERIFY(!ssoOffered());
+}
+
+void TestAccountSettingsWidget::ssoLoginThroughTheServersTokenPage()
+{
+    QVERIFY(offerSso());
+    QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
+    QTest::mouseClick(control<QPushButton>("btnLoginSso"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    auto *account = loaded.first().at(0).value<Account *>();
+    QCOMPARE(account->type(), Account::AccountType::SingleSignOn);
+    QCOMPARE(account->apiKey().key, m_server.token());
+    QCOMPARE(m_server.requests(QStringLiteral("/getdesktoptoken.htm")).size(), 1);
+    // The web login closes once its token has arrived.
+    QTRY_VERIFY(m_widget->findChildren<QDialog *>().isEmpty()
+        || !m_widget->findChildren<QDialog *>().constFirst()->isVisible());
+}
+
+void TestAccountSettingsWidget::ssoTokenPageErrorIsShown()
+{
+    QVERIFY(offerSso());
+    VraxSim::Fault toError = Fault::of(Fault::Redirect);
+    toError.location = "/error.htm?errormsg=Login%20refused";
+    m_server.setFault(QStringLiteral("/getdesktoptoken.htm"), toError);
+    m_server.setFault(QStringLiteral("/error.htm"), Fault::replacedBody("\"error\""));
+    QSignalSpy errors(m_widget.get(), &AccountSettingsWidget::accountError);
+    QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
+    QTest::mouseClick(control<QPushButton>("btnLoginSso"), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
+    QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Login refused"));
+    QCOMPARE(errorLine(), QStringLiteral("Login refused"));
+    QVERIFY(!busy());
+    QVERIFY(loaded.isEmpty());
+}
+
+void TestAccountSettingsWidget::hostedServiceCodeIsExchangedAndLogsIn()
+{
+    // A hosted server whose user token is the access token the identity tenant hands out.
+    Auth0Environment tenant = Auth0Environment::of(false);
+    const QString email = QStringLiteral("ann@example.com");
+    const QByteArray claims = "{\"" + tenant.emailClaim().toUtf8() + "\":\"" + email.toUtf8() + "\"}";
+    VraxSim::SimulationOptions options = SimulatedServer::defaultOptions(20);
+    options.user = email;
+    options.token = QStringLiteral("eyJhbGciOiJSUzI1NiJ9.")
+        + QString::fromLatin1(claims.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals))
+        + QStringLiteral(".c2ln");
+    SimulatedServer hosted(options);
+    QVERIFY(hosted.start());
+    hosted.simulation().withState(
+        [](auto &, auto &, auto &settings) { settings.version = QStringLiteral("26.3.128.1300"); });
+    hosted.setFault(QStringLiteral("/oauth/token"),
+        Fault::replacedBody(QJsonDocument(QJsonObject { { QStringLiteral("access_token"), options.token },
+                                              { QStringLiteral("id_token"), QStringLiteral("x") } })
+                                .toJson()));
+    tenant.endpointBase = hosted.url();
+    m_widget->setHostedServiceEnvironment(tenant);
+
+    fill(serverHost(), hosted.port(), QString(), QString());
+    QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
+    QVERIFY(QMetaObject::invokeMethod(
+        m_widget.get(), "auth0codeFound", Q_ARG(QString, "the-code"), Q_ARG(QString, "the-verifier")));
+    QVERIFY(busy());
+    QVERIFY(loaded.wait());
+    auto *account = loaded.first().at(0).value<Account *>();
+    QCOMPARE(account->type(), Account::AccountType::Auth0);
+    QCOMPARE(account->username(), email);
+    QCOMPARE(account->passhash(), hosted.passhash());
+    const QJsonObject exchange
+        = QJsonDocument::fromJson(hosted.requests(QStringLiteral("/oauth/token")).first().body).object();
+    QCOMPARE(exchange.value(QStringLiteral("code")).toString(), QStringLiteral("the-code"));
+    QCOMPARE(exchange.value(QStringLiteral("code_verifier")).toString(), QStringLiteral("the-verifier"));
+    QCOMPARE(
+        hosted.requests(QStringLiteral("/api/getpasshash.htm")).first().item(QStringLiteral("bearer")), options.token);
+    // A token login has no password to open an APIv2 session with.
+    QVERIFY(hosted.requests(QStringLiteral("/api/v2/session")).isEmpty());
+}
+
+void TestAccountSettingsWidget::classicLoginFetchesTheApiV2Key()
+{
+    const QString both = m_server.listenApiV2(true);
+    QVERIFY(!both.isEmpty());
+    QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
+    fill(QUrl(both).host(), m_server.port(), m_server.user(), m_server.password());
+    QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
+    QVERIFY(loaded.wait(20000));
+    auto *account = loaded.first().at(0).value<Account *>();
+    QVERIFY(account->isAPIv2Enabled());
+    QCOMPARE(account->apiKey().kind, 0);
+    QVERIFY(account->apiKey().isValid());
+    // The key step comes between the login and the status check, with the typed password.
+    const QList<VraxSim::HttpRequest> sessions = m_server.requests(QStringLiteral("/api/v2/session"));
+    QCOMPARE(sessions.size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(sessions.first().body).object().value(QStringLiteral("password")).toString(),
+        m_server.password());
+    QVERIFY(!m_server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty());
+}
+
+void TestAccountSettingsWidget::cancelDuringTheApiV2StepDeliversNothing()
+{
+    const QString both = m_server.listenApiV2(true);
+    QVERIFY(!both.isEmpty());
+    m_server.setFault(QStringLiteral("/api/v2/session"), Fault::delay(1500));
+    QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
+    QSignalSpy errors(m_widget.get(), &AccountSettingsWidget::accountError);
+    fill(QUrl(both).host(), m_server.port(), m_server.user(), m_server.password());
+    QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/v2/session")).size(), 1);
+    QCOMPARE(m_widget->cancel(), false);
+    QTest::qWait(2500);
+    QVERIFY(loaded.isEmpty());
+    QVERIFY(errors.isEmpty());
+    QVERIFY(m_server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty());
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestAccountSettingsWidget)
