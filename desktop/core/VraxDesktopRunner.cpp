@@ -9,6 +9,7 @@
 #include "desktop/core/StartupNotices.h"
 #include "desktop/core/TypeRegistration.h"
 #include "desktop/core/UpdateThread.h"
+#include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
@@ -75,6 +76,7 @@ void VraxDesktopRunner::start()
         return;
     EventBus::instance();
     RAMObjectDataStorage::instance();
+    SensorChannelListStorage::instance();
     checkPolyvaneSetsDatabase();
     installFonts();
     importAccount();
