@@ -10,6 +10,7 @@
 #include "desktop/core/StartupNotices.h"
 #include "desktop/core/TypeRegistration.h"
 #include "desktop/core/UpdateThread.h"
+#include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/dialogs/TrayManager.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
@@ -83,6 +84,7 @@ void VraxDesktopRunner::start()
         return;
     EventBus::instance();
     RAMObjectDataStorage::instance();
+    SensorChannelListStorage::instance();
     checkPolyvaneSetsDatabase();
     installFonts();
     if (!m_gated)

@@ -1,6 +1,7 @@
 #include "desktop/model/HierarchyStorageRegistry.h"
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
@@ -113,6 +114,7 @@ void shutdown()
     threads.clear();
     storages.clear();
     RAMObjectDataStorage::release();
+    SensorChannelListStorage::releaseInstance();
 }
 
 } // namespace HierarchyStorageRegistry

@@ -1,9 +1,11 @@
 #include "desktop/model/SyncRegistry.h"
 
+#include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SensorChannelListSync.h"
 
 #include <QMap>
 #include <QMutex>
@@ -16,6 +18,7 @@ QMutex mutex;
 QMap<int, QThread *> workerThreads;
 QMap<int, QNetworkAccessManager *> networkManagers;
 QMap<int, GenericSync *> genericSyncs;
+QMap<int, SensorChannelListSync *> sensorChannelListSyncs;
 QMap<int, DeviceSync *> deviceSyncs;
 
 // The account's worker thread and its network manager, created on first need. Called under the mutex.
@@ -38,6 +41,22 @@ QNetworkAccessManager *workerManager(int sqlId)
     return manager;
 }
 
+// The account's sync of one kind on its worker thread, created on first need with init queued there.
+template<typename Sync, typename Storage> Sync *workerSync(QMap<int, Sync *> &syncs, int sqlId, Storage *storage)
+{
+    QMutexLocker locker(&mutex);
+    if (Sync *existing = syncs.value(sqlId))
+        return existing;
+    QNetworkAccessManager *manager = workerManager(sqlId);
+    auto *sync = new Sync(sqlId, storage, manager);
+    QThread *thread = workerThreads.value(sqlId);
+    sync->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, sync, &QObject::deleteLater);
+    syncs.insert(sqlId, sync);
+    QMetaObject::invokeMethod(sync, &Sync::init, Qt::QueuedConnection);
+    return sync;
+}
+
 void stopWorker(QThread *thread, QNetworkAccessManager *manager)
 {
     if (manager)
@@ -53,17 +72,13 @@ namespace SyncRegistry {
 GenericSync *genericSync(int sqlId)
 {
     using namespace SyncRegistryState;
-    QMutexLocker locker(&mutex);
-    if (GenericSync *existing = genericSyncs.value(sqlId))
-        return existing;
-    QNetworkAccessManager *manager = workerManager(sqlId);
-    auto *sync = new GenericSync(sqlId, RAMObjectDataStorage::instance(), manager);
-    QThread *thread = workerThreads.value(sqlId);
-    sync->moveToThread(thread);
-    QObject::connect(thread, &QThread::finished, sync, &QObject::deleteLater);
-    genericSyncs.insert(sqlId, sync);
-    QMetaObject::invokeMethod(sync, &GenericSync::init, Qt::QueuedConnection);
-    return sync;
+    return workerSync(genericSyncs, sqlId, static_cast<AbstractObjectDataStorage *>(RAMObjectDataStorage::instance()));
+}
+
+SensorChannelListSync *sensorChannelListSync(int sqlId)
+{
+    using namespace SyncRegistryState;
+    return workerSync(sensorChannelListSyncs, sqlId, SensorChannelListStorage::instance());
 }
 
 DeviceSync *createDeviceSync(
@@ -94,6 +109,7 @@ void removeAccount(int sqlId)
     QThread *thread = workerThreads.take(sqlId);
     QNetworkAccessManager *manager = networkManagers.take(sqlId);
     genericSyncs.remove(sqlId);
+    sensorChannelListSyncs.remove(sqlId);
     // The device sync lives on the storage thread, which the storage registry stops.
     deviceSyncs.remove(sqlId);
     locker.unlock();

@@ -34,6 +34,7 @@ private slots:
     void reloadRefreshesWhatWasOpen();
     void duplicateReloadsBeforeWaitingCalls();
     void missingAccountEndsTheFirstLoad();
+    void uncachedLibraryIsNotDuplicated();
     void lateReplyDoesNotEndANewerOperation();
 
 private:
@@ -227,6 +228,19 @@ void TestLibrarySync::missingAccountEndsTheFirstLoad()
     m_sync->reloadLibraries(true);
     QTest::qWait(200);
     QVERIFY(m_server.requests().isEmpty());
+}
+
+void TestLibrarySync::uncachedLibraryIsNotDuplicated()
+{
+    start();
+    // A row whose record left the cache: its server number is unknown, and "-1" must not reach the server.
+    m_storage->appendChildren(m_storage->rootId(), { HierarchyObject(StorageId()) });
+    const HierarchyId unknown = m_storage->childAt(m_storage->rootId(), m_storage->childCount(m_storage->rootId()) - 1);
+    m_server.clearRequests();
+    m_sync->cloneLibrary(unknown);
+    // The sync is free again at once: the next call is served.
+    m_sync->loadChildren(library(800));
+    QTRY_COMPARE(log(), QStringList { "library:800" });
 }
 
 void TestLibrarySync::lateReplyDoesNotEndANewerOperation()

@@ -3,6 +3,7 @@
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SensorChannelListSync.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
@@ -33,6 +34,7 @@ private slots:
     void onlyTheDeviceScopesAreServed();
     void oneThreadPerAccountForStoragesAndDeviceSync();
     void genericSyncIsSharedAcrossThreads();
+    void workerSyncsOfAnAccountShareOneThread();
     void removedAccountStopsItsThreads();
     void shutdownStopsEverything();
 };
@@ -77,6 +79,15 @@ void TestSyncRegistries::genericSyncIsSharedAcrossThreads()
     GenericSync *here = SyncRegistry::genericSync(3);
     QCOMPARE(elsewhere.result(), here);
     QVERIFY(here->thread() != QThread::currentThread());
+}
+
+void TestSyncRegistries::workerSyncsOfAnAccountShareOneThread()
+{
+    SensorChannelListSync *channels = SyncRegistry::sensorChannelListSync(4);
+    QCOMPARE(SyncRegistry::sensorChannelListSync(4), channels);
+    QCOMPARE(SyncRegistry::genericSync(4)->thread(), channels->thread());
+    QVERIFY(channels->thread() != QThread::currentThread());
+    QVERIFY(SyncRegistry::sensorChannelListSync(5)->thread() != channels->thread());
 }
 
 void TestSyncRegistries::removedAccountStopsItsThreads()
