@@ -1,5 +1,6 @@
 #include "TypeRegistration.h"
 
+#include "desktop/admin/AssetElement.h"
 #include "desktop/api/Map.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/api/SetActionRequest.h"
@@ -54,4 +55,5 @@ void registerApplicationTypes()
     qRegisterMetaType<QList<int>>();
     qRegisterMetaType<SetActionRequest::Action>("SetActionRequest::Action");
     qRegisterMetaType<GraphParameters>();
+    qRegisterMetaType<QList<FileTransfer::AssetElement>>();
 }
