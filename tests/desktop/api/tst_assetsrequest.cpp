@@ -213,7 +213,7 @@ void TestAssetsRequest::listDates()
         Fault::replacedBody(R"([{"name":"a","lastmodified_raw":25569},{"name":"b","lastmodified_raw":25569.5},)"
                             R"({"name":"c"}])"));
     auto owner = RequestFixture::account(m_server);
-    owner->setTimeZone(QStringLiteral("Europe/Berlin"));
+    owner->setTimeZone(QStringLiteral("UTC+02:00"));
     AssetsRequest request(&m_manager, owner.get(), AssetsRequest::List, AssetsRequest::DeviceTemplates);
     const Outcome outcome = run(request);
     QCOMPARE(outcome.assets.size(), 3);
