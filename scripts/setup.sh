@@ -15,6 +15,7 @@ packages=(
     dbus dbus-x11 gnome-keyring libsecret-tools
     xvfb x11-utils xdotool xclip imagemagick
     sqlite3 openssl curl jq libxml2-utils xmlstarlet dnsmasq-base iproute2
+    clang libclang-rt-14-dev
 )
 # Node.js may come from another repository already; Debian's nodejs conflicts with it.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)

@@ -1,5 +1,6 @@
 #include "TypeRegistration.h"
 
+#include "desktop/admin/AssetElement.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/Map.h"
 #include "desktop/api/SensorsRequestType.h"
@@ -64,4 +65,5 @@ void registerApplicationTypes()
     // Sensor-channel entries are announced to the accounts' worker threads, which report back.
     qRegisterMetaType<SensorChannelListId>("SensorChannelListId");
     qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");
+    qRegisterMetaType<QList<FileTransfer::AssetElement>>();
 }

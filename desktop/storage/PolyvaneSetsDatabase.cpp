@@ -1,5 +1,11 @@
 #include "PolyvaneSetsDatabase.h"
 
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/PolyvaneSet.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/Account.h"
 #include "shared/Paths.h"
 
 #include <QAtomicInt>
@@ -10,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QUuid>
 
 namespace PolyvaneSetsDatabaseInternal {
@@ -179,6 +186,123 @@ QList<int> PolyvaneSetsDatabase::setIds()
     while (query.next())
         ids.append(query.value(0).toInt());
     return ids;
+}
+
+PolyvaneSet *PolyvaneSetsDatabase::loadSet(int id)
+{
+    if (!db)
+        return nullptr;
+    QSqlQuery query(*db);
+    query.prepare(QStringLiteral("SELECT _id, title FROM sets WHERE _id=:id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    if (!query.exec() || !query.next())
+        return nullptr;
+    auto set = std::make_unique<PolyvaneSet>();
+    set->setSqlId(query.value(QStringLiteral("_id")).toInt());
+    set->setTitle(query.value(QStringLiteral("title")).toString());
+    query.clear();
+
+    query.prepare(QStringLiteral("SELECT setid, serverguid, username, type, objid FROM storageids WHERE setid=:id"));
+    query.bindValue(QStringLiteral(":id"), set->sqlId());
+    query.exec();
+    const int guidColumn = query.record().indexOf(QStringLiteral("serverguid"));
+    const int userColumn = query.record().indexOf(QStringLiteral("username"));
+    const int typeColumn = query.record().indexOf(QStringLiteral("type"));
+    const int objIdColumn = query.record().indexOf(QStringLiteral("objid"));
+    RAMObjectDataStorage *storage = RAMObjectDataStorage::instance();
+    while (query.next()) {
+        const int type = query.value(typeColumn).toInt();
+        if (type != Vrax::SensorType)
+            continue;
+        const int objId = query.value(objIdColumn).toInt();
+        const AccountKey key(query.value(guidColumn).toString(), query.value(userColumn).toString());
+        const Account *account = CentralInformationManager::instance()->findAccount(key);
+        const int accountId = account ? account->sqlId() : -1;
+        const StorageId stored = storage->storageId(objId, type, key);
+        Sensor sensor;
+        if (stored.isValid()) {
+            sensor = storage->sensor(stored);
+            if (sensor.accountSqlId() == -1)
+                sensor.setAccountSqlId(accountId);
+        } else {
+            sensor.setObjId(objId);
+            sensor.setAccountSqlId(accountId);
+        }
+        set->addSensor(sensor);
+    }
+    return set.release();
+}
+
+int PolyvaneSetsDatabase::saveSet(const PolyvaneSet &set)
+{
+    if (set.sqlId() == -1)
+        return insertSet(set);
+    updateSet(set);
+    return set.sqlId();
+}
+
+int PolyvaneSetsDatabase::insertSet(const PolyvaneSet &set)
+{
+    if (!db)
+        return -1;
+    QSqlQuery query(*db);
+    query.prepare(QStringLiteral("INSERT INTO sets (title) values (:title)"));
+    query.bindValue(QStringLiteral(":title"), set.title());
+    // Without a row of its own the sensors would land under a made-up id and join whatever set later gets it.
+    if (!query.exec()) {
+        qWarning() << "Couldn't insert a set: " << query.lastError().text();
+        return -1;
+    }
+    const int id = query.lastInsertId().toInt();
+    insertStorageIds(set.items(), id);
+    return id;
+}
+
+void PolyvaneSetsDatabase::updateSet(const PolyvaneSet &set)
+{
+    if (!db)
+        return;
+    QSqlQuery query(*db);
+    query.prepare(QStringLiteral("UPDATE sets SET title=:title WHERE _id=:id"));
+    query.bindValue(QStringLiteral(":id"), set.sqlId());
+    query.bindValue(QStringLiteral(":title"), set.title());
+    if (query.exec())
+        insertStorageIds(set.items(), set.sqlId(), true);
+    else
+        qWarning() << "Couldn't update a set: " << query.lastError().text();
+}
+
+bool PolyvaneSetsDatabase::insertStorageIds(const QList<StorageId> &items, int setId, bool replace)
+{
+    if (!db->transaction())
+        return false;
+    // Inside the transaction, so that a failed save cannot leave the set without its sensors.
+    if (replace)
+        deleteStorageIds(setId);
+    RAMObjectDataStorage *storage = RAMObjectDataStorage::instance();
+    QSqlQuery query(*db);
+    query.prepare(QStringLiteral("INSERT INTO storageids (setid, serverguid, username, type, objid) values (:setid, "
+                                 ":serverguid, :username, :type, :objid)"));
+    for (const StorageId &item : items) {
+        const int objId = item.type() == Vrax::SensorType ? storage->sensor(item).objId() : -1;
+        if (objId == -1)
+            continue;
+        const AccountKey key = storage->accountKey(item);
+        query.bindValue(QStringLiteral(":setid"), setId);
+        query.bindValue(QStringLiteral(":serverguid"), key.serverGuid());
+        query.bindValue(QStringLiteral(":username"), key.username());
+        query.bindValue(QStringLiteral(":type"), item.type());
+        query.bindValue(QStringLiteral(":objid"), objId);
+        if (!query.exec()) {
+            qWarning() << "Couldn't store the sensors of a set: " << query.lastError().text();
+            db->rollback();
+            return false;
+        }
+    }
+    if (db->commit())
+        return true;
+    db->rollback();
+    return false;
 }
 
 void PolyvaneSetsDatabase::deleteStorageIds(int setId)

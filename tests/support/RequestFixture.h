@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What the request tests share: an account of the simulated server's administrator, request makers for data
 // tables and the check of the items the server decoded from a request.
@@ -82,6 +83,18 @@ inline void compareOnlyRequest(SimulatedServer &server, const QString &path, con
         QVERIFY2(!sent.first().hasItem(name), qPrintable(name));
 }
 
+// The requests the server received on the path, one per expected list of items, in the order they were sent.
+inline void compareRequests(
+    SimulatedServer &server, const QString &path, const QByteArray &method, const QList<Items> &expected)
+{
+    const QList<VraxSim::HttpRequest> sent = server.requests(path);
+    QCOMPARE(sent.size(), expected.size());
+    for (int i = 0; i < sent.size(); ++i) {
+        QCOMPARE(sent.at(i).method, method);
+        compareItems(sent.at(i), expected.at(i));
+    }
+}
+
 // Waits for the first of the request's result or error signal; true when the result came.
 inline bool waitFor(QSignalSpy &result, QSignalSpy &failure, int timeoutMs = 10000)
 {
@@ -90,6 +103,21 @@ inline bool waitFor(QSignalSpy &result, QSignalSpy &failure, int timeoutMs = 100
     while (result.isEmpty() && failure.isEmpty() && timer.elapsed() < timeoutMs)
         QTest::qWait(10);
     return !result.isEmpty();
+}
+
+// Makes the request, sends it and waits for its result signal, given by its signature such as
+// "jsonReceived(QJsonObject)": the arguments of the result, or nothing when the request failed or stayed silent.
+// Results the request hands over (records, items) belong to the caller.
+inline std::optional<QVariantList> resultOf(
+    QNetworkAccessManager &manager, Account *owner, const Maker &make, const QByteArray &signal)
+{
+    std::unique_ptr<BaseRequest> request(make(&manager, owner));
+    QSignalSpy received(request.get(), QByteArray("2" + signal).constData());
+    QSignalSpy failed(request.get(), &BaseRequest::error);
+    request->go();
+    if (!waitFor(received, failed))
+        return std::nullopt;
+    return received.first();
 }
 
 // Sends the request while the server has the fault on the path; the request must fail with the code.

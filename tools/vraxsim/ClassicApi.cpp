@@ -53,10 +53,35 @@ HttpResponse jsonOf(const QJsonObject &object)
     return HttpResponse::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-QJsonObject triggerRow(const Trigger &trigger)
+struct DeviceTemplate
 {
-    return { { QStringLiteral("subid"), QString::number(trigger.subId) }, { QStringLiteral("type"), trigger.type },
-        { QStringLiteral("nodest"), trigger.text } };
+    const char *name;
+    int size;
+    bool isDefault;
+    double lastModified; // days since 1899-12-30
+    const char *hash;
+};
+
+const DeviceTemplate deviceTemplates[] = {
+    { "Generic Linux Server.odt", 18234, true, 46000.5, "9c2f0b51" },
+    { "Windows Server.odt", 22410, true, 46010.25, "4e81aa07" },
+    { "Cisco Switch.odt", 9120, false, 46020.0, "d06b3c92" },
+};
+
+bool isDeviceTemplate(const QString &name)
+{
+    return std::any_of(std::begin(deviceTemplates), std::end(deviceTemplates),
+        [&name](const DeviceTemplate &t) { return name == QLatin1String(t.name); });
+}
+
+// The peer the server is told to exchange files with; the server refuses an order without one.
+std::optional<QString> missingTransferItem(const HttpRequest &request)
+{
+    for (const char *name : { "host", "port", "token" }) {
+        if (request.item(QLatin1String(name)).isEmpty())
+            return QLatin1String(name);
+    }
+    return std::nullopt;
 }
 
 } // namespace ClassicApiInternal
@@ -128,6 +153,11 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
         { "/api/requestudpmessagelist.htm", &ClassicApi::udpMessageListRequest, Route::Read },
         { "/api/udpmessageliststatus.json", &ClassicApi::udpMessageListStatus, Route::Read },
         { "/api/table.xml", &ClassicApi::xmlTable, Route::Read },
+        { "/api/sysinfo.json", &ClassicApi::sysInfoState, Route::Read },
+        { "/api/sysinfochecknow.json", &ClassicApi::sysInfoCheckNow, Route::Read },
+        { "/api/listassets.htm", &ClassicApi::listAssets, Route::Read },
+        { "/api/getasset.htm", &ClassicApi::getAsset, Route::Write },
+        { "/api/retrieveasset.htm", &ClassicApi::retrieveAsset, Route::Write },
     };
     return table;
 }
@@ -533,7 +563,7 @@ HttpResponse ClassicApi::triggers(const HttpRequest &request, const User &user)
         return done(false);
     QJsonArray rows;
     for (const Trigger &trigger : m_data.triggers(id))
-        rows.append(ClassicApiInternal::triggerRow(trigger));
+        rows.append(TableEndpoint::triggerRow(trigger));
     return ClassicApiInternal::jsonOf({ { QStringLiteral("data"), rows },
         { QStringLiteral("supported"),
             QJsonArray { QStringLiteral("state"), QStringLiteral("threshold"), QStringLiteral("change"),
@@ -562,6 +592,88 @@ HttpResponse ClassicApi::recommendedSensors(const HttpRequest &request, const Us
             { QStringLiteral("type"), QStringLiteral("http") }, { QStringLiteral("priority"), 2 } });
     }
     return ClassicApiInternal::jsonOf({ { QStringLiteral("recommended"), rows } });
+}
+
+HttpResponse ClassicApi::sysInfoState(const HttpRequest &request, const User &)
+{
+    const Node *n = m_data.node(request.item(QStringLiteral("id")).toInt());
+    const QString kind = request.item(QStringLiteral("kind"));
+    QJsonObject root;
+    // Only devices report system information; for other objects the server has nothing under the kind.
+    if (n && n->kind == NodeKind::Device && !TableEndpoint::sysInfoRows(*n, kind).isEmpty()) {
+        root.insert(kind,
+            QJsonObject { { QStringLiteral("error"), 0 },
+                { QStringLiteral("timeago"), QStringLiteral("5 minutes ago") },
+                { QStringLiteral("message"), QString() } });
+    }
+    return ClassicApiInternal::jsonOf(root);
+}
+
+HttpResponse ClassicApi::sysInfoCheckNow(const HttpRequest &request, const User &)
+{
+    const Node *n = m_data.node(request.item(QStringLiteral("id")).toInt());
+    if (!n || n->kind != NodeKind::Device)
+        return HttpResponse::error(400, QStringLiteral("System information is only available for devices."));
+    return ClassicApiInternal::jsonOf({ { QStringLiteral("result"), QStringLiteral("ok") } });
+}
+
+HttpResponse ClassicApi::listAssets(const HttpRequest &request, const User &)
+{
+    const QString type = request.item(QStringLiteral("assettype"));
+    QJsonArray rows;
+    if (type == QLatin1String("config")) {
+        rows.append(QJsonObject { { QStringLiteral("name"), QStringLiteral("Vrax Configuration.dat") } });
+        return HttpResponse::json(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    }
+    if (type != QLatin1String("devicetemplates"))
+        return HttpResponse::error(400, QStringLiteral("Unknown asset type."));
+    for (const ClassicApiInternal::DeviceTemplate &t : ClassicApiInternal::deviceTemplates) {
+        rows.append(QJsonObject { { QStringLiteral("name"), QLatin1String(t.name) }, { QStringLiteral("size"), t.size },
+            { QStringLiteral("isdefault"), t.isDefault }, { QStringLiteral("lastmodified_raw"), t.lastModified },
+            { QStringLiteral("hash"), QLatin1String(t.hash) } });
+    }
+    return HttpResponse::json(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+HttpResponse ClassicApi::getAsset(const HttpRequest &request, const User &)
+{
+    using namespace ClassicApiInternal;
+    if (const std::optional<QString> missing = missingTransferItem(request))
+        return HttpResponse::error(400, QStringLiteral("Missing item: %1").arg(*missing));
+    if (request.hasItem(QStringLiteral("testlogin")))
+        return HttpResponse::text("OK", 200, "text/plain");
+    const QString type = request.item(QStringLiteral("assettype"));
+    if (type == QLatin1String("config"))
+        return HttpResponse::text("OK", 200, "text/plain");
+    if (type != QLatin1String("devicetemplates"))
+        return HttpResponse::error(400, QStringLiteral("Unknown asset type."));
+    // The names come as a list of quoted texts, ["a","b"], decoded with the rest of the query.
+    const QString list = request.item(QStringLiteral("filenames"));
+    if (!list.startsWith(QLatin1Char('[')) || !list.endsWith(QLatin1Char(']')))
+        return HttpResponse::error(400, QStringLiteral("The file name list is malformed."));
+    for (const QString &quoted : list.mid(1, list.size() - 2).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (quoted.size() < 2 || !quoted.startsWith(QLatin1Char('"')) || !quoted.endsWith(QLatin1Char('"')))
+            return HttpResponse::error(400, QStringLiteral("The file name list is malformed."));
+        const QString name = quoted.mid(1, quoted.size() - 2);
+        if (!isDeviceTemplate(name))
+            return HttpResponse::error(400, QStringLiteral("Device template not found: %1").arg(name));
+    }
+    return HttpResponse::text("OK", 200, "text/plain");
+}
+
+HttpResponse ClassicApi::retrieveAsset(const HttpRequest &request, const User &)
+{
+    using namespace ClassicApiInternal;
+    if (request.item(QStringLiteral("status")) == QLatin1String("1")) {
+        if (request.item(QStringLiteral("token")).isEmpty())
+            return HttpResponse::error(400, QStringLiteral("Missing item: token"));
+        return HttpResponse::text("Finished", 200, "text/plain");
+    }
+    if (const std::optional<QString> missing = missingTransferItem(request))
+        return HttpResponse::error(400, QStringLiteral("Missing item: %1").arg(*missing));
+    if (request.item(QStringLiteral("filename")).isEmpty())
+        return HttpResponse::error(400, QStringLiteral("Missing item: filename"));
+    return HttpResponse::text("Started", 200, "text/plain");
 }
 
 HttpResponse ClassicApi::toplist(const HttpRequest &request, const User &)

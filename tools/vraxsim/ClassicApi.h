@@ -89,6 +89,12 @@ private:
     HttpResponse newTrigger(const HttpRequest &request, const User &);
     HttpResponse recommendedSensors(const HttpRequest &request, const User &);
     HttpResponse toplist(const HttpRequest &request, const User &);
+    HttpResponse sysInfoState(const HttpRequest &request, const User &);
+    HttpResponse sysInfoCheckNow(const HttpRequest &request, const User &);
+    // The asset exchange with a client's local file server; the files themselves are not moved.
+    HttpResponse listAssets(const HttpRequest &request, const User &);
+    HttpResponse getAsset(const HttpRequest &request, const User &);
+    HttpResponse retrieveAsset(const HttpRequest &request, const User &);
     HttpResponse chartLegend(const HttpRequest &request, const User &);
     HttpResponse sensorTreeXml(const HttpRequest &request) const;
     HttpResponse valueTableXml(const HttpRequest &request);

@@ -337,6 +337,53 @@ QList<QJsonObject> TableEndpoint::udpMessageRows(int id, bool syslog) const
     return rows;
 }
 
+QJsonObject TableEndpoint::triggerRow(const Trigger &trigger)
+{
+    return { { QStringLiteral("subid"), QString::number(trigger.subId) }, { QStringLiteral("type"), trigger.type },
+        { QStringLiteral("nodest"), trigger.text } };
+}
+
+QList<QJsonObject> TableEndpoint::triggerTableRows(int id) const
+{
+    QList<QJsonObject> rows;
+    for (const Trigger &trigger : m_data.triggers(id))
+        rows.append(QJsonObject { { QStringLiteral("content"), triggerRow(trigger) } });
+    return rows;
+}
+
+QList<QJsonObject> TableEndpoint::sysInfoRows(const Node &node, const QString &kind)
+{
+    if (node.kind != NodeKind::Device)
+        return {};
+    using Row = QList<QPair<const char *, QString>>;
+    static const QHash<QString, QList<Row>> kinds = {
+        { QStringLiteral("system"),
+            { { { "_key", QStringLiteral("Operating System") }, { "_value", QStringLiteral("Debian GNU/Linux 12") } },
+                { { "_key", QStringLiteral("Uptime") }, { "_value", QStringLiteral("12 d 4 h") } } } },
+        { QStringLiteral("hardware"),
+            { { { "_class", QStringLiteral("CPU") }, { "_caption", QStringLiteral("x86_64, 8 cores") } },
+                { { "_class", QStringLiteral("Memory") }, { "_caption", QStringLiteral("16 GB") } } } },
+        { QStringLiteral("software"),
+            { { { "_displayname", QStringLiteral("OpenSSH server") }, { "_version", QStringLiteral("9.2") } } } },
+        { QStringLiteral("services"),
+            { { { "_displayname", QStringLiteral("sshd") }, { "_state", QStringLiteral("running.png") },
+                { "_startmode", QStringLiteral("auto") } } } },
+        { QStringLiteral("processes"),
+            { { { "_displayname", QStringLiteral("init") }, { "_processid", QStringLiteral("1") },
+                { "_creationdate", QStringLiteral("2026-01-03 08:00:00") } } } },
+        { QStringLiteral("loggedonusers"),
+            { { { "_user", QStringLiteral("admin") }, { "_domain", QStringLiteral("local") } } } },
+    };
+    QList<QJsonObject> rows;
+    for (const Row &fields : kinds.value(kind)) {
+        QJsonObject row;
+        for (const auto &field : fields)
+            row.insert(QLatin1String(field.first), field.second);
+        rows.append(row);
+    }
+    return rows;
+}
+
 QList<QJsonObject> TableEndpoint::libraryRows(int id) const
 {
     QList<QJsonObject> rows;
@@ -476,6 +523,12 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return objects(udpMessageRows(id, request.item(QStringLiteral("udptype")) == QLatin1String("syslog")));
     if (content == QLatin1String("library"))
         return objects(libraryRows(hasId ? id : -1));
+    if (content == QLatin1String("triggers") || content == QLatin1String("libtrigger"))
+        return objects(triggerTableRows(id));
+    if (content == QLatin1String("sysinfo")) {
+        const Node *node = m_data.node(id);
+        return objects(node ? sysInfoRows(*node, request.item(QStringLiteral("category"))) : QList<QJsonObject>());
+    }
     auto items = [&](const QList<Item> &list, bool byParent) {
         QList<QJsonObject> rows;
         for (const Item &item : list) {

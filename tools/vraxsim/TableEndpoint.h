@@ -6,6 +6,7 @@
 #include "ServerSettings.h"
 #include "TableSource.h"
 
+#include <QJsonObject>
 #include <memory>
 
 namespace VraxSim {
@@ -22,6 +23,11 @@ public:
     HttpResponse search(const HttpRequest &request) const;
     // "/api/searchall.json": the same for every kind at once, one section per kind.
     HttpResponse searchAll(const HttpRequest &request) const;
+    // One notification trigger as the trigger list and the trigger tables show it.
+    static QJsonObject triggerRow(const Trigger &trigger);
+    // The system information of one kind a device reports ("system", "hardware", "software", "services",
+    // "processes", "loggedonusers"); nothing for other objects.
+    static QList<QJsonObject> sysInfoRows(const Node &node, const QString &kind);
 
 private:
     static QVector<int> selectRows(const TableSource &table, const HttpRequest &request);
@@ -40,6 +46,8 @@ private:
     // A few syslog or trap messages of a receiving sensor, newest first.
     QList<QJsonObject> udpMessageRows(int id, bool syslog) const;
     QList<QJsonObject> libraryRows(int id) const;
+    // "triggers": the object's own triggers; "libtrigger": those of a library, which the data set shares.
+    QList<QJsonObject> triggerTableRows(int id) const;
     QVector<int> librarySensors(int libraryId) const;
 
     const DataSet &m_data;

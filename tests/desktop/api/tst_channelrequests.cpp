@@ -129,13 +129,9 @@ void TestChannelRequests::tableItems()
     QFETCH(Items, expected);
     QFETCH(QStringList, absent);
     auto owner = RequestFixture::account(m_server);
-    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
-    QSignalSpy received(request.get(), QByteArray("2" + signal).constData());
-    QSignalSpy failed(request.get(), &BaseRequest::error);
-    request->go();
-    QVERIFY(RequestFixture::waitFor(received, failed));
-    if (const auto channels = received.first().at(0).value<ChannelList>(); !channels.isEmpty())
-        qDeleteAll(channels);
+    const std::optional<QVariantList> result = RequestFixture::resultOf(m_manager, owner.get(), make, signal);
+    QVERIFY(result);
+    qDeleteAll(result->first().value<ChannelList>());
     RequestFixture::compareOnlyRequest(m_server, QStringLiteral("/api/table.json"), "GET", expected, absent);
 }
 

@@ -113,13 +113,9 @@ void TestReportRequests::requestItems()
     QFETCH(QByteArray, signal);
     qRegisterMetaType<QList<QStandardItem *>>();
     auto owner = RequestFixture::account(m_server);
-    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
-    QSignalSpy received(request.get(), QByteArray("2" + signal).constData());
-    QSignalSpy failed(request.get(), &BaseRequest::error);
-    request->go();
-    QVERIFY(RequestFixture::waitFor(received, failed));
-    if (const auto items = received.first().at(0).value<QList<QStandardItem *>>(); !items.isEmpty())
-        qDeleteAll(items);
+    const std::optional<QVariantList> result = RequestFixture::resultOf(m_manager, owner.get(), make, signal);
+    QVERIFY(result);
+    qDeleteAll(result->first().value<QList<QStandardItem *>>());
     RequestFixture::compareOnlyRequest(m_server, path, "GET", expected, absent);
 }
 

@@ -119,11 +119,7 @@ void TestTreeRequests::tableItems()
     QFETCH(Items, expected);
     QFETCH(QStringList, absent);
     auto owner = RequestFixture::account(m_server);
-    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
-    QSignalSpy received(request.get(), &AbstractRequest::jsonReceived);
-    QSignalSpy failed(request.get(), &BaseRequest::error);
-    request->go();
-    QVERIFY(RequestFixture::waitFor(received, failed));
+    QVERIFY(RequestFixture::resultOf(m_manager, owner.get(), make, "jsonReceived(QJsonObject)"));
     RequestFixture::compareOnlyRequest(m_server, QStringLiteral("/api/table.json"), "GET", expected, absent);
 }
 
@@ -173,13 +169,10 @@ void TestTreeRequests::objectReads()
     QFETCH(QString, member);
     QFETCH(QString, value);
     auto owner = RequestFixture::account(m_server);
-    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
-    QSignalSpy received(request.get(), QByteArray("2" + signal).constData());
-    QSignalSpy failed(request.get(), &BaseRequest::error);
-    request->go();
-    QVERIFY(RequestFixture::waitFor(received, failed));
+    const std::optional<QVariantList> arguments = RequestFixture::resultOf(m_manager, owner.get(), make, signal);
+    QVERIFY(arguments);
     RequestFixture::compareOnlyRequest(m_server, path, "GET", expected);
-    const QVariant result = received.first().at(0);
+    const QVariant result = arguments->first();
     if (member.isEmpty()) {
         QCOMPARE(result.toString(), value);
         return;
@@ -204,24 +197,21 @@ void TestTreeRequests::tagSensorsFollowTheCallersSort()
     sort = QStringLiteral("-name");
     request.go(0u, 10u);
     QTRY_COMPARE(received.size(), 2);
-    const QList<VraxSim::HttpRequest> sent = m_server.requests(QStringLiteral("/api/table.json"));
-    QCOMPARE(sent.size(), 2);
     const Items common { { "content", "reportsensors" }, { "filter_tags", "@tag(" + tag + ")" }, { "start", "0" },
         { "count", "*" } };
-    RequestFixture::compareItems(sent.at(0), common + Items { { "sortby", "name" } });
-    RequestFixture::compareItems(sent.at(1), common + Items { { "sortby", "-name" } });
+    RequestFixture::compareRequests(m_server, QStringLiteral("/api/table.json"), "GET",
+        { common + Items { { "sortby", "name" } }, common + Items { { "sortby", "-name" } } });
     QVERIFY(received.first().at(0).toJsonObject().value(QLatin1String("reportsensors")).isArray());
 }
 
 void TestTreeRequests::treeHoldsNoSensors()
 {
     auto owner = RequestFixture::account(m_server);
-    GetPGDTreeRequest request(&m_manager, owner.get());
-    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
-    QSignalSpy failed(&request, &BaseRequest::error);
-    request.go();
-    QVERIFY(RequestFixture::waitFor(received, failed));
-    const QJsonArray rows = received.first().at(0).toJsonObject().value(QLatin1String("sensorxref")).toArray();
+    const std::optional<QVariantList> result = RequestFixture::resultOf(
+        m_manager, owner.get(), [](QNetworkAccessManager *m, Account *a) { return new GetPGDTreeRequest(m, a); },
+        "jsonReceived(QJsonObject)");
+    QVERIFY(result);
+    const QJsonArray rows = result->first().toJsonObject().value(QLatin1String("sensorxref")).toArray();
     QVERIFY(rows.size() > 3);
     for (const QJsonValue &row : rows) {
         const QString type = row.toObject().value(QLatin1String("basetype")).toString();
