@@ -168,11 +168,7 @@ void ClassicTreeView::keyPressEvent(QKeyEvent *event)
 
 void ClassicTreeView::copyOrCut(QKeyEvent *event, bool cut)
 {
-    const QSharedPointer<Clipboard> clipboard = m_clipboard.toStrongRef();
-    if (!clipboard || !selectionModel())
-        return;
-    const auto toast = TreeClipboard::store(model(), selectionModel()->selectedIndexes(), *clipboard, cut);
-    if (toast)
+    if (const auto toast = TreeClipboard::storeSelection(this, m_clipboard, cut))
         emit clipboardChanged(toast->title, toast->summary, toast->valid, event);
 }
 

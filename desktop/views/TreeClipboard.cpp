@@ -2,7 +2,7 @@
 
 #include "desktop/core/Clipboard.h"
 
-#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -31,6 +31,14 @@ std::optional<Toast> store(QAbstractItemModel *model, const QModelIndexList &sel
         return std::nullopt;
     return Toast { QString::fromUtf8(data->data(toastTitleFormat)), QString::fromUtf8(data->data(toastSummaryFormat)),
         !data->data(toastValidFormat).isEmpty() };
+}
+
+std::optional<Toast> storeSelection(const QAbstractItemView *tree, const QWeakPointer<Clipboard> &clipboard, bool cut)
+{
+    const QSharedPointer<Clipboard> held = clipboard.toStrongRef();
+    if (!held || !tree->selectionModel())
+        return std::nullopt;
+    return store(tree->model(), tree->selectionModel()->selectedIndexes(), *held, cut);
 }
 
 std::optional<Qt::DropAction> paste(
