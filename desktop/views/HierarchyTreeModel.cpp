@@ -81,7 +81,12 @@ void HierarchyTreeModel::registerItem(DeviceTreeItem *item)
 std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::createItem(
     AbstractObjectHierarchyStorage *storage, const HierarchyId &id)
 {
-    auto item = std::make_unique<DeviceTreeItem>(id, storage->data(id).storageId());
+    return createItem(id, storage->data(id));
+}
+
+std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::createItem(const HierarchyId &id, const HierarchyObject &node)
+{
+    auto item = std::make_unique<DeviceTreeItem>(id, node.storageId());
     item->setObjId(objIdOf(item->storageId()));
     registerItem(item.get());
     return item;
@@ -215,8 +220,13 @@ void HierarchyTreeModel::applyChange(
             return;
         beginInsertRows(parentIndex, change.first, change.first + int(change.ids.size()) - 1);
         int row = change.first;
-        for (const HierarchyId &id : change.ids)
-            addPlaceholder(storage, parent->insertChild(row++, createItem(storage, id)), false);
+        for (const HierarchyId &id : change.ids) {
+            // One read of the node serves the new row and its loading row.
+            const HierarchyObject node = storage->data(id);
+            DeviceTreeItem *item = parent->insertChild(row++, createItem(id, node));
+            if (node.hasChildren() && !node.childrenLoaded())
+                item->appendChild(std::make_unique<DeviceTreeItem>());
+        }
         endInsertRows();
         return;
     }
@@ -273,11 +283,10 @@ void HierarchyTreeModel::announceUpdates(
     }
 }
 
+// One signal for the whole row: a view answers each single-cell signal with a look-up of that cell's rectangle,
+// which for a status refresh of a thousand rows costs more than the model's own work.
 void HierarchyTreeModel::emitRowChanged(DeviceTreeItem *item)
 {
     const int columns = columnCount(indexForItem(item->parent()));
-    for (int column = 0; column < columns; ++column) {
-        const QModelIndex cell = indexForItem(item, column);
-        emit dataChanged(cell, cell);
-    }
+    emit dataChanged(indexForItem(item, 0), indexForItem(item, columns - 1));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/model/HierarchyChange.h"
+#include "desktop/model/HierarchyObject.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/StorageId.h"
 #include "desktop/views/DeviceTreeItem.h"
@@ -38,6 +39,7 @@ protected:
     int objIdOf(const StorageId &id) const;
     void registerItem(DeviceTreeItem *item);
     std::unique_ptr<DeviceTreeItem> createItem(AbstractObjectHierarchyStorage *storage, const HierarchyId &id);
+    std::unique_ptr<DeviceTreeItem> createItem(const HierarchyId &id, const HierarchyObject &node);
     void populateChildren(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item);
     void addPlaceholder(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item, bool notify);
     void removePlaceholder(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item, bool notify);

@@ -298,16 +298,14 @@ private slots:
         QCOMPARE(changed.first().at(0).toModelIndex(), model.index(0, 0, deviceIndex));
         QCOMPARE(changed.first().at(1).toModelIndex(), model.index(3, 4, deviceIndex));
 
-        // One insertion and a changed row: only the changed row's cells are announced.
+        // One insertion and a changed row: only the changed row is announced.
         changed.clear();
         fixture.addSensors(device, 30, 1);
         emit fixture.storage()->childrenModified(device, { HierarchyChange(HierarchyChange::Updated, 1, 1) });
         deliverStorageSignals();
-        QCOMPARE(changed.count(), 5);
-        for (const QList<QVariant> &args : changed) {
-            QCOMPARE(args.at(0).toModelIndex().row(), 1);
-            QCOMPARE(args.at(0).toModelIndex(), args.at(1).toModelIndex());
-        }
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), model.index(1, 0, deviceIndex));
+        QCOMPARE(changed.first().at(1).toModelIndex(), model.index(1, 4, deviceIndex));
     }
 
     void statusUpdateReachesTheRow()
@@ -324,8 +322,9 @@ private slots:
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         const StorageId id = fixture.storeSensor(11, QStringLiteral("Sensor 11"), 5);
         model.storageDataUpdated(id);
-        QCOMPARE(changed.count(), 2);
-        QCOMPARE(changed.first().first().toModelIndex(), sensor);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), sensor);
+        QCOMPARE(changed.first().at(1).toModelIndex(), sensor.siblingAtColumn(1));
         QCOMPARE(sensor.data(ObjectRoles::StatusRole), QVariant(5));
     }
 
