@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -59,4 +60,25 @@ void BaseDelegate::paintLoading(QPainter *painter, const QStyleOptionViewItem &o
     painter->drawPixmap(iconAt, appIcon);
     const QPointF textAt(iconAt.x() + 8 + iconWidth, centre.y() - loadingText.size().height() / 2);
     painter->drawStaticText(textAt, loadingText);
+}
+
+namespace {
+
+QColor delegateViewColor(const QStyleOptionViewItem &option, const char *name, const QColor &fallback)
+{
+    const QVariant value = option.widget ? option.widget->property(name) : QVariant();
+    const QColor colour = value.value<QColor>();
+    return colour.isValid() ? colour : fallback;
+}
+
+} // namespace
+
+QColor BaseDelegate::effectiveFocusColor(const QStyleOptionViewItem &option) const
+{
+    return delegateViewColor(option, "focusColor", focusColor);
+}
+
+QColor BaseDelegate::effectiveHoverColor(const QStyleOptionViewItem &option) const
+{
+    return delegateViewColor(option, "hoverColor", hoverColor);
 }

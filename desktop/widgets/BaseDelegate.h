@@ -24,6 +24,11 @@ public:
     QColor hoverColor;
     QColor focusColor;
 
+    // The colours as the painting view has them now: a style sheet applied after the delegate was installed, or a
+    // theme switch, reaches the rows without the view copying the colours again.
+    QColor effectiveFocusColor(const QStyleOptionViewItem &option) const;
+    QColor effectiveHoverColor(const QStyleOptionViewItem &option) const;
+
 protected:
     QFont labelFont;
     QFont smallFont;

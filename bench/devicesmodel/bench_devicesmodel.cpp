@@ -1,0 +1,120 @@
+// The device tree model on the GUI thread over a large account: the storages are filled directly (as a finished
+// sync leaves them), a tree view shows the model with every device group open, and the bench times what the GUI
+// thread does for
+//   - a refresh in which 1% of the sensors change their state (one queued update per sensor), and
+//   - the expansion of a group of 1,000 devices (fetchMore, then the storage's batch of 1,000 rows).
+// Each is printed as the longest GUI-thread stall and its ratio to one 16 ms frame.
+//
+// Usage: bench_devicesmodel [sensors, default 100000]
+
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/DevicesModel.h"
+#include "support/DeviceTreeFixture.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeView>
+#include <cstdio>
+
+namespace {
+
+constexpr double FrameMs = 16.0;
+constexpr int SensorsPerDevice = 50;
+constexpr int DevicesPerGroup = 100;
+constexpr int ExpandedDevices = 1000;
+
+double elapsedMs(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// Runs the queued signals waiting for the GUI thread and the view's layout, as one pass of the event loop would.
+double stallMs()
+{
+    QElapsedTimer timer;
+    timer.start();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return elapsedMs(timer);
+}
+
+void report(const char *what, double ms)
+{
+    std::printf("%-46s %9.2f ms  = %6.2f frames of 16 ms\n", what, ms, ms / FrameMs);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int sensors = argc > 1 ? std::max(SensorsPerDevice, QByteArray(argv[1]).toInt()) : 100000;
+    const int devices = sensors / SensorsPerDevice;
+
+    DeviceTreeFixture fixture(1);
+    QElapsedTimer fill;
+    fill.start();
+    const HierarchyId probe = fixture.addObject(fixture.root(), Vrax::ProbeType, 1, QStringLiteral("Probe"));
+    QList<StorageId> sensorIds;
+    int objId = 100;
+    for (int device = 0; device < devices; ++device) {
+        if (device % DevicesPerGroup == 0)
+            fixture.addObject(probe, Vrax::GroupType, objId++, QStringLiteral("Group %1").arg(device));
+        const HierarchyId group = fixture.storage()->children(probe).last();
+        const HierarchyId deviceId = fixture.addObject(group, Vrax::DeviceType, objId++, QStringLiteral("Device"));
+        for (const HierarchyId &sensor : fixture.addSensors(deviceId, objId, SensorsPerDevice))
+            sensorIds.append(fixture.storage()->data(sensor).storageId());
+        objId += SensorsPerDevice;
+    }
+    const HierarchyId bigGroup
+        = fixture.addObject(probe, Vrax::GroupType, objId++, QStringLiteral("Big group"), true, false);
+    std::printf(
+        "storages: %d sensors in %d devices filled in %.0f ms\n", int(sensorIds.size()), devices, elapsedMs(fill));
+
+    DevicesModel model(fixture.dataStorage());
+    model.setColumnCount(5);
+    QTreeView view;
+    view.setModel(&model);
+    view.resize(800, 600);
+    view.show();
+    QElapsedTimer load;
+    load.start();
+    model.addAccount(fixture.storage(), nullptr, fixture.account());
+    view.expandToDepth(2);
+    QCoreApplication::processEvents();
+    report("account added, groups open (reset)", elapsedMs(load));
+
+    // A refresh: 1% of the sensors go down; the data storage queues one update per changed sensor.
+    const int changes = std::max(1, int(sensorIds.size()) / 100);
+    for (int i = 0; i < changes; ++i) {
+        Sensor sensor = fixture.dataStorage()->sensor(sensorIds.at(i * 100 % sensorIds.size()));
+        sensor.setStatusRaw(Vrax::RawStatusDown);
+        fixture.dataStorage()->updateItem(sensor, fixture.key());
+    }
+    const double refresh = stallMs();
+    report(qPrintable(QStringLiteral("refresh, %1 sensors changed").arg(changes)), refresh);
+
+    // Expanding the big group: fetchMore on the GUI thread, the sync's reply lands in the storage on its own
+    // thread, and the GUI thread applies the one batch of rows.
+    const QModelIndex probeIndex = model.index(0, 0, model.index(0, 0));
+    const QModelIndex bigGroupIndex = model.index(model.rowCount(probeIndex) - 1, 0, probeIndex);
+    QElapsedTimer expandTimer;
+    expandTimer.start();
+    model.fetchMore(bigGroupIndex);
+    view.expand(bigGroupIndex);
+    double expand = elapsedMs(expandTimer);
+    QList<HierarchyObject> rows;
+    for (int i = 0; i < ExpandedDevices; ++i) {
+        HierarchyObject row(fixture.storeObject(Vrax::DeviceType, objId++, QStringLiteral("Device %1").arg(i)));
+        row.setHasChildren(true);
+        rows.append(row);
+    }
+    fixture.storage()->appendChildren(bigGroup, rows);
+    expand = std::max(expand, stallMs());
+    report("expand a group of 1000 devices", expand);
+    std::printf("longest GUI-thread stall: %.2f ms = %.2f x a 16 ms frame\n", std::max(refresh, expand),
+        std::max(refresh, expand) / FrameMs);
+    return model.rowCount(bigGroupIndex) == ExpandedDevices ? 0 : 1;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "desktop/model/HierarchyChange.h"
+#include "desktop/views/DeviceTreeAccount.h"
+#include "desktop/views/HierarchyTreeModel.h"
+
+#include <QPersistentModelIndex>
+#include <QStringList>
+
+class AbstractObjectDataStorage;
+class DeviceModelMimeData;
+
+// The item model of the device trees: one top-level row per account, below it the account's hierarchy storage
+// node for node. It never talks to a server; it asks the account's sync for children and follows the storages'
+// change records, which it applies in the order they arrive.
+class DevicesModel : public HierarchyTreeModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxColumns = 5;
+
+    explicit DevicesModel(AbstractObjectDataStorage *dataStorage, QObject *parent = nullptr);
+    ~DevicesModel() override;
+
+    void addAccount(AbstractObjectHierarchyStorage *storage, DeviceSync *sync, Account *account);
+    void removeAccount(int sqlId);
+    void setColumnCount(int count);
+    QModelIndex indexForObject(int objId, int accountSqlId) const;
+    AbstractObjectHierarchyStorage *hierarchyStorageOf(HierarchyId id) const;
+    void awaitIndexesLoaded(const QList<QPersistentModelIndex> &indexes);
+
+    Q_INVOKABLE QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    Q_INVOKABLE QModelIndex parent(const QModelIndex &child) const override;
+    Q_INVOKABLE int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    Q_INVOKABLE int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    Q_INVOKABLE bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    Q_INVOKABLE QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Q_INVOKABLE QVariant headerData(
+        int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override;
+    Q_INVOKABLE void fetchMore(const QModelIndex &parent) override;
+    Q_INVOKABLE bool canFetchMore(const QModelIndex &parent) const override;
+    Q_INVOKABLE Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool canDropMimeData(
+        const QMimeData *data, Qt::DropAction action, int row, int column, const QModelIndex &parent) const override;
+    bool dropMimeData(
+        const QMimeData *data, Qt::DropAction action, int row, int column, const QModelIndex &parent) override;
+    Qt::DropActions supportedDropActions() const override;
+    Qt::DropActions supportedDragActions() const override;
+
+    // The storage row behind an index, for the drag data and the views.
+    HierarchyId hierarchyIdOf(const QModelIndex &index) const;
+    DeviceTreeAccount *accountEntryOf(const QModelIndex &index) const;
+
+signals:
+    void loadChildren(const HierarchyIdList &ids);
+    void loadChildrenForDeviceList(const QStringList &expandedPGDObjects);
+    void moveRequested(const HierarchyIdList &ids, const HierarchyId &newParentId, int position);
+    void cloneRequested(const HierarchyIdList &ids, const HierarchyId &newParentId);
+    void allIndexesLoaded();
+
+public slots:
+    void storageDataUpdated(const StorageId &id);
+    void storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
+
+protected:
+    void placeholderSettled(DeviceTreeItem *item) override;
+    void itemForgotten(DeviceTreeItem *item) override;
+    bool isMirrored(const AbstractObjectHierarchyStorage *storage) const override;
+
+private:
+    DeviceTreeAccount *accountOf(const DeviceTreeItem *item) const;
+    DeviceTreeAccount *accountOfStorage(const AbstractObjectHierarchyStorage *storage) const;
+    PGDObject pgdObjectOf(const DeviceTreeItem *item) const;
+    Sensor sensorOf(const DeviceTreeItem *item) const;
+    LibraryNode libraryNodeOf(const DeviceTreeItem *item) const;
+    int kindOf(const DeviceTreeItem *item) const;
+
+    bool mayChangeTree(const DeviceModelMimeData *data, Qt::DropAction action, const QModelIndex &target) const;
+    bool isReadOnly(const DeviceTreeItem *item) const;
+
+    QVariant accountData(const DeviceTreeItem *item, int role) const;
+    QVariant pgdObjectData(const DeviceTreeItem *item, int column, int role) const;
+    QVariant sensorData(const DeviceTreeItem *item, int column, int role) const;
+    QVariant libraryNodeData(const DeviceTreeItem *item, int kind, int column, int role) const;
+    QString accountText(const Account *account) const;
+
+    std::vector<std::unique_ptr<DeviceTreeAccount>> m_accounts;
+    QList<DeviceTreeItem *> m_pending;
+    QStringList m_headers;
+    int m_columnCount = 1;
+    bool m_allLoadedQueued = false;
+};

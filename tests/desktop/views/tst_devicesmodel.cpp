@@ -1,0 +1,418 @@
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/DevicesModel.h"
+#include "support/DeviceTreeFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractItemModelTester>
+#include <QColor>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QJsonObject sensorExtra()
+{
+    return { { QStringLiteral("probe"), QStringLiteral("Local Probe") },
+        { QStringLiteral("group"), QStringLiteral("Servers") }, { QStringLiteral("device"), QStringLiteral("web01") },
+        { QStringLiteral("lastvalue"), QStringLiteral("3 msec") },
+        { QStringLiteral("message_raw"), QStringLiteral("<b>timeout</b>") },
+        { QStringLiteral("interval"), QStringLiteral("60 s") } };
+}
+
+// root > probe 1 > group 2 > (device 3 > sensor 10, device 4 with unloaded children)
+struct SmallTree
+{
+    explicit SmallTree(int sqlId = 1)
+        : fixture(sqlId)
+    {
+        probe = fixture.addObject(fixture.root(), Vrax::ProbeType, 1, QStringLiteral("Local Probe"), true, true,
+            { { QStringLiteral("info"), QStringLiteral("disconnected") } });
+        group = fixture.addObject(probe, Vrax::GroupType, 2, QStringLiteral("Servers"));
+        device = fixture.addObject(group, Vrax::DeviceType, 3, QStringLiteral("web01"));
+        unloaded = fixture.addObject(group, Vrax::DeviceType, 4, QStringLiteral("db01"), true, false);
+        HierarchyObject sensor(fixture.storeSensor(10, QStringLiteral("Ping"), 5, sensorExtra()));
+        fixture.storage()->appendChildren(device, { sensor });
+    }
+
+    DeviceTreeFixture fixture;
+    HierarchyId probe;
+    HierarchyId group;
+    HierarchyId device;
+    HierarchyId unloaded;
+};
+
+QModelIndex indexAt(const QAbstractItemModel &model, const QList<int> &path, int column = 0)
+{
+    QModelIndex index;
+    for (int i = 0; i < path.size(); ++i)
+        index = model.index(path.at(i), i == path.size() - 1 ? column : 0, index);
+    return index;
+}
+
+QList<int> childObjIds(const QAbstractItemModel &model, const QModelIndex &parent)
+{
+    QList<int> result;
+    for (int row = 0; row < model.rowCount(parent); ++row)
+        result.append(model.index(row, 0, parent).data(ObjectRoles::ObjIdRole).toInt());
+    return result;
+}
+
+QList<int> storageObjIds(const DeviceTreeFixture &fixture, const HierarchyId &parent)
+{
+    QList<int> result;
+    for (const HierarchyId &id : fixture.storage()->children(parent))
+        result.append(fixture.dataStorage()->objectId(fixture.storage()->data(id).storageId()));
+    return result;
+}
+
+QList<HierarchyObject> sensorNodes(DeviceTreeFixture &fixture, const QList<int> &objIds)
+{
+    QList<HierarchyObject> result;
+    for (int objId : objIds)
+        result.append(HierarchyObject(fixture.storeSensor(objId, QStringLiteral("Sensor %1").arg(objId), 3)));
+    return result;
+}
+
+void deliverStorageSignals()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+class TestDevicesModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyModelHasNoRows()
+    {
+        DevicesModel model(RAMObjectDataStorage::instance());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 0);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^No matching item found for row 0 column 0"));
+        QVERIFY(!model.index(0, 0).isValid());
+        QVERIFY(!model.canFetchMore(QModelIndex()));
+    }
+
+    void rolesPerRowKind_data()
+    {
+        QTest::addColumn<QList<int>>("path");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("expected");
+
+        const QList<int> account { 0 }, probe { 0, 0 }, group { 0, 0, 0 }, device { 0, 0, 0, 0 },
+            sensor { 0, 0, 0, 0, 0 }, placeholder { 0, 0, 0, 1, 0 };
+        QTest::newRow("account text") << account << 0 << int(Qt::DisplayRole) << QVariant("Server 1 (admin) (0)");
+        QTest::newRow("account kind") << account << 0 << int(ObjectRoles::ObjectTypeRole) << QVariant(8);
+        QTest::newRow("account sql id") << account << 0 << int(ObjectRoles::AccountSqlIdRole) << QVariant(1);
+        QTest::newRow("account has sensors") << account << 0 << int(ObjectRoles::HasSensorsRole) << QVariant(false);
+        QTest::newRow("account column 1") << account << 1 << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("probe name") << probe << 0 << int(Qt::EditRole) << QVariant("Local Probe");
+        QTest::newRow("probe kind") << probe << 0 << int(ObjectRoles::ObjectTypeRole) << QVariant(4);
+        QTest::newRow("probe obj id") << probe << 0 << int(ObjectRoles::ObjIdRole) << QVariant(1);
+        QTest::newRow("disconnected probe red") << probe << 0 << int(Qt::ForegroundRole) << QVariant(QColor(Qt::red));
+        QTest::newRow("probe over group") << probe << 0 << int(ObjectRoles::HasSensorsRole) << QVariant(false);
+        QTest::newRow("group kind") << group << 0 << int(ObjectRoles::ObjectTypeRole) << QVariant(5);
+        QTest::newRow("group status text") << group << 1 << int(Qt::DisplayRole) << QVariant("Up");
+        QTest::newRow("group no red") << group << 0 << int(Qt::ForegroundRole) << QVariant();
+        QTest::newRow("group sql id") << group << 0 << int(ObjectRoles::SqlIdRole) << QVariant(1);
+        QTest::newRow("device over sensor") << device << 0 << int(ObjectRoles::HasSensorsRole) << QVariant(true);
+        QTest::newRow("device column 2") << device << 2 << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("sensor name") << sensor << 0 << int(Qt::DisplayRole) << QVariant("Ping");
+        QTest::newRow("sensor kind") << sensor << 0 << int(ObjectRoles::ObjectTypeRole) << QVariant(7);
+        QTest::newRow("sensor status") << sensor << 0 << int(ObjectRoles::StatusRole) << QVariant(5);
+        QTest::newRow("sensor path") << sensor << 0 << int(ObjectRoles::PathRole)
+                                     << QVariant("Local Probe > Servers > web01");
+        QTest::newRow("sensor account") << sensor << 0 << int(ObjectRoles::SqlIdRole) << QVariant(1);
+        QTest::newRow("sensor status text") << sensor << 1 << int(Qt::DisplayRole) << QVariant("Down");
+        QTest::newRow("sensor last value") << sensor << 2 << int(Qt::DisplayRole) << QVariant("3 msec");
+        QTest::newRow("sensor message tooltip") << sensor << 3 << int(Qt::ToolTipRole) << QVariant("<b>timeout</b>");
+        QTest::newRow("sensor interval") << sensor << 4 << int(Qt::EditRole) << QVariant("60 s");
+        QTest::newRow("sensor no tooltip on name") << sensor << 0 << int(Qt::ToolTipRole) << QVariant();
+        QTest::newRow("placeholder kind") << placeholder << 0 << int(ObjectRoles::ObjectTypeRole) << QVariant(1);
+        QTest::newRow("placeholder kind col 3") << placeholder << 3 << int(ObjectRoles::ObjectTypeRole) << QVariant(1);
+        QTest::newRow("placeholder text") << placeholder << 0 << int(Qt::DisplayRole) << QVariant();
+    }
+
+    void rolesPerRowKind()
+    {
+        QFETCH(QList<int>, path);
+        QFETCH(int, column);
+        QFETCH(int, role);
+        QFETCH(QVariant, expected);
+
+        SmallTree tree;
+        DevicesModel model(tree.fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setColumnCount(5);
+        model.addAccount(tree.fixture.storage(), nullptr, tree.fixture.account());
+
+        const QModelIndex index = indexAt(model, path, column);
+        QVERIFY(index.isValid());
+        QCOMPARE(index.data(role), expected);
+        QVERIFY(index.data(ObjectRoles::StorageIdRole).canConvert<StorageId>());
+    }
+
+    void iconsOnlyWithColumns()
+    {
+        SmallTree tree;
+        DevicesModel model(tree.fixture.dataStorage());
+        model.addAccount(tree.fixture.storage(), nullptr, tree.fixture.account());
+        const QList<QList<int>> rows { { 0, 0 }, { 0, 0, 0 }, { 0, 0, 0, 0 }, { 0, 0, 0, 0, 0 } };
+        for (const QList<int> &path : rows)
+            QVERIFY(!indexAt(model, path).data(Qt::DecorationRole).isValid());
+        model.setColumnCount(5);
+        for (const QList<int> &path : rows) {
+            const QPixmap icon = indexAt(model, path).data(Qt::DecorationRole).value<QPixmap>();
+            QVERIFY2(!icon.isNull(), qPrintable(indexAt(model, path).data().toString()));
+        }
+    }
+
+    void invalidAccountShowsItsError_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("refused") << int(VraxError::CouldNotConnect)
+                                 << "Server 1 (admin) - Vrax Desktop could not establish a connection to the Vrax "
+                                    "server.";
+        QTest::newRow("login") << int(VraxError::InvalidPassword) << "Server 1 (admin) - Login failed.";
+        QTest::newRow("other") << int(VraxError::BrokenServer) << "Server 1 (admin) - An unknown error occurred.";
+    }
+
+    void invalidAccountShowsItsError()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        DeviceTreeFixture fixture(1);
+        fixture.account()->setValidity(false, VraxError::ErrorCode(code));
+        DevicesModel model(fixture.dataStorage());
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        QCOMPARE(model.index(0, 0).data().toString(), expected);
+    }
+
+    void unloadedRootFetchesOnce()
+    {
+        DeviceTreeFixture fixture(1);
+        fixture.setRootUnloaded();
+        DevicesModel model(fixture.dataStorage());
+        // No model tester here: it fetches every row it visits, and this test fetches by hand.
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        const QModelIndex account = model.index(0, 0);
+        QCOMPARE(model.rowCount(account), 1);
+        QCOMPARE(model.index(0, 0, account).data(ObjectRoles::ObjectTypeRole), QVariant(1));
+        QVERIFY(!model.hasChildren(model.index(0, 0, account)));
+        QVERIFY(!model.canFetchMore(account));
+
+        // The sync fills the root: the rows land in front of the placeholder, which then goes.
+        fixture.addObject(fixture.root(), Vrax::GroupType, 2, QStringLiteral("Servers"), true, false);
+        deliverStorageSignals();
+        QCOMPARE(childObjIds(model, account), QList<int>({ 2 }));
+
+        const QModelIndex group = model.index(0, 0, account);
+        QCOMPARE(model.rowCount(group), 1);
+        QVERIFY(model.canFetchMore(group));
+        QSignalSpy loads(&model, &DevicesModel::loadChildren);
+        model.fetchMore(group);
+        model.fetchMore(group);
+        QVERIFY(!model.canFetchMore(group));
+        QTRY_COMPARE(loads.count(), 1);
+        QCOMPARE(loads.first().first().value<HierarchyIdList>(), HierarchyIdList({ fixture.child(fixture.root(), 0) }));
+        QTest::qWait(20);
+        QCOMPARE(loads.count(), 1);
+    }
+
+    // Every batch the storage reports, applied in order, leaves the rows the storage holds; rows that stay keep
+    // their persistent indexes.
+    void changeListsMirrorTheStorage_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("insert at end") << QList<int> { 10, 11 } << QList<int> { 10, 11, 12, 13 };
+        QTest::newRow("remove middle") << QList<int> { 10, 11, 12 } << QList<int> { 10, 12 };
+        QTest::newRow("move up") << QList<int> { 10, 11, 12, 13 } << QList<int> { 13, 10, 11, 12 };
+        QTest::newRow("swap") << QList<int> { 10, 11, 12 } << QList<int> { 12, 11, 10 };
+        QTest::newRow("mixed") << QList<int> { 10, 11, 12, 13 } << QList<int> { 14, 12, 10, 15 };
+        QList<int> many, reversed;
+        for (int objId = 100; objId < 180; ++objId) {
+            many.append(objId);
+            reversed.prepend(objId);
+        }
+        QTest::newRow("reset") << many << reversed;
+    }
+
+    void changeListsMirrorTheStorage()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        fixture.storage()->appendChildren(device, sensorNodes(fixture, before));
+
+        DevicesModel model(fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setColumnCount(5);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        const QModelIndex deviceIndex = model.index(0, 0, model.index(0, 0));
+        QCOMPARE(childObjIds(model, deviceIndex), before);
+
+        QList<QPersistentModelIndex> kept;
+        for (int row = 0; row < before.size(); ++row)
+            kept.append(QPersistentModelIndex(model.index(row, 0, deviceIndex)));
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        fixture.storage()->replaceChildren(device, sensorNodes(fixture, after));
+        deliverStorageSignals();
+        QCOMPARE(childObjIds(model, model.index(0, 0, model.index(0, 0))), after);
+        QCOMPARE(childObjIds(model, model.index(0, 0, model.index(0, 0))), storageObjIds(fixture, device));
+        if (resets.isEmpty()) {
+            for (int i = 0; i < before.size(); ++i) {
+                QCOMPARE(kept.at(i).isValid(), after.contains(before.at(i)));
+                if (kept.at(i).isValid())
+                    QCOMPARE(kept.at(i).data(ObjectRoles::ObjIdRole).toInt(), before.at(i));
+            }
+        }
+    }
+
+    void structuralBatchesAnnounceOneRange()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        fixture.addSensors(device, 10, 3);
+        DevicesModel model(fixture.dataStorage());
+        model.setColumnCount(5);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        const QModelIndex deviceIndex = model.index(0, 0, model.index(0, 0));
+
+        // Appending a present sensor moves it to the end: a removal and an insertion in one batch.
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        fixture.storage()->appendChildren(device, sensorNodes(fixture, { 10, 20 }));
+        deliverStorageSignals();
+        QCOMPARE(childObjIds(model, deviceIndex), QList<int>({ 11, 12, 10, 20 }));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), model.index(0, 0, deviceIndex));
+        QCOMPARE(changed.first().at(1).toModelIndex(), model.index(3, 4, deviceIndex));
+
+        // One insertion and a changed row: only the changed row is announced.
+        changed.clear();
+        fixture.addSensors(device, 30, 1);
+        emit fixture.storage()->childrenModified(device, { HierarchyChange(HierarchyChange::Updated, 1, 1) });
+        deliverStorageSignals();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), model.index(1, 0, deviceIndex));
+        QCOMPARE(changed.first().at(1).toModelIndex(), model.index(1, 4, deviceIndex));
+    }
+
+    void statusUpdateReachesTheRow()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        fixture.addSensors(device, 10, 3);
+        DevicesModel model(fixture.dataStorage());
+        model.setColumnCount(2);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        const QModelIndex sensor = model.index(1, 0, model.index(0, 0, model.index(0, 0)));
+        QCOMPARE(sensor.data(ObjectRoles::StatusRole), QVariant(3)); // now cached
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        const StorageId id = fixture.storeSensor(11, QStringLiteral("Sensor 11"), 5);
+        model.storageDataUpdated(id);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), sensor);
+        QCOMPARE(changed.first().at(1).toModelIndex(), sensor.siblingAtColumn(1));
+        QCOMPARE(sensor.data(ObjectRoles::StatusRole), QVariant(5));
+    }
+
+    void awaitIndexesLoaded()
+    {
+        SmallTree tree;
+        DevicesModel model(tree.fixture.dataStorage());
+        model.addAccount(tree.fixture.storage(), nullptr, tree.fixture.account());
+        const QModelIndex group = indexAt(model, { 0, 0, 0 });
+        QSignalSpy loaded(&model, &DevicesModel::allIndexesLoaded);
+        model.awaitIndexesLoaded({ QPersistentModelIndex(model.index(0, 0, group)) });
+        QCOMPARE(loaded.count(), 1);
+
+        const QPersistentModelIndex unloaded = model.index(1, 0, group);
+        model.awaitIndexesLoaded({ unloaded, QPersistentModelIndex(model.index(0, 0, group)) });
+        QCOMPARE(loaded.count(), 1);
+        tree.fixture.addSensors(tree.unloaded, 20, 2);
+        QTRY_COMPARE(loaded.count(), 2);
+        QCOMPARE(model.rowCount(unloaded), 2);
+    }
+
+    // A view that spins the event loop while rows are inserted must not get the next batch applied inside the
+    // current one.
+    void batchesArrivingDuringABatchWaitTheirTurn()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        fixture.addSensors(device, 10, 2);
+        DevicesModel model(fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+
+        bool once = true;
+        bool nested = false;
+        int depth = 0;
+        connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, this, [&] { ++depth; });
+        connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [&] { nested = nested || depth > 0; });
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&] {
+            if (once) {
+                once = false;
+                fixture.storage()->removeNode(fixture.child(device, 0));
+                QCoreApplication::processEvents();
+            }
+            --depth;
+        });
+        fixture.addSensors(device, 20, 1);
+        deliverStorageSignals();
+        QCoreApplication::processEvents();
+        QVERIFY(!nested);
+        QCOMPARE(childObjIds(model, model.index(0, 0, model.index(0, 0))), QList<int>({ 11, 20 }));
+    }
+
+    void headerTexts()
+    {
+        DevicesModel model(RAMObjectDataStorage::instance());
+        model.setColumnCount(5);
+        QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+        QVERIFY(!model.setHeaderData(5, Qt::Horizontal, QStringLiteral("Extra"), Qt::DisplayRole));
+        QVERIFY(model.setHeaderData(4, Qt::Horizontal, QStringLiteral("Interval"), Qt::DisplayRole));
+        QCOMPARE(headers.count(), 1);
+        QCOMPARE(model.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Interval"));
+        model.setColumnCount(1);
+        QVERIFY(model.headerData(4, Qt::Horizontal).toString() != QStringLiteral("Interval"));
+    }
+
+    void indexForObjectFindsLoadedRowsOfTheAccount()
+    {
+        SmallTree tree(1);
+        SmallTree other(2);
+        DevicesModel model(tree.fixture.dataStorage());
+        model.addAccount(tree.fixture.storage(), nullptr, tree.fixture.account());
+        model.addAccount(other.fixture.storage(), nullptr, other.fixture.account());
+        QCOMPARE(model.indexForObject(10, 1), indexAt(model, { 0, 0, 0, 0, 0 }));
+        QCOMPARE(model.indexForObject(10, 2), indexAt(model, { 1, 0, 0, 0, 0 }));
+        QVERIFY(!model.indexForObject(10, 3).isValid());
+        QVERIFY(!model.indexForObject(99, 1).isValid());
+        QCOMPARE(model.hierarchyStorageOf(other.device), other.fixture.storage());
+        QCOMPARE(model.hierarchyStorageOf(HierarchyId()), nullptr);
+
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.removeAccount(7);
+        QCOMPARE(resets.count(), 0);
+        model.removeAccount(1);
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(!model.indexForObject(10, 1).isValid());
+        QCOMPARE(model.indexForObject(10, 2), indexAt(model, { 0, 0, 0, 0, 0 }));
+    }
+};
+
+VRAX_TEST_MAIN(TestDevicesModel)
+#include "tst_devicesmodel.moc"

@@ -1,0 +1,139 @@
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/views/FavDevicesModel.h"
+#include "support/DeviceTreeFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+HierarchyObject favourite(DeviceTreeFixture &fixture, int objId, const QJsonObject &extra = {})
+{
+    return HierarchyObject(fixture.storeObject(Vrax::DeviceType, objId, QStringLiteral("Device %1").arg(objId), extra));
+}
+
+QList<int> rowObjIds(const QAbstractItemModel &model)
+{
+    QList<int> result;
+    for (int row = 0; row < model.rowCount(); ++row)
+        result.append(model.index(row, 0).data(ObjectRoles::ObjIdRole).toInt());
+    return result;
+}
+
+} // namespace
+
+class TestFavDevicesModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("name") << 0 << int(Qt::DisplayRole) << QVariant("Device 7");
+        QTest::newRow("obj id") << 0 << int(ObjectRoles::ObjIdRole) << QVariant(7);
+        QTest::newRow("kind") << 0 << int(ObjectRoles::ObjectTypeRole) << QVariant(6);
+        QTest::newRow("down count as text") << 1 << int(Qt::DisplayRole) << QVariant("12");
+        QTest::newRow("partial") << 2 << int(Qt::EditRole) << QVariant("1");
+        QTest::newRow("up") << 4 << int(Qt::DisplayRole) << QVariant("30");
+        QTest::newRow("unknown") << 8 << int(Qt::DisplayRole) << QVariant("0");
+        QTest::newRow("host") << 9 << int(Qt::DisplayRole) << QVariant("10.0.0.7");
+        QTest::newRow("message") << 10 << int(Qt::DisplayRole) << QVariant("OK");
+        QTest::newRow("location") << 11 << int(Qt::DisplayRole) << QVariant("Berlin");
+        QTest::newRow("probe path") << 12 << int(Qt::DisplayRole) << QVariant("Local Probe > ");
+        QTest::newRow("no obj id on counts") << 1 << int(ObjectRoles::ObjIdRole) << QVariant();
+        QTest::newRow("no icon on counts") << 5 << int(Qt::DecorationRole) << QVariant();
+    }
+
+    void cells()
+    {
+        QFETCH(int, column);
+        QFETCH(int, role);
+        QFETCH(QVariant, expected);
+        DeviceTreeFixture fixture(1, QStringLiteral("favDeviceStorage"));
+        const QJsonObject extra { { "downsens", 12 }, { "partialdownsens", 1 }, { "upsens", 30 },
+            { "host", "10.0.0.7" }, { "message_raw", "OK" }, { "location_raw", "Berlin" }, { "probe", "Local Probe" },
+            { "parentid", 3 } };
+        fixture.storage()->appendChildren(fixture.root(), { favourite(fixture, 7, extra) });
+        FavDevicesModel model(fixture.storage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.index(0, column).data(role), expected);
+        QVERIFY(model.index(0, column).data(ObjectRoles::StorageIdRole).value<StorageId>().isValid());
+    }
+
+    void emptyAndHeaders()
+    {
+        DeviceTreeFixture fixture(1, QStringLiteral("favDeviceStorage"));
+        FavDevicesModel model(fixture.storage());
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(model.hasChildren());
+        QSignalSpy headers(&model, &QAbstractItemModel::headerDataChanged);
+        QVERIFY(model.setHeaderData(0, Qt::Horizontal, QStringLiteral("Device"), Qt::DisplayRole));
+        QVERIFY(!model.setHeaderData(3, Qt::Vertical, QStringLiteral("x"), Qt::DisplayRole));
+        QVERIFY(!model.setHeaderData(13, Qt::Horizontal, QStringLiteral("x"), Qt::DisplayRole));
+        QCOMPARE(headers.count(), 1);
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Device"));
+    }
+
+    void followsTheStorage_data()
+    {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<int>("columnZeroAnnouncements");
+        QTest::newRow("one insertion") << QList<int> { 1, 2 } << QList<int> { 1, 2, 3 } << 0;
+        QTest::newRow("removal") << QList<int> { 1, 2, 3 } << QList<int> { 1, 3 } << 0;
+        QTest::newRow("moves") << QList<int> { 1, 2, 3, 4 } << QList<int> { 4, 3, 1, 2 } << 1;
+        QTest::newRow("remove and insert") << QList<int> { 1, 2, 3 } << QList<int> { 2, 3, 5 } << 1;
+    }
+
+    void followsTheStorage()
+    {
+        QFETCH(QList<int>, before);
+        QFETCH(QList<int>, after);
+        QFETCH(int, columnZeroAnnouncements);
+        DeviceTreeFixture fixture(1, QStringLiteral("favDeviceStorage"));
+        QList<HierarchyObject> nodes;
+        for (int objId : before)
+            nodes.append(favourite(fixture, objId));
+        fixture.storage()->appendChildren(fixture.root(), nodes);
+        FavDevicesModel model(fixture.storage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(rowObjIds(model), before);
+
+        nodes.clear();
+        for (int objId : after)
+            nodes.append(favourite(fixture, objId));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        fixture.storage()->replaceChildren(fixture.root(), nodes);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rowObjIds(model), after);
+        QCOMPARE(changed.count(), columnZeroAnnouncements);
+    }
+
+    void childOfRootIsIgnoredAndUpdatesReachTheRow()
+    {
+        DeviceTreeFixture fixture(1, QStringLiteral("favDeviceStorage"));
+        fixture.storage()->appendChildren(fixture.root(), { favourite(fixture, 1), favourite(fixture, 2) });
+        FavDevicesModel model(fixture.storage());
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        fixture.storage()->appendChildren(fixture.child(fixture.root(), 0), { favourite(fixture, 9) });
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(inserted.count(), 0);
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        const StorageId id = fixture.storeObject(Vrax::DeviceType, 2, QStringLiteral("Renamed"));
+        model.storageDataUpdated(id);
+        QCOMPARE(changed.count(), FavDevicesModel::ColumnCount);
+        QCOMPARE(changed.first().first().toModelIndex().row(), 1);
+        QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Renamed"));
+    }
+};
+
+VRAX_TEST_MAIN(TestFavDevicesModel)
+#include "tst_favdevicesmodel.moc"
