@@ -1,6 +1,7 @@
 #include "TreeClipboard.h"
 
 #include "desktop/core/Clipboard.h"
+#include "desktop/views/DeviceModelMimeData.h"
 
 #include <QAbstractItemView>
 #include <QClipboard>
@@ -8,12 +9,6 @@
 #include <QMimeData>
 
 namespace TreeClipboard {
-
-namespace {
-const QString toastTitleFormat = QStringLiteral("application/vnd.bremwick.desktop.devicetree.toast.title");
-const QString toastSummaryFormat = QStringLiteral("application/vnd.bremwick.desktop.devicetree.toast.summary");
-const QString toastValidFormat = QStringLiteral("application/vnd.bremwick.desktop.devicetree.toast.valid");
-} // namespace
 
 std::optional<Toast> store(QAbstractItemModel *model, const QModelIndexList &selected, Clipboard &clipboard, bool cut)
 {
@@ -26,11 +21,11 @@ std::optional<Toast> store(QAbstractItemModel *model, const QModelIndexList &sel
     auto *plain = new QMimeData;
     plain->setText(data->text());
     QGuiApplication::clipboard()->setMimeData(plain, QClipboard::Clipboard);
-    data->setData(QString::fromLatin1(ActionFormat), cut ? QByteArrayLiteral("cut") : QByteArrayLiteral("copy"));
-    if (!data->hasFormat(toastTitleFormat))
+    data->setData(DeviceModelMimeData::ActionFormat, cut ? QByteArrayLiteral("cut") : QByteArrayLiteral("copy"));
+    if (!data->hasFormat(DeviceModelMimeData::ToastTitleFormat))
         return std::nullopt;
-    return Toast { QString::fromUtf8(data->data(toastTitleFormat)), QString::fromUtf8(data->data(toastSummaryFormat)),
-        !data->data(toastValidFormat).isEmpty() };
+    return Toast { QString::fromUtf8(data->data(DeviceModelMimeData::ToastTitleFormat)), QString::fromUtf8(data->data(DeviceModelMimeData::ToastSummaryFormat)),
+        !data->data(DeviceModelMimeData::ToastValidFormat).isEmpty() };
 }
 
 std::optional<Toast> storeSelection(const QAbstractItemView *tree, const QWeakPointer<Clipboard> &clipboard, bool cut)
@@ -48,7 +43,7 @@ std::optional<Qt::DropAction> paste(
     if (!model || !data)
         return std::nullopt;
     const Qt::DropAction action
-        = data->data(QString::fromLatin1(ActionFormat)) == "cut" ? Qt::MoveAction : Qt::CopyAction;
+        = data->data(DeviceModelMimeData::ActionFormat) == "cut" ? Qt::MoveAction : Qt::CopyAction;
     if (!changesAllowed || !model->canDropMimeData(data, action, 0, 0, target))
         return action;
     model->dropMimeData(data, action, 0, 0, target);

@@ -14,8 +14,6 @@ class QModelIndex;
 // Copy, cut and paste of tree objects through a window's tree clipboard, shared by both device trees.
 namespace TreeClipboard {
 
-inline constexpr const char *ActionFormat = "application/vnd.vraxdesktop.VraxTreeView.action";
-
 struct Toast
 {
     QString title;

@@ -6,7 +6,7 @@
 #include "desktop/views/DeviceModelMimeData.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/DropRule.h"
-#include "desktop/views/TreeClipboardActions.h"
+#include "desktop/views/TreeClipboard.h"
 #include "support/DeviceTreeFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -259,7 +259,7 @@ private slots:
     {
         DropTree tree;
         Clipboard holder;
-        const auto toast = TreeClipboardActions::copy(holder, tree.model, tree.rows({ 4 }), true);
+        const auto toast = TreeClipboard::store(&tree.model, tree.rows({ 4 }), holder, true);
         QVERIFY(toast);
         QCOMPARE(toast->title, QStringLiteral("Clone & Move Clipboard"));
         QVERIFY(toast->valid);
@@ -267,38 +267,34 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://127.0.0.1:8001/device.htm?id=4"));
 
         QSignalSpy moves(&tree.model, &DevicesModel::moveRequested);
-        Qt::DropAction action = Qt::IgnoreAction;
-        QCOMPARE(TreeClipboardActions::paste(holder, tree.model, tree.rows({ 21 }).first(), &action),
-            TreeClipboardActions::PasteResult::Done);
-        QCOMPARE(action, Qt::MoveAction);
+        QSignalSpy clones(&tree.model, &DevicesModel::cloneRequested);
+        QVERIFY(!TreeClipboard::paste(&tree.model, holder, tree.rows({ 21 }).first(), true));
         QCOMPARE(moves.count(), 1);
         // The holder keeps its rows: a second paste is checked again and can go elsewhere.
-        QCOMPARE(TreeClipboardActions::paste(holder, tree.model, tree.rows({ 20 }).first(), &action),
-            TreeClipboardActions::PasteResult::Done);
+        QVERIFY(!TreeClipboard::paste(&tree.model, holder, tree.rows({ 20 }).first(), true));
+        QCOMPARE(moves.count(), 2);
+        QCOMPARE(clones.count(), 0);
 
-        QSignalSpy clones(&tree.model, &DevicesModel::cloneRequested);
-        TreeClipboardActions::copy(holder, tree.model, tree.rows({ 10 }), false);
-        QCOMPARE(TreeClipboardActions::paste(holder, tree.model, tree.rows({ 22 }).first(), &action),
-            TreeClipboardActions::PasteResult::Done);
-        QCOMPARE(action, Qt::CopyAction);
+        TreeClipboard::store(&tree.model, tree.rows({ 10 }), holder, false);
+        QVERIFY(!TreeClipboard::paste(&tree.model, holder, tree.rows({ 22 }).first(), true));
         QCOMPARE(clones.count(), 1);
+        QCOMPARE(moves.count(), 2);
     }
 
     void pasteOfRemovedRowsIsRefused()
     {
         DropTree tree;
         Clipboard holder;
-        TreeClipboardActions::copy(holder, tree.model, tree.rows({ 10 }), false);
+        TreeClipboard::store(&tree.model, tree.rows({ 10 }), holder, false);
         tree.fixture.storage()->removeNode(tree.fixture.child(tree.device, 0));
         QCoreApplication::sendPostedEvents();
-        Qt::DropAction action = Qt::IgnoreAction;
-        QCOMPARE(TreeClipboardActions::paste(holder, tree.model, tree.rows({ 22 }).first(), &action),
-            TreeClipboardActions::PasteResult::Refused);
-        QCOMPARE(action, Qt::CopyAction);
+        QSignalSpy clones(&tree.model, &DevicesModel::cloneRequested);
+        QCOMPARE(TreeClipboard::paste(&tree.model, holder, tree.rows({ 22 }).first(), true),
+            std::optional<Qt::DropAction>(Qt::CopyAction));
 
         Clipboard empty;
-        QCOMPARE(TreeClipboardActions::paste(empty, tree.model, tree.rows({ 22 }).first(), &action),
-            TreeClipboardActions::PasteResult::NothingToPaste);
+        QVERIFY(!TreeClipboard::paste(&tree.model, empty, tree.rows({ 22 }).first(), true));
+        QCOMPARE(clones.count(), 0);
     }
 
     void ruleTableWithoutTree_data()
