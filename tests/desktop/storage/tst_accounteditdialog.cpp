@@ -155,7 +155,9 @@ void TestAccountEditDialog::nameChangeIsSavedWithoutALogin()
         QStringLiteral("Sales &amp; Support"));
     QCOMPARE(CentralInformationManager::instance()->account(stored->sqlId()), stored);
     QCOMPARE(stored->name(), QStringLiteral("Sales &amp; Support"));
-    QVERIFY(m_server.requests().isEmpty());
+    // No login: the server was asked only whether it offers single sign-on.
+    for (const VraxSim::HttpRequest &request : m_server.requests())
+        QCOMPARE(request.path, QStringLiteral("/public/sso.config.htm"));
 }
 
 void TestAccountEditDialog::cancelStopsTheLoginThenCloses()
