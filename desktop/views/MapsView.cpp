@@ -6,6 +6,7 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
@@ -109,6 +110,7 @@ void MapsView::setupForm(bool readOnly)
     if (readOnly) {
         m_tabBar->setTabEnabled(MapDesignerTab, false);
         m_tabBar->setTabEnabled(GetHtmlTab, false);
+        m_tabBar->setTabEnabled(HistoryTab, false);
     }
 }
 
@@ -117,6 +119,7 @@ QWidget *MapsView::createMapPage(QWidget *parent)
     auto *page = new QWidget(parent);
     page->setObjectName(QStringLiteral("mainContainerPage1"));
     auto *pageLayout = new QVBoxLayout(page);
+    m_mapPageLayout = pageLayout;
     pageLayout->setObjectName(QStringLiteral("verticalLayout_6"));
     pageLayout->setSpacing(8);
     pageLayout->setContentsMargins(8, 16, 8, 8);
@@ -134,7 +137,7 @@ QWidget *MapsView::createMapPage(QWidget *parent)
     auto *tabLayout = new QHBoxLayout;
     m_tabBar = new QTabBar(bordered);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
-    for (const QString &text : { tr("View Map"), tr("Map Designer"), tr("Settings"), tr("Get HTML") })
+    for (const QString &text : { tr("View Map"), tr("Map Designer"), tr("Settings"), tr("Get HTML"), tr("History") })
         m_tabBar->addTab(text);
     tabLayout->addWidget(m_tabBar);
     tabLayout->addStretch();
@@ -296,6 +299,13 @@ void MapsView::showMap(const QModelIndex &index, bool reload)
     m_currentMapId = index.data(mapIdRole).toInt();
     m_currentIndex = index;
     m_buttonBox->setVisible(tab == SettingsTab && !account->readOnly());
+    m_webStack->setVisible(tab != HistoryTab);
+    // The history is read again whenever it is shown, so a refresh brings its new entries.
+    if (m_tabWidget && (reload || tab == HistoryTab)) {
+        m_mapPageLayout->removeWidget(m_tabWidget);
+        m_tabWidget->deleteLater();
+        m_tabWidget = nullptr;
+    }
     switch (tab) {
     case ViewMapTab:
         loadPage(index.data(mapUrlRole).toUrl(), reload);
@@ -309,9 +319,23 @@ void MapsView::showMap(const QModelIndex &index, bool reload)
     case GetHtmlTab:
         loadPage(UrlFactory::mapHtmlPageUrl(account, m_currentMapId), reload);
         break;
+    case HistoryTab:
+        showHistory(account);
+        break;
     default:
         break;
     }
+}
+
+void MapsView::showHistory(Account *account)
+{
+    m_webView->hide();
+    m_tabWidget = new LogsListWidget(this);
+    m_mapPageLayout->addWidget(m_tabWidget);
+    m_tabWidget->setObjectId(m_currentMapId);
+    m_tabWidget->load(account, true);
+    m_tabWidget->setDateRangeVisible(false);
+    m_tabWidget->loadInitialPage();
 }
 
 void MapsView::loadPage(const QUrl &url, bool reload)

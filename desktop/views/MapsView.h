@@ -5,6 +5,7 @@
 #include <QPersistentModelIndex>
 
 class Account;
+class LogsListWidget;
 class Map;
 class QDialogButtonBox;
 class QItemSelection;
@@ -13,6 +14,7 @@ class QListView;
 class QStackedWidget;
 class QStandardItemModel;
 class QTabBar;
+class QVBoxLayout;
 class QWebEngineView;
 class SinglePixelSplitter;
 class SpinnerWidget;
@@ -23,7 +25,7 @@ class MapsView : public BaseView
 {
     Q_OBJECT
 public:
-    enum Tab { ViewMapTab = 0, MapDesignerTab = 1, SettingsTab = 2, GetHtmlTab = 3 };
+    enum Tab { ViewMapTab = 0, MapDesignerTab = 1, SettingsTab = 2, GetHtmlTab = 3, HistoryTab = 4 };
 
     MapsView(Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent = nullptr);
     ~MapsView() override;
@@ -55,6 +57,7 @@ private:
     void selectMap(int mapId, bool automatic);
     void resetView(bool clear);
     void loadPage(const QUrl &url, bool reload);
+    void showHistory(Account *account);
     void pageLoadStarted();
     void pageLoadFinished(bool ok);
     void saveSettingsPage();
@@ -69,6 +72,8 @@ private:
     QListView *m_mapsList = nullptr;
     QStackedWidget *m_mainContainer = nullptr;
     QWidget *m_mapPage = nullptr;
+    QVBoxLayout *m_mapPageLayout = nullptr;
+    LogsListWidget *m_tabWidget = nullptr;
     QWidget *m_emptyPage = nullptr;
     QLabel *m_mapTitle = nullptr;
     QTabBar *m_tabBar = nullptr;

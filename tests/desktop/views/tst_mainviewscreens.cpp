@@ -2,6 +2,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/views/MapsNavigationParameters.h"
+#include "desktop/views/MapsView.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractItemView>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QWebEngineView>
 
 namespace {
@@ -51,6 +53,26 @@ private slots:
         QVERIFY(run.parseWarnings().isEmpty());
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("maps-view"), dark));
+    }
+
+    void mapsViewShowsTheHistory_data() { themes(); }
+
+    void mapsViewShowsTheHistory()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        SingleServerWindow window(accountId, Navigator::Maps, MapsNavigationParameters::create()->setMapId(810));
+        window.resize(1280, 720);
+        window.show();
+        auto *list = window.findChild<QAbstractItemView *>(QStringLiteral("mapsList"));
+        QTRY_COMPARE(list->selectionModel()->selectedRows().size(), 1);
+        window.findChild<QTabBar *>(QStringLiteral("tabBar"))->setCurrentIndex(MapsView::HistoryTab);
+        auto *history = window.findChild<QAbstractItemView *>(QStringLiteral("tableView"));
+        QVERIFY(history);
+        QCOMPARE(history->model()->columnCount(), 3);
+        QVERIFY(run.parseWarnings().isEmpty());
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("maps-history"), dark));
     }
 
     void logsViewListsEntries_data() { themes(); }

@@ -2,6 +2,7 @@
 #include "desktop/api/Map.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/MapsView.h"
@@ -195,6 +196,27 @@ private slots:
         QCOMPARE(shownPage(view), QStringLiteral("emptyPage"));
     }
 
+    void historyTabListsTheMapsChanges()
+    {
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(dataCentre));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        view.show();
+        QTRY_COMPARE(selectedIds(view), QList<int> { dataCentre });
+        m_server.clearRequests();
+        view.findChild<QTabBar *>(QStringLiteral("tabBar"))->setCurrentIndex(MapsView::HistoryTab);
+        QVERIFY(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->isHidden());
+        QVERIFY(view.findChild<LogsListWidget *>());
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 1);
+        const VraxSim::HttpRequest request = m_server.requests(QStringLiteral("/api/table.json")).first();
+        QCOMPARE(request.item(QStringLiteral("content")), QStringLiteral("history"));
+        QCOMPARE(request.item(QStringLiteral("id")), QString::number(dataCentre));
+        QVERIFY(!request.rawQuery.contains("filter_dstart"));
+
+        view.findChild<QTabBar *>(QStringLiteral("tabBar"))->setCurrentIndex(MapsView::ViewMapTab);
+        QVERIFY(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->isVisible());
+        QTRY_VERIFY(!view.findChild<LogsListWidget *>());
+    }
+
     void readOnlyAccountOnlyOpensMaps()
     {
         MapsView view(account(readOnlyAccountId), EventBus::instance(), nullptr);
@@ -205,6 +227,7 @@ private slots:
         QVERIFY(!tabs->isTabEnabled(MapsView::MapDesignerTab));
         QVERIFY(tabs->isTabEnabled(MapsView::SettingsTab));
         QVERIFY(!tabs->isTabEnabled(MapsView::GetHtmlTab));
+        QVERIFY(!tabs->isTabEnabled(MapsView::HistoryTab));
         mapsList(view)->selectAll();
         QMenu *menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
