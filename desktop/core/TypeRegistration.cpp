@@ -3,13 +3,18 @@
 #include "desktop/admin/AssetElement.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/Map.h"
+#include "desktop/api/SSOConnection.h"
+#include "desktop/api/SSOWebDialogHelper.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/api/SetActionRequest.h"
+#include "desktop/api/VraxSsoStatusCheck.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/QmlSSOConnectionManager.h"
 #include "desktop/dashboard/SensorChannelListEntry.h"
 #include "desktop/dialogs/UserGroup.h"
 #include "desktop/lifecycle/UpdateInfo.h"
 #include "desktop/model/Channel.h"
+#include "desktop/model/HierarchyId.h"
 #include "desktop/model/LibraryNode.h"
 #include "desktop/model/LogEntry.h"
 #include "desktop/model/NotificationsData.h"
@@ -18,6 +23,7 @@
 #include "desktop/model/SensorChannelListSync.h"
 #include "desktop/model/SensorSync.h"
 #include "desktop/model/StatusStore.h"
+#include "desktop/model/StorageId.h"
 #include "desktop/model/Ticket.h"
 #include "desktop/model/TicketHistoryItem.h"
 #include "desktop/model/VraxTypes.h"
@@ -25,20 +31,31 @@
 
 #include <QMetaType>
 #include <QNetworkAccessManager>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QWebEngineUrlRequestInfo>
 
-void registerApplicationTypes()
+namespace {
+
+void registerMetaTypes()
 {
+
     qRegisterMetaType<QList<Channel *>>();
+    qRegisterMetaType<HierarchyId>();
+    qRegisterMetaType<QList<HierarchyId>>();
     qRegisterMetaType<LibraryNode>();
     qRegisterMetaType<LogEntry>();
     qRegisterMetaType<PGDObject>();
     qRegisterMetaType<Sensor>();
+    qRegisterMetaType<StorageId>();
+    qRegisterMetaType<QList<StorageId>>();
     qRegisterMetaType<Ticket>();
     qRegisterMetaType<TicketHistoryItem>();
     qRegisterMetaType<UpdateInfo>();
     qRegisterMetaType<StatusStore>();
     qRegisterMetaType<Qt::CheckState>();
     qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
+    qRegisterMetaType<GetSensorsRequest::SortBy>("GetSensorsRequest::SortBy");
     qRegisterMetaType<Vrax::SensorsRequestTypes>("Vrax::SensorsRequestTypes");
     qRegisterMetaType<Vrax::SensorsRequestType>("Vrax::SensorsRequestType");
     qRegisterMetaType<CentralInformationManager::UpdateType>("CentralInformationManager::UpdateType");
@@ -46,6 +63,8 @@ void registerApplicationTypes()
     qRegisterMetaType<QList<Sensor>>();
     qRegisterMetaType<QList<Ticket>>();
     qRegisterMetaType<QNetworkAccessManager::Operation>();
+    qRegisterMetaType<QWebEngineUrlRequestInfo::ResourceType>();
+    qRegisterMetaType<QWebEngineUrlRequestInfo::NavigationType>();
     qRegisterMetaType<Vrax::EditionType>("Vrax::EditionType");
     // Queued between the device sync and its storage thread.
     qRegisterMetaType<Vrax::RawStatus>("Vrax::RawStatus");
@@ -59,11 +78,32 @@ void registerApplicationTypes()
     qRegisterMetaType<QList<int>>();
     qRegisterMetaType<SetActionRequest::Action>("SetActionRequest::Action");
     qRegisterMetaType<GraphParameters>();
-    // The sensor sync is initialised and reports across threads under these names.
-    qRegisterMetaType<GetSensorsRequest::SortBy>("GetSensorsRequest::SortBy");
+    // The sensor sync reports across threads under this name.
     qRegisterMetaType<SensorSync::SyncState>("SensorSync::SyncState");
     // Sensor-channel entries are announced to the accounts' worker threads, which report back.
     qRegisterMetaType<SensorChannelListId>("SensorChannelListId");
     qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");
     qRegisterMetaType<QList<FileTransfer::AssetElement>>();
+}
+
+// The types and singletons the client's QML files import, each as version 1.0 of its own module.
+void registerQmlTypes()
+{
+    QQuickStyle::setStyle(QStringLiteral("Universal"));
+    // Makes the module importable for QML written with the design tool; the element itself does nothing.
+    qmlRegisterType<QObject>("QtQuick.Studio.Components", 1, 0, "QQSC");
+    qmlRegisterType<SSOWebDialogHelper>("ssowebdialoghelper", 1, 0, "SSOWebDialogHelper");
+    // Every engine gets a wrapper of its own; all of them reach the one connection manager.
+    qmlRegisterSingletonType<QmlSSOConnectionManager>("qmlssoconnectionmanager", 1, 0, "QmlSSOConnectionManager",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlSSOConnectionManager; });
+    qmlRegisterType<SSOConnection>("ssoconnection", 1, 0, "SSOConnection");
+    qmlRegisterType<VraxSsoStatusCheck>("vraxssostatuscheck", 1, 0, "VraxSsoStatusCheck");
+}
+
+} // namespace
+
+void registerApplicationTypes()
+{
+    registerMetaTypes();
+    registerQmlTypes();
 }

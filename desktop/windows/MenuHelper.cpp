@@ -53,9 +53,11 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     addUnavailable(m_extrasMenu, tr("Check for Update"));
     m_extrasMenu->addSeparator();
     if (AppSettings().employeeOfTheMonth()) {
-        for (const QString &text : { tr("Crash Application"), tr("Test UI Components"), tr("Test QML Components"),
-                 tr("Display Example Wizard"), QStringLiteral("Display Account Debug") })
+        for (const QString &text : { tr("Crash Application"), tr("Test UI Components") })
             addUnavailable(m_extrasMenu, text);
+        addWindowEntry(m_extrasMenu, tr("Test QML Components"), &WindowManager::openTestQmlComponents);
+        addWindowEntry(m_extrasMenu, tr("Display Example Wizard"), &WindowManager::openExampleWizard);
+        addUnavailable(m_extrasMenu, QStringLiteral("Display Account Debug"));
     }
     m_probeTransfer = new QAction(tr("Probe Transfer"), this);
     m_configViewer = new QAction(tr("Configuration Viewer"), this);
@@ -94,6 +96,16 @@ void MenuHelper::clearMenu(QMenu *menu)
 QMenu *MenuHelper::addMenu(const QString &title)
 {
     return new QMenu(title, m_menuBar);
+}
+
+QAction *MenuHelper::addWindowEntry(QMenu *menu, const QString &text, void (WindowManager::*open)())
+{
+    QAction *action = menu->addAction(text);
+    if (m_windowManager)
+        connect(action, &QAction::triggered, m_windowManager, open);
+    else
+        action->setEnabled(false);
+    return action;
 }
 
 QAction *MenuHelper::addUnavailable(QMenu *menu, const QString &text)

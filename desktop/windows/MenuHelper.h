@@ -33,6 +33,8 @@ private:
     QMenu *addMenu(const QString &title);
     static void clearMenu(QMenu *menu);
     // An entry whose window or dialog is not part of this build: listed, but disabled.
+    // An entry that opens a window of the window manager; disabled without one.
+    QAction *addWindowEntry(QMenu *menu, const QString &text, void (WindowManager::*open)());
     QAction *addUnavailable(QMenu *menu, const QString &text);
     QAction *windowEntry(const QString &text, const QVariant &data, bool checkable);
     void windowEntryTriggered();

@@ -4,6 +4,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/Clipboard.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/CertificateTrustDialog.h"
 #include "desktop/storage/TrustManager.h"
@@ -35,6 +36,10 @@ SingleServerWindow::SingleServerWindow(
     const NavigationParametersPointer keptUntilNavigation(parameters);
     setupForm();
     Account *account = CentralInformationManager::instance()->account(accountSqlId);
+    // The account's device sync fills the device tree and sums the sensor states the status bar counts; it has to
+    // run before the first view asks for the tree.
+    if (account)
+        SyncRegistry::deviceSync(accountSqlId);
 
     m_messageContainer = new AppMessageContainerWidget(this);
     m_messageContainer->hide();

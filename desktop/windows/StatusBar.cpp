@@ -6,6 +6,7 @@
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/SpinnerToolButton.h"
 #include "desktop/widgets/StatusWidget.h"
+#include "desktop/widgets/SuggestionWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "desktop/windows/Navigator.h"
 #include "desktop/windows/ProductLinks.h"
@@ -14,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QDesktopServices>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -52,12 +54,27 @@ QSpacerItem *expandingSpacer(int height = 20)
     return new QSpacerItem(40, height, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
+// The counts each account's device sync announced last. The sync announces changes only, so a bar bound after the
+// announcement (a window opened again while the client kept running) starts from these.
+QHash<int, StatusStore> &announcedCounts()
+{
+    static QHash<int, StatusStore> counts;
+    static const QMetaObject::Connection tracking = QObject::connect(EventBus::instance(), &EventBus::statusUpdated,
+        qApp, [](int sqlId, const StatusStore &statuses, bool statusOverall) {
+            if (!statusOverall)
+                counts.insert(sqlId, statuses);
+        });
+    Q_UNUSED(tracking)
+    return counts;
+}
+
 } // namespace
 
 StatusBar::StatusBar(QWidget *parent)
     : QWidget(parent)
     , m_eventBus(EventBus::instance())
 {
+    announcedCounts();
     connect(m_eventBus, &EventBus::statusUpdated, this, &StatusBar::updateStatus);
     setupForm();
 
@@ -72,6 +89,15 @@ StatusBar::StatusBar(QWidget *parent)
         connect(counter, &StatusWidget::clicked, this, &StatusBar::statusClicked);
     }
 
+    m_searchEdit->installEventFilter(this);
+    m_suggestions = new SuggestionWidget(m_searchEdit, this);
+    m_suggestions->installEventFilter(this);
+    connect(m_suggestions, &QTreeWidget::itemClicked, this, &StatusBar::searchCompleted);
+    // Only the user's own typing asks for suggestions, so a term taken from them does not reopen the list.
+    connect(m_searchEdit, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (text.length() > 2)
+            m_suggestions->updateSuggestions(SuggestionWidget::MatchingTerms);
+    });
     connect(m_searchEdit, &QLineEdit::returnPressed, m_searchButton, &QToolButton::click);
     connect(m_searchButton, &QToolButton::clicked, this, &StatusBar::startSearch);
 
@@ -205,6 +231,10 @@ void StatusBar::setAccount(Account *account)
     connect(account, &Account::willAutoUpdate, this, &StatusBar::showSpinner, Qt::UniqueConnection);
     connect(account, &Account::requestsTimeOutStatusUpdated, m_timeoutWarning, &QWidget::show);
     connect(m_timeoutWarning, &QToolButton::clicked, this, &StatusBar::showTimeoutMessage, Qt::UniqueConnection);
+    const auto announced = announcedCounts().constFind(m_accountId);
+    // Only the counts: when they were taken is not known here, so the refresh button keeps its state.
+    if (announced != announcedCounts().cend())
+        showCounts(announced.value());
 }
 
 void StatusBar::showTimeoutMessage()
@@ -325,6 +355,8 @@ void StatusBar::setSearchVisible(bool visible)
 {
     m_searchEdit->setVisible(visible);
     m_searchButton->setVisible(visible);
+    if (!visible)
+        m_suggestions->hide();
 }
 
 void StatusBar::activateSearchField()
@@ -339,6 +371,30 @@ void StatusBar::startSearch()
         return;
     VraxDesktopDatabase database;
     database.saveSearchTerm(text);
+}
+
+void StatusBar::searchCompleted()
+{
+    m_suggestions->hide();
+    m_searchEdit->setFocus();
+    if (QTreeWidgetItem *item = m_suggestions->currentItem()) {
+        m_searchEdit->setText(item->text(0));
+        QMetaObject::invokeMethod(m_searchEdit, "returnPressed");
+    }
+}
+
+bool StatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return QWidget::eventFilter(watched, event);
+    if (watched == m_searchEdit && m_searchEdit->text().isEmpty()) {
+        m_suggestions->updateSuggestions(SuggestionWidget::LastTerms);
+        return true;
+    }
+    // A popup receives the presses made outside it as well, so any click elsewhere closes it here.
+    m_suggestions->hide();
+    m_searchEdit->setFocus();
+    return QWidget::eventFilter(watched, event);
 }
 
 void StatusBar::refreshClicked()
@@ -365,10 +421,15 @@ void StatusBar::updateStatus(int sqlId, StatusStore statuses, bool statusOverall
     m_refreshButton->stopSpinner();
     m_refreshButton->setEnabled(true);
     updateRefreshIcon();
-    for (int i = 0; i < m_counters.size(); ++i)
-        setCounter(m_counters.at(i), statuses.*(counterKinds[i].count));
+    showCounts(statuses);
     m_refreshButton->setToolTip(tr("Refresh all data") + QLatin1Char('\n')
         + tr("Last updated on %1").arg(Translation::instance()->formatCurrentDateTime(QLocale::LongFormat)));
+}
+
+void StatusBar::showCounts(const StatusStore &statuses)
+{
+    for (int i = 0; i < m_counters.size(); ++i)
+        setCounter(m_counters.at(i), statuses.*(counterKinds[i].count));
 }
 
 void StatusBar::setCounter(StatusWidget *counter, int count)

@@ -17,6 +17,7 @@ class QLineEdit;
 class QToolButton;
 class SpinnerToolButton;
 class StatusWidget;
+class SuggestionWidget;
 
 // The strip across the top of a server window: back button, server and view name, one notice line, search, the
 // refresh button and the eight sensor-state counters of the account (or of all accounts in overall mode).
@@ -52,9 +53,12 @@ public slots:
     void statusClicked();
     void showSpinner();
     void additionalMessageClicked();
+    // Takes the chosen search-history term into the field and searches for it.
+    void searchCompleted();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum AdditionalMessage { NoMessage = 0, OverloadProtection, ServerUpdate };
@@ -67,6 +71,7 @@ private:
     void setAdditionalMessage(AdditionalMessage message, bool on);
     void showTimeoutMessage();
     void startSearch();
+    void showCounts(const StatusStore &statuses);
     static void setCounter(StatusWidget *counter, int count);
 
     EventBus *m_eventBus;
@@ -76,6 +81,7 @@ private:
     ClickableLabel *m_additionalMessageLabel = nullptr;
     QLineEdit *m_searchEdit = nullptr;
     QToolButton *m_searchButton = nullptr;
+    SuggestionWidget *m_suggestions = nullptr;
     QToolButton *m_timeoutWarning = nullptr;
     QToolButton *m_backgroundTasks = nullptr;
     SpinnerToolButton *m_refreshButton = nullptr;

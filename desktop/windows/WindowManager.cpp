@@ -6,12 +6,17 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QScreen>
 #include <QTextStream>
 
@@ -39,15 +44,34 @@ void reportMissingAccount(const QString &what)
 
 } // namespace
 
+// The QML files live in the static desktop library; nothing else makes the linker keep their initialiser.
+static void initQmlWindowResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(qml);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 void WindowManager::setObjectWindowFactory(const ObjectWindowFactory &factory)
 {
     objectWindowFactory() = factory;
 }
 
-WindowManager::WindowManager() = default;
+WindowManager::WindowManager()
+{
+    // The single-sign-on status dialog draws its own card on a transparent window.
+    QQuickWindow::setDefaultAlphaBuffer(true);
+    SSOConnectionManager *sso = SSOConnectionManager::instance();
+    connect(sso, &SSOConnectionManager::SSOActiveChanged, this, [this, sso] { checkSsoAccess(!sso->ssoActive()); });
+}
 
 WindowManager::~WindowManager()
 {
+    for (QPointer<QQuickView> *view :
+        { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView, &m_testSsoView })
+        delete view->data();
     qDeleteAll(m_serverWindows);
     m_serverWindows.clear();
     for (const QPointer<QWidget> &window : qAsConst(m_objectWindows))
@@ -55,11 +79,17 @@ WindowManager::~WindowManager()
     m_objectWindows.clear();
 }
 
-bool WindowManager::checkSsoAccess() const
+bool WindowManager::checkSsoAccess(bool closeWindowsWhenRefused)
 {
-    // Single sign-on, once enforced, allows windows only while a login is valid.
     const SSOConnectionManager *sso = SSOConnectionManager::instance();
-    return !sso->authorizationEnforced() || !sso->sub().isEmpty();
+    if (!sso->authorizationEnforced() || sso->ssoActive())
+        return true;
+    if (closeWindowsWhenRefused) {
+        VraxDesktopApplication::instance()->removeTrayManager();
+        quitAll(false);
+    }
+    showSsoStatusDialog(closeWindowsWhenRefused);
+    return false;
 }
 
 bool WindowManager::bringToFront(QWidget *window)
@@ -348,8 +378,157 @@ void WindowManager::quitAll(int code)
         window->deleteLater();
     }
     m_serverWindows.clear();
+    for (QPointer<QQuickView> *view : { &m_exampleWizardView, &m_testQmlComponentsView, &m_testSsoView }) {
+        if (*view)
+            (*view)->close();
+    }
     if (code)
         emit qApp->lastWindowClosed();
+}
+
+QQuickView *WindowManager::showQmlWindow(
+    QPointer<QQuickView> &member, const QmlWindow &window, void (WindowManager::*exited)())
+{
+    if (member) {
+        member->show();
+        return nullptr;
+    }
+    initQmlWindowResources();
+    auto *view = new QQuickView;
+    member = view;
+    view->setFlags(window.replaceFlags ? window.flags : view->flags() | window.flags);
+    view->setModality(window.modality);
+    view->engine()->addImportPath(QStringLiteral("qrc:/imports"));
+    view->rootContext()->setContextProperty(
+        QStringLiteral("vraxDarkTheme"), VraxDesktopApplication::instance()->darkModeActive());
+    view->rootContext()->setContextProperty(QStringLiteral("vraxManualUrl"), ProductLinks::desktopManual());
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->resize(window.size);
+    if (window.minimum.isValid())
+        view->setMinimumSize(window.minimum);
+    if (window.maximum.isValid())
+        view->setMaximumSize(window.maximum);
+    view->setSource(QUrl(QString::fromLatin1(window.source)));
+    for (const QQmlError &error : view->errors())
+        qWarning() << "QML window" << window.source << error.toString();
+    view->setTitle(window.title);
+    view->installEventFilter(this);
+    if (exited) {
+        m_qmlWindowExits.insert(view, exited);
+        connect(view, &QObject::destroyed, this, [this, view] { m_qmlWindowExits.remove(view); });
+        connect(view->engine(), &QQmlEngine::quit, this, exited);
+    }
+    view->show();
+    return view;
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close) {
+        // Queued: the dialog must not be deleted while its close is still being handled.
+        if (watched == m_ssoStatusView.data())
+            QMetaObject::invokeMethod(this, &WindowManager::onSSODialogClosing, Qt::QueuedConnection);
+        else if (const auto exited = m_qmlWindowExits.value(watched))
+            (this->*exited)();
+    }
+    return BaseWindowManager::eventFilter(watched, event);
+}
+
+void WindowManager::closeQmlWindow(QPointer<QQuickView> &member)
+{
+    QQuickView *view = member;
+    if (!view)
+        return;
+    member.clear();
+    view->hide();
+    view->deleteLater();
+}
+
+bool WindowManager::showSsoStatusDialog(bool restartRequired)
+{
+    static const QmlWindow window { "qrc:/imports/components/SSOStatusDialog.qml", QSize(613, 544), QSize(), QSize(),
+        QString(), Qt::Window | Qt::FramelessWindowHint, true, Qt::ApplicationModal };
+    if (QQuickView *view = showQmlWindow(m_ssoStatusView, window, nullptr)) {
+        view->setColor(Qt::transparent);
+        connect(view->engine(), &QQmlEngine::quit, this, qOverload<>(&WindowManager::onCloseSSODialog));
+        // Declared in QML, so only known by name; queued like the close above.
+        if (QQuickItem *root = view->rootObject())
+            connect(root, SIGNAL(closeDialog(bool)), this, SLOT(onCloseSSODialog(bool)), Qt::QueuedConnection);
+    }
+    if (QQuickItem *root = m_ssoStatusView->rootObject())
+        root->setProperty("restartRequired", restartRequired);
+    m_ssoStatusView->raise();
+    m_ssoStatusView->show();
+    return false;
+}
+
+void WindowManager::ssoStatusDialogExited()
+{
+    closeQmlWindow(m_ssoStatusView);
+}
+
+void WindowManager::onCloseSSODialog(bool restart)
+{
+    ssoStatusDialogExited();
+    const SSOConnectionManager *sso = SSOConnectionManager::instance();
+    if (!sso->authorizationEnforced() || sso->ssoActive()) {
+        emit ssoDialogClosed();
+        return;
+    }
+    // Without a valid login there is nothing to return to.
+    if (restart)
+        VraxDesktopApplication::instance()->restart(false);
+    else
+        QCoreApplication::quit();
+}
+
+void WindowManager::onCloseSSODialog()
+{
+    onCloseSSODialog(true);
+}
+
+void WindowManager::onSSODialogClosing()
+{
+    onCloseSSODialog(false);
+}
+
+void WindowManager::openExampleWizard()
+{
+    static const QmlWindow window { "qrc:/imports/wizard/ExampleWizard.qml", QSize(1200, 815), QSize(),
+        QSize(1200, 815), QStringLiteral("Vrax - Test Wizard Title"), {}, false, Qt::ApplicationModal };
+    if (checkSsoAccess())
+        showQmlWindow(m_exampleWizardView, window, &WindowManager::wizardWindowExited);
+}
+
+void WindowManager::wizardWindowExited()
+{
+    closeQmlWindow(m_exampleWizardView);
+}
+
+void WindowManager::openTestQmlComponents()
+{
+    const QmlWindow window { "qrc:/imports/components/TestQmlComponentsWindow.qml", QSize(1024, 1024),
+        QSize(1024, 1024), QSize(), tr("QML Component test"), {}, false, Qt::NonModal };
+    if (checkSsoAccess())
+        showQmlWindow(m_testQmlComponentsView, window, &WindowManager::testQmlComponentsDialogExited);
+}
+
+void WindowManager::testQmlComponentsDialogExited()
+{
+    closeQmlWindow(m_testQmlComponentsView);
+}
+
+void WindowManager::openTestSso()
+{
+    const QmlWindow window { "qrc:/imports/components/TestSSODialog.qml", QSize(1500, 775), QSize(), QSize(),
+        tr("Test SSO"), {}, false, Qt::NonModal };
+    if (checkSsoAccess())
+        showQmlWindow(m_testSsoView, window, &WindowManager::testSSODialogExited);
+}
+
+void WindowManager::testSSODialogExited()
+{
+    closeQmlWindow(m_testSsoView);
 }
 
 QString WindowManager::objectWindowKey(int sqlId, int objectId, int graphIndex)

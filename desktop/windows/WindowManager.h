@@ -2,12 +2,15 @@
 
 #include "shared/BaseWindowManager.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSize>
 #include <functional>
 
 class Account;
+class QQuickView;
 class SingleServerWindow;
 
 // Owns and routes every top-level window of the client: one single-server window per account and the graph
@@ -55,6 +58,13 @@ public:
     // Brings a window to the front on a screen where it can be seen; false when access is refused.
     bool bringToFront(QWidget *window);
 
+    // The single-sign-on status dialog; "restartRequired" is updated on every call. Always false.
+    bool showSsoStatusDialog(bool restartRequired);
+    // Developer windows, each open at most once.
+    void openExampleWizard();
+    void openTestQmlComponents();
+    void openTestSso();
+
     static QString objectWindowKey(int sqlId, int objectId, int graphIndex);
     // Where a new graph window goes: offset from the active window by the number of visible windows, kept inside
     // the screen's available area.
@@ -67,8 +77,39 @@ signals:
 public slots:
     void singleServerWindowClosing();
 
+protected:
+    // The close of a QML window: its closing signal carries a type Qt keeps private.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void wizardWindowExited();
+    void testQmlComponentsDialogExited();
+    void ssoStatusDialogExited();
+    void onCloseSSODialog(bool restart);
+    void onCloseSSODialog();
+    void onSSODialogClosing();
+    void testSSODialogExited();
+
 private:
-    bool checkSsoAccess() const;
+    struct QmlWindow
+    {
+        const char *source;
+        QSize size;
+        QSize minimum;
+        QSize maximum;
+        QString title;
+        Qt::WindowFlags flags;
+        // The flags replace the view's own instead of being added to them.
+        bool replaceFlags;
+        Qt::WindowModality modality;
+    };
+
+    // Refused while single sign-on is enforced and not active; the status dialog then opens, after every window
+    // was closed when asked to.
+    bool checkSsoAccess(bool closeWindowsWhenRefused = false);
+    // Shows the view of the member again, or creates, stores and shows it; the new view only, else null.
+    QQuickView *showQmlWindow(QPointer<QQuickView> &member, const QmlWindow &window, void (WindowManager::*exited)());
+    static void closeQmlWindow(QPointer<QQuickView> &member);
     void registerServerWindow(SingleServerWindow *window);
     SingleServerWindow *serverWindow(int sqlId) const;
     SingleServerWindow *serverWindow(const QString &serverGuid) const;
@@ -84,4 +125,9 @@ private:
     bool m_quitting = false;
     QMap<QString, QPointer<QWidget>> m_objectWindows;
     bool m_polyvaneWindowOpen = false;
+    QPointer<QQuickView> m_exampleWizardView;
+    QPointer<QQuickView> m_testQmlComponentsView;
+    QPointer<QQuickView> m_ssoStatusView;
+    QPointer<QQuickView> m_testSsoView;
+    QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;
 };

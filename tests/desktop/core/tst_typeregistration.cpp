@@ -1,6 +1,10 @@
+#include "desktop/api/SSOConnectionManager.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/TypeRegistration.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickStyle>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -47,7 +51,9 @@ private slots:
                  "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "QList<Map*>",
                  "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters",
                  "GetSensorsRequest::SortBy", "SensorSync::SyncState", "SensorChannelListId",
-                 "SensorChannelListSync::SyncState" })
+                 "SensorChannelListSync::SyncState", "HierarchyId", "QList<HierarchyId>", "StorageId",
+                 "QList<StorageId>", "QWebEngineUrlRequestInfo::ResourceType",
+                 "QWebEngineUrlRequestInfo::NavigationType" })
             QTest::newRow(name) << QByteArray(name);
     }
 
@@ -55,6 +61,40 @@ private slots:
     {
         QFETCH(QByteArray, name);
         QVERIFY2(QMetaType::fromName(name).isValid(), name.constData());
+    }
+
+    void quickControlsUseTheClientsStyle() { QCOMPARE(QQuickStyle::name(), QStringLiteral("Universal")); }
+
+    void designToolModuleLoadsAsPlainObject()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick.Studio.Components 1.0\nQQSC {}\n", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->metaObject(), &QObject::staticMetaObject);
+    }
+
+    // Each engine has its own wrapper, and every wrapper leads to the one connection manager.
+    void ssoManagerIsSharedAcrossEngines()
+    {
+        const QByteArray source = "import QtQml\nimport qmlssoconnectionmanager 1.0\n"
+                                  "QtObject { property var wrapper: QmlSSOConnectionManager;"
+                                  " property var manager: QmlSSOConnectionManager.get }\n";
+        // Both engines stay alive, so the two wrappers cannot share an address by reuse.
+        QQmlEngine engines[2];
+        QObject *wrappers[2] = {};
+        std::unique_ptr<QObject> objects[2];
+        for (int i = 0; i < 2; ++i) {
+            QQmlComponent component(&engines[i]);
+            component.setData(source, QUrl());
+            objects[i].reset(component.create());
+            QVERIFY2(objects[i], qPrintable(component.errorString()));
+            QCOMPARE(objects[i]->property("manager").value<QObject *>(), SSOConnectionManager::instance());
+            wrappers[i] = objects[i]->property("wrapper").value<QObject *>();
+            QVERIFY(wrappers[i]);
+        }
+        QVERIFY(wrappers[0] != wrappers[1]);
     }
 
     // Signal and slot connected by their spelled signatures, as string-based connections and QML do.

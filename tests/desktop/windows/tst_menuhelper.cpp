@@ -3,6 +3,7 @@
 #include "desktop/windows/MenuHelper.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
+#include "shared/AppSettings.h"
 #include "shared/BaseTrayManager.h"
 #include "support/ApplicationTestMain.h"
 #include "support/UrlRecorder.h"
@@ -148,6 +149,23 @@ private slots:
         QCOMPARE(m_urls.urls,
             (QList<QUrl> { QUrl(QStringLiteral("https://site9.example/setup.htm?tabid=1")),
                 QUrl(QStringLiteral("https://site9.example/help.htm")) }));
+    }
+
+    // Developers get the test windows; those whose windows are part of the client open through the window manager.
+    void developerEntriesOfTheExtrasMenu()
+    {
+        AppSettings().setValue(QStringLiteral("employeeOfTheMonth"), true);
+        QMenuBar menuBar;
+        MenuHelper helper(&menuBar, 9, nullptr);
+        AppSettings().remove(QStringLiteral("employeeOfTheMonth"));
+        QStringList extras;
+        for (const QAction *action : menuNamed(&menuBar, QStringLiteral("Extras"))->actions())
+            extras.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [disabled]")));
+        QCOMPARE(extras,
+            (QStringList { "Check for Update [disabled]", QString(), "Crash Application [disabled]",
+                "Test UI Components [disabled]", "Test QML Components", "Display Example Wizard",
+                "Display Account Debug [disabled]", "Probe Transfer [disabled]", "Template Transfer [disabled]",
+                "Configuration Viewer [disabled]" }));
     }
 
     void windowOfAllServersHasNoSetupEntry()

@@ -7,9 +7,9 @@
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
 #include "support/SimulatedServer.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -17,16 +17,6 @@
 namespace {
 
 constexpr int accountId = 31;
-
-// Set VRAX_SCREENSHOT_DIR to keep a picture of each state for a look by eye.
-void keepPicture(QWidget *window, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("VRAX_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    QVERIFY(window->grab().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
-}
 
 } // namespace
 
@@ -77,7 +67,8 @@ private slots:
         }
         QVERIFY(status.upSens() > 0);
         QVERIFY(window.menuBar()->isVisible());
-        keepPicture(&window, dark ? QStringLiteral("server-window-dark") : QStringLiteral("server-window-light"));
+        keepPicture(window.grab().toImage(),
+            dark ? QStringLiteral("server-window-dark") : QStringLiteral("server-window-light"));
     }
 
     void refusedLoginShowsTheErrorPage_data() { themes(); }
@@ -93,7 +84,8 @@ private slots:
         fetchStatus();
         QTRY_VERIFY(window.showsErrorPage());
         QVERIFY(window.findChild<QLabel *>(QStringLiteral("errorTitle"))->isVisible());
-        keepPicture(&window, dark ? QStringLiteral("error-page-dark") : QStringLiteral("error-page-light"));
+        keepPicture(
+            window.grab().toImage(), dark ? QStringLiteral("error-page-dark") : QStringLiteral("error-page-light"));
     }
 
 private:

@@ -2,6 +2,8 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/SensorsNavigationParameters.h"
@@ -80,6 +82,24 @@ private slots:
         m_account->setValidity(true, VraxError::None);
     }
 
+    // The first test: the account's device sync starts with this window, and no other test announced counts yet.
+    void countersShowTheServersSensorStates()
+    {
+        VraxSim::Counts totals;
+        m_server.simulation().withState([&](VraxSim::DataSet &data, auto &, auto &) { totals = data.totals(); });
+        QVERIFY(totals.up > 0);
+        SingleServerWindow window(accountId, Navigator::None, nullptr);
+        window.show();
+        // Nothing but the window itself starts the account's device sync; the status update the window asks for
+        // (answered here without the client's poll thread) has the sync sum the states of the server's tree.
+        requestStatus();
+        const auto *up = window.findChild<StatusWidget *>(QStringLiteral("upStatus"));
+        QTRY_VERIFY_WITH_TIMEOUT(up->isVisible(), 10000);
+        QCOMPARE(up->countText(), QString::number(totals.up));
+        const auto *down = window.findChild<StatusWidget *>(QStringLiteral("downStatus"));
+        QCOMPARE(down->isVisible(), totals.down > 0);
+    }
+
     void lastViewRoundTrip_data()
     {
         QTest::addColumn<bool>("restoreLastView");
@@ -140,6 +160,12 @@ private slots:
         QVERIFY(parameters);
         QCOMPARE(parameters->primarySelection(), 0);
         QCOMPARE(parameters->secondarySelection(), 3);
+    }
+
+    void cleanupTestCase()
+    {
+        SyncRegistry::shutdown();
+        HierarchyStorageRegistry::shutdown();
     }
 
     void refusedLoginShowsTheErrorPageUntilValidAgain()

@@ -4,12 +4,15 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/StatusWidget.h"
+#include "desktop/widgets/SuggestionWidget.h"
 #include "desktop/windows/StatusBar.h"
 #include "support/ApplicationTestMain.h"
 #include "support/UrlRecorder.h"
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -43,6 +46,9 @@ private slots:
 
     void init()
     {
+        // A new bar starts from the counts announced last; each test starts from none.
+        EventBus::instance()->updateStatus(accountId, StatusStore(), false);
+        QCoreApplication::processEvents();
         m_bar = std::make_unique<StatusBar>();
         m_bar->setAccount(m_account);
         m_bar->show();
@@ -181,6 +187,94 @@ private slots:
         QVERIFY(toasts.first().at(1).toString().startsWith(QStringLiteral("One or more requests timed out on Main.")));
     }
 
+    // The device sync announces changed counts only: a bar bound later, as in a window opened again, starts from
+    // the counts announced last.
+    void laterBarStartsFromTheLastAnnouncedCounts()
+    {
+        EventBus::instance()->updateStatus(accountId, StatusStore { 0, 4, 0, 0, 0, 0, 0, 0 }, false);
+        EventBus::instance()->updateStatus(accountId, StatusStore { 0, 7, 0, 0, 0, 0, 0, 0 }, false);
+        EventBus::instance()->updateStatus(accountId + 1, StatusStore { 0, 9, 0, 0, 0, 0, 0, 0 }, false);
+        QCoreApplication::processEvents();
+        StatusBar later;
+        later.setAccount(m_account);
+        later.show();
+        const QMap<QString, QString> shown = shownCounters(&later);
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.constBegin().value(), QStringLiteral("7"));
+    }
+
+    // Suggestions come from the search history: matching terms from the third typed character on.
+    void typingOffersMatchingTermsFromTheThirdCharacter()
+    {
+        VraxDesktopDatabase().saveSearchTerm(QStringLiteral("probe-alpha"));
+        auto *edit = m_bar->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
+        auto *suggestions = m_bar->findChild<SuggestionWidget *>();
+        QVERIFY(edit && suggestions);
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("pr"));
+        QVERIFY(!suggestions->isVisible());
+        QTest::keyClicks(edit, QStringLiteral("o"));
+        QTRY_VERIFY(suggestions->isVisible());
+        QCOMPARE(suggestions->topLevelItem(0)->text(0), QStringLiteral("probe-alpha"));
+
+        // Taking the term writes it and searches; the programmatic text change opens no new list.
+        const QRect row = suggestions->visualItemRect(suggestions->topLevelItem(0));
+        QTest::mouseClick(suggestions->viewport(), Qt::LeftButton, {}, row.center());
+        QTRY_VERIFY(!suggestions->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("probe-alpha"));
+        QVERIFY(!suggestions->isVisible());
+        m_bar->setFocus();
+    }
+
+    void pressIntoEmptyFieldShowsLatestTermsAndIsConsumed()
+    {
+        VraxDesktopDatabase().saveSearchTerm(QStringLiteral("latest-term"));
+        auto *edit = m_bar->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
+        auto *suggestions = m_bar->findChild<SuggestionWidget *>();
+        edit->clear();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), edit->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(QCoreApplication::sendEvent(edit, &press));
+        QVERIFY(press.isAccepted());
+        QTRY_VERIFY(suggestions->isVisible());
+        QCOMPARE(suggestions->topLevelItem(0)->text(0), QStringLiteral("latest-term"));
+
+        // A press into a field with text closes the list and reaches the field.
+        edit->setText(QStringLiteral("abc"));
+        QSignalSpy reached(edit, &QLineEdit::cursorPositionChanged);
+        QTest::mousePress(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+        QVERIFY(!suggestions->isVisible());
+        QCOMPARE(reached.count(), 1);
+        QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    }
+
+    void returnAndButtonRecordTheSameTermOnce()
+    {
+        auto *edit = m_bar->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
+        auto *button = m_bar->findChild<QToolButton *>(QStringLiteral("searchButton"));
+        edit->setText(QStringLiteral("  same term "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        button->click();
+        const QStringList terms = VraxDesktopDatabase().searchLastItems();
+        QCOMPARE(terms.count(QStringLiteral("  same term ")), 1);
+        edit->clear();
+        button->click();
+        QCOMPARE(VraxDesktopDatabase().searchLastItems(), terms);
+    }
+
+    void hiddenSearchClosesTheSuggestions()
+    {
+        VraxDesktopDatabase().saveSearchTerm(QStringLiteral("hidden-term"));
+        auto *edit = m_bar->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
+        auto *suggestions = m_bar->findChild<SuggestionWidget *>();
+        edit->clear();
+        QTest::mousePress(edit, Qt::LeftButton);
+        QTRY_VERIFY(suggestions->isVisible());
+        m_bar->setSearchVisible(false);
+        QVERIFY(!suggestions->isVisible());
+        QVERIFY(!edit->isVisible());
+    }
+
 private:
     static QString formatted(int count)
     {
@@ -189,11 +283,11 @@ private:
         return probe.countText();
     }
 
-    QMap<QString, QString> shownCounters() const
+    QMap<QString, QString> shownCounters(const StatusBar *bar = nullptr) const
     {
         QMap<QString, QString> shown;
         for (const QString &name : counterNames) {
-            const auto *counter = m_bar->findChild<StatusWidget *>(name);
+            const auto *counter = (bar ? bar : m_bar.get())->findChild<StatusWidget *>(name);
             if (counter->isVisible())
                 shown.insert(name, counter->countText());
         }

@@ -1,13 +1,19 @@
+#include "desktop/api/SSOConnectionManager.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/TypeRegistration.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QScreen>
 #include <QSignalSpy>
 
@@ -45,6 +51,28 @@ void storeActiveAccounts(const QVariant &ids)
         settings.remove(QStringLiteral("activeAccounts"));
 }
 
+QList<QQuickView *> qmlWindows()
+{
+    QList<QQuickView *> views;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *view = qobject_cast<QQuickView *>(window))
+            views.append(view);
+    }
+    return views;
+}
+
+QQuickView *onlyQmlWindow()
+{
+    const QList<QQuickView *> views = qmlWindows();
+    return views.size() == 1 ? views.first() : nullptr;
+}
+
+QString textOf(QQuickView *view, const char *objectName)
+{
+    auto *item = view->rootObject()->findChild<QQuickItem *>(QLatin1String(objectName));
+    return item ? item->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(objectName));
+}
+
 void processDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -67,6 +95,8 @@ class tst_WindowManager : public QObject
 private slots:
     void initTestCase()
     {
+        // The QML windows import the client's own modules.
+        registerApplicationTypes();
         LocalDatabaseFixture::useTestKey();
         LocalDatabaseFixture::removeDatabaseFile();
         VraxDesktopDatabase database;
@@ -261,6 +291,150 @@ private slots:
         processDeletions();
         QVERIFY(m_manager->objectWindows().isEmpty());
         WindowManager::setObjectWindowFactory({});
+    }
+
+    void developerWindowsOpenOnceAndCloseOnQuit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QSize>("maximum");
+        QTest::addColumn<Qt::WindowModality>("modality");
+        QTest::newRow("wizard") << "wizard"
+                                << "Vrax - Test Wizard Title" << QSize(1200, 815) << Qt::ApplicationModal;
+        QTest::newRow("components") << "components"
+                                    << "QML Component test" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
+        QTest::newRow("sso") << "sso"
+                             << "Test SSO" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
+    }
+
+    void developerWindowsOpenOnceAndCloseOnQuit()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(QSize, maximum);
+        QFETCH(Qt::WindowModality, modality);
+        const QHash<QString, void (WindowManager::*)()> openers { { "wizard", &WindowManager::openExampleWizard },
+            { "components", &WindowManager::openTestQmlComponents }, { "sso", &WindowManager::openTestSso } };
+        (m_manager.get()->*openers.value(name))();
+        QQuickView *view = onlyQmlWindow();
+        QVERIFY(view);
+        QCOMPARE(view->status(), QQuickView::Ready);
+        QCOMPARE(view->title(), title);
+        QCOMPARE(view->maximumSize(), maximum);
+        QCOMPARE(view->modality(), modality);
+        QVERIFY(view->isVisible());
+
+        view->hide();
+        (m_manager.get()->*openers.value(name))();
+        QCOMPARE(onlyQmlWindow(), view);
+        QVERIFY(view->isVisible());
+
+        // Qt.quit() in the window's QML ends the window, not the application.
+        QPointer<QQuickView> watched(view);
+        emit view->engine()->quit();
+        QVERIFY(!view->isVisible());
+        processDeletions();
+        QVERIFY(!watched);
+        (m_manager.get()->*openers.value(name))();
+        QVERIFY(onlyQmlWindow());
+    }
+
+    void closingTheWindowForgetsIt()
+    {
+        m_manager->openTestQmlComponents();
+        QPointer<QQuickView> view = onlyQmlWindow();
+        QVERIFY(view);
+        view->close();
+        processDeletions();
+        QVERIFY(!view);
+    }
+
+    void ssoStatusDialogKeepsOneViewAndFollowsRestartRequired()
+    {
+        SSOConnectionManager::instance()->setError(QString());
+        QCOMPARE(m_manager->showSsoStatusDialog(false), false);
+        QQuickView *view = onlyQmlWindow();
+        QVERIFY(view);
+        QCOMPARE(view->status(), QQuickView::Ready);
+        QVERIFY(view->flags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(view->color(), QColor(Qt::transparent));
+        QCOMPARE(textOf(view, "notification"), QStringLiteral("Log in with SSO to use the application."));
+        QCOMPARE(textOf(view, "mainButton"), QStringLiteral("Log in with SSO"));
+
+        QCOMPARE(m_manager->showSsoStatusDialog(true), false);
+        QCOMPARE(onlyQmlWindow(), view);
+        QCOMPARE(view->rootObject()->property("restartRequired").toBool(), true);
+        QCOMPARE(textOf(view, "notification"),
+            QStringLiteral("Restart the application to sign in again with your SSO provider!"));
+        QCOMPARE(textOf(view, "mainButton"), QStringLiteral("Restart application"));
+
+        // The manager's error is what the user reads while no restart is due.
+        m_manager->showSsoStatusDialog(false);
+        SSOConnectionManager::instance()->setError(QStringLiteral("The sign-in was refused."));
+        QCOMPARE(textOf(view, "notification"), QStringLiteral("The sign-in was refused."));
+        QCOMPARE(textOf(view, "mainButton"), QStringLiteral("Log in with SSO"));
+        SSOConnectionManager::instance()->setError(QString());
+    }
+
+    // Without enforced single sign-on, closing the dialog hands the start-up back instead of restarting or quitting.
+    void closingTheSsoDialogWithAccessContinues_data()
+    {
+        QTest::addColumn<bool>("fromQml");
+        QTest::newRow("closeDialog(false)") << true;
+        QTest::newRow("window closed") << false;
+    }
+
+    void closingTheSsoDialogWithAccessContinues()
+    {
+        QFETCH(bool, fromQml);
+        QSignalSpy closed(m_manager.get(), &WindowManager::ssoDialogClosed);
+        m_manager->showSsoStatusDialog(false);
+        QPointer<QQuickView> view = onlyQmlWindow();
+        QVERIFY(view);
+        if (fromQml)
+            QMetaObject::invokeMethod(view->rootObject(), "closeDialog", Q_ARG(bool, false));
+        else
+            view->close();
+        QTRY_COMPARE(closed.count(), 1);
+        processDeletions();
+        QVERIFY(!view);
+    }
+
+    void windowsFollowTheClientsTheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void windowsFollowTheClientsTheme()
+    {
+        QFETCH(bool, dark);
+        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        VraxDesktopApplication::instance()->setDarkModeActive(dark);
+        m_manager->showSsoStatusDialog(false);
+        QQuickView *status = onlyQmlWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(status));
+        const QImage card = status->grabWindow();
+        // The face of the card, below its top edge and above the logo.
+        QCOMPARE(card.pixelColor(card.width() / 2, 30), dark ? QColor(0x1e, 0x1e, 0x1e) : QColor(Qt::white));
+        keepPicture(card, QStringLiteral("sso-status-") + theme);
+        delete status;
+
+        const QList<std::pair<QString, void (WindowManager::*)()>> openers { { QStringLiteral("example-wizard-"),
+                                                                                 &WindowManager::openExampleWizard },
+            { QStringLiteral("qml-components-"), &WindowManager::openTestQmlComponents },
+            { QStringLiteral("test-sso-"), &WindowManager::openTestSso } };
+        for (const auto &[name, open] : openers) {
+            (m_manager.get()->*open)();
+            QQuickView *view = onlyQmlWindow();
+            QVERIFY(view);
+            QVERIFY(QTest::qWaitForWindowExposed(view));
+            keepPicture(view->grabWindow(), name + theme);
+            emit view->engine()->quit();
+            processDeletions();
+        }
+        VraxDesktopApplication::instance()->setDarkModeActive(false);
     }
 
 private:
