@@ -94,7 +94,8 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
         // What the status dialog does once the login is there.
         emit static_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager())->ssoDialogClosed();
         loggedIn = currentState();
-        QCoreApplication::quit();
+        // exit, not quit: an open server window may veto a quit to stay in the tray.
+        QCoreApplication::exit(0);
     });
     {
         VraxDesktopRunner runner(nullptr);
