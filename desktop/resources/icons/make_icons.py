@@ -144,7 +144,7 @@ def themed_icons(p, ext_dash, ext_under):
     for name, g in (("action_pause", "pause"), ("action_resume", "resume"), ("action_acknowledge", "acknowledge"),
                     ("action_check_now", "refresh"), ("action_overflow", "dots"), ("action_table_filter", "filter"),
                     ("action_system_settings", "settings"), ("action_date_time", "calendar"), ("action_sort", "sort"),
-                    ("action_new_map", "map"), ("action_add_report", "report")):
+                    ("action_new_map", "map"), ("action_add_report", "report"), ("action_refresh", "refresh")):
         add(":/actionicons/resources/graphics/%s%s.svg" % (name, ext_under), glyph(g, fg))
     add(":/actionicons/back" + ext_dash, glyph("back", fg))
     add(":/settings/settings_add" + ext_under, glyph("plus", fg))
