@@ -9,6 +9,7 @@
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/MapsNavigationParameters.h"
+#include "desktop/views/VraxListView.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/WebFocusWrapper.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
-#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,7 +87,7 @@ void MapsView::setupForm(bool readOnly)
     topLayout->addWidget(m_splitter);
 
     m_model = new QStandardItemModel(this);
-    m_mapsList = new QListView(m_splitter);
+    m_mapsList = new VraxListView(m_splitter);
     m_mapsList->setObjectName(QStringLiteral("mapsList"));
     m_mapsList->setFrameShape(QFrame::NoFrame);
     m_mapsList->setEditTriggers(QAbstractItemView::NoEditTriggers);

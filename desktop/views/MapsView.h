@@ -10,7 +10,7 @@ class Map;
 class QDialogButtonBox;
 class QItemSelection;
 class QLabel;
-class QListView;
+class VraxListView;
 class QStackedWidget;
 class QStandardItemModel;
 class QTabBar;
@@ -69,7 +69,7 @@ private:
     QPersistentModelIndex m_currentIndex;
     QStandardItemModel *m_model = nullptr;
     SinglePixelSplitter *m_splitter = nullptr;
-    QListView *m_mapsList = nullptr;
+    VraxListView *m_mapsList = nullptr;
     QStackedWidget *m_mainContainer = nullptr;
     QWidget *m_mapPage = nullptr;
     QVBoxLayout *m_mapPageLayout = nullptr;
