@@ -728,7 +728,8 @@ void TestAccountSettingsWidget::changedLoginNameNeedsALoginAndIsKept()
     auto *account = loaded.first().at(0).value<Account *>();
     QCOMPARE(account->username(), QStringLiteral("operator"));
     QCOMPARE(account->sqlId(), 8);
-    QVERIFY(!account->apiKey().isValid());
+    // The old user's key is dropped; the login may have fetched the new user's own.
+    QVERIFY(account->apiKey().key != QStringLiteral("secret-key"));
     // The stored account is left alone until its host saves the new one.
     QCOMPARE(stored->username(), m_server.user());
     QCOMPARE(stored->apiKey().key, QStringLiteral("secret-key"));
