@@ -2,7 +2,8 @@
 // sync leaves them), a tree view shows the model with every device group open, and the bench times what the GUI
 // thread does for
 //   - a refresh in which 1% of the sensors change their state (one queued update per sensor), and
-//   - the expansion of a group of 1,000 devices (fetchMore, then the storage's batch of 1,000 rows).
+//   - the expansion of a group of 1,000 devices (fetchMore, then the storage's batch of 1,000 rows),
+//   - the removal of the account with all its objects.
 // Each is printed as the longest GUI-thread stall and its ratio to one 16 ms frame.
 //
 // Usage: bench_devicesmodel [sensors, default 100000]
@@ -116,5 +117,13 @@ int main(int argc, char *argv[])
     report("expand a group of 1000 devices", expand);
     std::printf("longest GUI-thread stall: %.2f ms = %.2f x a 16 ms frame\n", std::max(refresh, expand),
         std::max(refresh, expand) / FrameMs);
-    return model.rowCount(bigGroupIndex) == ExpandedDevices ? 0 : 1;
+    const bool expanded = model.rowCount(bigGroupIndex) == ExpandedDevices;
+
+    // Removing the account drops its objects from the data storage one key at a time, under the storage's lock.
+    QElapsedTimer removal;
+    removal.start();
+    model.removeAccount(fixture.account()->sqlId());
+    fixture.dataStorage()->deleteItemsOfAccount(fixture.key());
+    report("account removed with all its objects", elapsedMs(removal));
+    return expanded ? 0 : 1;
 }

@@ -94,5 +94,9 @@ bool StorageId::operator==(const StorageId &other) const
 
 size_t qHash(const StorageId &id, size_t seed) noexcept
 {
-    return static_cast<size_t>(std::abs(id.m_objId)) ^ seed;
+    // Every invalid key equals every other one, so they must share a hash whatever number they carry. The number
+    // goes through Qt's integer mixing: QHash probes linearly, and the raw, dense object numbers of a server would
+    // form one long run of occupied buckets that makes every removal walk the whole run.
+    const int number = id.isValid() ? std::abs(id.m_objId) : 1;
+    return qHash(static_cast<size_t>(number), seed);
 }

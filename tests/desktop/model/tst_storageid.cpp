@@ -41,6 +41,8 @@ private slots:
     void equality_data();
     void equality();
     void hashUsesObjectNumberOnly();
+    void invalidKeysShareOneHash();
+    void denseObjectNumbersSpreadOverTheTable();
     void pgdObjectOfWrongTypeWarns();
     void numberConstructorRejectsUnnameableTypes_data();
     void numberConstructorRejectsUnnameableTypes();
@@ -108,9 +110,36 @@ void TestStorageId::equality()
 
 void TestStorageId::hashUsesObjectNumberOnly()
 {
-    QCOMPARE(qHash(StorageId(), 0), size_t(1));
     QCOMPARE(qHash(StorageId(5, Vrax::GroupType, key), 0), qHash(StorageId(-5, Vrax::SensorType, key), 0));
-    QCOMPARE(qHash(StorageId(5, Vrax::GroupType, key), 0xf0), size_t(5 ^ 0xf0));
+    QCOMPARE(
+        qHash(StorageId(5, Vrax::GroupType, key), 0), qHash(StorageId(5, Vrax::GroupType, AccountKey("g", "u")), 0));
+    QVERIFY(qHash(StorageId(5, Vrax::GroupType, key), 0) != qHash(StorageId(5, Vrax::GroupType, key), 0xf0));
+}
+
+void TestStorageId::invalidKeysShareOneHash()
+{
+    // Invalid keys are all equal, so a hash that told them apart would lose look-ups.
+    const StorageId noUser(7, Vrax::GroupType, AccountKey("guid-1", QString()));
+    QVERIFY(noUser == StorageId());
+    QCOMPARE(qHash(noUser, 3), qHash(StorageId(), 3));
+}
+
+void TestStorageId::denseObjectNumbersSpreadOverTheTable()
+{
+    // A server numbers its objects densely; with the raw number as hash, QHash's linear probing made one run of
+    // all of them, and removing an account's objects one by one took quadratic time. Here: the longest run of
+    // occupied buckets when 4,096 consecutive numbers fill a quarter of a 16,384-bucket table.
+    constexpr size_t buckets = 16384;
+    std::vector<bool> occupied(buckets);
+    for (int objId = 1000; objId < 1000 + 4096; ++objId)
+        occupied[qHash(StorageId(objId, Vrax::SensorType, key), 0x5eed) % buckets] = true;
+    int longestRun = 0;
+    int run = 0;
+    for (bool used : occupied) {
+        run = used ? run + 1 : 0;
+        longestRun = std::max(longestRun, run);
+    }
+    QVERIFY2(longestRun < 64, qPrintable(QStringLiteral("longest run %1").arg(longestRun)));
 }
 
 void TestStorageId::pgdObjectOfWrongTypeWarns()
