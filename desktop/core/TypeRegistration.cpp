@@ -19,6 +19,7 @@
 #include "desktop/model/LogEntry.h"
 #include "desktop/model/NotificationsData.h"
 #include "desktop/model/PGDObject.h"
+#include "desktop/model/PolyvaneSetSync.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/SensorChannelListSync.h"
 #include "desktop/model/SensorSync.h"
@@ -83,6 +84,7 @@ void registerMetaTypes()
     // Sensor-channel entries are announced to the accounts' worker threads, which report back.
     qRegisterMetaType<SensorChannelListId>("SensorChannelListId");
     qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");
+    qRegisterMetaType<PolyvaneSetSync::SyncState>("PolyvaneSetSync::SyncState");
     qRegisterMetaType<QList<FileTransfer::AssetElement>>();
 }
 

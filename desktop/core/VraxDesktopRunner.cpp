@@ -10,6 +10,7 @@
 #include "desktop/core/StartupNotices.h"
 #include "desktop/core/TypeRegistration.h"
 #include "desktop/core/UpdateThread.h"
+#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/dialogs/TrayManager.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -84,6 +85,7 @@ void VraxDesktopRunner::start()
         return;
     EventBus::instance();
     RAMObjectDataStorage::instance();
+    PolyvaneSetStorage::instance();
     SensorChannelListStorage::instance();
     checkPolyvaneSetsDatabase();
     installFonts();

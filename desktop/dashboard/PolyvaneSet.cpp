@@ -62,6 +62,19 @@ QList<int> PolyvaneSet::accountSqlIds() const
     return ids;
 }
 
+StorageIdList PolyvaneSet::itemsOfAccount(int accountSqlId) const
+{
+    RAMObjectDataStorage *storage = RAMObjectDataStorage::instance();
+    StorageIdList result;
+    lockForRead();
+    for (const StorageId &id : m_items) {
+        if (id.type() == Vrax::SensorType && storage->sensor(id).accountSqlId() == accountSqlId)
+            result.append(id);
+    }
+    unlockRead();
+    return result;
+}
+
 void PolyvaneSet::addSensor(const Sensor &sensor)
 {
     // The set storage adds sensors on its own thread, where only a shared handle keeps the account alive.

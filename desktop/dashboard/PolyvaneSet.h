@@ -23,6 +23,8 @@ public:
     StorageIdList items() const;
     // The database ids of the accounts whose sensors the set holds.
     QList<int> accountSqlIds() const;
+    // The set's sensors whose cached record belongs to that account, in the set's order.
+    StorageIdList itemsOfAccount(int accountSqlId) const;
 
     // Stores the sensor in the object data cache under its account and adds its key; a sensor without a known
     // account, or one the set holds already, is not added.

@@ -1,6 +1,8 @@
 #include "desktop/model/HierarchyStorageRegistry.h"
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/DashboardWidgetStorage.h"
+#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
@@ -109,11 +111,13 @@ void removeAccount(int sqlId)
 void shutdown()
 {
     using namespace HierarchyStorageRegistryState;
+    PolyvaneSetStorage::releaseInstance();
     for (QThread *thread : qAsConst(threads))
         stopThread(thread);
     threads.clear();
     storages.clear();
     RAMObjectDataStorage::release();
+    DashboardWidgetStorage::releaseInstance();
     SensorChannelListStorage::releaseInstance();
 }
 

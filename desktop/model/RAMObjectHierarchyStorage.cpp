@@ -163,7 +163,12 @@ HierarchyId RAMObjectHierarchyStorage::hierarchyId(const StorageId &id) const
 {
     HierarchyIdList hits;
     lockForRead();
-    findIn(&m_root, id, &hits, true);
+    const int count = int(m_nodesByKey.count(id));
+    if (count == 1)
+        hits.append(idOf(m_nodesByKey.value(id)));
+    else if (count > 1)
+        // An object shown in several places: the first in tree order, as the walk finds it.
+        findIn(&m_root, id, &hits, true);
     unlockRead();
     return hits.isEmpty() ? HierarchyId() : hits.first();
 }
@@ -172,7 +177,8 @@ HierarchyIdList RAMObjectHierarchyStorage::hierarchyIds(const StorageId &id) con
 {
     HierarchyIdList hits;
     lockForRead();
-    findIn(&m_root, id, &hits, false);
+    if (m_nodesByKey.contains(id))
+        findIn(&m_root, id, &hits, false);
     unlockRead();
     return hits;
 }
@@ -181,6 +187,7 @@ HierarchyId RAMObjectHierarchyStorage::addChild(HierarchyNode *parent, const Hie
 {
     auto *node = new HierarchyNode(parent, object, m_nextNodeId++);
     m_liveNodeIds.insert(node->nodeId);
+    m_nodesByKey.insert(object.storageId(), node);
     if (!parent->children)
         parent->children = std::make_unique<HierarchyChildren>();
     const HierarchyId id = idOf(node);
@@ -194,6 +201,7 @@ void RAMObjectHierarchyStorage::deleteSubtree(HierarchyNode *node)
 {
     clearChildren(node);
     m_liveNodeIds.remove(node->nodeId);
+    m_nodesByKey.remove(node->data.storageId(), node);
     delete node;
 }
 

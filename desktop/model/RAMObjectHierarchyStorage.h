@@ -97,6 +97,9 @@ private:
     void updateChanged(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
 
     QSet<quint64> m_liveNodeIds;
+    // Every node under its object key: a look-up by key is one hash access, not a walk through the tree (the
+    // device sync resolves a key for every device whose sensors arrive).
+    QMultiHash<StorageId, HierarchyNode *> m_nodesByKey;
     quint64 m_nextNodeId = 2;
     HierarchyNode m_root;
 };

@@ -160,18 +160,10 @@ void SensorChannelListSync::requestChannels(const SensorChannelListId &id)
     sent(LoadChannels, id, request);
 }
 
-bool SensorChannelListSync::takeCurrentSender()
-{
-    QObject *request = sender();
-    if (request)
-        request->deleteLater();
-    // A reply after the watchdog moved on would be written into the entry of a later request.
-    return m_sequence.isCurrent(request);
-}
-
 void SensorChannelListSync::sensorReceived(const QJsonObject &jsonObj)
 {
-    if (!takeCurrentSender())
+    // A reply after the watchdog moved on would be written into the entry of a later request.
+    if (!m_sequence.release(sender()))
         return;
     SensorChannelListEntry entry = m_storage->item(m_currentId);
     Sensor sensor;
@@ -194,7 +186,7 @@ void SensorChannelListSync::sensorChannelsReceived(const ChannelList &channels, 
     shared.reserve(channels.size());
     for (Channel *channel : channels)
         shared.append(QSharedPointer<const Channel>(channel));
-    if (!takeCurrentSender())
+    if (!m_sequence.release(sender()))
         return;
     SensorChannelListEntry entry = m_storage->item(m_currentId);
     entry.setChannels(shared);
@@ -206,7 +198,7 @@ void SensorChannelListSync::requestError(VraxError::ErrorCode code, const QStrin
 {
     Q_UNUSED(code)
     Q_UNUSED(message)
-    if (takeCurrentSender())
+    if (m_sequence.release(sender()))
         finishSequence();
 }
 

@@ -65,8 +65,6 @@ private:
     void enqueueAll();
     void enqueueItem(const SensorChannelListId &id);
     void setState(SyncState state);
-    // Releases the sender; true when it is the request the running operation waits for.
-    bool takeCurrentSender();
 
     const int m_sqlId;
     SensorChannelListStorage *const m_storage;

@@ -4,6 +4,7 @@
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/PolyvaneSetSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SensorChannelListSync.h"
 
@@ -17,6 +18,7 @@ namespace SyncRegistryState {
 QMutex mutex;
 QMap<int, QThread *> workerThreads;
 QMap<int, QNetworkAccessManager *> networkManagers;
+QMap<int, PolyvaneSetSync *> polyvaneSetSyncs;
 QMap<int, GenericSync *> genericSyncs;
 QMap<int, SensorChannelListSync *> sensorChannelListSyncs;
 QMap<int, DeviceSync *> deviceSyncs;
@@ -69,6 +71,13 @@ void stopWorker(QThread *thread, QNetworkAccessManager *manager)
 
 namespace SyncRegistry {
 
+PolyvaneSetSync *polyvaneSetSync(int sqlId)
+{
+    using namespace SyncRegistryState;
+    return workerSync(
+        polyvaneSetSyncs, sqlId, static_cast<AbstractObjectDataStorage *>(RAMObjectDataStorage::instance()));
+}
+
 GenericSync *genericSync(int sqlId)
 {
     using namespace SyncRegistryState;
@@ -108,6 +117,7 @@ void removeAccount(int sqlId)
     QMutexLocker locker(&mutex);
     QThread *thread = workerThreads.take(sqlId);
     QNetworkAccessManager *manager = networkManagers.take(sqlId);
+    polyvaneSetSyncs.remove(sqlId);
     genericSyncs.remove(sqlId);
     sensorChannelListSyncs.remove(sqlId);
     // The device sync lives on the storage thread, which the storage registry stops.

@@ -3,13 +3,15 @@
 class AbstractObjectHierarchyStorage;
 class DeviceSync;
 class GenericSync;
+class PolyvaneSetSync;
 class SensorChannelListSync;
 
-// Hands out the account-wide sync objects: the generic and sensor-channel list syncs on a worker thread per account
-// (with one network manager per account), and the device sync on the thread of the account's device storage. The
-// getters never return null; the objects live on other threads and are reached through queued calls only.
+// Hands out the account-wide sync objects: the Polyvane set, generic and sensor-channel list syncs on a worker thread
+// per account (with one network manager per account), and the device sync on the thread of the account's device
+// storage. The getters never return null; the objects live on other threads and are reached through queued calls only.
 namespace SyncRegistry {
 
+PolyvaneSetSync *polyvaneSetSync(int sqlId);
 GenericSync *genericSync(int sqlId);
 SensorChannelListSync *sensorChannelListSync(int sqlId);
 DeviceSync *deviceSync(int sqlId);

@@ -46,6 +46,13 @@ public:
     // The operation continues with a follow-up request of its own.
     void continueWith(QObject *request) { begin(m_ongoing, request); }
     bool isCurrent(const QObject *request) const { return request && m_current == request; }
+    // Hands a replying request to deleteLater; true when it is the one the running operation waits for.
+    bool release(QObject *request) const
+    {
+        if (request)
+            request->deleteLater();
+        return isCurrent(request);
+    }
     // True inside finish while it starts queued events: a nested finish has not ended the sequence.
     bool isDraining() const { return m_draining; }
 

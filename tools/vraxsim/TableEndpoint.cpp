@@ -25,6 +25,20 @@ struct Filter
 {
     int column = -1;
     QList<FilterValue> values;
+    // A filter of plain values only (ten thousand parent ids, say) is one hash look-up per row instead of a walk
+    // through every value.
+    bool onlyEqual = true;
+    QSet<double> numbers;
+    QSet<QString> texts;
+
+    void append(const FilterValue &value)
+    {
+        values.append(value);
+        onlyEqual = onlyEqual && value.kind == FilterValue::Equal;
+        if (value.numeric)
+            numbers.insert(value.number);
+        texts.insert(value.text);
+    }
 };
 
 bool argumentOf(const QString &value, const char *function, QString *argument)
@@ -92,6 +106,13 @@ bool passes(const TableSource &source, int row, const QList<Filter> &filters)
         if (filter.column < 0)
             continue;
         const QVariant key = source.key(row, filter.column);
+        if (filter.onlyEqual) {
+            const bool any = key.typeId() == QMetaType::Double ? filter.numbers.contains(key.toDouble())
+                                                               : filter.texts.contains(key.toString());
+            if (!any)
+                return false;
+            continue;
+        }
         bool any = false;
         for (const FilterValue &value : filter.values) {
             any = matches(key, value);
@@ -582,7 +603,7 @@ QVector<int> TableEndpoint::selectRows(const TableSource &table, const HttpReque
             filterIndex.insert(key, filters.size());
             filters.append(Filter { table.columnId(column), {} });
         }
-        filters[filterIndex.value(key)].values.append(readFilterValue(item.second, dateBound, from));
+        filters[filterIndex.value(key)].append(readFilterValue(item.second, dateBound, from));
     }
 
     QVector<int> rows;

@@ -51,8 +51,8 @@ private slots:
                  "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "QList<Map*>",
                  "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters",
                  "GetSensorsRequest::SortBy", "SensorSync::SyncState", "SensorChannelListId",
-                 "SensorChannelListSync::SyncState", "HierarchyId", "QList<HierarchyId>", "StorageId",
-                 "QList<StorageId>", "QWebEngineUrlRequestInfo::ResourceType",
+                 "SensorChannelListSync::SyncState", "PolyvaneSetSync::SyncState", "HierarchyId", "QList<HierarchyId>",
+                 "StorageId", "QList<StorageId>", "QWebEngineUrlRequestInfo::ResourceType",
                  "QWebEngineUrlRequestInfo::NavigationType" })
             QTest::newRow(name) << QByteArray(name);
     }

@@ -1,7 +1,9 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/PolyvaneSetSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SensorChannelListSync.h"
 #include "desktop/model/SyncRegistry.h"
@@ -41,7 +43,9 @@ private slots:
 
 void TestSyncRegistries::initTestCase()
 {
+    // As at start-up: the shared storages exist before any sync asks for them.
     RAMObjectDataStorage::instance();
+    PolyvaneSetStorage::instance();
     for (int sqlId : { 1, 2, 3 })
         addAccount(sqlId);
 }
@@ -83,8 +87,11 @@ void TestSyncRegistries::genericSyncIsSharedAcrossThreads()
 
 void TestSyncRegistries::workerSyncsOfAnAccountShareOneThread()
 {
+    PolyvaneSetSync *sets = SyncRegistry::polyvaneSetSync(4);
     SensorChannelListSync *channels = SyncRegistry::sensorChannelListSync(4);
+    QCOMPARE(SyncRegistry::polyvaneSetSync(4), sets);
     QCOMPARE(SyncRegistry::sensorChannelListSync(4), channels);
+    QCOMPARE(channels->thread(), sets->thread());
     QCOMPARE(SyncRegistry::genericSync(4)->thread(), channels->thread());
     QVERIFY(channels->thread() != QThread::currentThread());
     QVERIFY(SyncRegistry::sensorChannelListSync(5)->thread() != channels->thread());
@@ -111,10 +118,15 @@ void TestSyncRegistries::shutdownStopsEverything()
     QPointer<QThread> storageThread
         = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), 1)->thread();
     QPointer<QThread> workerThread = SyncRegistry::genericSync(3)->thread();
+    QPointer<PolyvaneSetStorage> sets = PolyvaneSetStorage::instance();
+    QPointer<QThread> setThread = sets->thread();
     SyncRegistry::shutdown();
     HierarchyStorageRegistry::shutdown();
     QVERIFY(storageThread.isNull() || storageThread->isFinished());
     QVERIFY(workerThread.isNull() || workerThread->isFinished());
+    // The set storage goes with its thread's end.
+    QVERIFY(sets.isNull());
+    QVERIFY(setThread.isNull() || setThread->isFinished());
 }
 
 VRAX_TEST_MAIN(TestSyncRegistries)
