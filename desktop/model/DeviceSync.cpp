@@ -227,7 +227,6 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
     }
     if (m_sequence.ongoingOperation() == ReloadDevices) {
         m_parentsToLoad = collectParentsToReload(m_deviceStorage->rootId());
-        m_changedDevices.clear();
         loadPendingChildren();
     } else {
         emit refreshComplete();
@@ -265,11 +264,7 @@ void DeviceSync::applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId,
     QList<HierarchyObject> level;
     level.reserve(int(node->children.size()));
     for (const auto &child : node->children) {
-        const bool changedDevice
-            = child->pgdObject->type() == Vrax::DeviceType && sensorsMayHaveChanged(*child->pgdObject, key);
         child->storageId = m_dataStorage->updateItem(*child->pgdObject, key);
-        if (changedDevice)
-            m_changedDevices.insert(child->storageId);
         HierarchyObject object(child->storageId);
         object.setHasChildren(child->children.empty());
         level.append(object);
@@ -303,29 +298,18 @@ void DeviceSync::applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId,
     }
 }
 
-bool DeviceSync::sensorsMayHaveChanged(const PGDObject &device, const AccountKey &key) const
-{
-    const PGDObject cached = m_dataStorage->pgdObject(m_dataStorage->storageId(device.objId(), Vrax::DeviceType, key));
-    return cached.objId() != device.objId() || countsDiffer(cached, countsOfObject(device));
-}
-
 HierarchyIdList DeviceSync::collectParentsToReload(const HierarchyId &id) const
 {
     HierarchyIdList result;
     const HierarchyIdList children = m_deviceStorage->children(id);
     for (const HierarchyId &child : children) {
-        const HierarchyObject data = m_deviceStorage->data(child);
-        if (!data.childrenLoaded())
+        if (!m_deviceStorage->data(child).childrenLoaded())
             continue;
         const HierarchyId first = m_deviceStorage->childAt(child, 0);
-        if (first.isValid() && m_deviceStorage->data(first).storageId().type() != Vrax::SensorType) {
-            result.append(collectParentsToReload(child));
-            continue;
-        }
-        // A device whose counts the server left as they were keeps its sensors: asking again for the sensors of
-        // every opened device made a refresh cost as much as the first load.
-        if (data.storageId().type() != Vrax::DeviceType || m_changedDevices.contains(data.storageId()))
+        if (!first.isValid() || m_deviceStorage->data(first).storageId().type() == Vrax::SensorType)
             result.append(child);
+        else
+            result.append(collectParentsToReload(child));
     }
     return result;
 }

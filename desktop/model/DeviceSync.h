@@ -10,7 +10,6 @@
 
 #include <QJsonObject>
 #include <QObject>
-#include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
 
@@ -98,8 +97,6 @@ private:
     void requestDeviceTree(Account *account);
     void loadPendingChildren();
     HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
-    // True when the tree reply's counts of the device differ from the cached ones, or the device is new.
-    bool sensorsMayHaveChanged(const PGDObject &device, const AccountKey &key) const;
     void requestChildren();
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
     void applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId, const AccountKey &key);
@@ -144,8 +141,6 @@ private:
     SyncSequence<Event> m_sequence;
     HierarchyIdList m_parentsToLoad;
     QList<HierarchyObject> m_favoriteDevices;
-    // The devices of the tree reply being applied whose sensor states changed on the server.
-    QSet<StorageId> m_changedDevices;
     StatusStore m_statusCounts;
     bool m_serverReachable = false;
     bool m_statusUpdateQueued = false;

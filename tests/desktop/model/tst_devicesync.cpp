@@ -203,39 +203,15 @@ void TestDeviceSync::openedNodesReloadInTheSameOperation()
     QVERIFY(m_devices->data(device).childrenLoaded());
     QCOMPARE(m_devices->data(m_devices->childAt(device, 0)).storageId().type(), int(Vrax::SensorType));
 
-    const auto reload = [&] {
-        m_server.clearRequests();
-        complete.clear();
-        m_sync->reloadDevices();
-        QVERIFY(complete.wait());
-        QTest::qWait(100);
-        QCOMPARE(complete.count(), 1);
-    };
-    // The tree shows that no sensor of the opened device changed state: its sensors are not asked for again, and
-    // those loaded under it survive the reload of the tree.
-    reload();
-    QCOMPARE(log(), QStringList({ "sensorxref" }));
-    QCOMPARE(m_devices->childCount(device), sensors);
-
-    // One of its sensors goes down: the device's counts in the tree change, and its sensors come in the same
-    // operation.
-    int changed = -1;
-    m_server.simulation().withState([&](VraxSim::DataSet &data, auto &, auto &) {
-        for (int index : data.at(data.indexOf(objId(device))).children) {
-            if (data.at(index).kind == VraxSim::NodeKind::Sensor && data.at(index).baseStatus == VraxSim::Status::Up) {
-                changed = data.at(index).id;
-                break;
-            }
-        }
-        data.simulateError(changed);
-    });
-    QVERIFY(changed > 0);
-    reload();
+    m_server.clearRequests();
+    complete.clear();
+    m_sync->reloadDevices();
+    QVERIFY(complete.wait());
+    QTest::qWait(100);
+    QCOMPARE(complete.count(), 1);
     QCOMPARE(log(), QStringList({ "sensorxref", QStringLiteral("sensors:%1").arg(objId(device)) }));
+    // Sensors loaded under a device survive the reload of the tree.
     QCOMPARE(m_devices->childCount(device), sensors);
-    const StorageId sensor
-        = RAMObjectDataStorage::instance()->storageId(changed, Vrax::SensorType, accountIdentifier(m_account));
-    QCOMPARE(RAMObjectDataStorage::instance()->sensor(sensor).statusRaw(), int(Vrax::RawStatusDown));
 }
 
 void TestDeviceSync::callsRunOneAtATimeInOrder()
@@ -255,8 +231,10 @@ void TestDeviceSync::callsRunOneAtATimeInOrder()
     QTest::qWait(300);
     const QString a = QString::number(objId(first));
     const QString b = QString::number(objId(second));
-    // The queued reloads run once each; the server changed nothing, so the opened devices keep their sensors.
-    QCOMPARE(log(), QStringList({ "sensors:" + a, "sensors:" + b, "sensorxref", "sensorxref" }));
+    // The queued reloads run once each; the second finds both devices opened.
+    QCOMPARE(log(),
+        QStringList({ "sensors:" + a, "sensors:" + b, "sensorxref", "sensors:" + a + "," + b, "sensorxref",
+            "sensors:" + a + "," + b }));
 }
 
 void TestDeviceSync::lateReplyDoesNotEndANewerOperation()
