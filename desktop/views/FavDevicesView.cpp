@@ -48,6 +48,8 @@ FavDevicesView::FavDevicesView(
     m_proxy = new FavDevicesSortProxyModel(this);
     m_proxy->setSourceModel(m_model);
     m_tableView->setModel(m_proxy);
+    // Until the user picks another order, the devices stand by name from A to Z.
+    m_tableView->horizontalHeader()->setSortIndicator(DeviceColumn, Qt::AscendingOrder);
     m_tableView->setSortingEnabled(true);
 
     QHeaderView *header = m_tableView->horizontalHeader();

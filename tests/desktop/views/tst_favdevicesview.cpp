@@ -114,6 +114,14 @@ private slots:
         QTRY_COMPARE(sortedIds(), m_favourites);
         QVERIFY(!m_server.requests(QStringLiteral("/api/table.json")).isEmpty());
         QCOMPARE(view.title(false), QStringLiteral("Favorites"));
+        // First seen, the devices stand by name from A to Z.
+        QStringList names;
+        for (int row = 0; row < table(view)->model()->rowCount(); ++row)
+            names.append(table(view)->model()->index(row, 0).data().toString());
+        QStringList ascending = names;
+        std::sort(ascending.begin(), ascending.end(),
+            [](const QString &left, const QString &right) { return QString::localeAwareCompare(left, right) < 0; });
+        QCOMPARE(names, ascending);
         QCOMPARE(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
             QStringLiteral("emptyPage"));
     }
