@@ -25,8 +25,8 @@ const QString favSettingsGroup = QStringLiteral("favdevicesview");
 const QString favSplitterKey = QStringLiteral("splitter");
 const QString favHeaderStateKey = QStringLiteral("tableHeaderState");
 
-constexpr int headerIconSize = 14;
-constexpr int rowHeight = 32;
+constexpr int favHeaderIconSize = 14;
+constexpr int favRowHeight = 32;
 
 // The raw status whose icon heads each count column, from column 1 on.
 constexpr int countColumnStatuses[] = { 5, 14, 13, 3, 4, 12, 10, 1 };
@@ -122,7 +122,7 @@ void FavDevicesView::setupForm()
     m_tableView->horizontalHeader()->setHighlightSections(false);
     m_tableView->horizontalHeader()->setStretchLastSection(true);
     m_tableView->verticalHeader()->hide();
-    m_tableView->verticalHeader()->setDefaultSectionSize(rowHeight);
+    m_tableView->verticalHeader()->setDefaultSectionSize(favRowHeight);
     m_tableView->verticalHeader()->setHighlightSections(false);
     leftLayout->addWidget(m_tableView);
     m_splitter->addWidget(left);
@@ -143,8 +143,8 @@ void FavDevicesView::setupHeaders()
         m_model->setHeaderData(column, Qt::Horizontal, texts.at(column), Qt::EditRole);
     int column = 1;
     for (int status : countColumnStatuses) {
-        m_model->setHeaderData(
-            column++, Qt::Horizontal, statusIconPixmap(status, headerIconSize, headerIconSize), Qt::DecorationRole);
+        m_model->setHeaderData(column++, Qt::Horizontal, statusIconPixmap(status, favHeaderIconSize, favHeaderIconSize),
+            Qt::DecorationRole);
     }
 }
 

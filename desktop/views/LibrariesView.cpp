@@ -38,11 +38,11 @@ const QString librariesSettingsGroup = QStringLiteral("librariesview");
 const QString librariesSplitterKey = QStringLiteral("splitter");
 const QString libraryStorageScope = QStringLiteral("libraryStorage");
 
-constexpr int sensorObjectType = 7;
-constexpr int libraryObjectType = 9;
-constexpr int libraryNodeObjectType = 10;
+constexpr int librarySensorType = 7;
+constexpr int libraryRowType = 9;
+constexpr int libraryNodeRowType = 10;
 // A library node of this linked type stands for a device of the server's tree.
-constexpr int deviceLinkedType = 0;
+constexpr int libraryDeviceLinkedType = 0;
 
 } // namespace
 
@@ -310,7 +310,7 @@ QModelIndex LibrariesView::libraryRow(int libraryId) const
     const QModelIndexList hits
         = m_model->match(m_model->index(0, 0), ObjectRoles::ObjIdRole, libraryId, -1, Qt::MatchExactly);
     for (const QModelIndex &hit : hits) {
-        if (hit.data(ObjectRoles::ObjectTypeRole).toInt() == libraryObjectType)
+        if (hit.data(ObjectRoles::ObjectTypeRole).toInt() == libraryRowType)
             return hit;
     }
     return {};
@@ -365,7 +365,7 @@ void LibrariesView::showNode(const QModelIndex &index, bool userAction)
     const QVariant record = index.data(ObjectRoles::ObjectRole);
     const LibraryNode node = record.canConvert<LibraryNode>() ? record.value<LibraryNode>() : LibraryNode();
     // Sensors and the devices that nodes stand for have pages of their own, which this view does not show.
-    if (objectType == sensorObjectType || node.linkedType() == deviceLinkedType) {
+    if (objectType == librarySensorType || node.linkedType() == libraryDeviceLinkedType) {
         m_webView->stop();
         m_mainStackedWidget->setCurrentWidget(m_emptyPage);
         return;
@@ -378,10 +378,10 @@ void LibrariesView::updateTabs(int objectType)
 {
     Account *account = this->account();
     const int management = tabIndex(ManagementTab);
-    if (objectType == libraryObjectType && account && !account->readOnly()) {
+    if (objectType == libraryRowType && account && !account->readOnly()) {
         m_tabBar->setTabEnabled(management, true);
         m_tabBar->setTabText(management, tr("Management"));
-    } else if (objectType == libraryNodeObjectType) {
+    } else if (objectType == libraryNodeRowType) {
         m_tabBar->setTabEnabled(management, false);
         m_tabBar->setTabText(management, QString());
     }
@@ -486,7 +486,7 @@ void LibrariesView::customContextMenuRequested(const QPoint &pos)
     if (!account || account->readOnly())
         return;
     const QPersistentModelIndex row = m_treeView->indexAt(pos);
-    if (!row.isValid() || row.data(ObjectRoles::ObjectTypeRole).toInt() != libraryObjectType)
+    if (!row.isValid() || row.data(ObjectRoles::ObjectTypeRole).toInt() != libraryRowType)
         return;
     const HierarchyId hierarchyId = m_model->hierarchyId(row);
     auto *menu = new QMenu(this);
