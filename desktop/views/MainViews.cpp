@@ -1,5 +1,7 @@
 #include "MainViews.h"
 
+#include "desktop/views/FavDevicesView.h"
+#include "desktop/views/LibrariesView.h"
 #include "desktop/views/LogsView.h"
 #include "desktop/views/MapsView.h"
 #include "desktop/windows/Navigator.h"
@@ -20,4 +22,6 @@ void registerMainViews()
 {
     registerView<MapsView>(Navigator::Maps);
     registerView<LogsView>(Navigator::Logs);
+    registerView<FavDevicesView>(Navigator::FavoriteDevices);
+    registerView<LibrariesView>(Navigator::Libraries);
 }

@@ -3,6 +3,7 @@
 #include "desktop/views/MainViews.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/MapsView.h"
+#include "desktop/views/VraxTreeView.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
@@ -12,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QWebEngineView>
 
 namespace {
@@ -30,7 +32,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_server.start());
-        RequestFixture::registeredAccount(m_server, accountId);
+        // A handful of favourites, as a user keeps them, before the first device tree is read.
+        m_server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
+            int favourites = 0;
+            for (const VraxSim::Node &node : data.nodes()) {
+                if (node.alive && node.kind == VraxSim::NodeKind::Device && favourites++ < 6 && !node.favorite)
+                    data.toggleFavorite(node.id);
+            }
+        });
+        RequestFixture::registeredAccount(m_server, accountId, QString(), QStringLiteral("{screens-server}"));
         registerMainViews();
         ThemedGallery::useDesktopStyle();
     }
@@ -90,6 +100,46 @@ private slots:
         QVERIFY(run.parseWarnings().isEmpty());
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("logs-view"), dark));
+    }
+
+    void favouritesViewListsDevices_data() { themes(); }
+
+    void favouritesViewListsDevices()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        SingleServerWindow window(accountId, Navigator::FavoriteDevices, nullptr);
+        window.resize(1280, 720);
+        window.show();
+        auto *table = window.findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(table);
+        QTRY_VERIFY(table->model()->rowCount() >= 3);
+        table->selectRow(1);
+        QVERIFY(run.parseWarnings().isEmpty());
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("favourites-view"), dark));
+    }
+
+    void librariesViewShowsTheLibrary_data() { themes(); }
+
+    void librariesViewShowsTheLibrary()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        SingleServerWindow window(accountId, Navigator::Libraries, nullptr);
+        window.resize(1280, 720);
+        window.show();
+        auto *tree = window.findChild<VraxTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(tree);
+        QTRY_COMPARE(tree->model()->rowCount(), 3);
+        // The first library opened, with its node below it.
+        tree->expand(tree->model()->index(0, 0));
+        QTRY_VERIFY(tree->model()->index(0, 0, tree->model()->index(0, 0)).data().toString() == QStringLiteral("All"));
+        auto *web = window.findChild<QWebEngineView *>();
+        QTRY_VERIFY_WITH_TIMEOUT(web->isVisible(), 20000);
+        QVERIFY(run.parseWarnings().isEmpty());
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("libraries-view"), dark));
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "ViewTestSupport.h"
 #include "desktop/api/BaseRequest.h"
 #include "desktop/api/Map.h"
 #include "desktop/core/CentralInformationManager.h"
@@ -76,43 +77,6 @@ QMenu *contextMenuOn(MapsView &view, int mapId)
     const QList<QMenu *> menus = view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
     return menus.isEmpty() ? nullptr : menus.last();
 }
-
-QStringList actionTexts(QMenu *menu)
-{
-    QStringList texts;
-    for (QAction *action : menu->actions()) {
-        if (!action->isSeparator())
-            texts.append(action->text());
-    }
-    return texts;
-}
-
-void trigger(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions()) {
-        if (action->text() == text) {
-            menu->hide();
-            action->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
-}
-
-// Another destination for the back-navigation test.
-class OtherView : public NavigatableWidget
-{
-    Q_OBJECT
-public:
-    explicit OtherView(QWidget *parent)
-        : NavigatableWidget(parent)
-    {
-        m_destination = Navigator::Logs;
-    }
-    void saveSettings() override { }
-    QString title(bool) const override { return QString(); }
-    void refresh(bool) override { }
-};
 
 } // namespace
 
@@ -231,7 +195,7 @@ private slots:
         mapsList(view)->selectAll();
         QMenu *menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
-        QCOMPARE(actionTexts(menu), QStringList { QStringLiteral("Open in new window...") });
+        QCOMPARE(ViewTestSupport::actionTexts(menu), QStringList { QStringLiteral("Open in new window...") });
         menu->hide();
     }
 
@@ -246,7 +210,7 @@ private slots:
         QCOMPARE(shownPage(view), QStringLiteral("emptyPage"));
         QMenu *menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
-        QCOMPARE(actionTexts(menu), QStringList { QStringLiteral("Map Rotation") });
+        QCOMPARE(ViewTestSupport::actionTexts(menu), QStringList { QStringLiteral("Map Rotation") });
         menu->hide();
     }
 
@@ -262,7 +226,7 @@ private slots:
         QMenu *menu = contextMenuOn(view, branchOffices);
         QVERIFY(menu);
         QTimer::singleShot(0, this, [] { answerRotationDialog(5); });
-        trigger(menu, QStringLiteral("Map Rotation"));
+        ViewTestSupport::trigger(menu, QStringLiteral("Map Rotation"));
 
         WebWindow *window = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -309,8 +273,7 @@ private slots:
             [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
                 return new MapsView(account, bus, parameters, parent);
             });
-        Navigator::registerViewFactory(Navigator::Logs,
-            [](Account *, EventBus *, BaseNavigationParameters *, QWidget *parent) { return new OtherView(parent); });
+        ViewTestSupport::registerOtherView(Navigator::Logs);
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
         Navigator navigator(adminAccountId, EventBus::instance(), layout, &window);
@@ -322,7 +285,7 @@ private slots:
         mapsList(*maps)->selectionModel()->select(rowOf(*maps, dataCentre), QItemSelectionModel::ClearAndSelect);
         emit maps->internalNavigation(Navigator::Maps);
         navigator.navigateTo(Navigator::Logs, nullptr);
-        QVERIFY(qobject_cast<OtherView *>(navigator.currentView()));
+        QVERIFY(dynamic_cast<ViewTestSupport::OtherView *>(navigator.currentView()));
 
         navigator.goBack();
         maps = qobject_cast<MapsView *>(navigator.currentView());
@@ -365,7 +328,7 @@ private slots:
             answerer.answerNext(answer);
         QMenu *menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
-        trigger(menu, action);
+        ViewTestSupport::trigger(menu, action);
         if (answer != QMessageBox::NoButton) {
             QCOMPARE(answerer.shown().size(), 1);
             QCOMPARE(answerer.shown().first().title, QStringLiteral("Delete Object"));

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "desktop/model/HierarchyId.h"
+#include "desktop/views/BaseView.h"
+
+#include <QPersistentModelIndex>
+
+class LibraryModel;
+class LibrarySync;
+class LogsListWidget;
+class QDialogButtonBox;
+class QItemSelection;
+class QLabel;
+class QStackedWidget;
+class QTabBar;
+class QThread;
+class QVBoxLayout;
+class QWebEngineView;
+class RAMObjectHierarchyStorage;
+class SinglePixelSplitter;
+class SpinnerWidget;
+class VraxTreeView;
+class WebFocusWrapper;
+
+// The libraries of one server as a tree, filled on a thread of the view's own, with the server's pages of the
+// selected library or node beside it.
+class LibrariesView : public BaseView
+{
+    Q_OBJECT
+public:
+    enum Tab { ManagementTab = 1, SettingsTab = 2, HistoryTab = 5 };
+    // Closing a window must not hang on a server that stopped answering.
+    static constexpr int threadStopTimeoutMs = 3000;
+
+    LibrariesView(
+        Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent = nullptr);
+    ~LibrariesView() override;
+
+    BaseNavigationParameters *activeParameters() override;
+    void navigate(BaseNavigationParameters *parameters) override;
+    void saveSettings() override;
+    QString title(bool translated) const override;
+    void refresh(bool automatic) override;
+
+    // The thread that loads the tree; it stops when the view goes.
+    QThread *workerThread() const { return m_thread; }
+
+signals:
+    void triggerRefresh(bool added = false);
+    void triggerCloneAction(const HierarchyId &hierarchyId);
+
+public slots:
+    void currentTabChanged(int index);
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void customContextMenuRequested(const QPoint &pos);
+    void refreshComplete();
+
+private:
+    void setupForm(bool readOnly);
+    QWidget *createLibraryPage(QWidget *parent);
+    void startSync();
+    void connectWebView();
+    void readSettings();
+    void showNode(const QModelIndex &index, bool userAction);
+    void updateTabs(int objectType);
+    QModelIndex libraryRow(int libraryId) const;
+    void selectRow(const QModelIndex &index);
+    void resetSelection();
+    void removeTabWidget();
+    void showHistory(Account *account);
+    void pageLoadStarted();
+    void pageLoadFinished(bool ok);
+    void saveSettingsPage();
+    void deleteLibrary(const QPersistentModelIndex &row);
+    Tab tabAt(int index) const;
+    int tabIndex(Tab tab) const;
+
+    LibraryModel *m_model = nullptr;
+    QPersistentModelIndex m_currentIndex;
+    int m_itemId = -1;
+    int m_parentId = -1;
+    int m_rootId = -1;
+    int m_libraryId = -1;
+    RAMObjectHierarchyStorage *m_hierarchyStorage = nullptr;
+    LibrarySync *m_sync = nullptr;
+    QThread *m_thread = nullptr;
+
+    SinglePixelSplitter *m_splitter = nullptr;
+    VraxTreeView *m_treeView = nullptr;
+    QStackedWidget *m_mainStackedWidget = nullptr;
+    QWidget *m_emptyPage = nullptr;
+    QWidget *m_libraryPage = nullptr;
+    QLabel *m_libTitle = nullptr;
+    QTabBar *m_tabBar = nullptr;
+    QWidget *m_blankPage = nullptr;
+    QVBoxLayout *m_blankLayout = nullptr;
+    WebFocusWrapper *m_webFocusWrapper = nullptr;
+    QWebEngineView *m_webView = nullptr;
+    SpinnerWidget *m_loadingSpinner = nullptr;
+    QDialogButtonBox *m_buttonBox = nullptr;
+    LogsListWidget *m_tabWidget = nullptr;
+};

@@ -1,0 +1,295 @@
+#include "ViewTestSupport.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/Status.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/FavDevicesNavigationParameters.h"
+#include "desktop/views/FavDevicesSortProxyModel.h"
+#include "desktop/views/FavDevicesView.h"
+#include "desktop/widgets/SinglePixelSplitter.h"
+#include "desktop/windows/Navigator.h"
+#include "shared/AppSettings.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QHeaderView>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+
+constexpr int adminAccountId = 51;
+constexpr int clusterAccountId = 52;
+
+QTableView *table(FavDevicesView &view)
+{
+    return view.findChild<QTableView *>(QStringLiteral("tableView"));
+}
+
+QList<int> listedIds(FavDevicesView &view)
+{
+    QList<int> ids;
+    QAbstractItemModel *model = table(view)->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids.append(model->index(row, 0).data(ObjectRoles::ObjIdRole).toInt());
+    return ids;
+}
+
+QList<int> selectedIds(FavDevicesView &view)
+{
+    QList<int> ids;
+    for (const QModelIndex &row : view.selectionModel()->selectedRows())
+        ids.append(row.data(ObjectRoles::ObjIdRole).toInt());
+    return ids;
+}
+
+void selectRows(FavDevicesView &view, const QList<int> &rows)
+{
+    QItemSelection selection;
+    QAbstractItemModel *model = table(view)->model();
+    for (int row : rows)
+        selection.select(model->index(row, 0), model->index(row, model->columnCount() - 1));
+    view.selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+int shownObjId(FavDevicesView &view)
+{
+    std::unique_ptr<BaseNavigationParameters> parameters(view.activeParameters());
+    return static_cast<FavDevicesNavigationParameters *>(parameters.get())->objId();
+}
+
+} // namespace
+
+class tst_FavDevicesView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        // Stored objects are keyed by the server's GUID.
+        RequestFixture::registeredAccount(m_server, adminAccountId, QString(), QStringLiteral("{fav-server}"));
+        Account *cluster
+            = RequestFixture::registeredAccount(m_server, clusterAccountId, QString(), QStringLiteral("{fav-cluster}"));
+        cluster->applyStatus(Status(R"({"ClusterType":"clustermaster"})"), false);
+        QVERIFY(cluster->isCluster());
+        // Four favourite devices at least, so that sorting and multi-selection have rows to work on.
+        m_favourites = m_server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
+            QList<int> ids;
+            QList<int> others;
+            for (const VraxSim::Node &node : data.nodes()) {
+                if (node.alive && node.kind == VraxSim::NodeKind::Device)
+                    (node.favorite ? ids : others).append(node.id);
+            }
+            while (ids.size() < 4 && !others.isEmpty()) {
+                data.toggleFavorite(others.first());
+                ids.append(others.takeFirst());
+            }
+            return ids;
+        });
+        std::sort(m_favourites.begin(), m_favourites.end());
+        QCOMPARE(m_favourites.size(), 4);
+    }
+
+    void init() { AppSettings().remove(QStringLiteral("favdevicesview")); }
+
+    // The first view of an account starts its device sync, which reads the device tree; the table lists the
+    // server's favourite devices.
+    void listsTheFavouriteDevices()
+    {
+        m_server.clearRequests();
+        FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        const auto sortedIds = [&view] {
+            QList<int> ids = listedIds(view);
+            std::sort(ids.begin(), ids.end());
+            return ids;
+        };
+        QTRY_COMPARE(sortedIds(), m_favourites);
+        QVERIFY(!m_server.requests(QStringLiteral("/api/table.json")).isEmpty());
+        QCOMPARE(view.title(false), QStringLiteral("Favorites"));
+        // First seen, the devices stand by name from A to Z.
+        QStringList names;
+        for (int row = 0; row < table(view)->model()->rowCount(); ++row)
+            names.append(table(view)->model()->index(row, 0).data().toString());
+        QStringList ascending = names;
+        std::sort(ascending.begin(), ascending.end(),
+            [](const QString &left, const QString &right) { return QString::localeAwareCompare(left, right) < 0; });
+        QCOMPARE(names, ascending);
+        QCOMPARE(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+            QStringLiteral("emptyPage"));
+    }
+
+    void sortsCountsAsNumbersAndTextByLocale_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("ascending");
+
+        QTest::newRow("count") << 1 << QStringList { "10", "9", "", "100" } << QStringList { "", "9", "10", "100" };
+        QTest::newRow("last count") << 8 << QStringList { "2", "12", "1" } << QStringList { "1", "2", "12" };
+        QTest::newRow("name") << 0 << QStringList { "beta", "alpha", "gamma" }
+                              << QStringList { "alpha", "beta", "gamma" };
+        QTest::newRow("host") << 9 << QStringList { "10.0.0.9", "10.0.0.10" }
+                              << QStringList { "10.0.0.10", "10.0.0.9" };
+    }
+
+    void sortsCountsAsNumbersAndTextByLocale()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, ascending);
+        QStandardItemModel source(values.size(), 13);
+        for (int row = 0; row < values.size(); ++row)
+            source.setItem(row, column, new QStandardItem(values.at(row)));
+        FavDevicesSortProxyModel proxy;
+        proxy.setSourceModel(&source);
+        proxy.sort(column, Qt::AscendingOrder);
+        QStringList sorted;
+        for (int row = 0; row < proxy.rowCount(); ++row)
+            sorted.append(proxy.index(row, column).data().toString());
+        QCOMPARE(sorted, ascending);
+    }
+
+    // One row shows its device; several rows switch away from it; the parameters keep the device shown last.
+    void selectionDecidesTheShownDevice()
+    {
+        FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(listedIds(view).size(), m_favourites.size());
+        QSignalSpy overridden(&view, &NavigatableWidget::overrideActiveParameters);
+        QCOMPARE(shownObjId(view), -1);
+
+        selectRows(view, { 1 });
+        const int first = listedIds(view).at(1);
+        QCOMPARE(shownObjId(view), first);
+        QCOMPARE(overridden.count(), 1);
+        selectRows(view, { 0, 1 });
+        QCOMPARE(selectedIds(view).size(), 2);
+        QCOMPARE(shownObjId(view), first);
+        view.selectionModel()->clearSelection();
+        QCOMPARE(shownObjId(view), first);
+        selectRows(view, { 2 });
+        QCOMPARE(shownObjId(view), listedIds(view).at(2));
+    }
+
+    void navigateSelectsTheNamedDevice()
+    {
+        FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(listedIds(view).size(), m_favourites.size());
+        const int wanted = m_favourites.last();
+        std::unique_ptr<BaseNavigationParameters> parameters(
+            FavDevicesNavigationParameters::create()->setObject(wanted));
+        view.navigate(parameters.get());
+        QCOMPARE(selectedIds(view), QList<int> { wanted });
+        QCOMPARE(shownObjId(view), wanted);
+
+        // A device that is no favourite leaves the selection as it was.
+        parameters.reset(FavDevicesNavigationParameters::create()->setObject(999999));
+        QTest::ignoreMessage(QtDebugMsg, "Could not find device 999999");
+        view.navigate(parameters.get());
+        QCOMPARE(selectedIds(view), QList<int> { wanted });
+    }
+
+    // A double click on any cell opens the row's device in the devices view of the same account.
+    void doubleClickOpensTheRowsDevice()
+    {
+        FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(listedIds(view).size(), m_favourites.size());
+        int destination = 0;
+        QPair<int, int> opened;
+        connect(&view, &NavigatableWidget::navigateTo, this,
+            [&](Navigator::Destination to, BaseNavigationParameters *parameters) {
+                destination = to;
+                std::unique_ptr<BaseNavigationParameters> owned(parameters);
+                const auto *devices = dynamic_cast<const DevicesNavigationParameters *>(parameters);
+                QVERIFY(devices);
+                opened = { devices->accountSqlId(), devices->objId() };
+            });
+        emit table(view)->doubleClicked(table(view)->model()->index(3, 11));
+        QCOMPARE(destination, int(Navigator::Devices));
+        QCOMPARE(opened, qMakePair(adminAccountId, listedIds(view).at(3)));
+    }
+
+    // Going back from the device shows the favourites with that device selected again.
+    void backNavigationRestoresTheSelectedDevice()
+    {
+        Navigator::registerViewFactory(Navigator::FavoriteDevices,
+            [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
+                return new FavDevicesView(account, bus, parameters, parent);
+            });
+        ViewTestSupport::registerOtherView(Navigator::Devices);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        Navigator navigator(adminAccountId, EventBus::instance(), layout, &window);
+        navigator.navigateTo(Navigator::FavoriteDevices, nullptr);
+        auto *view = qobject_cast<FavDevicesView *>(navigator.currentView());
+        QVERIFY(view);
+        QTRY_COMPARE(listedIds(*view).size(), m_favourites.size());
+        selectRows(*view, { 2 });
+        const int device = listedIds(*view).at(2);
+
+        emit table(*view)->doubleClicked(table(*view)->model()->index(2, 10));
+        QCOMPARE(navigator.currentDestination(), Navigator::Devices);
+
+        navigator.goBack();
+        view = qobject_cast<FavDevicesView *>(navigator.currentView());
+        QVERIFY(view);
+        QTRY_COMPARE(selectedIds(*view), QList<int> { device });
+        Navigator::unregisterViewFactory(Navigator::FavoriteDevices);
+        Navigator::unregisterViewFactory(Navigator::Devices);
+    }
+
+    void partiallyDownColumnOnlyOnClusters_data()
+    {
+        QTest::addColumn<int>("accountId");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("single server") << adminAccountId << true;
+        QTest::newRow("cluster") << clusterAccountId << false;
+    }
+
+    // The saved header state shows every column; only the server's kind decides on the partially-down column.
+    void partiallyDownColumnOnlyOnClusters()
+    {
+        QFETCH(int, accountId);
+        QFETCH(bool, hidden);
+        {
+            FavDevicesView first(account(adminAccountId), EventBus::instance(), nullptr);
+            table(first)->horizontalHeader()->showSection(FavDevicesView::DownPartialColumn);
+            table(first)->horizontalHeader()->moveSection(9, 1);
+            first.saveSettings();
+        }
+        FavDevicesView view(account(accountId), EventBus::instance(), nullptr);
+        QHeaderView *header = table(view)->horizontalHeader();
+        QCOMPARE(header->isSectionHidden(FavDevicesView::DownPartialColumn), hidden);
+        QCOMPARE(header->visualIndex(9), 1);
+    }
+
+    void splitterKeepsItsState()
+    {
+        QByteArray saved;
+        {
+            FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+            auto *splitter = view.findChild<SinglePixelSplitter *>(QStringLiteral("splitter"));
+            splitter->setSizes({ 200, 600 });
+            saved = splitter->saveState();
+            view.saveSettings();
+        }
+        FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QCOMPARE(view.findChild<SinglePixelSplitter *>(QStringLiteral("splitter"))->saveState(), saved);
+    }
+
+private:
+    static Account *account(int sqlId) { return CentralInformationManager::instance()->account(sqlId); }
+
+    SimulatedServer m_server;
+    QList<int> m_favourites;
+};
+
+VRAX_TEST_MAIN(tst_FavDevicesView)
+#include "tst_favdevicesview.moc"

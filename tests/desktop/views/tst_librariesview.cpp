@@ -1,0 +1,307 @@
+#include "ViewTestSupport.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/LibrariesNavigationParameters.h"
+#include "desktop/views/LibrariesView.h"
+#include "desktop/views/VraxTreeView.h"
+#include "desktop/windows/Navigator.h"
+#include "shared/AppSettings.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QSemaphore>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+#include <QtTest>
+
+namespace {
+
+constexpr int adminAccountId = 61;
+constexpr int readOnlyAccountId = 62;
+
+// The simulated server's libraries, in the order of its reply.
+constexpr int allPings = 800;
+constexpr int coreNetwork = 801;
+constexpr int certificates = 802;
+
+VraxTreeView *tree(LibrariesView &view)
+{
+    return view.findChild<VraxTreeView *>(QStringLiteral("treeView"));
+}
+
+QString shownPage(LibrariesView &view)
+{
+    return view.findChild<QStackedWidget *>(QStringLiteral("mainStackedWidget"))->currentWidget()->objectName();
+}
+
+QString shownTitle(LibrariesView &view)
+{
+    return view.findChild<QLabel *>(QStringLiteral("libTitle"))->text();
+}
+
+QModelIndex libraryRow(LibrariesView &view, int libraryId)
+{
+    QAbstractItemModel *model = tree(view)->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(ObjectRoles::ObjIdRole).toInt() == libraryId)
+            return index;
+    }
+    return {};
+}
+
+QList<int> selectedIds(LibrariesView &view)
+{
+    QList<int> ids;
+    for (const QModelIndex &index : tree(view)->selectionModel()->selectedIndexes())
+        ids.append(index.data(ObjectRoles::ObjIdRole).toInt());
+    return ids;
+}
+
+int libraryIdOf(LibrariesView &view)
+{
+    std::unique_ptr<BaseNavigationParameters> parameters(view.activeParameters());
+    return static_cast<LibrariesNavigationParameters *>(parameters.get())->libraryId();
+}
+
+// Stands for the user's click on a row.
+void clickRow(LibrariesView &view, int libraryId)
+{
+    tree(view)->selectionModel()->select(libraryRow(view, libraryId), QItemSelectionModel::ClearAndSelect);
+}
+
+QMenu *contextMenuOn(LibrariesView &view, const QModelIndex &row)
+{
+    emit tree(view)->customContextMenuRequested(tree(view)->visualRect(row).center());
+    const QList<QMenu *> menus = view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    return menus.isEmpty() ? nullptr : menus.last();
+}
+
+} // namespace
+
+class tst_LibrariesView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        // Stored objects are keyed by the server's GUID.
+        RequestFixture::registeredAccount(m_server, adminAccountId, QString(), QStringLiteral("{lib-server}"));
+        RequestFixture::registeredAccount(
+            m_server, readOnlyAccountId, QStringLiteral("readonly"), QStringLiteral("{lib-server}"))
+            ->setReadOnly(true);
+    }
+
+    void init()
+    {
+        AppSettings().remove(QStringLiteral("librariesview"));
+        m_server.clearRequests();
+    }
+
+    // The view reads the libraries on its own thread and shows the first one with its settings page.
+    void firstLoadShowsTheFirstLibrary()
+    {
+        LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(shownPage(view), QStringLiteral("page_2"));
+        QCOMPARE(tree(view)->model()->rowCount(), 3);
+        QCOMPARE(shownTitle(view), QStringLiteral("All Ping Sensors"));
+        QCOMPARE(selectedIds(view), QList<int> { allPings });
+        QCOMPARE(libraryIdOf(view), allPings);
+        const QList<VraxSim::HttpRequest> tables = m_server.requests(QStringLiteral("/api/table.json"));
+        QVERIFY(!tables.isEmpty());
+        QCOMPARE(tables.first().item(QStringLiteral("content")), QStringLiteral("library"));
+
+        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        QCOMPARE(tabs->tabData(tabs->currentIndex()).toInt(), int(LibrariesView::SettingsTab));
+        // The server's settings form of the library, in the web view.
+        QTRY_VERIFY(pageRequested(QStringLiteral("/controls/objectdata.htm?android=true&id=800&objecttype=library")));
+        QVERIFY(!view.findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
+    }
+
+    void parametersAtConstructionChooseTheLibrary_data()
+    {
+        QTest::addColumn<int>("libraryId");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("known") << certificates << "page_2"
+                               << "Certificates";
+        QTest::newRow("gone") << 999 << "page"
+                              << "";
+    }
+
+    void parametersAtConstructionChooseTheLibrary()
+    {
+        QFETCH(int, libraryId);
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        std::unique_ptr<BaseNavigationParameters> parameters(
+            LibrariesNavigationParameters::create()->setLibrary(libraryId, false));
+        LibrariesView view(account(adminAccountId), EventBus::instance(), parameters.get());
+        QTRY_COMPARE(tree(view)->model()->rowCount(), 3);
+        QTRY_COMPARE(shownPage(view), page);
+        QCOMPARE(shownTitle(view), title);
+    }
+
+    // Each row the user picks is a step back; going back selects the rows again.
+    void backNavigationRestoresThePreviousLibrary()
+    {
+        Navigator::registerViewFactory(Navigator::Libraries,
+            [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
+                return new LibrariesView(account, bus, parameters, parent);
+            });
+        ViewTestSupport::registerOtherView(Navigator::Logs);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        Navigator navigator(adminAccountId, EventBus::instance(), layout, &window);
+        navigator.navigateTo(Navigator::Libraries, nullptr);
+        auto *view = qobject_cast<LibrariesView *>(navigator.currentView());
+        QVERIFY(view);
+        QTRY_COMPARE(selectedIds(*view), QList<int> { allPings });
+        clickRow(*view, coreNetwork);
+        clickRow(*view, certificates);
+        QCOMPARE(shownTitle(*view), QStringLiteral("Certificates"));
+        navigator.navigateTo(Navigator::Logs, nullptr);
+
+        navigator.goBack();
+        view = qobject_cast<LibrariesView *>(navigator.currentView());
+        QVERIFY(view);
+        QTRY_COMPARE(selectedIds(*view), QList<int> { certificates });
+        navigator.goBack();
+        QCOMPARE(selectedIds(*view), QList<int> { coreNetwork });
+        QCOMPARE(shownTitle(*view), QStringLiteral("Core Network"));
+        navigator.goBack();
+        QCOMPARE(selectedIds(*view), QList<int> { allPings });
+        Navigator::unregisterViewFactory(Navigator::Libraries);
+        Navigator::unregisterViewFactory(Navigator::Logs);
+    }
+
+    void navigationToAMissingLibraryChangesNothing()
+    {
+        LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
+        std::unique_ptr<BaseNavigationParameters> parameters(
+            LibrariesNavigationParameters::create()->setItemId(999)->setLibrary(999, false));
+        QTest::ignoreMessage(QtDebugMsg, "Could not find library  999");
+        view.navigate(parameters.get());
+        QCOMPARE(selectedIds(view), QList<int> { allPings });
+        QCOMPARE(libraryIdOf(view), allPings);
+    }
+
+    // The account's periodic refresh reloads the tree in place: no row and no request piles up per refresh.
+    void refreshesKeepOneRowPerLibrary()
+    {
+        LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
+        for (int refresh = 1; refresh <= 3; ++refresh) {
+            emit EventBus::instance()->refresh(adminAccountId, true);
+            QTRY_COMPARE(libraryListReads(), refresh + 1);
+        }
+        QTest::qWait(100);
+        QCOMPARE(tree(view)->model()->rowCount(), 3);
+        QCOMPARE(selectedIds(view), QList<int> { allPings });
+    }
+
+    // A worker held up by a slow server does not hold up the window that closes.
+    void closingDoesNotWaitForeverForTheWorker()
+    {
+        auto *view = new LibrariesView(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(selectedIds(*view), QList<int> { allPings });
+        QPointer<QThread> thread = view->workerThread();
+        QSemaphore blocked;
+        QSemaphore release;
+        auto *blocker = new QObject;
+        blocker->moveToThread(thread);
+        connect(thread, &QThread::finished, blocker, &QObject::deleteLater);
+        QMetaObject::invokeMethod(blocker, [&] {
+            blocked.release();
+            release.acquire();
+        });
+        QVERIFY(blocked.tryAcquire(1, 5000));
+        QTest::ignoreMessage(QtWarningMsg, "The libraries' worker thread did not stop in time; it ends on its own");
+        delete view;
+        QVERIFY(thread);
+        QVERIFY(thread->isRunning());
+        release.release();
+        QTRY_VERIFY(!thread);
+    }
+
+    void readOnlyUsersGetNoMenuAndNoManagement()
+    {
+        LibrariesView view(account(readOnlyAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
+        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        for (int index = 0; index < tabs->count(); ++index)
+            QCOMPARE(tabs->isTabEnabled(index), tabs->tabData(index).toInt() == LibrariesView::SettingsTab);
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
+        QVERIFY(!contextMenuOn(view, libraryRow(view, coreNetwork)));
+    }
+
+    // The entries act on the row that was clicked, not on the library shown. Changes the server: the last test.
+    void menuActsOnTheClickedLibrary()
+    {
+        MessageBoxAnswerer answerer;
+        LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.resize(900, 600);
+        view.show();
+        QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
+        QMenu *menu = contextMenuOn(view, libraryRow(view, coreNetwork));
+        QVERIFY(menu);
+        QCOMPARE(ViewTestSupport::actionTexts(menu), QStringList({ "Edit", "Clone", "Delete..." }));
+
+        answerer.answerNext(QMessageBox::No);
+        ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Delete..."));
+        QCOMPARE(answerer.shown().last().text, QStringLiteral("Are you sure you want to delete \"Core Network\"?"));
+        QVERIFY(m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
+
+        ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Clone"));
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/duplicateobject.htm")).size(), 1);
+        QCOMPARE(m_server.requests(QStringLiteral("/api/duplicateobject.htm")).first().item(QStringLiteral("id")),
+            QString::number(coreNetwork));
+        QTRY_COMPARE(tree(view)->model()->rowCount(), 4);
+
+        answerer.answerNext(QMessageBox::Yes);
+        ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, certificates)), QStringLiteral("Delete..."));
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/deleteobject.htm")).size(), 1);
+        QCOMPARE(m_server.requests(QStringLiteral("/api/deleteobject.htm")).first().item(QStringLiteral("id")),
+            QString::number(certificates));
+        QTRY_VERIFY(!libraryRow(view, certificates).isValid());
+        QCOMPARE(libraryIdOf(view), -1);
+        QCOMPARE(shownPage(view), QStringLiteral("page"));
+    }
+
+private:
+    bool pageRequested(const QString &page) const
+    {
+        const QList<VraxSim::HttpRequest> requests = m_server.requests();
+        return std::any_of(requests.begin(), requests.end(),
+            [&page](const VraxSim::HttpRequest &request) { return request.item(QStringLiteral("action")) == page; });
+    }
+
+    int libraryListReads() const
+    {
+        int reads = 0;
+        for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/api/table.json"))) {
+            if (request.item(QStringLiteral("content")) == QLatin1String("library")
+                && request.item(QStringLiteral("id")).toInt() <= 0)
+                ++reads;
+        }
+        return reads;
+    }
+
+    static Account *account(int sqlId) { return CentralInformationManager::instance()->account(sqlId); }
+
+    SimulatedServer m_server;
+};
+
+VRAX_TEST_MAIN(tst_LibrariesView)
+#include "tst_librariesview.moc"
