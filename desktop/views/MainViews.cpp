@@ -1,5 +1,6 @@
 #include "MainViews.h"
 
+#include "desktop/views/DevicesView.h"
 #include "desktop/views/LogsView.h"
 #include "desktop/views/MapsView.h"
 #include "desktop/windows/Navigator.h"
@@ -18,6 +19,7 @@ template<typename View> void registerView(Navigator::Destination destination)
 
 void registerMainViews()
 {
+    registerView<DevicesView>(Navigator::Devices);
     registerView<MapsView>(Navigator::Maps);
     registerView<LogsView>(Navigator::Logs);
 }
