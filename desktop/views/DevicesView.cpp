@@ -166,8 +166,10 @@ void DevicesView::readSettings(Account *account)
     settings.beginGroup(devicesSettingsGroup);
     settings.beginGroup(account->serverGuid());
     if (!settings.contains(splitterKey)) {
-        // First start for this server: equal shares, and no stored selection from another layout.
+        // First start for this server: equal shares, and no stored selection from another layout. The classic
+        // tree's columns still get their widths: the default ones leave every name cut to a few letters.
         m_splitter->resetSizes();
+        restoreClassicHeader(settings);
         return;
     }
     m_splitter->restoreState(settings.value(splitterKey).toByteArray());
@@ -177,15 +179,21 @@ void DevicesView::readSettings(Account *account)
         const QStringList selected = settings.value(selectedKey).toStringList();
         m_pendingSelection.set(selected.isEmpty() ? 0 : std::abs(selected.first().toInt()), -1);
     }
-    if (QHeaderView *header = m_treeViewWrapper->header()) {
-        if (!settings.contains(headerGeometryKey) || !settings.contains(headerStateKey)) {
-            header->resizeSection(0, 350);
-            header->resizeSection(1, 250);
-        } else {
-            header->restoreGeometry(settings.value(headerGeometryKey).toByteArray());
-            header->restoreState(settings.value(headerStateKey).toByteArray());
-        }
+    restoreClassicHeader(settings);
+}
+
+void DevicesView::restoreClassicHeader(const AppSettings &settings)
+{
+    QHeaderView *header = m_treeViewWrapper->header();
+    if (!header)
+        return;
+    if (!settings.contains(headerGeometryKey) || !settings.contains(headerStateKey)) {
+        header->resizeSection(0, 350);
+        header->resizeSection(1, 250);
+        return;
     }
+    header->restoreGeometry(settings.value(headerGeometryKey).toByteArray());
+    header->restoreState(settings.value(headerStateKey).toByteArray());
 }
 
 void DevicesView::saveSettings()

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class AbstractObjectDataStorage;
+class AppSettings;
 class AbstractObjectHierarchyStorage;
 class ClassicTreeSwitcherWidget;
 class DeviceSync;
@@ -87,6 +88,7 @@ private:
     void wireTree(Account *account);
     void setDelegate();
     void readSettings(Account *account);
+    void restoreClassicHeader(const AppSettings &settings);
     void continueLoading();
     void selectPending();
     void expandTo(const QModelIndex &index);

@@ -16,6 +16,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -105,6 +106,8 @@ private slots:
     void readOnlyAccountsChangeNothing();
     void refusedDropsAreReported_data();
     void refusedDropsAreReported();
+    // Switches the application to the classic tree for good: keep it last.
+    void classicTreeCountsRowsNotCells();
 
 private:
     std::unique_ptr<DevicesView> createView(int accountId, BaseNavigationParameters *parameters = nullptr);
@@ -401,6 +404,28 @@ void tst_DevicesView::refusedDropsAreReported()
         QVERIFY(m_toasts.isEmpty());
     else
         QCOMPARE(m_toasts, (QList<QPair<QString, QString>> { { title, message } }));
+}
+
+void tst_DevicesView::classicTreeCountsRowsNotCells()
+{
+    VraxDesktopApplication::instance()->enableClassicTree();
+    auto view = createView(adminAccountId);
+    auto *header = view->findChild<QHeaderView *>();
+    QVERIFY(header);
+    // A first start for the server still gives the names room.
+    QCOMPARE(header->sectionSize(0), 350);
+    QVERIFY(header->isSectionHidden(3));
+    const QModelIndex first = waitForRow(view.get(), m_facts.devices.at(0));
+    const QModelIndex second = waitForRow(view.get(), m_facts.devices.at(1));
+    QItemSelectionModel *selection = view->selectionModel();
+    selection->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(selection->selectedIndexes().size(), 5);
+    QCOMPARE(view->currentObjId(), m_facts.devices.at(0));
+    selection->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(selection->selectedIndexes().size(), 10);
+    QCOMPARE(view->currentObjId(), -1);
+    selection->select(first, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    QCOMPARE(view->currentObjId(), m_facts.devices.at(1));
 }
 
 VRAX_APPLICATION_TEST_MAIN(tst_DevicesView)
