@@ -98,6 +98,7 @@ private slots:
     void storedExpandedRowsAreLoaded_data();
     void storedExpandedRowsAreLoaded();
     void backNavigationRestoresViewAndSelection();
+    void breadcrumbNavigatesToItsObject();
     void confirmedMoveChangesTheServer_data();
     void confirmedMoveChangesTheServer();
     void clonesCarryTheNamesOfTheirSources();
@@ -245,6 +246,20 @@ void tst_DevicesView::backNavigationRestoresViewAndSelection()
     QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(
         view->selectionModel()->selectedRows().first().data(ObjectRoles::ObjIdRole).toInt(), m_facts.devices.at(1));
+}
+
+void tst_DevicesView::breadcrumbNavigatesToItsObject()
+{
+    auto view = createView(adminAccountId);
+    QSignalSpy navigation(view.get(), &NavigatableWidget::navigateTo);
+    view->breadcrumbClicked(m_facts.sourceGroup);
+    QCOMPARE(navigation.size(), 1);
+    QCOMPARE(navigation.first().at(0).value<Navigator::Destination>(), Navigator::Devices);
+    const NavigationParametersPointer parameters(navigation.first().at(1).value<BaseNavigationParameters *>());
+    const auto *devices = dynamic_cast<const DevicesNavigationParameters *>(parameters.data());
+    QVERIFY(devices);
+    QCOMPARE(devices->objId(), m_facts.sourceGroup);
+    QCOMPARE(devices->accountSqlId(), adminAccountId);
 }
 
 void tst_DevicesView::confirmedMoveChangesTheServer_data()
