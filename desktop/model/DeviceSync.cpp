@@ -607,6 +607,7 @@ void DeviceSync::requestDeviceIcon(const Event &event)
 
 void DeviceSync::moveNodes(const HierarchyIdList &nodeIds, const HierarchyId &newParentId, int newPosition)
 {
+    const int queuedBefore = m_sequence.queue().size();
     for (auto it = nodeIds.crbegin(); it != nodeIds.crend(); ++it) {
         if (!m_deviceStorage->data(*it).storageId().isValid())
             continue;
@@ -620,6 +621,11 @@ void DeviceSync::moveNodes(const HierarchyIdList &nodeIds, const HierarchyId &ne
             event.newParentId = HierarchyId();
             m_sequence.enqueue(event);
         }
+    }
+    if (m_sequence.queue().size() == queuedBefore) {
+        // Nothing left to move: the views waiting for this move are released all the same.
+        emit nodesMoved();
+        return;
     }
     if (!m_sequence.isBusy())
         finishSequence();
@@ -676,6 +682,7 @@ void DeviceSync::finishQueuedSeries(int type, void (DeviceSync::*finished)())
 
 void DeviceSync::cloneNodes(const HierarchyIdList &nodeIds, const HierarchyId &newParentId, const QStringList &newNames)
 {
+    const int queuedBefore = m_sequence.queue().size();
     for (int i = 0; i < nodeIds.size(); ++i) {
         if (!m_deviceStorage->data(nodeIds.at(i)).storageId().isValid())
             continue;
@@ -686,6 +693,11 @@ void DeviceSync::cloneNodes(const HierarchyIdList &nodeIds, const HierarchyId &n
         event.newName = newNames.value(i);
         m_sequence.enqueue(event);
     }
+    if (m_sequence.queue().size() == queuedBefore) {
+        // Nothing left to clone: the views waiting for this clone are released all the same.
+        emit nodesCloned();
+        return;
+    }
     if (!m_sequence.isBusy())
         finishSequence();
 }
@@ -693,8 +705,10 @@ void DeviceSync::cloneNodes(const HierarchyIdList &nodeIds, const HierarchyId &n
 void DeviceSync::cloneNode(const HierarchyId &nodeId, const HierarchyId &newParentId, const QString &newName,
     const QString &newHost, const QString &newServiceUrl)
 {
-    if (!m_deviceStorage->data(nodeId).storageId().isValid())
+    if (!m_deviceStorage->data(nodeId).storageId().isValid()) {
+        emit nodesCloned();
         return;
+    }
     Event event;
     event.type = CloneNode;
     event.nodeId = nodeId;

@@ -2,6 +2,7 @@
 
 #include "desktop/views/FavDevicesView.h"
 #include "desktop/views/LibrariesView.h"
+#include "desktop/views/DevicesView.h"
 #include "desktop/views/LogsView.h"
 #include "desktop/views/MapsView.h"
 #include "desktop/windows/Navigator.h"
@@ -20,6 +21,7 @@ template<typename View> void registerView(Navigator::Destination destination)
 
 void registerMainViews()
 {
+    registerView<DevicesView>(Navigator::Devices);
     registerView<MapsView>(Navigator::Maps);
     registerView<LogsView>(Navigator::Logs);
     registerView<FavDevicesView>(Navigator::FavoriteDevices);

@@ -52,6 +52,8 @@ private slots:
     void unreachableServerEmptiesTheTree();
     void moveSendsMoveThenPositionPerNode();
     void clonesAreFollowedByOneReload();
+    void callsWithoutKnownNodesReportDone_data();
+    void callsWithoutKnownNodesReportDone();
     void transitStatus_data();
     void transitStatus();
 
@@ -357,6 +359,36 @@ void TestDeviceSync::clonesAreFollowedByOneReload()
     const QString target = QString::number(objId(parent));
     // Cloning onto the node itself clones it under the node's parent.
     QCOMPARE(log(), QStringList({ "duplicate:" + id + ">" + target, "duplicate:" + id + ">" + target, "sensorxref" }));
+}
+
+void TestDeviceSync::callsWithoutKnownNodesReportDone_data()
+{
+    QTest::addColumn<int>("call");
+    QTest::newRow("move") << int(DeviceSync::MoveNode);
+    QTest::newRow("clone list") << int(DeviceSync::CloneNode);
+    QTest::newRow("clone one") << int(DeviceSync::None);
+}
+
+// A view waits for the done signal before it takes its busy state down, also when every node was gone already.
+void TestDeviceSync::callsWithoutKnownNodesReportDone()
+{
+    QFETCH(int, call);
+    startSync();
+    const HierarchyId target = m_devices->parent(devices().first());
+    m_server.clearRequests();
+    QSignalSpy moved(m_sync.get(), &DeviceSync::nodesMoved);
+    QSignalSpy cloned(m_sync.get(), &DeviceSync::nodesCloned);
+    const HierarchyIdList unknown = { HierarchyId(), HierarchyId() };
+    if (call == DeviceSync::MoveNode)
+        m_sync->moveNodes(unknown, target, 0);
+    else if (call == DeviceSync::CloneNode)
+        m_sync->cloneNodes(unknown, target, { QStringLiteral("a"), QStringLiteral("b") });
+    else
+        m_sync->cloneNode(HierarchyId(), target, QStringLiteral("a"), QString(), QString());
+    QCOMPARE(moved.count(), call == DeviceSync::MoveNode ? 1 : 0);
+    QCOMPARE(cloned.count(), call == DeviceSync::MoveNode ? 0 : 1);
+    QTest::qWait(200);
+    QVERIFY(m_server.requests().isEmpty());
 }
 
 void TestDeviceSync::transitStatus_data()

@@ -1,0 +1,527 @@
+#include "DevicesView.h"
+
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/DeviceSync.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/SyncRegistry.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/ClassicTreeSwitcherWidget.h"
+#include "desktop/views/ClassicTreeViewDelegate.h"
+#include "desktop/views/DevicesModel.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/StatusTreeViewDelegate.h"
+#include "desktop/views/VraxTreeInterface.h"
+#include "desktop/widgets/SinglePixelSplitter.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+namespace {
+
+const QString devicesSettingsGroup = QStringLiteral("devicesview");
+const QString splitterKey = QStringLiteral("devicesSplitter");
+const QString largeKey = QStringLiteral("devicesLarge");
+const QString expandedKey = QStringLiteral("expandedItems");
+const QString selectedKey = QStringLiteral("selectedobjids");
+const QString headerGeometryKey = QStringLiteral("classicTreeHeaderGeometry");
+const QString headerStateKey = QStringLiteral("classicTreeHeaderState");
+// The root group and the first probe are always opened, so that a first start shows more than one row.
+const QString rootObjId = QStringLiteral("0");
+const QString localProbeObjId = QStringLiteral("40");
+
+bool isProbeGroupOrDevice(int type)
+{
+    return type == Vrax::ProbeType || type == Vrax::GroupType || type == Vrax::DeviceType;
+}
+
+} // namespace
+
+DevicesView::DevicesView(Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent)
+    : BaseView(account->sqlId(), eventBus, parent)
+{
+    setupForm();
+    if (const auto *devices = dynamic_cast<const DevicesNavigationParameters *>(parameters))
+        m_pendingSelection.set(devices->objId(), devices->fallbackObjId());
+    m_treeViewWrapper->setDragAndDropEnabled(!account->readOnly() && !account->readOnlyAcknowledge());
+    showMessage(QString(), QString());
+    m_destination = Navigator::Devices;
+    m_dataStorage = RAMObjectDataStorage::instance();
+    m_hierarchyStorage
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), account->sqlId());
+    m_deviceSync = SyncRegistry::deviceSync(account->sqlId());
+    wireTree(account);
+    readSettings(account);
+    if (m_model->hasChildren(m_model->index(0, 0))) {
+        m_treeViewWrapper->treeInterface()->expand(m_model->index(0, 0), 0);
+        continueLoading();
+    }
+}
+
+DevicesView::~DevicesView()
+{
+    m_model->removeAccount(accountSqlId());
+}
+
+void DevicesView::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DevicesView"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_splitter = new SinglePixelSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setFrameShape(QFrame::NoFrame);
+    m_splitter->setHandleWidth(1);
+    m_splitter->setChildrenCollapsible(false);
+    m_treeViewWrapper = new ClassicTreeSwitcherWidget(m_splitter);
+    m_treeViewWrapper->setObjectName(QStringLiteral("treeViewWrapper"));
+    m_treeViewWrapper->setMinimumSize(128, 0);
+    m_stackedWidget = new QStackedWidget(m_splitter);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    m_emptyPage = new QWidget(m_stackedWidget);
+    m_emptyPage->setObjectName(QStringLiteral("emptyPage"));
+    auto *emptyLayout = new QHBoxLayout(m_emptyPage);
+    m_emptyPageLabel = new QLabel(m_emptyPage);
+    m_emptyPageLabel->setObjectName(QStringLiteral("emptyPageLabel"));
+    m_emptyPageLabel->setAlignment(Qt::AlignCenter);
+    m_emptyPageLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_emptyPageLabel->setProperty("texttype", QStringLiteral("text-subheader"));
+    m_emptyPageLabel->setWordWrap(true);
+    emptyLayout->addWidget(m_emptyPageLabel);
+    m_stackedWidget->addWidget(m_emptyPage);
+    m_splitter->addWidget(m_treeViewWrapper);
+    m_splitter->addWidget(m_stackedWidget);
+    layout->addWidget(m_splitter);
+}
+
+void DevicesView::wireTree(Account *account)
+{
+    connect(this, &DevicesView::triggerMove, m_deviceSync, &DeviceSync::moveNodes);
+    connect(this, &DevicesView::triggerClone, m_deviceSync, &DeviceSync::cloneNodes);
+    connect(m_deviceSync, &DeviceSync::nodesMoved, this, &DevicesView::removeSpinner);
+    connect(m_deviceSync, &DeviceSync::nodesCloned, this, &DevicesView::removeSpinner);
+    connect(m_deviceSync, &DeviceSync::refreshComplete, this, &DevicesView::refreshDetails);
+
+    m_model = new DevicesModel(m_dataStorage, this);
+    m_model->addAccount(m_hierarchyStorage, m_deviceSync, account);
+    // Cut, copy and paste share the window's clipboard, so that a cut row can be pasted in another view.
+    if (auto *window = qobject_cast<SingleServerWindow *>(parentWidget()))
+        m_treeViewWrapper->treeInterface()->clipboardData(window->clipboard());
+    m_treeViewWrapper->setModel(m_model);
+
+    connect(m_model, &DevicesModel::moveRequested, this, &DevicesView::moveTo);
+    connect(m_model, &DevicesModel::cloneRequested, this, &DevicesView::cloneTo);
+    connect(m_treeViewWrapper, &ClassicTreeSwitcherWidget::clipboardChanged, this, &DevicesView::clipboardChanged);
+    connect(m_treeViewWrapper, &ClassicTreeSwitcherWidget::invalidAction, this, &DevicesView::invalidAction);
+    setDelegate();
+    connect(m_treeViewWrapper->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &DevicesView::selectionChanged);
+}
+
+void DevicesView::setDelegate()
+{
+    if (m_treeViewWrapper->isClassicTree()) {
+        m_treeViewWrapper->setItemDelegate(new ClassicTreeViewDelegate(this));
+        m_model->setColumnCount(DevicesModel::MaxColumns);
+        const QStringList headers = { tr("Name"), tr("Status"), tr("Last Value"), tr("Last Message"), tr("Interval") };
+        for (int section = 0; section < headers.size(); ++section)
+            m_model->setHeaderData(section, Qt::Horizontal, headers.at(section), Qt::EditRole);
+        m_treeViewWrapper->header()->hideSection(3);
+        return;
+    }
+    auto *delegate = new StatusTreeViewDelegate(false, this);
+    connect(m_treeViewWrapper, &ClassicTreeSwitcherWidget::zoomLevelChanged, delegate,
+        [this, delegate] { delegate->setSmallView(m_treeViewWrapper->treeInterface()->zoomLevel() != 0); });
+    m_treeViewWrapper->setItemDelegate(delegate);
+}
+
+QItemSelectionModel *DevicesView::selectionModel() const
+{
+    return m_treeViewWrapper->selectionModel();
+}
+
+// Settings
+
+void DevicesView::readSettings(Account *account)
+{
+    m_splitter->setOpaqueResize(true);
+    AppSettings settings;
+    settings.beginGroup(devicesSettingsGroup);
+    settings.beginGroup(account->serverGuid());
+    if (!settings.contains(splitterKey)) {
+        // First start for this server: equal shares, and no stored selection from another layout. The classic
+        // tree's columns still get their widths: the default ones leave every name cut to a few letters.
+        m_splitter->resetSizes();
+        restoreClassicHeader(settings);
+        return;
+    }
+    m_splitter->restoreState(settings.value(splitterKey).toByteArray());
+    m_treeViewWrapper->treeInterface()->setZoomLevel(settings.value(largeKey, true).toBool() ? 0 : 1, false);
+    if (!m_pendingSelection.hasObjId()) {
+        // Sensors are stored negative, so that they never mix with the probe, group and device ids.
+        const QStringList selected = settings.value(selectedKey).toStringList();
+        m_pendingSelection.set(selected.isEmpty() ? 0 : std::abs(selected.first().toInt()), -1);
+    }
+    restoreClassicHeader(settings);
+}
+
+void DevicesView::restoreClassicHeader(const AppSettings &settings)
+{
+    QHeaderView *header = m_treeViewWrapper->header();
+    if (!header)
+        return;
+    if (!settings.contains(headerGeometryKey) || !settings.contains(headerStateKey)) {
+        header->resizeSection(0, 350);
+        header->resizeSection(1, 250);
+        return;
+    }
+    header->restoreGeometry(settings.value(headerGeometryKey).toByteArray());
+    header->restoreState(settings.value(headerStateKey).toByteArray());
+}
+
+void DevicesView::saveSettings()
+{
+    const Account *account = this->account();
+    if (!account)
+        return;
+    VraxTreeInterface *tree = m_treeViewWrapper->treeInterface();
+    AppSettings settings;
+    settings.beginGroup(devicesSettingsGroup);
+    settings.beginGroup(account->serverGuid());
+    settings.setValue(splitterKey, m_splitter->saveState());
+    settings.setValue(largeKey, tree->zoomLevel() == 0);
+    QStringList expanded;
+    for (const QPersistentModelIndex &index : tree->expandedIndexes())
+        expanded.append(QString::number(index.data(ObjectRoles::ObjIdRole).toInt()));
+    settings.setValue(expandedKey, expanded);
+    QStringList selected;
+    const QModelIndexList selection = selectionModel()->selectedIndexes();
+    if (!selection.isEmpty()) {
+        const QModelIndex &first = selection.first();
+        const int objId = first.data(ObjectRoles::ObjIdRole).toInt();
+        selected.append(
+            QString::number(first.data(ObjectRoles::ObjectTypeRole).toInt() == Vrax::SensorType ? -objId : objId));
+    }
+    settings.setValue(selectedKey, selected);
+    if (eventBus())
+        emit eventBus()->clearClipboardRequested();
+    if (const QHeaderView *header = m_treeViewWrapper->header()) {
+        settings.setValue(headerGeometryKey, header->saveGeometry());
+        settings.setValue(headerStateKey, header->saveState());
+    }
+    settings.endGroup();
+    settings.endGroup();
+    settings.sync();
+}
+
+QStringList DevicesView::storedOpenedNodes() const
+{
+    const Account *account = this->account();
+    if (!account)
+        return {};
+    AppSettings settings;
+    settings.beginGroup(devicesSettingsGroup);
+    settings.beginGroup(account->serverGuid());
+    QStringList nodes = settings.value(expandedKey).toStringList();
+    if (!nodes.isEmpty() && nodes.first().isEmpty())
+        nodes.removeFirst();
+    if (nodes.contains(QString()))
+        qDebug() << Q_FUNC_INFO << "Something went wrong in storing the opened nodes";
+    if (!nodes.contains(rootObjId))
+        nodes.insert(0, rootObjId);
+    if (!nodes.contains(localProbeObjId))
+        nodes.insert(1, localProbeObjId);
+    return nodes;
+}
+
+// Loading and navigation
+
+void DevicesView::continueLoading()
+{
+    VraxTreeInterface *tree = m_treeViewWrapper->treeInterface();
+    switch (m_pendingSelection.loadStage) {
+    case 0: {
+        tree->expand(m_model->index(0, 0), 0);
+        QStringList nodes = storedOpenedNodes();
+        if (nodes.isEmpty())
+            nodes = QStringList { rootObjId, localProbeObjId };
+        emit m_model->loadChildrenForDeviceList(nodes);
+        m_pendingSelection.loadStage = 1;
+        // The probes, groups and devices are loaded by now; waiting for the sync's next report would leave the
+        // stored rows closed and the selection missing until the account's next refresh, a minute away, whenever
+        // the sync has nothing to load for the list. Queued, so that the storage changes under way reach the
+        // model first.
+        QTimer::singleShot(0, this, &DevicesView::continueLoading);
+        break;
+    }
+    case 1:
+        for (const QString &node : storedOpenedNodes()) {
+            const QModelIndex index = m_model->indexForObject(node.toInt(), accountSqlId());
+            if (index.isValid())
+                tree->expand(index, index.row());
+        }
+        QCoreApplication::processEvents();
+        m_pendingSelection.loadStage = 2;
+        selectPending();
+        break;
+    default:
+        selectPending();
+        break;
+    }
+}
+
+void DevicesView::selectPending()
+{
+    if (!m_pendingSelection.hasObjId() || m_pendingSelection.objId == m_currentObjId)
+        return;
+    const QPersistentModelIndex row = m_model->indexForObject(m_pendingSelection.objId, accountSqlId());
+    if (!row.isValid()) {
+        // The fallback's children load once it is expanded; a later refresh finds the object then.
+        if (m_pendingSelection.hasFallback())
+            expandTo(m_model->indexForObject(m_pendingSelection.fallbackObjId, accountSqlId()));
+        return;
+    }
+    m_currentObjId = m_pendingSelection.objId;
+    selectionModel()->clear();
+    selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Lays out the newly selected and expanded rows before scrolling to them.
+    QCoreApplication::processEvents();
+    m_treeViewWrapper->treeInterface()->scrollTo(row, QAbstractItemView::EnsureVisible);
+    m_pendingSelection.clear();
+    expandTo(row);
+    showDetails(row);
+    m_currentIndex = row;
+}
+
+void DevicesView::expandTo(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    expandTo(index.parent());
+    m_treeViewWrapper->treeInterface()->expand(index, index.row());
+}
+
+BaseNavigationParameters *DevicesView::activeParameters()
+{
+    return DevicesNavigationParameters::create()->setObject(accountSqlId(), m_currentObjId, 0);
+}
+
+void DevicesView::navigate(BaseNavigationParameters *parameters)
+{
+    const auto *devices = dynamic_cast<const DevicesNavigationParameters *>(parameters);
+    if (!devices)
+        return;
+    m_pendingSelection.set(devices->objId(), devices->fallbackObjId());
+    m_selectingFromParameters = !devices->notifyNavigation();
+    selectPending();
+}
+
+void DevicesView::breadcrumbClicked(int objId)
+{
+    emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
+}
+
+QString DevicesView::title(bool translated) const
+{
+    return translated ? tr("Devices") : QStringLiteral("Devices");
+}
+
+void DevicesView::refresh(bool)
+{
+    // The tree follows the account's refresh through its device sync; no object page is open beside it.
+}
+
+void DevicesView::refreshDetails()
+{
+    continueLoading();
+}
+
+// Selection
+
+int DevicesView::selectedRowCount() const
+{
+    const int columns = std::max(1, m_model->columnCount());
+    const int indexes = int(selectionModel()->selectedIndexes().size());
+    return (indexes + columns - 1) / columns;
+}
+
+void DevicesView::selectionChanged(const QItemSelection &, const QItemSelection &)
+{
+    const int rows = selectedRowCount();
+    if (rows != 1 || m_selectingFromParameters) {
+        m_selectingFromParameters = false;
+        m_currentObjId = -1;
+        m_currentIndex = QPersistentModelIndex();
+        if (rows == 0)
+            emit internalNavigation(Navigator::Devices);
+        else if (rows > 1)
+            showMessage(QString(), QString());
+        return;
+    }
+    nodeClicked(selectionModel()->selectedIndexes().first());
+}
+
+void DevicesView::nodeClicked(const QModelIndex &index)
+{
+    if (!selectionModel()->isSelected(index)) {
+        showMessage(QString(), QString());
+        m_currentObjId = -1;
+        return;
+    }
+    if (!index.isValid() || index == m_currentIndex)
+        return;
+    m_currentIndex = index;
+    showDetails(index);
+    emit internalNavigation(Navigator::Devices);
+}
+
+void DevicesView::showDetails(const QModelIndex &index)
+{
+    if (m_currentObjId == -1 && m_pendingSelection.hasObjId())
+        return;
+    const int type = index.data(ObjectRoles::ObjectTypeRole).toInt();
+    const bool accountExists = account() != nullptr;
+    if (type == Vrax::SensorType) {
+        if (accountExists) {
+            m_currentObjId = index.data(ObjectRoles::ObjIdRole).toInt();
+            showMessage(QString(), QString());
+        }
+        return;
+    }
+    if (!isProbeGroupOrDevice(type)) {
+        showMessage(QString(), QString());
+        m_currentObjId = -1;
+        return;
+    }
+    const PGDObject object = index.data(ObjectRoles::ObjectRole).value<PGDObject>();
+    if (type == Vrax::ProbeType && object.unapproved()) {
+        showMessage(QString(), QString());
+        m_currentObjId = -1;
+        return;
+    }
+    if (accountExists && object.hasAccess()) {
+        m_currentObjId = index.data(ObjectRoles::ObjIdRole).toInt();
+        showMessage(QString(), QString());
+        return;
+    }
+    m_currentObjId = -1;
+    showMessage(object.name(), tr("You are not allowed to view detailed information about %1."));
+}
+
+void DevicesView::showMessage(const QString &argument, const QString &text)
+{
+    if (text.isEmpty())
+        m_emptyPageLabel->clear();
+    else
+        m_emptyPageLabel->setText(text.arg(argument));
+    m_stackedWidget->setCurrentWidget(m_emptyPage);
+    // Without a message the tree has the whole width: there is no object page to show beside it.
+    m_stackedWidget->setVisible(!text.isEmpty());
+}
+
+// Move and clone
+
+bool DevicesView::askToChange(const QString &title, const QString &text) const
+{
+    return QMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void DevicesView::setBusy(bool on)
+{
+    m_busy = on;
+    if (m_treeViewWrapper->isClassicTree())
+        m_treeViewWrapper->setLoading(on);
+    else
+        m_treeViewWrapper->treeInterface()->setLoading(on);
+    m_splitter->setHandlesEnabled(!on);
+}
+
+void DevicesView::moveTo(const HierarchyIdList &idList, const HierarchyId &newParentId, int position)
+{
+    // The model refuses drops of read-only users already; a paste that got past it must not reach the server.
+    const Account *account = this->account();
+    if (!account || account->readOnly() || account->readOnlyAcknowledge()) {
+        invalidAction(Qt::MoveAction);
+        return;
+    }
+    if (!askToChange(tr("Moving objects"), tr("Are you sure you want to move %n object(s)?", "", int(idList.size()))))
+        return;
+    setBusy(true);
+    emit triggerMove(idList, newParentId, position);
+}
+
+QList<DevicesView::CloneSource> DevicesView::knownCloneSources(const HierarchyIdList &idList) const
+{
+    QList<CloneSource> sources;
+    for (const HierarchyId &id : idList) {
+        const StorageId storageId = m_hierarchyStorage->data(id).storageId();
+        const int type = storageId.type();
+        if (!isProbeGroupOrDevice(type) && type != Vrax::SensorType)
+            continue;
+        const VraxObject object = type == Vrax::SensorType ? VraxObject(m_dataStorage->sensor(storageId))
+                                                           : VraxObject(m_dataStorage->pgdObject(storageId));
+        if (object.objId() != -1)
+            sources.append({ id, object.name() });
+    }
+    return sources;
+}
+
+void DevicesView::cloneTo(const HierarchyIdList &idList, const HierarchyId &newParentId)
+{
+    const Account *account = this->account();
+    // Objects the client no longer knows cannot be named, and an unnamed clone is of no use to anybody.
+    const QList<CloneSource> sources = knownCloneSources(idList);
+    if (!account || account->readOnly() || account->readOnlyAcknowledge() || sources.isEmpty()) {
+        invalidAction(Qt::CopyAction);
+        return;
+    }
+    if (!askToChange(
+            tr("Cloning objects"), tr("Are you sure you want to clone %n object(s)?", "", int(sources.size()))))
+        return;
+    HierarchyIdList ids;
+    QStringList names;
+    for (const CloneSource &source : sources) {
+        ids.append(source.id);
+        names.append(tr("Clone of %1").arg(source.name));
+    }
+    setBusy(true);
+    emit triggerClone(ids, newParentId, names);
+}
+
+void DevicesView::removeSpinner()
+{
+    setBusy(false);
+}
+
+void DevicesView::invalidAction(Qt::DropAction action)
+{
+    if (action == Qt::CopyAction)
+        showToast(Vrax::Information, tr("Invalid Clone"), tr("The clone operation can't be performed"));
+    else if (action == Qt::MoveAction)
+        showToast(Vrax::Information, tr("Invalid Move"), tr("The move operation can't be performed"));
+}
+
+void DevicesView::clipboardChanged(const QString &title, const QString &summary, bool valid, QKeyEvent *)
+{
+    if (valid)
+        showToast(Vrax::ClipboardCopied, title, summary, tr("Clear Clipboard"));
+    else
+        showToast(Vrax::ClipboardRefused, title, summary);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "desktop/model/HierarchyId.h"
+#include "desktop/views/BaseView.h"
+
+#include <QPersistentModelIndex>
+#include <QStringList>
+
+class AbstractObjectDataStorage;
+class AppSettings;
+class AbstractObjectHierarchyStorage;
+class ClassicTreeSwitcherWidget;
+class DeviceSync;
+class DevicesModel;
+class QItemSelection;
+class QItemSelectionModel;
+class QKeyEvent;
+class QLabel;
+class QStackedWidget;
+class SinglePixelSplitter;
+
+// The device tree of one server: probes, groups, devices and sensors, which the user browses, rearranges by drag
+// and drop or cut, copy and paste, and clones. Remembers per server what was expanded and selected, and takes
+// part in the window's back-and-forward navigation.
+class DevicesView : public BaseView
+{
+    Q_OBJECT
+public:
+    // What the view still has to select once the tree has loaded it, and how far restoring the tree has come. An
+    // object id of 0 or below never counts as pending.
+    struct PendingSelection
+    {
+        int objId = -1;
+        int fallbackObjId = -1;
+        int loadStage = 0;
+
+        void set(int id, int fallback)
+        {
+            objId = id;
+            fallbackObjId = fallback > 0 ? fallback : -1;
+        }
+        void clear() { objId = -1; }
+        bool hasObjId() const { return objId > 0; }
+        bool hasFallback() const { return fallbackObjId > 0; }
+    };
+
+    DevicesView(Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent = nullptr);
+    ~DevicesView() override;
+
+    BaseNavigationParameters *activeParameters() override;
+    void navigate(BaseNavigationParameters *parameters) override;
+    void saveSettings() override;
+    QString title(bool translated) const override;
+    void refresh(bool automatic) override;
+
+    QItemSelectionModel *selectionModel() const;
+    // The object ids whose rows were expanded when this server's tree was last saved, with the root group and the
+    // first probe always among them.
+    QStringList storedOpenedNodes() const;
+    int currentObjId() const { return m_currentObjId; }
+    bool isBusy() const { return m_busy; }
+
+signals:
+    void triggerMove(const HierarchyIdList &idList, const HierarchyId &newParentId, int position);
+    void triggerClone(const HierarchyIdList &idList, const HierarchyId &newParentId, const QStringList &newNames);
+
+public slots:
+    void nodeClicked(const QModelIndex &index);
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void moveTo(const HierarchyIdList &idList, const HierarchyId &newParentId, int position);
+    void cloneTo(const HierarchyIdList &idList, const HierarchyId &newParentId);
+    void clipboardChanged(const QString &title, const QString &summary, bool valid, QKeyEvent *event);
+    void invalidAction(Qt::DropAction action);
+    void breadcrumbClicked(int objId);
+
+private slots:
+    void removeSpinner();
+    void refreshDetails();
+
+private:
+    struct CloneSource
+    {
+        HierarchyId id;
+        QString name;
+    };
+
+    void setupForm();
+    void wireTree(Account *account);
+    void setDelegate();
+    void readSettings(Account *account);
+    void restoreClassicHeader(const AppSettings &settings);
+    void continueLoading();
+    void selectPending();
+    void expandTo(const QModelIndex &index);
+    void showDetails(const QModelIndex &index);
+    void showMessage(const QString &argument, const QString &text);
+    void setBusy(bool on);
+    bool askToChange(const QString &title, const QString &text) const;
+    QList<CloneSource> knownCloneSources(const HierarchyIdList &idList) const;
+    int selectedRowCount() const;
+
+    PendingSelection m_pendingSelection;
+    int m_currentObjId = -1;
+    bool m_selectingFromParameters = false;
+    bool m_busy = false;
+    QPersistentModelIndex m_currentIndex;
+
+    SinglePixelSplitter *m_splitter = nullptr;
+    ClassicTreeSwitcherWidget *m_treeViewWrapper = nullptr;
+    QStackedWidget *m_stackedWidget = nullptr;
+    QWidget *m_emptyPage = nullptr;
+    QLabel *m_emptyPageLabel = nullptr;
+
+    DevicesModel *m_model = nullptr;
+    AbstractObjectDataStorage *m_dataStorage = nullptr;
+    AbstractObjectHierarchyStorage *m_hierarchyStorage = nullptr;
+    DeviceSync *m_deviceSync = nullptr;
+};

@@ -1,0 +1,447 @@
+// The devices view against the simulated server: what it asks the server for, how it finds its way back to a
+// selection, and that moves and clones the user confirmed reach the server's tree (and nothing else does).
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/DevicesModel.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/DevicesView.h"
+#include "desktop/views/MainViews.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+// A group with at least two devices, another group to move them to, and the devices themselves.
+struct TreeFacts
+{
+    int sourceGroup = -1;
+    int targetGroup = -1;
+    QList<int> devices;
+};
+
+namespace {
+
+constexpr int adminAccountId = 81;
+constexpr int readOnlyAccountId = 82;
+const QString serverGuid = QStringLiteral("{devices-view-test}");
+
+TreeFacts findTreeFacts(SimulatedServer &server)
+{
+    return server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
+        TreeFacts facts;
+        for (const VraxSim::Node &node : data.nodes()) {
+            if (node.kind != VraxSim::NodeKind::Group || node.id <= 0 || !node.alive)
+                continue;
+            QList<int> devices;
+            for (int child : node.children) {
+                if (data.at(child).kind == VraxSim::NodeKind::Device && data.at(child).alive)
+                    devices.append(data.at(child).id);
+            }
+            if (facts.sourceGroup < 0 && devices.size() >= 2) {
+                facts.sourceGroup = node.id;
+                facts.devices = devices;
+            } else if (facts.targetGroup < 0 && facts.sourceGroup >= 0) {
+                facts.targetGroup = node.id;
+            }
+        }
+        return facts;
+    });
+}
+
+int serverParentOf(SimulatedServer &server, int objId)
+{
+    return server.simulation().withState([objId](VraxSim::DataSet &data, auto &, auto &) {
+        const VraxSim::Node *node = data.node(objId);
+        return node && node->parent >= 0 ? data.at(node->parent).id : -1;
+    });
+}
+
+QStringList serverChildNames(SimulatedServer &server, int objId)
+{
+    return server.simulation().withState([objId](VraxSim::DataSet &data, auto &, auto &) {
+        QStringList names;
+        for (int child : data.node(objId)->children) {
+            if (data.at(child).alive)
+                names.append(data.at(child).name);
+        }
+        return names;
+    });
+}
+
+QString serverName(SimulatedServer &server, int objId)
+{
+    return server.simulation().withState(
+        [objId](VraxSim::DataSet &data, auto &, auto &) { return data.node(objId)->name; });
+}
+
+} // namespace
+
+class tst_DevicesView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void windowOpensTheDeviceTree();
+    void storedExpandedRowsAreLoaded_data();
+    void storedExpandedRowsAreLoaded();
+    void backNavigationRestoresViewAndSelection();
+    void breadcrumbNavigatesToItsObject();
+    void confirmedMoveChangesTheServer_data();
+    void confirmedMoveChangesTheServer();
+    void clonesCarryTheNamesOfTheirSources();
+    void cloneOfUnknownObjectsIsRefused();
+    void moveThatQueuesNothingEndsTheBusyState();
+    void readOnlyAccountsChangeNothing();
+    void refusedDropsAreReported_data();
+    void refusedDropsAreReported();
+    // Switches the application to the classic tree for good: keep it last.
+    void classicTreeCountsRowsNotCells();
+
+private:
+    std::unique_ptr<DevicesView> createView(int accountId, BaseNavigationParameters *parameters = nullptr);
+    QModelIndex waitForRow(DevicesView *view, int objId, int accountId = adminAccountId);
+    DevicesModel *modelOf(DevicesView *view) const { return view->findChild<DevicesModel *>(); }
+    QStringList loggedPaths(const QString &path) const;
+
+    SimulatedServer m_server;
+    TreeFacts m_facts;
+    MessageBoxAnswerer *m_answerer = nullptr;
+    QList<QPair<QString, QString>> m_toasts;
+};
+
+void tst_DevicesView::initTestCase()
+{
+    QVERIFY(m_server.start());
+    RequestFixture::registeredAccount(m_server, adminAccountId, QString(), serverGuid);
+    Account *readOnly = RequestFixture::registeredAccount(
+        m_server, readOnlyAccountId, QStringLiteral("readonly"), QStringLiteral("{devices-view-test-readonly}"));
+    readOnly->setReadOnly(true);
+    registerMainViews();
+    m_answerer = new MessageBoxAnswerer(this);
+    connect(EventBus::instance(), &EventBus::showToast, this, [this](const QString &title, const QString &message) {
+        m_toasts.append({ title, message });
+    });
+}
+
+void tst_DevicesView::init()
+{
+    m_facts = findTreeFacts(m_server);
+    QVERIFY(m_facts.sourceGroup > 0 && m_facts.targetGroup > 0);
+    m_answerer->clear();
+    m_toasts.clear();
+    m_server.clearRequests();
+}
+
+void tst_DevicesView::cleanup()
+{
+    AppSettings settings;
+    settings.remove(QStringLiteral("devicesview"));
+}
+
+std::unique_ptr<DevicesView> tst_DevicesView::createView(int accountId, BaseNavigationParameters *parameters)
+{
+    Account *account = CentralInformationManager::instance()->account(accountId);
+    auto view = std::make_unique<DevicesView>(account, EventBus::instance(), parameters);
+    view->resize(800, 600);
+    view->show();
+    return view;
+}
+
+QModelIndex tst_DevicesView::waitForRow(DevicesView *view, int objId, int accountId)
+{
+    QModelIndex row;
+    const bool found = QTest::qWaitFor(
+        [&] {
+            row = modelOf(view)->indexForObject(objId, accountId);
+            return row.isValid();
+        },
+        10000);
+    return found ? row : QModelIndex();
+}
+
+QStringList tst_DevicesView::loggedPaths(const QString &path) const
+{
+    QStringList ids;
+    for (const VraxSim::HttpRequest &request : m_server.requests(path))
+        ids.append(request.item(QStringLiteral("id")) + QLatin1Char('>') + request.item(QStringLiteral("targetid")));
+    return ids;
+}
+
+void tst_DevicesView::windowOpensTheDeviceTree()
+{
+    // A server window that was never closed before opens on its devices.
+    SingleServerWindow window(adminAccountId, Navigator::None, nullptr);
+    window.show();
+    auto *view = window.findChild<DevicesView *>();
+    QVERIFY(view);
+    QCOMPARE(view->destination(), Navigator::Devices);
+    QVERIFY(waitForRow(view, m_facts.sourceGroup).isValid());
+    // The tree comes from the server's object table, not from a second source.
+    QTRY_VERIFY(!m_server.requests(QStringLiteral("/api/table.json")).isEmpty());
+    QVERIFY(!window.findChild<QWidget *>(QStringLiteral("stackedWidget"))->isVisible());
+}
+
+void tst_DevicesView::storedExpandedRowsAreLoaded_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("requested");
+    QTest::newRow("nothing stored") << QStringList() << QStringList { "0", "40" };
+    QTest::newRow("empty first entry") << QStringList { "", "1003" } << QStringList { "0", "40", "1003" };
+    QTest::newRow("empty entry inside") << QStringList { "1003", "", "1004" }
+                                        << QStringList { "0", "40", "1003", "", "1004" };
+    QTest::newRow("root and probe kept in place") << QStringList { "40", "7", "0" } << QStringList { "40", "7", "0" };
+}
+
+void tst_DevicesView::storedExpandedRowsAreLoaded()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, requested);
+    {
+        AppSettings settings;
+        settings.beginGroup(QStringLiteral("devicesview"));
+        settings.beginGroup(serverGuid);
+        settings.setValue(QStringLiteral("expandedItems"), stored);
+    }
+    if (requested.contains(QString()))
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("Something went wrong in storing the opened nodes"));
+    auto view = createView(adminAccountId);
+    QCOMPARE(view->storedOpenedNodes(), requested);
+}
+
+void tst_DevicesView::backNavigationRestoresViewAndSelection()
+{
+    const int device = m_facts.devices.first();
+    SingleServerWindow window(adminAccountId, Navigator::Devices,
+        DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
+    window.show();
+    auto *view = window.findChild<DevicesView *>();
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, 10000);
+    QCOMPARE(view->selectionModel()->selectedRows().first().data(ObjectRoles::ObjIdRole).toInt(), device);
+
+    // The user picks another row, then goes to the logs and back.
+    const QModelIndex other = waitForRow(view, m_facts.devices.at(1));
+    view->selectionModel()->select(other, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(view->currentObjId(), m_facts.devices.at(1));
+    window.navigateTo(Navigator::Logs, nullptr);
+    QTRY_VERIFY(window.findChild<DevicesView *>() == nullptr);
+    auto *navigator = window.findChild<Navigator *>();
+    navigator->goBack();
+    view = window.findChild<DevicesView *>();
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), m_facts.devices.at(1), 10000);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(
+        view->selectionModel()->selectedRows().first().data(ObjectRoles::ObjIdRole).toInt(), m_facts.devices.at(1));
+}
+
+void tst_DevicesView::breadcrumbNavigatesToItsObject()
+{
+    auto view = createView(adminAccountId);
+    QSignalSpy navigation(view.get(), &NavigatableWidget::navigateTo);
+    view->breadcrumbClicked(m_facts.sourceGroup);
+    QCOMPARE(navigation.size(), 1);
+    QCOMPARE(navigation.first().at(0).value<Navigator::Destination>(), Navigator::Devices);
+    const NavigationParametersPointer parameters(navigation.first().at(1).value<BaseNavigationParameters *>());
+    const auto *devices = dynamic_cast<const DevicesNavigationParameters *>(parameters.data());
+    QVERIFY(devices);
+    QCOMPARE(devices->objId(), m_facts.sourceGroup);
+    QCOMPARE(devices->accountSqlId(), adminAccountId);
+}
+
+void tst_DevicesView::confirmedMoveChangesTheServer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void tst_DevicesView::confirmedMoveChangesTheServer()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, moved);
+    auto view = createView(adminAccountId);
+    const int device = m_facts.devices.last();
+    const QModelIndex source = waitForRow(view.get(), device);
+    const QModelIndex target = waitForRow(view.get(), m_facts.targetGroup);
+    QVERIFY(source.isValid() && target.isValid());
+    DevicesModel *model = modelOf(view.get());
+
+    m_answerer->answerNext(QMessageBox::StandardButton(answer));
+    std::unique_ptr<QMimeData> data(model->mimeData({ source }));
+    QVERIFY(model->dropMimeData(data.get(), Qt::MoveAction, -1, 0, target));
+    QCOMPARE(m_answerer->shown().size(), 1);
+    QCOMPARE(m_answerer->shown().first().title, QStringLiteral("Moving objects"));
+    QCOMPARE(m_answerer->shown().first().text, QStringLiteral("Are you sure you want to move 1 object(s)?"));
+    QCOMPARE(view->isBusy(), moved);
+    if (!moved) {
+        QTest::qWait(300);
+        QVERIFY(m_server.requests(QStringLiteral("/api/moveobject.htm")).isEmpty());
+        QCOMPARE(serverParentOf(m_server, device), m_facts.sourceGroup);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), 10000);
+    QCOMPARE(loggedPaths(QStringLiteral("/api/moveobject.htm")),
+        QStringList { QStringLiteral("%1>%2").arg(device).arg(m_facts.targetGroup) });
+    QCOMPARE(serverParentOf(m_server, device), m_facts.targetGroup);
+    // The reload brings the row under its new parent.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        model->indexForObject(device, adminAccountId).parent().data(ObjectRoles::ObjIdRole).toInt(),
+        m_facts.targetGroup, 10000);
+}
+
+void tst_DevicesView::clonesCarryTheNamesOfTheirSources()
+{
+    auto view = createView(adminAccountId);
+    DevicesModel *model = modelOf(view.get());
+    // A device first: what the user confirmed is cloned, a device included.
+    const QList<int> sources = { m_facts.devices.at(0), m_facts.devices.at(1) };
+    HierarchyIdList ids;
+    QStringList expectedNames;
+    for (int objId : sources) {
+        const QModelIndex row = waitForRow(view.get(), objId);
+        QVERIFY(row.isValid());
+        ids.append(model->hierarchyIdOf(row));
+        expectedNames.append(QStringLiteral("Clone of ") + serverName(m_server, objId));
+    }
+    const HierarchyId target = model->hierarchyIdOf(waitForRow(view.get(), m_facts.targetGroup));
+
+    m_answerer->answerNext(QMessageBox::Yes);
+    view->cloneTo(ids, target);
+    QCOMPARE(m_answerer->shown().size(), 1);
+    QCOMPARE(m_answerer->shown().first().title, QStringLiteral("Cloning objects"));
+    QCOMPARE(m_answerer->shown().first().text, QStringLiteral("Are you sure you want to clone 2 object(s)?"));
+    QVERIFY(view->isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), 10000);
+    const QList<VraxSim::HttpRequest> requests = m_server.requests(QStringLiteral("/api/duplicateobject.htm"));
+    QCOMPARE(requests.size(), 2);
+    QStringList sentNames;
+    for (const VraxSim::HttpRequest &request : requests) {
+        QCOMPARE(request.item(QStringLiteral("targetid")), QString::number(m_facts.targetGroup));
+        sentNames.append(request.item(QStringLiteral("name")));
+    }
+    QCOMPARE(sentNames, expectedNames);
+    const QStringList children = serverChildNames(m_server, m_facts.targetGroup);
+    for (const QString &name : expectedNames)
+        QVERIFY2(children.contains(name), qPrintable(name));
+}
+
+void tst_DevicesView::cloneOfUnknownObjectsIsRefused()
+{
+    auto view = createView(adminAccountId);
+    DevicesModel *model = modelOf(view.get());
+    const HierarchyId target = model->hierarchyIdOf(waitForRow(view.get(), m_facts.targetGroup));
+    // Rows the storage no longer holds cannot be named: no "Clone of " with an empty name reaches the server.
+    view->cloneTo({ HierarchyId(), HierarchyId() }, target);
+    QVERIFY(m_answerer->shown().isEmpty());
+    QVERIFY(!view->isBusy());
+    QCOMPARE(
+        m_toasts, (QList<QPair<QString, QString>> { { "Invalid Clone", "The clone operation can't be performed" } }));
+    QTest::qWait(300);
+    QVERIFY(m_server.requests(QStringLiteral("/api/duplicateobject.htm")).isEmpty());
+}
+
+void tst_DevicesView::moveThatQueuesNothingEndsTheBusyState()
+{
+    auto view = createView(adminAccountId);
+    DevicesModel *model = modelOf(view.get());
+    const HierarchyId target = model->hierarchyIdOf(waitForRow(view.get(), m_facts.targetGroup));
+    // Ids the device storage does not hold (removed by a reload meanwhile) give the sync nothing to do.
+    m_answerer->answerNext(QMessageBox::Yes);
+    view->moveTo({ HierarchyId() }, target, 0);
+    QVERIFY(view->isBusy());
+    QTRY_VERIFY(!view->isBusy());
+    auto *tree = view->findChild<QAbstractItemView *>();
+    QVERIFY(tree->isVisible() && tree->isEnabled());
+    QVERIFY(m_server.requests(QStringLiteral("/api/moveobject.htm")).isEmpty());
+}
+
+void tst_DevicesView::readOnlyAccountsChangeNothing()
+{
+    auto view = createView(readOnlyAccountId);
+    DevicesModel *model = modelOf(view.get());
+    const QModelIndex source = waitForRow(view.get(), m_facts.devices.first(), readOnlyAccountId);
+    const QModelIndex target = waitForRow(view.get(), m_facts.targetGroup, readOnlyAccountId);
+    QVERIFY(source.isValid() && target.isValid());
+    auto *tree = view->findChild<QAbstractItemView *>();
+    QCOMPARE(tree->dragDropMode(), QAbstractItemView::NoDragDrop);
+    for (Qt::DropAction action : { Qt::MoveAction, Qt::CopyAction }) {
+        std::unique_ptr<QMimeData> data(model->mimeData({ source }));
+        QVERIFY(!model->canDropMimeData(data.get(), action, -1, 0, target));
+        QVERIFY(!model->dropMimeData(data.get(), action, -1, 0, target));
+    }
+    // A request that got past the tree is refused by the view as well.
+    view->moveTo({ model->hierarchyIdOf(source) }, model->hierarchyIdOf(target), 0);
+    view->cloneTo({ model->hierarchyIdOf(source) }, model->hierarchyIdOf(target));
+    QVERIFY(m_answerer->shown().isEmpty());
+    QVERIFY(!view->isBusy());
+    QCOMPARE(m_toasts.size(), 2);
+    QTest::qWait(300);
+    QVERIFY(m_server.requests(QStringLiteral("/api/moveobject.htm")).isEmpty());
+    QVERIFY(m_server.requests(QStringLiteral("/api/duplicateobject.htm")).isEmpty());
+}
+
+void tst_DevicesView::refusedDropsAreReported_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("clone") << int(Qt::CopyAction) << "Invalid Clone"
+                           << "The clone operation can't be performed";
+    QTest::newRow("move") << int(Qt::MoveAction) << "Invalid Move"
+                          << "The move operation can't be performed";
+    QTest::newRow("link") << int(Qt::LinkAction) << ""
+                          << "";
+}
+
+void tst_DevicesView::refusedDropsAreReported()
+{
+    QFETCH(int, action);
+    QFETCH(QString, title);
+    QFETCH(QString, message);
+    auto view = createView(adminAccountId);
+    view->invalidAction(Qt::DropAction(action));
+    if (title.isEmpty())
+        QVERIFY(m_toasts.isEmpty());
+    else
+        QCOMPARE(m_toasts, (QList<QPair<QString, QString>> { { title, message } }));
+}
+
+void tst_DevicesView::classicTreeCountsRowsNotCells()
+{
+    VraxDesktopApplication::instance()->enableClassicTree();
+    auto view = createView(adminAccountId);
+    auto *header = view->findChild<QHeaderView *>();
+    QVERIFY(header);
+    // A first start for the server still gives the names room.
+    QCOMPARE(header->sectionSize(0), 350);
+    QVERIFY(header->isSectionHidden(3));
+    const QModelIndex first = waitForRow(view.get(), m_facts.devices.at(0));
+    const QModelIndex second = waitForRow(view.get(), m_facts.devices.at(1));
+    QItemSelectionModel *selection = view->selectionModel();
+    selection->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(selection->selectedIndexes().size(), 5);
+    QCOMPARE(view->currentObjId(), m_facts.devices.at(0));
+    selection->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(selection->selectedIndexes().size(), 10);
+    QCOMPARE(view->currentObjId(), -1);
+    selection->select(first, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    QCOMPARE(view->currentObjId(), m_facts.devices.at(1));
+}
+
+VRAX_APPLICATION_TEST_MAIN(tst_DevicesView)
+#include "tst_devicesview.moc"
