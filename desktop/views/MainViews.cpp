@@ -1,5 +1,6 @@
 #include "MainViews.h"
 
+#include "desktop/views/AlarmsView.h"
 #include "desktop/views/LogsView.h"
 #include "desktop/views/MapsView.h"
 #include "desktop/windows/Navigator.h"
@@ -20,4 +21,5 @@ void registerMainViews()
 {
     registerView<MapsView>(Navigator::Maps);
     registerView<LogsView>(Navigator::Logs);
+    registerView<AlarmsView>(Navigator::Alarms);
 }

@@ -1,3 +1,4 @@
+#include "OtherDestinationView.h"
 #include "desktop/api/BaseRequest.h"
 #include "desktop/api/Map.h"
 #include "desktop/core/CentralInformationManager.h"
@@ -100,19 +101,6 @@ void trigger(QMenu *menu, const QString &text)
 }
 
 // Another destination for the back-navigation test.
-class OtherView : public NavigatableWidget
-{
-    Q_OBJECT
-public:
-    explicit OtherView(QWidget *parent)
-        : NavigatableWidget(parent)
-    {
-        m_destination = Navigator::Logs;
-    }
-    void saveSettings() override { }
-    QString title(bool) const override { return QString(); }
-    void refresh(bool) override { }
-};
 
 } // namespace
 
@@ -309,8 +297,10 @@ private slots:
             [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
                 return new MapsView(account, bus, parameters, parent);
             });
-        Navigator::registerViewFactory(Navigator::Logs,
-            [](Account *, EventBus *, BaseNavigationParameters *, QWidget *parent) { return new OtherView(parent); });
+        Navigator::registerViewFactory(
+            Navigator::Logs, [](Account *, EventBus *, BaseNavigationParameters *, QWidget *parent) {
+                return new OtherDestinationView(Navigator::Logs, parent);
+            });
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
         Navigator navigator(adminAccountId, EventBus::instance(), layout, &window);
@@ -322,7 +312,7 @@ private slots:
         mapsList(*maps)->selectionModel()->select(rowOf(*maps, dataCentre), QItemSelectionModel::ClearAndSelect);
         emit maps->internalNavigation(Navigator::Maps);
         navigator.navigateTo(Navigator::Logs, nullptr);
-        QVERIFY(qobject_cast<OtherView *>(navigator.currentView()));
+        QVERIFY(qobject_cast<OtherDestinationView *>(navigator.currentView()));
 
         navigator.goBack();
         maps = qobject_cast<MapsView *>(navigator.currentView());
