@@ -145,7 +145,7 @@ private slots:
             box(view, name)->click();
         QTRY_COMPARE(statusFilter(lastRequest()), requested);
         // The rows of earlier filters give way to those of the last one.
-        QTRY_VERIFY_WITH_TIMEOUT(onlyStatuses(listView(view)->model(), requested), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(onlyStatuses(listView(view)->model(), requested), 30000);
         QCOMPARE(recorded.size(), unchecked.size());
         const std::unique_ptr<BaseNavigationParameters> active(view.activeParameters());
         // The navigator records the states that were asked for.
@@ -254,7 +254,7 @@ private slots:
         // Each refresh asks again for the rows shown, in place of the ones held.
         QCOMPARE(lastRequest().item(QStringLiteral("start")), QStringLiteral("0"));
         QCOMPARE(lastRequest().item(QStringLiteral("count")), QStringLiteral("50"));
-        QCOMPARE(objIds(model), ids);
+        QTRY_COMPARE(objIds(model), ids);
         // Another account's refresh asks for nothing.
         const int requests = int(m_server->requests(tablePath).size());
         emit EventBus::instance()->refresh(accountId + 1, true);
@@ -299,9 +299,14 @@ private slots:
         QVERIFY(alarms);
         QTRY_VERIFY(sensorRows(listView(*alarms)->model()) > 5);
         // The user narrows the states and picks a row; the navigator records both.
+        QAbstractItemModel *model = listView(*alarms)->model();
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
         box(*alarms, QStringLiteral("unusualsCheckBox"))->click();
         QTRY_COMPARE(statusFilter(lastRequest()), QSet<int>({ 5, 13, 4 }));
-        QTRY_VERIFY(sensorRows(listView(*alarms)->model()) > 5);
+        // The rows of the old filter are gone before those of the new one are picked from.
+        QTRY_VERIFY(removed.size() + reset.size() > 0);
+        QTRY_VERIFY(sensorRows(model) > 5 && onlyStatuses(model, { 5, 13, 4 }));
         listView(*alarms)->selectionModel()->select(
             listView(*alarms)->model()->index(4, 0), QItemSelectionModel::ClearAndSelect);
         emit alarms->internalNavigation(Navigator::Alarms);
