@@ -14,10 +14,14 @@ enum Role : int {
     StatusRole = Qt::UserRole + 6, // 262: tree rows; the paged tables keep a raw value for sorting here
     RawValue = StatusRole,
     ParentObjIdRole = Qt::UserRole + 7, // 263
+    LastValueRole = ParentObjIdRole, // 263 in the sensor models
     CommentsRole = Qt::UserRole + 8, // 264
+    IntervalRole = CommentsRole, // 264 in the sensor models
     HasSensorsRole = Qt::UserRole + 9, // 265
     SqlIdRole = Qt::UserRole + 10, // 266: the account of the row's object
     PathRole = Qt::UserRole + 11, // 267
     StorageIdRole = Qt::UserRole + 12, // 268: answered on every column
+    HighlightedRole = Qt::UserRole + 15, // 271: the one row a sensor list marks for the user
+    StatusTextRole = Qt::UserRole + 16, // 272: the translated name of the raw status
 };
 } // namespace ObjectRoles

@@ -66,6 +66,9 @@ void SensorSync::init(GetSensorsRequest::SortBy sortBy, Qt::SortOrder sortOrder,
     if (!account)
         return;
     connect(account.data(), &Account::validityChanged, this, &SensorSync::accountValidityChanged, Qt::QueuedConnection);
+    // Read again now that changes are followed: a log-in that ended between construction and this call would
+    // otherwise leave the list empty until the next change.
+    m_accountValid = account->isValid();
     if (m_accountValid)
         enter(Reload);
 }

@@ -3,6 +3,7 @@
 #include "desktop/views/FavDevicesView.h"
 #include "desktop/views/LibrariesView.h"
 #include "desktop/views/DevicesView.h"
+#include "desktop/views/AlarmsView.h"
 #include "desktop/views/LogsView.h"
 #include "desktop/views/MapsView.h"
 #include "desktop/windows/Navigator.h"
@@ -26,4 +27,5 @@ void registerMainViews()
     registerView<LogsView>(Navigator::Logs);
     registerView<FavDevicesView>(Navigator::FavoriteDevices);
     registerView<LibrariesView>(Navigator::Libraries);
+    registerView<AlarmsView>(Navigator::Alarms);
 }

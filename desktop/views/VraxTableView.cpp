@@ -46,8 +46,12 @@ void VraxTableView::updateHorizontalHeader()
 bool VraxTableView::event(QEvent *event)
 {
     const bool result = QTableView::event(event);
-    if (ItemViewHelpers::isPolishEvent(event))
+    if (ItemViewHelpers::isPolishEvent(event)) {
         ItemViewHelpers::handOverColors(itemDelegate(), m_focusColor, m_hoverColor);
+        // Column delegates paint their own selection and hover too.
+        for (int column = 0; model() && column < model()->columnCount(); ++column)
+            ItemViewHelpers::handOverColors(itemDelegateForColumn(column), m_focusColor, m_hoverColor);
+    }
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
+#include "desktop/views/AlarmNavigationParameters.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -281,9 +282,12 @@ void WindowManager::navigateServerWindow(
 
 bool WindowManager::openObject(const QString &serverGuid, int objId, int objectType)
 {
-    Q_UNUSED(objId)
-    // The alarms and devices views take the object to focus once they are part of the client.
-    navigateServerWindow(serverGuid, objectType == Vrax::SensorType ? Navigator::Alarms : Navigator::Devices, nullptr);
+    // Every sensor opens in the alarms view, which shows it and selects its row once listed. The devices view
+    // takes the object to focus once it is part of the client.
+    if (objectType == Vrax::SensorType)
+        navigateServerWindow(serverGuid, Navigator::Alarms, createAlarmNavigationParameters()->setSensorId(objId));
+    else
+        navigateServerWindow(serverGuid, Navigator::Devices, nullptr);
     return CentralInformationManager::instance()->sqlIdForServerGuid(serverGuid) >= 0;
 }
 

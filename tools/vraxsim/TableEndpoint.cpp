@@ -614,9 +614,12 @@ QVector<int> TableEndpoint::selectRows(const TableSource &table, const HttpReque
     }
 
     QString sortBy = request.item(QStringLiteral("sortby"));
-    const bool descending = sortBy.startsWith(QLatin1Char('-'));
+    bool descending = sortBy.startsWith(QLatin1Char('-'));
     if (descending)
         sortBy.remove(0, 1);
+    // Like the servers, these two read their plain key as highest priority and longest down first.
+    if (sortBy == QLatin1String("priority") || sortBy == QLatin1String("downtimesince"))
+        descending = !descending;
     const int sortColumn = sortBy.isEmpty() ? -1 : table.columnId(sortBy);
     if (sortColumn >= 0) {
         QVector<QPair<QVariant, int>> keyed;

@@ -35,6 +35,7 @@ private slots:
     void lateReplyDoesNotEndANewerOperation();
     void requestErrorEmptiesTheListAndEndsTheOperation();
     void accountValidityDrivesTheList();
+    void logInBetweenConstructionAndInitLoads();
     void searchTermListsTheMatches();
     void destroyedWhileARequestIsInFlight();
 
@@ -287,6 +288,19 @@ void TestSensorSync::accountValidityDrivesTheList()
     m_account->setValidity(false, VraxError::CouldNotConnect);
     QTRY_COMPARE(rows(), 0);
     QVERIFY(!m_storage->data(m_storage->rootId()).moreAvailable());
+}
+
+void TestSensorSync::logInBetweenConstructionAndInitLoads()
+{
+    // A view makes its sync while the account logs in, and the sync starts on its thread only later.
+    m_account->setValidity(false, VraxError::CouldNotConnect);
+    m_sync = std::make_unique<SensorSync>(m_account, RAMObjectDataStorage::instance(), m_storage.get());
+    m_account->setValidity(true, VraxError::None);
+    QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
+    m_sync->init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
+    QVERIFY(count.wait());
+    QCOMPARE(pages(), QStringList { "0+50" });
+    QCOMPARE(rows(), 50);
 }
 
 void TestSensorSync::searchTermListsTheMatches()

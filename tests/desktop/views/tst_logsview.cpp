@@ -1,3 +1,4 @@
+#include "ViewTestSupport.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/pages/LogsListWidget.h"
@@ -29,20 +30,6 @@ QTableView *table(QWidget *view)
     return logsList(view)->findChild<QTableView *>(QStringLiteral("tableView"));
 }
 
-class OtherView : public NavigatableWidget
-{
-    Q_OBJECT
-public:
-    explicit OtherView(QWidget *parent)
-        : NavigatableWidget(parent)
-    {
-        m_destination = Navigator::Maps;
-    }
-    void saveSettings() override { }
-    QString title(bool) const override { return QString(); }
-    void refresh(bool) override { }
-};
-
 } // namespace
 
 class tst_LogsView : public QObject
@@ -58,8 +45,7 @@ private slots:
             [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
                 return new LogsView(account, bus, parameters, parent);
             });
-        Navigator::registerViewFactory(Navigator::Maps,
-            [](Account *, EventBus *, BaseNavigationParameters *, QWidget *parent) { return new OtherView(parent); });
+        ViewTestSupport::registerOtherView(Navigator::Maps);
     }
 
     void init()

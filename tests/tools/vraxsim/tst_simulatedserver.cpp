@@ -251,6 +251,18 @@ private slots:
         QCOMPARE(page.first(), sorted.at(40));
         const QJsonArray tail = table(QStringLiteral("content=sensors&columns=objid&count=20&start=190"));
         QCOMPARE(tail.size(), 10);
+
+        // The plain priority key lists the highest priority first, the plain down-since key the longest down.
+        for (const QString &key : { QStringLiteral("priority"), QStringLiteral("downtimesince") }) {
+            for (const bool minus : { false, true }) {
+                const QJsonArray rows = table(QStringLiteral("content=sensors&columns=objid,%1&count=*&sortby=%2%1")
+                                                  .arg(key, minus ? QStringLiteral("-") : QString()));
+                const QString raw = key + QStringLiteral("_raw");
+                const double first = rows.first().toObject().value(raw).toDouble();
+                const double last = rows.last().toObject().value(raw).toDouble();
+                QVERIFY2(minus ? first < last : first > last, qPrintable(key));
+            }
+        }
     }
 
     void columnRepresentationsFollowTheRequest()

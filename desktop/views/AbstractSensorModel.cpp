@@ -1,0 +1,319 @@
+#include "AbstractSensorModel.h"
+
+#include "desktop/model/AbstractObjectDataStorage.h"
+#include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/Account.h"
+#include "desktop/widgets/StatusPresentation.h"
+
+namespace AbstractSensorModelInternal {
+
+// Probe, group and device; a group named like its probe is the probe's root group, so the probe is left out.
+QString sensorPath(const Sensor &sensor)
+{
+    QStringList parts;
+    if (sensor.groupName() != sensor.probeName())
+        parts.append(sensor.probeName());
+    parts.append(sensor.groupName());
+    parts.append(sensor.deviceName());
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(" > "));
+}
+
+bool isDown(int rawStatus)
+{
+    return rawStatus == Vrax::RawStatusDown || rawStatus == Vrax::RawStatusDownAcknowledged;
+}
+
+} // namespace AbstractSensorModelInternal
+
+SensorRowList::SensorRowList(AbstractObjectHierarchyStorage *storage, Account *account, SensorSync *sync)
+    : storage(storage)
+    , sync(sync)
+    , sqlId(account ? account->sqlId() : -1)
+    , ids(storage->children(storage->rootId()))
+    , loading(sync && sync->syncState() == SensorSync::Running)
+    , loadingRowShown(loading)
+{ }
+
+int SensorRowList::rowOf(const StorageId &id) const
+{
+    const HierarchyId node = storage->hierarchyId(id);
+    return node.isValid() ? int(ids.indexOf(node)) : -1;
+}
+
+void SensorRowList::clearHighlightIfGone()
+{
+    if (highlight.isValid() && !storage->contains(highlight))
+        highlight = StorageId();
+}
+
+AbstractSensorModel::AbstractSensorModel(AbstractObjectDataStorage *dataStorage,
+    AbstractObjectHierarchyStorage *hierarchyStorage, SensorSync *sync, Account *account, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_dataStorage(dataStorage)
+    , m_rows(std::make_unique<SensorRowList>(hierarchyStorage, account, sync))
+{
+    connect(dataStorage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
+        &AbstractSensorModel::dataStorageItemUpdated, Qt::QueuedConnection);
+    connect(hierarchyStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
+        &AbstractSensorModel::childrenModifiedAtStorage, Qt::QueuedConnection);
+    if (sync) {
+        connect(sync, &SensorSync::syncStateChanged, this, &AbstractSensorModel::sensorSyncRefresh);
+        connect(this, &AbstractSensorModel::reloadServer, sync, &SensorSync::reloadServer);
+        connect(this, &AbstractSensorModel::fetchMoreServer, sync, &SensorSync::fetchMore);
+    }
+    if (account)
+        connect(account, &QObject::destroyed, this, &AbstractSensorModel::accountDestroyed);
+}
+
+AbstractSensorModel::~AbstractSensorModel() = default;
+
+int AbstractSensorModel::loadingItemType() const
+{
+    return Vrax::LoadingRowType;
+}
+
+int AbstractSensorModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid() || !m_rows)
+        return 0;
+    return int(m_rows->ids.size()) + (m_rows->loadingRowShown ? 1 : 0);
+}
+
+bool AbstractSensorModel::canFetchMore(const QModelIndex &parent) const
+{
+    Q_UNUSED(parent)
+    return m_fetchMoreEnabled && m_rows && m_rows->storage->data(m_rows->storage->rootId()).moreAvailable();
+}
+
+void AbstractSensorModel::fetchMore(const QModelIndex &parent)
+{
+    Q_UNUSED(parent)
+    if (!m_rows)
+        return;
+    // The loading row plays no part: a further call while a page loads is queued by the sync behind it.
+    if (m_rows->storage->data(m_rows->storage->rootId()).moreAvailable())
+        emit fetchMoreServer(m_rows->sqlId);
+    else
+        emit reloadServer(m_rows->sqlId, false);
+}
+
+QHash<int, QByteArray> AbstractSensorModel::roleNames() const
+{
+    using namespace ObjectRoles;
+    return {
+        { Qt::DisplayRole, "display" },
+        { Qt::DecorationRole, "icon" },
+        { ObjectTypeRole, "objectType" },
+        { ObjIdRole, "objId" },
+        { StatusRole, "status" },
+        { LastValueRole, "lastValue" },
+        { IntervalRole, "interval" },
+        { SqlIdRole, "sqlId" },
+        { StorageIdRole, "storageId" },
+        { HighlightedRole, "highlighted" },
+        { StatusTextRole, "statusText" },
+    };
+}
+
+void AbstractSensorModel::sensorSyncRefresh(int sqlId, SensorSync::SyncState newState)
+{
+    if (!m_rows || sqlId != m_rows->sqlId)
+        return;
+    m_rows->loading = newState == SensorSync::Running;
+    const int count = int(m_rows->ids.size());
+    if (m_rows->loading && !m_rows->loadingRowShown) {
+        beginInsertRows(QModelIndex(), count, count);
+        m_rows->loadingRowShown = true;
+        endInsertRows();
+    } else if (!m_rows->loading && m_rows->loadingRowShown) {
+        beginRemoveRows(QModelIndex(), count, count);
+        m_rows->loadingRowShown = false;
+        endRemoveRows();
+    }
+}
+
+void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyId &parent, const HierarchyChangeList &changes)
+{
+    if (!m_rows)
+        return;
+    // The list is flat: every change is one of the root's children.
+    const HierarchyIdList current = m_rows->storage->children(parent);
+    int structural = 0;
+    for (const HierarchyChange &change : changes) {
+        switch (change.type) {
+        case HierarchyChange::Removed:
+            beginRemoveRows(QModelIndex(), change.first, change.last);
+            for (int row = change.last; row >= change.first; --row)
+                m_rows->ids.removeAt(row);
+            m_rows->clearHighlightIfGone();
+            endRemoveRows();
+            ++structural;
+            break;
+        case HierarchyChange::Inserted:
+            beginInsertRows(QModelIndex(), change.first, change.last);
+            for (int i = 0; i < change.ids.size(); ++i)
+                m_rows->ids.insert(change.first + i, change.ids.at(i));
+            endInsertRows();
+            ++structural;
+            break;
+        case HierarchyChange::Moved:
+            beginMoveRows(QModelIndex(), change.first, change.last, QModelIndex(), change.destination);
+            for (int i = 0; i <= change.last - change.first; ++i)
+                m_rows->ids.move(change.first + i, change.destination + i);
+            endMoveRows();
+            ++structural;
+            break;
+        case HierarchyChange::Updated:
+            for (int row = change.first; row <= change.last && row < current.size(); ++row) {
+                if (current.at(row) == m_cachedHierarchyId) {
+                    clearCache();
+                    break;
+                }
+            }
+            break;
+        case HierarchyChange::Reset:
+            resetRows();
+            break;
+        default:
+            break;
+        }
+    }
+    if (current.isEmpty())
+        return;
+    if (structural >= 2) {
+        emit dataChanged(index(0, 0), index(int(current.size()) - 1, 0));
+        return;
+    }
+    for (const HierarchyChange &change : changes) {
+        if (change.type != HierarchyChange::Updated)
+            continue;
+        // A queued notice may name rows the list no longer has.
+        for (int row = change.first; row <= change.last && row < current.size(); ++row)
+            emitRowChanged(row);
+    }
+}
+
+void AbstractSensorModel::resetRows()
+{
+    beginResetModel();
+    m_rows->ids = m_rows->storage->children(m_rows->storage->rootId());
+    m_rows->clearHighlightIfGone();
+    clearCache();
+    endResetModel();
+}
+
+void AbstractSensorModel::dataStorageItemUpdated(const StorageId &changedId)
+{
+    if (m_cachedStorageId == changedId)
+        clearCache();
+    if (!m_rows)
+        return;
+    const int row = m_rows->rowOf(changedId);
+    if (row >= 0)
+        emitRowChanged(row);
+}
+
+void AbstractSensorModel::accountDestroyed(QObject *ptr)
+{
+    Q_UNUSED(ptr)
+    beginResetModel();
+    m_rows.reset();
+    clearCache();
+    endResetModel();
+}
+
+bool AbstractSensorModel::isLoadingRow(int row) const
+{
+    return m_rows && m_rows->loadingRowShown && row == int(m_rows->ids.size());
+}
+
+bool AbstractSensorModel::hasRow(const QModelIndex &index) const
+{
+    return m_rows && index.isValid() && !index.parent().isValid() && index.row() >= 0
+        && index.row() < rowCount(QModelIndex()) && index.column() >= 0 && index.column() < columnCount(QModelIndex());
+}
+
+QVariant AbstractSensorModel::loadingRowData(int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+    case ObjectRoles::LastValueRole:
+        return QString();
+    case ObjectRoles::ObjectTypeRole:
+        return int(Vrax::LoadingRowType);
+    case ObjectRoles::StatusRole:
+        return 0;
+    case ObjectRoles::SqlIdRole:
+        return m_rows ? m_rows->sqlId : -1;
+    default:
+        return QVariant();
+    }
+}
+
+StorageId AbstractSensorModel::rowStorageId(int row) const
+{
+    if (!m_rows || row < 0 || row >= m_rows->ids.size())
+        return StorageId();
+    return m_rows->storage->data(m_rows->ids.at(row)).storageId();
+}
+
+void AbstractSensorModel::cacheRow(int row) const
+{
+    const HierarchyId id = m_rows->ids.value(row);
+    if (id == m_cachedHierarchyId)
+        return;
+    m_cachedHierarchyId = id;
+    m_cachedStorageId = m_rows->storage->data(id).storageId();
+    m_cachedSensor = m_dataStorage->sensor(m_cachedStorageId);
+}
+
+QVariant AbstractSensorModel::sensorData(int role) const
+{
+    using namespace ObjectRoles;
+    const Sensor &sensor = m_cachedSensor;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return sensor.name();
+    case Qt::DecorationRole:
+        return QString::number(sensor.statusRaw());
+    case ObjectTypeRole:
+        return m_cachedStorageId.type();
+    case ObjectRole:
+        return QVariant::fromValue(sensor);
+    case ObjIdRole:
+        return sensor.objId();
+    case SecondaryId:
+        return sensor.parentId();
+    case StatusRole:
+        return sensor.statusRaw();
+    case LastValueRole:
+        return AbstractSensorModelInternal::isDown(sensor.statusRaw()) ? sensor.message() : sensor.lastValue();
+    case IntervalRole:
+        return sensor.interval();
+    case SqlIdRole:
+        return m_rows ? m_rows->sqlId : -1;
+    case PathRole:
+        return AbstractSensorModelInternal::sensorPath(sensor);
+    case StatusTextRole:
+        return statusText(sensor.statusRaw());
+    default:
+        return QVariant();
+    }
+}
+
+void AbstractSensorModel::emitRowChanged(int row, const QList<int> &roles)
+{
+    const QModelIndex cell = index(row, 0);
+    emit dataChanged(cell, cell, roles);
+}
+
+void AbstractSensorModel::clearCache()
+{
+    m_cachedHierarchyId = HierarchyId();
+    m_cachedStorageId = StorageId();
+    m_cachedSensor = Sensor();
+}

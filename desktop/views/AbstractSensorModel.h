@@ -1,0 +1,91 @@
+#pragma once
+
+#include "desktop/model/HierarchyChange.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/SensorSync.h"
+#include "desktop/model/StorageId.h"
+
+#include <QAbstractTableModel>
+#include <memory>
+
+class AbstractObjectDataStorage;
+class AbstractObjectHierarchyStorage;
+class Account;
+
+// The rows of one sensor model: the children of its hierarchy storage's root, the highlighted sensor and whether
+// a page is on its way. Dropped whole when the account goes away, which leaves the model empty for good.
+class SensorRowList
+{
+public:
+    SensorRowList(AbstractObjectHierarchyStorage *storage, Account *account, SensorSync *sync);
+
+    AbstractObjectHierarchyStorage *const storage;
+    SensorSync *const sync;
+    const int sqlId;
+    HierarchyIdList ids;
+    StorageId highlight;
+    bool loading;
+    bool loadingRowShown;
+
+    // The row of a stored object; -1 when it is not listed.
+    int rowOf(const StorageId &id) const;
+    void clearHighlightIfGone();
+};
+
+// The sensors one SensorSync has paged in for one account, read on demand from the object data storage; a last
+// row stands for a page that is loading. The list and table forms add their columns; nothing is sorted here, the
+// server sorts.
+class AbstractSensorModel : public QAbstractTableModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int loadingItemType READ loadingItemType CONSTANT)
+
+public:
+    AbstractSensorModel(AbstractObjectDataStorage *dataStorage, AbstractObjectHierarchyStorage *hierarchyStorage,
+        SensorSync *sync, Account *account, QObject *parent = nullptr);
+    ~AbstractSensorModel() override;
+
+    int loadingItemType() const;
+
+    Q_INVOKABLE int rowCount(const QModelIndex &parent) const override;
+    Q_INVOKABLE int rowCount() const { return rowCount(QModelIndex()); }
+    Q_INVOKABLE void fetchMore(const QModelIndex &parent) override;
+    Q_INVOKABLE bool canFetchMore(const QModelIndex &parent) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void setFetchMoreEnabled(bool enabled) { m_fetchMoreEnabled = enabled; }
+
+signals:
+    void reloadServer(int sqlId, bool automatic);
+    void fetchMoreServer(int sqlId);
+
+public slots:
+    void childrenModifiedAtStorage(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void dataStorageItemUpdated(const StorageId &changedId);
+    void sensorSyncRefresh(int sqlId, SensorSync::SyncState newState);
+    void accountDestroyed(QObject *ptr);
+
+protected:
+    SensorRowList *rows() const { return m_rows.get(); }
+    bool isLoadingRow(int row) const;
+    // True for a row the model shows (sensor or loading row).
+    bool hasRow(const QModelIndex &index) const;
+    QVariant loadingRowData(int role) const;
+    // Reads the row's sensor into the one-row cache unless it is there already.
+    void cacheRow(int row) const;
+    QVariant sensorData(int role) const;
+    const Sensor &cachedSensor() const { return m_cachedSensor; }
+    StorageId rowStorageId(int row) const;
+    void emitRowChanged(int row, const QList<int> &roles = {});
+
+private:
+    void clearCache();
+    void resetRows();
+
+    AbstractObjectDataStorage *const m_dataStorage;
+    std::unique_ptr<SensorRowList> m_rows;
+    bool m_fetchMoreEnabled = true;
+    mutable HierarchyId m_cachedHierarchyId;
+    mutable StorageId m_cachedStorageId;
+    mutable Sensor m_cachedSensor;
+};

@@ -1,0 +1,421 @@
+#include "ViewTestSupport.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/AlarmNavigationParameters.h"
+#include "desktop/views/AlarmsView.h"
+#include "desktop/windows/Navigator.h"
+#include "shared/AppSettings.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QListView>
+#include <QMenu>
+#include <QPointer>
+#include <QSemaphore>
+#include <QTableView>
+#include <QThread>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int accountId = 51;
+const QString tablePath = QStringLiteral("/api/table.json");
+
+// Raw statuses of the alarm states: down, acknowledged, warning, unusual and partially down.
+const QSet<int> alarmStatuses = { 5, 13, 4, 10, 14 };
+
+QListView *listView(AlarmsView &view)
+{
+    return view.findChild<QListView *>(QStringLiteral("listView"));
+}
+
+QTableView *tableView(AlarmsView &view)
+{
+    return view.findChild<QTableView *>(QStringLiteral("tableView"));
+}
+
+QCheckBox *box(AlarmsView &view, const QString &name)
+{
+    return view.findChild<QCheckBox *>(name);
+}
+
+// Sensor rows only: a page on its way adds a loading row.
+int sensorRows(QAbstractItemModel *model)
+{
+    int rows = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows += model->index(row, 0).data(ObjectRoles::ObjectTypeRole).toInt() == 7 ? 1 : 0;
+    return rows;
+}
+
+// Sensor rows are listed, and all of them are in one of these states.
+bool onlyStatuses(QAbstractItemModel *model, const QSet<int> &statuses)
+{
+    for (int row = 0; row < sensorRows(model); ++row) {
+        if (!statuses.contains(model->index(row, 0).data(ObjectRoles::StatusRole).toInt()))
+            return false;
+    }
+    return sensorRows(model) > 0;
+}
+
+QList<int> selectedRows(QAbstractItemView *view)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : view->selectionModel()->selectedRows())
+        rows.append(index.row());
+    return rows;
+}
+
+} // namespace
+
+class TestAlarmsView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Enough alarms for more than one page.
+        m_server = std::make_unique<SimulatedServer>(SimulatedServer::defaultOptions(1500));
+        QVERIFY(m_server->start());
+        // The server's id keys the stored sensors.
+        m_account = RequestFixture::registeredAccount(*m_server, accountId, QString(), QStringLiteral("{alarms}"));
+    }
+
+    void init()
+    {
+        AppSettings settings;
+        settings.remove(QStringLiteral("alarms"));
+        settings.sync();
+        m_server->clearRequests();
+    }
+
+    void firstUseAsksForAllAlarmsByPriority()
+    {
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QListView *list = listView(view);
+        QTRY_VERIFY(sensorRows(list->model()) > 0);
+        // One request: the sync starts with the view's own filter and sort, not with a first page to throw away.
+        QCOMPARE(m_server->requests(tablePath).size(), 1);
+        const VraxSim::HttpRequest request = m_server->requests(tablePath).constFirst();
+        QCOMPARE(request.item(QStringLiteral("content")), QStringLiteral("sensors"));
+        QCOMPARE(statusFilter(request), QSet<int>({ 5, 13, 4, 10, 14 }));
+        QCOMPARE(request.item(QStringLiteral("sortby")), QStringLiteral("priority"));
+        QCOMPARE(request.item(QStringLiteral("start")), QStringLiteral("0"));
+        QCOMPARE(request.item(QStringLiteral("count")), QStringLiteral("50"));
+        for (int row = 0; row < sensorRows(list->model()); ++row)
+            QVERIFY(alarmStatuses.contains(list->model()->index(row, 0).data(ObjectRoles::StatusRole).toInt()));
+
+        for (const QString &name : { "errorCheckBox", "ackErrorCheckBox", "warningCheckBox", "unusualsCheckBox" })
+            QVERIFY(box(view, name)->isChecked());
+        QVERIFY(box(view, QStringLiteral("partialDownCheckBox"))->isHidden());
+        auto *sortButton = view.findChild<QToolButton *>(QStringLiteral("sortButton"));
+        QCOMPARE(sortButton->toolTip(), QStringLiteral("Sorted by Priority (descending order)"));
+        QVERIFY(!sortButton->isHidden());
+        QVERIFY(view.findChild<QWidget *>(QStringLiteral("tableActionWidget"))->isHidden());
+        QCOMPARE(view.title(false), QStringLiteral("Alarms"));
+    }
+
+    void statusBoxesChooseTheStates_data()
+    {
+        QTest::addColumn<QStringList>("unchecked");
+        QTest::addColumn<QSet<int>>("requested");
+        QTest::newRow("no down") << QStringList { "errorCheckBox" } << QSet<int> { 13, 4, 10 };
+        QTest::newRow("only warnings") << QStringList { "errorCheckBox", "ackErrorCheckBox", "unusualsCheckBox" }
+                                       << QSet<int> { 4 };
+        QTest::newRow("the last box brings all back") << QStringList { "errorCheckBox", "ackErrorCheckBox",
+            "unusualsCheckBox", "warningCheckBox" } << QSet<int> { 5, 13, 4, 10, 14 };
+    }
+
+    void statusBoxesChooseTheStates()
+    {
+        QFETCH(QStringList, unchecked);
+        QFETCH(QSet<int>, requested);
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QSignalSpy recorded(&view, &NavigatableWidget::internalNavigation);
+        for (const QString &name : unchecked)
+            box(view, name)->click();
+        QTRY_COMPARE(statusFilter(lastRequest()), requested);
+        // The rows of earlier filters give way to those of the last one.
+        QTRY_VERIFY_WITH_TIMEOUT(onlyStatuses(listView(view)->model(), requested), 30000);
+        QCOMPARE(recorded.size(), unchecked.size());
+        const std::unique_ptr<BaseNavigationParameters> active(view.activeParameters());
+        // The navigator records the states that were asked for.
+        Vrax::SensorsRequestTypes flags;
+        for (int status : std::as_const(requested))
+            flags |= Vrax::SensorsRequestType(Vrax::toSensorsRequestType(status));
+        QCOMPARE(static_cast<AlarmNavigationParameters *>(active.get())->requestTypes(), flags);
+    }
+
+    void sortMenuSetsTheServerSort_data()
+    {
+        QTest::addColumn<QList<int>>("items");
+        QTest::addColumn<QString>("sortBy");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("priority again turns it round") << QList<int> { 5 } << "-priority"
+                                                       << "Sorted by Priority (ascending order)";
+        QTest::newRow("another item sorts ascending") << QList<int> { 1 } << "name"
+                                                      << "Sorted by Name (ascending order)";
+        QTest::newRow("twice turns it round") << QList<int> { 1, 1 } << "-name"
+                                              << "Sorted by Name (descending order)";
+        QTest::newRow("down for") << QList<int> { 3 } << "-downtimesince"
+                                  << "Sorted by Down for (ascending order)";
+        QTest::newRow("last value") << QList<int> { 2 } << "lastvalue"
+                                    << "Sorted by Last Value (ascending order)";
+        QTest::newRow("no sorting") << QList<int> { 0 } << ""
+                                    << "No Sorting";
+    }
+
+    void sortMenuSetsTheServerSort()
+    {
+        QFETCH(QList<int>, items);
+        QFETCH(QString, sortBy);
+        QFETCH(QString, toolTip);
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        auto *sortButton = view.findChild<QToolButton *>(QStringLiteral("sortButton"));
+        QMenu *menu = sortButton->menu();
+        for (int item : items)
+            menu->actions().at(item)->trigger();
+        QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), sortBy);
+        QCOMPARE(sortButton->toolTip(), toolTip);
+        // Only the chosen item carries an arrow or the check mark.
+        int withIcon = 0;
+        for (QAction *action : menu->actions())
+            withIcon += action->icon().isNull() ? 0 : 1;
+        QCOMPARE(withIcon, 1);
+        QVERIFY(!menu->actions().at(items.last())->icon().isNull());
+    }
+
+    void tableHeaderSetsTheServerSort()
+    {
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QTRY_VERIFY(sensorRows(listView(view)->model()) > 0);
+        listView(view)->selectionModel()->select(
+            listView(view)->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+        view.findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
+        QTableView *table = tableView(view);
+        QVERIFY(!table->isHidden());
+        QVERIFY(listView(view)->selectionModel()->selectedRows().isEmpty());
+        QVERIFY(view.findChild<QToolButton *>(QStringLiteral("sortButton"))->isHidden());
+        QCOMPARE(table->model()->columnCount(), 7);
+        QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Probe > Group > Device"));
+
+        table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+        QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("sensor"));
+        // The server ranks the states the other way round from the header.
+        table->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+        QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("-status"));
+        const int requests = int(m_server->requests(tablePath).size());
+        table->horizontalHeader()->setSortIndicator(6, Qt::AscendingOrder);
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        QTRY_VERIFY(sensorRows(table->model()) > 0);
+        QCOMPARE(table->model()->index(0, 2).data().toString().isEmpty(), false);
+    }
+
+    void scrollingToTheEndLoadsTheNextPage()
+    {
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QListView *list = listView(view);
+        view.resize(600, 400);
+        view.show();
+        QTRY_COMPARE(sensorRows(list->model()), 50);
+        list->scrollToBottom();
+        QTRY_VERIFY(sensorRows(list->model()) > 50);
+        // The first page's end asks for the second; a view that stays at the end may go on to further pages.
+        const VraxSim::HttpRequest next = m_server->requests(tablePath).at(1);
+        QCOMPARE(next.item(QStringLiteral("count")), QStringLiteral("50"));
+        QCOMPARE(next.item(QStringLiteral("start")), QStringLiteral("50"));
+        QCOMPARE(next.item(QStringLiteral("sortby")), QStringLiteral("priority"));
+        QCOMPARE(statusFilter(next), QSet<int>({ 5, 13, 4, 10, 14 }));
+    }
+
+    void refreshesRenewTheRowsWithoutPilingThemUp()
+    {
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QAbstractItemModel *model = listView(view)->model();
+        QTRY_COMPARE(sensorRows(model), 50);
+        const QList<int> ids = objIds(model);
+        for (int i = 0; i < 5; ++i) {
+            const int before = int(m_server->requests(tablePath).size());
+            emit EventBus::instance()->refresh(accountId, true);
+            QTRY_COMPARE(m_server->requests(tablePath).size(), before + 1);
+            QTRY_COMPARE(model->rowCount(), 50);
+        }
+        // Each refresh asks again for the rows shown, in place of the ones held.
+        QCOMPARE(lastRequest().item(QStringLiteral("start")), QStringLiteral("0"));
+        QCOMPARE(lastRequest().item(QStringLiteral("count")), QStringLiteral("50"));
+        QTRY_COMPARE(objIds(model), ids);
+        // Another account's refresh asks for nothing.
+        const int requests = int(m_server->requests(tablePath).size());
+        emit EventBus::instance()->refresh(accountId + 1, true);
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests(tablePath).size(), requests);
+    }
+
+    void openedSensorIsSelectedOnceListed()
+    {
+        const int sensorId = listedIdAt(7);
+        AlarmsView view(m_account, EventBus::instance(), new AlarmNavigationParameters(std::nullopt, -1, sensorId));
+        QTRY_COMPARE(selectedRows(listView(view)), QList<int>({ 7 }));
+        // Named again while listed: selected at once, without asking the server.
+        const int requests = int(m_server->requests(tablePath).size());
+        const int other = listView(view)->model()->index(3, 0).data(ObjectRoles::ObjIdRole).toInt();
+        std::unique_ptr<AlarmNavigationParameters> again(new AlarmNavigationParameters(std::nullopt, -1, other));
+        view.navigate(again.get());
+        QCOMPARE(selectedRows(listView(view)), QList<int>({ 3 }));
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        // A sensor that is not listed selects nothing.
+        std::unique_ptr<AlarmNavigationParameters> absent(new AlarmNavigationParameters(std::nullopt, -1, 999999));
+        view.navigate(absent.get());
+        QVERIFY(selectedRows(listView(view)).isEmpty());
+    }
+
+    void backNavigationRestoresTheViewAndItsRow()
+    {
+        Navigator::registerViewFactory(Navigator::Alarms,
+            [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
+                return new AlarmsView(account, bus, parameters, parent);
+            });
+        ViewTestSupport::registerOtherView(Navigator::Logs);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        Navigator navigator(accountId, EventBus::instance(), layout, &window);
+        navigator.navigateTo(Navigator::Alarms, nullptr);
+        auto *alarms = qobject_cast<AlarmsView *>(navigator.currentView());
+        QVERIFY(alarms);
+        QTRY_VERIFY(sensorRows(listView(*alarms)->model()) > 5);
+        // The user narrows the states and picks a row; the navigator records both.
+        QAbstractItemModel *model = listView(*alarms)->model();
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        box(*alarms, QStringLiteral("unusualsCheckBox"))->click();
+        QTRY_COMPARE(statusFilter(lastRequest()), QSet<int>({ 5, 13, 4 }));
+        // The rows of the old filter are gone before those of the new one are picked from.
+        QTRY_VERIFY(removed.size() + reset.size() > 0);
+        QTRY_VERIFY(sensorRows(model) > 5 && onlyStatuses(model, { 5, 13, 4 }));
+        listView(*alarms)->selectionModel()->select(
+            listView(*alarms)->model()->index(4, 0), QItemSelectionModel::ClearAndSelect);
+        emit alarms->internalNavigation(Navigator::Alarms);
+
+        navigator.navigateTo(Navigator::Logs, nullptr);
+        QVERIFY(dynamic_cast<ViewTestSupport::OtherView *>(navigator.currentView()));
+        navigator.goBack();
+        alarms = qobject_cast<AlarmsView *>(navigator.currentView());
+        QVERIFY(alarms);
+        QVERIFY(!box(*alarms, QStringLiteral("unusualsCheckBox"))->isChecked());
+        QTRY_COMPARE(selectedRows(listView(*alarms)), QList<int>({ 4 }));
+        QCOMPARE(statusFilter(lastRequest()), QSet<int>({ 5, 13, 4 }));
+        Navigator::unregisterViewFactory(Navigator::Alarms);
+        Navigator::unregisterViewFactory(Navigator::Logs);
+    }
+
+    void settingsComeBack()
+    {
+        {
+            AlarmsView view(m_account, EventBus::instance(), nullptr);
+            QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+            box(view, QStringLiteral("warningCheckBox"))->click();
+            view.findChild<QToolButton *>(QStringLiteral("sortButton"))->menu()->actions().at(1)->trigger();
+            view.findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
+            view.saveSettings();
+        }
+        m_server->clearRequests();
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QVERIFY(!tableView(view)->isHidden());
+        QVERIFY(!box(view, QStringLiteral("warningCheckBox"))->isChecked());
+        QVERIFY(box(view, QStringLiteral("errorCheckBox"))->isChecked());
+        QVERIFY(box(view, QStringLiteral("partialDownCheckBox"))->isChecked());
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QCOMPARE(statusFilter(lastRequest()), QSet<int>({ 5, 13, 10 }));
+        // Back in the list, the saved sort item applies.
+        view.findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
+        QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("name"));
+    }
+
+    void closingDoesNotWaitForABusyWorker()
+    {
+        auto *view = new AlarmsView(m_account, EventBus::instance(), nullptr);
+        QTRY_VERIFY(sensorRows(listView(*view)->model()) > 0);
+        QPointer<QThread> worker = view->findChild<QThread *>(QStringLiteral("alarmsView"));
+        QVERIFY(worker);
+        // Something on the worker that does not return while the view closes.
+        QSemaphore entered;
+        QSemaphore release;
+        auto *blocker = new QObject;
+        blocker->moveToThread(worker);
+        QMetaObject::invokeMethod(blocker, [&entered, &release, blocker] {
+            entered.release();
+            release.acquire();
+            blocker->deleteLater();
+        });
+        entered.acquire();
+        delete view;
+        QVERIFY(worker);
+        QVERIFY(worker->isRunning());
+        release.release();
+        // Let go, the thread ends and removes itself.
+        QTRY_VERIFY(!worker);
+    }
+
+    void closingStopsAnIdleWorker()
+    {
+        auto *view = new AlarmsView(m_account, EventBus::instance(), nullptr);
+        QTRY_VERIFY(sensorRows(listView(*view)->model()) > 0);
+        QPointer<QThread> worker = view->findChild<QThread *>(QStringLiteral("alarmsView"));
+        QVERIFY(worker);
+        delete view;
+        QVERIFY(!worker);
+    }
+
+    void cleanupTestCase() { m_server.reset(); }
+
+private:
+    VraxSim::HttpRequest lastRequest() const
+    {
+        const QList<VraxSim::HttpRequest> requests = m_server->requests(tablePath);
+        return requests.isEmpty() ? VraxSim::HttpRequest() : requests.constLast();
+    }
+
+    static QSet<int> statusFilter(const VraxSim::HttpRequest &request)
+    {
+        QSet<int> statuses;
+        for (const QString &value : request.allItems(QStringLiteral("filter_status")))
+            statuses.insert(value.toInt());
+        return statuses;
+    }
+
+    static QList<int> objIds(QAbstractItemModel *model)
+    {
+        QList<int> ids;
+        for (int row = 0; row < model->rowCount(); ++row)
+            ids.append(model->index(row, 0).data(ObjectRoles::ObjIdRole).toInt());
+        return ids;
+    }
+
+    // The object id of a row of the default list.
+    int listedIdAt(int row)
+    {
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QAbstractItemModel *model = listView(view)->model();
+        if (!QTest::qWaitFor([model, row] { return sensorRows(model) > row; }))
+            return -1;
+        return model->index(row, 0).data(ObjectRoles::ObjIdRole).toInt();
+    }
+
+    std::unique_ptr<SimulatedServer> m_server;
+    Account *m_account = nullptr;
+};
+
+VRAX_TEST_MAIN(TestAlarmsView)
+#include "tst_alarmsview.moc"
