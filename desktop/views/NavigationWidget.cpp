@@ -49,6 +49,9 @@ void NavigationWidget::setupForm()
     resize(78, 567);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     setFrameShape(QFrame::NoFrame);
+    // The full column of large buttons would hold every server window at least that tall; a short window shows the
+    // compact layout instead, and what does not fit is cut at the bottom.
+    setMinimumHeight(1);
     m_verticalLayout = new QVBoxLayout(this);
     m_verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     m_verticalLayout->setSpacing(0);
