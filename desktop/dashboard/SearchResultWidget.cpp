@@ -7,6 +7,7 @@
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/LibrariesNavigationParameters.h"
 #include "desktop/views/MapsNavigationParameters.h"
+#include "desktop/views/NavigationResources.h"
 #include "desktop/widgets/StatusPresentation.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ SearchResultWidget::SearchResultWidget(QWidget *parent)
     : QTreeWidget(parent)
     , m_sectionFont(QApplication::font())
 {
+    initNavigationResources();
     setObjectName(QStringLiteral("SearchResults"));
     setWindowFlags(Qt::Popup);
     setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #include "NavigationWidget.h"
 
+#include "desktop/views/NavigationResources.h"
 #include "desktop/views/ToolButtonProxyStyle.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
 #include "shared/VraxDesktopApplication.h"
@@ -26,6 +27,7 @@ QString navigationIcon(const char *name)
 NavigationWidget::NavigationWidget(QWidget *parent)
     : QFrame(parent)
 {
+    initNavigationResources();
     setupForm();
     clearSelection();
     m_compactLayout = false;

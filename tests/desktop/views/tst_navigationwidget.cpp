@@ -65,6 +65,9 @@ private slots:
             QVERIFY2(child(pane, name)->isEnabled(), name);
         for (const char *name : { "sensorsButton", "reportsButton", "toolsButton" })
             QVERIFY2(!child(pane, name)->isEnabled(), name);
+        for (const char *name : { "devicesButton", "librariesButton", "sensorsButton", "alarmsButton", "mapsButton",
+                 "reportsButton", "logsButton", "ticketsButton", "toolsButton" })
+            QVERIFY2(!child(pane, name)->icon().availableSizes().isEmpty(), name);
     }
 
     void clicksAnnounceTheirDestination_data()
