@@ -2,8 +2,10 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/StatusBar.h"
 #include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 
@@ -177,8 +179,18 @@ private slots:
         QVERIFY(navigations.isEmpty());
     }
 
+    void statusBarSearchOpensThePopupBelowTheFieldAndAClickedHitClosesIt_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
     void statusBarSearchOpensThePopupBelowTheFieldAndAClickedHitClosesIt()
     {
+        QFETCH(bool, dark);
+        VraxDesktopApplication::instance()->setDarkModeActive(dark);
+        applyApplicationStyleSheet(VraxDesktopApplication::instance(), dark);
         StatusBar bar;
         bar.setAccount(m_account);
         bar.resize(700, bar.sizeHint().height());
@@ -192,6 +204,10 @@ private slots:
         // Placed at the field's bottom-left corner; the popup's own frame may shift what the window system reports.
         QVERIFY((popup->pos() - edit->mapToGlobal(QPoint(0, edit->height()))).manhattanLength() <= 4);
         QTRY_VERIFY(!topLevelTexts(*popup).contains(QStringLiteral("Loading...")));
+        keepPicture(popup->grab().toImage(),
+            dark ? QStringLiteral("search-results-dark") : QStringLiteral("search-results-light"));
+        VraxDesktopApplication::instance()->setDarkModeActive(false);
+        applyApplicationStyleSheet(VraxDesktopApplication::instance(), false);
         QTreeWidgetItem *row = firstResultRow(*popup, 0);
         const QPoint hit = popup->visualItemRect(row).center();
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, hit);
