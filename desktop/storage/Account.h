@@ -38,6 +38,7 @@ class Account : public QObject
     Q_PROPERTY(bool isValid READ isValid)
     Q_PROPERTY(AccountType type READ type WRITE setType)
     Q_PROPERTY(Vrax::EditionType editionType READ editionType WRITE setEditionType)
+    Q_PROPERTY(bool apiV2Available READ apiV2Available)
 
 public:
     enum class AccountType { Traditional = 0, Auth0 = 5, SingleSignOn = 6 };

@@ -57,7 +57,7 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
             addUnavailable(m_extrasMenu, text);
         addWindowEntry(m_extrasMenu, tr("Test QML Components"), &WindowManager::openTestQmlComponents);
         addWindowEntry(m_extrasMenu, tr("Display Example Wizard"), &WindowManager::openExampleWizard);
-        addUnavailable(m_extrasMenu, QStringLiteral("Display Account Debug"));
+        addWindowEntry(m_extrasMenu, QStringLiteral("Display Account Debug"), &WindowManager::openAccountDebug);
     }
     m_probeTransfer = new QAction(tr("Probe Transfer"), this);
     m_configViewer = new QAction(tr("Configuration Viewer"), this);

@@ -26,6 +26,11 @@ void Navigator::unregisterViewFactory(Destination destination)
     viewFactories().remove(destination);
 }
 
+bool Navigator::hasViewFactory(Destination destination)
+{
+    return viewFactories().contains(destination);
+}
+
 Navigator::Navigator(int accountSqlId, EventBus *eventBus, QLayout *contentLayout, QObject *parent)
     : QObject(parent)
     , m_accountSqlId(accountSqlId)

@@ -45,6 +45,8 @@ public:
     // The main views register how they are built; a destination without a factory shows no view.
     static void registerViewFactory(Destination destination, const ViewFactory &factory);
     static void unregisterViewFactory(Destination destination);
+    // Whether the destination has a view to show; what is not built yet is offered nowhere.
+    static bool hasViewFactory(Destination destination);
 
     static constexpr int maximumBackStackSize = 30;
 

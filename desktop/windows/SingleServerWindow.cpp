@@ -8,6 +8,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/CertificateTrustDialog.h"
 #include "desktop/storage/TrustManager.h"
+#include "desktop/views/NavigationWidget.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/windows/MenuHelper.h"
@@ -101,6 +102,11 @@ void SingleServerWindow::setupForm()
     m_centralWidget->setCurrentIndex(0);
     setCentralWidget(m_centralWidget);
 
+    m_navigationWidget = new NavigationWidget(this);
+    m_navigationWidget->setObjectName(QStringLiteral("navigationWidget"));
+    m_navigationWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_navigationDock = addDock(QStringLiteral("dockWidget"), m_navigationWidget, Qt::LeftDockWidgetArea);
+
     m_statusBar = new StatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     m_statusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -153,6 +159,10 @@ void SingleServerWindow::connectAccount(Account *account)
     connect(m_navigator, &Navigator::viewCreated, this, &SingleServerWindow::viewCreated);
     m_statusBar->setAccount(account);
     m_statusBar->setNavigator(m_navigator);
+    connect(m_navigationWidget, &NavigationWidget::navigationChanged, this,
+        [this](Navigator::Destination destination) { m_navigator->navigateTo(destination, nullptr); });
+    if (account->readOnly() || account->readOnlyAcknowledge())
+        m_navigationWidget->hideDestination(Navigator::Tickets);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &SingleServerWindow::aboutToQuit);
     connect(m_errorWidget, &SingleServerErrorWidget::retryLastRequest, this, &SingleServerWindow::retryLastRequest);
 }
@@ -240,8 +250,8 @@ QMenu *SingleServerWindow::createPopupMenu()
 
 void SingleServerWindow::viewCreated(Navigator::Destination destination, NavigatableWidget *view)
 {
-    Q_UNUSED(destination)
     m_statusBar->setViewName(view->title(true));
+    m_navigationWidget->setDestination(destination);
 }
 
 void SingleServerWindow::statusUpdated()
@@ -267,6 +277,10 @@ void SingleServerWindow::statusUpdated()
         showAppMessage(Vrax::ServerUpdateAvailable);
     else
         hideAppMessage(Vrax::ServerUpdateAvailable);
+    if (account->readOnly() || account->readOnlyAcknowledge() || !account->isTicketUser())
+        m_navigationWidget->hideDestination(Navigator::Tickets);
+    else
+        m_navigationWidget->showDestination(Navigator::Tickets);
 }
 
 void SingleServerWindow::showAppMessage(int kind)
@@ -369,6 +383,8 @@ bool SingleServerWindow::showsErrorPage() const
 
 void SingleServerWindow::showErrorPage(bool show)
 {
+    m_navigationDock->setVisible(!show);
+    m_navigationWidget->setVisible(!show);
     m_statusDock->setVisible(!show);
     m_statusBar->setVisible(!show);
     m_statusBar->setServerContentVisible(!show);
@@ -386,14 +402,15 @@ void SingleServerWindow::retryLastRequest()
     m_statusBar->show();
     m_statusBar->setServerContentVisible(true);
     m_statusDock->show();
+    m_navigationWidget->show();
+    m_navigationDock->show();
     m_centralWidget->setCurrentIndex(0);
     VraxDesktopApplication::instance()->refreshAccount(m_accountSqlId);
 }
 
 void SingleServerWindow::ticketCountUpdated(int ticketCount)
 {
-    // The count is shown by the navigation pane's tickets button.
-    Q_UNUSED(ticketCount)
+    m_navigationWidget->setTicketCount(ticketCount);
 }
 
 void SingleServerWindow::backgroundTasksVraxUpdated()

@@ -13,6 +13,7 @@ class Clipboard;
 class EventBus;
 class MenuHelper;
 class NavigatableWidget;
+class NavigationWidget;
 class QDockWidget;
 class QStackedWidget;
 class QVBoxLayout;
@@ -39,6 +40,7 @@ public:
 
     Navigator *navigator() const { return m_navigator; }
     StatusBar *statusBar() const { return m_statusBar; }
+    NavigationWidget *navigationWidget() const { return m_navigationWidget; }
     SingleServerErrorWidget *errorWidget() const { return m_errorWidget; }
     AppMessageContainerWidget *messageContainer() const { return m_messageContainer; }
     bool showsErrorPage() const;
@@ -81,6 +83,8 @@ private:
     QStackedWidget *m_centralWidget = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
     SingleServerErrorWidget *m_errorWidget = nullptr;
+    QDockWidget *m_navigationDock = nullptr;
+    NavigationWidget *m_navigationWidget = nullptr;
     QDockWidget *m_statusDock = nullptr;
     StatusBar *m_statusBar = nullptr;
     AppMessageContainerWidget *m_messageContainer = nullptr;

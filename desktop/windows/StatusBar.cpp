@@ -2,6 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dashboard/SearchResultWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/SpinnerToolButton.h"
@@ -18,6 +19,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyleOption>
@@ -89,6 +91,13 @@ StatusBar::StatusBar(QWidget *parent)
         connect(counter, &StatusWidget::clicked, this, &StatusBar::statusClicked);
     }
 
+    m_searchResults = std::make_unique<SearchResultWidget>();
+    m_searchResults->installEventFilter(this);
+    // A section header only opens or closes its rows; a chosen object ends the search.
+    connect(m_searchResults.get(), &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) {
+        if (item->childCount() == 0)
+            m_searchResults->hide();
+    });
     m_searchEdit->installEventFilter(this);
     m_suggestions = new SuggestionWidget(m_searchEdit, this);
     m_suggestions->installEventFilter(this);
@@ -251,6 +260,7 @@ void StatusBar::showTimeoutMessage()
 void StatusBar::setNavigator(Navigator *navigator)
 {
     m_navigator = navigator;
+    m_searchResults->setNavigator(navigator);
     connect(m_backButton, &QToolButton::clicked, navigator, &Navigator::goBack);
     connect(navigator, &Navigator::backstackEmpty, m_backButton, [this] { m_backButton->setEnabled(false); });
     connect(navigator, &Navigator::backstackNoLongerEmpty, m_backButton, [this] { m_backButton->setEnabled(true); });
@@ -355,8 +365,10 @@ void StatusBar::setSearchVisible(bool visible)
 {
     m_searchEdit->setVisible(visible);
     m_searchButton->setVisible(visible);
-    if (!visible)
+    if (!visible) {
         m_suggestions->hide();
+        m_searchResults->hide();
+    }
 }
 
 void StatusBar::activateSearchField()
@@ -371,6 +383,10 @@ void StatusBar::startSearch()
         return;
     VraxDesktopDatabase database;
     database.saveSearchTerm(text);
+    Account *account = CentralInformationManager::instance()->account(m_accountId);
+    if (!account)
+        return;
+    m_searchResults->search(account, text, m_searchEdit->mapToGlobal(QPoint(0, m_searchEdit->height())), width());
 }
 
 void StatusBar::searchCompleted()
@@ -391,8 +407,13 @@ bool StatusBar::eventFilter(QObject *watched, QEvent *event)
         m_suggestions->updateSuggestions(SuggestionWidget::LastTerms);
         return true;
     }
+    // Hiding the list on a press inside it would swallow the release that makes the click choosing a row.
+    if (watched == m_searchResults.get()
+        && m_searchResults->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+        return QWidget::eventFilter(watched, event);
     // A popup receives the presses made outside it as well, so any click elsewhere closes it here.
     m_suggestions->hide();
+    m_searchResults->hide();
     m_searchEdit->setFocus();
     return QWidget::eventFilter(watched, event);
 }

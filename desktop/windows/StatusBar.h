@@ -7,12 +7,14 @@
 #include <QList>
 #include <QSet>
 #include <QWidget>
+#include <memory>
 
 class Account;
 class ClickableLabel;
 class EventBus;
 class Navigator;
 class QLabel;
+class SearchResultWidget;
 class QLineEdit;
 class QToolButton;
 class SpinnerToolButton;
@@ -82,6 +84,8 @@ private:
     QLineEdit *m_searchEdit = nullptr;
     QToolButton *m_searchButton = nullptr;
     SuggestionWidget *m_suggestions = nullptr;
+    // A top-level popup: owned here, since it has no parent.
+    std::unique_ptr<SearchResultWidget> m_searchResults;
     QToolButton *m_timeoutWarning = nullptr;
     QToolButton *m_backgroundTasks = nullptr;
     SpinnerToolButton *m_refreshButton = nullptr;

@@ -70,8 +70,8 @@ WindowManager::WindowManager()
 
 WindowManager::~WindowManager()
 {
-    for (QPointer<QQuickView> *view :
-        { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView, &m_testSsoView })
+    for (QPointer<QQuickView> *view : { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView,
+             &m_testSsoView, &m_accountDebugView, &m_testApiV2View })
         delete view->data();
     qDeleteAll(m_serverWindows);
     m_serverWindows.clear();
@@ -382,7 +382,8 @@ void WindowManager::quitAll(int code)
         window->deleteLater();
     }
     m_serverWindows.clear();
-    for (QPointer<QQuickView> *view : { &m_exampleWizardView, &m_testQmlComponentsView, &m_testSsoView }) {
+    for (QPointer<QQuickView> *view :
+        { &m_exampleWizardView, &m_testQmlComponentsView, &m_testSsoView, &m_accountDebugView }) {
         if (*view)
             (*view)->close();
     }
@@ -406,6 +407,12 @@ QQuickView *WindowManager::showQmlWindow(
     view->rootContext()->setContextProperty(
         QStringLiteral("vraxDarkTheme"), VraxDesktopApplication::instance()->darkModeActive());
     view->rootContext()->setContextProperty(QStringLiteral("vraxManualUrl"), ProductLinks::desktopManual());
+    if (window.withAccounts) {
+        QVariantList accounts;
+        for (Account *account : CentralInformationManager::instance()->accounts())
+            accounts << QVariant::fromValue(static_cast<QObject *>(account));
+        view->rootContext()->setContextProperty(QStringLiteral("vraxAccounts"), accounts);
+    }
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(window.size);
     if (window.minimum.isValid())
@@ -533,6 +540,31 @@ void WindowManager::openTestSso()
 void WindowManager::testSSODialogExited()
 {
     closeQmlWindow(m_testSsoView);
+}
+
+void WindowManager::openAccountDebug()
+{
+    const QmlWindow window { "qrc:/imports/components/TestAccountDialog.qml", QSize(1600, 800), QSize(), QSize(),
+        tr("Account Debug"), {}, false, Qt::NonModal, true };
+    if (checkSsoAccess())
+        showQmlWindow(m_accountDebugView, window, &WindowManager::accountDebugDialogExited);
+}
+
+void WindowManager::accountDebugDialogExited()
+{
+    closeQmlWindow(m_accountDebugView);
+}
+
+void WindowManager::openTestApiV2()
+{
+    static const QmlWindow window { "qrc:/imports/components/TestAPIv2Window.qml", QSize(1200, 1000), QSize(1200, 1000),
+        QSize(), QStringLiteral("API v2"), {}, false, Qt::NonModal, true };
+    showQmlWindow(m_testApiV2View, window, &WindowManager::testAPIv2DialogExited);
+}
+
+void WindowManager::testAPIv2DialogExited()
+{
+    closeQmlWindow(m_testApiV2View);
 }
 
 QString WindowManager::objectWindowKey(int sqlId, int objectId, int graphIndex)

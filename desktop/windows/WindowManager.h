@@ -64,6 +64,10 @@ public:
     void openExampleWizard();
     void openTestQmlComponents();
     void openTestSso();
+    // What the client holds about each account; opened from the developer entries of the menu.
+    void openAccountDebug();
+    // Which servers answer on the second API; no menu entry leads here, and quitting leaves it open.
+    void openTestApiV2();
 
     static QString objectWindowKey(int sqlId, int objectId, int graphIndex);
     // Where a new graph window goes: offset from the active window by the number of visible windows, kept inside
@@ -89,6 +93,8 @@ private slots:
     void onCloseSSODialog();
     void onSSODialogClosing();
     void testSSODialogExited();
+    void accountDebugDialogExited();
+    void testAPIv2DialogExited();
 
 private:
     struct QmlWindow
@@ -102,6 +108,8 @@ private:
         // The flags replace the view's own instead of being added to them.
         bool replaceFlags;
         Qt::WindowModality modality;
+        // The registered accounts as the context property "vraxAccounts", for the developer windows.
+        bool withAccounts = false;
     };
 
     // Refused while single sign-on is enforced and not active; the status dialog then opens, after every window
@@ -129,5 +137,7 @@ private:
     QPointer<QQuickView> m_testQmlComponentsView;
     QPointer<QQuickView> m_ssoStatusView;
     QPointer<QQuickView> m_testSsoView;
+    QPointer<QQuickView> m_accountDebugView;
+    QPointer<QQuickView> m_testApiV2View;
     QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;
 };

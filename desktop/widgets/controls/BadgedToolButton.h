@@ -21,6 +21,7 @@ public:
     void setBadgePosition(int position);
     void setBadgeShape(int shape);
 
+    QString badgeText() const { return m_text; }
     QRect badgeRect() const { return m_badgeRect; }
     QRect ringRect() const { return m_ringRect; }
     QRect textRect() const { return m_textRect; }

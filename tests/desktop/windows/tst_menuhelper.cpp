@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(extras,
             (QStringList { "Check for Update [disabled]", QString(), "Crash Application [disabled]",
                 "Test UI Components [disabled]", "Test QML Components", "Display Example Wizard",
-                "Display Account Debug [disabled]", "Probe Transfer [disabled]", "Template Transfer [disabled]",
+                "Display Account Debug", "Probe Transfer [disabled]", "Template Transfer [disabled]",
                 "Configuration Viewer [disabled]" }));
     }
 

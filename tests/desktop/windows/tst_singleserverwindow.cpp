@@ -6,8 +6,10 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/NavigationWidget.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/widgets/StatusWidget.h"
+#include "desktop/widgets/controls/BadgedToolButton.h"
 #include "desktop/windows/NavigatableWidget.h"
 #include "desktop/windows/SingleServerErrorWidget.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -16,9 +18,12 @@
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServer.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -80,6 +85,8 @@ private slots:
         settings.remove(QStringLiteral("restoreLastView"));
         m_server.clearFaults();
         m_account->setValidity(true, VraxError::None);
+        m_account->setReadOnly(false);
+        m_account->setReadOnlyAcknowledge(false);
     }
 
     // The first test: the account's device sync starts with this window, and no other test announced counts yet.
@@ -162,6 +169,76 @@ private slots:
         QCOMPARE(parameters->secondarySelection(), 3);
     }
 
+    void navigationPaneOffersBuiltViewsAndFollowsTheNavigator()
+    {
+        SingleServerWindow window(accountId, Navigator::None, nullptr);
+        window.show();
+        NavigationWidget *pane = window.navigationWidget();
+        QVERIFY(pane->isVisible());
+        // Only the views this test registered exist.
+        for (auto destination : { Navigator::Devices, Navigator::Sensors, Navigator::Alarms, Navigator::Tools })
+            QVERIFY(pane->button(destination)->isEnabled());
+        for (auto destination : { Navigator::FavoriteDevices, Navigator::Libraries, Navigator::Maps, Navigator::Logs })
+            QVERIFY(!pane->button(destination)->isEnabled());
+        QVERIFY(pane->findChild<QToolButton *>(QStringLiteral("allDevicesButton"))->isChecked());
+
+        pane->button(Navigator::Alarms)->click();
+        QCOMPARE(shownView(window)->shownAs, Navigator::Alarms);
+        QVERIFY(!shownView(window)->parameters);
+        // A navigation from elsewhere (a status counter, the window manager) moves the mark too.
+        window.navigateTo(Navigator::Sensors, nullptr);
+        QVERIFY(pane->button(Navigator::Sensors)->isChecked());
+        QVERIFY(!pane->button(Navigator::Alarms)->isChecked());
+        window.navigator()->goBack();
+        QCOMPARE(shownView(window)->shownAs, Navigator::Alarms);
+        QVERIFY(pane->button(Navigator::Alarms)->isChecked());
+    }
+
+    void ticketsFollowTheAccountsRights_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("readOnlyAcknowledge");
+        QTest::addColumn<QByteArray>("ticketUser");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("ticket user") << false << false << QByteArray("true") << true;
+        QTest::newRow("no ticket user") << false << false << QByteArray("false") << false;
+        QTest::newRow("read-only") << true << false << QByteArray("true") << false;
+        QTest::newRow("read-only with acknowledge") << false << true << QByteArray("true") << false;
+    }
+
+    void ticketsFollowTheAccountsRights()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, readOnlyAcknowledge);
+        QFETCH(QByteArray, ticketUser);
+        QFETCH(bool, shown);
+        m_account->setReadOnly(readOnly);
+        m_account->setReadOnlyAcknowledge(readOnlyAcknowledge);
+        SingleServerWindow window(accountId, Navigator::None, nullptr);
+        QToolButton *tickets = window.navigationWidget()->button(Navigator::Tickets);
+        // Read-only accounts lose the destination at once, before any status arrives.
+        QCOMPARE(tickets->isHidden(), readOnly || readOnlyAcknowledge);
+        // The status carries the rights again; it is what later changes them.
+        const QJsonObject status { { QStringLiteral("UpSens"), QStringLiteral("1") },
+            { QStringLiteral("ReadOnlyUser"), readOnly ? QStringLiteral("true") : QStringLiteral("false") },
+            { QStringLiteral("ReadOnlyAllowAcknowledge"),
+                readOnlyAcknowledge ? QStringLiteral("true") : QStringLiteral("false") },
+            { QStringLiteral("TicketUser"), QString::fromLatin1(ticketUser) } };
+        m_account->applyStatus(Status(QJsonDocument(status).toJson()), false);
+        QCOMPARE(!tickets->isHidden(), shown);
+    }
+
+    void ticketCountReachesTheBadge()
+    {
+        SingleServerWindow window(accountId, Navigator::None, nullptr);
+        BadgedToolButton *tickets = window.navigationWidget()->ticketsButton();
+        m_account->setTicketCount(7);
+        QTRY_VERIFY(tickets->isBadgeVisible());
+        QCOMPARE(tickets->badgeText(), QStringLiteral("7"));
+        m_account->setTicketCount(0);
+        QTRY_VERIFY(!tickets->isBadgeVisible());
+    }
+
     void cleanupTestCase()
     {
         SyncRegistry::shutdown();
@@ -177,6 +254,7 @@ private slots:
         QTRY_VERIFY(window.showsErrorPage());
         QCOMPARE(m_account->errorCode(), VraxError::InvalidPassword);
         QVERIFY(window.statusBar()->isHidden());
+        QVERIFY(window.navigationWidget()->isHidden());
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("errorTitle"))->text(),
             QStringLiteral("The login with the account Main has failed."));
 
@@ -184,6 +262,7 @@ private slots:
         requestStatus();
         QTRY_VERIFY(!window.showsErrorPage());
         QVERIFY(window.statusBar()->isVisible());
+        QVERIFY(window.navigationWidget()->isVisible());
     }
 
     void accountFailingAtOpeningOpensOnTheErrorPage()

@@ -38,7 +38,8 @@ private slots:
         m_account = new Account;
         m_account->setSqlId(accountId);
         m_account->setName(QStringLiteral("Main"));
-        m_account->setServer(QStringLiteral("https://vrax.example:8443"));
+        // Nothing listens there: searches of the bar fail at once and never leave the machine.
+        m_account->setServer(QStringLiteral("https://127.0.0.1:9"));
         CentralInformationManager::instance()->addOrUpdateAccount(m_account);
         m_urls.handle(QStringLiteral("http"));
         m_urls.handle(QStringLiteral("https"));
@@ -152,7 +153,7 @@ private slots:
         QCOMPARE(label->text(), QStringLiteral("A Vrax server update is available"));
         QVERIFY(label->isVisible());
         QMetaObject::invokeMethod(m_bar.get(), "additionalMessageClicked");
-        QCOMPARE(m_urls.urls, QList<QUrl> { QUrl(QStringLiteral("https://vrax.example:8443/autoupdate.htm")) });
+        QCOMPARE(m_urls.urls, QList<QUrl> { QUrl(QStringLiteral("https://127.0.0.1:9/autoupdate.htm")) });
         m_bar->setServerUpdateAvailable(false);
         QVERIFY(label->isHidden());
     }

@@ -305,6 +305,10 @@ private slots:
                                     << "QML Component test" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
         QTest::newRow("sso") << "sso"
                              << "Test SSO" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
+        QTest::newRow("account debug") << "account"
+                                       << "Account Debug" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
+        QTest::newRow("second API") << "apiv2"
+                                    << "API v2" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
     }
 
     void developerWindowsOpenOnceAndCloseOnQuit()
@@ -314,7 +318,8 @@ private slots:
         QFETCH(QSize, maximum);
         QFETCH(Qt::WindowModality, modality);
         const QHash<QString, void (WindowManager::*)()> openers { { "wizard", &WindowManager::openExampleWizard },
-            { "components", &WindowManager::openTestQmlComponents }, { "sso", &WindowManager::openTestSso } };
+            { "components", &WindowManager::openTestQmlComponents }, { "sso", &WindowManager::openTestSso },
+            { "account", &WindowManager::openAccountDebug }, { "apiv2", &WindowManager::openTestApiV2 } };
         (m_manager.get()->*openers.value(name))();
         QQuickView *view = onlyQmlWindow();
         QVERIFY(view);
@@ -337,6 +342,30 @@ private slots:
         QVERIFY(!watched);
         (m_manager.get()->*openers.value(name))();
         QVERIFY(onlyQmlWindow());
+    }
+
+    void accountWindowsListTheAccountsAndOnlyTheSecondApiOutlivesQuit()
+    {
+        m_manager->openAccountDebug();
+        QPointer<QQuickView> accounts = onlyQmlWindow();
+        QVERIFY(accounts);
+        const int registered = int(CentralInformationManager::instance()->accounts().size());
+        QVERIFY(registered > 0);
+        const auto *list = accounts->rootObject()->findChild<QObject *>(QStringLiteral("accountList"));
+        QCOMPARE(list->property("count").toInt(), registered);
+        m_manager->openTestApiV2();
+        const QList<QQuickView *> views = qmlWindows();
+        QCOMPARE(views.size(), 2);
+        QPointer<QQuickView> secondApi = views.first() == accounts ? views.last() : views.first();
+        QCOMPARE(secondApi->rootObject()->findChild<QObject *>(QStringLiteral("serverList"))->property("count").toInt(),
+            registered);
+
+        m_manager->quitAll(0);
+        processDeletions();
+        QVERIFY(!accounts);
+        QVERIFY(secondApi);
+        QVERIFY(secondApi->isVisible());
+        delete secondApi.data();
     }
 
     void closingTheWindowForgetsIt()
@@ -424,7 +453,9 @@ private slots:
         const QList<std::pair<QString, void (WindowManager::*)()>> openers { { QStringLiteral("example-wizard-"),
                                                                                  &WindowManager::openExampleWizard },
             { QStringLiteral("qml-components-"), &WindowManager::openTestQmlComponents },
-            { QStringLiteral("test-sso-"), &WindowManager::openTestSso } };
+            { QStringLiteral("test-sso-"), &WindowManager::openTestSso },
+            { QStringLiteral("account-debug-"), &WindowManager::openAccountDebug },
+            { QStringLiteral("api-v2-"), &WindowManager::openTestApiV2 } };
         for (const auto &[name, open] : openers) {
             (m_manager.get()->*open)();
             QQuickView *view = onlyQmlWindow();

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+
+// Developer window: which registered servers answer on the second API, read afresh every two seconds.
+Pane {
+    id: root
+
+    Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
+
+    Timer {
+        interval: 2000
+        running: true
+        repeat: true
+        onTriggered: {
+            serverList.model = []
+            serverList.model = vraxAccounts
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        Label {
+            text: "API v2"
+            font.pixelSize: 22
+        }
+
+        ListView {
+            id: serverList
+            objectName: "serverList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 6
+            model: vraxAccounts
+            delegate: RowLayout {
+                required property var modelData
+                spacing: 24
+                Label {
+                    text: parent.modelData.displayName
+                    font.bold: true
+                    Layout.preferredWidth: 260
+                }
+                Label {
+                    text: parent.modelData.server
+                    Layout.preferredWidth: 360
+                }
+                Label {
+                    text: parent.modelData.version
+                    Layout.preferredWidth: 160
+                }
+                Label {
+                    text: parent.modelData.apiV2Available ? qsTr("second API available") : qsTr("first API only")
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import QtQuick.Layouts
+
+// Developer window: what the client holds about each registered account, read afresh every two seconds. Only
+// what the account offers as properties is shown, so no credential ever reaches this window.
+Pane {
+    id: root
+
+    Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
+
+    readonly property var fields: ["sqlId", "name", "server", "username", "version", "serverGuid", "userId",
+        "isValid", "readOnly", "readOnlyAcknowledge", "isAdmin", "editionType", "timeZoneString", "apiV2Available"]
+
+    function reload() {
+        accountList.model = []
+        accountList.model = vraxAccounts
+    }
+
+    Timer {
+        interval: 2000
+        running: true
+        repeat: true
+        onTriggered: root.reload()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 12
+
+        Label {
+            text: qsTr("Account Debug")
+            font.pixelSize: 22
+        }
+
+        Label {
+            objectName: "accountCount"
+            text: qsTr("%n account(s)", "", vraxAccounts.length)
+        }
+
+        ListView {
+            id: accountList
+            objectName: "accountList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 16
+            model: vraxAccounts
+            delegate: ColumnLayout {
+                id: entry
+                required property var modelData
+                spacing: 2
+
+                Label {
+                    text: entry.modelData.displayName
+                    font.pixelSize: 16
+                    font.bold: true
+                }
+
+                Repeater {
+                    model: root.fields
+                    delegate: RowLayout {
+                        required property string modelData
+                        spacing: 24
+                        Label {
+                            text: parent.modelData
+                            opacity: 0.7
+                            Layout.preferredWidth: 200
+                        }
+                        Label {
+                            text: String(entry.modelData[parent.modelData])
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,5 @@
+#include "BaseDesktopWindow.h"
+
+BaseDesktopWindow::BaseDesktopWindow(QWidget *parent)
+    : QMainWindow(parent)
+{ }

@@ -1,0 +1,240 @@
+#include "desktop/dashboard/SearchResultWidget.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
+#include "desktop/windows/StatusBar.h"
+#include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(Navigator::Destination)
+
+namespace {
+
+constexpr int accountId = 31;
+
+struct Found
+{
+    int count = 0;
+    int firstId = -1;
+    int firstParentId = -1;
+};
+
+QStringList topLevelTexts(const QTreeWidget &tree)
+{
+    QStringList texts;
+    for (int row = 0; row < tree.topLevelItemCount(); ++row)
+        texts << tree.topLevelItem(row)->text(0);
+    return texts;
+}
+
+QTreeWidgetItem *firstResultRow(const QTreeWidget &tree, int section)
+{
+    return tree.topLevelItem(section)->child(0)->child(0);
+}
+
+} // namespace
+
+class tst_SearchResultWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        LocalDatabaseFixture::useTestKey();
+        LocalDatabaseFixture::removeDatabaseFile();
+        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(m_server.start());
+        m_account = RequestFixture::registeredAccount(m_server, accountId);
+    }
+
+    void sectionTitles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("by id") << 0 << "1 out of 123 Object(s) with ID";
+        QTest::newRow("probes") << 1 << "1 out of 123 Probe(s)";
+        QTest::newRow("devices") << 3 << "1 out of 123 Device(s)";
+        QTest::newRow("sensors") << 4 << "1 out of 123 Sensor(s)";
+        QTest::newRow("tickets") << 12 << "1 out of 123 Ticket(s)";
+        QTest::newRow("unknown kind") << 9 << "1 out of 123 Object(s) with ID";
+    }
+
+    void sectionTitles()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QCOMPARE(SearchResultWidget::sectionTitle(kind, 1, 123), title);
+    }
+
+    void sensorToolTip_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("own group") << "G"
+                                   << "S\n\nProbe P\nGroup G\nDevice D";
+        // The group line goes when the group is the probe itself; the probe line keeps its trailing blank.
+        QTest::newRow("probe as group") << "P"
+                                        << "S\n\nProbe P \nDevice D";
+    }
+
+    void sensorToolTip()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, tip);
+        Sensor sensor;
+        sensor.setName(QStringLiteral("S"));
+        sensor.setProbeName(QStringLiteral("P"));
+        sensor.setGroupName(group);
+        sensor.setDeviceName(QStringLiteral("D"));
+        QCOMPARE(SearchResultWidget::sensorToolTip(sensor), tip);
+    }
+
+    void textSearchListsTheSensorsAndLeadsToTheirDevice()
+    {
+        const Found health = sensorsNamed(QStringLiteral("Probe Health"));
+        QVERIFY(health.count > 0);
+        SearchResultWidget popup;
+        QSignalSpy navigations(&popup, &SearchResultWidget::navigateTo);
+        popup.search(m_account, QStringLiteral("Probe Health"), QPoint(10, 10), 600);
+        QVERIFY(popup.isVisible());
+        QCOMPARE(topLevelTexts(popup), QStringList { QStringLiteral("Loading...") });
+        QTRY_VERIFY(!topLevelTexts(popup).contains(QStringLiteral("Loading...")));
+        const QString title = QStringLiteral("%1 out of %1 Sensor(s)").arg(health.count);
+        QCOMPARE(topLevelTexts(popup), QStringList { title });
+        QCOMPARE(popup.topLevelItem(0)->child(0)->childCount(), health.count);
+        QCOMPARE(popup.topLevelItem(0)->child(0)->text(2), QStringLiteral("Message"));
+        QCOMPARE(popup.height(), 200 + 7 * health.count);
+
+        QTreeWidgetItem *row = firstResultRow(popup, 0);
+        emit popup.itemClicked(row, 0);
+        QCOMPARE(navigations.size(), 1);
+        QCOMPARE(navigations.first().at(0).value<Navigator::Destination>(), Navigator::Devices);
+        NavigationParametersPointer parameters(navigations.first().at(1).value<BaseNavigationParameters *>());
+        auto *devices = dynamic_cast<DevicesNavigationParameters *>(parameters.data());
+        QVERIFY(devices);
+        QCOMPARE(devices->objId(), row->data(1, SearchResultWidget::ObjectIdRole).toInt());
+        QCOMPARE(devices->fallbackObjId(), row->data(2, SearchResultWidget::ObjectIdRole).toInt());
+        QVERIFY(devices->objId() > 0);
+        QVERIFY(devices->fallbackObjId() > 0);
+
+        // Headers and title rows lead nowhere.
+        emit popup.itemClicked(popup.topLevelItem(0), 0);
+        QCOMPARE(navigations.size(), 1);
+    }
+
+    void anIdIsLookedUpBeforeTheText()
+    {
+        const Found health = sensorsNamed(QStringLiteral("Probe Health"));
+        SearchResultWidget popup;
+        popup.search(m_account, QString::number(health.firstId), QPoint(10, 10), 600);
+        QTRY_VERIFY(!topLevelTexts(popup).contains(QStringLiteral("Loading...")));
+        QVERIFY(popup.topLevelItemCount() >= 1);
+        QCOMPARE(popup.topLevelItem(0)->text(0), QStringLiteral("1 out of 1 Object(s) with ID"));
+        QTreeWidgetItem *row = firstResultRow(popup, 0);
+        // An object found by its id is opened in the device tree, with its device as fallback.
+        QCOMPARE(row->data(0, SearchResultWidget::KindRole).toInt(), int(SearchResultWidget::Devices));
+        QCOMPARE(row->data(1, SearchResultWidget::ObjectIdRole).toInt(), health.firstId);
+        QCOMPARE(row->data(2, SearchResultWidget::ObjectIdRole).toInt(), health.firstParentId);
+    }
+
+    void noMatchShowsOneRowUntilTheNextSearch()
+    {
+        SearchResultWidget popup;
+        popup.search(m_account, QStringLiteral("no-such-object-anywhere"), QPoint(10, 10), 600);
+        QTRY_COMPARE(topLevelTexts(popup), QStringList { QStringLiteral("No items found.") });
+        QVERIFY(!popup.rootIsDecorated());
+        popup.search(m_account, QStringLiteral("Probe Health"), QPoint(10, 10), 600);
+        QVERIFY(popup.rootIsDecorated());
+        QTRY_VERIFY(!topLevelTexts(popup).contains(QStringLiteral("Loading...")));
+        QVERIFY(!topLevelTexts(popup).contains(QStringLiteral("No items found.")));
+    }
+
+    void aNewSearchDropsTheRepliesOfTheOldOne()
+    {
+        SearchResultWidget popup;
+        popup.search(m_account, QStringLiteral("Probe Health"), QPoint(10, 10), 600);
+        popup.search(m_account, QStringLiteral("no-such-object-anywhere"), QPoint(10, 10), 600);
+        QTRY_COMPARE(topLevelTexts(popup), QStringList { QStringLiteral("No items found.") });
+        QTest::qWait(200);
+        QCOMPARE(topLevelTexts(popup), QStringList { QStringLiteral("No items found.") });
+    }
+
+    void returnOnASectionHeaderClosesWithoutNavigating()
+    {
+        SearchResultWidget popup;
+        QSignalSpy navigations(&popup, &SearchResultWidget::navigateTo);
+        popup.search(m_account, QStringLiteral("Probe Health"), QPoint(10, 10), 600);
+        QTRY_VERIFY(!topLevelTexts(popup).contains(QStringLiteral("Loading...")));
+        popup.setCurrentItem(popup.topLevelItem(0));
+        QTest::keyClick(&popup, Qt::Key_Return);
+        QVERIFY(!popup.isVisible());
+        QVERIFY(navigations.isEmpty());
+    }
+
+    void statusBarSearchOpensThePopupBelowTheFieldAndAClickedHitClosesIt_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void statusBarSearchOpensThePopupBelowTheFieldAndAClickedHitClosesIt()
+    {
+        QFETCH(bool, dark);
+        VraxDesktopApplication::instance()->setDarkModeActive(dark);
+        applyApplicationStyleSheet(VraxDesktopApplication::instance(), dark);
+        StatusBar bar;
+        bar.setAccount(m_account);
+        bar.resize(700, bar.sizeHint().height());
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        auto *edit = bar.findChild<QLineEdit *>(QStringLiteral("searchEdit"));
+        edit->setText(QStringLiteral("Probe Health"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        auto *popup = qobject_cast<SearchResultWidget *>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        // Placed at the field's bottom-left corner; the popup's own frame may shift what the window system reports.
+        QVERIFY((popup->pos() - edit->mapToGlobal(QPoint(0, edit->height()))).manhattanLength() <= 4);
+        QTRY_VERIFY(!topLevelTexts(*popup).contains(QStringLiteral("Loading...")));
+        keepPicture(popup->grab().toImage(),
+            dark ? QStringLiteral("search-results-dark") : QStringLiteral("search-results-light"));
+        VraxDesktopApplication::instance()->setDarkModeActive(false);
+        applyApplicationStyleSheet(VraxDesktopApplication::instance(), false);
+        QTreeWidgetItem *row = firstResultRow(*popup, 0);
+        const QPoint hit = popup->visualItemRect(row).center();
+        QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, hit);
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
+private:
+    Found sensorsNamed(const QString &name)
+    {
+        Found found;
+        m_server.simulation().withState([&](VraxSim::DataSet &data, auto &, auto &) {
+            const QVector<VraxSim::Node> &nodes = data.nodes();
+            for (const VraxSim::Node &node : nodes) {
+                if (node.kind != VraxSim::NodeKind::Sensor || !node.name.contains(name))
+                    continue;
+                if (found.count++ == 0) {
+                    found.firstId = node.id;
+                    found.firstParentId = nodes.at(node.parent).id;
+                }
+            }
+        });
+        return found;
+    }
+
+    SimulatedServer m_server;
+    Account *m_account = nullptr;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_SearchResultWidget)
+#include "tst_searchresultwidget.moc"

@@ -1,0 +1,251 @@
+#include "desktop/views/NavigationWidget.h"
+#include "desktop/views/ToolButtonProxyStyle.h"
+#include "desktop/widgets/controls/BadgedToolButton.h"
+#include "support/ApplicationTestMain.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(Navigator::Destination)
+
+namespace {
+
+const QList<Navigator::Destination> builtDestinations = { Navigator::Devices, Navigator::FavoriteDevices,
+    Navigator::Libraries, Navigator::Alarms, Navigator::Maps, Navigator::Logs, Navigator::Tickets };
+
+QToolButton *child(const NavigationWidget &pane, const char *name)
+{
+    return pane.findChild<QToolButton *>(QLatin1String(name));
+}
+
+QList<QToolButton *> checkedButtons(const NavigationWidget &pane)
+{
+    QList<QToolButton *> checked;
+    for (QToolButton *button : pane.findChildren<QToolButton *>()) {
+        if (button->isChecked())
+            checked << button;
+    }
+    return checked;
+}
+
+} // namespace
+
+class tst_NavigationWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        // Sensors, reports and tools stand for views that are not built: the pane must not offer them. The pane
+        // only asks whether a view exists; it never builds one.
+        for (Navigator::Destination destination : builtDestinations)
+            Navigator::registerViewFactory(
+                destination, [](Account *, EventBus *, BaseNavigationParameters *, QWidget *) -> NavigatableWidget * {
+                    return nullptr;
+                });
+    }
+
+    void cleanup()
+    {
+        for (Navigator::Destination destination : builtDestinations)
+            Navigator::unregisterViewFactory(destination);
+    }
+
+    void startsWithNothingCheckedAndOnlyBuiltViewsEnabled()
+    {
+        NavigationWidget pane;
+        QVERIFY(checkedButtons(pane).isEmpty());
+        QVERIFY(!pane.filterBox()->isHidden());
+        QCOMPARE(pane.width(), 100);
+        QCOMPARE(pane.findChildren<QToolButton *>().size(), 11);
+        for (const char *name : { "devicesButton", "allDevicesButton", "favDevicesButton", "librariesButton",
+                 "alarmsButton", "mapsButton", "logsButton", "ticketsButton" })
+            QVERIFY2(child(pane, name)->isEnabled(), name);
+        for (const char *name : { "sensorsButton", "reportsButton", "toolsButton" })
+            QVERIFY2(!child(pane, name)->isEnabled(), name);
+        for (const char *name : { "devicesButton", "librariesButton", "sensorsButton", "alarmsButton", "mapsButton",
+                 "reportsButton", "logsButton", "ticketsButton", "toolsButton" })
+            QVERIFY2(!child(pane, name)->icon().availableSizes().isEmpty(), name);
+    }
+
+    void clicksAnnounceTheirDestination_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Navigator::Destination>("destination");
+        QTest::addColumn<bool>("filterShown");
+        QTest::newRow("devices") << "devicesButton" << Navigator::Devices << true;
+        QTest::newRow("all objects") << "allDevicesButton" << Navigator::Devices << true;
+        QTest::newRow("favorites") << "favDevicesButton" << Navigator::FavoriteDevices << true;
+        QTest::newRow("libraries") << "librariesButton" << Navigator::Libraries << false;
+        QTest::newRow("alarms") << "alarmsButton" << Navigator::Alarms << false;
+        QTest::newRow("maps") << "mapsButton" << Navigator::Maps << false;
+        QTest::newRow("logs") << "logsButton" << Navigator::Logs << false;
+        QTest::newRow("tickets") << "ticketsButton" << Navigator::Tickets << false;
+    }
+
+    void clicksAnnounceTheirDestination()
+    {
+        QFETCH(QString, button);
+        QFETCH(Navigator::Destination, destination);
+        QFETCH(bool, filterShown);
+        NavigationWidget pane;
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QSignalSpy announced(&pane, &NavigationWidget::navigationChanged);
+        child(pane, qPrintable(button))->click();
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().value<Navigator::Destination>(), destination);
+        QCOMPARE(!pane.filterBox()->isHidden(), filterShown);
+        const QList<QToolButton *> checked = checkedButtons(pane);
+        QCOMPARE(checked.size(), 1);
+        // Devices hands its check to All Objects.
+        QCOMPARE(checked.first(),
+            button == "devicesButton" ? child(pane, "allDevicesButton") : child(pane, qPrintable(button)));
+    }
+
+    void setDestinationMarksWithoutAnnouncing_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<bool>("filterShown");
+        QTest::newRow("devices") << 1 << "allDevicesButton" << true;
+        QTest::newRow("favourites") << 2 << "favDevicesButton" << true;
+        QTest::newRow("maps") << 6 << "mapsButton" << false;
+        QTest::newRow("tools") << 11 << "toolsButton" << false;
+        QTest::newRow("no button: 10") << 10 << "allDevicesButton" << true;
+        QTest::newRow("no button: 14") << 14 << "allDevicesButton" << true;
+    }
+
+    void setDestinationMarksWithoutAnnouncing()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, checked);
+        QFETCH(bool, filterShown);
+        NavigationWidget pane;
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        // Start away from Devices, so the filter box is closed and must open again where the destination asks.
+        pane.setDestination(Navigator::Logs);
+        QVERIFY(pane.filterBox()->isHidden());
+        QSignalSpy announced(&pane, &NavigationWidget::navigationChanged);
+        pane.setDestination(Navigator::Destination(destination));
+        QVERIFY(announced.isEmpty());
+        QCOMPARE(checkedButtons(pane), QList<QToolButton *> { child(pane, qPrintable(checked)) });
+        QCOMPARE(!pane.filterBox()->isHidden(), filterShown);
+    }
+
+    void filterBoxClosesAtOnceAndOpensAnimated()
+    {
+        NavigationWidget pane;
+        pane.resize(100, 800);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        child(pane, "devicesButton")->click();
+        child(pane, "librariesButton")->click();
+        QVERIFY(pane.filterBox()->isHidden());
+        child(pane, "favDevicesButton")->setChecked(true);
+        QVERIFY(!pane.filterBox()->isHidden());
+        QCOMPARE(pane.filterBox()->height(), 0);
+        // The box grows in steps; once the animation ends, the layout gives it its own height again.
+        QTRY_VERIFY(pane.filterBox()->height() > 0);
+        QTRY_COMPARE(pane.filterBox()->height(), pane.filterBox()->sizeHint().height());
+        // Open already: choosing All Objects does not replay the opening.
+        child(pane, "allDevicesButton")->click();
+        QCOMPARE(pane.filterBox()->height(), pane.filterBox()->sizeHint().height());
+    }
+
+    void ticketBadge_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << 0 << false << "";
+        QTest::newRow("negative") << -3 << false << "";
+        QTest::newRow("one") << 1 << true << "1";
+        QTest::newRow("99") << 99 << true << "99";
+        QTest::newRow("100") << 100 << true << ">99";
+        QTest::newRow("5000") << 5000 << true << ">99";
+    }
+
+    void ticketBadge()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, visible);
+        QFETCH(QString, text);
+        NavigationWidget pane;
+        pane.setTicketCount(count);
+        QCOMPARE(pane.ticketsButton()->isBadgeVisible(), visible);
+        if (visible)
+            QCOMPARE(pane.ticketsButton()->badgeText(), text);
+    }
+
+    void onlyTicketsCanBeHidden()
+    {
+        NavigationWidget pane;
+        pane.hideDestination(Navigator::Alarms);
+        pane.hideDestination(Navigator::Tickets);
+        pane.showDestination(Navigator::Libraries);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(child(pane, "alarmsButton")->isVisible());
+        QVERIFY(child(pane, "ticketsButton")->isHidden());
+        QVERIFY(!child(pane, "ticketsButton")->isEnabled());
+        pane.showDestination(Navigator::Tickets);
+        QVERIFY(child(pane, "ticketsButton")->isVisible());
+        QVERIFY(child(pane, "ticketsButton")->isEnabled());
+    }
+
+    void showingTicketsKeepsAnUnbuiltViewDisabled()
+    {
+        Navigator::unregisterViewFactory(Navigator::Tickets);
+        NavigationWidget pane;
+        pane.hideDestination(Navigator::Tickets);
+        pane.showDestination(Navigator::Tickets);
+        QVERIFY(!pane.ticketsButton()->isHidden());
+        QVERIFY(!pane.ticketsButton()->isEnabled());
+    }
+
+    void compactAtSevenHundredPixelsOrLess()
+    {
+        NavigationWidget pane;
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.resize(100, 700);
+        QTRY_VERIFY(pane.isCompact());
+        QCOMPARE(child(pane, "mapsButton")->iconSize(), QSize(16, 16));
+        QCOMPARE(child(pane, "mapsButton")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        QCOMPARE(child(pane, "allDevicesButton")->iconSize(), QSize(0, 0));
+        pane.resize(100, 701);
+        QTRY_VERIFY(!pane.isCompact());
+        QCOMPARE(child(pane, "mapsButton")->iconSize(), QSize(32, 32));
+        QCOMPARE(child(pane, "mapsButton")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
+
+    void cutTextIsElidedWithTheFullTextAsTooltip()
+    {
+        NavigationWidget pane;
+        QToolButton *button = child(pane, "librariesButton");
+        button->setText(QStringLiteral("A library text far too long for the pane"));
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTRY_COMPARE(button->toolTip(), button->text());
+        button->setText(QStringLiteral("L"));
+        button->repaint();
+        QTRY_COMPARE(button->toolTip(), QString());
+    }
+
+    void deletingAButtonDeletesItsStyle()
+    {
+        NavigationWidget pane;
+        QToolButton *button = child(pane, "mapsButton");
+        QPointer<QStyle> style = button->style();
+        QVERIFY(qobject_cast<ToolButtonProxyStyle *>(style.data()));
+        delete button;
+        QVERIFY(style.isNull());
+    }
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_NavigationWidget)
+#include "tst_navigationwidget.moc"
