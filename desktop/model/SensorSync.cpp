@@ -211,8 +211,12 @@ void SensorSync::receiveRows(const QJsonObject &jsonObj, bool nextPage)
         const QJsonArray rows = jsonObj.value(QLatin1String("sensors")).toArray();
         const QList<Sensor> sensors = m_accountValid ? SensorSyncRows::sensorsOfRows(rows) : QList<Sensor>();
         // A next page that is the whole table replaces the list instead of adding it twice.
+        const int before = m_storage->childCount(m_storage->rootId());
         storeRows(sensors, *account, nextPage && rows.size() < total);
-        setMoreAvailable(m_storage->childCount(m_storage->rootId()) < total);
+        const int after = m_storage->childCount(m_storage->rootId());
+        // A next page that added no row ends the list: the view would ask for it again and again when the rows
+        // cannot be told apart (no server GUID yet) or the server's count and its rows disagree.
+        setMoreAvailable(after < total && (!nextPage || after > before));
         m_sensorCount.store(total);
         setState(Success);
         emit sensorCountChanged(m_sqlId, total);

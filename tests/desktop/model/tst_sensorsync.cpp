@@ -38,6 +38,7 @@ private slots:
     void logInBetweenConstructionAndInitLoads();
     void searchTermListsTheMatches();
     void destroyedWhileARequestIsInFlight();
+    void pageThatAddsNoRowEndsTheList();
 
 private:
     // "start+count" of each table request the server received.
@@ -340,6 +341,23 @@ void TestSensorSync::destroyedWhileARequestIsInFlight()
     // The reply finds nobody; nothing is stored and nothing crashes.
     QTest::qWait(600);
     QCOMPARE(rows(), 0);
+}
+
+void TestSensorSync::pageThatAddsNoRowEndsTheList()
+{
+    // Without a server GUID every row gets the same invalid key and the rows collapse into one; the list used to
+    // stay "more available" for ever, and the view asked for the next page in an endless loop.
+    const int sqlId = AccountId + 7;
+    Account *noGuid = RequestFixture::registeredAccount(m_server, sqlId);
+    RAMObjectHierarchyStorage storage(QStringLiteral("sensorStorage"), sqlId);
+    SensorSync sync(noGuid, RAMObjectDataStorage::instance(), &storage);
+    QSignalSpy count(&sync, &SensorSync::sensorCountChanged);
+    sync.init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
+    QVERIFY(count.wait());
+    sync.fetchMore(sqlId);
+    QVERIFY(count.wait());
+    QVERIFY(storage.childCount(storage.rootId()) < 200);
+    QVERIFY(!storage.data(storage.rootId()).moreAvailable());
 }
 
 VRAX_TEST_MAIN(TestSensorSync)
