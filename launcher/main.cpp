@@ -104,6 +104,9 @@ int main(int argc, char *argv[])
     auto plainSettings = std::make_unique<QSettings>(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop"));
     const QString openGl = plainSettings->value(QStringLiteral("openGLimplementation"), QString()).toString();
     chooseOpenGl(openGl);
+    // The web pages of the desktop library share the application's OpenGL context; the library is loaded after the
+    // application object exists, too late to ask for it there, and a web view then crashes on its first page.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     auto application = std::make_unique<VraxDesktopApplication>(argc, argv, QStringLiteral(VRAX_VERSION));
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);

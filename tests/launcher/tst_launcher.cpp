@@ -201,6 +201,13 @@ private slots:
         QVERIFY(!log.contains(QLatin1String("Using ANGLE")));
     }
 
+    void theLibraryFindsSharedOpenGlContexts()
+    {
+        // Without them the first web page of the library crashed the client.
+        Installation installation(QStringLiteral("full"));
+        QCOMPARE(installation.run({}, QStringLiteral("sharedcontexts")), 42);
+    }
+
     void portableStartCreatesBothDataFolders()
     {
         Installation installation(QStringLiteral("norun"), false, true);
