@@ -51,18 +51,14 @@ private slots:
     {
         QFETCH(bool, dark);
         ThemedGallery::Run run(dark);
-        SingleServerWindow window(accountId, Navigator::Maps, MapsNavigationParameters::create()->setMapId(810));
-        window.resize(1280, 720);
-        window.show();
-        auto *list = window.findChild<QAbstractItemView *>(QStringLiteral("mapsList"));
+        const auto window = openWindow(Navigator::Maps, MapsNavigationParameters::create()->setMapId(810));
+        auto *list = window->findChild<QAbstractItemView *>(QStringLiteral("mapsList"));
         QVERIFY(list);
         QTRY_COMPARE(list->model()->rowCount(), 3);
-        auto *web = window.findChild<QWebEngineView *>();
+        auto *web = window->findChild<QWebEngineView *>();
         QTRY_VERIFY_WITH_TIMEOUT(web->isVisible(), 20000);
         QTRY_COMPARE(web->title(), QStringLiteral("Network Overview"));
-        QVERIFY(run.parseWarnings().isEmpty());
-        ThemedGallery::lingerIfAsked();
-        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("maps-view"), dark));
+        keepPicture(run, *window, QStringLiteral("maps-view"), dark);
     }
 
     void mapsViewShowsTheHistory_data() { themes(); }
@@ -71,18 +67,14 @@ private slots:
     {
         QFETCH(bool, dark);
         ThemedGallery::Run run(dark);
-        SingleServerWindow window(accountId, Navigator::Maps, MapsNavigationParameters::create()->setMapId(810));
-        window.resize(1280, 720);
-        window.show();
-        auto *list = window.findChild<QAbstractItemView *>(QStringLiteral("mapsList"));
+        const auto window = openWindow(Navigator::Maps, MapsNavigationParameters::create()->setMapId(810));
+        auto *list = window->findChild<QAbstractItemView *>(QStringLiteral("mapsList"));
         QTRY_COMPARE(list->selectionModel()->selectedRows().size(), 1);
-        window.findChild<QTabBar *>(QStringLiteral("tabBar"))->setCurrentIndex(MapsView::HistoryTab);
-        auto *history = window.findChild<QAbstractItemView *>(QStringLiteral("tableView"));
+        window->findChild<QTabBar *>(QStringLiteral("tabBar"))->setCurrentIndex(MapsView::HistoryTab);
+        auto *history = window->findChild<QAbstractItemView *>(QStringLiteral("tableView"));
         QVERIFY(history);
         QCOMPARE(history->model()->columnCount(), 3);
-        QVERIFY(run.parseWarnings().isEmpty());
-        ThemedGallery::lingerIfAsked();
-        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("maps-history"), dark));
+        keepPicture(run, *window, QStringLiteral("maps-history"), dark);
     }
 
     void logsViewListsEntries_data() { themes(); }
@@ -91,15 +83,11 @@ private slots:
     {
         QFETCH(bool, dark);
         ThemedGallery::Run run(dark);
-        SingleServerWindow window(accountId, Navigator::Logs, nullptr);
-        window.resize(1280, 720);
-        window.show();
-        auto *table = window.findChild<QAbstractItemView *>(QStringLiteral("tableView"));
+        const auto window = openWindow(Navigator::Logs, nullptr);
+        auto *table = window->findChild<QAbstractItemView *>(QStringLiteral("tableView"));
         QVERIFY(table);
         QTRY_VERIFY(table->model()->rowCount() > 10);
-        QVERIFY(run.parseWarnings().isEmpty());
-        ThemedGallery::lingerIfAsked();
-        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("logs-view"), dark));
+        keepPicture(run, *window, QStringLiteral("logs-view"), dark);
     }
 
     void favouritesViewListsDevices_data() { themes(); }
@@ -108,16 +96,12 @@ private slots:
     {
         QFETCH(bool, dark);
         ThemedGallery::Run run(dark);
-        SingleServerWindow window(accountId, Navigator::FavoriteDevices, nullptr);
-        window.resize(1280, 720);
-        window.show();
-        auto *table = window.findChild<QTableView *>(QStringLiteral("tableView"));
+        const auto window = openWindow(Navigator::FavoriteDevices, nullptr);
+        auto *table = window->findChild<QTableView *>(QStringLiteral("tableView"));
         QVERIFY(table);
         QTRY_VERIFY(table->model()->rowCount() >= 3);
         table->selectRow(1);
-        QVERIFY(run.parseWarnings().isEmpty());
-        ThemedGallery::lingerIfAsked();
-        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("favourites-view"), dark));
+        keepPicture(run, *window, QStringLiteral("favourites-view"), dark);
     }
 
     void librariesViewShowsTheLibrary_data() { themes(); }
@@ -126,23 +110,36 @@ private slots:
     {
         QFETCH(bool, dark);
         ThemedGallery::Run run(dark);
-        SingleServerWindow window(accountId, Navigator::Libraries, nullptr);
-        window.resize(1280, 720);
-        window.show();
-        auto *tree = window.findChild<VraxTreeView *>(QStringLiteral("treeView"));
+        const auto window = openWindow(Navigator::Libraries, nullptr);
+        auto *tree = window->findChild<VraxTreeView *>(QStringLiteral("treeView"));
         QVERIFY(tree);
         QTRY_COMPARE(tree->model()->rowCount(), 3);
         // The first library opened, with its node below it.
         tree->expand(tree->model()->index(0, 0));
         QTRY_VERIFY(tree->model()->index(0, 0, tree->model()->index(0, 0)).data().toString() == QStringLiteral("All"));
-        auto *web = window.findChild<QWebEngineView *>();
+        auto *web = window->findChild<QWebEngineView *>();
         QTRY_VERIFY_WITH_TIMEOUT(web->isVisible(), 20000);
-        QVERIFY(run.parseWarnings().isEmpty());
-        ThemedGallery::lingerIfAsked();
-        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), QStringLiteral("libraries-view"), dark));
+        keepPicture(run, *window, QStringLiteral("libraries-view"), dark);
     }
 
 private:
+    static std::unique_ptr<SingleServerWindow> openWindow(
+        Navigator::Destination destination, BaseNavigationParameters *parameters)
+    {
+        auto window = std::make_unique<SingleServerWindow>(accountId, destination, parameters);
+        window->resize(1280, 720);
+        window->show();
+        return window;
+    }
+
+    // The view parsed its style sheet cleanly; the picture is kept beside the binary (and on screen if asked).
+    static void keepPicture(ThemedGallery::Run &run, SingleServerWindow &window, const QString &name, bool dark)
+    {
+        QVERIFY(run.parseWarnings().isEmpty());
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), name, dark));
+    }
+
     static void themes()
     {
         QTest::addColumn<bool>("dark");
