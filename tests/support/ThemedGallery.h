@@ -14,6 +14,14 @@
 // saved as a picture beside the test binary. VRAX_GALLERY_SECONDS keeps the window open for a screenshot.
 namespace ThemedGallery {
 
+// The data rows of a test run once per theme: one bool column "dark".
+inline void addThemeRows()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
 inline QStringList &warnings()
 {
     static QStringList collected;

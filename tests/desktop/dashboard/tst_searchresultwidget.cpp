@@ -8,6 +8,7 @@
 #include "support/KeptPicture.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -179,12 +180,7 @@ private slots:
         QVERIFY(navigations.isEmpty());
     }
 
-    void statusBarSearchOpensThePopupBelowTheFieldAndAClickedHitClosesIt_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void statusBarSearchOpensThePopupBelowTheFieldAndAClickedHitClosesIt_data() { ThemedGallery::addThemeRows(); }
 
     void statusBarSearchOpensThePopupBelowTheFieldAndAClickedHitClosesIt()
     {

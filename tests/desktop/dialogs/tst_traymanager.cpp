@@ -133,9 +133,7 @@ void TestTrayManager::quitEndsTheApplicationWhileTheTrayIsSet()
 
 void TestTrayManager::menuInBothThemes_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
+    ThemedGallery::addThemeRows();
 }
 
 void TestTrayManager::menuInBothThemes()

@@ -45,7 +45,7 @@ private slots:
         ThemedGallery::useDesktopStyle();
     }
 
-    void mapsViewShowsTheMap_data() { themes(); }
+    void mapsViewShowsTheMap_data() { ThemedGallery::addThemeRows(); }
 
     void mapsViewShowsTheMap()
     {
@@ -61,7 +61,7 @@ private slots:
         keepPicture(run, *window, QStringLiteral("maps-view"), dark);
     }
 
-    void mapsViewShowsTheHistory_data() { themes(); }
+    void mapsViewShowsTheHistory_data() { ThemedGallery::addThemeRows(); }
 
     void mapsViewShowsTheHistory()
     {
@@ -77,7 +77,7 @@ private slots:
         keepPicture(run, *window, QStringLiteral("maps-history"), dark);
     }
 
-    void logsViewListsEntries_data() { themes(); }
+    void logsViewListsEntries_data() { ThemedGallery::addThemeRows(); }
 
     void logsViewListsEntries()
     {
@@ -90,7 +90,7 @@ private slots:
         keepPicture(run, *window, QStringLiteral("logs-view"), dark);
     }
 
-    void favouritesViewListsDevices_data() { themes(); }
+    void favouritesViewListsDevices_data() { ThemedGallery::addThemeRows(); }
 
     void favouritesViewListsDevices()
     {
@@ -104,7 +104,7 @@ private slots:
         keepPicture(run, *window, QStringLiteral("favourites-view"), dark);
     }
 
-    void librariesViewShowsTheLibrary_data() { themes(); }
+    void librariesViewShowsTheLibrary_data() { ThemedGallery::addThemeRows(); }
 
     void librariesViewShowsTheLibrary()
     {
@@ -138,13 +138,6 @@ private:
         QVERIFY(run.parseWarnings().isEmpty());
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(window.grab().toImage(), name, dark));
-    }
-
-    static void themes()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
     }
 
     SimulatedServer m_server;

@@ -82,12 +82,7 @@ class TestTreeGallery : public QObject
 private slots:
     void initTestCase() { ThemedGallery::useDesktopStyle(); }
 
-    void gallery_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void gallery_data() { ThemedGallery::addThemeRows(); }
     void gallery()
     {
         QFETCH(bool, dark);

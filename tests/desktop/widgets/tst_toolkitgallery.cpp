@@ -185,12 +185,7 @@ class TestToolkitGallery : public QObject
 private slots:
     void initTestCase() { ThemedGallery::useDesktopStyle(); }
 
-    void gallery_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void gallery_data() { ThemedGallery::addThemeRows(); }
     void gallery()
     {
         QFETCH(bool, dark);
@@ -218,4 +213,5 @@ private slots:
 };
 
 VRAX_APPLICATION_TEST_MAIN(TestToolkitGallery)
+#include "support/ThemedGallery.h"
 #include "tst_toolkitgallery.moc"

@@ -9,6 +9,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -44,7 +45,7 @@ private slots:
         m_account->setValidity(true, VraxError::None);
     }
 
-    void windowShowsTheServersCounts_data() { themes(); }
+    void windowShowsTheServersCounts_data() { ThemedGallery::addThemeRows(); }
 
     void windowShowsTheServersCounts()
     {
@@ -71,7 +72,7 @@ private slots:
             dark ? QStringLiteral("server-window-dark") : QStringLiteral("server-window-light"));
     }
 
-    void refusedLoginShowsTheErrorPage_data() { themes(); }
+    void refusedLoginShowsTheErrorPage_data() { ThemedGallery::addThemeRows(); }
 
     void refusedLoginShowsTheErrorPage()
     {
@@ -89,13 +90,6 @@ private slots:
     }
 
 private:
-    static void themes()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
-
     static void applyTheme(bool dark)
     {
         VraxDesktopApplication::instance()->setDarkModeActive(dark);

@@ -8,6 +8,7 @@
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
+#include "support/ThemedGallery.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -429,12 +430,7 @@ private slots:
         QVERIFY(!view);
     }
 
-    void windowsFollowTheClientsTheme_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void windowsFollowTheClientsTheme_data() { ThemedGallery::addThemeRows(); }
 
     void windowsFollowTheClientsTheme()
     {

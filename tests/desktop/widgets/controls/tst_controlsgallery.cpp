@@ -179,12 +179,7 @@ class TestControlsGallery : public QObject
 private slots:
     void initTestCase() { ThemedGallery::useDesktopStyle(); }
 
-    void gallery_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void gallery_data() { ThemedGallery::addThemeRows(); }
 
     void gallery()
     {
@@ -209,4 +204,5 @@ private slots:
 };
 
 VRAX_APPLICATION_TEST_MAIN(TestControlsGallery)
+#include "support/ThemedGallery.h"
 #include "tst_controlsgallery.moc"

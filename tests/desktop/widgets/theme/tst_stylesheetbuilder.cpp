@@ -1,4 +1,5 @@
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
+#include "support/ThemedGallery.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QRegularExpression>
@@ -35,18 +36,11 @@ void collectMessages(QtMsgType, const QMessageLogContext &, const QString &messa
     messages << message;
 }
 
-void addThemeRows()
-{
-    QTest::addColumn<bool>("dark");
-    QTest::newRow("light") << false;
-    QTest::newRow("dark") << true;
-}
-
 } // namespace
 
 void TestStyleSheetBuilder::themeFilesHaveTheirKeys_data()
 {
-    addThemeRows();
+    ThemedGallery::addThemeRows();
 }
 
 void TestStyleSheetBuilder::themeFilesHaveTheirKeys()
@@ -99,7 +93,7 @@ void TestStyleSheetBuilder::themeValues()
 
 void TestStyleSheetBuilder::pathValuesNameExistingImages_data()
 {
-    addThemeRows();
+    ThemedGallery::addThemeRows();
 }
 
 void TestStyleSheetBuilder::pathValuesNameExistingImages()
@@ -115,7 +109,7 @@ void TestStyleSheetBuilder::pathValuesNameExistingImages()
 
 void TestStyleSheetBuilder::sheetRendersCompletely_data()
 {
-    addThemeRows();
+    ThemedGallery::addThemeRows();
 }
 
 void TestStyleSheetBuilder::sheetRendersCompletely()
@@ -205,7 +199,7 @@ void TestStyleSheetBuilder::hoveredToolButton()
 
 void TestStyleSheetBuilder::qtParsesBothSheets_data()
 {
-    addThemeRows();
+    ThemedGallery::addThemeRows();
 }
 
 void TestStyleSheetBuilder::qtParsesBothSheets()
