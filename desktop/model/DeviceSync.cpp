@@ -127,9 +127,7 @@ void DeviceSync::finishSequence()
 QObject *DeviceSync::takeCurrentSender()
 {
     QObject *request = sender();
-    if (request)
-        request->deleteLater();
-    return m_sequence.isCurrent(request) ? request : nullptr;
+    return m_sequence.release(request) ? request : nullptr;
 }
 
 void DeviceSync::connectStorageSignals()

@@ -111,9 +111,7 @@ void LibrarySync::finishSequence()
 bool LibrarySync::takeCurrentSender(HierarchyId *parent)
 {
     QObject *request = sender();
-    if (request)
-        request->deleteLater();
-    if (!m_sequence.isCurrent(request)) {
+    if (!m_sequence.release(request)) {
         qDebug() << Q_FUNC_INFO << "dropped the reply of a request no operation waits for";
         return false;
     }

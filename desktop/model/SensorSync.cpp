@@ -184,9 +184,7 @@ void SensorSync::fetchMore(int sqlId)
 QObject *SensorSync::takeCurrentSender()
 {
     QObject *request = sender();
-    if (request)
-        request->deleteLater();
-    return m_sequence.isCurrent(request) ? request : nullptr;
+    return m_sequence.release(request) ? request : nullptr;
 }
 
 void SensorSync::sensorsReceived(const QJsonObject &jsonObj)
