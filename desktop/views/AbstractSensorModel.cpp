@@ -143,6 +143,12 @@ void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyId &parent, c
     const HierarchyIdList current = m_rows->storage->children(parent);
     int structural = 0;
     for (const HierarchyChange &change : changes) {
+        if (!fitsRows(change)) {
+            // The notice was read against another list than this one (it queued while the list was taken from the
+            // storage): the present rows of the storage are the truth.
+            resetRows();
+            return;
+        }
         switch (change.type) {
         case HierarchyChange::Removed:
             beginRemoveRows(QModelIndex(), change.first, change.last);
@@ -181,6 +187,12 @@ void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyId &parent, c
             break;
         }
     }
+    if (m_rows->ids != current) {
+        // Notices queue behind changes the storage already holds; one replayed on a list that had it makes the
+        // rows drift from the storage, so the list starts again from the storage's rows.
+        resetRows();
+        return;
+    }
     if (current.isEmpty())
         return;
     if (structural >= 2) {
@@ -193,6 +205,20 @@ void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyId &parent, c
         // A queued notice may name rows the list no longer has.
         for (int row = change.first; row <= change.last && row < current.size(); ++row)
             emitRowChanged(row);
+    }
+}
+
+bool AbstractSensorModel::fitsRows(const HierarchyChange &change) const
+{
+    const int size = int(m_rows->ids.size());
+    switch (change.type) {
+    case HierarchyChange::Removed:
+    case HierarchyChange::Moved:
+        return change.first >= 0 && change.first <= change.last && change.last < size;
+    case HierarchyChange::Inserted:
+        return change.first >= 0 && change.first <= size;
+    default:
+        return true;
     }
 }
 

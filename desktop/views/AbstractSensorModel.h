@@ -80,6 +80,7 @@ protected:
 
 private:
     void clearCache();
+    bool fitsRows(const HierarchyChange &change) const;
     void resetRows();
 
     AbstractObjectDataStorage *const m_dataStorage;

@@ -287,6 +287,24 @@ private slots:
         QCOMPARE(objIds(model).size(), 3 + inserts);
     }
 
+    void staleNoticesLeaveTheStorageRows()
+    {
+        // A notice queued while the model took its rows from the storage names a change the rows already have.
+        SensorFixture fixture;
+        fixture.list(sensorRows(500, 3));
+        const HierarchyId root = fixture.storage.rootId();
+        fixture.storage.appendChildren(root, { HierarchyObject(fixture.store(sensorRow(510, 4))) });
+        SensorListModel model(RAMObjectDataStorage::instance(), &fixture.storage, fixture.sync.get(), &fixture.account);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCoreApplication::removePostedEvents(&model, QEvent::MetaCall);
+        const QList<int> stored { 500, 501, 502, 510 };
+        model.childrenModifiedAtStorage(
+            root, { HierarchyChange(HierarchyChange::Inserted, 3, 3, -1, { fixture.storage.childAt(root, 3) }) });
+        QCOMPARE(objIds(model), stored);
+        model.childrenModifiedAtStorage(root, { HierarchyChange(HierarchyChange::Removed, 4, 5) });
+        QCOMPARE(objIds(model), stored);
+    }
+
     void pagingAsksTheSync()
     {
         SensorFixture fixture;
