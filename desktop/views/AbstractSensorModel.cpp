@@ -53,12 +53,14 @@ AbstractSensorModel::AbstractSensorModel(AbstractObjectDataStorage *dataStorage,
     AbstractObjectHierarchyStorage *hierarchyStorage, SensorSync *sync, Account *account, QObject *parent)
     : QAbstractTableModel(parent)
     , m_dataStorage(dataStorage)
-    , m_rows(std::make_unique<SensorRowList>(hierarchyStorage, account, sync))
 {
     connect(dataStorage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
         &AbstractSensorModel::dataStorageItemUpdated, Qt::QueuedConnection);
     connect(hierarchyStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &AbstractSensorModel::childrenModifiedAtStorage, Qt::QueuedConnection);
+    // The rows are taken only now that the notices are connected: the sync writes the storage on its own thread,
+    // and a change between taking the rows and connecting would never reach the list.
+    m_rows = std::make_unique<SensorRowList>(hierarchyStorage, account, sync);
     if (sync) {
         connect(sync, &SensorSync::syncStateChanged, this, &AbstractSensorModel::sensorSyncRefresh);
         connect(this, &AbstractSensorModel::reloadServer, sync, &SensorSync::reloadServer);
