@@ -310,8 +310,9 @@ void SensorSync::accountValidityChanged()
 
 void SensorSync::clearSensors()
 {
-    m_storage->replaceChildren(m_storage->rootId(), {});
+    // A view that sees the rows go must not find a next page to ask for: it would load a page nobody scrolled to.
     setMoreAvailable(false);
+    m_storage->replaceChildren(m_storage->rootId(), {});
 }
 
 void SensorSync::reloadWhenActive(bool changed)

@@ -87,7 +87,10 @@ int AbstractSensorModel::rowCount(const QModelIndex &parent) const
 bool AbstractSensorModel::canFetchMore(const QModelIndex &parent) const
 {
     Q_UNUSED(parent)
-    return m_fetchMoreEnabled && m_rows && m_rows->storage->data(m_rows->storage->rootId()).moreAvailable();
+    // The storage's flag runs ahead of the rows this model has taken in: while a page loads, the view would see
+    // more available under the loading row and ask for a page nobody scrolled to. It asks again once it has landed.
+    return m_fetchMoreEnabled && m_rows && !m_rows->loading
+        && m_rows->storage->data(m_rows->storage->rootId()).moreAvailable();
 }
 
 void AbstractSensorModel::fetchMore(const QModelIndex &parent)

@@ -31,6 +31,7 @@ private slots:
     void rowCountsFollowThePages_data();
     void rowCountsFollowThePages();
     void settersQueueReloadsOneAtATime();
+    void emptiedListOffersNoNextPage();
     void fetchMoreOfAnotherAccountIsIgnored();
     void lateReplyDoesNotEndANewerOperation();
     void requestErrorEmptiesTheListAndEndsTheOperation();
@@ -202,6 +203,22 @@ void TestSensorSync::settersQueueReloadsOneAtATime()
     const QString message = GetSensorsRequest::sortText(GetSensorsRequest::Message, Qt::AscendingOrder);
     QCOMPARE(sortTexts(), QStringList({ name, message, message, message }));
     QCOMPARE(rows(), 50);
+}
+
+void TestSensorSync::emptiedListOffersNoNextPage()
+{
+    start();
+    QVERIFY(m_storage->data(m_storage->rootId()).moreAvailable());
+    // A view that sees the rows go asks at once whether to load a next page; a "yes" would ask for the first page
+    // a second time.
+    QList<bool> moreWhenEmptied;
+    connect(m_storage.get(), &AbstractObjectHierarchyStorage::childrenModified, this, [&] {
+        if (rows() == 0)
+            moreWhenEmptied.append(m_storage->data(m_storage->rootId()).moreAvailable());
+    });
+    m_sync->setSorting(GetSensorsRequest::Status, Qt::AscendingOrder);
+    QTRY_VERIFY(!moreWhenEmptied.isEmpty());
+    QCOMPARE(moreWhenEmptied, QList<bool>({ false }));
 }
 
 void TestSensorSync::fetchMoreOfAnotherAccountIsIgnored()

@@ -143,7 +143,8 @@ private slots:
         QSignalSpy recorded(&view, &NavigatableWidget::internalNavigation);
         for (const QString &name : unchecked)
             box(view, name)->click();
-        QTRY_COMPARE(statusFilter(lastRequest()), requested);
+        // The first request already asked for every state: only a later one stands for the last box.
+        QTRY_VERIFY(m_server->requests(tablePath).size() > 1 && statusFilter(lastRequest()) == requested);
         // The rows of earlier filters give way to those of the last one.
         QTRY_VERIFY_WITH_TIMEOUT(onlyStatuses(listView(view)->model(), requested), 30000);
         QCOMPARE(recorded.size(), unchecked.size());
@@ -228,9 +229,11 @@ private slots:
         QListView *list = listView(view);
         view.resize(600, 400);
         view.show();
-        QTRY_COMPARE(sensorRows(list->model()), 50);
+        // A page can land before the window has its size; the view then fills its small viewport on its own.
+        QTRY_VERIFY(sensorRows(list->model()) >= 50);
+        const int shown = sensorRows(list->model());
         list->scrollToBottom();
-        QTRY_VERIFY(sensorRows(list->model()) > 50);
+        QTRY_VERIFY(sensorRows(list->model()) > shown);
         // The first page's end asks for the second; a view that stays at the end may go on to further pages.
         const VraxSim::HttpRequest next = m_server->requests(tablePath).at(1);
         QCOMPARE(next.item(QStringLiteral("count")), QStringLiteral("50"));
@@ -327,7 +330,11 @@ private slots:
             QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
             box(view, QStringLiteral("warningCheckBox"))->click();
             view.findChild<QToolButton *>(QStringLiteral("sortButton"))->menu()->actions().at(1)->trigger();
+            QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("name"));
+            const qsizetype sorted = m_server->requests(tablePath).size();
             view.findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
+            // The server has this view's last request before its count starts again for the next view.
+            QTRY_VERIFY(m_server->requests(tablePath).size() > sorted);
             view.saveSettings();
         }
         m_server->clearRequests();

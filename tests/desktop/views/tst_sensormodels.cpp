@@ -315,9 +315,12 @@ private slots:
         QVERIFY(!model.canFetchMore(QModelIndex()));
         fixture.setMoreAvailable(true);
         QVERIFY(model.canFetchMore(QModelIndex()));
-        // A page on its way does not stop the next request: the sync queues it.
+        // While a page is on its way the view is not invited to ask for the next; asked anyway, the sync queues it.
         emit fixture.sync->syncStateChanged(accountId, SensorSync::Running);
+        QVERIFY(!model.canFetchMore(QModelIndex()));
+        emit fixture.sync->syncStateChanged(accountId, SensorSync::Success);
         QVERIFY(model.canFetchMore(QModelIndex()));
+        emit fixture.sync->syncStateChanged(accountId, SensorSync::Running);
         model.fetchMore(QModelIndex());
         model.fetchMore(QModelIndex());
         QCOMPARE(more.size(), 2);
