@@ -259,10 +259,16 @@ SyncTreeNode *DeviceSync::findParentNode(SyncTreeNode *root, const PGDObject &ob
 
 void DeviceSync::applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId, const AccountKey &key)
 {
+    QList<PGDObject> objects;
+    objects.reserve(int(node->children.size()));
+    for (const auto &child : node->children)
+        objects.append(*child->pgdObject);
+    const StorageIdList storageIds = m_dataStorage->updateItems(objects, key);
     QList<HierarchyObject> level;
     level.reserve(int(node->children.size()));
-    for (const auto &child : node->children) {
-        child->storageId = m_dataStorage->updateItem(*child->pgdObject, key);
+    for (std::size_t i = 0; i < node->children.size(); ++i) {
+        SyncTreeNode *child = node->children.at(i).get();
+        child->storageId = storageIds.at(int(i));
         HierarchyObject object(child->storageId);
         object.setHasChildren(child->children.empty());
         level.append(object);
@@ -405,18 +411,18 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
                     m_deviceStorage->replaceChildren(id, {});
             }
         } else {
+            const QList<Sensor> sensors = Sensor::listOfRows(rows, m_sqlId);
+            const StorageIdList ids = m_dataStorage->updateItems(sensors, key);
             QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
             int previousParent = -1;
             HierarchyId currentParent;
-            for (const QJsonValue &row : rows) {
-                Sensor sensor(row.toObject());
-                sensor.setAccountSqlId(m_sqlId);
-                if (sensor.parentId() != previousParent) {
-                    previousParent = sensor.parentId();
+            for (int i = 0; i < sensors.size(); ++i) {
+                if (sensors.at(i).parentId() != previousParent) {
+                    previousParent = sensors.at(i).parentId();
                     currentParent
                         = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
                 }
-                sensorsByParent[currentParent].append(HierarchyObject(m_dataStorage->updateItem(sensor, key)));
+                sensorsByParent[currentParent].append(HierarchyObject(ids.at(i)));
             }
             for (const HierarchyId &id : qAsConst(m_parentsToLoad))
                 m_deviceStorage->replaceChildren(id, sensorsByParent.value(id));

@@ -318,14 +318,11 @@ void LibrarySync::nodesFound(const QJsonObject &jsonObj)
             }
         }
         const AccountKey key = accountIdentifier(account.data());
-        QList<HierarchyObject> sensors;
-        sensors.reserve(rows.size());
-        for (const QJsonValue &row : std::as_const(rows)) {
-            Sensor sensor(row.toObject());
-            sensor.setAccountSqlId(m_sqlId);
-            sensors.append(HierarchyObject(m_dataStorage->updateItem(sensor, key)));
-        }
-        m_storage->replaceChildren(parent, sensors);
+        QList<HierarchyObject> objects;
+        objects.reserve(rows.size());
+        for (const StorageId &id : m_dataStorage->updateItems(Sensor::listOfRows(rows, m_sqlId), key))
+            objects.append(HierarchyObject(id));
+        m_storage->replaceChildren(parent, objects);
     }
     stepDone(false);
 }

@@ -171,11 +171,9 @@ void PolyvaneSetSync::sensorsByIdReceived(const QJsonObject &obj)
     const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(m_sqlId);
     if (account) {
         const AccountKey key = accountIdentifier(account.data());
+        const QList<Sensor> sensors = Sensor::listOfRows(obj.value(QLatin1String("multiobj")).toArray(), m_sqlId);
         QSet<StorageId> returned;
-        for (const QJsonValue &row : obj.value(QLatin1String("multiobj")).toArray()) {
-            Sensor sensor(row.toObject());
-            sensor.setAccountSqlId(m_sqlId);
-            const StorageId id = m_dataStorage->updateItem(sensor, key);
+        for (const StorageId &id : m_dataStorage->updateItems(sensors, key)) {
             if (id.isValid())
                 returned.insert(id);
         }

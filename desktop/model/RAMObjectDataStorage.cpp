@@ -210,12 +210,10 @@ int RAMObjectDataStorage::accountSqlId(const StorageId &id) const
     }
 }
 
-template<typename Record> StorageId RAMObjectDataStorage::store(const Record &record, const StorageId &id)
+template<typename Record>
+ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeLocked(const Record &record, const StorageId &id)
 {
-    if (!id.isValid())
-        return StorageId();
     ObjectDataStorageRules::Outcome outcome;
-    lockForWrite();
     if (auto *entry = static_cast<RAMObjectRecordData<Record> *>(m_entries.value(id))) {
         if (*entry->object != record)
             outcome = ObjectDataStorageRules::merge(*entry->object, record);
@@ -223,15 +221,47 @@ template<typename Record> StorageId RAMObjectDataStorage::store(const Record &re
         m_entries.insert(
             id, new RAMObjectRecordData<Record>(ObjectDataStorageRules::initialRecord(record), id, m_uptime));
     }
-    unlockWrite();
+    return outcome;
+}
 
+void RAMObjectDataStorage::announce(const StorageId &id, const ObjectDataStorageRules::Outcome &outcome)
+{
     if (outcome.displayFirst && outcome.displayChanged)
         emit displayPropertyUpdated(id);
     if (outcome.itemUpdated)
         emit itemUpdated(id);
     if (!outcome.displayFirst && outcome.displayChanged)
         emit displayPropertyUpdated(id);
+}
+
+template<typename Record> StorageId RAMObjectDataStorage::store(const Record &record, const StorageId &id)
+{
+    if (!id.isValid())
+        return StorageId();
+    lockForWrite();
+    const ObjectDataStorageRules::Outcome outcome = storeLocked(record, id);
+    unlockWrite();
+    announce(id, outcome);
     return id;
+}
+
+template<typename Record>
+StorageIdList RAMObjectDataStorage::storeAll(const QList<Record> &records, const AccountKey &key)
+{
+    StorageIdList ids;
+    ids.reserve(records.size());
+    QList<ObjectDataStorageRules::Outcome> outcomes;
+    outcomes.reserve(records.size());
+    lockForWrite();
+    for (const Record &record : records) {
+        const StorageId id = createId(record, key);
+        ids.append(id.isValid() ? id : StorageId());
+        outcomes.append(id.isValid() ? storeLocked(record, id) : ObjectDataStorageRules::Outcome());
+    }
+    unlockWrite();
+    for (int i = 0; i < ids.size(); ++i)
+        announce(ids.at(i), outcomes.at(i));
+    return ids;
 }
 
 StorageId RAMObjectDataStorage::updateItem(const Ticket &ticket, const AccountKey &key)
@@ -252,6 +282,16 @@ StorageId RAMObjectDataStorage::updateItem(const Sensor &sensor, const AccountKe
 StorageId RAMObjectDataStorage::updateItem(const PGDObject &object, const AccountKey &key)
 {
     return store(object, createId(object, key));
+}
+
+StorageIdList RAMObjectDataStorage::updateItems(const QList<Sensor> &sensors, const AccountKey &key)
+{
+    return storeAll(sensors, key);
+}
+
+StorageIdList RAMObjectDataStorage::updateItems(const QList<PGDObject> &objects, const AccountKey &key)
+{
+    return storeAll(objects, key);
 }
 
 bool RAMObjectDataStorage::deleteItem(const StorageId &id)

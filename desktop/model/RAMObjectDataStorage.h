@@ -8,6 +8,10 @@
 #include <atomic>
 #include <memory>
 
+namespace ObjectDataStorageRules {
+struct Outcome;
+}
+
 // A cache entry: the key, the uptime tick of its last read, and (in the typed entries) the owned record.
 class RAMObjectData
 {
@@ -66,6 +70,8 @@ public:
     StorageId updateItem(const LibraryNode &node, const AccountKey &key, bool linked) override;
     StorageId updateItem(const Sensor &sensor, const AccountKey &key) override;
     StorageId updateItem(const PGDObject &object, const AccountKey &key) override;
+    StorageIdList updateItems(const QList<Sensor> &sensors, const AccountKey &key) override;
+    StorageIdList updateItems(const QList<PGDObject> &objects, const AccountKey &key) override;
     bool deleteItem(const StorageId &id) override;
     bool deleteItems(const StorageIdList &ids) override;
     bool deleteItemsOfAccount(const AccountKey &key) override;
@@ -86,6 +92,11 @@ protected:
 private:
     template<typename Record> Record read(const StorageId &id, bool typeServed) const;
     template<typename Record> StorageId store(const Record &record, const StorageId &id);
+    template<typename Record> StorageIdList storeAll(const QList<Record> &records, const AccountKey &key);
+    // Called with the write lock held.
+    template<typename Record> ObjectDataStorageRules::Outcome storeLocked(const Record &record, const StorageId &id);
+    // Called after the lock is released, so that no receiver runs with it held.
+    void announce(const StorageId &id, const ObjectDataStorageRules::Outcome &outcome);
     void evict();
 
     QList<int> m_pgdTypes;

@@ -45,6 +45,17 @@ Sensor::Sensor(const QJsonObject &row)
     readJson(row);
 }
 
+QList<Sensor> Sensor::listOfRows(const QJsonArray &rows, int accountSqlId)
+{
+    QList<Sensor> sensors;
+    sensors.reserve(rows.size());
+    for (const QJsonValue &row : rows) {
+        sensors.append(Sensor(row.toObject()));
+        sensors.last().setAccountSqlId(accountSqlId);
+    }
+    return sensors;
+}
+
 Sensor::Sensor(const Sensor &other)
 {
     *this = other;

@@ -2,6 +2,7 @@
 
 #include "desktop/model/VraxObject.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 class QDebug;
@@ -12,6 +13,8 @@ class Sensor : public VraxObject
 public:
     Sensor();
     explicit Sensor(const QJsonObject &row);
+    // The sensors of a table reply's rows, each marked as one of the account's.
+    static QList<Sensor> listOfRows(const QJsonArray &rows, int accountSqlId);
     Sensor(const Sensor &other);
     Sensor &operator=(const Sensor &other);
 

@@ -11,19 +11,6 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 
-namespace SensorSyncRows {
-
-QList<Sensor> sensorsOfRows(const QJsonArray &rows)
-{
-    QList<Sensor> sensors;
-    sensors.reserve(rows.size());
-    for (const QJsonValue &row : rows)
-        sensors.append(Sensor(row.toObject()));
-    return sensors;
-}
-
-} // namespace SensorSyncRows
-
 SensorSync::SensorSync(
     Account *account, AbstractObjectDataStorage *dataStorage, AbstractObjectHierarchyStorage *storage)
     : m_sqlId(account ? account->sqlId() : -1)
@@ -207,7 +194,7 @@ void SensorSync::receiveRows(const QJsonObject &jsonObj, bool nextPage)
     if (account && account->isValid()) {
         const int total = jsonObj.value(QLatin1String("treesize")).toInt();
         const QJsonArray rows = jsonObj.value(QLatin1String("sensors")).toArray();
-        const QList<Sensor> sensors = m_accountValid ? SensorSyncRows::sensorsOfRows(rows) : QList<Sensor>();
+        const QList<Sensor> sensors = m_accountValid ? Sensor::listOfRows(rows, m_sqlId) : QList<Sensor>();
         // A next page that is the whole table replaces the list instead of adding it twice.
         const int before = m_storage->childCount(m_storage->rootId());
         storeRows(sensors, *account, nextPage && rows.size() < total);
@@ -226,13 +213,13 @@ void SensorSync::receiveRows(const QJsonObject &jsonObj, bool nextPage)
 
 void SensorSync::storeRows(const QList<Sensor> &sensors, const Account &account, bool append)
 {
-    const AccountKey key = accountIdentifier(&account);
+    QList<Sensor> ofAccount = sensors;
+    for (Sensor &sensor : ofAccount)
+        sensor.setAccountSqlId(m_sqlId);
     QList<HierarchyObject> list;
     list.reserve(sensors.size());
-    for (Sensor sensor : sensors) {
-        sensor.setAccountSqlId(m_sqlId);
-        list.append(HierarchyObject(m_dataStorage->updateItem(sensor, key)));
-    }
+    for (const StorageId &id : m_dataStorage->updateItems(ofAccount, accountIdentifier(&account)))
+        list.append(HierarchyObject(id));
     if (append)
         m_storage->appendChildren(m_storage->rootId(), list);
     else

@@ -69,6 +69,7 @@ private slots:
     void sensorSignalOrder();
     void libraryNodeAnnouncesDisplayFirst();
     void storedSensorKeepsItsAccount();
+    void batchStoresAsOneByOne();
     void readsServeOnlyTheirKinds();
     void lookupOfUncachedObjects();
     void deleteReportsFailuresButRemovesTheRest();
@@ -122,6 +123,42 @@ void TestRAMObjectDataStorage::storedSensorKeepsItsAccount()
     storage.updateItem(withoutAccount, key);
     QCOMPARE(storage.sensor(id).accountSqlId(), 3);
     QCOMPARE(storage.accountSqlId(id), 3);
+}
+
+void TestRAMObjectDataStorage::batchStoresAsOneByOne()
+{
+    // A new sensor, one taken twice in the batch with a change, one without an id, and an unchanged one.
+    const QList<Sensor> sensors
+        = { sensor(7), sensor(8), sensor(7, QStringLiteral("2 ms")), sensor(-1), sensor(8), sensor(9) };
+    const QList<PGDObject> groups = { group(1), group(2), group(1) };
+    TestStorage single;
+    TestStorage batch;
+    single.updateItem(sensor(9, QStringLiteral("old")), key);
+    batch.updateItem(sensor(9, QStringLiteral("old")), key);
+    SignalRecorder singleSignals(&single);
+    SignalRecorder batchSignals(&batch);
+    QSignalSpy singleIds(&single, &AbstractObjectDataStorage::itemUpdated);
+    QSignalSpy batchIds(&batch, &AbstractObjectDataStorage::itemUpdated);
+
+    StorageIdList expected;
+    for (const Sensor &record : sensors)
+        expected.append(single.updateItem(record, key));
+    for (const PGDObject &record : groups)
+        expected.append(single.updateItem(record, key));
+    StorageIdList stored = batch.updateItems(sensors, key);
+    stored += batch.updateItems(groups, key);
+
+    QCOMPARE(stored, expected);
+    QVERIFY(!stored.at(3).isValid());
+    QCOMPARE(batchSignals.names, singleSignals.names);
+    QCOMPARE(batchIds, singleIds);
+    for (const StorageId &id : expected) {
+        if (id.type() == Vrax::SensorType)
+            QCOMPARE(batch.sensor(id), single.sensor(id));
+        else if (id.isValid())
+            QCOMPARE(batch.pgdObject(id), single.pgdObject(id));
+    }
+    QCOMPARE(batch.sensor(stored.at(0)).lastValue(), QStringLiteral("2 ms"));
 }
 
 void TestRAMObjectDataStorage::readsServeOnlyTheirKinds()
