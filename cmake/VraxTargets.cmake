@@ -28,12 +28,13 @@ function(vrax_use_pch target)
 endfunction()
 
 # vrax_add_test(NAME tst_x SOURCES a.cpp [b.cpp] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...]
-#               [OWN_FOLDER])
+#               [OWN_FOLDER] [REAL_INPUT])
 # One QtTest executable, registered with CTest. Every test runs offscreen in its own temporary HOME and XDG
 # folders (tests/support), so no test ever touches the real user's files. OWN_FOLDER puts the program into a folder
-# of its own, for tests that place files beside the program (portable mode).
+# of its own, for tests that place files beside the program (portable mode). REAL_INPUT runs the test on the
+# suite's virtual X display, where it drives the one pointer and keyboard there: such tests take turns.
 function(vrax_add_test)
-    cmake_parse_arguments(T "OWN_FOLDER" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "OWN_FOLDER;REAL_INPUT" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE vraxtestsupport Qt6::Test ${T_LIBS})
     target_precompile_headers(${T_NAME} REUSE_FROM vraxtestpch)
@@ -50,4 +51,8 @@ function(vrax_add_test)
         LABELS "${T_LABELS}"
         TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRAX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VRAX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_PLUGIN_PATH=${CMAKE_BINARY_DIR}/bin;${T_ENVIRONMENT}")
+    if(T_REAL_INPUT)
+        set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb)
+        set_property(TEST ${T_NAME} PROPERTY RESOURCE_LOCK display-input)
+    endif()
 endfunction()
