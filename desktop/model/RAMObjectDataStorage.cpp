@@ -1,5 +1,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 
+#include <algorithm>
+
 #include <QDebug>
 
 namespace ObjectDataStorageRules {
@@ -252,13 +254,17 @@ StorageIdList RAMObjectDataStorage::storeAll(const QList<Record> &records, const
     ids.reserve(records.size());
     QList<ObjectDataStorageRules::Outcome> outcomes;
     outcomes.reserve(records.size());
-    lockForWrite();
-    for (const Record &record : records) {
-        const StorageId id = createId(record, key);
-        ids.append(id.isValid() ? id : StorageId());
-        outcomes.append(id.isValid() ? storeLocked(record, id) : ObjectDataStorageRules::Outcome());
+    // In runs short enough that a reader let in between two of them never waits long.
+    for (qsizetype first = 0; first < records.size(); first += WriteRunLength) {
+        const qsizetype end = std::min(records.size(), first + WriteRunLength);
+        lockForWrite();
+        for (qsizetype i = first; i < end; ++i) {
+            const StorageId id = createId(records.at(i), key);
+            ids.append(id.isValid() ? id : StorageId());
+            outcomes.append(id.isValid() ? storeLocked(records.at(i), id) : ObjectDataStorageRules::Outcome());
+        }
+        unlockWrite();
     }
-    unlockWrite();
     for (int i = 0; i < ids.size(); ++i)
         announce(ids.at(i), outcomes.at(i));
     return ids;

@@ -52,6 +52,8 @@ class RAMObjectDataStorage : public AbstractObjectDataStorage, public ReadWriteL
 
 public:
     static constexpr qint64 EvictionPeriodTicks = 86400;
+    // Records stored under one hold of the lock by a batch write.
+    static constexpr qsizetype WriteRunLength = 256;
 
     static RAMObjectDataStorage *instance();
     // Deletes the instance; called once at shut-down after every thread that used it has stopped.
