@@ -32,8 +32,8 @@ public:
     virtual StorageId updateItem(const LibraryNode &node, const AccountKey &key, bool linked) = 0;
     virtual StorageId updateItem(const Sensor &sensor, const AccountKey &key) = 0;
     virtual StorageId updateItem(const PGDObject &object, const AccountKey &key) = 0;
-    // A whole reply in one write: a sync that stores its rows one by one keeps writers queued at the lock for the
-    // whole reply, and the GUI thread's reads wait behind them. The ids come in the order of the records.
+    // A whole reply in one call: a sync that stores its rows one by one keeps a writer queued at the lock for the
+    // whole reply, and the GUI thread's reads wait behind it. The ids come in the order of the records.
     virtual StorageIdList updateItems(const QList<Sensor> &sensors, const AccountKey &key) = 0;
     virtual StorageIdList updateItems(const QList<PGDObject> &objects, const AccountKey &key) = 0;
     virtual bool deleteItem(const StorageId &id) = 0;
