@@ -65,9 +65,7 @@ private slots:
     void initTestCase()
     {
         // A status that changes stored fields saves the account.
-        LocalDatabaseFixture::useTestKey();
-        LocalDatabaseFixture::removeDatabaseFile();
-        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(LocalDatabaseFixture::openFresh());
         QVERIFY(m_server.start());
         m_apiV2Listening = m_server.listenAlso(apiV2Port);
         m_updateThread = new UpdateThread(this);

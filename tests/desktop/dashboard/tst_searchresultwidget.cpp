@@ -49,9 +49,7 @@ class tst_SearchResultWidget : public QObject
 private slots:
     void initTestCase()
     {
-        LocalDatabaseFixture::useTestKey();
-        LocalDatabaseFixture::removeDatabaseFile();
-        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(LocalDatabaseFixture::openFresh());
         QVERIFY(m_server.start());
         m_account = RequestFixture::registeredAccount(m_server, accountId);
     }

@@ -27,6 +27,14 @@ inline void removeDatabaseFile()
     QDir().mkpath(QFileInfo(VraxDesktopDatabase().databasePath()).absolutePath());
 }
 
+// A new, empty database under the test key, as the windows and services that store server replies need.
+inline bool openFresh()
+{
+    useTestKey();
+    removeDatabaseFile();
+    return VraxDesktopDatabase().open();
+}
+
 // Runs the statements of a script of the test folder on a plain file at the database's place, then encrypts the
 // file with the database key the way the start-up does (nothing happens without the encrypting driver).
 inline bool buildFromScript(const QString &script)

@@ -59,9 +59,7 @@ private slots:
     void initTestCase()
     {
         // Status replies are stored in the local database.
-        LocalDatabaseFixture::useTestKey();
-        LocalDatabaseFixture::removeDatabaseFile();
-        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(LocalDatabaseFixture::openFresh());
         QVERIFY(m_server.start());
         m_account = new Account;
         m_account->setSqlId(accountId);

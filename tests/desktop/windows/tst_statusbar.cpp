@@ -32,9 +32,7 @@ private slots:
     void initTestCase()
     {
         // Status replies are stored in the local database.
-        LocalDatabaseFixture::useTestKey();
-        LocalDatabaseFixture::removeDatabaseFile();
-        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(LocalDatabaseFixture::openFresh());
         m_account = new Account;
         m_account->setSqlId(accountId);
         m_account->setName(QStringLiteral("Main"));
