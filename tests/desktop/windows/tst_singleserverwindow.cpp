@@ -245,9 +245,11 @@ private slots:
 
     void refusedLoginShowsTheErrorPageUntilValidAgain()
     {
+        // Refused before the window opens: a status request the window starts itself must not answer "valid" after
+        // the refusal.
+        m_server.setFault(QStringLiteral("/api/getstatus.htm"), VraxSim::Fault::httpStatus(401));
         SingleServerWindow window(accountId, Navigator::None, nullptr);
         window.show();
-        m_server.setFault(QStringLiteral("/api/getstatus.htm"), VraxSim::Fault::httpStatus(401));
         requestStatus();
         QTRY_VERIFY(window.showsErrorPage());
         QCOMPARE(m_account->errorCode(), VraxError::InvalidPassword);
