@@ -432,3 +432,5 @@ void VraxDesktopApplication::restart(bool silent)
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_VraxDesktopApplication.cpp"

@@ -241,3 +241,5 @@ void openWebWindow(const QString &url, const QString &filePath)
     if (filePath.isEmpty())
         window->show();
 }
+
+#include "moc_WebWindow.cpp"
