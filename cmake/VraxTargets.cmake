@@ -38,6 +38,13 @@ function(vrax_add_test)
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE vraxtestsupport Qt6::Test ${T_LIBS})
     target_precompile_headers(${T_NAME} REUSE_FROM vraxtestpch)
+    # QtTest writes the build folder into every test's main (for QFINDTESTDATA, which no test uses): a fixed value
+    # keeps the folder's path out of the object, so the compiler cache serves it from any folder.
+    set_target_properties(${T_NAME} PROPERTIES QT_TESTCASE_BUILDDIR ".")
+    # A test's moc output is included by its own source, which leaves automoc's collective file empty: compiling it
+    # without the precompiled header saves loading that header once per test.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${T_NAME} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     if(T_OWN_FOLDER)
         set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${T_NAME}.dir)
     else()

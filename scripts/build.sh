@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (ccache and unity build keep a fresh clone fast).
+# Configures and builds the project. Without an argument: the test build in build/ (build type Check: optimised
+# less and without debug information, so a clean build stays cheap). With "release": the optimised build with debug
+# information in build-release/, which the run command starts. Further arguments go to CMake.
+# ccache, the unity build and precompiled headers keep a fresh clone fast.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+
+folder=build type=Check
+if [ "${1:-}" = release ]; then
+    folder=build-release type=RelWithDebInfo
+    shift
+fi
 
 export CCACHE_BASEDIR="$root"
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -11,7 +20,7 @@ export CCACHE_NOHASHDIR=true
 export CCACHE_PCH_EXTSUM=true
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=$type -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
     "$@" >/dev/null
 # VRAX_JOBS caps the compile jobs when several builds share the machine.
-cmake --build build --parallel "${VRAX_JOBS:-$(nproc)}"
+cmake --build "$folder" --parallel "${VRAX_JOBS:-$(nproc)}"

@@ -4,9 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-bash scripts/build.sh
+bash scripts/build.sh release
 
-bin=$PWD/build/bin
+bin=$PWD/build-release/bin
 server=http://127.0.0.1:18443
 user=vraxadmin
 password=vraxdemo

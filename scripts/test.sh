@@ -7,9 +7,9 @@ cd "$(dirname "$0")/.."
 SECONDS=0
 bash scripts/setup.sh
 echo "setup: ${SECONDS}s"
-SECONDS=0
-bash scripts/build.sh
-echo "build: ${SECONDS}s"
+# The build's CPU seconds (all cores together) show what a change costs, whatever the machine's cores.
+TIMEFORMAT='build: %0Rs, CPU %0Us user + %0Ss system'
+time bash scripts/build.sh
 
 exec dbus-run-session -- bash -c '
     set -euo pipefail

@@ -66,3 +66,5 @@ void detachReplyHandler(QNetworkReply *reply)
     handler->deleteLater();
     reply->setProperty(ReplyHandlerInternal::timerProperty, QVariant());
 }
+
+#include "moc_ReplyHandler.cpp"

@@ -51,3 +51,5 @@ void SpinnerWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_animator->setCenter(QPointF(rect().center()));
 }
+
+#include "moc_SpinnerWidget.cpp"

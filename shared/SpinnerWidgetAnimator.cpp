@@ -91,3 +91,5 @@ void SpinnerWidgetAnimator::valueChanged(const QVariant &value)
     m_angle = value.toDouble();
     emit frameChanged();
 }
+
+#include "moc_SpinnerWidgetAnimator.cpp"

@@ -209,3 +209,5 @@ QString Translation::formatCurrentDateTime(QLocale::FormatType format) const
 {
     return formatDateTime(QDateTime::currentDateTime(), format);
 }
+
+#include "moc_Translation.cpp"

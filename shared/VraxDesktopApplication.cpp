@@ -435,3 +435,5 @@ void VraxDesktopApplication::restart(bool silent)
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_VraxDesktopApplication.cpp"

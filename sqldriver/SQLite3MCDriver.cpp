@@ -307,3 +307,5 @@ void SQLite3MCDriver::handleNotification(const QString &tableName, qlonglong row
     if (d->subscriptions.contains(tableName))
         emit notification(tableName, QSqlDriver::UnknownSource, QVariant(rowId));
 }
+
+#include "moc_SQLite3MCDriver.cpp"

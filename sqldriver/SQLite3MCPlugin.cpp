@@ -8,3 +8,5 @@ QSqlDriver *SQLite3MCPlugin::create(const QString &key)
         return new SQLite3MCDriver;
     return nullptr;
 }
+
+#include "moc_SQLite3MCPlugin.cpp"

@@ -68,3 +68,5 @@ void Log::append(const QString &text, int level)
 }
 
 } // namespace FileTransfer
+
+#include "moc_FileTransferLog.cpp"

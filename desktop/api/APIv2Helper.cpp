@@ -100,3 +100,5 @@ void APIv2Helper::deleteAPIv2Key()
     finishOnError(request, nullptr, "Error while deleting the API v2 key: ");
     request->go();
 }
+
+#include "moc_APIv2Helper.cpp"

@@ -17,3 +17,5 @@ QNetworkRequest APIv2SessionRequest::userKeysRequest() const
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     return request;
 }
+
+#include "moc_APIv2SessionRequest.cpp"

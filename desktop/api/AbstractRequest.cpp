@@ -13,3 +13,5 @@ void AbstractRequest::go(uint start, uint count)
     Q_UNUSED(count)
     go();
 }
+
+#include "moc_AbstractRequest.cpp"

@@ -220,3 +220,5 @@ void AssetsRequest::errorReply(QNetworkReply *reply)
         BaseRequest::errorReply(reply);
     }
 }
+
+#include "moc_AssetsRequest.cpp"

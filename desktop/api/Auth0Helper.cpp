@@ -99,3 +99,5 @@ void Auth0Helper::networkError(QNetworkReply::NetworkError err)
                 << message;
     emit error(message);
 }
+
+#include "moc_Auth0Helper.cpp"

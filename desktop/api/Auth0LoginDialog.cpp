@@ -94,3 +94,5 @@ void Auth0LoginDialog::pageFoundCode(const QString &code)
     emit foundCode(code, m_codeVerifier);
     close();
 }
+
+#include "moc_Auth0LoginDialog.cpp"

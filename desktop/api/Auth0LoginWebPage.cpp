@@ -27,3 +27,5 @@ void Auth0LoginWebPage::setExpectedState(const QString &state)
 {
     m_expectedState = state;
 }
+
+#include "moc_Auth0LoginWebPage.cpp"

@@ -469,3 +469,5 @@ QString maskCredentials(const QString &text)
     masked.replace(bearer, QStringLiteral("Bearer ***"));
     return masked;
 }
+
+#include "moc_BaseRequest.cpp"

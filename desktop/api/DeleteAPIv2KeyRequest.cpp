@@ -14,3 +14,5 @@ void DeleteAPIv2KeyRequest::go()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     sendDelete(request);
 }
+
+#include "moc_DeleteAPIv2KeyRequest.cpp"

@@ -18,3 +18,5 @@ void DeleteTriggerRequest::go()
     request.setUrl(UrlFactory::deleteTriggerUrl(account(), m_objectId, m_triggerId));
     get(request);
 }
+
+#include "moc_DeleteTriggerRequest.cpp"

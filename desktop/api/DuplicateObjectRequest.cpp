@@ -30,3 +30,5 @@ void DuplicateObjectRequest::go()
         form.addQueryItem(QStringLiteral("serviceurl"), formValue(m_serviceUrl));
     postForm(request, form);
 }
+
+#include "moc_DuplicateObjectRequest.cpp"

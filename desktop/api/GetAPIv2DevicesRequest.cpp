@@ -43,3 +43,5 @@ void GetAPIv2DevicesRequest::successReply(QNetworkReply *reply)
     }
     emit success();
 }
+
+#include "moc_GetAPIv2DevicesRequest.cpp"

@@ -20,3 +20,5 @@ void GetAPIv2HealthRequest::successReply(QNetworkReply *reply)
 {
     emit apiv2Available(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 204);
 }
+
+#include "moc_GetAPIv2HealthRequest.cpp"

@@ -42,3 +42,5 @@ void GetAPIv2KeyListRequest::successReply(QNetworkReply *reply)
     }
     emit keyListReceived(keys);
 }
+
+#include "moc_GetAPIv2KeyListRequest.cpp"

@@ -36,3 +36,5 @@ void GetAPIv2KeyRequest::successReply(QNetworkReply *reply)
     token.key = root.value(QLatin1String("key")).toString();
     emit keyReceived(token);
 }
+
+#include "moc_GetAPIv2KeyRequest.cpp"

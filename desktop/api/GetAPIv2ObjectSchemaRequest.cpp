@@ -17,3 +17,5 @@ void GetAPIv2ObjectSchemaRequest::successReply(QNetworkReply *reply)
         = parseJsonReply(reply, "GetAPIv2ObjectSchemaRequest::successReply"))
         emit jsonReceived(document->object());
 }
+
+#include "moc_GetAPIv2ObjectSchemaRequest.cpp"

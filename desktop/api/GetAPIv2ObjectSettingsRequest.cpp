@@ -22,3 +22,5 @@ void GetAPIv2ObjectSettingsRequest::visitDeviceObject(MultiServerSettingsDeviceO
 {
     applyToDevice(object, false, SettingsReadState);
 }
+
+#include "moc_GetAPIv2ObjectSettingsRequest.cpp"

@@ -79,3 +79,5 @@ void GetAPIv2SessionKeyRequest::successReply(QNetworkReply *reply)
     key.accessLevel = accessLevelOf(user.value(QLatin1String("role")).toString(), permissions);
     emit sessionKeyReceived(key);
 }
+
+#include "moc_GetAPIv2SessionKeyRequest.cpp"

@@ -35,3 +35,5 @@ void GetAlarmTableRequest::successReply(QNetworkReply *reply)
     if (root && !isAborted())
         emit jsonReceived(*root);
 }
+
+#include "moc_GetAlarmTableRequest.cpp"

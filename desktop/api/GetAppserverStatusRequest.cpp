@@ -24,3 +24,5 @@ void GetAppserverStatusRequest::successReply(QNetworkReply *reply)
     const bool running = appserver.toObject().value(QLatin1String("State")).toString() == QLatin1String("running");
     emit statusReceived(running);
 }
+
+#include "moc_GetAppserverStatusRequest.cpp"

@@ -72,3 +72,5 @@ ChannelList GetChannelsRequest::channelsOf(const QJsonArray &rows) const
     }
     return channels;
 }
+
+#include "moc_GetChannelsRequest.cpp"

@@ -47,3 +47,5 @@ void GetChartLegendRequest::successReply(QNetworkReply *reply)
         legend.insert(i, items.at(i).toObject().toVariantMap());
     emit legendReceived(legend);
 }
+
+#include "moc_GetChartLegendRequest.cpp"

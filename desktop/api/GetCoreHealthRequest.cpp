@@ -25,3 +25,5 @@ void GetCoreHealthRequest::successReply(QNetworkReply *reply)
     }
     emit jsonReceived(document->object());
 }
+
+#include "moc_GetCoreHealthRequest.cpp"

@@ -57,3 +57,5 @@ void GetDatasetRequest::successReply(QNetworkReply *reply)
     if (root && !isAborted())
         emit jsonReceived(*root);
 }
+
+#include "moc_GetDatasetRequest.cpp"

@@ -50,3 +50,5 @@ void GetDeviceIconRequest::successReply(QNetworkReply *reply)
         qCritical().noquote() << "While trying to save " << path << ": " << file.errorString();
     emit success();
 }
+
+#include "moc_GetDeviceIconRequest.cpp"

@@ -6,3 +6,5 @@ GetDynamicGraphRequest::GetDynamicGraphRequest(
 {
     m_parameters.dynamic = true;
 }
+
+#include "moc_GetDynamicGraphRequest.cpp"

@@ -37,3 +37,5 @@ void GetFindDuplicatesRequest::successReply(QNetworkReply *reply)
     Q_UNUSED(reply)
     emit htmlReceived(preparedPage(QString::fromUtf8(replyBuffer()), m_textColor));
 }
+
+#include "moc_GetFindDuplicatesRequest.cpp"

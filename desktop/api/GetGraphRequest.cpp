@@ -29,3 +29,5 @@ void GetGraphRequest::successReply(QNetworkReply *reply)
     Q_UNUSED(reply)
     emit graphReceived(m_graphId, replyBuffer());
 }
+
+#include "moc_GetGraphRequest.cpp"

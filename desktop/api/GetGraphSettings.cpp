@@ -44,3 +44,5 @@ void GetGraphSettings::successReply(QNetworkReply *reply)
     }
     emit success(sizes);
 }
+
+#include "moc_GetGraphSettings.cpp"

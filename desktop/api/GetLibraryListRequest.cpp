@@ -22,3 +22,5 @@ void GetLibraryListRequest::successReply(QNetworkReply *reply)
     if (root && !isAborted())
         emit librariesReceived(*root);
 }
+
+#include "moc_GetLibraryListRequest.cpp"

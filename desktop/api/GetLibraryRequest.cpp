@@ -29,3 +29,5 @@ void GetLibraryRequest::successReply(QNetworkReply *reply)
     if (root && !isAborted())
         emit libraryReceived(*root);
 }
+
+#include "moc_GetLibraryRequest.cpp"

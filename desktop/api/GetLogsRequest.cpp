@@ -23,3 +23,5 @@ void GetLogsRequest::go(int start, const QString &count)
         QString::number(sentStart), count));
     getWithRootKey(request, content);
 }
+
+#include "moc_GetLogsRequest.cpp"

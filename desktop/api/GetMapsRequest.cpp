@@ -50,3 +50,5 @@ void GetMapsRequest::successReply(QNetworkReply *reply)
     }
     emit mapsReceived(maps);
 }
+
+#include "moc_GetMapsRequest.cpp"

@@ -22,3 +22,5 @@ void GetNodeDetailsRequest::successReply(QNetworkReply *reply)
     if (root && !isAborted())
         emit jsonReceived(*root);
 }
+
+#include "moc_GetNodeDetailsRequest.cpp"

@@ -24,3 +24,5 @@ void GetObjectStatusRequest::successReply(QNetworkReply *reply)
     if (root && !isAborted())
         emit success(*root);
 }
+
+#include "moc_GetObjectStatusRequest.cpp"

@@ -57,3 +57,5 @@ void GetPGDTreeRequest::successReply(QNetworkReply *reply)
     if (!isAborted())
         emit jsonReceived(document.object());
 }
+
+#include "moc_GetPGDTreeRequest.cpp"

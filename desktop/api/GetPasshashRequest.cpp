@@ -43,3 +43,5 @@ void GetPasshashRequest::successReply(QNetworkReply *reply)
     }
     emit error(VraxError::InvalidPassword, tr("Invalid username or password"));
 }
+
+#include "moc_GetPasshashRequest.cpp"

@@ -25,3 +25,5 @@ void GetProbestateRequest::successReply(QNetworkReply *reply)
     // The server answers a refused decision with an error status; a page of its own carries no other signal.
     emit success(true);
 }
+
+#include "moc_GetProbestateRequest.cpp"

@@ -30,3 +30,5 @@ void GetPropertyRequest::successReply(QNetworkReply *reply)
     }
     emit propertyReceived(value);
 }
+
+#include "moc_GetPropertyRequest.cpp"

@@ -24,3 +24,5 @@ void GetRecommendNowRequest::successReply(QNetworkReply *reply)
     Q_UNUSED(reply)
     emit done(m_state == Running);
 }
+
+#include "moc_GetRecommendNowRequest.cpp"

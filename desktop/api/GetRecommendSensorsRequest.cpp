@@ -37,3 +37,5 @@ void GetRecommendSensorsRequest::successReply(QNetworkReply *reply)
     }
     emit success(items.toArray());
 }
+
+#include "moc_GetRecommendSensorsRequest.cpp"

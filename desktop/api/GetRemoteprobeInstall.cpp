@@ -23,3 +23,5 @@ void GetRemoteprobeInstall::successReply(QNetworkReply *reply)
     Q_UNUSED(reply)
     emit messageReceived(QString::fromUtf8(replyBuffer()));
 }
+
+#include "moc_GetRemoteprobeInstall.cpp"

@@ -33,3 +33,5 @@ void GetReportfilterTags::successReply(QNetworkReply *reply)
     Q_UNUSED(reply)
     emit filterTagsReceived(tagsOf(replyBuffer()));
 }
+
+#include "moc_GetReportfilterTags.cpp"

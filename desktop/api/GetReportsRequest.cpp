@@ -35,3 +35,5 @@ void GetReportsRequest::successReply(QNetworkReply *reply)
     }
     emit reportsRetrieved(items);
 }
+
+#include "moc_GetReportsRequest.cpp"

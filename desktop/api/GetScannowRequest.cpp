@@ -18,3 +18,5 @@ void GetScannowRequest::go()
     form.addQueryItem(QStringLiteral("id"), QString::number(m_objectId));
     postForm(request, form);
 }
+
+#include "moc_GetScannowRequest.cpp"

@@ -188,3 +188,5 @@ void GetSearchAllRequest::idFound(const QJsonObject &root)
     emit completedSearch(m_matchCount == 0);
     m_byId = false;
 }
+
+#include "moc_GetSearchAllRequest.cpp"

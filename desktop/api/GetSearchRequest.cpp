@@ -89,3 +89,5 @@ int GetSearchRequest::emitRecords(const QJsonObject &root)
         return 0;
     }
 }
+
+#include "moc_GetSearchRequest.cpp"

@@ -52,3 +52,5 @@ void GetSensorDetailsRequest::errorReply(QNetworkReply *reply)
     replyBuffer().append(reply->readAll());
     emit error(VraxError::InvalidOperation, errorElementText(replyBuffer()));
 }
+
+#include "moc_GetSensorDetailsRequest.cpp"

@@ -13,3 +13,5 @@ void GetSensorTypesInUse::go()
     request.setUrl(UrlFactory::sensorTypesInUseUrl(account()));
     getWithRootKey(request, QStringLiteral("types"));
 }
+
+#include "moc_GetSensorTypesInUse.cpp"

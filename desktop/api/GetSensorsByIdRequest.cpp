@@ -46,3 +46,5 @@ void GetSensorsByIdRequest::successReply(QNetworkReply *reply)
     if (!isAborted())
         emit jsonReceived(QJsonObject { { QStringLiteral("multiobj"), m_rows } });
 }
+
+#include "moc_GetSensorsByIdRequest.cpp"

@@ -30,3 +30,5 @@ void GetSensorsByTagRequest::successReply(QNetworkReply *reply)
     if (root && !isAborted())
         emit jsonReceived(*root);
 }
+
+#include "moc_GetSensorsByTagRequest.cpp"

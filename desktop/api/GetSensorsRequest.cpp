@@ -96,3 +96,5 @@ void GetSensorsRequest::go(int start, const QString &count)
         account(), m_objectId, content, columns, extra, m_sortText, QString::number(start), count));
     getWithRootKey(request, content);
 }
+
+#include "moc_GetSensorsRequest.cpp"

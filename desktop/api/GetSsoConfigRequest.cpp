@@ -30,3 +30,5 @@ void GetSsoConfigRequest::successReply(QNetworkReply *reply)
     emit ssoConfigReceived(
         root.value(QLatin1String("SsoConfigured")).toBool(false), root.value(QLatin1String("SsoProvider")).toString());
 }
+
+#include "moc_GetSsoConfigRequest.cpp"

@@ -23,3 +23,5 @@ void GetStatusRequest::successReply(QNetworkReply *reply)
     else
         emit error(VraxError::InvalidJson, QString());
 }
+
+#include "moc_GetStatusRequest.cpp"

@@ -27,3 +27,5 @@ void GetStoredReportsRequest::successReply(QNetworkReply *reply)
     if (root)
         emit storedReportsReceived(root->value(QLatin1String("storedreports")).toArray());
 }
+
+#include "moc_GetStoredReportsRequest.cpp"

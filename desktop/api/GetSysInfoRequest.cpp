@@ -77,3 +77,5 @@ void GetSysInfoRequest::kindResponse(const QJsonObject &root)
     }
     emit jsonReceived(rows.toArray());
 }
+
+#include "moc_GetSysInfoRequest.cpp"

@@ -38,3 +38,5 @@ void GetTicketHistoryRequest::successReply(QNetworkReply *reply)
         items.append(new TicketHistoryItem(row.toObject(), zone));
     emit ticketHistoryReceived(items);
 }
+
+#include "moc_GetTicketHistoryRequest.cpp"

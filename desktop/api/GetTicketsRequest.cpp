@@ -37,3 +37,5 @@ void GetTicketsRequest::go(int start, const QString &count)
         account(), -1, QStringLiteral("tickets"), columns, filter(), m_sortText, QString::number(start), count));
     getWithRootKey(request, QStringLiteral("tickets"));
 }
+
+#include "moc_GetTicketsRequest.cpp"

@@ -22,3 +22,5 @@ void GetTopidxRequest::successReply(QNetworkReply *reply)
     if (const std::optional<QJsonObject> root = parseRootObject(reply, "GetTopidxRequest::successReply"))
         emit jsonReceived(*root);
 }
+
+#include "moc_GetTopidxRequest.cpp"

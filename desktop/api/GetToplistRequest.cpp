@@ -23,3 +23,5 @@ void GetToplistRequest::successReply(QNetworkReply *reply)
     if (const std::optional<QJsonObject> root = parseRootObject(reply, "GetToplistRequest::successReply"))
         emit jsonReceived(*root);
 }
+
+#include "moc_GetToplistRequest.cpp"

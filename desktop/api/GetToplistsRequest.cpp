@@ -21,3 +21,5 @@ void GetToplistsRequest::successReply(QNetworkReply *reply)
     if (const std::optional<QJsonObject> root = parseRootObject(reply, "GetToplistsRequest::successReply"))
         emit jsonReceived(*root);
 }
+
+#include "moc_GetToplistsRequest.cpp"

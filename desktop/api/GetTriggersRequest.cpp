@@ -99,3 +99,5 @@ void GetTriggersRequest::objectTriggers(const QJsonObject &root)
     if (root.value(QLatin1String("readonly")).toBool())
         emit readonlyTriggers();
 }
+
+#include "moc_GetTriggersRequest.cpp"

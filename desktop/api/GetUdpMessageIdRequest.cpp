@@ -39,3 +39,5 @@ void GetUdpMessageIdRequest::successReply(QNetworkReply *reply)
     else
         emit error(VraxError::Unknown, tr("Missing Request Id"));
 }
+
+#include "moc_GetUdpMessageIdRequest.cpp"

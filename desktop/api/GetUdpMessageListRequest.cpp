@@ -27,3 +27,5 @@ void GetUdpMessageListRequest::go()
         QStringLiteral("-datetime"), QStringLiteral("0"), QStringLiteral("*")));
     getWithRootKey(request, QStringLiteral("udpmessage"));
 }
+
+#include "moc_GetUdpMessageListRequest.cpp"

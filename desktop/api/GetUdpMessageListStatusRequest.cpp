@@ -31,3 +31,5 @@ void GetUdpMessageListStatusRequest::successReply(QNetworkReply *reply)
     else
         emit progress(percent);
 }
+
+#include "moc_GetUdpMessageListStatusRequest.cpp"

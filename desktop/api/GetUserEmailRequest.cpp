@@ -39,3 +39,5 @@ void GetUserEmailRequest::successReply(QNetworkReply *reply)
     }
     emit emailFound(users.toArray().first().toObject().value(QLatin1String("email")).toString());
 }
+
+#include "moc_GetUserEmailRequest.cpp"

@@ -53,3 +53,5 @@ void GetUserGroupRequest::successReply(QNetworkReply *reply)
     }
     emit userGroupsFound(m_users, m_groups, m_disallowed);
 }
+
+#include "moc_GetUserGroupRequest.cpp"

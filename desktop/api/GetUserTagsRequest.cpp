@@ -14,3 +14,5 @@ void GetUserTagsRequest::go()
     request.setUrl(UrlFactory::userTagsUrl(account()));
     getWithRootKey(request, QStringLiteral("tags"));
 }
+
+#include "moc_GetUserTagsRequest.cpp"

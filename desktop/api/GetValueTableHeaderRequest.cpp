@@ -45,3 +45,5 @@ void GetValueTableHeaderRequest::successReply(QNetworkReply *reply)
     else
         emit success(names);
 }
+
+#include "moc_GetValueTableHeaderRequest.cpp"

@@ -7,3 +7,5 @@ Map::Map(int objectId, const QString &name, const QUrl &url, const QString &comm
     , m_comments(comments)
     , m_url(url)
 { }
+
+#include "moc_Map.cpp"

@@ -21,3 +21,5 @@ void MoveObjectRequest::go()
     form.addQueryItem(QStringLiteral("targetid"), QString::number(m_targetObjId));
     sendForm(url, form);
 }
+
+#include "moc_MoveObjectRequest.cpp"

@@ -38,3 +38,5 @@ void MultiServerSettingsRequest::applyToDevice(MultiServerSettingsDeviceObject *
         return;
     applyResult(object, state);
 }
+
+#include "moc_MultiServerSettingsRequest.cpp"

@@ -9,3 +9,5 @@ void PagedTableRequest::go()
 {
     go(0, QStringLiteral("*"));
 }
+
+#include "moc_PagedTableRequest.cpp"

@@ -14,3 +14,5 @@ void PatchAPIv2ObjectSettingsRequest::visitDeviceObject(MultiServerSettingsDevic
 {
     applyToDevice(object, true, SettingsWrittenState);
 }
+
+#include "moc_PatchAPIv2ObjectSettingsRequest.cpp"

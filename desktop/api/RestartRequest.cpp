@@ -15,3 +15,5 @@ void RestartRequest::go()
     form.addQueryItem(QStringLiteral("id"), QString::number(m_objId));
     sendForm(UrlFactory::restartUrl(account(), m_objId), form);
 }
+
+#include "moc_RestartRequest.cpp"

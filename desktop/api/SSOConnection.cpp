@@ -49,3 +49,5 @@ void SSOConnection::setCallbackUrl(const QString &path)
     m_callbackUrl = path;
     emit callbackUrlChanged();
 }
+
+#include "moc_SSOConnection.cpp"

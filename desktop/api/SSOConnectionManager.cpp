@@ -602,3 +602,5 @@ void SSOConnectionManager::deleteRefreshToken()
     });
     job->start();
 }
+
+#include "moc_SSOConnectionManager.cpp"

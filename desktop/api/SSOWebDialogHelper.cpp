@@ -52,3 +52,5 @@ void SSOWebDialogHelper::closeAuthDialog()
     m_dialog = nullptr;
     dialog->close();
 }
+
+#include "moc_SSOWebDialogHelper.cpp"

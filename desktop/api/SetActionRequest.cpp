@@ -89,3 +89,5 @@ void SetActionRequest::sendMaintenance()
     form.addQueryItem(QStringLiteral("maintenable_"), QStringLiteral("1"));
     sendForm(UrlFactory::editSettingsUrl(account()), form);
 }
+
+#include "moc_SetActionRequest.cpp"

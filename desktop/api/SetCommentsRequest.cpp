@@ -18,3 +18,5 @@ void SetCommentsRequest::go()
     form.addQueryItem(QStringLiteral("comments_"), formText(m_comment));
     sendForm(UrlFactory::editSettingsUrl(account()), form);
 }
+
+#include "moc_SetCommentsRequest.cpp"

@@ -18,3 +18,5 @@ void SetDeleteRequest::go()
         return;
     sendGet(UrlFactory::deleteObjectsUrl(account(), m_objIds));
 }
+
+#include "moc_SetDeleteRequest.cpp"

@@ -22,3 +22,5 @@ void SetDiscoverNowRequest::successReply(QNetworkReply *reply)
     if (replyBuffer().contains(">OK<"))
         emit startedDiscoverNow();
 }
+
+#include "moc_SetDiscoverNowRequest.cpp"

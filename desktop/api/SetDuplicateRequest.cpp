@@ -13,3 +13,5 @@ void SetDuplicateRequest::go()
         return;
     sendGet(UrlFactory::duplicateObjectUrl(account(), m_objId));
 }
+
+#include "moc_SetDuplicateRequest.cpp"

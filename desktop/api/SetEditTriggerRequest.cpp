@@ -46,3 +46,5 @@ void SetEditTriggerRequest::go()
     add(QStringLiteral("class"), formText(t.type()));
     sendForm(UrlFactory::editSettingsUrl(account()), form);
 }
+
+#include "moc_SetEditTriggerRequest.cpp"

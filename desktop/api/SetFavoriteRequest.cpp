@@ -13,3 +13,5 @@ void SetFavoriteRequest::go()
         return;
     sendGet(UrlFactory::favoriteToggleUrl(account(), m_objId));
 }
+
+#include "moc_SetFavoriteRequest.cpp"

@@ -18,3 +18,5 @@ void SetInheritTriggerRequest::go()
     form.addQueryItem(QStringLiteral("inherittriggers_"), QString::number(m_inherit));
     sendForm(UrlFactory::editSettingsUrl(account()), form);
 }
+
+#include "moc_SetInheritTriggerRequest.cpp"

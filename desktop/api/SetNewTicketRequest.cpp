@@ -26,3 +26,5 @@ void SetNewTicketRequest::go()
         form.addQueryItem(QStringLiteral("content"), formText(m_content));
     sendForm(UrlFactory::addTicketUrl(account()), form);
 }
+
+#include "moc_SetNewTicketRequest.cpp"

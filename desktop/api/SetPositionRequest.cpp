@@ -20,3 +20,5 @@ void SetPositionRequest::go()
     form.addQueryItem(QStringLiteral("newpos"), QString::number(m_newPosition));
     sendForm(url, form);
 }
+
+#include "moc_SetPositionRequest.cpp"

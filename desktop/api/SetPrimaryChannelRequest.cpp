@@ -18,3 +18,5 @@ void SetPrimaryChannelRequest::go()
     form.addQueryItem(QStringLiteral("primarychannel_"), QString::number(m_channelId));
     sendForm(UrlFactory::editSettingsUrl(account()), form);
 }
+
+#include "moc_SetPrimaryChannelRequest.cpp"

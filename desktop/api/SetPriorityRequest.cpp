@@ -15,3 +15,5 @@ void SetPriorityRequest::go()
         return;
     sendGet(UrlFactory::setPriorityUrl(account(), m_objId, m_priority));
 }
+
+#include "moc_SetPriorityRequest.cpp"

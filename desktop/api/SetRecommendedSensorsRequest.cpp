@@ -18,3 +18,5 @@ void SetRecommendedSensorsRequest::go()
     form.addQueryItem(QStringLiteral("createid"), formText(m_createIds));
     sendForm(UrlFactory::recommendedConvertUrl(account()), form);
 }
+
+#include "moc_SetRecommendedSensorsRequest.cpp"

@@ -18,3 +18,5 @@ void SetRenameRequest::go()
     form.addQueryItem(QStringLiteral("name_"), formText(m_name));
     sendForm(UrlFactory::editSettingsUrl(account()), form);
 }
+
+#include "moc_SetRenameRequest.cpp"

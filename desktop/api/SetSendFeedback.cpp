@@ -53,3 +53,5 @@ void SetSendFeedback::successReply(QNetworkReply *reply)
     }
     emit success();
 }
+
+#include "moc_SetSendFeedback.cpp"

@@ -15,3 +15,5 @@ void SetSortObjectRequest::go()
     form.addQueryItem(QStringLiteral("id"), QString::number(m_objId));
     sendForm(UrlFactory::sortSubObjectsUrl(account()), form);
 }
+
+#include "moc_SetSortObjectRequest.cpp"

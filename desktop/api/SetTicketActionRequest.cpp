@@ -49,3 +49,5 @@ void SetTicketActionRequest::go()
         form.addQueryItem(QStringLiteral("content"), formText(m_content));
     sendForm(UrlFactory::ticketActionUrl(account(), pathName(m_action)), form);
 }
+
+#include "moc_SetTicketActionRequest.cpp"

@@ -18,3 +18,5 @@ void SetTicketPriorityRequest::go()
     form.addQueryItem(QStringLiteral("priority"), QString::number(m_priority));
     sendForm(UrlFactory::ticketPriorityUrl(account()), form);
 }
+
+#include "moc_SetTicketPriorityRequest.cpp"

@@ -15,3 +15,5 @@ void SetToplistDeleteRequest::go()
         return;
     sendGet(UrlFactory::toplistDeleteUrl(account(), m_sensorId, m_toplistId));
 }
+
+#include "moc_SetToplistDeleteRequest.cpp"

@@ -261,3 +261,5 @@ void SettingsSsoWidget::triggerRestart()
 {
     VraxDesktopApplication::instance()->restart(false);
 }
+
+#include "moc_SettingsSsoWidget.cpp"

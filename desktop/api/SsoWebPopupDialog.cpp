@@ -44,3 +44,5 @@ void SsoWebPopupDialog::pageLoadFinished(bool ok)
     if (isRequestedPage(url, m_url))
         page()->toPlainText([this](const QString &text) { emit success(text); });
 }
+
+#include "moc_SsoWebPopupDialog.cpp"

@@ -15,3 +15,5 @@ void TransferProbeRequest::go()
         return;
     sendGet(UrlFactory::transferProbeUrl(account(), m_target, uint(m_node)));
 }
+
+#include "moc_TransferProbeRequest.cpp"

@@ -22,3 +22,5 @@ void VraxClient::release()
     delete VraxClientInternal::sharedClient;
     VraxClientInternal::sharedClient = nullptr;
 }
+
+#include "moc_VraxClient.cpp"

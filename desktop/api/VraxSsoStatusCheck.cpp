@@ -56,3 +56,5 @@ void VraxSsoStatusCheck::deleteCurrentRequest()
     request->abort();
     request->deleteLater();
 }
+
+#include "moc_VraxSsoStatusCheck.cpp"

@@ -37,3 +37,5 @@ QString WriteRequest::refusalMessage(QNetworkReply *reply) const
     // The error page may still wait in the reply when the failure is reported.
     return errorElementText(replyBuffer() + reply->peek(reply->bytesAvailable()));
 }
+
+#include "moc_WriteRequest.cpp"

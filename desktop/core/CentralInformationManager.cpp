@@ -169,3 +169,5 @@ bool CentralInformationManager::userIsAllowedSupportRequests() const
     }
     return false;
 }
+
+#include "moc_CentralInformationManager.cpp"

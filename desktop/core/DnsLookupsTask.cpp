@@ -145,3 +145,5 @@ void DnsLookupsTask::appendRecords(const QDnsLookup &lookup)
         break;
     }
 }
+
+#include "moc_DnsLookupsTask.cpp"

@@ -59,3 +59,5 @@ void EventBus::notifyRefresh(bool automatic)
     if (const auto *account = qobject_cast<const Account *>(sender()))
         emit refresh(account->sqlId(), automatic);
 }
+
+#include "moc_EventBus.cpp"

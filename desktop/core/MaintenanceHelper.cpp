@@ -52,3 +52,5 @@ void MaintenanceHelper::disposeUpdateManager()
     m_updateManager->deleteLater();
     m_updateManager = nullptr;
 }
+
+#include "moc_MaintenanceHelper.cpp"

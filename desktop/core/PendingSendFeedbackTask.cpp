@@ -43,3 +43,5 @@ void PendingSendFeedbackTask::feedbackFinished()
         sender->deleteLater();
     sendNext();
 }
+
+#include "moc_PendingSendFeedbackTask.cpp"

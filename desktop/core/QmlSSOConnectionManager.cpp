@@ -10,3 +10,5 @@ SSOConnectionManager *QmlSSOConnectionManager::get() const
 {
     return SSOConnectionManager::instance();
 }
+
+#include "moc_QmlSSOConnectionManager.cpp"

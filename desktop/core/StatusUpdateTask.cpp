@@ -148,3 +148,5 @@ void StatusUpdateTask::finish()
     m_finished = true;
     emit finished();
 }
+
+#include "moc_StatusUpdateTask.cpp"

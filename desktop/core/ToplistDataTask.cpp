@@ -112,3 +112,5 @@ void ToplistDataTask::errorOccured()
     emit failed();
     emit finished();
 }
+
+#include "moc_ToplistDataTask.cpp"

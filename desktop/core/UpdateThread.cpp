@@ -84,3 +84,5 @@ bool stopThread(QThread *thread, int timeoutMs)
     qCritical() << "Thread" << thread->objectName() << "did not stop within" << timeoutMs << "ms; left running";
     return false;
 }
+
+#include "moc_UpdateThread.cpp"

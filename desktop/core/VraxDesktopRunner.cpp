@@ -338,3 +338,5 @@ void VraxDesktopRunner::closeDatabaseConnections()
     for (const QString &name : names)
         QSqlDatabase::database(name, false).close();
 }
+
+#include "moc_VraxDesktopRunner.cpp"

@@ -24,3 +24,5 @@ void DashboardWidgetStorage::releaseInstance()
     delete g_dashboardWidgetStorage;
     g_dashboardWidgetStorage = nullptr;
 }
+
+#include "moc_DashboardWidgetStorage.cpp"

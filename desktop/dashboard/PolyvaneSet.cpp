@@ -97,3 +97,5 @@ void PolyvaneSet::addSensor(const Sensor &sensor)
     if (added)
         emit itemAdded(id);
 }
+
+#include "moc_PolyvaneSet.cpp"

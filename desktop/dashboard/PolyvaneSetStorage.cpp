@@ -170,3 +170,5 @@ void PolyvaneSetStorage::storageItemsRemoved(const StorageIdList &removedIds)
     for (int sqlId : std::as_const(touched))
         emit updatedSet(sqlId);
 }
+
+#include "moc_PolyvaneSetStorage.cpp"

@@ -336,3 +336,5 @@ void SearchResultWidget::keyPressEvent(QKeyEvent *event)
     }
     QAbstractItemView::keyPressEvent(event);
 }
+
+#include "moc_SearchResultWidget.cpp"

@@ -321,3 +321,5 @@ void Searcher::clearSearchResult()
 }
 
 } // namespace Search
+
+#include "moc_Searcher.cpp"

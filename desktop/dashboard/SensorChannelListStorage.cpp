@@ -101,3 +101,5 @@ void SensorChannelListStorage::removeItem(const SensorChannelListId &id)
     if (index != -1)
         emit itemRemoved(id);
 }
+
+#include "moc_SensorChannelListStorage.cpp"

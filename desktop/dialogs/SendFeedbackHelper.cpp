@@ -168,3 +168,5 @@ void SendFeedbackHelper::loadStoredFeedback()
     m_storedTicketId = stream.readLine().trimmed();
     m_storedText = stream.readAll();
 }
+
+#include "moc_SendFeedbackHelper.cpp"

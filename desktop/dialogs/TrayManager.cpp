@@ -75,3 +75,5 @@ void TrayManager::quitTriggered()
         windowManager->quitAll(0);
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
+
+#include "moc_TrayManager.cpp"

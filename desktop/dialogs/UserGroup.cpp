@@ -6,3 +6,5 @@ UserGroup::UserGroup(const QString &name, int id, int kind, QObject *parent)
     , m_id(id)
     , m_kind(kind)
 { }
+
+#include "moc_UserGroup.cpp"

@@ -14,3 +14,5 @@ bool SplunkAnalyticsTrackingData::setValue(SplunkKey type, const QString &value)
     settings.endGroup();
     return present;
 }
+
+#include "moc_SplunkAnalyticsTrackingData.cpp"

@@ -83,3 +83,5 @@ void UpdateManager::releaseNotesReceived(QNetworkReply *reply, UpdateInfo info)
     info.releaseNotes = QString::fromUtf8(reply->readAll());
     emit decisionReached(info);
 }
+
+#include "moc_UpdateManager.cpp"

@@ -6,3 +6,5 @@ AbstractObjectDataStorage::AbstractObjectDataStorage(QObject *parent)
     qRegisterMetaType<StorageId>("StorageId");
     qRegisterMetaType<StorageIdList>("StorageIdList");
 }
+
+#include "moc_AbstractObjectDataStorage.cpp"

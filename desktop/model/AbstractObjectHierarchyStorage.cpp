@@ -8,3 +8,5 @@ AbstractObjectHierarchyStorage::AbstractObjectHierarchyStorage(const QString &sc
     qRegisterMetaType<HierarchyIdList>("HierarchyIdList");
     qRegisterMetaType<HierarchyChangeList>("HierarchyChangeList");
 }
+
+#include "moc_AbstractObjectHierarchyStorage.cpp"

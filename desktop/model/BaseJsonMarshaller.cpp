@@ -31,3 +31,5 @@ QString BaseJsonMarshaller::dateTimeText(const QDateTime &dateTime)
     return translation->formatDate(dateTime.date(), QLocale::ShortFormat) + QLatin1Char(' ')
         + translation->formatTime(dateTime.time(), QLocale::LongFormat);
 }
+
+#include "moc_BaseJsonMarshaller.cpp"

@@ -80,3 +80,5 @@ QVariant ClassicTreeViewProxyModel::recordText(const QModelIndex &index) const
     }
     return QIdentityProxyModel::data(index, Qt::DisplayRole);
 }
+
+#include "moc_ClassicTreeViewProxyModel.cpp"

@@ -34,3 +34,5 @@ void DatasetItem::readJson(const QJsonObject &row)
             oleDateToDateTime(m_dateTimeRaw, m_timeZone), QLocale::ShortFormat);
     }
 }
+
+#include "moc_DatasetItem.cpp"

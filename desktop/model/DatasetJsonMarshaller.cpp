@@ -69,3 +69,5 @@ InfiniteLoadItem *DatasetJsonMarshaller::marshal(const QJsonObject &rootObj)
     }
     return pageRoot;
 }
+
+#include "moc_DatasetJsonMarshaller.cpp"

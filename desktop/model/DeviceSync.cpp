@@ -947,3 +947,5 @@ void DeviceSync::publishStatusCounts()
     if (m_eventBus)
         m_eventBus->updateStatus(m_sqlId, m_statusCounts, false);
 }
+
+#include "moc_DeviceSync.cpp"

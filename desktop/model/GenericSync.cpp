@@ -312,3 +312,5 @@ void GenericSync::toggleFavoriteFail()
 {
     fail(FavoriteFailed);
 }
+
+#include "moc_GenericSync.cpp"

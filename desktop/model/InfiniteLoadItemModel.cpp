@@ -533,3 +533,5 @@ void InfiniteLoadItemModel::updateChangedItems(const InfiniteLoadItem &newRoot)
         }
     }
 }
+
+#include "moc_InfiniteLoadItemModel.cpp"

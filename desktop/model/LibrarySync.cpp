@@ -456,3 +456,5 @@ void LibrarySync::refreshCalled(int sqlId, bool automatic)
     if (sqlId == m_sqlId)
         reloadLibraries(false);
 }
+
+#include "moc_LibrarySync.cpp"

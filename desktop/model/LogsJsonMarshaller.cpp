@@ -67,3 +67,5 @@ InfiniteLoadItem *LogsJsonMarshaller::marshal(const QJsonObject &rootObj)
     }
     return pageRoot;
 }
+
+#include "moc_LogsJsonMarshaller.cpp"

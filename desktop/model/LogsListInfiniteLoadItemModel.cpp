@@ -11,3 +11,5 @@ QVariant LogsListInfiniteLoadItemModel::data(const QModelIndex &index, int role)
         return InfiniteLoadItemModel::data(index, Qt::DisplayRole);
     return InfiniteLoadItemModel::data(index, role);
 }
+
+#include "moc_LogsListInfiniteLoadItemModel.cpp"

@@ -34,3 +34,5 @@ bool MultiselectSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QMod
     Q_UNUSED(sourceParent)
     return true;
 }
+
+#include "moc_MultiselectSortFilterProxyModel.cpp"

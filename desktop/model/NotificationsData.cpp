@@ -268,3 +268,5 @@ void NotificationsData::setConditionIndex(int index)
     m_conditionIndex = index;
     m_condition = m_conditionOptions.value(index);
 }
+
+#include "moc_NotificationsData.cpp"

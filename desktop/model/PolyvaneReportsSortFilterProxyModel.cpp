@@ -14,3 +14,5 @@ bool PolyvaneReportsSortFilterProxyModel::lessThan(const QModelIndex &left, cons
         return leftValue < rightValue;
     return left.data().toString() < right.data().toString();
 }
+
+#include "moc_PolyvaneReportsSortFilterProxyModel.cpp"

@@ -200,3 +200,5 @@ void PolyvaneSetSync::networkRequestTimedOut()
         qDebug() << Q_FUNC_INFO << "no reply within the time-out of operation" << m_sequence.ongoingOperation();
     finishSequence();
 }
+
+#include "moc_PolyvaneSetSync.cpp"

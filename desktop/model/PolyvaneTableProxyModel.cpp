@@ -91,3 +91,5 @@ bool PolyvaneTableProxyModel::lessThan(const QModelIndex &left, const QModelInde
     return sensorLessThan(column, leftRecord.value<Sensor>(), rightRecord.value<Sensor>(), leftFirst.data().toString(),
         rightFirst.data().toString(), leftServer, rightServer, sortOrder());
 }
+
+#include "moc_PolyvaneTableProxyModel.cpp"

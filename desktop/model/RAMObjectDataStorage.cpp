@@ -393,3 +393,5 @@ void RAMObjectDataStorage::evict()
     if (!evicted.isEmpty())
         emit itemsRemoved(evicted);
 }
+
+#include "moc_RAMObjectDataStorage.cpp"

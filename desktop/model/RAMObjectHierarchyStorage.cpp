@@ -507,3 +507,5 @@ void RAMObjectHierarchyStorage::dataStorageItemsRemoved(const StorageIdList &rem
     for (const auto &pair : qAsConst(pairs))
         emit childrenModified(pair.first, pair.second);
 }
+
+#include "moc_RAMObjectHierarchyStorage.cpp"

@@ -210,3 +210,5 @@ void SensorChannelListSync::networkRequestTimedOut()
         qWarning() << Q_FUNC_INFO << "the watchdog ran out while no operation was going on";
     finishSequence();
 }
+
+#include "moc_SensorChannelListSync.cpp"

@@ -357,3 +357,5 @@ void SensorSync::setRequestSortAndFilterCommand(Vrax::SensorsRequestTypes reques
     m_filterCommand = filterCommand;
     reloadWhenActive(sortChanged || typesChanged || filterChanged);
 }
+
+#include "moc_SensorSync.cpp"

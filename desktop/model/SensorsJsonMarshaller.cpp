@@ -97,3 +97,5 @@ void SensorsJsonMarshaller::appendRow(InfiniteLoadItem *pageRoot, const Sensor &
     while (cellsLeft-- > 0)
         appendCell(pageRoot, fingerprint);
 }
+
+#include "moc_SensorsJsonMarshaller.cpp"

@@ -53,3 +53,5 @@ void TicketHistoryItem::readJson(const QJsonObject &row)
         m_text.clear();
     }
 }
+
+#include "moc_TicketHistoryItem.cpp"

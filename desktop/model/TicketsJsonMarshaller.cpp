@@ -89,3 +89,5 @@ InfiniteLoadItem *TicketsJsonMarshaller::marshal(const QJsonObject &rootObj)
     }
     return pageRoot;
 }
+
+#include "moc_TicketsJsonMarshaller.cpp"

@@ -5,3 +5,5 @@
 ToplistSortFilterProxyModel::ToplistSortFilterProxyModel(QObject *parent)
     : MultiselectSortFilterProxyModel(ObjectRoles::SecondaryId, parent)
 { }
+
+#include "moc_ToplistSortFilterProxyModel.cpp"

@@ -54,3 +54,5 @@ void UdpMessage::readJson(const QJsonObject &row)
              << text(row, QLatin1String("name")) << text(row, QLatin1String("procid"))
              << text(row, QLatin1String("msgid")) << text(row, QLatin1String("value"));
 }
+
+#include "moc_UdpMessage.cpp"

@@ -63,3 +63,5 @@ InfiniteLoadItem *UdpMessagesJsonMarshaller::marshal(const QJsonObject &rootObj)
     }
     return pageRoot;
 }
+
+#include "moc_UdpMessagesJsonMarshaller.cpp"

@@ -477,3 +477,5 @@ Account *LogsListWidget::account() const
 {
     return CentralInformationManager::instance()->account(m_accountSqlId);
 }
+
+#include "moc_LogsListWidget.cpp"

@@ -450,3 +450,5 @@ void Account::copyFrom(const Account &other)
     m_type = from.type;
     m_userId = from.userId;
 }
+
+#include "moc_Account.cpp"

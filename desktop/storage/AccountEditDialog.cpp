@@ -76,3 +76,5 @@ void AccountEditDialog::accountLoaded(Account *account)
     ui->buttonBox->setEnabled(true);
     accept();
 }
+
+#include "moc_AccountEditDialog.cpp"

@@ -700,3 +700,5 @@ void AccountSettingsWidget::finishLogin(Account *account)
     emit accountLoaded(account);
     setLoading(false);
 }
+
+#include "moc_AccountSettingsWidget.cpp"

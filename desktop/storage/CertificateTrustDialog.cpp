@@ -96,3 +96,5 @@ QString formatFingerprint(const QByteArray &digest)
 {
     return QString::fromLatin1(digest.toHex(':'));
 }
+
+#include "moc_CertificateTrustDialog.cpp"

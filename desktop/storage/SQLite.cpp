@@ -75,3 +75,5 @@ QString typeName(TypeNames type)
 }
 
 } // namespace SQLite
+
+#include "moc_SQLite.cpp"

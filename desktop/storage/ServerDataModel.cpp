@@ -241,3 +241,5 @@ void ServerDataModel::onAccountsChanged(CentralInformationManager::UpdateType up
         break;
     }
 }
+
+#include "moc_ServerDataModel.cpp"

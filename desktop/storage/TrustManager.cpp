@@ -124,3 +124,5 @@ QHash<QString, QSslCertificate> TrustManager::certificates() const
     QReadLocker locker(&m_lock);
     return m_trustedCertificates;
 }
+
+#include "moc_TrustManager.cpp"

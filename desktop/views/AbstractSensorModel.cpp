@@ -348,3 +348,5 @@ void AbstractSensorModel::clearCache()
     m_cachedStorageId = StorageId();
     m_cachedSensor = Sensor();
 }
+
+#include "moc_AbstractSensorModel.cpp"

@@ -597,3 +597,5 @@ void AlarmsView::refresh(bool automatic)
     // The sync follows the account's refreshes by itself.
     Q_UNUSED(automatic)
 }
+
+#include "moc_AlarmsView.cpp"

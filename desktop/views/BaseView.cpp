@@ -30,3 +30,5 @@ void BaseView::refreshIfOwnAccount(int accountSqlId, bool automatic)
     if (accountSqlId == m_accountSqlId)
         refresh(automatic);
 }
+
+#include "moc_BaseView.cpp"

@@ -150,3 +150,5 @@ void ClassicTreeSwitcherWidget::headerViewColumnTriggered(bool checked)
         return;
     headerView->setSectionHidden(action->data().toInt(), !checked);
 }
+
+#include "moc_ClassicTreeSwitcherWidget.cpp"

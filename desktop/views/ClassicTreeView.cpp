@@ -231,3 +231,5 @@ void ClassicTreeView::dropEvent(QDropEvent *event)
     }
     QTreeView::dropEvent(event);
 }
+
+#include "moc_ClassicTreeView.cpp"

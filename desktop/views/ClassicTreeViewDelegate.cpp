@@ -78,3 +78,5 @@ QSize ClassicTreeViewDelegate::sizeHint(const QStyleOptionViewItem &option, cons
 {
     return QStyledItemDelegate::sizeHint(option, index);
 }
+
+#include "moc_ClassicTreeViewDelegate.cpp"

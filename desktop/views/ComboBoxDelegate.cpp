@@ -30,3 +30,5 @@ QSize ComboBoxDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
         return QSize(0, 1);
     return QStyledItemDelegate::sizeHint(option, index);
 }
+
+#include "moc_ComboBoxDelegate.cpp"

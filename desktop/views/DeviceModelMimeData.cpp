@@ -46,3 +46,5 @@ void DeviceModelMimeData::setToast(const QString &title, const QString &summary)
     setData(ToastSummaryFormat, summary.toUtf8());
     setData(ToastValidFormat, QByteArrayLiteral("1"));
 }
+
+#include "moc_DeviceModelMimeData.cpp"

@@ -720,3 +720,5 @@ void DevicesModel::placeholderSettled(DeviceTreeItem *item)
         },
         Qt::QueuedConnection);
 }
+
+#include "moc_DevicesModel.cpp"

@@ -525,3 +525,5 @@ void DevicesView::clipboardChanged(const QString &title, const QString &summary,
     else
         showToast(Vrax::ClipboardRefused, title, summary);
 }
+
+#include "moc_DevicesView.cpp"

@@ -221,3 +221,5 @@ void FavDevicesModel::storageChildrenModified(const HierarchyId &parent, const H
     if (!m_rows.isEmpty() && structuralChanges > 1)
         emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0));
 }
+
+#include "moc_FavDevicesModel.cpp"

@@ -23,3 +23,5 @@ bool FavDevicesSortProxyModel::lessThan(const QModelIndex &left, const QModelInd
         return leftText.toInt() < rightText.toInt();
     return QString::localeAwareCompare(leftText, rightText) < 0;
 }
+
+#include "moc_FavDevicesSortProxyModel.cpp"

@@ -259,3 +259,5 @@ void FavDevicesView::sortIndicatorChanged(int logicalIndex, Qt::SortOrder order)
 {
     m_tableView->sortByColumn(logicalIndex, order);
 }
+
+#include "moc_FavDevicesView.cpp"

@@ -290,3 +290,5 @@ void HierarchyTreeModel::emitRowChanged(DeviceTreeItem *item)
     const int columns = columnCount(indexForItem(item->parent()));
     emit dataChanged(indexForItem(item, 0), indexForItem(item, columns - 1));
 }
+
+#include "moc_HierarchyTreeModel.cpp"

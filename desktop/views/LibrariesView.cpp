@@ -527,3 +527,5 @@ void LibrariesView::deleteLibrary(const QPersistentModelIndex &row)
     connect(request, &BaseRequest::error, request, &QObject::deleteLater);
     request->go();
 }
+
+#include "moc_LibrariesView.cpp"

@@ -353,3 +353,5 @@ int LibraryModel::cachedObjIdOf(const StorageId &id) const
         return -1;
     }
 }
+
+#include "moc_LibraryModel.cpp"

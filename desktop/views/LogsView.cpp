@@ -120,3 +120,5 @@ void LogsView::refresh(bool automatic)
 {
     m_logsList->refresh(automatic);
 }
+
+#include "moc_LogsView.cpp"

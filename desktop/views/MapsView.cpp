@@ -479,3 +479,5 @@ void MapsView::slideShow()
     window->show();
     window->startRotation(seconds);
 }
+
+#include "moc_MapsView.cpp"

@@ -286,3 +286,5 @@ void NavigationWidget::setCompactLayout(bool compact)
         button->setToolButtonStyle(compact ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon);
     }
 }
+
+#include "moc_NavigationWidget.cpp"

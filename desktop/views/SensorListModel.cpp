@@ -75,3 +75,5 @@ void SensorListModel::moveHighlight(const StorageId &id)
     if (row >= 0)
         emitRowChanged(row, { ObjectRoles::HighlightedRole });
 }
+
+#include "moc_SensorListModel.cpp"

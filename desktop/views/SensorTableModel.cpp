@@ -81,3 +81,5 @@ void SensorTableModel::setHorizontalHeaderLabels(const QStringList &labels)
     for (int section = 0; section < labels.size(); ++section)
         setHeaderData(section, Qt::Horizontal, labels.at(section), Qt::EditRole);
 }
+
+#include "moc_SensorTableModel.cpp"

@@ -470,3 +470,5 @@ bool StatusTreeViewDelegate::helpEvent(
     QToolTip::showText(event->globalPos(), text, view, QRect(), -1);
     return true;
 }
+
+#include "moc_StatusTreeViewDelegate.cpp"

@@ -38,3 +38,5 @@ void SysInfoDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &styled, painter, widget);
 }
+
+#include "moc_SysInfoDelegate.cpp"

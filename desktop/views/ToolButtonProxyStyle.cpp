@@ -28,3 +28,5 @@ void ToolButtonProxyStyle::onButtonDeleted()
 {
     delete this;
 }
+
+#include "moc_ToolButtonProxyStyle.cpp"

@@ -34,3 +34,5 @@ void UdpMessageDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QStyle *style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &styled, painter, widget);
 }
+
+#include "moc_UdpMessageDelegate.cpp"

@@ -56,3 +56,5 @@ void VraxListView::paintEvent(QPaintEvent *event)
     }
     ItemViewHelpers::paintPlaceholder(viewport(), rect(), tr("No items"));
 }
+
+#include "moc_VraxListView.cpp"

@@ -88,3 +88,5 @@ void VraxTableView::paintEvent(QPaintEvent *event)
     ItemViewHelpers::paintPlaceholder(viewport(), rect(),
         m_comparisonPlaceholder ? tr("Select sensors on the left for a detailed comparison.") : tr("No items"));
 }
+
+#include "moc_VraxTableView.cpp"

@@ -1500,3 +1500,5 @@ void VraxTreeView::spinnerFrameChanged()
 {
     viewport()->repaint();
 }
+
+#include "moc_VraxTreeView.cpp"

@@ -29,3 +29,5 @@ QWebEnginePage *WebPopupDialog::page() const
 {
     return m_view->page();
 }
+
+#include "moc_WebPopupDialog.cpp"

@@ -3,3 +3,5 @@
 WebPopupDialogPage::WebPopupDialogPage(QWebEngineProfile *profile, QObject *parent)
     : QWebEnginePage(profile, parent)
 { }
+
+#include "moc_WebPopupDialogPage.cpp"

@@ -159,3 +159,5 @@ QList<QPixmap> AbstractMultiSelectComboBoxModel::buildDisplayImages(const Entrie
 {
     return {};
 }
+
+#include "moc_AbstractMultiSelectComboBoxModel.cpp"

@@ -82,3 +82,5 @@ QColor BaseDelegate::effectiveHoverColor(const QStyleOptionViewItem &option) con
 {
     return delegateViewColor(option, "hoverColor", hoverColor);
 }
+
+#include "moc_BaseDelegate.cpp"

@@ -26,3 +26,5 @@ void ClickableWidget::paintEvent(QPaintEvent *event)
     paintStyledBackground(this);
     QWidget::paintEvent(event);
 }
+
+#include "moc_ClickableWidget.cpp"

@@ -77,3 +77,5 @@ void ColoredBlurEffect::followWindowBlocking(const QEvent *event)
     else if (event->type() == QEvent::WindowUnblocked)
         setEnabled(false);
 }
+
+#include "moc_ColoredBlurEffect.cpp"

@@ -211,3 +211,5 @@ void CustomHeaderView::mouseReleaseEvent(QMouseEvent *event)
     updateHoverState(event);
     viewport()->repaint();
 }
+
+#include "moc_CustomHeaderView.cpp"

@@ -120,3 +120,5 @@ void FileDownloadHelper::transferFinished()
     }
     deleteLater();
 }
+
+#include "moc_FileDownloadHelper.cpp"

@@ -17,3 +17,5 @@ FileSaveToast::FileSaveToast(const QString &filePath, Vrax::AppMessageType kind,
                                     QStringLiteral("<i>%1</i>").arg(folder.toHtmlEscaped(), 0, QLatin1Char(' ')));
     emit m_eventBus->showToast(tr("File Saved"), message, tr("Open Folder"), QString(), folder, -1, kind);
 }
+
+#include "moc_FileSaveToast.cpp"

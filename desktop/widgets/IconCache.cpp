@@ -36,3 +36,5 @@ QIcon IconCache::icon(Icon icon)
     cache.insert(icon, built, 1);
     return *built;
 }
+
+#include "moc_IconCache.cpp"

@@ -18,3 +18,5 @@ bool InactiveBluredDialog::event(QEvent *event)
         m_blurEffect->followWindowBlocking(event);
     return QDialog::event(event);
 }
+
+#include "moc_InactiveBluredDialog.cpp"

@@ -18,3 +18,5 @@ bool InactiveBluredWindow::event(QEvent *event)
         m_blurEffect->followWindowBlocking(event);
     return QMainWindow::event(event);
 }
+
+#include "moc_InactiveBluredWindow.cpp"

@@ -77,3 +77,5 @@ bool MultiSelectComboBoxDelegate::editorEvent(
     multiSelect->setDataPointAsSelected(index.data(AbstractMultiSelectComboBoxModel::DataValueRole), !checked);
     return true;
 }
+
+#include "moc_MultiSelectComboBoxDelegate.cpp"

@@ -99,3 +99,5 @@ void PriorityWidget::paintEvent(QPaintEvent *)
     for (int x = 0; x < 5 * m_starSize; x += m_starSize, --shown)
         painter.drawPixmap(QRect(x, y, m_starSize, m_starSize), shown > 0 && isEnabled() ? m_fullStar : m_emptyStar);
 }
+
+#include "moc_PriorityWidget.cpp"

@@ -151,3 +151,5 @@ void ProgressDialog::checkAllFinished()
     }
     m_bars.clear();
 }
+
+#include "moc_ProgressDialog.cpp"

@@ -144,3 +144,5 @@ void QuickAndDateTimeRangePickerWidget::dropDownHidden()
     emit filterRangeChanged();
     m_rangeEditor->setChangedByPicker(false);
 }
+
+#include "moc_QuickAndDateTimeRangePickerWidget.cpp"

@@ -81,3 +81,5 @@ void SortActionWidget::menuItemClicked(QAction *action)
     setSortIndicator(position, m_order);
     emit sortIndicatorChanged(position, m_order);
 }
+
+#include "moc_SortActionWidget.cpp"

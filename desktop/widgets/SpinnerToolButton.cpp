@@ -47,3 +47,5 @@ void SpinnerToolButton::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     m_animator->setCenter(QRectF(rect()).center());
 }
+
+#include "moc_SpinnerToolButton.cpp"

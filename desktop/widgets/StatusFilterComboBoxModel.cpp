@@ -89,3 +89,5 @@ QList<QPixmap> StatusFilterComboBoxModel::buildDisplayImages(const Entries &entr
     }
     return images;
 }
+
+#include "moc_StatusFilterComboBoxModel.cpp"

@@ -166,3 +166,5 @@ void StatusFilterMenuWidget::filterAllCheckboxes(int)
     connectCheckboxes();
     emit requestTypesChanged(requestTypes());
 }
+
+#include "moc_StatusFilterMenuWidget.cpp"

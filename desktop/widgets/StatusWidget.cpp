@@ -127,3 +127,5 @@ void StatusWidget::paintEvent(QPaintEvent *event)
     painter.setFont(m_squareFont);
     paintSquare(&painter, event->rect().x(), event->rect().y(), m_countText, m_status);
 }
+
+#include "moc_StatusWidget.cpp"

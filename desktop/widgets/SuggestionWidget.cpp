@@ -112,3 +112,5 @@ bool SuggestionWidget::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+#include "moc_SuggestionWidget.cpp"

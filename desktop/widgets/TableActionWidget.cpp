@@ -147,3 +147,5 @@ QString requiredFieldMarkerColor()
 {
     return darkModeActive() ? QStringLiteral("#FF4D7A") : QStringLiteral("#E3063D");
 }
+
+#include "moc_TableActionWidget.cpp"

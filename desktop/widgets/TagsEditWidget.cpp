@@ -123,3 +123,5 @@ bool TagsEditWidget::event(QEvent *event)
     }
     return QFrame::event(event);
 }
+
+#include "moc_TagsEditWidget.cpp"

@@ -15,3 +15,5 @@ void ToolButton::keyPressEvent(QKeyEvent *event)
     }
     QAbstractButton::keyPressEvent(event);
 }
+
+#include "moc_ToolButton.cpp"

@@ -88,3 +88,5 @@ void TreeViewToolBar::reset()
     m_statusModel->setAllDataPointsAsDeselected();
     apply();
 }
+
+#include "moc_TreeViewToolBar.cpp"

@@ -53,3 +53,5 @@ void ValidatedLineEdit::textEditedSlot()
         emit validityChanged(acceptable);
     }
 }
+
+#include "moc_ValidatedLineEdit.cpp"

@@ -60,3 +60,5 @@ void WebFocusWrapper::resizeEvent(QResizeEvent *event)
     if (m_wrappedWidget)
         m_wrappedWidget->resize(event->size());
 }
+
+#include "moc_WebFocusWrapper.cpp"

@@ -3,3 +3,5 @@
 BaseDesktopWindow::BaseDesktopWindow(QWidget *parent)
     : QMainWindow(parent)
 { }
+
+#include "moc_BaseDesktopWindow.cpp"

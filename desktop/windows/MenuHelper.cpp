@@ -267,3 +267,5 @@ void MenuHelper::quitTriggered()
         windowManager->quitAll(0);
     QMetaObject::invokeMethod(application, &QCoreApplication::quit, Qt::QueuedConnection);
 }
+
+#include "moc_MenuHelper.cpp"

@@ -13,3 +13,5 @@ void NavigatableWidget::navigate(BaseNavigationParameters *parameters)
 {
     Q_UNUSED(parameters)
 }
+
+#include "moc_NavigatableWidget.cpp"

@@ -162,3 +162,5 @@ void Navigator::attachView(NavigatableWidget *view)
     connect(view, &NavigatableWidget::navigateTo, this, &Navigator::navigateTo);
     emit viewCreated(m_destination, view);
 }
+
+#include "moc_Navigator.cpp"

@@ -210,3 +210,5 @@ void SingleServerErrorWidget::stopRetrying()
     m_cancelButton->hide();
     m_retryTitle->hide();
 }
+
+#include "moc_SingleServerErrorWidget.cpp"

@@ -446,3 +446,5 @@ void SingleServerWindow::showSystemStatus()
     m_messageContainer->hideMessage(Vrax::BackgroundTasks);
     m_messageContainer->hideMessage(Vrax::BackgroundTasksUpdate);
 }
+
+#include "moc_SingleServerWindow.cpp"

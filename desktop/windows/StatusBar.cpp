@@ -488,3 +488,5 @@ void StatusBar::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
+
+#include "moc_StatusBar.cpp"

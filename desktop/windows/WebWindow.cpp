@@ -242,3 +242,5 @@ void openWebWindow(const QString &url, const QString &filePath)
     if (filePath.isEmpty())
         window->show();
 }
+
+#include "moc_WebWindow.cpp"

@@ -667,3 +667,5 @@ QList<QWidget *> WindowManager::serverWindows()
         windows.append(window);
     return windows;
 }
+
+#include "moc_WindowManager.cpp"

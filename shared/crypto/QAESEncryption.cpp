@@ -405,3 +405,5 @@ QByteArray QAESEncryption::DeriveKey(const QByteArray &password, const QByteArra
     wipe(derived);
     return key;
 }
+
+#include "moc_QAESEncryption.cpp"

@@ -48,3 +48,5 @@ void MessageBoxAnswerer::answerOpenBoxes()
             box->reject();
     }
 }
+
+#include "moc_MessageBoxAnswerer.cpp"

@@ -125,3 +125,5 @@ void Connection::send(const HttpResponse &response, bool close)
 }
 
 } // namespace VraxSim
+
+#include "moc_Connection.cpp"

@@ -56,3 +56,5 @@ void Server::incomingConnection(qintptr descriptor)
 }
 
 } // namespace VraxSim
+
+#include "moc_Server.cpp"

@@ -153,3 +153,5 @@ void AppMessageContainerWidget::updatePosition()
         return;
     move(parent->rect().width() - width() - m_inset, parent->rect().height() - height() - m_inset);
 }
+
+#include "moc_AppMessageContainerWidget.cpp"

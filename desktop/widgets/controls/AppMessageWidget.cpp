@@ -179,3 +179,5 @@ void AppMessageWidget::setIcon(const QString &path)
     icon->setPixmap(QPixmap(path));
     m_contentLayout->insertWidget(0, icon, 0, Qt::AlignTop);
 }
+
+#include "moc_AppMessageWidget.cpp"

@@ -77,3 +77,5 @@ void BulkActionsWidget::update(int numberOfObjects, bool readOnlyAccounts)
     for (CustomToolButton *button : { m_pauseButton, m_resumeButton, m_checkNowButton })
         button->setEnabled(!readOnlyAccounts);
 }
+
+#include "moc_BulkActionsWidget.cpp"

@@ -330,3 +330,5 @@ void CalendarPickerWidget::paintEvent(QPaintEvent *)
         painter.drawText(cell, Qt::AlignCenter, m_monthNames.at(i));
     }
 }
+
+#include "moc_CalendarPickerWidget.cpp"

@@ -76,3 +76,5 @@ void ChipWidget::focusOutEvent(QFocusEvent *event)
     ControlsTheme::setStyleProperty(m_closeButton, "selected", QString());
     QWidget::focusOutEvent(event);
 }
+
+#include "moc_ChipWidget.cpp"

@@ -58,3 +58,5 @@ void ClickableLabel::mousePressEvent(QMouseEvent *event)
         QToolTip::showText(mapToGlobal(event->position().toPoint()), toolTip());
     emit clicked();
 }
+
+#include "moc_ClickableLabel.cpp"

@@ -9,3 +9,5 @@ ComboBoxListView::ComboBoxListView(QWidget *parent)
 }
 
 ComboBoxListView::~ComboBoxListView() = default;
+
+#include "moc_ComboBoxListView.cpp"

@@ -39,3 +39,5 @@ void CustomCalendarWidget::paintCell(QPainter *painter, const QRect &rect, QDate
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
     painter->restore();
 }
+
+#include "moc_CustomCalendarWidget.cpp"

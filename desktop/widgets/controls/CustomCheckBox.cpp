@@ -24,3 +24,5 @@ void CustomCheckBox::nextCheckState()
     }
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
+
+#include "moc_CustomCheckBox.cpp"

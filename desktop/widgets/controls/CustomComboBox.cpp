@@ -115,3 +115,5 @@ void CustomComboBox::paintEvent(QPaintEvent *)
     context.clip = QRectF(field.translated(-field.topLeft()));
     m_document->documentLayout()->draw(&painter, context);
 }
+
+#include "moc_CustomComboBox.cpp"

@@ -147,3 +147,5 @@ void CustomDateTimeWidget::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
     ControlsTheme::setStyleProperty(m_divider, "selected", QStringLiteral("false"));
 }
+
+#include "moc_CustomDateTimeWidget.cpp"

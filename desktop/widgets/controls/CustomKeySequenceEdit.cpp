@@ -22,3 +22,5 @@ void CustomKeySequenceEdit::keyPressEvent(QKeyEvent *event)
     // Setting the sequence ends the recording, so every press starts a new one-key recording.
     setKeySequence(result);
 }
+
+#include "moc_CustomKeySequenceEdit.cpp"

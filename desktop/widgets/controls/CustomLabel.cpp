@@ -19,3 +19,5 @@ void CustomLabel::leaveEvent(QEvent *event)
     setCursor(Qt::ArrowCursor);
     QLabel::leaveEvent(event);
 }
+
+#include "moc_CustomLabel.cpp"

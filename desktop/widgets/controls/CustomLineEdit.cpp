@@ -101,3 +101,5 @@ void CustomLineEdit::leaveEvent(QEvent *event)
     QLineEdit::leaveEvent(event);
     emit hoverChanged(false);
 }
+
+#include "moc_CustomLineEdit.cpp"

@@ -57,3 +57,5 @@ void CustomRadioButton::resizeEvent(QResizeEvent *event)
     setText(wrapText(text(), fontMetrics(), event->size().width() - fixedPart));
     QWidget::resizeEvent(event);
 }
+
+#include "moc_CustomRadioButton.cpp"

@@ -39,3 +39,5 @@ void CustomSpinBox::resizeEvent(QResizeEvent *event)
     m_suffixLabel->setGeometry(event->size().width() - hint.width() - 84,
         event->size().height() / 2 - hint.height() / 2, hint.width(), hint.height());
 }
+
+#include "moc_CustomSpinBox.cpp"

@@ -59,3 +59,5 @@ void CustomToolButton::updateSquareSize()
         setMaximumWidth(QWIDGETSIZE_MAX);
     }
 }
+
+#include "moc_CustomToolButton.cpp"

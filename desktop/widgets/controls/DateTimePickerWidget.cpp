@@ -102,3 +102,5 @@ void DateTimePickerWidget::setButtonsVisible(bool visible)
         m_buttonRow = nullptr;
     }
 }
+
+#include "moc_DateTimePickerWidget.cpp"

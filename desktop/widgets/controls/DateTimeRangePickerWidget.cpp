@@ -269,3 +269,5 @@ void DateTimeRangePickerWidget::closeEvent(QCloseEvent *event)
     emit endDateTime(m_dateTimeEditEnd->dateTime());
     QWidget::closeEvent(event);
 }
+
+#include "moc_DateTimeRangePickerWidget.cpp"

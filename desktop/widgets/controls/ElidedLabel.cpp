@@ -47,3 +47,5 @@ void ElidedLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawText(QRect(0, 0, geometry().width(), geometry().height()), int(alignment()), m_elidedText);
 }
+
+#include "moc_ElidedLabel.cpp"

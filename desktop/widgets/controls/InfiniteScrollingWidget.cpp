@@ -286,3 +286,5 @@ void InfiniteScrollingWidget::resizeEvent(QResizeEvent *)
 {
     m_resized = true;
 }
+
+#include "moc_InfiniteScrollingWidget.cpp"

@@ -100,3 +100,5 @@ void InfoBanner::closeButtonClickedSlot()
     AppSettings().setValue(QStringLiteral("multiCore/showInfoBanner"), 0);
     emit closeButtonClicked();
 }
+
+#include "moc_InfoBanner.cpp"

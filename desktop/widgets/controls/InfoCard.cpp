@@ -106,3 +106,5 @@ void InfoCard::paintEvent(QPaintEvent *event)
     painter.fillPath(stripePath.simplified(), gradient);
     QWidget::paintEvent(event);
 }
+
+#include "moc_InfoCard.cpp"

@@ -104,3 +104,5 @@ QAbstractSpinBox::StepEnabled Int64SpinBox::stepEnabled() const
 {
     return StepUpEnabled | StepDownEnabled;
 }
+
+#include "moc_Int64SpinBox.cpp"

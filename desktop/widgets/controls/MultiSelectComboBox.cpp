@@ -266,3 +266,5 @@ QSize MultiSelectComboBox::sizeHint() const
     const QSize base = QComboBox::sizeHint();
     return { qMax(base.width(), minimumSizeHint().width()), base.height() };
 }
+
+#include "moc_MultiSelectComboBox.cpp"

@@ -70,3 +70,5 @@ void MultipleShadowsEffect::draw(QPainter *painter)
     painter->drawPixmap(position, source);
     painter->setWorldTransform(savedTransform);
 }
+
+#include "moc_MultipleShadowsEffect.cpp"

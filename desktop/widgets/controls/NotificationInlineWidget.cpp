@@ -114,3 +114,5 @@ void NotificationInlineWidget::paintEvent(QPaintEvent *event)
     painter.drawPath(barPath.simplified());
     QWidget::paintEvent(event);
 }
+
+#include "moc_NotificationInlineWidget.cpp"

@@ -46,3 +46,5 @@ void PasswordLineEdit::clickedIcon()
     qDebug() << "Setting echomode to normal";
     setEchoMode(QLineEdit::Normal);
 }
+
+#include "moc_PasswordLineEdit.cpp"

@@ -60,3 +60,5 @@ bool PathElidedLabel::event(QEvent *event)
         updateText();
     return handled;
 }
+
+#include "moc_PathElidedLabel.cpp"

@@ -13,3 +13,5 @@ PriorityActionWidget::PriorityActionWidget(QObject *parent)
     layout->addWidget(m_priorityWidget);
     setDefaultWidget(container);
 }
+
+#include "moc_PriorityActionWidget.cpp"

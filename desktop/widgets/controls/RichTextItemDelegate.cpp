@@ -42,3 +42,5 @@ void RichTextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
     m_document->documentLayout()->draw(painter, context);
     painter->restore();
 }
+
+#include "moc_RichTextItemDelegate.cpp"

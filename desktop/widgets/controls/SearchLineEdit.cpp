@@ -105,3 +105,5 @@ void SearchLineEdit::paintEvent(QPaintEvent *event)
         painter.drawText(rect, Qt::AlignCenter, m_filters.at(i).first);
     }
 }
+
+#include "moc_SearchLineEdit.cpp"

@@ -52,3 +52,5 @@ StandardMultiShadowEffect::StandardMultiShadowEffect(int type, QObject *parent)
         addShadow(Shadow { preset.blur, QPointF(preset.x, preset.y), color });
     }
 }
+
+#include "moc_StandardMultiShadowEffect.cpp"

@@ -162,3 +162,5 @@ void TimePickerWidget::parentTimeValuesChanged(const QTime &time)
     m_hour = time.hour();
     m_minute = time.minute();
 }
+
+#include "moc_TimePickerWidget.cpp"

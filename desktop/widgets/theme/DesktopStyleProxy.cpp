@@ -58,3 +58,5 @@ QIcon DesktopStyleProxy::standardIcon(
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     }
 }
+
+#include "moc_DesktopStyleProxy.cpp"
