@@ -19,7 +19,8 @@ set(VRAX_WEB_PAGE_TESTS
     tst_webwindowpage)
 
 # The crash handler's tests crash the client on purpose and read the dump that our own handler writes; the
-# sanitizer's handlers for those signals would take them first.
+# sanitizer's handlers for those signals would take them first. (Their stand-in library's deliberate write to
+# address zero is also built without the null check, in tests/launcher/fixtures.)
 set(VRAX_CRASH_HANDLER_TESTS tst_launcher)
 
 foreach(test IN LISTS VRAX_ALL_TESTS)
