@@ -55,7 +55,10 @@ VraxDesktopApplication::~VraxDesktopApplication()
 
 VraxDesktopApplication *VraxDesktopApplication::instance()
 {
-    return static_cast<VraxDesktopApplication *>(QCoreApplication::instance());
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || !application->inherits("VraxDesktopApplication"))
+        return nullptr;
+    return static_cast<VraxDesktopApplication *>(application);
 }
 
 void VraxDesktopApplication::setWindowManager(BaseWindowManager *windowManager)

@@ -23,8 +23,9 @@ public:
     VraxDesktopApplication(int &argc, char **argv, const QString &version);
     ~VraxDesktopApplication() override;
 
-    // A static_cast, not a qobject_cast: the launcher's and the library's copies of the class have meta-objects
-    // of their own, so a checked cast from the library would fail.
+    // The application object when it is one of this class, else null (tests and tools run on a plain
+    // QApplication). Checked by class name, not by qobject_cast: the launcher's and the library's copies of the
+    // class have meta-objects of their own, so a cast from the library would fail.
     static VraxDesktopApplication *instance();
 
     void setWindowManager(BaseWindowManager *windowManager);

@@ -44,6 +44,8 @@ public:
 
     // The thread that loads the tree; it stops when the view goes.
     QThread *workerThread() const { return m_thread; }
+    // The sync that fills the tree on that thread; it tells the end of each load.
+    LibrarySync *sync() const { return m_sync; }
 
 signals:
     void triggerRefresh(bool added = false);

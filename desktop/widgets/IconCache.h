@@ -9,7 +9,8 @@ class IconCache : public QObject
 {
     Q_OBJECT
 public:
-    enum Icon { CommentAvailable = 0 };
+    // Fixed to int, so that any number a caller passes is a value of the type and icon() can refuse it.
+    enum Icon : int { CommentAvailable = 0 };
     Q_ENUM(Icon)
 
     explicit IconCache(QObject *parent = nullptr);

@@ -102,7 +102,10 @@ void SingleServerErrorWidget::setAccount(Account *account)
 
     const VraxError::ErrorCode code = account->errorCode();
     const QString server = account->server();
-    const auto onServer = [&server](const QString &text) { return server + QStringLiteral(": %1").arg(text); };
+    // The return type is spelled out: a deduced one would be a string builder that refers to the temporary of
+    // arg(), which is gone before the builder makes the text.
+    const auto onServer
+        = [&server](const QString &text) -> QString { return server + QStringLiteral(": %1").arg(text); };
     QString title;
     QString message;
     QPushButton *button = m_retryButton;

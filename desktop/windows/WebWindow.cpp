@@ -212,7 +212,8 @@ void WebWindow::clickedBreadcrumb(const QUrl &url)
         QDesktopServices::openUrl(url);
         return;
     }
-    BaseWindowManager *windowManager = VraxDesktopApplication::instance()->windowManager();
+    const VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    BaseWindowManager *windowManager = application ? application->windowManager() : nullptr;
     const QString query = url.query();
     if (!windowManager || !query.contains(QLatin1String("filter_status")))
         return;

@@ -5,11 +5,8 @@
 
 bool darkModeActive()
 {
-    // The class is checked by name: the launcher's and the library's copies have meta-objects of their own.
-    const QCoreApplication *application = QCoreApplication::instance();
-    if (!application || !application->inherits("VraxDesktopApplication"))
-        return false;
-    return VraxDesktopApplication::instance()->darkModeActive();
+    const VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    return application && application->darkModeActive();
 }
 
 bool darkModeSetting()

@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/model/LibrarySync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LibrariesNavigationParameters.h"
@@ -202,11 +203,16 @@ private slots:
     {
         LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
         QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
+        // A refresh that comes while a reload still runs joins that reload, so each one waits for the end of the
+        // reload before it, not merely for its first read.
+        int reloads = 0;
+        QObject counter;
+        connect(view.sync(), &LibrarySync::refreshComplete, &counter, [&reloads] { ++reloads; });
         for (int refresh = 1; refresh <= 3; ++refresh) {
             emit EventBus::instance()->refresh(adminAccountId, true);
-            QTRY_COMPARE(libraryListReads(), refresh + 1);
+            QTRY_COMPARE(reloads, refresh);
         }
-        QTest::qWait(100);
+        QCOMPARE(libraryListReads(), 4);
         QCOMPARE(tree(view)->model()->rowCount(), 3);
         QCOMPARE(selectedIds(view), QList<int> { allPings });
     }

@@ -12,6 +12,8 @@
 
 #include <QtTest>
 #include <QtWidgets>
+#include <cstring>
+#include <new>
 
 class TestThemeWidgets : public QObject
 {
@@ -23,6 +25,7 @@ private slots:
     void menuSelectionWraps();
     void themeArrows();
     void blurFollowsModalBlocking();
+    void blurredWindowsBuildOnUsedMemory();
     void blurTintsAndWidens();
     void commentIconKeepsFirstTheme();
     void themeSettingChoosesDark();
@@ -143,6 +146,30 @@ void TestThemeWidgets::blurFollowsModalBlocking()
     box.close();
     QTRY_VERIFY(!effect->isEnabled());
     QTRY_VERIFY(!dialogEffect->isEnabled());
+}
+
+namespace {
+
+// Builds the window in memory that still holds other bytes, as a reused heap block does: a member read before the
+// constructor sets it crashes here instead of reading a lucky zero. Answers whether the window was built whole.
+template<typename Window> bool buildsOnUsedMemory()
+{
+    void *memory = ::operator new(sizeof(Window));
+    std::memset(memory, 0xa5, sizeof(Window));
+    auto *window = new (memory) Window;
+    const auto *effect = qobject_cast<ColoredBlurEffect *>(window->graphicsEffect());
+    const bool whole = effect && !effect->isEnabled();
+    window->~Window();
+    ::operator delete(memory);
+    return whole;
+}
+
+} // namespace
+
+void TestThemeWidgets::blurredWindowsBuildOnUsedMemory()
+{
+    QVERIFY(buildsOnUsedMemory<InactiveBluredWindow>());
+    QVERIFY(buildsOnUsedMemory<InactiveBluredDialog>());
 }
 
 void TestThemeWidgets::blurTintsAndWidens()

@@ -475,7 +475,10 @@ private slots:
         QCOMPARE(post.header("user-agent"), QByteArray("Vrax Desktop/26.3.0 (Windows)"));
         QCOMPARE(post.body, QByteArray("id=12&targetid=3"));
         QCOMPARE(post.form.first(), qMakePair(QStringLiteral("id"), QStringLiteral("12")));
-        const VraxSim::HttpRequest &get = m_server.requests(QStringLiteral("/api/table.json")).first();
+        // requests() answers a list by value: kept here, the request read below outlives this statement.
+        const QList<VraxSim::HttpRequest> tables = m_server.requests(QStringLiteral("/api/table.json"));
+        QCOMPARE(tables.size(), 1);
+        const VraxSim::HttpRequest &get = tables.first();
         QCOMPARE(get.allItems(QStringLiteral("filter_status")), QStringList({ "5", "4" }));
         QCOMPARE(get.query.last().first, QStringLiteral("passhash"));
     }

@@ -1,0 +1,38 @@
+# What the sanitizer build (-DVRAX_SANITIZE=ON) keeps out of the verdict. ctest reads this file once every test is
+# known (VRAX_ALL_TESTS). Any report of AddressSanitizer or UndefinedBehaviorSanitizer fails the test that caused
+# it, except the ones switched off below, each for the reason beside it and, where the reason is code that is not
+# ours, only for the tests that reach that code. The options are appended to the caller's ASAN_OPTIONS.
+
+# Leaks are left to a check of their own: this build is about memory errors and undefined behaviour, and the
+# suite's many short-lived objects that tests leave to the end of the process would bury those reports.
+set(VRAX_ASAN_ALL detect_leaks=0)
+
+# Qt WebEngine's Chromium frees some of its own objects with a sized delete whose size differs from the one they
+# were made with (inside libQt6WebEngineCore, when a web page goes).
+set(VRAX_WEB_PAGE_TESTS
+    tst_ssowebdialog
+    tst_auth0logindialog
+    tst_mapsview
+    tst_mainviewscreens
+    tst_accountsettingswidget
+    tst_librariesview
+    tst_webwindowpage)
+
+# The crash handler's tests crash the client on purpose and read the dump that our own handler writes; the
+# sanitizer's handlers for those signals would take them first. (Their stand-in library's deliberate write to
+# address zero is also built without the null check, in tests/launcher/fixtures.)
+set(VRAX_CRASH_HANDLER_TESTS tst_launcher)
+
+foreach(test IN LISTS VRAX_ALL_TESTS)
+    set(options ${VRAX_ASAN_ALL})
+    list(FIND VRAX_WEB_PAGE_TESTS ${test} web_page)
+    if(web_page GREATER -1)
+        list(APPEND options new_delete_type_mismatch=0)
+    endif()
+    list(FIND VRAX_CRASH_HANDLER_TESTS ${test} crash_handler)
+    if(crash_handler GREATER -1)
+        list(APPEND options handle_segv=0 handle_sigbus=0 handle_sigfpe=0)
+    endif()
+    list(JOIN options ":" options)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::${options}")
+endforeach()
