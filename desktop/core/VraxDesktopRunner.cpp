@@ -18,6 +18,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/PolyvaneSetsDatabase.h"
 #include "desktop/storage/TrustManager.h"
+#include "desktop/storage/VraxCryptKeyResolver.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
@@ -47,6 +48,17 @@ namespace VraxDesktopRunnerInternal {
 void showCriticalError(const QString &title, const QString &text)
 {
     QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+}
+
+// A database that cannot be opened for want of its key is not damaged: the user is told what is missing, and the
+// file stays as it is.
+void showDatabaseError(const QString &title, const QString &text)
+{
+    const VraxCryptKeyResolver &keys = VraxCryptKeyResolver::instance();
+    if (keys.failed())
+        showCriticalError(QObject::tr("Credential Store Unavailable"), keys.errorString());
+    else
+        showCriticalError(title, text);
 }
 } // namespace VraxDesktopRunnerInternal
 
@@ -156,7 +168,7 @@ bool VraxDesktopRunner::createMissingDatabase()
     if (database.open())
         return true;
     qCritical() << "Error while initially create vraxdesktop database!";
-    VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Database Creation Failed"),
+    VraxDesktopRunnerInternal::showDatabaseError(QObject::tr("Database Creation Failed"),
         QObject::tr("It was not possible to create the new database file %1!").arg(database.databasePath()));
     return false;
 }
@@ -167,7 +179,7 @@ bool VraxDesktopRunner::initDb()
     encryptPlainDatabase(database);
     if (!database.open()) {
         qCritical() << "Error while initialize vraxdesktop database!";
-        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Database Initialization Failed"),
+        VraxDesktopRunnerInternal::showDatabaseError(QObject::tr("Database Initialization Failed"),
             QObject::tr("It seems that your database located in %1 is corrupt!").arg(database.databasePath()));
         return false;
     }
