@@ -6,6 +6,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/core/LocalDatabaseKeying.h"
 #include "desktop/core/StartupNotices.h"
 #include "desktop/core/TypeRegistration.h"
@@ -194,7 +195,7 @@ bool VraxDesktopRunner::isTrayWanted() const
     const SSOConnectionManager *sso = SSOConnectionManager::instance();
     if (sso->authorizationEnforced() && !sso->ssoActive())
         return false;
-    return AppSettings().value(QStringLiteral("showtray"), false).toBool() && QSystemTrayIcon::isSystemTrayAvailable();
+    return AppSettings().value(showTrayKey, false).toBool() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void VraxDesktopRunner::createTrayManager()

@@ -3,6 +3,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/AlarmNavigationParameters.h"
@@ -22,10 +23,6 @@
 #include <QTextStream>
 
 namespace {
-
-const QString windowManagerGroup = QStringLiteral("windowManager");
-const QString activeAccountsKey = QStringLiteral("activeAccounts");
-const QString showMultiCoreKey = QStringLiteral("showMultiCore");
 
 WindowManager::ObjectWindowFactory &objectWindowFactory()
 {
@@ -175,7 +172,7 @@ void WindowManager::showFullWindow()
 void WindowManager::restoreSingleServerWindows()
 {
     AppSettings settings;
-    settings.beginGroup(windowManagerGroup);
+    settings.beginGroup(windowManagerSettingsGroup);
     const QVariantList stored = settings.value(activeAccountsKey).toList();
     settings.endGroup();
     for (const QVariant &entry : stored) {
@@ -358,7 +355,7 @@ void WindowManager::saveOpenWindows()
     if (m_restoring || m_quitting)
         return;
     AppSettings settings;
-    settings.beginGroup(windowManagerGroup);
+    settings.beginGroup(windowManagerSettingsGroup);
     QVariantList ids;
     for (const SingleServerWindow *window : qAsConst(m_serverWindows))
         ids.append(window->sqlId());
