@@ -7,6 +7,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/AlarmNavigationParameters.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -279,20 +280,20 @@ void WindowManager::navigateServerWindow(
 
 bool WindowManager::openObject(const QString &serverGuid, int objId, int objectType)
 {
-    // Every sensor opens in the alarms view, which shows it and selects its row once listed. The devices view
-    // takes the object to focus once it is part of the client.
+    // Every sensor opens in the alarms view, which shows it and selects its row once listed; any other object is
+    // selected in the devices tree.
     if (objectType == Vrax::SensorType)
         navigateServerWindow(serverGuid, Navigator::Alarms, createAlarmNavigationParameters()->setSensorId(objId));
     else
-        navigateServerWindow(serverGuid, Navigator::Devices, nullptr);
+        openObjectInTree(serverGuid, objId, objId);
     return CentralInformationManager::instance()->sqlIdForServerGuid(serverGuid) >= 0;
 }
 
 void WindowManager::openObjectInTree(const QString &serverGuid, int objId, int selectId)
 {
-    Q_UNUSED(objId)
-    Q_UNUSED(selectId)
-    navigateServerWindow(serverGuid, Navigator::Devices, nullptr);
+    const int sqlId = CentralInformationManager::instance()->sqlIdForServerGuid(serverGuid);
+    navigateServerWindow(
+        serverGuid, Navigator::Devices, DevicesNavigationParameters::create()->setObject(sqlId, objId, selectId));
 }
 
 void WindowManager::openSensorsOfType(const QString &serverGuid, int type)
