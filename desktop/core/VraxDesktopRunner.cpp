@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QResource>
@@ -250,6 +251,9 @@ void VraxDesktopRunner::checkPolyvaneSetsDatabase()
 
 void VraxDesktopRunner::installFonts()
 {
+    // Roboto ships in the resources. The Windows icon font is not free to ship: the icons are images of our own.
+    for (const char *font : { ":/Roboto", ":/RobotoMedium", ":/RobotoBold", ":/RobotoLight" })
+        QFontDatabase::addApplicationFont(QLatin1String(font));
     installFontSubstitutes();
 }
 
@@ -294,10 +298,16 @@ void VraxDesktopRunner::setupStyleSheets()
 
 void VraxDesktopRunner::registerThemeResource(bool dark)
 {
-    // The style of the server's web pages is a compiled resource tree of its own, one per theme.
     const QString name = dark ? QStringLiteral("udc_win_dark") : QStringLiteral("udc_win_light");
     const QResource resource(QStringLiteral(":/udc_resources/") + name);
-    if (!resource.isValid() || !QResource::registerResource(resource.data()))
+    // One theme at a time: the tree of the other theme holds a file of the same name.
+    static const uchar *registered = nullptr;
+    if (registered)
+        QResource::unregisterResource(registered);
+    registered = nullptr;
+    if (resource.isValid() && QResource::registerResource(resource.data()))
+        registered = resource.data();
+    else
         qDebug() << "Could not load " << name;
 }
 
