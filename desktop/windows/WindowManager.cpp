@@ -4,11 +4,15 @@
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/GlobalConstants.h"
+#include "desktop/core/VraxDesktopRunner.h"
+#include "desktop/dialogs/TrayManager.h"
+#include "desktop/lifecycle/FirstRunWindow.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/AlarmNavigationParameters.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
@@ -21,6 +25,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTextStream>
 
 namespace {
@@ -71,6 +76,7 @@ WindowManager::~WindowManager()
     for (QPointer<QQuickView> *view : { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView,
              &m_testSsoView, &m_accountDebugView, &m_testApiV2View })
         delete view->data();
+    delete m_firstRunWindow.data();
     qDeleteAll(m_serverWindows);
     m_serverWindows.clear();
     for (const QPointer<QWidget> &window : qAsConst(m_objectWindows))
@@ -133,7 +139,7 @@ void WindowManager::showWindows()
     if (!checkSsoAccess())
         return;
     if (VraxDesktopDatabase().accountCount() == 0) {
-        qInfo() << "No account stored yet";
+        openFirstRunWindow();
         return;
     }
     showFullWindow();
@@ -146,12 +152,56 @@ void WindowManager::restoreWindows()
             bringToFront(window);
         return;
     }
+    if (m_firstRunWindow) {
+        bringToFront(m_firstRunWindow);
+        return;
+    }
     if (!checkSsoAccess())
         return;
     const int count = VraxDesktopDatabase().accountCount();
     qDebug() << "Found " << count << " accounts";
-    if (count > 0)
+    if (count == 0)
+        openFirstRunWindow();
+    else
         ensureSingleServerWindowVisible();
+}
+
+void WindowManager::openFirstRunWindow()
+{
+    if (m_firstRunWindow) {
+        bringToFront(m_firstRunWindow);
+        return;
+    }
+    if (!checkSsoAccess())
+        return;
+    // The first-run window is designed for the light theme only, whatever the settings say.
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    application->setDarkModeActive(false);
+    applyColorScheme(application, false);
+    applyApplicationStyleSheet(application, false);
+    VraxDesktopRunner::registerThemeResource(false);
+    m_firstRunWindow = new FirstRunWindow;
+    connect(m_firstRunWindow, &FirstRunWindow::accountAdded, this, &WindowManager::accountAdded);
+    m_firstRunWindow->show();
+}
+
+FirstRunWindow *WindowManager::firstRunWindow() const
+{
+    return m_firstRunWindow;
+}
+
+void WindowManager::accountAdded(bool showTray)
+{
+    AppSettings settings;
+    settings.setValue(showTrayKey, showTray);
+    settings.sync();
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    if (showTray && QSystemTrayIcon::isSystemTrayAvailable() && !application->hasTrayManager())
+        application->setTrayManager(new TrayManager(application));
+    // Opened before the first-run window goes, so that the client never runs without a visible window.
+    showFullWindow();
+    if (m_firstRunWindow)
+        m_firstRunWindow->hide();
 }
 
 void WindowManager::showFullWindow()
