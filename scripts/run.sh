@@ -3,6 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# --first-run starts the client as a new user would meet it: with data and settings folders of its own and without
+# the demo import, so that it opens its first-run window, where the demo server can be added by hand.
+first_run=false
+if [ "${1:-}" = "--first-run" ]; then
+    first_run=true
+    shift
+fi
+
 bash scripts/setup.sh
 bash scripts/build.sh release
 
@@ -17,8 +25,12 @@ fi
 
 # On the first start the client takes the demo server's account over from a connection-parameter file in its data
 # folder (it deletes the file after reading it), so it polls the demo server from the start.
+if $first_run; then
+    fresh=$(mktemp -d)
+    export XDG_DATA_HOME="$fresh/share" XDG_CONFIG_HOME="$fresh/config"
+fi
 data="${XDG_DATA_HOME:-$HOME/.local/share}/Bremwick/Vrax Desktop/data"
-if [ ! -e "$data/vraxdesktop.db" ]; then
+if ! $first_run && [ ! -e "$data/vraxdesktop.db" ]; then
     for _ in $(seq 50); do
         curl -s -o /dev/null "$server/" && break
         sleep 0.2

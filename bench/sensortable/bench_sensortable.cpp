@@ -21,7 +21,7 @@ QByteArray sensorTableReply(int rows)
 {
     QByteArray json;
     json.reserve(rows * 900);
-    json += "{\"prtg-version\":\"24.1.90.1306\",\"treesize\":" + QByteArray::number(rows) + ",\"sensors\":[";
+    json += "{\"vrax-version\":\"26.3.128.1300\",\"treesize\":" + QByteArray::number(rows) + ",\"sensors\":[";
     for (int i = 0; i < rows; ++i) {
         const QByteArray id = QByteArray::number(3000 + i);
         const QByteArray device = QByteArray::number(2000 + i / 10);

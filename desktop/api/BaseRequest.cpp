@@ -80,6 +80,7 @@ constexpr int ownSortKey = 17;
 BaseRequest::BaseRequest(QNetworkAccessManager *manager, Account *account, QObject *parent)
     : AbstractRequest(parent)
     , m_sqlId(account ? account->sqlId() : -1)
+    , m_hadAccount(account != nullptr)
     , m_manager(manager)
     , m_account(account)
 { }
@@ -175,6 +176,8 @@ QNetworkRequest BaseRequest::createAPIv2JsonRequest(const QUrl &url) const
 
 void BaseRequest::get(const QNetworkRequest &request)
 {
+    if (lostAccount())
+        return;
     m_aborted.storeRelaxed(0);
     dropCurrentReply();
     m_replyBuffer.clear();
@@ -189,6 +192,8 @@ void BaseRequest::getWithRootKey(const QNetworkRequest &request, const QString &
 
 void BaseRequest::post(const QNetworkRequest &request, const QByteArray &body)
 {
+    if (lostAccount())
+        return;
     dropCurrentReply();
     QNetworkReply *reply = m_manager->post(request, body);
     m_replyBuffer.clear();
@@ -197,6 +202,8 @@ void BaseRequest::post(const QNetworkRequest &request, const QByteArray &body)
 
 void BaseRequest::patch(const QNetworkRequest &request, const QByteArray &body)
 {
+    if (lostAccount())
+        return;
     dropCurrentReply();
     QNetworkReply *reply = m_manager->sendCustomRequest(request, "PATCH", body);
     m_replyBuffer.clear();
@@ -205,6 +212,8 @@ void BaseRequest::patch(const QNetworkRequest &request, const QByteArray &body)
 
 void BaseRequest::sendDelete(const QNetworkRequest &request)
 {
+    if (lostAccount())
+        return;
     dropCurrentReply();
     QNetworkReply *reply = m_manager->sendCustomRequest(request, "DELETE");
     m_replyBuffer.clear();
@@ -408,6 +417,11 @@ void BaseRequest::errorReply(QNetworkReply *reply)
 Account *BaseRequest::account() const
 {
     return m_account;
+}
+
+bool BaseRequest::lostAccount()
+{
+    return m_hadAccount && refuseWithoutAccount();
 }
 
 bool BaseRequest::refuseWithoutAccount()

@@ -110,13 +110,18 @@ private slots:
     void metaDataChanged();
 
 private:
+    // True, after reporting the failure, when the request was made for an account that was deleted since: its
+    // address was built without the server and its credentials, and must not be sent.
+    bool lostAccount();
     void wireUpReply(QNetworkReply *reply);
+
     void dropCurrentReply();
     // The reply that sent the signal when it is this request's current one; older replies are dropped.
     QNetworkReply *currentSender() const;
 
     QAtomicInt m_aborted;
     int m_sqlId = -1;
+    bool m_hadAccount = false;
     bool m_quiet = false;
     bool m_serverMessages = false;
     QNetworkAccessManager *m_manager = nullptr;

@@ -14,6 +14,8 @@ GetPasshashRequest::GetPasshashRequest(
 
 void GetPasshashRequest::go()
 {
+    if (refuseWithoutAccount())
+        return;
     // Typed texts are encoded before they enter the form, so that "+", "&" and "%" reach the server as typed.
     QUrlQuery form;
     form.addQueryItem(QStringLiteral("username"), formValue(account()->username()));

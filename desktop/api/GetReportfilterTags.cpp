@@ -23,7 +23,7 @@ QStringList GetReportfilterTags::tagsOf(const QByteArray &xml)
     QXmlStreamReader reader(xml);
     while (!reader.atEnd() && !reader.hasError()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("result"))
-            return reader.readElementText().split(QLatin1Char(' '));
+            return reader.readElementText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
     return QStringList();
 }

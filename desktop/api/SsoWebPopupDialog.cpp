@@ -1,5 +1,7 @@
 #include "SsoWebPopupDialog.h"
 
+#include "desktop/core/GlobalConstants.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QUrlQuery>
@@ -32,8 +34,8 @@ void SsoWebPopupDialog::pageLoadFinished(bool ok)
         return;
     }
     const QString fileName = url.fileName(QUrl::FullyDecoded);
-    if (fileName == QLatin1String("error.htm")) {
-        emit error(QUrlQuery(url).queryItemValue(QStringLiteral("errormsg"), QUrl::FullyDecoded));
+    if (fileName == ssoErrorPageName) {
+        emit error(QUrlQuery(url).queryItemValue(ssoErrorMessageItem, QUrl::FullyDecoded));
         return;
     }
     if (fileName == QLatin1String("welcome.htm")) {

@@ -48,6 +48,12 @@ QString joinedIds(const QList<int> &ids, const QString &separator)
     return texts.join(separator);
 }
 
+// Empty for an account that is gone: the request then refuses to send instead of the client crashing.
+QString serverOf(const Account *account)
+{
+    return account ? account->server() : QString();
+}
+
 QUrl tolerant(const QString &text)
 {
     return QUrl(text, QUrl::TolerantMode);
@@ -55,7 +61,7 @@ QUrl tolerant(const QString &text)
 
 QUrl authenticated(const Account *account, const QString &pathAndQuery)
 {
-    return addAuthentication(account, account->server() + pathAndQuery);
+    return addAuthentication(account, serverOf(account) + pathAndQuery);
 }
 
 QString udpMessageType(int messageKind)
@@ -130,8 +136,10 @@ QString tokenItem(const QString &token)
 
 QUrl webPage(const Account *account, const QString &page)
 {
+    if (!account)
+        return QUrl();
     return addAuthentication(
-        account, account->server() + classicWebUiPath(*account) + QStringLiteral("?action=") + encoded(page));
+        account, serverOf(account) + classicWebUiPath(*account) + QStringLiteral("?action=") + encoded(page));
 }
 
 QString pageWithId(const QString &page, int id)
@@ -158,12 +166,16 @@ QString rangeDate(const QDateTime &dateTime)
 
 QUrl apiV2(const Account *account, const QString &path)
 {
-    return apiV2BaseUrl(tolerant(account->server() + path));
+    if (!account)
+        return QUrl();
+    return apiV2BaseUrl(tolerant(serverOf(account) + path));
 }
 } // namespace
 
 QUrl addAuthentication(const Account *account, const QString &text)
 {
+    if (!account)
+        return QUrl();
     QUrl url = tolerant(text);
     QUrlQuery query(url.query());
     const APIkey::Token key = account->apiKey();
@@ -202,7 +214,7 @@ QString statusFilterQuery(Vrax::SensorsRequestTypes types)
 
 QUrl passhashUrl(const Account *account)
 {
-    return tolerant(QStringLiteral("%1/api/getpasshash.htm").arg(account->server()));
+    return tolerant(QStringLiteral("%1/api/getpasshash.htm").arg(serverOf(account)));
 }
 
 QUrl statusUrl(const Account *account)
@@ -497,12 +509,12 @@ QUrl recommendedConvertUrl(const Account *account)
 
 QUrl setPositionUrl(const Account *account)
 {
-    return addAuthentication(account, QStringLiteral("%1/api/setposition.htm").arg(account->server()));
+    return addAuthentication(account, QStringLiteral("%1/api/setposition.htm").arg(serverOf(account)));
 }
 
 QUrl moveObjectUrl(const Account *account)
 {
-    return addAuthentication(account, QStringLiteral("%1/api/moveobject.htm").arg(account->server()));
+    return addAuthentication(account, QStringLiteral("%1/api/moveobject.htm").arg(serverOf(account)));
 }
 
 QUrl sortSubObjectsUrl(const Account *account)
@@ -559,17 +571,17 @@ QUrl ticketPriorityUrl(const Account *account)
 
 QUrl classicDeviceIconUrl(const Account *account, const QString &iconName)
 {
-    return tolerant(account->server() + QStringLiteral("/icons/devices/") + iconName);
+    return tolerant(serverOf(account) + QStringLiteral("/icons/devices/") + iconName);
 }
 
 QUrl deviceIconUrl(const Account *account, const QString &iconName)
 {
-    return apiV2BaseUrl(tolerant(account->server() + QStringLiteral("/icons/device/") + iconName));
+    return apiV2BaseUrl(tolerant(serverOf(account) + QStringLiteral("/icons/device/") + iconName));
 }
 
 QUrl ssoConfigUrl(const Account *account)
 {
-    return tolerant(account->server() + QStringLiteral("/public/sso.config.htm"));
+    return tolerant(serverOf(account) + QStringLiteral("/public/sso.config.htm"));
 }
 
 QUrl listAssetsUrl(const Account *account, const QString &assetType)
@@ -835,6 +847,8 @@ QUrl apiV2UserApiKeysUrl(const Account *account, const QString &userId)
 
 QUrl apiV2ApiKeyUrl(const Account *account)
 {
+    if (!account)
+        return QUrl();
     return apiV2(account, QStringLiteral("/api/v2/users/api-keys/%1").arg(account->apiKey().id));
 }
 
@@ -856,7 +870,7 @@ QUrl apiV2DeviceIncludeUrl(const Account *account, int deviceId, const QString &
 
 QUrl apiV2SchemaUrl(const Account *account, int objectId, int probeId, const QString &include)
 {
-    if (isVersionAtLeast(QStringLiteral("26.4.126"), account->version()))
+    if (account && isVersionAtLeast(QStringLiteral("26.4.126"), account->version()))
         return apiV2(account,
             QStringLiteral("/api/v2/experimental/schemas/") + number(objectId) + QStringLiteral("/get?include=")
                 + include);

@@ -54,6 +54,16 @@ void CentralInformationManager::addOrUpdateAccount(Account *account)
     emit accountsChanged(kind, sqlId);
 }
 
+bool CentralInformationManager::saveAndRegister(Account *account)
+{
+    const int sqlId = VraxDesktopDatabase().saveAccount(account);
+    if (sqlId <= 0)
+        return false;
+    account->setSqlId(sqlId);
+    addOrUpdateAccount(account);
+    return true;
+}
+
 void CentralInformationManager::removeAccount(int sqlId)
 {
     QSharedPointer<Account> removed;

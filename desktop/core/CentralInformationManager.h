@@ -30,6 +30,10 @@ public:
     // copied into it and the object handed in is released.
     void addOrUpdateAccount(Account *account);
     void removeAccount(int sqlId);
+    // GUI thread only. Stores an account the user has just proven against its server in the local database and
+    // registers it under its new id. False, with nothing registered, when the database refused it: registered
+    // without a row it would vanish at the next start.
+    bool saveAndRegister(Account *account);
     // Registers every account of the local database: known ids are updated in place, others added.
     void loadAccounts();
 

@@ -81,7 +81,12 @@ void StatusUpdateTask::statusReceived(const Status &status)
 
 void StatusUpdateTask::checkApiV2()
 {
-    auto *request = new GetAPIv2HealthRequest(m_client, liveAccount(), this);
+    Account *account = liveAccount();
+    if (!account) {
+        finish();
+        return;
+    }
+    auto *request = new GetAPIv2HealthRequest(m_client, account, this);
     connect(request, &GetAPIv2HealthRequest::apiv2Available, this, [this, request](bool available) {
         request->deleteLater();
         if (Account *account = liveAccount())

@@ -6,6 +6,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/core/LocalDatabaseKeying.h"
 #include "desktop/core/StartupNotices.h"
 #include "desktop/core/TypeRegistration.h"
@@ -18,6 +19,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/PolyvaneSetsDatabase.h"
 #include "desktop/storage/TrustManager.h"
+#include "desktop/storage/VraxCryptKeyResolver.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
@@ -33,6 +35,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QResource>
@@ -47,6 +50,17 @@ namespace VraxDesktopRunnerInternal {
 void showCriticalError(const QString &title, const QString &text)
 {
     QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+}
+
+// A database that cannot be opened for want of its key is not damaged: the user is told what is missing, and the
+// file stays as it is.
+void showDatabaseError(const QString &title, const QString &text)
+{
+    const VraxCryptKeyResolver &keys = VraxCryptKeyResolver::instance();
+    if (keys.failed())
+        showCriticalError(QObject::tr("Credential Store Unavailable"), keys.errorString());
+    else
+        showCriticalError(title, text);
 }
 } // namespace VraxDesktopRunnerInternal
 
@@ -156,7 +170,7 @@ bool VraxDesktopRunner::createMissingDatabase()
     if (database.open())
         return true;
     qCritical() << "Error while initially create vraxdesktop database!";
-    VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Database Creation Failed"),
+    VraxDesktopRunnerInternal::showDatabaseError(QObject::tr("Database Creation Failed"),
         QObject::tr("It was not possible to create the new database file %1!").arg(database.databasePath()));
     return false;
 }
@@ -167,7 +181,7 @@ bool VraxDesktopRunner::initDb()
     encryptPlainDatabase(database);
     if (!database.open()) {
         qCritical() << "Error while initialize vraxdesktop database!";
-        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Database Initialization Failed"),
+        VraxDesktopRunnerInternal::showDatabaseError(QObject::tr("Database Initialization Failed"),
             QObject::tr("It seems that your database located in %1 is corrupt!").arg(database.databasePath()));
         return false;
     }
@@ -182,7 +196,7 @@ bool VraxDesktopRunner::isTrayWanted() const
     const SSOConnectionManager *sso = SSOConnectionManager::instance();
     if (sso->authorizationEnforced() && !sso->ssoActive())
         return false;
-    return AppSettings().value(QStringLiteral("showtray"), false).toBool() && QSystemTrayIcon::isSystemTrayAvailable();
+    return AppSettings().value(showTrayKey, false).toBool() && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void VraxDesktopRunner::createTrayManager()
@@ -237,6 +251,9 @@ void VraxDesktopRunner::checkPolyvaneSetsDatabase()
 
 void VraxDesktopRunner::installFonts()
 {
+    // Roboto ships in the resources. The Windows icon font is not free to ship: the icons are images of our own.
+    for (const char *font : { ":/Roboto", ":/RobotoMedium", ":/RobotoBold", ":/RobotoLight" })
+        QFontDatabase::addApplicationFont(QLatin1String(font));
     installFontSubstitutes();
 }
 
@@ -281,10 +298,16 @@ void VraxDesktopRunner::setupStyleSheets()
 
 void VraxDesktopRunner::registerThemeResource(bool dark)
 {
-    // The style of the server's web pages is a compiled resource tree of its own, one per theme.
     const QString name = dark ? QStringLiteral("udc_win_dark") : QStringLiteral("udc_win_light");
     const QResource resource(QStringLiteral(":/udc_resources/") + name);
-    if (!resource.isValid() || !QResource::registerResource(resource.data()))
+    // One theme at a time: the tree of the other theme holds a file of the same name.
+    static const uchar *registered = nullptr;
+    if (registered)
+        QResource::unregisterResource(registered);
+    registered = nullptr;
+    if (resource.isValid() && QResource::registerResource(resource.data()))
+        registered = resource.data();
+    else
         qDebug() << "Could not load " << name;
 }
 

@@ -16,6 +16,10 @@ public:
     explicit VraxDesktopRunner(QSplashScreen *splash);
     ~VraxDesktopRunner() override;
 
+    // Registers the style of the servers' web pages for the theme at the resource root, as "udc_win.css"; each
+    // theme's style is a compiled resource tree of its own inside the application's resources.
+    static void registerThemeResource(bool dark);
+
     // How long the shut-down waits for each worker thread before it leaves the thread behind.
     static constexpr int threadStopTimeoutMs = 10000;
 
@@ -38,7 +42,6 @@ private:
     void setApplicationFont();
     void applySettings();
     void setupStyleSheets();
-    void registerThemeResource(bool dark);
     void showMainWindow();
     // Single sign-on, when enforced, comes before the database: the accounts open only after a valid login.
     bool ssoGateEnforced() const;

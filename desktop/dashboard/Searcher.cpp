@@ -3,6 +3,7 @@
 #include "desktop/api/GetSearchRequest.h"
 #include "desktop/api/GetSensorDetailsRequest.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>
@@ -263,8 +264,7 @@ void Searcher::receivedSensor(const QJsonObject &obj)
     const int sqlId = senderAccount();
     const QJsonArray rows = obj.value(QLatin1String("sensorxref")).toArray();
     const QJsonObject row = rows.isEmpty() ? QJsonObject() : rows.first().toObject();
-    static const QStringList containers
-        = { QStringLiteral("probenode"), QStringLiteral("group"), QStringLiteral("device") };
+    static const QStringList containers = { searcherProbeType, searcherGroupType, searcherDeviceType };
     if (sqlId != -1 && !row.isEmpty() && !containers.contains(row.value(QLatin1String("type_raw")).toString())) {
         Sensor sensor(row);
         sensor.setAccountSqlId(sqlId);

@@ -97,7 +97,7 @@ void SendFeedbackHelper::sendStored()
         emit failed(VraxError::Unknown, QString());
         return;
     }
-    send(m_storedEmail, m_storedText, m_storedMood, m_storedTicketId, QByteArray(), true, m_storedBundleType);
+    send(m_storedEmail, m_storedText, m_storedMood, m_storedTicketId, m_storedArchive, true, m_storedBundleType);
 }
 
 bool SendFeedbackHelper::hasStoredFeedback()
@@ -167,6 +167,9 @@ void SendFeedbackHelper::loadStoredFeedback()
     m_storedMood = stream.readLine().trimmed();
     m_storedTicketId = stream.readLine().trimmed();
     m_storedText = stream.readAll();
+    // The attachments go again with the text they belong to; a missing archive file means there were none.
+    QFile archive(m_pendingFolder + QLatin1Char('/') + SendFeedbackHelperInternal::archiveFile);
+    m_storedArchive = archive.open(QIODevice::ReadOnly) ? archive.readAll() : QByteArray();
 }
 
 #include "moc_SendFeedbackHelper.cpp"

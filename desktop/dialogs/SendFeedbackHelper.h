@@ -39,6 +39,7 @@ public:
     QString storedText() const { return m_storedText; }
     QString storedTicketId() const { return m_storedTicketId; }
     int storedBundleType() const { return m_storedBundleType; }
+    QByteArray storedArchive() const { return m_storedArchive; }
 
 signals:
     void success();
@@ -61,6 +62,7 @@ private:
     QString m_storedText;
     QString m_storedTicketId;
     int m_storedBundleType = 0;
+    QByteArray m_storedArchive;
     QReadWriteLock m_lock;
     // Held while a request runs, so that an account removed meanwhile stays valid until the answer.
     QSharedPointer<Account> m_sending;

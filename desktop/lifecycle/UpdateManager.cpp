@@ -34,8 +34,9 @@ void UpdateManager::setManifestUrl(const QUrl &url)
 
 void UpdateManager::start(bool manual, bool downloadAtOnce)
 {
-    Q_UNUSED(manual)
+    // No installer is downloaded on this platform: the notices name the new version without a download.
     Q_UNUSED(downloadAtOnce)
+    m_manual = manual;
     QNetworkReply *reply = get(manifestUrl());
     connect(reply, &QNetworkReply::finished, this, [this, reply] { manifestReceived(reply); });
 }
@@ -62,11 +63,14 @@ void UpdateManager::manifestReceived(QNetworkReply *reply)
         emit error(tr("The update manifest names no version."));
         return;
     }
-    if (offered <= QVersionNumber::fromString(QCoreApplication::applicationVersion())) {
+    const bool newer = offered > QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    // The user who asks reads the notes of the offered version also when it is not newer.
+    if (!newer && !m_manual) {
         emit decisionReached(info);
         return;
     }
-    info.decision = UpdateInfo::UpdateAvailable;
+    if (newer)
+        info.decision = UpdateInfo::UpdateAvailable;
     const QUrl notes = reply->url().resolved(QUrl(manifest.value(QLatin1String("releaseNotes")).toString()));
     QNetworkReply *notesReply = get(notes);
     connect(notesReply, &QNetworkReply::finished, this,

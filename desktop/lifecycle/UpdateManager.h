@@ -17,7 +17,8 @@ class UpdateManager : public QObject
 public:
     explicit UpdateManager(QObject *parent);
 
-    // The automatic check runs with both flags false; a manual check and the download come with the installer.
+    // The automatic check runs with both flags false and fetches the release notes only for a newer version; a
+    // manual check fetches them always. No installer is downloaded on this platform.
     void start(bool manual, bool downloadAtOnce);
 
     static QUrl manifestUrl();
@@ -34,4 +35,5 @@ private:
     QNetworkReply *get(const QUrl &url);
 
     QNetworkAccessManager *m_network;
+    bool m_manual = false;
 };

@@ -1,6 +1,7 @@
 #include "desktop/model/HierarchyStorageRegistry.h"
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
@@ -16,8 +17,6 @@
 namespace HierarchyStorageRegistryState {
 
 QMutex mutex;
-const QStringList validScopes { HierarchyStorageRegistry::deviceStorageScope(),
-    HierarchyStorageRegistry::favDeviceStorageScope() };
 QMap<QString, QMap<int, AbstractObjectHierarchyStorage *>> storages;
 QMap<int, QThread *> threads;
 bool followsAccounts = false;
@@ -50,19 +49,19 @@ namespace HierarchyStorageRegistry {
 
 QString deviceStorageScope()
 {
-    return QStringLiteral("deviceStorage");
+    return ::deviceStorageScope;
 }
 
 QString favDeviceStorageScope()
 {
-    return QStringLiteral("favDeviceStorage");
+    return ::favDeviceStorageScope;
 }
 
 AbstractObjectHierarchyStorage *storage(const QString &scope, int sqlId)
 {
     using namespace HierarchyStorageRegistryState;
     QMutexLocker locker(&mutex);
-    if (!validScopes.contains(scope))
+    if (!hierarchyRegistryScopes.contains(scope))
         return nullptr;
     followAccounts();
     if (AbstractObjectHierarchyStorage *existing = storages[scope].value(sqlId))

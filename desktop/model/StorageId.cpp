@@ -1,5 +1,6 @@
 #include "desktop/model/StorageId.h"
 
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/model/LibraryNode.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
@@ -73,10 +74,7 @@ bool StorageId::isValid() const
 
 QString StorageId::toString() const
 {
-    return QStringLiteral("type (%1), objId (%2), serverGuid (%3), user (%4), messageRaw (%5)")
-        .arg(m_type)
-        .arg(m_objId)
-        .arg(m_serverGuid, m_username, m_messageRaw);
+    return storageIdTextFormat.arg(m_type).arg(m_objId).arg(m_serverGuid, m_username, m_messageRaw);
 }
 
 bool StorageId::operator==(const StorageId &other) const

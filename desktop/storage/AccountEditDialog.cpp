@@ -3,7 +3,6 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
-#include "desktop/storage/VraxDesktopDatabase.h"
 #include "ui_AccountEditDialog.h"
 
 #include <QPushButton>
@@ -55,18 +54,19 @@ void AccountEditDialog::setAccountFields(
     ui->settingsWidget->setAccountParameters(name, host, port, username, https);
 }
 
+QString AccountEditDialog::accountNotSavedText()
+{
+    return tr("The account could not be saved to the local database.");
+}
+
 void AccountEditDialog::accountLoaded(Account *account)
 {
-    const int sqlId = VraxDesktopDatabase().saveAccount(account);
-    if (sqlId <= 0) {
-        // Registered without a row it would vanish at the next start while the dialog said it was saved.
+    CentralInformationManager *registry = CentralInformationManager::instance();
+    if (!registry->saveAndRegister(account)) {
         account->deleteLater();
-        emit ui->settingsWidget->accountError(tr("The account could not be saved to the local database."));
+        emit ui->settingsWidget->accountError(accountNotSavedText());
         return;
     }
-    account->setSqlId(sqlId);
-    CentralInformationManager *registry = CentralInformationManager::instance();
-    registry->addOrUpdateAccount(account);
     // The certificate trusted for the old host is of no use once no account connects there any more.
     TrustManager *trust = TrustManager::instance();
     if (!m_previousHost.isEmpty() && trust->contains(m_previousHost)

@@ -21,6 +21,8 @@ public:
     void updateTitle(Account *account);
     // Completes an imported account that arrived without a password.
     void setAccountFields(const QString &name, const QString &host, int port, const QString &username, bool https);
+    // What the user reads when the local database refused a proven account.
+    static QString accountNotSavedText();
 
 private slots:
     void accountLoaded(Account *account);

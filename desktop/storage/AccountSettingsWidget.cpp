@@ -10,6 +10,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/api/VraxSsoStatusCheck.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/storage/HostedService.h"
 #include "desktop/widgets/VersionCompare.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
@@ -79,8 +80,8 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
     ui->setupUi(this);
 
     ui->connectionType->setView(new ComboBoxListView(ui->connectionType));
-    ui->connectionType->addItem(QStringLiteral("HTTP"));
-    ui->connectionType->addItem(QStringLiteral("HTTPS"));
+    ui->connectionType->addItem(rawHttpProtocolHttp);
+    ui->connectionType->addItem(rawHttpProtocolHttps);
     ui->connectionType->setCurrentIndex(1);
     ui->portEdit->setRange(0, 65535);
     ui->portEdit->setLocale(QLocale(QLocale::English));

@@ -3,6 +3,7 @@
 #include "LoggedQuery.h"
 #include "SQLiteStatement.h"
 #include "VraxDesktopDatabase.h"
+#include "desktop/core/GlobalConstants.h"
 
 namespace SchemaMigrationsInternal {
 using namespace SQLite;
@@ -46,7 +47,7 @@ bool SchemaV1::migrate(Database &database, QSqlDatabase &connection) const
     auto *local = dynamic_cast<VraxDesktopDatabase *>(&database);
     if (!local)
         return false;
-    if (!SchemaMigrationsInternal::columnsOf(connection, QStringLiteral("customTools")).isEmpty())
+    if (!SchemaMigrationsInternal::columnsOf(connection, deviceToolsTableName).isEmpty())
         return true;
     return local->createDeviceToolsTable(connection);
 }
@@ -74,12 +75,12 @@ SchemaV2::SchemaV2()
 { }
 
 SchemaV3::SchemaV3()
-    : AddColumnSchema(QStringLiteral("customTools"), QStringLiteral("runInBackground"),
+    : AddColumnSchema(deviceToolsTableName, QStringLiteral("runInBackground"),
         SQLite::BooleanColumn(QStringLiteral("1"), SchemaMigrationsInternal::noKeywords))
 { }
 
 SchemaV4::SchemaV4()
-    : AddColumnSchema(QStringLiteral("customTools"), QStringLiteral("runInBackground"),
+    : AddColumnSchema(deviceToolsTableName, QStringLiteral("runInBackground"),
         SQLite::BooleanColumn(QStringLiteral("1"), SchemaMigrationsInternal::noKeywords))
 { }
 
@@ -89,7 +90,7 @@ SchemaV5::SchemaV5()
 { }
 
 SchemaV6::SchemaV6()
-    : AddColumnSchema(QStringLiteral("customTools"), QStringLiteral("deviceToolVersion"),
+    : AddColumnSchema(deviceToolsTableName, QStringLiteral("deviceToolVersion"),
         SQLite::IntegerColumn(QStringLiteral("1"), SchemaMigrationsInternal::noKeywords))
 { }
 
@@ -99,7 +100,7 @@ QString SchemaV7::statement(Database &) const
 }
 
 SchemaV8::SchemaV8()
-    : AddColumnSchema(QStringLiteral("customTools"), QStringLiteral("shortcut"),
+    : AddColumnSchema(deviceToolsTableName, QStringLiteral("shortcut"),
         SQLite::VarCharColumn(QString(), SchemaMigrationsInternal::noKeywords))
 { }
 

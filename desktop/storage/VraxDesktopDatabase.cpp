@@ -5,6 +5,7 @@
 #include "SQLiteStatement.h"
 #include "SchemaMigrations.h"
 #include "VraxCryptKeyResolver.h"
+#include "desktop/core/GlobalConstants.h"
 #include "shared/Paths.h"
 
 #include <QDateTime>
@@ -145,7 +146,7 @@ bool VraxDesktopDatabase::createDeviceToolsTable(QSqlDatabase &connection)
         { "runInBackground", BooleanColumn("1", TypeKeywords::None) },
         { "deviceToolVersion", IntegerColumn("2", TypeKeywords::None) },
         { "shortcut", VarCharColumn(QString(), TypeKeywords::None) } };
-    LoggedQuery<CreateTableStatement> query(connection, QStringLiteral("customTools"), columns);
+    LoggedQuery<CreateTableStatement> query(connection, deviceToolsTableName, columns);
     return query.exec(QStringLiteral("createDeviceToolsTable"));
 }
 

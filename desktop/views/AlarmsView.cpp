@@ -1,5 +1,6 @@
 #include "AlarmsView.h"
 
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/core/UpdateThread.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
@@ -224,7 +225,7 @@ void AlarmsView::startSync(Account *account)
 {
     m_thread = new QThread(this);
     m_thread->setObjectName(QStringLiteral("alarmsView"));
-    m_hierarchyStorage = new RAMObjectHierarchyStorage(QStringLiteral("alarmsStorage"), account->sqlId());
+    m_hierarchyStorage = new RAMObjectHierarchyStorage(alarmsStorageScope, account->sqlId());
     m_hierarchyStorage->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_hierarchyStorage, &QObject::deleteLater);
     m_sync = new SensorSync(account, RAMObjectDataStorage::instance(), m_hierarchyStorage);

@@ -1,6 +1,8 @@
 #include "MenuHelper.h"
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/lifecycle/CheckForUpdatesDialog.h"
+#include "desktop/lifecycle/ReleaseNotesDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -36,7 +38,7 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     QMenu *documentation = m_helpMenu->addMenu(tr("Help Center and Documentation"));
     documentation->addAction(tr("Vrax Help Center"), this, &MenuHelper::manualSearchTriggered);
     documentation->addAction(tr("Vrax Desktop Documentation"), this, &MenuHelper::documentationTriggered);
-    addUnavailable(documentation, QStringLiteral("Vrax Desktop Release Notes"));
+    documentation->addAction(QStringLiteral("Vrax Desktop Release Notes"), this, &MenuHelper::releaseNotesTriggered);
     addUnavailable(m_helpMenu, tr("Contact Support"));
     addUnavailable(m_helpMenu, tr("Quick Tips"));
     m_helpMenu->addSeparator();
@@ -50,7 +52,7 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
         connect(m_closeAllGraphs, &QAction::triggered, m_windowManager, &WindowManager::closeAllObjectWindows);
 
     m_extrasMenu = addMenu(tr("Extras"));
-    addUnavailable(m_extrasMenu, tr("Check for Update"));
+    m_extrasMenu->addAction(tr("Check for Update"), this, &MenuHelper::checkForUpdateTriggered);
     m_extrasMenu->addSeparator();
     if (AppSettings().employeeOfTheMonth()) {
         for (const QString &text : { tr("Crash Application"), tr("Test UI Components") })
@@ -79,6 +81,18 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     accountsChanged();
     connect(CentralInformationManager::instance(), &CentralInformationManager::accountsChanged, this,
         &MenuHelper::accountsChanged);
+}
+
+void MenuHelper::checkForUpdateTriggered()
+{
+    CheckForUpdatesDialog dialog;
+    dialog.exec();
+}
+
+void MenuHelper::releaseNotesTriggered()
+{
+    ReleaseNotesDialog dialog;
+    dialog.exec();
 }
 
 void MenuHelper::clearMenu(QMenu *menu)

@@ -27,6 +27,8 @@ public slots:
     void showingWindowMenu();
     void manualSearchTriggered();
     void documentationTriggered();
+    void checkForUpdateTriggered();
+    void releaseNotesTriggered();
     void accountsChanged();
 
 private:

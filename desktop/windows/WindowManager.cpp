@@ -3,10 +3,16 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/GlobalConstants.h"
+#include "desktop/core/VraxDesktopRunner.h"
+#include "desktop/dialogs/TrayManager.h"
+#include "desktop/lifecycle/FirstRunWindow.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/AlarmNavigationParameters.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
@@ -19,13 +25,10 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTextStream>
 
 namespace {
-
-const QString windowManagerGroup = QStringLiteral("windowManager");
-const QString activeAccountsKey = QStringLiteral("activeAccounts");
-const QString showMultiCoreKey = QStringLiteral("showMultiCore");
 
 WindowManager::ObjectWindowFactory &objectWindowFactory()
 {
@@ -73,6 +76,7 @@ WindowManager::~WindowManager()
     for (QPointer<QQuickView> *view : { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView,
              &m_testSsoView, &m_accountDebugView, &m_testApiV2View })
         delete view->data();
+    delete m_firstRunWindow.data();
     qDeleteAll(m_serverWindows);
     m_serverWindows.clear();
     for (const QPointer<QWidget> &window : qAsConst(m_objectWindows))
@@ -135,7 +139,7 @@ void WindowManager::showWindows()
     if (!checkSsoAccess())
         return;
     if (VraxDesktopDatabase().accountCount() == 0) {
-        qInfo() << "No account stored yet";
+        openFirstRunWindow();
         return;
     }
     showFullWindow();
@@ -148,12 +152,56 @@ void WindowManager::restoreWindows()
             bringToFront(window);
         return;
     }
+    if (m_firstRunWindow) {
+        bringToFront(m_firstRunWindow);
+        return;
+    }
     if (!checkSsoAccess())
         return;
     const int count = VraxDesktopDatabase().accountCount();
     qDebug() << "Found " << count << " accounts";
-    if (count > 0)
+    if (count == 0)
+        openFirstRunWindow();
+    else
         ensureSingleServerWindowVisible();
+}
+
+void WindowManager::openFirstRunWindow()
+{
+    if (m_firstRunWindow) {
+        bringToFront(m_firstRunWindow);
+        return;
+    }
+    if (!checkSsoAccess())
+        return;
+    // The first-run window is designed for the light theme only, whatever the settings say.
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    application->setDarkModeActive(false);
+    applyColorScheme(application, false);
+    applyApplicationStyleSheet(application, false);
+    VraxDesktopRunner::registerThemeResource(false);
+    m_firstRunWindow = new FirstRunWindow;
+    connect(m_firstRunWindow, &FirstRunWindow::accountAdded, this, &WindowManager::accountAdded);
+    m_firstRunWindow->show();
+}
+
+FirstRunWindow *WindowManager::firstRunWindow() const
+{
+    return m_firstRunWindow;
+}
+
+void WindowManager::accountAdded(bool showTray)
+{
+    AppSettings settings;
+    settings.setValue(showTrayKey, showTray);
+    settings.sync();
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    if (showTray && QSystemTrayIcon::isSystemTrayAvailable() && !application->hasTrayManager())
+        application->setTrayManager(new TrayManager(application));
+    // Opened before the first-run window goes, so that the client never runs without a visible window.
+    showFullWindow();
+    if (m_firstRunWindow)
+        m_firstRunWindow->hide();
 }
 
 void WindowManager::showFullWindow()
@@ -175,7 +223,7 @@ void WindowManager::showFullWindow()
 void WindowManager::restoreSingleServerWindows()
 {
     AppSettings settings;
-    settings.beginGroup(windowManagerGroup);
+    settings.beginGroup(windowManagerSettingsGroup);
     const QVariantList stored = settings.value(activeAccountsKey).toList();
     settings.endGroup();
     for (const QVariant &entry : stored) {
@@ -282,20 +330,20 @@ void WindowManager::navigateServerWindow(
 
 bool WindowManager::openObject(const QString &serverGuid, int objId, int objectType)
 {
-    // Every sensor opens in the alarms view, which shows it and selects its row once listed. The devices view
-    // takes the object to focus once it is part of the client.
+    // Every sensor opens in the alarms view, which shows it and selects its row once listed; any other object is
+    // selected in the devices tree.
     if (objectType == Vrax::SensorType)
         navigateServerWindow(serverGuid, Navigator::Alarms, createAlarmNavigationParameters()->setSensorId(objId));
     else
-        navigateServerWindow(serverGuid, Navigator::Devices, nullptr);
+        openObjectInTree(serverGuid, objId, objId);
     return CentralInformationManager::instance()->sqlIdForServerGuid(serverGuid) >= 0;
 }
 
 void WindowManager::openObjectInTree(const QString &serverGuid, int objId, int selectId)
 {
-    Q_UNUSED(objId)
-    Q_UNUSED(selectId)
-    navigateServerWindow(serverGuid, Navigator::Devices, nullptr);
+    const int sqlId = CentralInformationManager::instance()->sqlIdForServerGuid(serverGuid);
+    navigateServerWindow(
+        serverGuid, Navigator::Devices, DevicesNavigationParameters::create()->setObject(sqlId, objId, selectId));
 }
 
 void WindowManager::openSensorsOfType(const QString &serverGuid, int type)
@@ -358,7 +406,7 @@ void WindowManager::saveOpenWindows()
     if (m_restoring || m_quitting)
         return;
     AppSettings settings;
-    settings.beginGroup(windowManagerGroup);
+    settings.beginGroup(windowManagerSettingsGroup);
     QVariantList ids;
     for (const SingleServerWindow *window : qAsConst(m_serverWindows))
         ids.append(window->sqlId());

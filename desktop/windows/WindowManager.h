@@ -10,6 +10,7 @@
 #include <functional>
 
 class Account;
+class FirstRunWindow;
 class QQuickView;
 class SingleServerWindow;
 
@@ -58,6 +59,10 @@ public:
     // Brings a window to the front on a screen where it can be seen; false when access is refused.
     bool bringToFront(QWidget *window);
 
+    // The window of a start without any account; created once, in the light theme, and only hidden when closed.
+    void openFirstRunWindow();
+    FirstRunWindow *firstRunWindow() const;
+
     // The single-sign-on status dialog; "restartRequired" is updated on every call. Always false.
     bool showSsoStatusDialog(bool restartRequired);
     // Developer windows, each open at most once.
@@ -80,6 +85,9 @@ signals:
 
 public slots:
     void singleServerWindowClosing();
+    // The first account was added in the first-run window: the choice of the tray icon is stored, the tray comes
+    // when chosen and the window of the new account opens.
+    void accountAdded(bool showTray);
 
 protected:
     // The close of a QML window: its closing signal carries a type Qt keeps private.
@@ -139,5 +147,6 @@ private:
     QPointer<QQuickView> m_testSsoView;
     QPointer<QQuickView> m_accountDebugView;
     QPointer<QQuickView> m_testApiV2View;
+    QPointer<FirstRunWindow> m_firstRunWindow;
     QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;
 };

@@ -71,11 +71,12 @@ const char *signalName(int signalNumber)
     return "signal";
 }
 
-void writeDump(int signalNumber, const siginfo_t *info)
+// False when no dump could be written: the reporter then has nothing to send.
+bool writeDump(int signalNumber, const siginfo_t *info)
 {
     const int fd = open(state->dumpFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
-        return;
+        return false;
     writeText(fd, "Vrax Desktop crash report\nversion: ");
     writeText(fd, state->version.c_str());
     writeText(fd, "\nprocess: ");
@@ -90,6 +91,7 @@ void writeDump(int signalNumber, const siginfo_t *info)
     void *frames[maxFrames];
     backtrace_symbols_fd(frames, backtrace(frames, maxFrames), fd);
     close(fd);
+    return true;
 }
 
 void startReporter()
@@ -114,10 +116,8 @@ void startReporter()
 
 void handleSignal(int signalNumber, siginfo_t *info, void *)
 {
-    if (state) {
-        writeDump(signalNumber, info);
+    if (state && writeDump(signalNumber, info))
         startReporter();
-    }
     // The default action ends the process as the signal would have without us (with a core dump where enabled).
     struct sigaction defaultAction
     {

@@ -279,6 +279,8 @@ private slots:
         QTest::newRow("segmentation fault") << "segv" << false << true << "signal: 11 (SIGSEGV)";
         QTest::newRow("abort, portable") << "abort" << true << true << "signal: 6 (SIGABRT)";
         QTest::newRow("no reporter") << "segv" << false << false << "signal: 11 (SIGSEGV)";
+        QTest::newRow("stack overflow on a worker thread")
+            << "threadoverflow" << false << true << "signal: 11 (SIGSEGV)";
     }
 
     void aCrashLeavesADumpAndStartsTheReporter()
@@ -310,6 +312,22 @@ private slots:
         }
         QTRY_VERIFY(QFileInfo::exists(arguments));
         QCOMPARE(readText(arguments), fixtureVersion + "\n" + dumpPath + "\n");
+    }
+
+    void aDumpThatCannotBeWrittenStartsNoReporter()
+    {
+        Installation installation(QStringLiteral("full"), true);
+        // A file where the dump folder belongs: not even root can write a dump into it.
+        QVERIFY(QDir().mkpath(userDataFolder()));
+        QFile blocker(userDataFolder() + "/crashes");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess process;
+        installation.start(process, {}, QStringLiteral("segv"));
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QTest::qWait(500);
+        QVERIFY(!QFileInfo::exists(installation.path("uploader-args.txt")));
     }
 };
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import qmlssoconnectionmanager 1.0
+import ssowebdialoghelper 1.0
 
 // Shown while single sign-on is enforced and no login is valid: the client stays closed until the user logs in
 // with the identity provider, or restarts after the session was lost.
@@ -16,20 +17,40 @@ Item {
 
     readonly property var manager: QmlSSOConnectionManager.get
     readonly property bool loginRunning: manager.mainLoginFlowInProgress
+    // Followed through the property: QML finds no handler for a signal whose name starts with a capital letter.
+    readonly property bool ssoActive: manager.ssoActive
     readonly property string notification: restartRequired
         ? qsTr("Restart the application to sign in again with your SSO provider!")
         : manager.error !== "" ? manager.error
         : loginRunning ? qsTr("Connecting...")
         : qsTr("Log in with SSO to use the application.")
 
+    onSsoActiveChanged: {
+        if (ssoActive && manager.authorizationEnforced())
+            closeDialog(false)
+    }
+
     width: 613
     height: 544
 
+    // The identity provider's login page opens in the client's own web dialog; the provider's redirect back to the
+    // client ends it, and so does a login that is cancelled or fails.
+    SSOWebDialogHelper {
+        id: webDialog
+        objectName: "webDialog"
+    }
+
     Connections {
         target: root.manager
-        function onSSOActiveChanged() {
-            if (root.manager.ssoActive && root.manager.authorizationEnforced())
-                root.closeDialog(false)
+        function onOpenConnectionPage(url) {
+            webDialog.showAuthDialog(url, true)
+        }
+        function onCallbackReceieved() {
+            webDialog.closeAuthDialog()
+        }
+        function onMainLoginFlowInProgressChanged() {
+            if (!root.manager.mainLoginFlowInProgress)
+                webDialog.closeAuthDialog()
         }
     }
 

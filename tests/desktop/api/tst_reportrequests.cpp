@@ -147,9 +147,11 @@ void TestReportRequests::filterTags_data()
     QTest::addColumn<QByteArray>("xml");
     QTest::addColumn<QStringList>("tags");
     QTest::newRow("two tags") << QByteArray("<vrax><result>web db</result></vrax>") << QStringList { "web", "db" };
-    QTest::newRow("two blanks") << QByteArray("<vrax><result>web  db</result></vrax>")
-                                << QStringList { "web", "", "db" };
-    QTest::newRow("empty result") << QByteArray("<vrax><result></result></vrax>") << QStringList { "" };
+    // An empty tag would end up in the server's filter as "@tag(web,,db)".
+    QTest::newRow("two blanks") << QByteArray("<vrax><result>web  db</result></vrax>") << QStringList { "web", "db" };
+    QTest::newRow("blanks around") << QByteArray("<vrax><result> web db </result></vrax>")
+                                   << QStringList { "web", "db" };
+    QTest::newRow("empty result") << QByteArray("<vrax><result></result></vrax>") << QStringList();
     QTest::newRow("no result") << QByteArray("<vrax><version>1</version></vrax>") << QStringList();
     QTest::newRow("first result counts") << QByteArray("<vrax><a><result>one</result></a><result>two</result></vrax>")
                                          << QStringList { "one" };

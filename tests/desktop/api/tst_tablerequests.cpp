@@ -1,6 +1,10 @@
+#include "desktop/api/GetAPIv2HealthRequest.h"
 #include "desktop/api/GetAlarmTableRequest.h"
 #include "desktop/api/GetDatasetRequest.h"
+#include "desktop/api/GetGraphSettings.h"
 #include "desktop/api/GetLogsRequest.h"
+#include "desktop/api/GetPasshashRequest.h"
+#include "desktop/api/GetReportfilterTags.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/GetTicketsRequest.h"
 #include "support/RequestFixture.h"
@@ -26,6 +30,8 @@ private slots:
     void rowsOfTheServer();
     void failingReplies_data();
     void failingReplies();
+    void aDeletedAccountEndsTheRequestWithAnError_data();
+    void aDeletedAccountEndsTheRequestWithAnError();
     void valueKeysAreNumbered_data();
     void valueKeysAreNumbered();
     void valueTableOfTheServer();
@@ -276,6 +282,58 @@ void TestTableRequests::failingReplies()
         QCOMPARE(failed.first().at(0).toInt(), code);
     }
     qDeleteAll(requests);
+}
+
+void TestTableRequests::aDeletedAccountEndsTheRequestWithAnError_data()
+{
+    QTest::addColumn<Maker>("make");
+    // Paged requests ask for the first page before the account goes, and for the next one after.
+    QTest::addColumn<bool>("paged");
+    QTest::newRow("log pages") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetLogsRequest(m, a, -1, false, QString(), QStringLiteral("-datetime"));
+    }) << true;
+    QTest::newRow("sensor pages") << sensors(Type::All, GetSensorsRequest::Name, Qt::AscendingOrder, -1) << true;
+    QTest::newRow("value table pages") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetDatasetRequest(m, a, 2001, 0, QString());
+    }) << true;
+    QTest::newRow("second API health") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetAPIv2HealthRequest(m, a);
+    }) << false;
+    QTest::newRow("graph settings") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetGraphSettings(m, a);
+    }) << false;
+    QTest::newRow("report filter tags") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetReportfilterTags(m, a, 2001);
+    }) << false;
+    QTest::newRow("pass hash") << Maker([](QNetworkAccessManager *m, Account *a) {
+        return new GetPasshashRequest(m, a, 0, QStringLiteral("secret"));
+    }) << false;
+}
+
+void TestTableRequests::aDeletedAccountEndsTheRequestWithAnError()
+{
+    QFETCH(Maker, make);
+    QFETCH(bool, paged);
+    auto owner = RequestFixture::account(m_server);
+    std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
+    QSignalSpy received(request.get(), &AbstractRequest::jsonReceived);
+    QSignalSpy failed(request.get(), &BaseRequest::error);
+    if (paged) {
+        request->go(0, QStringLiteral("5"));
+        QVERIFY(RequestFixture::waitFor(received, failed));
+    }
+    const int sent = m_server.requests(QString()).size();
+    const int results = received.size();
+    owner.reset();
+    if (paged)
+        request->go(5, QStringLiteral("5"));
+    else
+        request->go();
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidOperation));
+    QTest::qWait(50);
+    QCOMPARE(received.size(), results);
+    QCOMPARE(m_server.requests(QString()).size(), sent);
 }
 
 void TestTableRequests::valueKeysAreNumbered_data()

@@ -1,19 +1,24 @@
 #include "../storage/LocalDatabaseFixture.h"
 #include "desktop/api/SSOConnectionManager.h"
+#include "desktop/api/SSOWebDialogHelper.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/VraxDesktopRunner.h"
 #include "desktop/storage/Account.h"
+#include "desktop/web/WebPopupDialog.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/IdentityProvider.h"
+#include "support/SimulatedServer.h"
 
-#include <QSignalSpy>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QtTest>
 
 // The start-up under enforced single sign-on, against a real OpenID Connect provider: the local database stays
-// closed, and no window opens, until the login has succeeded.
+// closed, and no window opens, until the user has logged in through the status dialog and the provider's page.
 class TestRunnerGate : public QObject
 {
     Q_OBJECT
@@ -24,6 +29,7 @@ private slots:
 
 private:
     IdentityProvider m_provider;
+    SimulatedServer m_server;
 };
 
 namespace {
@@ -35,6 +41,17 @@ struct GateState
     int accounts = -1;
     int windows = -1;
 };
+
+// The single-sign-on status dialog the window manager shows while the gate is closed.
+QQuickView *statusDialog()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        auto *view = qobject_cast<QQuickView *>(window);
+        if (view && view->source().toString().endsWith(QLatin1String("SSOStatusDialog.qml")))
+            return view;
+    }
+    return nullptr;
+}
 
 GateState currentState()
 {
@@ -53,8 +70,11 @@ void TestRunnerGate::initTestCase()
     LocalDatabaseFixture::removeDatabaseFile();
     Account account;
     account.setName(QStringLiteral("Behind the gate"));
-    account.setServer(QStringLiteral("http://127.0.0.1:1"));
-    account.setUsername(QStringLiteral("ann"));
+    // A server that answers, so that the window behind the gate shows the server rather than its error page.
+    QVERIFY(m_server.start());
+    account.setServer(m_server.url());
+    account.setUsername(m_server.user());
+    account.setPasshash(m_server.passhash());
     VraxDesktopDatabase database;
     QVERIFY(database.open());
     QVERIFY(database.saveAccount(&account) > 0);
@@ -82,17 +102,27 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
     GateState gated;
     GateState loggedIn;
     bool enforced = false;
+    bool statusShown = false;
+    QUrl loginPage;
     bool active = false;
     QTimer::singleShot(0, this, [&] {
         gated = currentState();
         SSOConnectionManager *sso = SSOConnectionManager::instance();
         enforced = sso->authorizationEnforced();
-        QSignalSpy opened(sso, &SSOConnectionManager::openConnectionPage);
-        sso->startLoginFlow();
-        if (!opened.isEmpty() && m_provider.logIn(opened.first().at(0).toUrl()))
-            active = QTest::qWaitFor([sso] { return sso->ssoActive(); }, 20000);
-        // What the status dialog does once the login is there.
-        emit static_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager())->ssoDialogClosed();
+        // The user presses the status dialog's button; the provider's page opens in the client's web dialog, whose
+        // browser follows the provider's redirects back to the client.
+        QQuickView *status = statusDialog();
+        statusShown = status && status->isVisible();
+        if (statusShown) {
+            auto *helper = status->rootObject()->findChild<SSOWebDialogHelper *>(QStringLiteral("webDialog"));
+            QMetaObject::invokeMethod(
+                status->rootObject()->findChild<QQuickItem *>(QStringLiteral("mainButton")), "clicked");
+            if (helper && QTest::qWaitFor([helper] { return helper->dialog() != nullptr; }, 20000))
+                loginPage = helper->dialog()->page()->requestedUrl();
+            active = QTest::qWaitFor([sso] { return sso->ssoActive(); }, 60000);
+        }
+        // The dialog closes by itself once the login is there, and the start-up goes on.
+        QTest::qWaitFor([] { return currentState().windows == 1; }, 20000);
         loggedIn = currentState();
         // exit, not quit: an open server window may veto a quit to stay in the tray.
         QCoreApplication::exit(0);
@@ -104,6 +134,8 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
     QVERIFY(enforced);
     QCOMPARE(gated.accounts, 0);
     QCOMPARE(gated.windows, 0);
+    QVERIFY(statusShown);
+    QCOMPARE(loginPage.toString(QUrl::RemovePath | QUrl::RemoveQuery), m_provider.issuer());
     QVERIFY(active);
     QCOMPARE(loggedIn.accounts, 1);
     QCOMPARE(loggedIn.windows, 1);

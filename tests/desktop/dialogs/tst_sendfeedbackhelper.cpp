@@ -46,6 +46,7 @@ const QString sendPath = QStringLiteral("/supportbundle_send.htm");
 const QString guidA = QStringLiteral("{AAAAAAAA-0000-0000-0000-000000000001}");
 const QString guidB = QStringLiteral("{BBBBBBBB-0000-0000-0000-000000000002}");
 const QString multiLine = QStringLiteral("First line with Umlaut: Grüße\nsecond line\n\nlast line");
+const QByteArray storedArchive("PK\x03\x04 stored attachments");
 } // namespace
 
 void TestSendFeedbackHelper::initTestCase()
@@ -93,6 +94,9 @@ void TestSendFeedbackHelper::storeFor(Account *account, const QString &text)
     QFile file(folder.filePath(QStringLiteral("message")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral("2\n  ann@example.com \nHappy\n T-42 \n%1").arg(text).toUtf8());
+    QFile archive(folder.filePath(QStringLiteral("message.zip")));
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    archive.write(storedArchive);
 }
 
 bool TestSendFeedbackHelper::runRetry()
@@ -199,8 +203,10 @@ void TestSendFeedbackHelper::retryResendsStoredMessagesOfKnownServers()
     QCOMPARE(sent.first().item(QStringLiteral("emotionalstate")), QStringLiteral("Happy"));
     QCOMPARE(sent.first().item(QStringLiteral("ticket")), QStringLiteral("T-42"));
     QCOMPARE(sent.first().item(QStringLiteral("what")), QStringLiteral("2"));
-    // A resent message goes without its attachments.
-    QCOMPARE(sent.first().item(QStringLiteral("includescreenshot")), QStringLiteral("0"));
+    // A resent message carries the attachments that were stored with it.
+    QCOMPARE(sent.first().item(QStringLiteral("includescreenshot")), QStringLiteral("1"));
+    QCOMPARE(sent.first().item(QStringLiteral("screenshotdata")),
+        QStringLiteral("data:application/zip;base64,") + QString::fromLatin1(storedArchive.toBase64()));
 }
 
 void TestSendFeedbackHelper::failedResendKeepsTheMessage()

@@ -83,6 +83,7 @@ private slots:
     void failedSilentReloadDoesNotBlockTheNext();
     void columnCountChangeLeavesRows();
     void headersTextsAndToolTips();
+    void toolTipShowsTheServersTextAsText();
     void removeRowLowersTotal();
     void logsListToolTipIsPlain();
 
@@ -344,6 +345,17 @@ void TestInfiniteLoadItemModel::headersTextsAndToolTips()
     m_model->setToolTipColumn(0);
     QCOMPARE(m_model->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("<div>Sensor 2</div>"));
     QVERIFY(!m_model->index(1, 4).data(Qt::ToolTipRole).isValid());
+}
+
+void TestInfiniteLoadItemModel::toolTipShowsTheServersTextAsText()
+{
+    QJsonObject row = sensorRow(1);
+    row.insert(QStringLiteral("name"), QStringLiteral("<img src=x onerror=alert(1)> & <b>bold</b>"));
+    m_request->table = QJsonArray { row };
+    loadPage();
+    m_model->setToolTipColumn(0);
+    QCOMPARE(m_model->index(0, 0).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("<div>&lt;img src=x onerror=alert(1)&gt; &amp; &lt;b&gt;bold&lt;/b&gt;</div>"));
 }
 
 void TestInfiniteLoadItemModel::removeRowLowersTotal()

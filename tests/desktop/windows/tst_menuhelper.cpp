@@ -118,7 +118,7 @@ private slots:
             "  Site 4 [4] [ ]",
             "  Site 9 [9] [ ]",
             "Extras",
-            "  Check for Update [disabled]",
+            "  Check for Update",
             "  ---",
             "  Probe Transfer [disabled]",
             "  Template Transfer [disabled]",
@@ -127,7 +127,7 @@ private slots:
             "  Help Center and Documentation",
             "    Vrax Help Center",
             "    Vrax Desktop Documentation",
-            "    Vrax Desktop Release Notes [disabled]",
+            "    Vrax Desktop Release Notes",
             "  Contact Support [disabled]",
             "  Quick Tips [disabled]",
             "  ---",
@@ -162,7 +162,7 @@ private slots:
         for (const QAction *action : menuNamed(&menuBar, QStringLiteral("Extras"))->actions())
             extras.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [disabled]")));
         QCOMPARE(extras,
-            (QStringList { "Check for Update [disabled]", QString(), "Crash Application [disabled]",
+            (QStringList { "Check for Update", QString(), "Crash Application [disabled]",
                 "Test UI Components [disabled]", "Test QML Components", "Display Example Wizard",
                 "Display Account Debug", "Probe Transfer [disabled]", "Template Transfer [disabled]",
                 "Configuration Viewer [disabled]" }));

@@ -3,6 +3,8 @@
 #include "desktop/core/TypeRegistration.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/ViewTestSupport.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
@@ -206,6 +208,47 @@ private slots:
         QCOMPARE(changes.count(), 0);
         QVERIFY(m_manager->hasServerWindow(2));
         QVERIFY(!m_manager->hasServerWindow(3));
+    }
+
+    void objectsOpenSelectedInTheDevicesTree_data()
+    {
+        QTest::addColumn<bool>("inTree");
+        QTest::addColumn<bool>("windowOpen");
+        QTest::addColumn<int>("fallback");
+        QTest::newRow("openObject, new window") << false << false << 4012;
+        QTest::newRow("openObject, open window") << false << true << 4012;
+        QTest::newRow("openObjectInTree, new window") << true << false << 4020;
+        QTest::newRow("openObjectInTree, open window") << true << true << 4020;
+    }
+
+    void objectsOpenSelectedInTheDevicesTree()
+    {
+        QFETCH(bool, inTree);
+        QFETCH(bool, windowOpen);
+        QFETCH(int, fallback);
+        // What the devices view is asked to select when it is built.
+        QList<int> built;
+        Navigator::registerViewFactory(
+            Navigator::Devices, [&built](Account *, EventBus *, BaseNavigationParameters *parameters, QWidget *parent) {
+                if (const auto *devices = dynamic_cast<DevicesNavigationParameters *>(parameters))
+                    built = { devices->accountSqlId(), devices->objId(), devices->fallbackObjId() };
+                return new ViewTestSupport::OtherView(Navigator::Devices, parent);
+            });
+        ViewTestSupport::registerOtherView(Navigator::Alarms);
+        if (windowOpen)
+            m_manager->navigateServerWindow(3, Navigator::Alarms, nullptr);
+        if (inTree)
+            m_manager->openObjectInTree(guidOf(3), 4012, 4020);
+        else
+            QVERIFY(m_manager->openObject(guidOf(3), 4012, Vrax::DeviceType));
+        Navigator::unregisterViewFactory(Navigator::Devices);
+        Navigator::unregisterViewFactory(Navigator::Alarms);
+
+        QCOMPARE(openIds(*m_manager), QList<int> { 3 });
+        const QList<int> expected { 3, 4012, fallback };
+        QCOMPARE(built, expected);
+        auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
+        QCOMPARE(window->navigator()->currentDestination(), Navigator::Devices);
     }
 
     void unknownAccountOpensNothingAndKeepsRunning_data()
