@@ -102,7 +102,10 @@ void SingleServerErrorWidget::setAccount(Account *account)
 
     const VraxError::ErrorCode code = account->errorCode();
     const QString server = account->server();
-    const auto onServer = [&server](const QString &text) { return server + QStringLiteral(": %1").arg(text); };
+    // The return type is spelled out: a deduced one would be a string builder that refers to the temporary of
+    // arg(), which is gone before the builder makes the text.
+    const auto onServer
+        = [&server](const QString &text) -> QString { return server + QStringLiteral(": %1").arg(text); };
     QString title;
     QString message;
     QPushButton *button = m_retryButton;
@@ -118,7 +121,8 @@ void SingleServerErrorWidget::setAccount(Account *account)
         message = tr("Please check domain name or URL in the connection settings dialog.");
         break;
     case VraxError::CouldNotConnect:
-        title = onServer(tr("Connection refused."));
+        // A time-out or a connection closed mid-reply is told apart from a refusal.
+        title = onServer(account->errorReason().isEmpty() ? tr("Connection refused.") : account->errorReason());
         message = tr("Please check if your Vrax Server service is running correctly.");
         if (m_retryState >= 0) {
             scheduleRetry(connectionRetryMs);
