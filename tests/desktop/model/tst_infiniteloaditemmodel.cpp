@@ -84,6 +84,7 @@ private slots:
     void columnCountChangeLeavesRows();
     void headersTextsAndToolTips();
     void removeRowLowersTotal();
+    void markupInCellsStaysText();
     void logsListToolTipIsPlain();
 
 private:
@@ -344,6 +345,28 @@ void TestInfiniteLoadItemModel::headersTextsAndToolTips()
     m_model->setToolTipColumn(0);
     QCOMPARE(m_model->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("<div>Sensor 2</div>"));
     QVERIFY(!m_model->index(1, 4).data(Qt::ToolTipRole).isValid());
+}
+
+// Names from the server with markup in them are shown as typed: Qt would render them, local pictures included.
+void TestInfiniteLoadItemModel::markupInCellsStaysText()
+{
+    QJsonObject row = sensorRow(1);
+    row.insert(QStringLiteral("name"), QStringLiteral("<img src=file:///etc/hostname>"));
+    m_request->table = QJsonArray { row };
+    loadPage();
+    m_model->setToolTipColumn(0);
+    QCOMPARE(m_model->index(0, 0).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("<div>&lt;img src=file:///etc/hostname&gt;</div>"));
+
+    LogsListInfiniteLoadItemModel logs(m_marshaller.get(), 5);
+    auto *request = new FakeTableRequest;
+    request->table = QJsonArray { row };
+    logs.setRequest(request);
+    logs.fetchMore(QModelIndex());
+    request->serve();
+    logs.setPlainToolTipColumn(0);
+    QCOMPARE(logs.index(0, 0).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("<p>&lt;img src=file:///etc/hostname&gt;</p>"));
 }
 
 void TestInfiniteLoadItemModel::removeRowLowersTotal()
