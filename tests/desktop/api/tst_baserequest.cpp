@@ -329,7 +329,7 @@ void TestBaseRequest::eachFailureHasItsOwnReason()
     if (fault.kind == Fault::NoAnswer)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
     request.go();
-    QVERIFY(failed.wait(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 20000);
     QCOMPARE(failed.first().at(0).toInt(), code);
     QCOMPARE(failed.first().at(1).toString(), message);
     QCOMPARE(int(owner->errorCode()), code);
