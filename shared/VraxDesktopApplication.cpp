@@ -397,6 +397,19 @@ void VraxDesktopApplication::localConnectionEstablished()
     if (QLocalSocket *connection = m_localServer->nextPendingConnection())
         connection->deleteLater();
     qDebug() << "Another start asked to show the windows";
+    if (!m_startupFinished) {
+        m_showWindowsRequested = true;
+        return;
+    }
+    showWindows();
+}
+
+void VraxDesktopApplication::finishStartup()
+{
+    m_startupFinished = true;
+    if (!m_showWindowsRequested)
+        return;
+    m_showWindowsRequested = false;
     showWindows();
 }
 

@@ -33,6 +33,10 @@ public:
     void showWindows();
     void restoreWindows();
     void saveOpenWindows();
+    // Start-up has opened the database and shown the first windows. A later start's request to show the windows
+    // that came before waits until then: start-up reads the database key in a nested event loop, where nothing may
+    // open the database.
+    void finishStartup();
     void openServerWindow(int sqlId);
     void closeServerWindow(int sqlId);
     bool hasServerWindow(int sqlId);
@@ -100,4 +104,6 @@ private:
     QLocalSocket *m_localSocket = nullptr;
     bool m_darkModeActive = false;
     bool m_classicTree = false;
+    bool m_startupFinished = false;
+    bool m_showWindowsRequested = false;
 };

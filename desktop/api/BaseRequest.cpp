@@ -17,21 +17,29 @@ struct Failure
 {
     VraxError::ErrorCode code;
     const char *message;
+    // What the account shows for the failure when its code alone would name another one; empty otherwise.
+    const char *reason = "";
 };
 
 Failure failureOf(QNetworkReply::NetworkError error, bool timedOut)
 {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::TimeoutError:
         return { VraxError::CouldNotConnect,
             QT_TRANSLATE_NOOP("BaseRequest",
                 "Could not connect to Vrax. Check the entered URL and the protocol and port settings.") };
+    case QNetworkReply::RemoteHostClosedError:
+        return { VraxError::CouldNotConnect,
+            QT_TRANSLATE_NOOP("BaseRequest", "The Vrax server closed the connection before its reply was complete."),
+            QT_TRANSLATE_NOOP("BaseRequest", "Connection closed by the server.") };
+    case QNetworkReply::TimeoutError:
+        return { VraxError::CouldNotConnect, QT_TRANSLATE_NOOP("BaseRequest", "Timed out"),
+            QT_TRANSLATE_NOOP("BaseRequest", "Timed out.") };
     case QNetworkReply::HostNotFoundError:
         return { VraxError::InvalidHostname, QT_TRANSLATE_NOOP("BaseRequest", "Invalid hostname") };
     case QNetworkReply::OperationCanceledError:
-        return timedOut ? Failure { VraxError::CouldNotConnect, QT_TRANSLATE_NOOP("BaseRequest", "Timed out") }
+        return timedOut ? Failure { VraxError::CouldNotConnect, QT_TRANSLATE_NOOP("BaseRequest", "Timed out"),
+            QT_TRANSLATE_NOOP("BaseRequest", "Timed out.") }
                         : Failure { VraxError::Cancelled, QT_TRANSLATE_NOOP("BaseRequest", "Operation cancelled") };
     case QNetworkReply::SslHandshakeFailedError:
         return { VraxError::BrokenServer, QT_TRANSLATE_NOOP("BaseRequest", "SSL handshake failed") };
@@ -75,6 +83,7 @@ const QHash<int, QPair<QString, bool>> sortTexts = {
     { 16, { QStringLiteral("uptimetime"), false } },
 };
 constexpr int ownSortKey = 17;
+constexpr qint64 replyReadBufferBytes = 1024 * 1024;
 } // namespace BaseRequestInternal
 
 BaseRequest::BaseRequest(QNetworkAccessManager *manager, Account *account, QObject *parent)
@@ -244,6 +253,10 @@ QNetworkReply *BaseRequest::currentSender() const
 void BaseRequest::wireUpReply(QNetworkReply *reply)
 {
     m_reply = reply;
+    m_oversized = false;
+    // Without a bound the network thread reads as fast as the server sends, ahead of this thread: the bytes pile up
+    // unchecked in queued events, and keep coming after an abort. With it, the reading waits for readyRead.
+    reply->setReadBufferSize(BaseRequestInternal::replyReadBufferBytes);
     attachReplyHandler(reply, m_timeoutMs);
     connect(reply, &QNetworkReply::metaDataChanged, this, &BaseRequest::metaDataChanged);
     connect(reply, &QNetworkReply::sslErrors, this, &BaseRequest::sslErrors);
@@ -259,19 +272,31 @@ void BaseRequest::wireUpReply(QNetworkReply *reply)
 
 void BaseRequest::readyRead()
 {
-    if (QNetworkReply *reply = currentSender())
-        m_replyBuffer.append(reply->readAll());
+    QNetworkReply *reply = currentSender();
+    if (!reply)
+        return;
+    // Checked before the bytes are taken: a server that sends without end must not fill the memory first.
+    if (m_replyBuffer.size() + reply->bytesAvailable() > m_maxReplyBytes) {
+        refuseOversizedReply(reply);
+        return;
+    }
+    m_replyBuffer.append(reply->readAll());
 }
 
 void BaseRequest::metaDataChanged()
 {
+    // The length a server announces is only a promise: nothing is reserved for it, a promise past the bound ends
+    // the call before its bytes arrive.
     QNetworkReply *reply = currentSender();
-    if (!reply)
-        return;
-    const qint64 length = qMin<qint64>(
-        reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), std::numeric_limits<int>::max());
-    if (length > 0 && !isAborted())
-        m_replyBuffer.reserve(int(length));
+    if (reply && reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxReplyBytes)
+        refuseOversizedReply(reply);
+}
+
+void BaseRequest::refuseOversizedReply(QNetworkReply *reply)
+{
+    m_oversized = true;
+    m_replyBuffer = QByteArray();
+    reply->abort();
 }
 
 void BaseRequest::replyFinished()
@@ -279,13 +304,21 @@ void BaseRequest::replyFinished()
     QNetworkReply *reply = currentSender();
     if (!reply)
         return;
-    if (reply->isReadable())
+    const bool oversized = reply->isReadable() && m_replyBuffer.size() + reply->bytesAvailable() > m_maxReplyBytes;
+    if (reply->isReadable() && !oversized)
         m_replyBuffer.append(reply->readAll());
     reply->deleteLater();
     m_reply = nullptr;
     if (reply->error() != QNetworkReply::NoError)
         return;
-    if (m_account && !m_account->isValid())
+    if (oversized) {
+        // The reply has ended: there is nothing left to abort, only the failure to report.
+        m_oversized = true;
+        m_replyBuffer = QByteArray();
+        errorReply(reply);
+        return;
+    }
+    if (m_decidesValidity && m_account && !m_account->isValid())
         m_account->setValidity(true, VraxError::None);
     if (!isAborted())
         successReply(reply);
@@ -392,7 +425,7 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     }
     const bool timedOut = reply->property("timedout").isValid();
     const BaseRequestInternal::Failure failure = BaseRequestInternal::failureOf(reply->error(), timedOut);
-    VraxError::ErrorCode code = failure.code;
+    VraxError::ErrorCode code = m_oversized ? VraxError::BrokenServer : failure.code;
     // A request's own reading of a refusal comes first; else the server's error page when the request asks for it.
     const QString refusal = refusalMessage(reply);
     QString message = refusal.isEmpty() ? tr(failure.message) : refusal;
@@ -401,6 +434,8 @@ void BaseRequest::errorReply(QNetworkReply *reply)
         if (m_replyBuffer.contains("<error>"))
             message = errorElementText(m_replyBuffer).trimmed();
     }
+    if (m_oversized)
+        message = tr("The reply of the Vrax server is larger than %1 MB.").arg(m_maxReplyBytes / (1024 * 1024));
     if (timedOut && reply->error() == QNetworkReply::OperationCanceledError && !m_quiet) {
         qWarning() << tr("Request failed due to internal timeout - this points either to a loss of connection or "
                          "to an overloaded Vrax core server that takes too long to reply to our requests.");
@@ -409,8 +444,11 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     }
     if (httpStatus == 503)
         code = VraxError::Starting;
-    if (!m_quiet && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
-        m_account->setValidity(false, code);
+    // A failed secondary call (the logs of one object, say) is that call's error only: the account's state is the
+    // status poll's answer, and no other failure but a refused login may end its polling.
+    const bool decides = m_decidesValidity || code == VraxError::InvalidPassword;
+    if (!m_quiet && decides && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
+        m_account->setValidity(false, code, m_oversized ? message : tr(failure.reason));
     emit error(code, message);
 }
 

@@ -46,6 +46,10 @@ public:
     bool isAborted() const;
     // Applies to replies sent afterwards.
     void setTimeout(int seconds);
+    // The most bytes a reply may bring; a longer one (or one that announces more) fails as BrokenServer.
+    void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
+    // Well above the largest real reply (a table of 100,000 sensors is about 75 MB).
+    static constexpr qint64 defaultMaxReplyBytes = 256 * 1024 * 1024;
 
     // The server's sort text of a table sort key (the keys of the sensor table requests).
     static QString toString(int sortKey, Qt::SortOrder order);
@@ -96,6 +100,8 @@ protected:
     bool refuseWithoutAccount();
     int sqlId() const { return m_sqlId; }
     void setQuiet(bool quiet) { m_quiet = quiet; }
+    // Only the status poll's answer makes an account valid or invalid; other calls mark it only on a refused login.
+    void setDecidesValidity(bool decides) { m_decidesValidity = decides; }
     // A refused call reports the reason of the server's error page instead of the generic text of its status.
     void setServerMessages(bool on) { m_serverMessages = on; }
     bool isQuiet() const { return m_quiet; }
@@ -116,6 +122,7 @@ private:
     void wireUpReply(QNetworkReply *reply);
 
     void dropCurrentReply();
+    void refuseOversizedReply(QNetworkReply *reply);
     // The reply that sent the signal when it is this request's current one; older replies are dropped.
     QNetworkReply *currentSender() const;
 
@@ -124,6 +131,9 @@ private:
     bool m_hadAccount = false;
     bool m_quiet = false;
     bool m_serverMessages = false;
+    bool m_decidesValidity = false;
+    bool m_oversized = false;
+    qint64 m_maxReplyBytes = defaultMaxReplyBytes;
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<Account> m_account;
     QByteArray m_replyBuffer;

@@ -5,6 +5,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QIcon>
 #include <QJsonArray>
@@ -144,7 +145,7 @@ QTreeWidgetItem *GetSearchAllRequest::rowItem(const QJsonObject &row, int sectio
         QString tip = QStringLiteral("%1\n\n%2 %3").arg(name, tr("Probe"), probe);
         if (group != probe)
             tip += QLatin1Char('\n') + tr("Group") + QLatin1Char(' ') + group;
-        item->setToolTip(0, tip);
+        item->setToolTip(0, plainToolTip(tip));
     }
     return item;
 }

@@ -4,7 +4,11 @@
 
 GetStatusRequest::GetStatusRequest(QNetworkAccessManager *manager, Account *account, QObject *parent)
     : BaseRequest(manager, account, parent)
-{ }
+{
+    setDecidesValidity(true);
+    // The status is a few kilobytes: a larger reply is no status.
+    setMaxReplyBytes(8 * 1024 * 1024);
+}
 
 void GetStatusRequest::go()
 {

@@ -115,6 +115,7 @@ void VraxDesktopRunner::start()
         showMainWindow();
 
     VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    application->finishStartup();
     MaintenanceHelper maintenance;
     connect(application, &VraxDesktopApplication::maintenanceTick, &maintenance, &MaintenanceHelper::tick);
     application->startMaintenanceTimer();

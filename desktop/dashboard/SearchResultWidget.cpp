@@ -9,6 +9,7 @@
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/NavigationResources.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -233,10 +234,10 @@ void SearchResultWidget::sensorsReceived(const QList<Sensor> &sensors, int match
         auto *row = new QTreeWidgetItem;
         row->setText(0, GetSearchAllRequest::elideMiddle(sensor.name(), elidedLength));
         row->setIcon(0, QIcon(statusIconPath(sensor.statusRaw())));
-        row->setToolTip(0, sensorToolTip(sensor));
+        row->setToolTip(0, plainToolTip(sensorToolTip(sensor)));
         row->setText(1, sensor.lastValue());
         row->setText(2, GetSearchAllRequest::elideMiddle(sensor.message(), elidedLength));
-        row->setToolTip(2, sensor.message());
+        row->setToolTip(2, plainToolTip(sensor.message()));
         row->setData(0, KindRole, Sensors);
         row->setData(1, ObjectIdRole, sensor.objId());
         row->setData(2, ObjectIdRole, sensor.parentId());
@@ -255,7 +256,7 @@ void SearchResultWidget::ticketsReceived(const QList<Ticket *> &tickets, int mat
         auto *row = new QTreeWidgetItem(titleRow);
         row->setIcon(0, QIcon(ticketIcon(ticket->status())));
         row->setText(0, GetSearchAllRequest::elideMiddle(ticket->message(), elidedLength));
-        row->setToolTip(0, ticket->message());
+        row->setToolTip(0, plainToolTip(ticket->message()));
         row->setText(1, ticket->formatAgeText());
         row->setText(2, ticket->user());
         row->setData(0, KindRole, Tickets);

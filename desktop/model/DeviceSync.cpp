@@ -9,6 +9,7 @@
 #include "desktop/api/SetPositionRequest.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/model/JsonRead.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
@@ -188,7 +189,7 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         SyncTreeNode root;
         root.objId = -2;
         const QString server = account->server();
-        const QJsonArray array = rows.toArray();
+        const QJsonArray array = JsonRead::storableRows(rows.toArray(), Q_FUNC_INFO);
         for (const QJsonValue &row : array) {
             auto object = std::make_unique<PGDObject>();
             object->readJson(row.toObject(), svgIcons);
@@ -404,7 +405,7 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
     if (const QSharedPointer<Account> account = this->account()) {
         const AccountKey key = accountIdentifier(account.data());
         disconnectStorageSignals();
-        const QJsonArray rows = jsonObj.value(QLatin1String("sensors")).toArray();
+        const QJsonArray rows = JsonRead::storableRows(jsonObj.value(QLatin1String("sensors")).toArray(), Q_FUNC_INFO);
         if (rows.isEmpty()) {
             for (const HierarchyId &id : qAsConst(m_parentsToLoad)) {
                 if (!m_deviceStorage->hasChildren(id))

@@ -4,6 +4,7 @@
 #include "desktop/model/BaseJsonMarshaller.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QDebug>
 #include <QHash>
@@ -154,7 +155,7 @@ bool InfiniteLoadItemModel::hasChildren(const QModelIndex &parent) const
 QVariant InfiniteLoadItemModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::ToolTipRole && index.isValid() && index.column() == m_toolTipColumn)
-        return QStringLiteral("<div>%1</div>").arg(data(index, Qt::DisplayRole).toString().toHtmlEscaped());
+        return wrappingToolTip(data(index, Qt::DisplayRole).toString());
     const InfiniteLoadItem *item = itemFromIndex(index);
     return item ? item->data(role) : QVariant();
 }
@@ -318,7 +319,7 @@ void InfiniteLoadItemModel::requestFailed(VraxError::ErrorCode code, const QStri
         InfiniteLoadItem *cell = mRoot.children.at(mRoot.cellIndex(last, 0));
         cell->setData(QVariant(), ObjectRoles::ObjectTypeRole);
         cell->setText(tr("Loading failed"));
-        cell->setData(message, Qt::ToolTipRole);
+        cell->setData(plainToolTip(message), Qt::ToolTipRole);
         emit dataChanged(index(last, 0), index(last, 0));
     }
 }

@@ -36,6 +36,14 @@ inline void appendIds(const QJsonArray &path, QList<int> &ids)
         ids.append(id.toInt());
 }
 
+// An object id the storages can hold: a whole number from 0 to the largest int. A negative, fractional or wrapped
+// id from a broken server would file its row under another object, or under none.
+bool isStorableId(const QJsonValue &id);
+
+// The rows whose "objid" and "probegroupdevice" ids can all be stored. The others are dropped with one warning for
+// the whole reply, after the reader's name.
+QJsonArray storableRows(const QJsonArray &rows, const char *reader);
+
 // Favourite flags come as the text "1" or as the number 1.
 inline bool favoriteFlag(const QJsonValue &value)
 {

@@ -301,16 +301,23 @@ void Account::assignTimeZone(const QString &text)
     m_timeZoneString = text;
 }
 
-void Account::setValidity(bool valid, VraxError::ErrorCode code)
+QString Account::errorReason() const
+{
+    QReadLocker locker(m_lock);
+    return m_errorReason;
+}
+
+void Account::setValidity(bool valid, VraxError::ErrorCode code, const QString &reason)
 {
     if (isDeleted())
         return;
     bool changed = false;
     {
         QWriteLocker locker(m_lock);
-        changed = m_valid != valid || m_errorCode != code;
+        changed = m_valid != valid || m_errorCode != code || m_errorReason != reason;
         m_valid = valid;
         m_errorCode = code;
+        m_errorReason = reason;
     }
     if (changed)
         emit validityChanged();

@@ -74,6 +74,9 @@ public:
     APIkey::Token apiKey() const;
     QTimeZone timeZone() const;
     VraxError::ErrorCode errorCode() const;
+    // The request's own words for the failure behind errorCode (a time-out, a closed connection, ...); empty when
+    // the code says all.
+    QString errorReason() const;
     int ticketCount() const;
     bool isCluster() const;
     bool isTicketUser() const;
@@ -107,7 +110,7 @@ public:
     void setGraphSizes(const QList<int> &sizes);
     void setTimeZone(const QString &text);
 
-    void setValidity(bool valid, VraxError::ErrorCode code);
+    void setValidity(bool valid, VraxError::ErrorCode code, const QString &reason = QString());
     void applyStatus(const Status &status, bool automatic);
     void setTicketCount(int count);
     void clearPendingCertificate();
@@ -149,6 +152,7 @@ private:
     int m_userId = 0;
     bool m_valid = false;
     VraxError::ErrorCode m_errorCode = VraxError::None;
+    QString m_errorReason;
     Vrax::EditionType m_editionType = Vrax::UnknownEdition;
     BackgroundTaskCounts m_backgroundTasks;
     QList<int> m_graphSizes;

@@ -438,6 +438,8 @@ void AccountSettingsWidget::showError(const QString &message)
     setLoading(false);
     ui->errorIconLabel->setVisible(!message.isEmpty());
     ui->errorMessageLabel->setVisible(ui->errorIconLabel->isVisibleTo(this));
+    // The message may be the text of a server's error page.
+    ui->errorMessageLabel->setTextFormat(Qt::PlainText);
     ui->errorMessageLabel->setText(message);
 }
 

@@ -78,6 +78,10 @@ void CertificateTrustDialog::setCertificate(const QSslCertificate &certificate)
     if (QDateTime::currentDateTime() > certificate.expiryDate())
         ui->validUntilKeyLabel->setText(tr("Expired On"));
 
+    // The names come from whoever made the certificate: text, never markup.
+    for (QLabel *label : { ui->commonNameLabel, ui->organizationLabel, ui->unitLabel, ui->issuerCommonNameLabel,
+             ui->issuerOrganizationLabel, ui->issuerUnitLabel })
+        label->setTextFormat(Qt::PlainText);
     ui->commonNameLabel->setText(joinedEntries(certificate.subjectInfo(QSslCertificate::CommonName)));
     ui->organizationLabel->setText(joinedEntries(certificate.subjectInfo(QSslCertificate::Organization)));
     ui->unitLabel->setText(joinedEntries(certificate.subjectInfo(QSslCertificate::OrganizationalUnitName)));

@@ -44,23 +44,35 @@ const QString &fullAlphabet()
 } // namespace VraxCryptKeyResolverInternal
 
 VraxCryptKeyResolver::VraxCryptKeyResolver(int timeoutMs)
+    : VraxCryptKeyResolver(Unresolved {}, timeoutMs)
+{
+    resolve();
+}
+
+VraxCryptKeyResolver::VraxCryptKeyResolver(Unresolved, int timeoutMs)
     : m_timeoutMs(timeoutMs)
+{ }
+
+void VraxCryptKeyResolver::resolve()
 {
     // Also under single sign-on the key is this random secret: the login's subject names the user and is no
     // secret. Single sign-on guards the database by letting the start-up open it only after a successful login.
-    switch (readKeychain()) {
-    case ReadResult::Found:
-    case ReadResult::Failed:
-        return;
-    case ReadResult::Missing:
+    m_resolving = true;
+    if (readKeychain() == ReadResult::Missing)
         writeKeychain(generatePassword(32));
-        return;
-    }
+    m_resolving = false;
 }
 
 VraxCryptKeyResolver &VraxCryptKeyResolver::instance()
 {
-    static VraxCryptKeyResolver resolver;
+    // Built without reading, and read once after: the function-local static is complete before the nested event
+    // loop of the read runs anything that may ask for it again.
+    static VraxCryptKeyResolver resolver(Unresolved {}, storeTimeoutMs);
+    static bool read = false;
+    if (!read) {
+        read = true;
+        resolver.resolve();
+    }
     return resolver;
 }
 
@@ -83,11 +95,13 @@ void VraxCryptKeyResolver::setKey(const QString &key)
 
 bool VraxCryptKeyResolver::failed() const
 {
-    return !m_error.isEmpty();
+    return m_resolving || !m_error.isEmpty();
 }
 
 QString VraxCryptKeyResolver::errorString() const
 {
+    if (m_resolving)
+        return QStringLiteral("The key of the local database is still being read from the system's credential store.");
     return m_error;
 }
 

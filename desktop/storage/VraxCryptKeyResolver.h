@@ -18,6 +18,8 @@ public:
     // Resolves the key; tests construct their own, the application uses instance().
     explicit VraxCryptKeyResolver(int timeoutMs = storeTimeoutMs);
 
+    // The application's resolver. The store is read in a nested event loop; a call from that loop finds the
+    // resolver still reading (failed, with no key) instead of waiting on its own construction for good.
     static VraxCryptKeyResolver &instance();
 
     QString key() const;
@@ -33,6 +35,12 @@ public:
     static QString generatePassword(int length);
 
 private:
+    struct Unresolved
+    {
+    };
+    VraxCryptKeyResolver(Unresolved, int timeoutMs);
+    void resolve();
+
     enum class ReadResult { Found, Missing, Failed };
     ReadResult readKeychain();
     bool writeKeychain(const QString &password);
@@ -42,4 +50,5 @@ private:
     bool m_externalKey = false;
     QString m_error;
     int m_timeoutMs;
+    bool m_resolving = false;
 };

@@ -1,5 +1,7 @@
 #include "desktop/views/CutCellToolTip.h"
 
+#include "desktop/widgets/UiHelpers.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QStyledItemDelegate>
@@ -13,8 +15,7 @@ bool showCutCellToolTip(const QStyledItemDelegate *delegate, QHelpEvent *event, 
     const bool cut = rect.width() < hint.width() || (heightCounts && rect.height() < hint.height());
     const QVariant text = index.data(Qt::DisplayRole);
     if (cut && text.canConvert<QString>()) {
-        QToolTip::showText(
-            event->globalPos(), QStringLiteral("<div>%1</div>").arg(text.toString().toHtmlEscaped()), view, {}, -1);
+        QToolTip::showText(event->globalPos(), wrappingToolTip(text.toString()), view, {}, -1);
         return true;
     }
     return false;

@@ -635,7 +635,9 @@ QVariant DevicesModel::sensorData(const DeviceTreeItem *item, int column, int ro
     case 2:
         return text ? QVariant(sensor.lastValue()) : QVariant();
     case 3:
-        return text || role == Qt::ToolTipRole ? QVariant(sensor.message()) : QVariant();
+        if (role == Qt::ToolTipRole)
+            return plainToolTip(sensor.message());
+        return text ? QVariant(sensor.message()) : QVariant();
     case 4:
         return text ? QVariant(sensor.interval()) : QVariant();
     default:

@@ -100,6 +100,7 @@ void DevicesView::setupForm()
     auto *emptyLayout = new QHBoxLayout(m_emptyPage);
     m_emptyPageLabel = new QLabel(m_emptyPage);
     m_emptyPageLabel->setObjectName(QStringLiteral("emptyPageLabel"));
+    m_emptyPageLabel->setTextFormat(Qt::PlainText); // the message names a server object
     m_emptyPageLabel->setAlignment(Qt::AlignCenter);
     m_emptyPageLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_emptyPageLabel->setProperty("texttype", QStringLiteral("text-subheader"));

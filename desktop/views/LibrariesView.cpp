@@ -140,6 +140,7 @@ QWidget *LibrariesView::createLibraryPage(QWidget *parent)
     titleLayout->setSpacing(0);
     titleLayout->setContentsMargins(8, 8, 8, 8);
     m_libTitle = new QLabel(titleWidget);
+    m_libTitle->setTextFormat(Qt::PlainText); // the library's name, as the server gives it
     m_libTitle->setObjectName(QStringLiteral("libTitle"));
     m_libTitle->setProperty("texttype", QStringLiteral("text-header"));
     m_libTitle->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

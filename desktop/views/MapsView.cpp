@@ -131,6 +131,7 @@ QWidget *MapsView::createMapPage(QWidget *parent)
     borderedLayout->setSpacing(0);
     borderedLayout->setContentsMargins(8, 8, 8, 8);
     m_mapTitle = new QLabel(bordered);
+    m_mapTitle->setTextFormat(Qt::PlainText); // the map's name, as the server gives it
     m_mapTitle->setObjectName(QStringLiteral("mapTitle"));
     m_mapTitle->setProperty("texttype", QStringLiteral("text-header"));
     borderedLayout->addWidget(m_mapTitle);

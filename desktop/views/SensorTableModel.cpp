@@ -2,6 +2,7 @@
 
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 SensorTableModel::SensorTableModel(AbstractObjectDataStorage *dataStorage,
     AbstractObjectHierarchyStorage *hierarchyStorage, SensorSync *sync, Account *account, QObject *parent)
@@ -25,7 +26,7 @@ int SensorTableModel::columnCount(const QModelIndex &parent) const
 QVariant SensorTableModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::ToolTipRole && index.column() == m_toolTipColumn)
-        return QStringLiteral("<div>%1</div>").arg(data(index, Qt::DisplayRole).toString());
+        return wrappingToolTip(data(index, Qt::DisplayRole).toString());
     if (!hasRow(index))
         return QVariant();
     if (isLoadingRow(index.row()))

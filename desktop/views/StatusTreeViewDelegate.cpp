@@ -8,6 +8,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/DeviceIcons.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QAbstractItemView>
@@ -467,7 +468,7 @@ bool StatusTreeViewDelegate::helpEvent(
     const QString text = index.data(Qt::DisplayRole).toString();
     if (text.isEmpty())
         return false;
-    QToolTip::showText(event->globalPos(), text, view, QRect(), -1);
+    QToolTip::showText(event->globalPos(), plainToolTip(text), view, QRect(), -1);
     return true;
 }
 

@@ -1061,6 +1061,7 @@ void VraxTreeView::dragEnterEvent(QDragEnterEvent *event)
     setState(DraggingState);
     dropDragLabel();
     m_dragLabel = new QLabel;
+    m_dragLabel->setTextFormat(Qt::PlainText); // names the dragged object and its target
     m_dragLabel->setWindowFlag(Qt::ToolTip);
     m_dropIndicatorRect = QRectF();
     m_indicatorOnTop = false;

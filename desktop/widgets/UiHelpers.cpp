@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextDocument>
 #include <QWidget>
 #include <cmath>
 
@@ -147,6 +148,16 @@ QString markupToRichText(const QString &text)
     for (const auto &tag : tags)
         richText.replace(QLatin1String(tag.first), QLatin1String(tag.second));
     return richText;
+}
+
+QString plainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
+}
+
+QString wrappingToolTip(const QString &text)
+{
+    return QStringLiteral("<div>%1</div>").arg(text.toHtmlEscaped());
 }
 
 void clearLayout(QLayout *layout)

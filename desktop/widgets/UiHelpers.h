@@ -40,5 +40,12 @@ QString formatCompactNumber(int value);
 // server text can never bring in mark-up of its own.
 QString markupToRichText(const QString &text);
 
+// Server text as a tool tip, shown as typed. Qt renders a tool tip as rich text whenever it looks like markup (an
+// image tag would load a picture from the local disk): such text is escaped, any other is left as it is.
+QString plainToolTip(const QString &text);
+
+// Server text as a tool tip that wraps long lines: rich text, with the text escaped so that it stays text.
+QString wrappingToolTip(const QString &text);
+
 // Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
 void clearLayout(QLayout *layout);

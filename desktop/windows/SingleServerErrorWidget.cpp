@@ -121,7 +121,8 @@ void SingleServerErrorWidget::setAccount(Account *account)
         message = tr("Please check domain name or URL in the connection settings dialog.");
         break;
     case VraxError::CouldNotConnect:
-        title = onServer(tr("Connection refused."));
+        // A time-out or a connection closed mid-reply is told apart from a refusal.
+        title = onServer(account->errorReason().isEmpty() ? tr("Connection refused.") : account->errorReason());
         message = tr("Please check if your Vrax Server service is running correctly.");
         if (m_retryState >= 0) {
             scheduleRetry(connectionRetryMs);

@@ -3,7 +3,6 @@
 #include "Simulation.h"
 
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace VraxSim {
 
@@ -29,6 +28,12 @@ Connection::Connection(QTcpSocket *socket, std::shared_ptr<Simulation> simulatio
         if (m_socket->state() != QAbstractSocket::ConnectedState)
             deleteLater();
     });
+}
+
+Connection::~Connection()
+{
+    if (m_streaming)
+        m_simulation->faults().streamClosed();
 }
 
 void Connection::readBytes()
@@ -97,6 +102,9 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
     case Fault::ReplacedBody:
         response = HttpResponse::json(fault.body, fault.status ? fault.status : 200);
         break;
+    case Fault::StreamedBody:
+        startStream(fault);
+        return;
     case Fault::None:
         response = m_simulation->handle(request);
         break;
@@ -122,6 +130,77 @@ void Connection::send(const HttpResponse &response, bool close)
         m_socket->write(response.body);
     if (close)
         m_socket->disconnectFromHost();
+}
+
+void Connection::startStream(const Fault &fault)
+{
+    m_streamChunked = fault.announcedLength < 0;
+    m_streamLeft = fault.streamBytes;
+    m_streamComplete = m_streamChunked || fault.announcedLength == fault.streamBytes;
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n";
+    head += m_streamChunked ? QByteArray("Transfer-Encoding: chunked\r\n")
+                            : "Content-Length: " + QByteArray::number(fault.announcedLength) + "\r\n";
+    m_socket->write(head + "Connection: keep-alive\r\n\r\n");
+    m_streaming = true;
+    m_simulation->faults().streamOpened();
+    if (fault.pieceIntervalMs > 0) {
+        m_dripTimer = new QTimer(this);
+        connect(m_dripTimer, &QTimer::timeout, this, &Connection::writePiece);
+        m_dripTimer->start(fault.pieceIntervalMs);
+        return;
+    }
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &Connection::streamMore, Qt::UniqueConnection);
+    streamMore();
+}
+
+void Connection::streamMore()
+{
+    // A few pieces queued at most: the stream goes only as fast as the client reads.
+    constexpr qint64 queued = 256 * 1024;
+    while (m_streaming && m_socket->bytesToWrite() < queued) {
+        if (!writePiece())
+            return;
+    }
+}
+
+bool Connection::writePiece()
+{
+    constexpr qint64 piece = 64 * 1024;
+    static const QByteArray blanks(piece, ' ');
+    if (!m_streaming)
+        return false;
+    if (m_streamLeft == 0) {
+        endStream();
+        return false;
+    }
+    const qint64 size = m_streamLeft < 0 ? piece : qMin(piece, m_streamLeft);
+    const QByteArray bytes = blanks.left(size);
+    if (m_streamChunked)
+        m_socket->write(QByteArray::number(size, 16) + "\r\n" + bytes + "\r\n");
+    else
+        m_socket->write(bytes);
+    if (m_streamLeft > 0)
+        m_streamLeft -= size;
+    m_simulation->faults().addStreamed(size);
+    return true;
+}
+
+void Connection::endStream()
+{
+    if (m_streamChunked)
+        m_socket->write("0\r\n\r\n");
+    m_streaming = false;
+    m_simulation->faults().streamClosed();
+    disconnect(m_socket, &QTcpSocket::bytesWritten, this, &Connection::streamMore);
+    delete m_dripTimer;
+    m_dripTimer = nullptr;
+    // A body that promised more than it brought ends with the connection, mid-reply.
+    if (!m_streamComplete) {
+        m_socket->disconnectFromHost();
+        return;
+    }
+    m_busy = false;
+    next();
 }
 
 } // namespace VraxSim

@@ -41,6 +41,22 @@ Fault Fault::replacedBody(const QByteArray &body, int status)
     return fault;
 }
 
+Fault Fault::streamedBody(qint64 bytes, qint64 announcedLength)
+{
+    Fault fault;
+    fault.kind = StreamedBody;
+    fault.streamBytes = bytes;
+    fault.announcedLength = announcedLength;
+    return fault;
+}
+
+Fault Fault::drippingBody(int intervalMs)
+{
+    Fault fault = streamedBody(-1);
+    fault.pieceIntervalMs = intervalMs;
+    return fault;
+}
+
 void Faults::set(const QString &path, const Fault &fault)
 {
     QMutexLocker locker(&m_mutex);

@@ -273,8 +273,8 @@ void TestAssetsRequest::serverErrors_data()
         << int(VraxError::AssetRequestError) << "Disk full" << true;
     QTest::newRow("page without error element") << known << Fault::replacedBody("Gone\r\nfor good", 410)
                                                 << int(VraxError::AssetRequestError) << "Gone  for good" << true;
-    // Other failures take the common way and mark the account unreachable.
-    QTest::newRow("server failure") << known << Fault::httpStatus(500) << int(VraxError::Unknown) << QString() << false;
+    // Other failures take the common way; the account's state stays the status poll's.
+    QTest::newRow("server failure") << known << Fault::httpStatus(500) << int(VraxError::Unknown) << QString() << true;
 }
 
 void TestAssetsRequest::serverErrors()

@@ -1,4 +1,5 @@
 #include "desktop/api/BaseRequest.h"
+#include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
@@ -8,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
+#include <sys/resource.h>
 
 using VraxSim::Fault;
 Q_DECLARE_METATYPE(VraxSim::Fault)
@@ -33,6 +35,7 @@ public:
         else
             getWithRootKey(request, m_rootKey);
     }
+    using BaseRequest::setDecidesValidity;
     using BaseRequest::setQuiet;
 
 private:
@@ -53,7 +56,17 @@ private slots:
     void timeoutIsTellFromAbort();
     void abortCancelsWithoutBlame();
     void quietRequestKeepsTheAccountValid();
-    void successfulReplyMakesTheAccountValidAgain();
+    void onlyTheStatusAndRefusedLoginsChangeValidity_data();
+    void onlyTheStatusAndRefusedLoginsChangeValidity();
+    void successfulStatusMakesTheAccountValidAgain_data();
+    void successfulStatusMakesTheAccountValidAgain();
+    void eachFailureHasItsOwnReason_data();
+    void eachFailureHasItsOwnReason();
+    void timeOutClosesAnEndlessReply();
+    void oversizedRepliesAreRefusedAsTheyArrive_data();
+    void oversizedRepliesAreRefusedAsTheyArrive();
+    void oversizedStatusKeepsTheMemoryBounded();
+    void aBusyClientHoldsTheServerBack();
     void replies_data();
     void replies();
     void newerSendDropsTheOlderReply();
@@ -123,9 +136,8 @@ void TestBaseRequest::failuresBecomeErrorCodes_data()
                          << "The Vrax server is not responding properly";
     QTest::newRow("503") << Fault::httpStatus(503) << int(VraxError::Starting) << "Unknown";
     QTest::newRow("500") << Fault::httpStatus(500) << int(VraxError::Unknown) << "Unknown";
-    QTest::newRow("dropped connection")
-        << Fault::of(Fault::DropConnection) << int(VraxError::CouldNotConnect)
-        << "Could not connect to Vrax. Check the entered URL and the protocol and port settings.";
+    QTest::newRow("dropped connection") << Fault::of(Fault::DropConnection) << int(VraxError::CouldNotConnect)
+                                        << "The Vrax server closed the connection before its reply was complete.";
 }
 
 void TestBaseRequest::failuresBecomeErrorCodes()
@@ -136,6 +148,7 @@ void TestBaseRequest::failuresBecomeErrorCodes()
     m_server.setFault(QStringLiteral("/api/getstatus.htm"), fault);
     auto owner = account();
     PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    request.setDecidesValidity(true);
     QSignalSpy failed(&request, &BaseRequest::error);
     QSignalSpy succeeded(&request, &BaseRequest::success);
     request.go();
@@ -169,6 +182,7 @@ void TestBaseRequest::timeoutIsTellFromAbort()
     auto owner = account();
     QSignalSpy timeouts(owner.get(), &Account::requestsTimeOutStatusUpdated);
     PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    request.setDecidesValidity(true);
     request.setTimeout(1);
     QSignalSpy failed(&request, &BaseRequest::error);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
@@ -177,6 +191,7 @@ void TestBaseRequest::timeoutIsTellFromAbort()
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::CouldNotConnect));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Timed out"));
     QVERIFY(!owner->isValid());
+    QCOMPARE(owner->errorReason(), QStringLiteral("Timed out."));
     QVERIFY(!timeouts.isEmpty());
     QCOMPARE(timeouts.first().at(0).toInt(), 1);
 }
@@ -214,16 +229,219 @@ void TestBaseRequest::quietRequestKeepsTheAccountValid()
     QVERIFY(owner->isValid());
 }
 
-void TestBaseRequest::successfulReplyMakesTheAccountValidAgain()
+// A failed secondary call (the logs of one object, say) is that call's own error: it must not stop the polling of
+// the account. Only the status poll's answer and a refused login change the account's validity.
+void TestBaseRequest::onlyTheStatusAndRefusedLoginsChangeValidity_data()
 {
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("decides");
+    QTest::addColumn<int>("code"); // the account's code afterwards
+    QTest::newRow("404 of a secondary call") << Fault::httpStatus(404) << false << int(VraxError::None);
+    QTest::newRow("500 of a secondary call") << Fault::httpStatus(500) << false << int(VraxError::None);
+    QTest::newRow("403 of a secondary call") << Fault::httpStatus(403) << false << int(VraxError::None);
+    QTest::newRow("dropped secondary call") << Fault::of(Fault::DropConnection) << false << int(VraxError::None);
+    QTest::newRow("401 of a secondary call") << Fault::httpStatus(401) << false << int(VraxError::InvalidPassword);
+    QTest::newRow("404 of the status") << Fault::httpStatus(404) << true << int(VraxError::BrokenServer);
+}
+
+void TestBaseRequest::onlyTheStatusAndRefusedLoginsChangeValidity()
+{
+    QFETCH(Fault, fault);
+    QFETCH(bool, decides);
+    QFETCH(int, code);
+    m_server.setFault(QStringLiteral("/api/table.json"), fault);
     auto owner = account();
-    owner->setValidity(false, VraxError::CouldNotConnect);
+    QSignalSpy changed(owner.get(), &Account::validityChanged);
+    PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    request.setDecidesValidity(decides);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QVERIFY(failed.wait());
+    QCOMPARE(int(owner->errorCode()), code);
+    QCOMPARE(owner->isValid(), code == VraxError::None);
+    QCOMPARE(changed.size(), code == VraxError::None ? 0 : 1);
+}
+
+void TestBaseRequest::successfulStatusMakesTheAccountValidAgain_data()
+{
+    QTest::addColumn<bool>("decides");
+    QTest::newRow("status") << true;
+    QTest::newRow("secondary call") << false;
+}
+
+void TestBaseRequest::successfulStatusMakesTheAccountValidAgain()
+{
+    QFETCH(bool, decides);
+    auto owner = account();
+    owner->setValidity(false, VraxError::CouldNotConnect, QStringLiteral("Timed out."));
     PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    request.setDecidesValidity(decides);
     QSignalSpy done(&request, &BaseRequest::success);
     request.go();
     QVERIFY(done.wait());
+    QCOMPARE(owner->isValid(), decides);
+    QCOMPARE(owner->errorCode(), decides ? VraxError::None : VraxError::CouldNotConnect);
+    QCOMPARE(owner->errorReason(), decides ? QString() : QStringLiteral("Timed out."));
+}
+
+// A time-out, a connection closed mid-reply, a refused connection and an unknown name each keep their own words.
+void TestBaseRequest::eachFailureHasItsOwnReason_data()
+{
+    QTest::addColumn<QString>("server"); // empty: the simulated server
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reason");
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const QString closedPort = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    QTest::newRow("refused") << closedPort << Fault() << int(VraxError::CouldNotConnect)
+                             << "Could not connect to Vrax. Check the entered URL and the protocol and port settings."
+                             << "";
+    QTest::newRow("closed mid-reply") << QString() << Fault::streamedBody(64 * 1024, 1024 * 1024)
+                                      << int(VraxError::CouldNotConnect)
+                                      << "The Vrax server closed the connection before its reply was complete."
+                                      << "Connection closed by the server.";
+    QTest::newRow("timed out") << QString() << Fault::of(Fault::NoAnswer) << int(VraxError::CouldNotConnect)
+                               << "Timed out"
+                               << "Timed out.";
+    QTest::newRow("name not resolved") << QStringLiteral("http://vraxsim-nowhere.invalid") << Fault()
+                                       << int(VraxError::InvalidHostname) << "Invalid hostname"
+                                       << "";
+}
+
+void TestBaseRequest::eachFailureHasItsOwnReason()
+{
+    QFETCH(QString, server);
+    QFETCH(Fault, fault);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(QString, reason);
+    m_server.setFault(QStringLiteral("/api/getstatus.htm"), fault);
+    auto owner = account();
+    if (!server.isEmpty())
+        owner->setServer(server);
+    PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    request.setDecidesValidity(true);
+    request.setTimeout(2);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    if (fault.kind == Fault::NoAnswer)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
+    request.go();
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 20000);
+    QCOMPARE(failed.first().at(0).toInt(), code);
+    QCOMPARE(failed.first().at(1).toString(), message);
+    QCOMPARE(int(owner->errorCode()), code);
+    QCOMPARE(owner->errorReason(), reason);
+}
+
+// A reply that keeps flowing after the time-out must be cut off: the connection closes, the server stops sending.
+void TestBaseRequest::timeOutClosesAnEndlessReply()
+{
+    VraxSim::Faults &faults = m_server.simulation().faults();
+    m_server.setFault(QStringLiteral("/api/table.json"), Fault::drippingBody(20));
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    request.setTimeout(1);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
+    request.go();
+    QVERIFY(failed.wait(5000));
+    QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Timed out"));
+    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, 5000);
+    const qint64 sent = faults.streamedBytes();
+    QTest::qWait(500);
+    QCOMPARE(faults.streamedBytes(), sent);
+}
+
+// Replies are bounded as their bytes arrive, and a length a server announces reserves nothing: a reply past the
+// bound fails with its own message, long before the whole of it could have been read.
+void TestBaseRequest::oversizedRepliesAreRefusedAsTheyArrive_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<qint64>("bound");
+    constexpr qint64 mebibyte = 1024 * 1024;
+    QTest::newRow("chunked, without end") << Fault::streamedBody(-1) << mebibyte;
+    QTest::newRow("chunked, 64 MB") << Fault::streamedBody(64 * mebibyte) << mebibyte;
+    QTest::newRow("64 MB with its length") << Fault::streamedBody(64 * mebibyte, 64 * mebibyte) << mebibyte;
+    QTest::newRow("2 GB promised, 1 KB sent")
+        << Fault::streamedBody(1024, 2048 * mebibyte) << BaseRequest::defaultMaxReplyBytes;
+}
+
+void TestBaseRequest::oversizedRepliesAreRefusedAsTheyArrive()
+{
+    QFETCH(Fault, fault);
+    QFETCH(qint64, bound);
+    VraxSim::Faults &faults = m_server.simulation().faults();
+    const qint64 before = faults.streamedBytes();
+    m_server.setFault(QStringLiteral("/api/table.json"), fault);
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    request.setMaxReplyBytes(bound);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    request.go();
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(received.size(), 0);
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
+    QCOMPARE(failed.first().at(1).toString(),
+        QStringLiteral("The reply of the Vrax server is larger than %1 MB.").arg(bound / (1024 * 1024)));
     QVERIFY(owner->isValid());
-    QCOMPARE(owner->errorCode(), VraxError::None);
+    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, 5000);
+    // What the socket buffers held when the call ended may have been sent, not the rest.
+    QVERIFY2(faults.streamedBytes() - before < 32 * 1024 * 1024, qPrintable(QString::number(faults.streamedBytes())));
+}
+
+namespace {
+qint64 peakResidentKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+} // namespace
+
+// The status poll's reply with its own bound: half a gigabyte from the server leaves the client's memory as it was.
+void TestBaseRequest::oversizedStatusKeepsTheMemoryBounded()
+{
+    const qint64 peakBefore = peakResidentKilobytes();
+    m_server.setFault(QStringLiteral("/api/getstatus.htm"), Fault::streamedBody(512 * 1024 * 1024));
+    auto owner = account();
+    GetStatusRequest request(&m_manager, owner.get());
+    QSignalSpy failed(&request, &BaseRequest::error);
+    QSignalSpy received(&request, &GetStatusRequest::statusReceived);
+    request.go();
+    QVERIFY(failed.wait(20000));
+    QCOMPARE(received.size(), 0);
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
+    QCOMPARE(owner->errorCode(), VraxError::BrokenServer);
+    const qint64 grown = peakResidentKilobytes() - peakBefore;
+    qInfo("Peak resident memory: %lld kB, grown by %lld kB while the server sent %lld kB", peakResidentKilobytes(),
+        grown, m_server.simulation().faults().streamedBytes() / 1024);
+    QVERIFY(grown < 128 * 1024);
+}
+
+// While this thread is busy, nothing may read a reply on its behalf: the bytes would pile up unchecked (and keep
+// coming after an abort). The server is held back instead until the reply is read and refused.
+void TestBaseRequest::aBusyClientHoldsTheServerBack()
+{
+    VraxSim::Faults &faults = m_server.simulation().faults();
+    const qint64 before = faults.streamedBytes();
+    m_server.setFault(QStringLiteral("/api/table.json"), Fault::streamedBody(-1));
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    request.setMaxReplyBytes(8 * 1024 * 1024);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    request.go();
+    QTRY_VERIFY(faults.streamedBytes() > before);
+    QThread::msleep(500);
+    const qint64 sentWhileBusy = faults.streamedBytes() - before;
+    QVERIFY2(sentWhileBusy < 32 * 1024 * 1024, qPrintable(QString::number(sentWhileBusy)));
+    QVERIFY(failed.wait(10000));
+    QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
+    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, 5000);
 }
 
 void TestBaseRequest::replies_data()

@@ -1,4 +1,5 @@
 #include "../storage/LocalDatabaseFixture.h"
+#include "desktop/api/GetLogsRequest.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/StatusUpdateTask.h"
 #include "desktop/core/UpdateThread.h"
@@ -6,6 +7,7 @@
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QNetworkAccessManager>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
@@ -211,6 +213,38 @@ private slots:
         const bool pollsAgain = code != VraxError::InvalidPassword;
         QCOMPARE(requestsTo(QStringLiteral("/api/getstatus.htm")) - sent, pollsAgain ? 1 : 0);
         QCOMPARE(account->isValid(), pollsAgain);
+    }
+
+    // A failed secondary request (the logs of one object here) is that request's error: the account stays valid
+    // and the status poll goes on, tick after tick.
+    void aFailedLogRequestLeavesThePollingOn_data()
+    {
+        QTest::addColumn<VraxSim::Fault>("fault");
+        QTest::newRow("404") << VraxSim::Fault::httpStatus(404);
+        QTest::newRow("500") << VraxSim::Fault::httpStatus(500);
+        QTest::newRow("dropped") << VraxSim::Fault::of(VraxSim::Fault::DropConnection);
+    }
+
+    void aFailedLogRequestLeavesThePollingOn()
+    {
+        QFETCH(VraxSim::Fault, fault);
+        Account *account = registerAccount(6);
+        m_server.setFault(QStringLiteral("/api/table.json"), fault);
+        QNetworkAccessManager manager;
+        GetLogsRequest logs(&manager, account, 2001, false, QString(), QString());
+        QSignalSpy failed(&logs, &BaseRequest::error);
+        logs.go();
+        QVERIFY(failed.wait());
+        QCOMPARE(m_server.requests(QStringLiteral("/api/table.json")).first().item(QStringLiteral("content")),
+            QStringLiteral("messages"));
+        QVERIFY(account->isValid());
+        QCOMPARE(account->errorCode(), VraxError::None);
+
+        m_server.clearFaults();
+        poll(6);
+        poll(6);
+        QCOMPARE(requestsTo(QStringLiteral("/api/getstatus.htm")), 2);
+        QVERIFY(account->isValid());
     }
 
     void readOnlyUsersGetNoTicketRequest()

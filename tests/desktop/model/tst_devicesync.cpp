@@ -56,6 +56,8 @@ private slots:
     void callsWithoutKnownNodesReportDone();
     void transitStatus_data();
     void transitStatus();
+    void rowsWithIdsOutOfRangeAreSkipped_data();
+    void rowsWithIdsOutOfRangeAreSkipped();
 
 private:
     QStringList log(const QStringList &paths = {}) const;
@@ -423,6 +425,52 @@ void TestDeviceSync::transitStatus()
     const StatusStore back = status.at(1).at(1).value<StatusStore>();
     QCOMPARE(after.up - back.up, upDelta);
     QCOMPARE(after.down - back.down, downDelta);
+}
+
+// A broken server's ids that the storage cannot hold (negative, fractional, past the int range) drop their rows and
+// the rows below them, with one warning for the reply; the rest of the tree is placed and the loading ends.
+void TestDeviceSync::rowsWithIdsOutOfRangeAreSkipped_data()
+{
+    QTest::addColumn<QString>("badId");
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("minus one") << "-1";
+    QTest::newRow("past the int range") << "3000000000";
+    QTest::newRow("far past it") << "1e300";
+    QTest::newRow("fraction") << "7.5";
+    QTest::newRow("text") << "\"12\"";
+}
+
+void TestDeviceSync::rowsWithIdsOutOfRangeAreSkipped()
+{
+    QFETCH(QString, badId);
+    const QString rows = QStringLiteral(
+        "{\"objid\":0,\"basetype\":\"group\",\"name\":\"Root\",\"probegroupdevice\":[0]},"
+        "{\"objid\":1,\"basetype\":\"probe\",\"name\":\"Probe\",\"probegroupdevice\":[0,1]},"
+        "{\"objid\":%1,\"basetype\":\"group\",\"name\":\"Bad\",\"probegroupdevice\":[0,1,%1]},"
+        "{\"objid\":2001,\"basetype\":\"device\",\"name\":\"Below bad\",\"probegroupdevice\":[0,1,%1,2001]},"
+        "{\"objid\":2002,\"basetype\":\"group\",\"name\":\"Group\",\"probegroupdevice\":[0,1,2002]},"
+        "{\"objid\":2003,\"basetype\":\"device\",\"name\":\"Device\",\"probegroupdevice\":[0,1,2002,2003]}")
+                             .arg(badId);
+    VraxSim::Fault tree
+        = VraxSim::Fault::replacedBody(QStringLiteral("{\"treesize\":6,\"sensorxref\":[%1]}").arg(rows).toUtf8());
+    tree.times = 1;
+    m_server.setFault(QStringLiteral("/api/table.json"), tree);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("skipped 2 rows with object ids out of range"));
+    QTest::failOnWarning(QRegularExpression("out of range|Invalid Storage ID|was not found|no matching objId"));
+    startSync();
+
+    // Root > Probe > Group > Device, and nothing else.
+    const std::function<QString(const HierarchyId &)> shape = [&](const HierarchyId &id) {
+        QStringList children;
+        for (const HierarchyId &child : m_devices->children(id)) {
+            const StorageId key = m_devices->data(child).storageId();
+            if (!key.isValid())
+                return QStringLiteral("invalid");
+            children.append(RAMObjectDataStorage::instance()->pgdObject(key).name() + shape(child));
+        }
+        return children.isEmpty() ? QString() : QStringLiteral("(%1)").arg(children.join(','));
+    };
+    QCOMPARE(shape(m_devices->rootId()), QStringLiteral("(Root(Probe(Group(Device))))"));
 }
 
 VRAX_TEST_MAIN(TestDeviceSync)

@@ -83,8 +83,8 @@ private slots:
     void failedSilentReloadDoesNotBlockTheNext();
     void columnCountChangeLeavesRows();
     void headersTextsAndToolTips();
-    void toolTipShowsTheServersTextAsText();
     void removeRowLowersTotal();
+    void markupInCellsStaysText();
     void logsListToolTipIsPlain();
 
 private:
@@ -347,15 +347,26 @@ void TestInfiniteLoadItemModel::headersTextsAndToolTips()
     QVERIFY(!m_model->index(1, 4).data(Qt::ToolTipRole).isValid());
 }
 
-void TestInfiniteLoadItemModel::toolTipShowsTheServersTextAsText()
+// Names from the server with markup in them are shown as typed: Qt would render them, local pictures included.
+void TestInfiniteLoadItemModel::markupInCellsStaysText()
 {
     QJsonObject row = sensorRow(1);
-    row.insert(QStringLiteral("name"), QStringLiteral("<img src=x onerror=alert(1)> & <b>bold</b>"));
+    row.insert(QStringLiteral("name"), QStringLiteral("<img src=file:///etc/hostname>"));
     m_request->table = QJsonArray { row };
     loadPage();
     m_model->setToolTipColumn(0);
     QCOMPARE(m_model->index(0, 0).data(Qt::ToolTipRole).toString(),
-        QStringLiteral("<div>&lt;img src=x onerror=alert(1)&gt; &amp; &lt;b&gt;bold&lt;/b&gt;</div>"));
+        QStringLiteral("<div>&lt;img src=file:///etc/hostname&gt;</div>"));
+
+    LogsListInfiniteLoadItemModel logs(m_marshaller.get(), 5);
+    auto *request = new FakeTableRequest;
+    request->table = QJsonArray { row };
+    logs.setRequest(request);
+    logs.fetchMore(QModelIndex());
+    request->serve();
+    logs.setPlainToolTipColumn(0);
+    QCOMPARE(logs.index(0, 0).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("<p>&lt;img src=file:///etc/hostname&gt;</p>"));
 }
 
 void TestInfiniteLoadItemModel::removeRowLowersTotal()

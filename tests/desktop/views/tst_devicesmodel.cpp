@@ -132,7 +132,9 @@ private slots:
         QTest::newRow("sensor account") << sensor << 0 << int(ObjectRoles::SqlIdRole) << QVariant(1);
         QTest::newRow("sensor status text") << sensor << 1 << int(Qt::DisplayRole) << QVariant("Down");
         QTest::newRow("sensor last value") << sensor << 2 << int(Qt::DisplayRole) << QVariant("3 msec");
-        QTest::newRow("sensor message tooltip") << sensor << 3 << int(Qt::ToolTipRole) << QVariant("<b>timeout</b>");
+        // The server's text is shown as typed, never as markup.
+        QTest::newRow("sensor message tooltip")
+            << sensor << 3 << int(Qt::ToolTipRole) << QVariant("<p>&lt;b&gt;timeout&lt;/b&gt;</p>");
         QTest::newRow("sensor interval") << sensor << 4 << int(Qt::EditRole) << QVariant("60 s");
         QTest::newRow("sensor no tooltip on name") << sensor << 0 << int(Qt::ToolTipRole) << QVariant();
         QTest::newRow("placeholder kind") << placeholder << 0 << int(ObjectRoles::ObjectTypeRole) << QVariant(1);

@@ -45,7 +45,9 @@ QString shownPage(LibrariesView &view)
 
 QString shownTitle(LibrariesView &view)
 {
-    return view.findChild<QLabel *>(QStringLiteral("libTitle"))->text();
+    const auto *title = view.findChild<QLabel *>(QStringLiteral("libTitle"));
+    // The library's name comes from the server: shown as typed, never as markup.
+    return title->textFormat() == Qt::PlainText ? title->text() : QStringLiteral("(not plain text)");
 }
 
 QModelIndex libraryRow(LibrariesView &view, int libraryId)

@@ -138,7 +138,9 @@ private slots:
         QTRY_COMPARE(selectedIds(view), QList<int> { shown });
         QCOMPARE(view.currentMapId(), shown);
         QCOMPARE(shownPage(view), QStringLiteral("mainContainerPage1"));
-        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("mapTitle"))->text(), rowOf(view, shown).data().toString());
+        const auto *title = view.findChild<QLabel *>(QStringLiteral("mapTitle"));
+        QCOMPARE(title->text(), rowOf(view, shown).data().toString());
+        QCOMPARE(title->textFormat(), Qt::PlainText); // the map's name comes from the server: never markup
 
         view.saveSettings();
         QCOMPARE(

@@ -171,6 +171,19 @@ private slots:
         QVERIFY(model.data(model.index(0, 4), ObjectRoles::StorageIdRole).value<StorageId>().isValid());
     }
 
+    // A name or message with markup is escaped in the tool tips: Qt would render it, pictures from the disk included.
+    void serverMarkupStaysTextInToolTips()
+    {
+        SensorFixture fixture;
+        SensorTableModel model(
+            RAMObjectDataStorage::instance(), &fixture.storage, fixture.sync.get(), &fixture.account);
+        QJsonObject row = sensorRow(3002, 5);
+        row.insert(QStringLiteral("message_raw"), QStringLiteral("<img src=file:///etc/hostname><h1>down</h1>"));
+        fixture.list({ row });
+        QCOMPARE(model.data(model.index(0, 6), Qt::ToolTipRole).toString(),
+            QStringLiteral("<div>&lt;img src=file:///etc/hostname&gt;&lt;h1&gt;down&lt;/h1&gt;</div>"));
+    }
+
     void headerTexts()
     {
         SensorFixture fixture;

@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -233,6 +234,25 @@ private slots:
         QVERIFY(delegate.helpEvent(&help, &view, QStyleOptionViewItem(), model.index(1, 0)));
         QHelpEvent other(QEvent::WhatsThis, QPoint(1, 1), QPoint(1, 1));
         QVERIFY(!delegate.helpEvent(&other, &view, QStyleOptionViewItem(), model.index(1, 0)));
+    }
+
+    // Rows, tiles and alarm rows show a server's name with markup as typed: Qt renders a tool tip that looks like
+    // markup, pictures read from the local disk included.
+    void tooltipShowsMarkupAsText()
+    {
+        QStandardItemModel model;
+        model.appendRow(row(6, QStringLiteral("<img src=file:///etc/hostname><font size=40>Router</font>")));
+        QListView view;
+        view.setModel(&model);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        StatusTreeViewDelegate delegate;
+        QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), view.viewport()->mapToGlobal(QPoint(1, 1)));
+        QVERIFY(delegate.helpEvent(&help, &view, QStyleOptionViewItem(), model.index(0, 0)));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(),
+            QStringLiteral("<p>&lt;img src=file:///etc/hostname&gt;&lt;font size=40&gt;Router&lt;/font&gt;</p>"));
+        QToolTip::hideText();
     }
 };
 

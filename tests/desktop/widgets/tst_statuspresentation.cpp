@@ -30,6 +30,8 @@ private slots:
     void mailUrlKeepsFieldsApart();
     void markup_data();
     void markup();
+    void toolTipsShowServerTextAsTyped_data();
+    void toolTipsShowServerTextAsTyped();
     void colorizedIconFillsPaths();
     void clearLayoutDeletesEverything();
     void reasonPhrases_data();
@@ -296,6 +298,41 @@ void TestStatusPresentation::markup()
     QFETCH(QString, text);
     QFETCH(QString, richText);
     QCOMPARE(markupToRichText(text), richText);
+}
+
+void TestStatusPresentation::toolTipsShowServerTextAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain name") << "Ping 1";
+    QTest::newRow("comparison") << "latency < 5 ms & loss > 1 %";
+    QTest::newRow("local picture") << "<img src=file:///etc/hostname>";
+    QTest::newRow("picture behind text") << "Disk C: <img src=\"file:///etc/hostname\">";
+    QTest::newRow("font") << "<font size=40>Big</font>";
+    QTest::newRow("heading") << "<h1>Router</h1>";
+    QTest::newRow("entities") << "&lt;b&gt; &amp;";
+}
+
+// A tool tip reaches the screen as rich text when Qt takes it for markup: what is shown must be the text itself,
+// with no picture, font or heading of the server's.
+void TestStatusPresentation::toolTipsShowServerTextAsTyped()
+{
+    QFETCH(QString, text);
+    const auto shown = [](const QString &tip) {
+        auto document = std::make_unique<QTextDocument>();
+        if (Qt::mightBeRichText(tip))
+            document->setHtml(tip);
+        else
+            document->setPlainText(tip);
+        return document;
+    };
+    for (const QString &tip : { plainToolTip(text), wrappingToolTip(text) }) {
+        const auto document = shown(tip);
+        QCOMPARE(document->toPlainText(), text);
+        QVERIFY2(!document->toHtml().contains(QLatin1String("<img")), qPrintable(tip));
+    }
+    // Text Qt would show as it is stays as it is.
+    if (!Qt::mightBeRichText(text))
+        QCOMPARE(plainToolTip(text), text);
 }
 
 void TestStatusPresentation::colorizedIconFillsPaths()

@@ -89,6 +89,25 @@ private slots:
             window.grab().toImage(), dark ? QStringLiteral("error-page-dark") : QStringLiteral("error-page-light"));
     }
 
+    void closedConnectionShowsItsReason_data() { ThemedGallery::addThemeRows(); }
+
+    // A connection the server closes mid-reply is named as such on the error page, not as a refused one.
+    void closedConnectionShowsItsReason()
+    {
+        QFETCH(bool, dark);
+        applyTheme(dark);
+        SingleServerWindow window(accountId, Navigator::None, nullptr);
+        window.resize(1280, 720);
+        window.show();
+        m_server.setFault(QStringLiteral("/api/getstatus.htm"), VraxSim::Fault::streamedBody(1024, 4096));
+        fetchStatus();
+        QTRY_VERIFY(window.showsErrorPage());
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("errorTitle"))->text(),
+            m_server.url() + QStringLiteral(": Connection closed by the server."));
+        keepPicture(window.grab().toImage(),
+            dark ? QStringLiteral("closed-connection-dark") : QStringLiteral("closed-connection-light"));
+    }
+
 private:
     static void applyTheme(bool dark)
     {

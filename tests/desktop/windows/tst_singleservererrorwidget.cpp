@@ -1,3 +1,5 @@
+#include "desktop/api/GetStatusRequest.h"
+#include "desktop/api/VraxClient.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/SingleServerErrorWidget.h"
 #include "support/ApplicationTestMain.h"
@@ -7,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
+
+Q_DECLARE_METATYPE(VraxSim::Fault)
 
 namespace {
 
@@ -87,6 +92,40 @@ private slots:
         QCOMPARE(!m_page->findChild<QWidget *>(QStringLiteral("spinnerLabel"))->isHidden(), spinner);
         // The note about retrying comes with the Cancel button only.
         QCOMPARE(!label("retryTitle")->isHidden(), buttons == QStringList { "Cancel" });
+    }
+
+    // A time-out and a connection closed mid-reply are no refused connection: the page names what happened.
+    void eachConnectionFailureShowsItsOwnReason_data()
+    {
+        QTest::addColumn<VraxSim::Fault>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("timed out") << VraxSim::Fault::of(VraxSim::Fault::NoAnswer) << "Timed out.";
+        QTest::newRow("closed mid-reply")
+            << VraxSim::Fault::streamedBody(1024, 4096) << "Connection closed by the server.";
+        QTest::newRow("refused") << VraxSim::Fault() << "Connection refused.";
+    }
+
+    void eachConnectionFailureShowsItsOwnReason()
+    {
+        QFETCH(VraxSim::Fault, fault);
+        QFETCH(QString, reason);
+        m_server.setFault(statusPath, fault);
+        if (fault.kind == VraxSim::Fault::None) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            m_account->setServer(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+        }
+        GetStatusRequest request(VraxClient::instance(), m_account.get());
+        request.setTimeout(1);
+        QSignalSpy failed(&request, &BaseRequest::error);
+        if (fault.kind == VraxSim::Fault::NoAnswer)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
+        request.go();
+        QVERIFY(failed.wait(10000));
+        m_page->setAccount(m_account.get());
+        QCOMPARE(label("errorTitle")->text(), m_account->server() + QStringLiteral(": ") + reason);
+        QCOMPARE(label("errorMessage")->text(),
+            QStringLiteral("Please check if your Vrax Server service is running correctly."));
     }
 
     void cancelStopsAutomaticRetriesUntilReset()
