@@ -154,7 +154,7 @@ bool InfiniteLoadItemModel::hasChildren(const QModelIndex &parent) const
 QVariant InfiniteLoadItemModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::ToolTipRole && index.isValid() && index.column() == m_toolTipColumn)
-        return QStringLiteral("<div>%1</div>").arg(data(index, Qt::DisplayRole).toString());
+        return QStringLiteral("<div>%1</div>").arg(data(index, Qt::DisplayRole).toString().toHtmlEscaped());
     const InfiniteLoadItem *item = itemFromIndex(index);
     return item ? item->data(role) : QVariant();
 }

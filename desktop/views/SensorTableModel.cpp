@@ -24,8 +24,9 @@ int SensorTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant SensorTableModel::data(const QModelIndex &index, int role) const
 {
+    // The message is the server's text: escaped, so that the tool tip shows it rather than reads it as markup.
     if (role == Qt::ToolTipRole && index.column() == m_toolTipColumn)
-        return QStringLiteral("<div>%1</div>").arg(data(index, Qt::DisplayRole).toString());
+        return QStringLiteral("<div>%1</div>").arg(data(index, Qt::DisplayRole).toString().toHtmlEscaped());
     if (!hasRow(index))
         return QVariant();
     if (isLoadingRow(index.row()))

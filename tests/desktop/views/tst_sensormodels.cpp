@@ -171,6 +171,19 @@ private slots:
         QVERIFY(model.data(model.index(0, 4), ObjectRoles::StorageIdRole).value<StorageId>().isValid());
     }
 
+    void messageToolTipShowsMarkupAsText()
+    {
+        SensorFixture fixture;
+        SensorTableModel model(
+            RAMObjectDataStorage::instance(), &fixture.storage, fixture.sync.get(), &fixture.account);
+        QJsonObject row = sensorRow(3002, 5);
+        row.insert("message_raw", QStringLiteral("<img src=x onerror=1> & <b>down</b>"));
+        fixture.list({ row });
+        QCOMPARE(model.index(0, 6).data(Qt::ToolTipRole).toString(),
+            QStringLiteral("<div>&lt;img src=x onerror=1&gt; &amp; &lt;b&gt;down&lt;/b&gt;</div>"));
+        QCOMPARE(model.index(0, 6).data().toString(), QStringLiteral("<img src=x onerror=1> & <b>down</b>"));
+    }
+
     void headerTexts()
     {
         SensorFixture fixture;
