@@ -7,6 +7,7 @@
 #include "desktop/views/LogsView.h"
 #include "desktop/views/MapsView.h"
 #include "desktop/views/SensorsView.h"
+#include "desktop/views/TicketsView.h"
 #include "desktop/windows/Navigator.h"
 
 namespace {
@@ -30,4 +31,5 @@ void registerMainViews()
     registerView<LibrariesView>(Navigator::Libraries);
     registerView<AlarmsView>(Navigator::Alarms);
     registerView<SensorsView>(Navigator::Sensors);
+    registerView<TicketsView>(Navigator::Tickets);
 }
