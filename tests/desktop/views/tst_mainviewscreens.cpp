@@ -148,8 +148,10 @@ private slots:
             view->findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
         auto *rows
             = view->findChild<QAbstractItemView *>(table ? QStringLiteral("tableView") : QStringLiteral("listView"));
+        // The table sorts by its header: the rows of that sort replace the list's.
         QTRY_VERIFY(rows->model()->rowCount() > 5);
-        QTRY_VERIFY(rows->model()->index(rows->model()->rowCount() - 1, 0).data(ObjectRoles::ObjectTypeRole) == 7);
+        QTRY_VERIFY(rows->model()->index(rows->model()->rowCount() - 1, 0).data(ObjectRoles::ObjectTypeRole) == 7
+            && !rows->model()->index(1, 0).data().toString().isEmpty());
         rows->selectionModel()->select(
             rows->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         keepPicture(run, *window, table ? QStringLiteral("sensors-table") : QStringLiteral("sensors-list"), dark);
