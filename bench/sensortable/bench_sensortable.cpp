@@ -1,6 +1,7 @@
 // Reads a sensor table reply of many rows into records and table rows and prints the cost as a ratio to
 // QJsonDocument::fromJson of the same bytes alone (the parse floor every read pays), plus the memory each row takes.
 
+#include "bench/BenchTiming.h"
 #include "desktop/model/InfiniteLoadItem.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
@@ -42,18 +43,6 @@ QByteArray sensorTableReply(int rows)
     }
     json += "]}";
     return json;
-}
-
-qint64 bestOf(int runs, const std::function<void()> &work)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    return best;
 }
 
 size_t heapInUse()

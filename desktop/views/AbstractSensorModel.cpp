@@ -40,7 +40,18 @@ SensorRowList::SensorRowList(AbstractObjectHierarchyStorage *storage, Account *a
 int SensorRowList::rowOf(const StorageId &id) const
 {
     const HierarchyId node = storage->hierarchyId(id);
-    return node.isValid() ? int(ids.indexOf(node)) : -1;
+    if (!node.isValid())
+        return -1;
+    if (!m_positionsValid) {
+        m_positions.clear();
+        m_positions.reserve(ids.size());
+        for (int row = 0; row < ids.size(); ++row)
+            m_positions.insert(ids.at(row).nodeId(), row);
+        m_positionsValid = true;
+    }
+    const int row = m_positions.value(node.nodeId(), -1);
+    // The list holds the ids of one storage; a node of another storage with the same number is not listed.
+    return row >= 0 && ids.at(row) == node ? row : -1;
 }
 
 void SensorRowList::clearHighlightIfGone()
@@ -159,6 +170,7 @@ void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyId &parent, c
             beginRemoveRows(QModelIndex(), change.first, change.last);
             for (int row = change.last; row >= change.first; --row)
                 m_rows->ids.removeAt(row);
+            m_rows->idsChanged();
             m_rows->clearHighlightIfGone();
             endRemoveRows();
             ++structural;
@@ -167,6 +179,7 @@ void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyId &parent, c
             beginInsertRows(QModelIndex(), change.first, change.last);
             for (int i = 0; i < change.ids.size(); ++i)
                 m_rows->ids.insert(change.first + i, change.ids.at(i));
+            m_rows->idsChanged();
             endInsertRows();
             ++structural;
             break;
@@ -174,6 +187,7 @@ void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyId &parent, c
             beginMoveRows(QModelIndex(), change.first, change.last, QModelIndex(), change.destination);
             for (int i = 0; i <= change.last - change.first; ++i)
                 m_rows->ids.move(change.first + i, change.destination + i);
+            m_rows->idsChanged();
             endMoveRows();
             ++structural;
             break;
@@ -231,6 +245,7 @@ void AbstractSensorModel::resetRows()
 {
     beginResetModel();
     m_rows->ids = m_rows->storage->children(m_rows->storage->rootId());
+    m_rows->idsChanged();
     m_rows->clearHighlightIfGone();
     clearCache();
     endResetModel();

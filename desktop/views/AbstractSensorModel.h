@@ -6,6 +6,7 @@
 #include "desktop/model/StorageId.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <memory>
 
 class AbstractObjectDataStorage;
@@ -30,6 +31,14 @@ public:
     // The row of a stored object; -1 when it is not listed.
     int rowOf(const StorageId &id) const;
     void clearHighlightIfGone();
+    // To be called after every change of ids.
+    void idsChanged() { m_positionsValid = false; }
+
+private:
+    // The row of each listed node, built on the first look-up after a change of the rows: the storage announces
+    // updates of single sensors in bursts, and a search through the list for each would take time linear in it.
+    mutable QHash<quint64, int> m_positions;
+    mutable bool m_positionsValid = false;
 };
 
 // The sensors one SensorSync has paged in for one account, read on demand from the object data storage; a last

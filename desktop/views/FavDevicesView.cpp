@@ -8,6 +8,7 @@
 #include "desktop/views/FavDevicesModel.h"
 #include "desktop/views/FavDevicesNavigationParameters.h"
 #include "desktop/views/FavDevicesSortProxyModel.h"
+#include "desktop/views/MainViewParts.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/TableActionWidget.h"
@@ -127,12 +128,7 @@ void FavDevicesView::setupForm()
     leftLayout->addWidget(m_tableView);
     m_splitter->addWidget(left);
 
-    m_stackedWidget = new QStackedWidget(m_splitter);
-    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    m_emptyPage = new QWidget(m_stackedWidget);
-    m_emptyPage->setObjectName(QStringLiteral("emptyPage"));
-    m_stackedWidget->addWidget(m_emptyPage);
-    m_splitter->addWidget(m_stackedWidget);
+    m_stackedWidget = MainViewParts::addSidePane(m_splitter, QStringLiteral("emptyPage"), &m_emptyPage);
 }
 
 void FavDevicesView::setupHeaders()

@@ -12,6 +12,7 @@
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LibrariesNavigationParameters.h"
+#include "desktop/views/LibrariesOverviewWidget.h"
 #include "desktop/views/LibraryModel.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeView.h"
@@ -52,6 +53,7 @@ LibrariesView::LibrariesView(
 {
     m_destination = Navigator::Libraries;
     setupForm(account->readOnly());
+    m_overview->setAccountId(account->sqlId());
     // Only the library is restored: the nodes below it load when the user opens them.
     if (const auto *libraries = dynamic_cast<const LibrariesNavigationParameters *>(parameters)) {
         m_itemId = libraries->libraryId();
@@ -71,8 +73,11 @@ LibrariesView::LibrariesView(
         [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
             const bool shown = m_currentIndex.isValid() && m_currentIndex.parent() == topLeft.parent()
                 && m_currentIndex.row() >= topLeft.row() && m_currentIndex.row() <= bottomRight.row();
-            if (shown && m_mainStackedWidget->currentWidget() == m_libraryPage)
-                m_libTitle->setText(m_currentIndex.data().toString());
+            if (!shown || m_mainStackedWidget->currentWidget() != m_libraryPage)
+                return;
+            m_libTitle->setText(m_currentIndex.data().toString());
+            if (m_stackedWidget->currentWidget() == m_overview)
+                m_overview->setLibraryNode(m_currentIndex.data(ObjectRoles::ObjectRole).value<LibraryNode>());
         });
     connectWebView();
     connect(m_tabBar, &QTabBar::currentChanged, this, &LibrariesView::currentTabChanged);
@@ -151,18 +156,22 @@ QWidget *LibrariesView::createLibraryPage(QWidget *parent)
     tabLayout->setContentsMargins(0, 0, 0, 0);
     m_tabBar = new QTabBar(overflowWidget);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
-    const QList<QPair<Tab, QString>> tabs
-        = { { ManagementTab, tr("Management") }, { SettingsTab, tr("Settings") }, { HistoryTab, tr("History") } };
+    const QList<QPair<Tab, QString>> tabs = { { OverviewTab, tr("Overview") }, { ManagementTab, tr("Management") },
+        { SettingsTab, tr("Settings") }, { HistoryTab, tr("History") } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.second), int(tab.first));
-    // Every row has settings; the other tabs depend on the row and on the user's rights.
-    m_tabBar->setCurrentIndex(tabIndex(SettingsTab));
+    m_tabBar->setCurrentIndex(tabIndex(OverviewTab));
     tabLayout->addWidget(m_tabBar);
     tabLayout->addStretch();
     titleLayout->addWidget(overflowWidget);
     pageLayout->addWidget(titleWidget);
 
-    m_blankPage = new QWidget(page);
+    m_stackedWidget = new QStackedWidget(page);
+    m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    m_overview = new LibrariesOverviewWidget(m_stackedWidget);
+    m_overview->setObjectName(QStringLiteral("librariesOverViewPage"));
+    m_stackedWidget->addWidget(m_overview);
+    m_blankPage = new QWidget(m_stackedWidget);
     m_blankPage->setObjectName(QStringLiteral("blankPage"));
     m_blankLayout = new QVBoxLayout(m_blankPage);
     m_blankLayout->setSpacing(0);
@@ -185,7 +194,8 @@ QWidget *LibrariesView::createLibraryPage(QWidget *parent)
     m_buttonBox->setEnabled(false);
     m_buttonBox->hide();
     m_blankLayout->addWidget(m_buttonBox);
-    pageLayout->addWidget(m_blankPage, 1);
+    m_stackedWidget->addWidget(m_blankPage);
+    pageLayout->addWidget(m_stackedWidget, 1);
     return page;
 }
 
@@ -243,8 +253,11 @@ QString LibrariesView::title(bool translated) const
     return translated ? tr("Libraries") : QStringLiteral("Libraries");
 }
 
-// The tree follows the account's refresh through its sync; the pages beside it are read when they are shown.
-void LibrariesView::refresh(bool) { }
+// The tree follows the account's refresh through its sync; the web pages beside it are read when they are shown.
+void LibrariesView::refresh(bool)
+{
+    m_overview->refresh();
+}
 
 BaseNavigationParameters *LibrariesView::activeParameters()
 {
@@ -371,6 +384,9 @@ void LibrariesView::showNode(const QModelIndex &index, bool userAction)
         m_mainStackedWidget->setCurrentWidget(m_emptyPage);
         return;
     }
+    // Also the row the view chooses itself: a library shown with an empty overview would look like one without
+    // sensors.
+    m_overview->setLibraryNode(node);
     m_mainStackedWidget->setCurrentWidget(m_libraryPage);
     updateTabs(objectType);
 }
@@ -406,9 +422,12 @@ void LibrariesView::currentTabChanged(int index)
     m_loadingSpinner->hide();
     m_buttonBox->setVisible(tab == SettingsTab && !account->readOnly());
     removeTabWidget();
+    m_stackedWidget->setCurrentWidget(tab == OverviewTab ? static_cast<QWidget *>(m_overview) : m_blankPage);
     if (!m_currentIndex.isValid())
         return;
     switch (tab) {
+    case OverviewTab:
+        break;
     case ManagementTab:
         m_webView->load(UrlFactory::libraryManagePageUrl(account, m_itemId));
         break;

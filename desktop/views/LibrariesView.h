@@ -5,6 +5,7 @@
 
 #include <QPersistentModelIndex>
 
+class LibrariesOverviewWidget;
 class LibraryModel;
 class LibrarySync;
 class LogsListWidget;
@@ -28,7 +29,7 @@ class LibrariesView : public BaseView
 {
     Q_OBJECT
 public:
-    enum Tab { ManagementTab = 1, SettingsTab = 2, HistoryTab = 5 };
+    enum Tab { OverviewTab = 0, ManagementTab = 1, SettingsTab = 2, HistoryTab = 5 };
     // Closing a window must not hang on a server that stopped answering.
     static constexpr int threadStopTimeoutMs = 3000;
 
@@ -94,6 +95,8 @@ private:
     QWidget *m_libraryPage = nullptr;
     QLabel *m_libTitle = nullptr;
     QTabBar *m_tabBar = nullptr;
+    QStackedWidget *m_stackedWidget = nullptr;
+    LibrariesOverviewWidget *m_overview = nullptr;
     QWidget *m_blankPage = nullptr;
     QVBoxLayout *m_blankLayout = nullptr;
     WebFocusWrapper *m_webFocusWrapper = nullptr;

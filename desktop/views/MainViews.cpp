@@ -1,11 +1,13 @@
 #include "MainViews.h"
 
+#include "desktop/views/AlarmsView.h"
+#include "desktop/views/DevicesView.h"
 #include "desktop/views/FavDevicesView.h"
 #include "desktop/views/LibrariesView.h"
-#include "desktop/views/DevicesView.h"
-#include "desktop/views/AlarmsView.h"
 #include "desktop/views/LogsView.h"
 #include "desktop/views/MapsView.h"
+#include "desktop/views/SensorsView.h"
+#include "desktop/views/TicketsView.h"
 #include "desktop/windows/Navigator.h"
 
 namespace {
@@ -28,4 +30,6 @@ void registerMainViews()
     registerView<FavDevicesView>(Navigator::FavoriteDevices);
     registerView<LibrariesView>(Navigator::Libraries);
     registerView<AlarmsView>(Navigator::Alarms);
+    registerView<SensorsView>(Navigator::Sensors);
+    registerView<TicketsView>(Navigator::Tickets);
 }

@@ -25,6 +25,7 @@ int SensorTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant SensorTableModel::data(const QModelIndex &index, int role) const
 {
+    // The message is the server's text: escaped, so that the tool tip shows it rather than reads it as markup.
     if (role == Qt::ToolTipRole && index.column() == m_toolTipColumn)
         return wrappingToolTip(data(index, Qt::DisplayRole).toString());
     if (!hasRow(index))

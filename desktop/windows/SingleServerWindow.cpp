@@ -420,8 +420,8 @@ void SingleServerWindow::backgroundTasksVraxUpdated()
 
 void SingleServerWindow::navigateSensorsByType(Vrax::SensorsRequestType type)
 {
-    navigateTo(
-        Navigator::Sensors, SensorsNavigationParameters::create()->setPrimarySelection(0)->setStatusSelection(type));
+    navigateTo(Navigator::Sensors,
+        SensorsNavigationParameters::create()->setPrimarySelection(0)->setSecondarySelectionFromRequestType(type));
 }
 
 void SingleServerWindow::newVersionClicked()

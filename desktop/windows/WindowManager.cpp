@@ -355,7 +355,7 @@ void WindowManager::openSensorsOfType(const QString &serverGuid, int type)
         return;
     }
     navigateServerWindow(serverGuid, Navigator::Sensors,
-        SensorsNavigationParameters::create()->setPrimarySelection(0)->setStatusSelection(flag));
+        SensorsNavigationParameters::create()->setPrimarySelection(0)->setSecondarySelectionFromRequestType(flag));
 }
 
 bool WindowManager::openPolyvaneWindow()

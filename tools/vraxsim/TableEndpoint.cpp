@@ -420,20 +420,24 @@ QList<QJsonObject> TableEndpoint::libraryRows(int id) const
         }
         return rows;
     }
-    // A library shows the devices of its sensors as linked entries below one node. Paths begin with the libraries'
-    // parent, as the servers write them.
+    // A library shows the devices of its sensors as linked entries below one node, and beside them a folder with
+    // a filter of the library's sensors that are down. Paths begin with the libraries' parent, as the servers write
+    // them. Asked for a node of a library, the server lists the rows below that node.
+    const int library = id >= 8000 ? id / 10 : id;
     const int librariesParent = -6;
-    const int node = id * 10 + 1;
+    const int node = library * 10 + 1;
+    const int folder = library * 10 + 2;
+    const int filter = library * 10 + 3;
     QJsonObject nodeRow;
     nodeRow.insert(QStringLiteral("objid"), node);
     nodeRow.insert(QStringLiteral("name"), QStringLiteral("All"));
-    nodeRow.insert(QStringLiteral("probegroupdevice"), QJsonArray { librariesParent, id, node });
+    nodeRow.insert(QStringLiteral("probegroupdevice"), QJsonArray { librariesParent, library, node });
     nodeRow.insert(QStringLiteral("basetype"), QStringLiteral("node"));
     nodeRow.insert(QStringLiteral("libkind"), QStringLiteral("node"));
     rows.append(nodeRow);
     QHash<int, Counts> counts;
     QList<int> devices;
-    for (int sensor : librarySensors(id)) {
+    for (int sensor : librarySensors(library)) {
         const int device = m_data.at(sensor).parent;
         if (!counts.contains(device))
             devices.append(device);
@@ -444,7 +448,8 @@ QList<QJsonObject> TableEndpoint::libraryRows(int id) const
         QJsonObject row;
         row.insert(QStringLiteral("objid"), m_data.at(device).id);
         row.insert(QStringLiteral("name"), m_data.at(device).name);
-        row.insert(QStringLiteral("probegroupdevice"), QJsonArray { librariesParent, id, node, m_data.at(device).id });
+        row.insert(
+            QStringLiteral("probegroupdevice"), QJsonArray { librariesParent, library, node, m_data.at(device).id });
         row.insert(QStringLiteral("basetype"), QStringLiteral("device"));
         row.insert(QStringLiteral("libkind"), QStringLiteral("linked"));
         row.insert(QStringLiteral("liblinkedid"), m_data.at(device).id);
@@ -458,7 +463,28 @@ QList<QJsonObject> TableEndpoint::libraryRows(int id) const
         row.insert(QStringLiteral("comments"), m_data.at(device).details().comments);
         rows.append(row);
     }
-    return rows;
+    QJsonObject folderRow;
+    folderRow.insert(QStringLiteral("objid"), folder);
+    folderRow.insert(QStringLiteral("name"), QStringLiteral("Filters"));
+    folderRow.insert(QStringLiteral("probegroupdevice"), QJsonArray { librariesParent, library, node, folder });
+    folderRow.insert(QStringLiteral("basetype"), QStringLiteral("node"));
+    folderRow.insert(QStringLiteral("libkind"), QStringLiteral("node"));
+    rows.append(folderRow);
+    QJsonObject filterRow;
+    filterRow.insert(QStringLiteral("objid"), filter);
+    filterRow.insert(QStringLiteral("name"), QStringLiteral("Down"));
+    filterRow.insert(QStringLiteral("probegroupdevice"), QJsonArray { librariesParent, library, node, folder, filter });
+    filterRow.insert(QStringLiteral("basetype"), QString());
+    filterRow.insert(QStringLiteral("libkind"), QStringLiteral("filter"));
+    rows.append(filterRow);
+    if (id == library)
+        return rows;
+    QList<QJsonObject> below;
+    for (const QJsonObject &row : std::as_const(rows)) {
+        if (row.value(QStringLiteral("probegroupdevice")).toArray().contains(id))
+            below.append(row);
+    }
+    return below;
 }
 
 QList<QJsonObject> TableEndpoint::toplistIndexRows(int sensorId, int toplistId) const
@@ -513,8 +539,18 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         }
         return nodes(indexes);
     }
-    if (content == QLatin1String("libobjects"))
+    if (content == QLatin1String("libobjects")) {
+        // A filter row of a library lists the library's sensors that are down.
+        if (id >= 8000 && id % 10 == 3) {
+            QVector<int> down;
+            for (int sensor : librarySensors(id / 10)) {
+                if (m_data.status(sensor) == Status::Down)
+                    down.append(sensor);
+            }
+            return nodes(down);
+        }
         return nodes(librarySensors(id));
+    }
     if (content == QLatin1String("reportsensors")) {
         QVector<int> sensors;
         for (int index : m_data.treeOrder()) {

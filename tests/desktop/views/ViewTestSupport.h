@@ -1,8 +1,11 @@
 #pragma once
 
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/windows/NavigatableWidget.h"
 
 #include <QMenu>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 // What the main-view tests share: the entries of a context menu and a stand-in view for another destination.
@@ -52,5 +55,47 @@ inline void registerOtherView(Navigator::Destination destination)
             return new OtherView(destination, parent);
         });
 }
+
+// Sensor rows only: a page on its way adds a loading row.
+inline int sensorRows(QAbstractItemModel *model)
+{
+    int rows = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows += model->index(row, 0).data(ObjectRoles::ObjectTypeRole).toInt() == 7 ? 1 : 0;
+    return rows;
+}
+
+// Keeps a thread busy, as a call that does not return would, until release; the constructor returns once the
+// thread is caught.
+class BusyThread
+{
+public:
+    explicit BusyThread(QThread *thread)
+    {
+        auto *blocker = new QObject;
+        blocker->moveToThread(thread);
+        QMetaObject::invokeMethod(blocker, [this, blocker] {
+            m_entered.release();
+            m_release.acquire();
+            blocker->deleteLater();
+        });
+        m_entered.acquire();
+    }
+    ~BusyThread() { release(); }
+    BusyThread(const BusyThread &) = delete;
+    BusyThread &operator=(const BusyThread &) = delete;
+
+    void release()
+    {
+        if (!m_released)
+            m_release.release();
+        m_released = true;
+    }
+
+private:
+    QSemaphore m_entered;
+    QSemaphore m_release;
+    bool m_released = false;
+};
 
 } // namespace ViewTestSupport

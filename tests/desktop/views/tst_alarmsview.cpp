@@ -46,14 +46,7 @@ QCheckBox *box(AlarmsView &view, const QString &name)
     return view.findChild<QCheckBox *>(name);
 }
 
-// Sensor rows only: a page on its way adds a loading row.
-int sensorRows(QAbstractItemModel *model)
-{
-    int rows = 0;
-    for (int row = 0; row < model->rowCount(); ++row)
-        rows += model->index(row, 0).data(ObjectRoles::ObjectTypeRole).toInt() == 7 ? 1 : 0;
-    return rows;
-}
+using ViewTestSupport::sensorRows;
 
 // Sensor rows are listed, and all of them are in one of these states.
 bool onlyStatuses(QAbstractItemModel *model, const QSet<int> &statuses)
@@ -357,20 +350,11 @@ private slots:
         QPointer<QThread> worker = view->findChild<QThread *>(QStringLiteral("alarmsView"));
         QVERIFY(worker);
         // Something on the worker that does not return while the view closes.
-        QSemaphore entered;
-        QSemaphore release;
-        auto *blocker = new QObject;
-        blocker->moveToThread(worker);
-        QMetaObject::invokeMethod(blocker, [&entered, &release, blocker] {
-            entered.release();
-            release.acquire();
-            blocker->deleteLater();
-        });
-        entered.acquire();
+        ViewTestSupport::BusyThread busy(worker);
         delete view;
         QVERIFY(worker);
         QVERIFY(worker->isRunning());
-        release.release();
+        busy.release();
         // Let go, the thread ends and removes itself.
         QTRY_VERIFY(!worker);
     }

@@ -111,7 +111,8 @@ private slots:
         m_server.clearRequests();
     }
 
-    // The view reads the libraries on its own thread and shows the first one with its settings page.
+    // The view reads the libraries on its own thread and shows the first one with its overview; the settings page
+    // is a tab away.
     void firstLoadShowsTheFirstLibrary()
     {
         LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
@@ -125,7 +126,11 @@ private slots:
         QCOMPARE(tables.first().item(QStringLiteral("content")), QStringLiteral("library"));
 
         auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
-        QCOMPARE(tabs->tabData(tabs->currentIndex()).toInt(), int(LibrariesView::SettingsTab));
+        QCOMPARE(tabs->tabData(tabs->currentIndex()).toInt(), int(LibrariesView::OverviewTab));
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Overview"));
+        QCOMPARE(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+            QStringLiteral("librariesOverViewPage"));
+        tabs->setCurrentIndex(int(LibrariesView::SettingsTab));
         // The server's settings form of the library, in the web view.
         QTRY_VERIFY(pageRequested(QStringLiteral("/controls/objectdata.htm?android=true&id=800&objecttype=library")));
         QVERIFY(!view.findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
@@ -249,7 +254,9 @@ private slots:
         QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
         auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
         for (int index = 0; index < tabs->count(); ++index)
-            QCOMPARE(tabs->isTabEnabled(index), tabs->tabData(index).toInt() == LibrariesView::SettingsTab);
+            QCOMPARE(tabs->isTabEnabled(index),
+                tabs->tabData(index).toInt() == LibrariesView::SettingsTab
+                    || tabs->tabData(index).toInt() == LibrariesView::OverviewTab);
         QVERIFY(view.findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
         QVERIFY(!contextMenuOn(view, libraryRow(view, coreNetwork)));
     }

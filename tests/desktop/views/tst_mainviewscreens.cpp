@@ -1,8 +1,14 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/LibraryTableSectionWidget.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/MapsView.h"
+#include "desktop/views/NavigationWidget.h"
+#include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/views/SensorsView.h"
+#include "desktop/views/TicketNavigationParameters.h"
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "support/ApplicationTestMain.h"
@@ -11,9 +17,11 @@
 #include "support/ThemedGallery.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QWebEngineView>
 
 namespace {
@@ -117,12 +125,89 @@ private slots:
         // The first library opened, with its node below it.
         tree->expand(tree->model()->index(0, 0));
         QTRY_VERIFY(tree->model()->index(0, 0, tree->model()->index(0, 0)).data().toString() == QStringLiteral("All"));
-        auto *web = window->findChild<QWebEngineView *>();
-        QTRY_VERIFY_WITH_TIMEOUT(web->isVisible(), 20000);
+        // Its overview: a section per device and filter, the first one opened.
+        // The tree's own refreshes hand the node in again; the open section is looked for anew each time.
+        QTRY_VERIFY_WITH_TIMEOUT(firstSectionOpen(*window), 15000);
         keepPicture(run, *window, QStringLiteral("libraries-view"), dark);
     }
 
+    void sensorsViewListsSensors_data() { addThemeAndPageRows(); }
+
+    void sensorsViewListsSensors()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, table);
+        ThemedGallery::Run run(dark);
+        // All sensors, with one of them selected.
+        const auto window = openWindow(Navigator::Sensors,
+            SensorsNavigationParameters::create()->setPrimarySelection(0)->setSecondarySelection(0));
+        auto *view = qobject_cast<SensorsView *>(window->navigator()->currentView());
+        QVERIFY(view);
+        QTRY_VERIFY(!view->findChild<QComboBox *>(QStringLiteral("comboBox"))->isHidden());
+        if (table)
+            view->findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
+        auto *rows
+            = view->findChild<QAbstractItemView *>(table ? QStringLiteral("tableView") : QStringLiteral("listView"));
+        // The table sorts by its header: the rows of that sort replace the list's.
+        QTRY_VERIFY(rows->model()->rowCount() > 5);
+        QTRY_VERIFY(rows->model()->index(rows->model()->rowCount() - 1, 0).data(ObjectRoles::ObjectTypeRole) == 7
+            && !rows->model()->index(1, 0).data().toString().isEmpty());
+        rows->selectionModel()->select(
+            rows->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        keepPicture(run, *window, table ? QStringLiteral("sensors-table") : QStringLiteral("sensors-list"), dark);
+    }
+
+    void ticketsViewListsTickets_data() { ThemedGallery::addThemeRows(); }
+
+    void ticketsViewListsTickets()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        const auto window = openWindow(Navigator::Tickets, TicketNavigationParameters::create()->setStatus(0));
+        auto *table = window->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(table);
+        QTRY_VERIFY(table->model()->rowCount() > 3);
+        table->selectRow(1);
+        keepPicture(run, *window, QStringLiteral("tickets-view"), dark);
+    }
+
+    // A window too low for the full pane, with more open tickets than the badge counts.
+    void compactPaneWithTicketBadge_data() { ThemedGallery::addThemeRows(); }
+
+    void compactPaneWithTicketBadge()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        const auto window = openWindow(Navigator::Alarms, nullptr);
+        window->resize(1100, 640);
+        CentralInformationManager::instance()->account(accountId)->setTicketCount(120);
+        QTRY_VERIFY(window->navigationWidget()->height() <= 700);
+        QTRY_COMPARE(
+            window->navigationWidget()->button(Navigator::Sensors)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+        keepPicture(run, *window, QStringLiteral("pane-compact"), dark);
+    }
+
 private:
+    static bool firstSectionOpen(QWidget &window)
+    {
+        const QList<LibraryTableSectionWidget *> sections = window.findChildren<LibraryTableSectionWidget *>();
+        if (sections.size() < 2)
+            return false;
+        sections.first()->expand();
+        return sections.first()->height() == LibraryTableSectionWidget::OpenHeight;
+    }
+
+    static void addThemeAndPageRows()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("table");
+        for (bool dark : { false, true }) {
+            for (bool table : { false, true }) {
+                QTest::addRow("%s %s", dark ? "dark" : "light", table ? "table" : "list") << dark << table;
+            }
+        }
+    }
+
     static std::unique_ptr<SingleServerWindow> openWindow(
         Navigator::Destination destination, BaseNavigationParameters *parameters)
     {

@@ -4,6 +4,7 @@
 #include "desktop/views/LibrariesNavigationParameters.h"
 #include "desktop/views/LogsNavigationParameters.h"
 #include "desktop/views/MapsNavigationParameters.h"
+#include "desktop/views/SensorsNavigationParameters.h"
 
 #include <QtTest>
 
@@ -40,6 +41,12 @@ NavigationParametersPointer logs(int pageSize, int objId, qint64 time, int prima
                                            ->setSelectedObjId(objId)
                                            ->setSelectedTime(time)
                                            ->setSelections(primary, secondary));
+}
+
+NavigationParametersPointer sensors(int primary, int secondary, int tertiary, int sensor, int sortItem, bool ascending)
+{
+    return NavigationParametersPointer(
+        new SensorsNavigationParameters(primary, secondary, tertiary, sensor, sortItem, ascending));
 }
 
 } // namespace
@@ -99,6 +106,18 @@ private slots:
         QTest::newRow("maps: other") << NavigationParametersPointer(MapsNavigationParameters::create()->setMapId(810))
                                      << NavigationParametersPointer(MapsNavigationParameters::create()->setMapId(-1))
                                      << false;
+
+        QTest::newRow("sensors: other sort item")
+            << sensors(0, 3, 0, 7, 4, true) << sensors(0, 3, 0, 7, 1, true) << true;
+        QTest::newRow("sensors: other direction")
+            << sensors(0, 3, 0, 7, 4, true) << sensors(0, 3, 0, 7, 4, false) << true;
+        QTest::newRow("sensors: other sensor") << sensors(0, 3, 0, 7, 4, true) << sensors(0, 3, 0, 8, 4, true) << false;
+        QTest::newRow("sensors: other primary")
+            << sensors(0, 3, 0, 7, 4, true) << sensors(2, 3, 0, 7, 4, true) << false;
+        QTest::newRow("sensors: other secondary")
+            << sensors(0, 3, 0, 7, 4, true) << sensors(0, 4, 0, 7, 4, true) << false;
+        QTest::newRow("sensors: other tertiary")
+            << sensors(3, 1, 0, -1, 4, true) << sensors(3, 1, 2, -1, 4, true) << false;
     }
 
     void isEqual()
@@ -118,6 +137,46 @@ private slots:
         QCOMPARE(int(parameters->requestTypes().value()), 316);
         QCOMPARE(parameters->selectedRow(), -1);
         QCOMPARE(parameters->sensorId(), -1);
+    }
+
+    void sensorDefaultsShowAllSensorsByPriority()
+    {
+        const NavigationParametersPointer keep(SensorsNavigationParameters::create());
+        const auto *parameters = static_cast<const SensorsNavigationParameters *>(keep.data());
+        QCOMPARE(parameters->primarySelection(), 0);
+        QCOMPARE(parameters->secondarySelection(), 0);
+        QCOMPARE(parameters->tertiarySelection(), 0);
+        QCOMPARE(parameters->selectedSensorId(), -1);
+        QCOMPARE(parameters->sortItem(), 4);
+        QCOMPARE(parameters->sortAscending(), true);
+    }
+
+    void sensorStateEntries_data()
+    {
+        QTest::addColumn<int>("requestType");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("down") << 4 << 3;
+        QTest::newRow("down acknowledged") << 8 << 4;
+        QTest::newRow("down partial") << 16 << 5;
+        QTest::newRow("warning") << 32 << 2;
+        QTest::newRow("up") << 64 << 1;
+        QTest::newRow("paused") << 128 << 7;
+        QTest::newRow("unusual") << 256 << 6;
+        QTest::newRow("unknown") << 512 << 8;
+        // Anything else keeps the entry that was set before.
+        QTest::newRow("no flag") << 0 << 5;
+        QTest::newRow("two flags") << 4 + 32 << 5;
+        QTest::newRow("top lists") << 8192 << 5;
+    }
+
+    void sensorStateEntries()
+    {
+        QFETCH(int, requestType);
+        QFETCH(int, entry);
+        const NavigationParametersPointer keep(SensorsNavigationParameters::create()->setSecondarySelection(5));
+        auto *parameters = static_cast<SensorsNavigationParameters *>(keep.data());
+        QCOMPARE(parameters->setSecondarySelectionFromRequestType(Vrax::SensorsRequestType(requestType)), parameters);
+        QCOMPARE(parameters->secondarySelection(), entry);
     }
 };
 

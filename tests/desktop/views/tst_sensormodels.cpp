@@ -182,6 +182,7 @@ private slots:
         fixture.list({ row });
         QCOMPARE(model.data(model.index(0, 6), Qt::ToolTipRole).toString(),
             QStringLiteral("<div>&lt;img src=file:///etc/hostname&gt;&lt;h1&gt;down&lt;/h1&gt;</div>"));
+        QCOMPARE(model.index(0, 6).data().toString(), QStringLiteral("<img src=file:///etc/hostname><h1>down</h1>"));
     }
 
     void headerTexts()

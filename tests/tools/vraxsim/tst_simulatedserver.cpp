@@ -321,7 +321,7 @@ private slots:
         QTest::newRow("library content")
             << "content=library&columns=objid,name,probegroupdevice=treejson,basetype,libkind,liblinkedid,"
                "upsens=textraw&filter_basetype=%40ntxt(sensor)&sortby=probegroupdevice&count=*&start=*&id=800"
-            << 2;
+            << 4;
         QTest::newRow("library sensors") << "content=libobjects&columns=objid,name&count=*&id=800" << 1;
         QTest::newRow("sensors by tag") << "content=reportsensors&columns=objid,name&filter_tags=@tag(pingsensor)"
                                            "&count=*&start=0&id=820"

@@ -1,0 +1,141 @@
+#include "AbstractSensorView.h"
+
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/SensorListModel.h"
+#include "desktop/views/SensorSortMenu.h"
+#include "desktop/views/SensorTableModel.h"
+#include "desktop/views/StatusTreeViewDelegate.h"
+#include "desktop/views/VraxListView.h"
+#include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/TableActionWidget.h"
+#include "shared/AppSettings.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStackedWidget>
+#include <QToolButton>
+
+namespace AbstractSensorViewInternal {
+
+const QString sensorViewShowTableKey = QStringLiteral("showTable");
+const QString sensorViewTableHeaderStateKey = QStringLiteral("tableHeaderState");
+
+} // namespace AbstractSensorViewInternal
+
+AbstractSensorView::AbstractSensorView(Account *account, EventBus *eventBus, QWidget *parent)
+    : BaseView(account->sqlId(), eventBus, parent)
+{ }
+
+AbstractSensorView::~AbstractSensorView()
+{
+    // The models read the storage: they go only after the thread that writes it has stopped, or been let go.
+    MainViewParts::stopWorker(m_worker, ThreadStopTimeoutMs);
+    m_listView->setModel(nullptr);
+    m_tableView->setModel(nullptr);
+    delete m_listModel;
+    delete m_tableModel;
+}
+
+void AbstractSensorView::createWorker(Account *account, const QString &storageKey, const QString &threadName)
+{
+    m_worker = MainViewParts::createWorker(account, storageKey, threadName, this);
+}
+
+QStackedWidget *AbstractSensorView::createPages(QWidget *parent)
+{
+    m_stackedWidgetView = new QStackedWidget(parent);
+    m_stackedWidgetView->setObjectName(QStringLiteral("stackedWidgetView"));
+    const MainViewParts::Pages pages = MainViewParts::addPages(m_stackedWidgetView);
+    m_listPage = pages.listPage;
+    m_listView = pages.listView;
+    m_tablePage = pages.tablePage;
+    m_tableView = pages.tableView;
+    return m_stackedWidgetView;
+}
+
+void AbstractSensorView::addHeaderButtons(QWidget *header, QHBoxLayout *layout)
+{
+    m_sortButton = new QToolButton(header);
+    m_sortButton->setObjectName(QStringLiteral("sortButton"));
+    m_sortButton->setIcon(QIcon(MainViewParts::sortButtonIcon()));
+    m_sortButton->setPopupMode(QToolButton::InstantPopup);
+    layout->addWidget(m_sortButton);
+    m_viewButton = new QToolButton(header);
+    m_viewButton->setObjectName(QStringLiteral("viewButton"));
+    layout->addWidget(m_viewButton);
+    m_tableActionWidget = new TableActionWidget(header);
+    m_tableActionWidget->setObjectName(QStringLiteral("tableActionWidget"));
+    layout->addWidget(m_tableActionWidget);
+}
+
+void AbstractSensorView::setupModels(Account *account, const QStringList &sortTexts, bool initiallyAscending)
+{
+    AbstractObjectDataStorage *data = RAMObjectDataStorage::instance();
+    m_listModel = new SensorListModel(data, m_worker.storage, m_worker.sync, account);
+    m_listDelegate = new StatusTreeViewDelegate(true, this);
+    m_tableDelegate = new StatusTreeViewDelegate(false, this);
+    MainViewParts::configureDelegates(m_listDelegate, m_tableDelegate);
+    m_listView->setItemDelegate(m_listDelegate);
+    m_listView->setModel(m_listModel);
+
+    m_columnTitles = { tr("Sensor"), tr("Probe > Group > Device"), tr("Status"), tr("Down for"), tr("Last Value"),
+        tr("Priority"), tr("Last Message") };
+    m_tableModel = new SensorTableModel(data, m_worker.storage, m_worker.sync, account);
+    MainViewParts::installTableModel(m_tableView, m_tableModel, m_tableDelegate, m_columnTitles, m_tableActionWidget);
+    m_tableIcon = MainViewParts::tableIcon();
+    m_listIcon = MainViewParts::listIcon();
+    m_sortMenu = new SensorSortMenu(sortTexts, initiallyAscending, m_sortButton, this);
+}
+
+bool AbstractSensorView::tableShown() const
+{
+    return m_stackedWidgetView->currentWidget() == m_tablePage;
+}
+
+void AbstractSensorView::changeView(bool table)
+{
+    if (table) {
+        m_currentModel = m_tableModel;
+        m_currentSelectionModel = m_tableView->selectionModel();
+        m_listView->clearSelection();
+        m_stackedWidgetView->setCurrentWidget(m_tablePage);
+    } else {
+        m_currentModel = m_listModel;
+        m_currentSelectionModel = m_listView->selectionModel();
+        m_tableView->clearSelection();
+        m_stackedWidgetView->setCurrentWidget(m_listPage);
+    }
+    m_tableActionWidget->setVisible(table);
+    m_sortButton->setVisible(!table);
+    updateViewButton();
+}
+
+void AbstractSensorView::updateViewButton()
+{
+    const bool table = tableShown();
+    m_viewButton->setIcon(table ? m_listIcon : m_tableIcon);
+    m_viewButton->setToolTip(table ? tr("View in a list") : tr("View in a table"));
+}
+
+void AbstractSensorView::restoreLayout(AppSettings &settings, int defaultSortItem)
+{
+    using namespace AbstractSensorViewInternal;
+    const bool showTable = settings.value(sensorViewShowTableKey, false).toBool();
+    const QByteArray headerState = settings.value(sensorViewTableHeaderStateKey).toByteArray();
+    if (!headerState.isEmpty())
+        m_tableView->horizontalHeader()->restoreState(headerState);
+    m_sortMenu->restore(settings, defaultSortItem);
+    changeView(showTable);
+}
+
+void AbstractSensorView::saveLayout(AppSettings &settings) const
+{
+    using namespace AbstractSensorViewInternal;
+    settings.setValue(sensorViewShowTableKey, tableShown());
+    settings.setValue(sensorViewTableHeaderStateKey, m_tableView->horizontalHeader()->saveState());
+    m_sortMenu->save(settings);
+}
+
+#include "moc_AbstractSensorView.cpp"

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "desktop/views/BaseView.h"
+#include "desktop/views/MainViewParts.h"
+
+#include <QIcon>
+#include <QStringList>
+
+class AbstractSensorModel;
+class AppSettings;
+class QHBoxLayout;
+class QItemSelectionModel;
+class QStackedWidget;
+class QToolButton;
+class SensorListModel;
+class SensorSortMenu;
+class SensorTableModel;
+class StatusTreeViewDelegate;
+class TableActionWidget;
+class VraxListView;
+class VraxTableView;
+
+// The base of the views that page through the sensors of one sync of their own: the sync's worker thread, a list
+// and a seven-column table over the sync's rows, the button that switches between them, the list's sort menu and
+// the table's header menu.
+class AbstractSensorView : public BaseView
+{
+    Q_OBJECT
+public:
+    // How long closing the view waits for its worker thread before it leaves the thread to end by itself.
+    static constexpr int ThreadStopTimeoutMs = 2000;
+
+    ~AbstractSensorView() override;
+
+    QItemSelectionModel *selectionModel() const { return m_currentSelectionModel; }
+
+protected:
+    AbstractSensorView(Account *account, EventBus *eventBus, QWidget *parent);
+
+    // The worker with the sync and its private storage; the view connects to the sync, then starts the thread.
+    void createWorker(Account *account, const QString &storageKey, const QString &threadName);
+    // The list and table pages in a new stack on parent.
+    QStackedWidget *createPages(QWidget *parent);
+    // The sort button, the view button and the table's header menu, added to the header's layout.
+    void addHeaderButtons(QWidget *header, QHBoxLayout *layout);
+    // Models, delegates and the table's columns; the sort menu with its entries.
+    void setupModels(Account *account, const QStringList &sortTexts, bool initiallyAscending);
+    // Shows the table or the list, with its model and selection model; the other page's selection is cleared.
+    void changeView(bool table);
+    bool tableShown() const;
+    // Reads the page shown, the table's header and the sort from the open settings group, and shows that page.
+    void restoreLayout(AppSettings &settings, int defaultSortItem);
+    void saveLayout(AppSettings &settings) const;
+
+    MainViewParts::Worker m_worker;
+    SensorListModel *m_listModel = nullptr;
+    SensorTableModel *m_tableModel = nullptr;
+    AbstractSensorModel *m_currentModel = nullptr;
+    QItemSelectionModel *m_currentSelectionModel = nullptr;
+    SensorSortMenu *m_sortMenu = nullptr;
+
+    QToolButton *m_sortButton = nullptr;
+    QToolButton *m_viewButton = nullptr;
+    TableActionWidget *m_tableActionWidget = nullptr;
+    QStackedWidget *m_stackedWidgetView = nullptr;
+    QWidget *m_listPage = nullptr;
+    QWidget *m_tablePage = nullptr;
+    VraxListView *m_listView = nullptr;
+    VraxTableView *m_tableView = nullptr;
+    StatusTreeViewDelegate *m_listDelegate = nullptr;
+    StatusTreeViewDelegate *m_tableDelegate = nullptr;
+    QStringList m_columnTitles;
+
+private:
+    void updateViewButton();
+
+    QIcon m_tableIcon;
+    QIcon m_listIcon;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QAbstractItemView>
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+
+class Account;
+class QSplitter;
+class QStackedWidget;
+class QTableView;
+class QThread;
+class QVBoxLayout;
+class QWidget;
+class RAMObjectHierarchyStorage;
+class SensorSync;
+class SensorTableModel;
+class StatusTreeViewDelegate;
+class TableActionWidget;
+class VraxListView;
+class VraxTableView;
+
+// What the main views share: layouts without margins, the side pane that starts empty and the look of their
+// read-only tables; and for the views that page through one sensor sync the list and table pages, the worker
+// thread with the sync and its private storage, the delegates and the icons of the view and sort buttons.
+namespace MainViewParts {
+
+bool darkMode();
+QVBoxLayout *plainLayout(QWidget *widget, const QString &name);
+// A stack "stackedWidget" added to the splitter, holding the empty page (named emptyPageName) as its first page.
+QStackedWidget *addSidePane(QSplitter *splitter, const QString &emptyPageName, QWidget **emptyPage = nullptr);
+// A table without frame or grid lines whose whole rows are chosen, with rows of height 32 and the last column
+// stretched; nothing in it can be edited.
+void setupPlainTable(QTableView *table, QAbstractItemView::SelectionMode mode);
+
+struct Pages
+{
+    QWidget *listPage = nullptr;
+    VraxListView *listView = nullptr;
+    QWidget *tablePage = nullptr;
+    VraxTableView *tableView = nullptr;
+};
+// Adds the list page and then the table page to the stack.
+Pages addPages(QStackedWidget *stack);
+
+struct Worker
+{
+    QThread *thread = nullptr;
+    RAMObjectHierarchyStorage *storage = nullptr;
+    SensorSync *sync = nullptr;
+};
+// A thread (child of owner) hosting a new private hierarchy storage and a sync of the account over it. The storage
+// goes when the thread finishes; the thread is not started yet.
+Worker createWorker(Account *account, const QString &storageKey, const QString &threadName, QObject *owner);
+// Deletes the sync on its thread and stops the thread, waiting at most timeoutMs. A thread that is still busy then
+// is let go: it deletes itself when it ends, so that closing a view never hangs the window.
+void stopWorker(const Worker &worker, int timeoutMs);
+
+// The list delegate paints path, name and value lines with a separator; the table delegate one line per cell.
+void configureDelegates(StatusTreeViewDelegate *listDelegate, StatusTreeViewDelegate *tableDelegate);
+// Hands the model with its column titles to the table, the table delegate to its first column, a priority painter
+// to the priority column and the header to the header menu.
+void installTableModel(VraxTableView *table, SensorTableModel *model, StatusTreeViewDelegate *delegate,
+    const QStringList &titles, TableActionWidget *headerMenu);
+
+QIcon tableIcon();
+QIcon listIcon();
+QString sortButtonIcon();
+
+// The icons of the sort menu: the direction arrows and the check mark of "No Sorting".
+struct SortIcons
+{
+    QString ascending;
+    QString descending;
+    QString checked;
+};
+SortIcons sortIcons();
+
+} // namespace MainViewParts

@@ -1,0 +1,316 @@
+#include "desktop/api/GetLibraryRequest.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/LibraryNode.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/LibrariesOverviewWidget.h"
+#include "desktop/views/LibrariesView.h"
+#include "desktop/views/LibraryTableSectionWidget.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QLabel>
+#include <QTableView>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+constexpr int accountId = 63;
+constexpr int pingLibrary = 800;
+constexpr int coreLibrary = 801;
+const QString tablePath = QStringLiteral("/api/table.json");
+
+LibraryNode libraryNode(int id, const QString &name)
+{
+    return LibraryNode(QJsonObject {
+        { "objid", id }, { "name", name }, { "basetype", "library" }, { "probegroupdevice", QJsonArray { -6, id } } });
+}
+
+// The folder of a library that holds its one filter row.
+LibraryNode folderNode(int library)
+{
+    const int node = library * 10 + 1;
+    const int folder = library * 10 + 2;
+    return LibraryNode(QJsonObject { { "objid", folder }, { "name", "Filters" }, { "basetype", "node" },
+        { "libkind", "node" }, { "probegroupdevice", QJsonArray { -6, library, node, folder } } });
+}
+
+QList<LibraryTableSectionWidget *> sections(QWidget &overview)
+{
+    return overview.findChildren<LibraryTableSectionWidget *>();
+}
+
+QStringList titles(QWidget &overview)
+{
+    QStringList texts;
+    for (LibraryTableSectionWidget *section : sections(overview))
+        texts.append(section->title());
+    return texts;
+}
+
+QTableView *tableOf(LibraryTableSectionWidget *section)
+{
+    return section->findChild<QTableView *>(QStringLiteral("sectionTableView"));
+}
+
+QToolButton *toggleOf(LibraryTableSectionWidget *section)
+{
+    return section->findChild<QToolButton *>(QStringLiteral("toggleSectionToolButton"));
+}
+
+QLabel *labelOf(LibraryTableSectionWidget *section)
+{
+    return section->findChild<QLabel *>(QStringLiteral("noSensorsFoundLabel"));
+}
+
+} // namespace
+
+class TestLibrariesOverview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_server = std::make_unique<SimulatedServer>(SimulatedServer::defaultOptions(1500));
+        QVERIFY(m_server->start());
+        RequestFixture::registeredAccount(*m_server, accountId, QString(), QStringLiteral("{libraries-overview}"));
+        // Messages with markup in them, as a server may send.
+        m_server->simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
+            for (int index = 0; index < data.nodes().size(); ++index) {
+                if (data.nodes().at(index).kind == VraxSim::NodeKind::Sensor)
+                    data.node(data.nodes().at(index).id)->message = QStringLiteral("<b>late</b> & <i>lost</i>");
+            }
+        });
+    }
+
+    void init()
+    {
+        AppSettings settings;
+        settings.remove(QStringLiteral("librariesview"));
+        settings.sync();
+        m_server->clearFaults();
+        m_server->clearRequests();
+    }
+
+    void sectionsFollowTheLibraryInItsOrder()
+    {
+        LibrariesOverviewWidget overview;
+        overview.setAccountId(accountId);
+        overview.show();
+        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        QTRY_VERIFY(sections(overview).size() > 2);
+        const QStringList shown = titles(overview);
+        // The linked devices under the library's node, then the filter in its folder; the path's first id (the
+        // library itself, which the reply does not list) gives no part.
+        QCOMPARE(shown.last(), QStringLiteral("All > Filters > Down"));
+        for (const QString &title : shown.mid(0, shown.size() - 1))
+            QVERIFY2(title.startsWith(QStringLiteral("All > ")), qPrintable(title));
+        // Several sections start closed and ask the server for nothing.
+        for (LibraryTableSectionWidget *section : sections(overview))
+            QVERIFY(!section->isExpanded());
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests(tablePath).size(), 1);
+        QCOMPARE(m_server->requests(tablePath).constFirst().item(QStringLiteral("content")), QStringLiteral("library"));
+
+        // The same node again keeps the sections.
+        const QList<LibraryTableSectionWidget *> before = sections(overview);
+        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTest::qWait(200);
+        QCOMPARE(sections(overview), before);
+    }
+
+    void aSingleFilterOpensAndLoadsItsSensors()
+    {
+        LibrariesOverviewWidget overview;
+        overview.setAccountId(accountId);
+        overview.resize(900, 700);
+        overview.show();
+        overview.setLibraryNode(folderNode(pingLibrary));
+        QTRY_COMPARE(sections(overview).size(), 1);
+        LibraryTableSectionWidget *section = sections(overview).first();
+        // Asked for the folder, the server lists the rows below it: the library's node gives no part of the title.
+        QCOMPARE(section->title(), QStringLiteral("Filters > Down"));
+        QVERIFY(section->isExpanded());
+        QTRY_VERIFY(m_server->requests(tablePath).size() >= 2);
+        const VraxSim::HttpRequest load = m_server->requests(tablePath).constLast();
+        QCOMPARE(load.item(QStringLiteral("content")), QStringLiteral("libobjects"));
+        QCOMPARE(load.item(QStringLiteral("id")), QString::number(pingLibrary * 10 + 3));
+        QCOMPARE(load.item(QStringLiteral("count")), QStringLiteral("20"));
+        // The message column's tool tip shows the server's text, markup included, as text.
+        QTableView *table = tableOf(section);
+        QTRY_VERIFY(table->model()->index(0, 0).data(ObjectRoles::ObjIdRole).toInt() > 0);
+        const QModelIndex message = table->model()->index(0, 6);
+        QCOMPARE(message.data(Qt::ToolTipRole).toString(),
+            QStringLiteral("<div>%1</div>").arg(message.data().toString().toHtmlEscaped()));
+        QVERIFY2(message.data().toString().contains(QLatin1Char('<')), qPrintable(message.data().toString()));
+    }
+
+    void anEmptyOrFailedLoadSaysSoAndCheckingAgainRetries_data()
+    {
+        QTest::addColumn<VraxSim::Fault>("fault");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no sensors") << VraxSim::Fault::replacedBody(
+            R"({"treesize":0,"sensors":[],"libobjects":[],"sensorxref":[]})")
+                                    << "No sensors have been found for this object.";
+        QTest::newRow("server error") << VraxSim::Fault::httpStatus(500) << "The sensors could not be loaded";
+    }
+
+    void anEmptyOrFailedLoadSaysSoAndCheckingAgainRetries()
+    {
+        QFETCH(VraxSim::Fault, fault);
+        QFETCH(QString, text);
+        LibrariesOverviewWidget overview;
+        overview.setAccountId(accountId);
+        overview.show();
+        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        QTRY_VERIFY(sections(overview).size() > 1);
+        LibraryTableSectionWidget *section = sections(overview).last();
+        fault.times = 1;
+        m_server->setFault(tablePath, fault);
+        section->expand();
+        QTRY_VERIFY(labelOf(section)->isVisible());
+        QVERIFY(labelOf(section)->text().startsWith(text));
+        QVERIFY(!toggleOf(section)->isChecked());
+        QCOMPARE(section->height(), LibraryTableSectionWidget::ClosedHeight);
+        // Checking it again asks again.
+        const qsizetype requests = m_server->requests(tablePath).size();
+        toggleOf(section)->setChecked(true);
+        QTRY_COMPARE(m_server->requests(tablePath).size(), requests + 1);
+        QTRY_VERIFY(!labelOf(section)->isVisible());
+    }
+
+    void aSortReloadsEachOpenSectionOnce()
+    {
+        LibrariesOverviewWidget overview;
+        overview.setAccountId(accountId);
+        overview.resize(900, 1400);
+        overview.show();
+        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        QTRY_VERIFY(sections(overview).size() > 2);
+        const QList<LibraryTableSectionWidget *> all = sections(overview);
+        all.at(0)->expand();
+        all.at(1)->expand();
+        QTRY_VERIFY(tableOf(all.at(0))->model()->rowCount() > 0 && tableOf(all.at(1))->model()->rowCount() > 0);
+        m_server->clearRequests();
+        tableOf(all.at(0))->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+        // One first page for each open section; further pages may follow as the tables fill their height.
+        QTRY_COMPARE(firstPages(), 2);
+        QTest::qWait(300);
+        QCOMPARE(firstPages(), 2);
+        for (const VraxSim::HttpRequest &request : m_server->requests(tablePath))
+            QCOMPARE(request.item(QStringLiteral("sortby")), QStringLiteral("-sensor"));
+        // Every section shows the sort; the closed ones load nothing.
+        for (LibraryTableSectionWidget *section : all)
+            QCOMPARE(tableOf(section)->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+        // A column resized in one section is resized in all others, also after the same node came again.
+        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        QTRY_VERIFY(m_server->requests(tablePath).size() > 2);
+        QTest::qWait(300);
+        tableOf(all.at(2))->horizontalHeader()->resizeSection(2, 177);
+        for (LibraryTableSectionWidget *section : sections(overview))
+            QCOMPARE(tableOf(section)->horizontalHeader()->sectionSize(2), 177);
+        tableOf(all.at(2))->horizontalHeader()->moveSection(4, 3);
+        for (LibraryTableSectionWidget *section : sections(overview))
+            QCOMPARE(tableOf(section)->horizontalHeader()->logicalIndex(3), 4);
+    }
+
+    void aLateReplyForAnotherNodeIsIgnored()
+    {
+        LibrariesOverviewWidget overview;
+        overview.setAccountId(accountId);
+        overview.show();
+        VraxSim::Fault late = VraxSim::Fault::delay(800);
+        late.times = 1;
+        m_server->setFault(tablePath, late);
+        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        overview.setLibraryNode(libraryNode(coreLibrary, QStringLiteral("Core Network")));
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTest::qWait(1200);
+        QVERIFY(!sections(overview).isEmpty());
+        for (LibraryTableSectionWidget *section : sections(overview))
+            QCOMPARE(section->libraryNode().pgdArray().value(1), coreLibrary);
+        QVERIFY(overview.findChildren<GetLibraryRequest *>().isEmpty());
+    }
+
+    void aFailedLibraryIsFreedAndSaysSo()
+    {
+        LibrariesOverviewWidget overview;
+        overview.setAccountId(accountId);
+        overview.show();
+        m_server->setFault(tablePath, VraxSim::Fault::httpStatus(500));
+        overview.setLibraryNode(libraryNode(coreLibrary, QStringLiteral("Core Network")));
+        auto *message = overview.findChild<QLabel *>(QStringLiteral("messageLabel"));
+        QTRY_VERIFY(message->isVisible());
+        QVERIFY(message->text().startsWith(QStringLiteral("The library could not be loaded")));
+        QTRY_VERIFY(overview.findChildren<GetLibraryRequest *>().isEmpty());
+        m_server->clearFaults();
+        overview.setLibraryNode(libraryNode(coreLibrary, QStringLiteral("Core Network")));
+        QTRY_VERIFY(!sections(overview).isEmpty());
+        QVERIFY(!message->isVisible());
+    }
+
+    void headerLayoutOutlivesTheOverview()
+    {
+        {
+            LibrariesOverviewWidget overview;
+            overview.setAccountId(accountId);
+            overview.show();
+            overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+            QTRY_VERIFY(sections(overview).size() > 1);
+            QHeaderView *header = tableOf(sections(overview).first())->horizontalHeader();
+            header->resizeSection(3, 211);
+            header->setSortIndicator(4, Qt::DescendingOrder);
+        }
+        AppSettings settings;
+        settings.beginGroup(QStringLiteral("librariesview"));
+        settings.beginGroup(QStringLiteral("librariesOverviewTables"));
+        QCOMPARE(settings.value(QStringLiteral("tableSortBy")).toInt(), 4);
+        QCOMPARE(settings.value(QStringLiteral("tableSortOrder")).toInt(), 1);
+        settings.endGroup();
+        settings.endGroup();
+        LibrariesOverviewWidget overview;
+        overview.setAccountId(accountId);
+        overview.show();
+        overview.setLibraryNode(libraryNode(coreLibrary, QStringLiteral("Core Network")));
+        QTRY_VERIFY(!sections(overview).isEmpty());
+        QHeaderView *header = tableOf(sections(overview).first())->horizontalHeader();
+        QCOMPARE(header->sectionSize(3), 211);
+        QCOMPARE(header->sortIndicatorSection(), 4);
+    }
+
+    void theLibrariesViewShowsTheOverviewOfItsLibrary()
+    {
+        Account *account = CentralInformationManager::instance()->account(accountId);
+        LibrariesView view(account, EventBus::instance(), nullptr);
+        view.show();
+        auto *overview = view.findChild<LibrariesOverviewWidget *>(QStringLiteral("librariesOverViewPage"));
+        QVERIFY(overview);
+        QTRY_VERIFY(overview->isVisible());
+        QTRY_VERIFY(sections(*overview).size() > 1);
+        QCOMPARE(titles(*overview).last(), QStringLiteral("All > Filters > Down"));
+    }
+
+    void cleanupTestCase() { m_server.reset(); }
+
+private:
+    int firstPages() const
+    {
+        int pages = 0;
+        for (const VraxSim::HttpRequest &request : m_server->requests(tablePath))
+            pages += request.item(QStringLiteral("start")) == QLatin1String("0") ? 1 : 0;
+        return pages;
+    }
+
+    std::unique_ptr<SimulatedServer> m_server;
+};
+
+VRAX_APPLICATION_TEST_MAIN(TestLibrariesOverview)
+#include "tst_librariesoverview.moc"

@@ -1,0 +1,359 @@
+#include "ViewTestSupport.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/Ticket.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/MainViews.h"
+#include "desktop/views/NavigationWidget.h"
+#include "desktop/views/SensorsView.h"
+#include "desktop/views/TicketNavigationParameters.h"
+#include "desktop/views/TicketsView.h"
+#include "desktop/widgets/controls/BadgedToolButton.h"
+#include "desktop/windows/Navigator.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+constexpr int accountId = 62;
+constexpr int ownUserId = 100;
+constexpr int adminGroupId = 200;
+const QString tablePath = QStringLiteral("/api/table.json");
+const QString usersPath = QStringLiteral("/api/userlist.json");
+
+QComboBox *combo(QWidget &view, const QString &name)
+{
+    return view.findChild<QComboBox *>(name);
+}
+
+QTableView *table(QWidget &view)
+{
+    return view.findChild<QTableView *>(QStringLiteral("tableView"));
+}
+
+// Chooses the entry as the user does: the box's current index changes.
+void choose(QComboBox *box, const QString &text)
+{
+    const int index = box->findText(text, Qt::MatchStartsWith);
+    QVERIFY2(index >= 0, qPrintable(text));
+    box->setCurrentIndex(index);
+}
+
+int ticketRows(QAbstractItemModel *model)
+{
+    int rows = 0;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows += model->index(row, 0).data(ObjectRoles::ObjectRole).value<Ticket *>() ? 1 : 0;
+    return rows;
+}
+
+int activeTicketId(TicketsView &view)
+{
+    const std::unique_ptr<BaseNavigationParameters> active(view.activeParameters());
+    return static_cast<TicketNavigationParameters *>(active.get())->ticketId();
+}
+
+} // namespace
+
+class TestTicketsView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(LocalDatabaseFixture::openFresh());
+        m_server = std::make_unique<SimulatedServer>(SimulatedServer::defaultOptions(2500));
+        QVERIFY(m_server->start());
+        m_account = RequestFixture::registeredAccount(*m_server, accountId, QString(), QStringLiteral("{tickets}"));
+        m_account->setUserId(ownUserId);
+    }
+
+    void init()
+    {
+        AppSettings settings;
+        settings.remove(QStringLiteral("tickets"));
+        settings.sync();
+        m_server->clearFaults();
+        m_server->clearRequests();
+    }
+
+    void firstStartAsksForTheUsersThenTheOwnOpenTickets()
+    {
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        // The assignee list comes first; the tickets follow it.
+        const QList<VraxSim::HttpRequest> all = m_server->requests();
+        QCOMPARE(all.first().path, usersPath);
+        RequestFixture::compareItems(lastRequest(),
+            { { "content", "tickets" }, { "filter_status", "1" }, { "filter_user", QString::number(ownUserId) },
+                { "sortby", "-datetime" }, { "count", "20" } });
+        QVERIFY(!lastRequest().hasItem(QStringLiteral("filter_type")));
+        QCOMPARE(combo(view, QStringLiteral("statusComboBox"))->currentText(), QStringLiteral("Open"));
+        QCOMPARE(combo(view, QStringLiteral("typeComboBox"))->currentText(), QStringLiteral("Tickets"));
+        QCOMPARE(combo(view, QStringLiteral("userComboBox"))->currentText(), QStringLiteral("Me    "));
+        // Groups, then the own user, "Anyone" and the users with access; nobody without access.
+        QStringList entries;
+        for (int row = 0; row < combo(view, QStringLiteral("userComboBox"))->count(); ++row)
+            entries.append(combo(view, QStringLiteral("userComboBox"))->itemText(row).trimmed());
+        QCOMPARE(entries.mid(0, 5), QStringList({ "User Groups", "Administrators", "Users", "Me", "Anyone" }));
+        QVERIFY(!entries.contains(QStringLiteral("Guests")));
+        QTRY_VERIFY(ticketRows(table(view)->model()) > 0);
+        for (int row = 0; row < ticketRows(table(view)->model()); ++row) {
+            const Ticket *ticket = table(view)->model()->index(row, 0).data(ObjectRoles::ObjectRole).value<Ticket *>();
+            QCOMPARE(ticket->status(), 1);
+        }
+    }
+
+    void filtersAndSortAskTheServer_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<RequestFixture::Items>("items");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("all states") << "statusComboBox"
+                                    << "All" << RequestFixture::Items {} << QStringList { "filter_status" };
+        QTest::newRow("resolved") << "statusComboBox"
+                                  << "Resolved" << RequestFixture::Items { { "filter_status", "2" } } << QStringList {};
+        QTest::newRow("user tickets") << "typeComboBox"
+                                      << "User Tickets" << RequestFixture::Items { { "filter_type", "3" } }
+                                      << QStringList {};
+        QTest::newRow("todo tickets") << "typeComboBox"
+                                      << "ToDo Tickets" << RequestFixture::Items { { "filter_type", "1" } }
+                                      << QStringList {};
+        QTest::newRow("anyone") << "userComboBox"
+                                << "Anyone" << RequestFixture::Items {}
+                                << QStringList { "filter_user", "filter_group" };
+        QTest::newRow("a group") << "userComboBox"
+                                 << "Administrators"
+                                 << RequestFixture::Items { { "filter_group", QString::number(adminGroupId) } }
+                                 << QStringList { "filter_user" };
+        QTest::newRow("another user") << "userComboBox"
+                                      << "operator" << RequestFixture::Items { { "filter_user", "101" } }
+                                      << QStringList { "filter_group" };
+    }
+
+    void filtersAndSortAskTheServer()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, entry);
+        QFETCH(RequestFixture::Items, items);
+        QFETCH(QStringList, absent);
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QSignalSpy recorded(&view, &NavigatableWidget::internalNavigation);
+        choose(combo(view, box), entry);
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        RequestFixture::compareItems(lastRequest(), items);
+        for (const QString &name : absent)
+            QVERIFY2(!lastRequest().hasItem(name), qPrintable(name));
+        QCOMPARE(recorded.size(), 1);
+        // The entry that is current already asks for nothing and records nothing.
+        choose(combo(view, box), entry);
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests(tablePath).size(), 2);
+        QCOMPARE(recorded.size(), 1);
+    }
+
+    void sortFollowsTheHeader()
+    {
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QHeaderView *header = table(view)->horizontalHeader();
+        header->setSortIndicator(1, Qt::DescendingOrder);
+        QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("-parentid"));
+        header->setSortIndicator(0, Qt::DescendingOrder);
+        QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("datetime"));
+        const qsizetype requests = m_server->requests(tablePath).size();
+        // The subject cannot be sorted: the indicator goes back and nothing is asked.
+        header->setSortIndicator(5, Qt::AscendingOrder);
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests(tablePath).size(), requests);
+    }
+
+    void anyoneComesBackAsAnyone()
+    {
+        std::unique_ptr<BaseNavigationParameters> recorded;
+        {
+            TicketsView view(m_account, EventBus::instance(), nullptr);
+            view.show();
+            QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+            choose(combo(view, QStringLiteral("userComboBox")), QStringLiteral("Anyone"));
+            recorded.reset(view.activeParameters());
+        }
+        m_server->clearRequests();
+        TicketsView view(m_account, EventBus::instance(), recorded.get());
+        view.show();
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QCOMPARE(combo(view, QStringLiteral("userComboBox"))->currentText(), QStringLiteral("Anyone    "));
+        QVERIFY(!lastRequest().hasItem(QStringLiteral("filter_user")));
+        // Parameters made from scratch still mean the own user.
+        NavigationParametersPointer fresh(TicketNavigationParameters::create()->setStatus(1));
+        view.navigate(fresh.data());
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QCOMPARE(lastRequest().item(QStringLiteral("filter_user")), QString::number(ownUserId));
+        QCOMPARE(combo(view, QStringLiteral("userComboBox"))->currentText(), QStringLiteral("Me    "));
+        QCOMPARE(combo(view, QStringLiteral("statusComboBox"))->currentText(), QStringLiteral("Open"));
+    }
+
+    void navigateReselectsTheBoxesAndIgnoresEmptyPageSizes()
+    {
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        NavigationParametersPointer closed(
+            TicketNavigationParameters::create()->setStatus(3)->setType(2)->setPageSize(20));
+        view.navigate(closed.data());
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QCOMPARE(combo(view, QStringLiteral("statusComboBox"))->currentText(), QStringLiteral("Closed"));
+        QCOMPARE(combo(view, QStringLiteral("typeComboBox"))->currentText(), QStringLiteral("Notification Tickets"));
+        RequestFixture::compareItems(lastRequest(), { { "filter_status", "3" }, { "filter_type", "2" } });
+        // Only a page size changes: one request; a page size of none changes nothing.
+        NavigationParametersPointer larger(
+            TicketNavigationParameters::create()->setStatus(3)->setType(2)->setPageSize(40));
+        view.navigate(larger.data());
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 3);
+        QCOMPARE(lastRequest().item(QStringLiteral("count")), QStringLiteral("40"));
+        NavigationParametersPointer none(
+            TicketNavigationParameters::create()->setStatus(3)->setType(2)->setPageSize(0));
+        view.navigate(none.data());
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests(tablePath).size(), 3);
+    }
+
+    void searchResultShowsItsTicket()
+    {
+        Ticket found(
+            QJsonObject { { "parentid_raw", 4 }, { "status_raw", 2 }, { "message_raw", "Renew certificate" } });
+        NavigationParametersPointer fromSearch(TicketNavigationParameters::create()->setTicket(4, found));
+        TicketsView view(m_account, EventBus::instance(), fromSearch.data());
+        view.show();
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        // The own tickets of every state and type, and the found ticket without a selected row.
+        QVERIFY(!lastRequest().hasItem(QStringLiteral("filter_status")));
+        QVERIFY(!lastRequest().hasItem(QStringLiteral("filter_type")));
+        QCOMPARE(lastRequest().item(QStringLiteral("filter_user")), QString::number(ownUserId));
+        QTRY_VERIFY(ticketRows(table(view)->model()) > 0);
+        QTRY_COMPARE(activeTicketId(view), 4);
+        QVERIFY(table(view)->selectionModel()->selectedRows().isEmpty());
+
+        // A row the user picks replaces the handed-over ticket, which the view dropped for good.
+        table(view)->selectRow(0);
+        const int picked = table(view)->model()->index(0, 0).data(ObjectRoles::ObjIdRole).toInt();
+        QCOMPARE(activeTicketId(view), picked);
+        // Another search result for the view that is shown: shown at once, nothing asked.
+        const qsizetype requests = m_server->requests(tablePath).size();
+        Ticket other(QJsonObject { { "parentid_raw", 5 }, { "status_raw", 1 } });
+        NavigationParametersPointer again(TicketNavigationParameters::create()->setTicket(5, other));
+        view.navigate(again.data());
+        QCOMPARE(activeTicketId(view), 5);
+        QVERIFY(table(view)->selectionModel()->selectedRows().isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        // Back to the rows: the ticket of the parameters is let go without harm.
+        NavigationParametersPointer rows(TicketNavigationParameters::create()->setTicketId(-1));
+        view.navigate(rows.data());
+        QCOMPARE(activeTicketId(view), -1);
+    }
+
+    void failedUserListStillOffersTheOwnEntries()
+    {
+        m_server->setFault(usersPath, VraxSim::Fault::httpStatus(500));
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QCOMPARE(lastRequest().item(QStringLiteral("filter_user")), QString::number(ownUserId));
+        QComboBox *users = combo(view, QStringLiteral("userComboBox"));
+        QCOMPARE(users->currentText(), QStringLiteral("Me    "));
+        QVERIFY(users->findText(QStringLiteral("Anyone    ")) >= 0);
+    }
+
+    void settingsComeBackWithoutAsking()
+    {
+        {
+            TicketsView view(m_account, EventBus::instance(), nullptr);
+            view.show();
+            QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+            choose(combo(view, QStringLiteral("typeComboBox")), QStringLiteral("Notification Tickets"));
+            choose(combo(view, QStringLiteral("userComboBox")), QStringLiteral("Administrators"));
+            view.saveSettings();
+        }
+        AppSettings settings;
+        settings.beginGroup(QStringLiteral("tickets"));
+        for (const char *key : { "splitter", "filterUserid", "filterIsGroup", "filterStatus", "filterType",
+                 "filterUsername", "sortColumn", "sortOrder", "tableHeaderState" })
+            QVERIFY2(settings.contains(QLatin1String(key)), key);
+        QCOMPARE(settings.value(QStringLiteral("filterType")).toInt(), 2);
+        QCOMPARE(settings.value(QStringLiteral("filterIsGroup")).toBool(), true);
+        settings.endGroup();
+
+        m_server->clearRequests();
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        QSignalSpy recorded(&view, &NavigatableWidget::internalNavigation);
+        QCOMPARE(combo(view, QStringLiteral("typeComboBox"))->currentText(), QStringLiteral("Notification Tickets"));
+        view.show();
+        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        RequestFixture::compareItems(lastRequest(), { { "filter_type", "2" }, { "filter_group", "200" } });
+        QCOMPARE(combo(view, QStringLiteral("userComboBox"))->currentText(), QStringLiteral("Administrators    "));
+        QCOMPARE(recorded.size(), 0);
+    }
+
+    void paneOpensTheTicketsAndCountsThem()
+    {
+        registerMainViews();
+        SingleServerWindow window(accountId, Navigator::None, nullptr);
+        window.show();
+        NavigationWidget *pane = window.navigationWidget();
+        for (auto destination : { Navigator::Sensors, Navigator::Tickets })
+            QVERIFY(pane->button(destination)->isEnabled());
+        pane->button(Navigator::Tickets)->click();
+        auto *view = qobject_cast<TicketsView *>(window.navigator()->currentView());
+        QVERIFY(view);
+        QVERIFY(pane->button(Navigator::Tickets)->isChecked());
+        QTRY_VERIFY(ticketRows(table(*view)->model()) > 0);
+        m_account->setTicketCount(150);
+        auto *badge = dynamic_cast<BadgedToolButton *>(pane->button(Navigator::Tickets));
+        QCOMPARE(badge->badgeText(), QStringLiteral(">99"));
+        // Back to the sensors and back again: the tickets view comes back with its filter.
+        choose(combo(*view, QStringLiteral("statusComboBox")), QStringLiteral("Resolved"));
+        pane->button(Navigator::Sensors)->click();
+        QVERIFY(qobject_cast<SensorsView *>(window.navigator()->currentView()));
+        window.navigator()->goBack();
+        view = qobject_cast<TicketsView *>(window.navigator()->currentView());
+        QVERIFY(view);
+        QCOMPARE(combo(*view, QStringLiteral("statusComboBox"))->currentText(), QStringLiteral("Resolved"));
+        QVERIFY(pane->button(Navigator::Tickets)->isChecked());
+    }
+
+    void cleanupTestCase() { m_server.reset(); }
+
+private:
+    VraxSim::HttpRequest lastRequest() const
+    {
+        const QList<VraxSim::HttpRequest> requests = m_server->requests(tablePath);
+        return requests.isEmpty() ? VraxSim::HttpRequest() : requests.constLast();
+    }
+
+    std::unique_ptr<SimulatedServer> m_server;
+    Account *m_account = nullptr;
+};
+
+VRAX_APPLICATION_TEST_MAIN(TestTicketsView)
+#include "tst_ticketsview.moc"
