@@ -3,6 +3,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/AlarmNavigationParameters.h"
@@ -651,8 +652,20 @@ bool WindowManager::isServerWindowActive(int sqlId) const
 
 void WindowManager::openSettingsDialog(int page)
 {
-    // The settings dialog is not part of this build.
-    Q_UNUSED(page)
+    if (!checkSsoAccess() || m_settingsDialog)
+        return;
+    showWindows();
+    auto *dialog = new SettingsDialog;
+    m_settingsDialog = dialog;
+    connect(dialog, &QDialog::finished, this, &BaseWindowManager::settingsDialogClosed);
+    dialog->selectPage(page);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->show();
+}
+
+QWidget *WindowManager::settingsDialog() const
+{
+    return m_settingsDialog;
 }
 
 bool WindowManager::hasServerWindow(int sqlId)
