@@ -3,6 +3,7 @@
 #include "desktop/api/SettingsSsoWidget.h"
 #include "desktop/dialogs/SettingsAccountWidget.h"
 #include "desktop/dialogs/SettingsCertificateWidget.h"
+#include "desktop/dialogs/SettingsTrayWidget.h"
 #include "desktop/dialogs/SettingsUpdatesWidget.h"
 #include "desktop/widgets/controls/StandardMultiShadowEffect.h"
 
@@ -44,6 +45,8 @@ QWidget *createPage(int index)
         return new SettingsCertificateWidget;
     case SettingsDialog::UserInterface:
         return new SettingsUpdatesWidget;
+    case SettingsDialog::Notifications:
+        return new SettingsTrayWidget;
     case SettingsDialog::Sso:
         return new SettingsSsoWidget;
     default:
