@@ -41,6 +41,8 @@ function(vrax_add_test)
     # QtTest writes the build folder into every test's main (for QFINDTESTDATA, which no test uses): a fixed value
     # keeps the folder's path out of the object, so the compiler cache serves it from any folder.
     set_target_properties(${T_NAME} PROPERTIES QT_TESTCASE_BUILDDIR ".")
+    # One moc job: a test has a source or two to moc, and the build already runs as many steps as there are cores.
+    set_target_properties(${T_NAME} PROPERTIES AUTOGEN_PARALLEL 1)
     # A test's moc output is included by its own source, which leaves automoc's collective file empty: compiling it
     # without the precompiled header saves loading that header once per test.
     set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
