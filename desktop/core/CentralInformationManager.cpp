@@ -163,6 +163,7 @@ Account *CentralInformationManager::findAccount(const AccountKey &key) const
 
 int CentralInformationManager::accountCountForHost(const QString &host) const
 {
+    QMutexLocker locker(&m_mutex);
     int count = 0;
     for (const QSharedPointer<Account> &account : m_accounts) {
         if (QUrl(account->server(), QUrl::TolerantMode).host(QUrl::FullyDecoded) == host)

@@ -50,7 +50,6 @@ public:
     int sqlIdForServerGuid(const QString &guid) const;
     Account *findAccount(const AccountKey &key) const;
 
-    // GUI thread only, where every change is made.
     int accountCountForHost(const QString &host) const;
     bool userIsAllowedSupportRequests() const;
 

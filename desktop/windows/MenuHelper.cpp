@@ -8,6 +8,7 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
+#include "shared/BaseWindowManager.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_menuBar->setNativeMenuBar(true);
 
     m_fileMenu = addMenu(tr("File"));
-    addUnavailable(m_fileMenu, tr("Settings"))->setMenuRole(QAction::PreferencesRole);
+    m_fileMenu->addAction(tr("Settings"), this, &MenuHelper::settingsTriggered)->setMenuRole(QAction::PreferencesRole);
     addUnavailable(m_fileMenu, tr("Configuration Import && Export"))->setMenuRole(QAction::ApplicationSpecificRole);
     if (m_accountId >= 0)
         m_fileMenu->addAction(tr("Open Vrax Setup"), this, &MenuHelper::coreSetupTriggered);
@@ -270,6 +271,12 @@ void MenuHelper::manualSearchTriggered()
 void MenuHelper::documentationTriggered()
 {
     QDesktopServices::openUrl(QUrl(ProductLinks::desktopManual()));
+}
+
+void MenuHelper::settingsTriggered()
+{
+    if (BaseWindowManager *windowManager = VraxDesktopApplication::instance()->windowManager())
+        windowManager->openSettingsDialog(0);
 }
 
 void MenuHelper::quitTriggered()

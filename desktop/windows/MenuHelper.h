@@ -20,6 +20,7 @@ public:
     static constexpr int polyvaneEntry = -2;
 
 public slots:
+    void settingsTriggered();
     void coreSetupTriggered();
     void quitTriggered();
     void accountMenuItemTriggered();

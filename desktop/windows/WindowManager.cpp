@@ -5,6 +5,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/GlobalConstants.h"
 #include "desktop/core/VraxDesktopRunner.h"
+#include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/dialogs/TrayManager.h"
 #include "desktop/lifecycle/FirstRunWindow.h"
 #include "desktop/storage/Account.h"
@@ -699,8 +700,20 @@ bool WindowManager::isServerWindowActive(int sqlId) const
 
 void WindowManager::openSettingsDialog(int page)
 {
-    // The settings dialog is not part of this build.
-    Q_UNUSED(page)
+    if (!checkSsoAccess() || m_settingsDialog)
+        return;
+    showWindows();
+    auto *dialog = new SettingsDialog;
+    m_settingsDialog = dialog;
+    connect(dialog, &QDialog::finished, this, &BaseWindowManager::settingsDialogClosed);
+    dialog->selectPage(page);
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog->show();
+}
+
+QWidget *WindowManager::settingsDialog() const
+{
+    return m_settingsDialog;
 }
 
 bool WindowManager::hasServerWindow(int sqlId)

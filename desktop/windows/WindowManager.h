@@ -52,6 +52,8 @@ public:
         const QString &serverGuid, int destination, BaseNavigationParameters *parameters) override;
     void openSensorsOfType(const QString &serverGuid, int type) override;
 
+    // The open settings dialog, or null.
+    QWidget *settingsDialog() const;
     void activateObjectWindow(const QString &key);
     void closeAllObjectWindows();
     QMap<QString, QWidget *> objectWindows() const;
@@ -141,6 +143,8 @@ private:
     bool m_quitting = false;
     QMap<QString, QPointer<QWidget>> m_objectWindows;
     bool m_polyvaneWindowOpen = false;
+    // Forgotten when the dialog is destroyed.
+    QPointer<QWidget> m_settingsDialog;
     QPointer<QQuickView> m_exampleWizardView;
     QPointer<QQuickView> m_testQmlComponentsView;
     QPointer<QQuickView> m_ssoStatusView;

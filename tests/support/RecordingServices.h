@@ -47,7 +47,7 @@ public:
     void saveOpenWindows() override { calls << QStringLiteral("saveOpenWindows"); }
     void quitAll(int code) override { calls << QStringLiteral("quitAll %1").arg(code); }
     void openObjectWindow(int, int, const QVariantMap &) override { }
-    void openSettingsDialog(int) override { }
+    void openSettingsDialog(int page) override { calls << QStringLiteral("openSettingsDialog %1").arg(page); }
     bool hasServerWindow(int sqlId) override { return openWindows.contains(sqlId); }
     QList<QWidget *> serverWindows() override { return {}; }
     QWidget *polyvaneWindow() override { return nullptr; }

@@ -660,6 +660,20 @@ bool DataSet::toggleFavorite(int id)
     return true;
 }
 
+bool DataSet::setSensorStatus(int id, int status, const QString &message, int downSinceSeconds)
+{
+    Node *n = node(id);
+    if (!n || n->kind != NodeKind::Sensor)
+        return false;
+    n->baseStatus = status;
+    n->message = message;
+    n->downSinceSeconds = downSinceSeconds;
+    if (status == Status::Down || status == Status::DownPartial)
+        n->lastDown = m_now;
+    changed();
+    return true;
+}
+
 bool DataSet::setPriority(int id, int priority)
 {
     Node *n = node(id);

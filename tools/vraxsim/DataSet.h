@@ -228,6 +228,8 @@ public:
     bool scanNow(int id);
     bool toggleFavorite(int id);
     bool setPriority(int id, int priority);
+    // Puts a sensor into a state with its message, as a monitoring result would; false for anything but a sensor.
+    bool setSensorStatus(int id, int status, const QString &message, int downSinceSeconds = 0);
     bool rename(int id, const QString &name, const QString &user);
     bool setComments(int id, const QString &comments, const QString &user);
     bool setPrimaryChannel(int id, int channel);

@@ -102,7 +102,7 @@ private slots:
         auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
         const QStringList expected {
             "File",
-            "  Settings [disabled]",
+            "  Settings",
             "  Configuration Import && Export [disabled]",
             "  Open Vrax Setup",
             "  ---",

@@ -1,0 +1,3 @@
+#include "TrayIconManagerBase.h"
+
+#include "moc_TrayIconManagerBase.cpp"
