@@ -248,13 +248,16 @@ void TestPolyvaneSetSync::invalidAccountIgnoresRefreshesUntilValid()
     QTest::qWait(200);
     QVERIFY(requested().isEmpty());
 
-    // A new set is fetched all the same. Its reply shows the server reachable, which makes the account valid
-    // again: that change fetches every set once.
+    // A new set is fetched all the same. Its reply leaves the account as it is: only the status poll says whether
+    // the server is reachable. Once the poll makes the account valid again, every set is fetched once.
     saveSet({ s2 });
+    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 1, 5000);
+    waitForFinished();
+    QVERIFY(!m_account->isValid());
+    m_account->setValidity(true, VraxError::None);
     QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 2, 5000);
     waitForFinished();
     QTest::qWait(200);
-    QVERIFY(m_account->isValid());
     QCOMPARE(requested(), QList<QList<int>>({ { s2 }, { qMin(s1, s2), qMax(s1, s2) } }));
 }
 
