@@ -233,11 +233,11 @@ private slots:
         overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
         overview.setLibraryNode(libraryNode(coreLibrary, QStringLiteral("Core Network")));
         QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
-        QTest::qWait(1200);
+        // Both replies are in, and their requests freed, once no request is left.
+        QTRY_VERIFY_WITH_TIMEOUT(overview.findChildren<GetLibraryRequest *>().isEmpty(), 10000);
         QVERIFY(!sections(overview).isEmpty());
         for (LibraryTableSectionWidget *section : sections(overview))
             QCOMPARE(section->libraryNode().pgdArray().value(1), coreLibrary);
-        QVERIFY(overview.findChildren<GetLibraryRequest *>().isEmpty());
     }
 
     void aFailedLibraryIsFreedAndSaysSo()
