@@ -45,7 +45,8 @@ awk -v rev="$(git rev-parse --short "$rev")" -v cores="$cores" -v wall="$wall" -
     'BEGIN { printf "buildtime: %s on %d cores: wall %.0f s, CPU %.0f s (user %.0f, system %.0f)\n",
              rev, cores, wall, user + sys, user, sys }'
 # Step durations from ninja's log: wall-clock per step, so only their shares are meaningful under parallel load.
-awk -F'\t' '!/^#/ {
+# A step with several outputs has one line per output, all with the step's command hash: it counts once.
+awk -F'\t' '!/^#/ && !seen[$5]++ {
         d = ($2 - $1) / 1000; k = "other"
         if ($4 ~ /_autogen\/(timestamp|mocs_compilation\.cpp)$/) k = "automoc"
         else if ($4 ~ /\.gch$/) k = "precompiled headers"
