@@ -8,6 +8,7 @@
 
 class Account;
 class AccountKey;
+class DeviceToolModel;
 
 // The process-wide registry of the server accounts, keyed by their database id. Components keep only the id and
 // ask the registry when they need the account.
@@ -50,6 +51,11 @@ public:
     int sqlIdForServerGuid(const QString &guid) const;
     Account *findAccount(const AccountKey &key) const;
 
+    // Creates the device tool model over the local database; the start-up calls it once after loadAccounts.
+    void initDeviceTools();
+    // Null until initDeviceTools ran.
+    DeviceToolModel *deviceToolModel() const { return m_deviceToolModel; }
+
     int accountCountForHost(const QString &host) const;
     bool userIsAllowedSupportRequests() const;
 
@@ -66,4 +72,5 @@ private:
 
     mutable QMutex m_mutex;
     QMap<int, QSharedPointer<Account>> m_accounts;
+    DeviceToolModel *m_deviceToolModel = nullptr;
 };

@@ -188,6 +188,7 @@ bool VraxDesktopRunner::initDb()
     }
     qDebug() << "VraxDesktopRunner::initDb found" << database.accountCount() << "accounts";
     CentralInformationManager::instance()->loadAccounts();
+    CentralInformationManager::instance()->initDeviceTools();
     createTrayManager();
     return true;
 }

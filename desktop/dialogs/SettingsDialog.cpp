@@ -5,6 +5,7 @@
 #include "desktop/dialogs/SettingsCertificateWidget.h"
 #include "desktop/dialogs/SettingsTrayWidget.h"
 #include "desktop/dialogs/SettingsUpdatesWidget.h"
+#include "desktop/tools/SettingsDeviceToolsWidget.h"
 #include "desktop/widgets/controls/StandardMultiShadowEffect.h"
 
 #include <QButtonGroup>
@@ -49,6 +50,8 @@ QWidget *createPage(int index)
         return new SettingsTrayWidget;
     case SettingsDialog::Sso:
         return new SettingsSsoWidget;
+    case SettingsDialog::DeviceTools:
+        return new SettingsDeviceToolsWidget;
     default:
         return nullptr;
     }

@@ -32,7 +32,7 @@ public:
 
     ~AbstractSensorView() override;
 
-    QItemSelectionModel *selectionModel() const { return m_currentSelectionModel; }
+    QItemSelectionModel *selectionModel() const override { return m_currentSelectionModel; }
 
 protected:
     AbstractSensorView(Account *account, EventBus *eventBus, QWidget *parent);

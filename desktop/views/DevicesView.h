@@ -53,7 +53,7 @@ public:
     QString title(bool translated) const override;
     void refresh(bool automatic) override;
 
-    QItemSelectionModel *selectionModel() const;
+    QItemSelectionModel *selectionModel() const override;
     // The object ids whose rows were expanded when this server's tree was last saved, with the root group and the
     // first probe always among them.
     QStringList storedOpenedNodes() const;

@@ -29,7 +29,7 @@ public:
     QString title(bool translated) const override;
     void refresh(bool automatic) override;
 
-    QItemSelectionModel *selectionModel() const;
+    QItemSelectionModel *selectionModel() const override;
 
 public slots:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);

@@ -1,5 +1,6 @@
 #include "MainViews.h"
 
+#include "desktop/storage/Account.h"
 #include "desktop/views/AlarmsView.h"
 #include "desktop/views/DevicesView.h"
 #include "desktop/views/FavDevicesView.h"
@@ -8,6 +9,7 @@
 #include "desktop/views/MapsView.h"
 #include "desktop/views/SensorsView.h"
 #include "desktop/views/TicketsView.h"
+#include "desktop/views/ToolsView.h"
 #include "desktop/windows/Navigator.h"
 
 namespace {
@@ -32,4 +34,9 @@ void registerMainViews()
     registerView<AlarmsView>(Navigator::Alarms);
     registerView<SensorsView>(Navigator::Sensors);
     registerView<TicketsView>(Navigator::Tickets);
+    // The tools view talks to no server: it needs only the account's id.
+    Navigator::registerViewFactory(
+        Navigator::Tools, [](Account *account, EventBus *, BaseNavigationParameters *parameters, QWidget *parent) {
+            return new ToolsView(parameters, account ? account->sqlId() : -1, parent);
+        });
 }

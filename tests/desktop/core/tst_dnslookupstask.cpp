@@ -1,11 +1,11 @@
 #include "desktop/core/DnsLookupsTask.h"
+#include "support/PrivateNetwork.h"
 #include "support/TestEnvironment.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
-#include <unistd.h>
 
 // The lookups go to the system resolver. The test therefore runs itself in a private user, network and mount
 // namespace, where a dnsmasq on the loopback port 53 answers and a private resolv.conf names it; no query leaves
@@ -14,7 +14,7 @@ class TestDnsLookupsTask : public QObject
 {
     Q_OBJECT
 
-    QProcess m_dnsmasq;
+    LoopbackDns m_dns;
 
     // Runs one task the way the DNS tool does: on its own thread, deleted when finished.
     static QSignalSpy *runTask(const QString &host, QSignalSpy **failedSpy = nullptr)
@@ -58,23 +58,12 @@ class TestDnsLookupsTask : public QObject
 private slots:
     void initTestCase()
     {
-        m_dnsmasq.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_dnsmasq.start(QStringLiteral("/usr/sbin/dnsmasq"),
-            { "--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts",
-                "--pid-file=", "--listen-address=127.0.0.1", "--bind-interfaces", "--port=53", "--local=/test/",
-                "--host-record=only-a.test,192.0.2.10", "--host-record=six.test,2001:db8::10",
-                "--txt-record=txt.test,one two three four", "--txt-record=parts.test,ab,cd",
-                "--srv-host=_svc._tcp.srv.test,target.test,443,10,5", "--mx-host=mail.test,mx.test,10" });
-        QVERIFY(m_dnsmasq.waitForStarted());
-        QTest::qWait(300);
-        QCOMPARE(m_dnsmasq.state(), QProcess::Running);
+        QVERIFY(m_dns.start({ "--host-record=only-a.test,192.0.2.10", "--host-record=six.test,2001:db8::10",
+            "--txt-record=txt.test,one two three four", "--txt-record=parts.test,ab,cd",
+            "--srv-host=_svc._tcp.srv.test,target.test,443,10,5", "--mx-host=mail.test,mx.test,10" }));
     }
 
-    void cleanupTestCase()
-    {
-        m_dnsmasq.terminate();
-        m_dnsmasq.waitForFinished();
-    }
+    void cleanupTestCase() { m_dns.stop(); }
 
     void emptyHostIsReportedAndFinishes()
     {
@@ -155,22 +144,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("VRAX_DNS_NAMESPACE")) {
-        // Re-run inside the private namespaces; the resolv.conf lives in a folder that exists only in this run.
-        const QString script = QStringLiteral(
-            "ip link set lo up && dir=$(mktemp -d) && echo 'nameserver 127.0.0.1' > \"$dir/resolv.conf\" && "
-            "mount --bind \"$dir/resolv.conf\" /etc/resolv.conf && VRAX_DNS_NAMESPACE=1 exec \"$@\"");
-        QList<QByteArray> args = { "unshare", "-rnm", "sh", "-c", script.toUtf8(), "sh" };
-        for (int i = 0; i < argc; ++i)
-            args.append(argv[i]);
-        QList<char *> raw;
-        for (QByteArray &arg : args)
-            raw.append(arg.data());
-        raw.append(nullptr);
-        execvp("unshare", raw.data());
-        perror("unshare");
-        return 1;
-    }
+    if (!PrivateNetwork::inside())
+        return PrivateNetwork::reenter(argc, argv);
     TestEnvironment &environment = testEnvironment();
     Q_UNUSED(environment)
     QCoreApplication app(argc, argv);

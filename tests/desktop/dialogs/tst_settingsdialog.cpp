@@ -90,9 +90,8 @@ void TestSettingsDialog::selectPage_data()
                                     << "uiButton";
     QTest::newRow("sso") << 4 << "ssoPage"
                          << "ssoButton";
-    // The device tools page is not part of this build: its button is hidden and asking for it changes nothing.
-    QTest::newRow("device tools") << 5 << "accountSettingsPage"
-                                  << "accountsButton";
+    QTest::newRow("device tools") << 5 << "devicetoolsPage"
+                                  << "deviceToolsButton";
     QTest::newRow("past the end") << 6 << "accountSettingsPage"
                                   << "accountsButton";
     QTest::newRow("negative") << -1 << "accountSettingsPage"

@@ -1,8 +1,16 @@
 #include "desktop/core/EventBus.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/tools/DeviceTool.h"
 #include "desktop/views/BaseView.h"
+#include "support/RecordingProgram.h"
 #include "support/TestEnvironment.h"
 
+#include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -21,6 +29,45 @@ public:
     void refresh(bool automatic) override { refreshes.append(automatic); }
 
     QList<bool> refreshes;
+};
+
+// A view whose device tools act on the rows of a small model: a probe, a device and a group.
+class SelectingView : public RefreshRecordingView
+{
+    Q_OBJECT
+public:
+    explicit SelectingView(EventBus *bus)
+        : RefreshRecordingView(bus)
+        , selection(&model)
+    {
+        addRow(Vrax::ProbeType, QStringLiteral("probe"), QString());
+        addRow(Vrax::DeviceType, QStringLiteral("router; $(id)"), QStringLiteral("10.0.0.1"));
+        addRow(Vrax::GroupType, QStringLiteral("group"), QString());
+    }
+    QItemSelectionModel *selectionModel() const override { return withSelection ? &selection : nullptr; }
+    void select(const QList<int> &rows)
+    {
+        selection.clear();
+        for (int row : rows)
+            selection.select(model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    QStandardItemModel model;
+    mutable QItemSelectionModel selection;
+    bool withSelection = true;
+
+private:
+    void addRow(int type, const QString &name, const QString &host)
+    {
+        PGDObject object;
+        object.setObjId(model.rowCount() + 100);
+        object.setName(name);
+        object.setHost(host);
+        auto *item = new QStandardItem(name);
+        item->setData(type, ObjectRoles::ObjectTypeRole);
+        item->setData(QVariant::fromValue(object), ObjectRoles::ObjectRole);
+        model.appendRow(item);
+    }
 };
 
 } // namespace
@@ -57,6 +104,51 @@ private slots:
         QVERIFY(toast.at(4).toString().isEmpty());
         QCOMPARE(toast.at(5).toInt(), -1);
         QCOMPARE(toast.at(6).value<Vrax::AppMessageType>(), Vrax::Information);
+    }
+
+    void deviceToolsActOnOneGroupOrDevice_data()
+    {
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<bool>("toast");
+        QTest::newRow("probe") << QList<int> { 0 } << true;
+        QTest::newRow("two rows") << QList<int> { 1, 2 } << true;
+        QTest::newRow("nothing") << QList<int> {} << true;
+        QTest::newRow("device") << QList<int> { 1 } << false;
+    }
+
+    void deviceToolsActOnOneGroupOrDevice()
+    {
+        QFETCH(QList<int>, rows);
+        QFETCH(bool, toast);
+        QTemporaryDir dir;
+        const RecordingProgram program(dir.filePath(QStringLiteral("tool")));
+        const DeviceTool tool(QStringLiteral("ssh"), program.path(), QStringLiteral("%name %host"),
+            QStringLiteral("None"), QString(), false, 3);
+        EventBus *bus = EventBus::instance();
+        SelectingView view(bus);
+        view.select(rows);
+        QSignalSpy toasts(bus, &EventBus::showToast);
+        view.deviceToolTriggered(&tool);
+        QCOMPARE(toasts.size(), toast ? 1 : 0);
+        if (toast) {
+            QCOMPARE(toasts.first().at(0).toString(), QStringLiteral("Invalid Operation"));
+            QCOMPARE(toasts.first().at(1).toString(), QStringLiteral("You cannot perform this shortcut operation."));
+            return;
+        }
+        QCOMPARE(program.waitForArguments(), QStringList({ "router; $(id)", "10.0.0.1" }));
+    }
+
+    void viewsWithoutSelectionOnlyLog()
+    {
+        const DeviceTool tool;
+        EventBus *bus = EventBus::instance();
+        SelectingView view(bus);
+        view.withSelection = false;
+        view.select({ 1 });
+        QSignalSpy toasts(bus, &EventBus::showToast);
+        QTest::ignoreMessage(QtDebugMsg, "Invalid device tool triggered in BaseView!");
+        view.deviceToolTriggered(&tool);
+        QVERIFY(toasts.isEmpty());
     }
 };
 

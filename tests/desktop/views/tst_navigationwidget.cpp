@@ -12,7 +12,7 @@ Q_DECLARE_METATYPE(Navigator::Destination)
 namespace {
 
 const QList<Navigator::Destination> builtDestinations = { Navigator::Devices, Navigator::FavoriteDevices,
-    Navigator::Libraries, Navigator::Alarms, Navigator::Maps, Navigator::Logs, Navigator::Tickets };
+    Navigator::Libraries, Navigator::Alarms, Navigator::Maps, Navigator::Logs, Navigator::Tickets, Navigator::Tools };
 
 QToolButton *child(const NavigationWidget &pane, const char *name)
 {
@@ -38,7 +38,7 @@ class tst_NavigationWidget : public QObject
 private slots:
     void init()
     {
-        // Sensors, reports and tools stand for views that are not built: the pane must not offer them. The pane
+        // Sensors and reports stand for views that are not built: the pane must not offer them. The pane
         // only asks whether a view exists; it never builds one.
         for (Navigator::Destination destination : builtDestinations)
             Navigator::registerViewFactory(
@@ -61,9 +61,9 @@ private slots:
         QCOMPARE(pane.width(), 100);
         QCOMPARE(pane.findChildren<QToolButton *>().size(), 11);
         for (const char *name : { "devicesButton", "allDevicesButton", "favDevicesButton", "librariesButton",
-                 "alarmsButton", "mapsButton", "logsButton", "ticketsButton" })
+                 "alarmsButton", "mapsButton", "logsButton", "ticketsButton", "toolsButton" })
             QVERIFY2(child(pane, name)->isEnabled(), name);
-        for (const char *name : { "sensorsButton", "reportsButton", "toolsButton" })
+        for (const char *name : { "sensorsButton", "reportsButton" })
             QVERIFY2(!child(pane, name)->isEnabled(), name);
         for (const char *name : { "devicesButton", "librariesButton", "sensorsButton", "alarmsButton", "mapsButton",
                  "reportsButton", "logsButton", "ticketsButton", "toolsButton" })
@@ -83,6 +83,7 @@ private slots:
         QTest::newRow("maps") << "mapsButton" << Navigator::Maps << false;
         QTest::newRow("logs") << "logsButton" << Navigator::Logs << false;
         QTest::newRow("tickets") << "ticketsButton" << Navigator::Tickets << false;
+        QTest::newRow("tools") << "toolsButton" << Navigator::Tools << false;
     }
 
     void clicksAnnounceTheirDestination()

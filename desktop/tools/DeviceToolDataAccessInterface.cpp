@@ -1,0 +1,3 @@
+#include "DeviceToolDataAccessInterface.h"
+
+#include "moc_DeviceToolDataAccessInterface.cpp"

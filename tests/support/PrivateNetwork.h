@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <cstdio>
+#include <unistd.h>
+
+// Tests whose traffic must stay on this machine run themselves again inside a private user, network and mount
+// namespace: only a loopback device exists there, the test is root of it (so it may open raw ICMP sockets and
+// change the namespace's network settings), and the system resolver asks a dnsmasq on 127.0.0.1 (LoopbackDns).
+namespace PrivateNetwork {
+
+constexpr const char *marker = "VRAX_PRIVATE_NETWORK";
+
+inline bool inside()
+{
+    return !qEnvironmentVariableIsEmpty(marker);
+}
+
+// Replaces the process with the same test inside the namespaces; returns only when that failed.
+inline int reenter(int argc, char *argv[])
+{
+    const QString script = QStringLiteral("ip link set lo up && dir=$(mktemp -d) && printf 'nameserver "
+                                          "127.0.0.1\noptions timeout:1 attempts:1\n' > \"$dir/resolv.conf\" && "
+                                          "mount --bind \"$dir/resolv.conf\" /etc/resolv.conf && %1=1 exec \"$@\"")
+                               .arg(QLatin1String(marker));
+    QList<QByteArray> args = { "unshare", "-rnm", "sh", "-c", script.toUtf8(), "sh" };
+    for (int i = 0; i < argc; ++i)
+        args.append(argv[i]);
+    QList<char *> raw;
+    for (QByteArray &arg : args)
+        raw.append(arg.data());
+    raw.append(nullptr);
+    execvp("unshare", raw.data());
+    perror("unshare");
+    return 1;
+}
+
+// Writes a network setting of the private namespace, such as "net/ipv4/icmp_echo_ignore_all".
+inline bool setSysctl(const QString &key, const QByteArray &value)
+{
+    QFile file(QStringLiteral("/proc/sys/") + key);
+    return file.open(QIODevice::WriteOnly) && file.write(value) == value.size();
+}
+
+} // namespace PrivateNetwork
+
+// A dnsmasq answering on 127.0.0.1:53 of the private namespace with the given records.
+class LoopbackDns
+{
+public:
+    bool start(const QStringList &records)
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(QStringLiteral("/usr/sbin/dnsmasq"),
+            QStringList { "--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts",
+                "--pid-file=", "--listen-address=127.0.0.1", "--bind-interfaces", "--port=53", "--local=/test/" }
+                + records);
+        if (!m_process.waitForStarted())
+            return false;
+        QTest::qWait(300);
+        return m_process.state() == QProcess::Running;
+    }
+
+    void stop()
+    {
+        m_process.terminate();
+        m_process.waitForFinished();
+    }
+
+    ~LoopbackDns() { stop(); }
+
+private:
+    QProcess m_process;
+};
