@@ -22,10 +22,8 @@ void SettingsDeviceToolsWidgetDelegate::paint(
     if (!tool)
         return;
     painter->save();
-    if (option.state & QStyle::State_Selected) {
-        painter->setPen(Qt::NoPen);
+    if (option.state & QStyle::State_Selected)
         painter->fillRect(option.rect, option.palette.highlight());
-    }
     const QRect content = option.rect.adjusted(margin, margin, -margin, -margin);
     painter->setFont(labelFont);
     const QRect nameRect

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 ToolsView::ToolsView(BaseNavigationParameters *parameters, int sqlId, QWidget *parent)
@@ -181,11 +182,11 @@ QString ToolsView::hostToResolve() const
 {
     QString host = m_hostOrIPEdit->text().trimmed();
     for (const QString &scheme : { QStringLiteral("http://"), QStringLiteral("https://") }) {
-        if (host.startsWith(scheme, Qt::CaseInsensitive)) {
-            host = host.mid(scheme.size());
-            host = host.left(host.indexOf(QLatin1Char('/')));
-            break;
-        }
+        if (!host.startsWith(scheme, Qt::CaseInsensitive))
+            continue;
+        // The resolver takes the host alone: no scheme, port or path.
+        const QUrl url(host, QUrl::StrictMode);
+        return url.host().isEmpty() ? host.mid(scheme.size()) : url.host();
     }
     return host;
 }
