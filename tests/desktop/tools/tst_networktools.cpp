@@ -4,6 +4,7 @@
 #include "desktop/tools/TracerouteWidget.h"
 #include "desktop/views/ToolNavigationParameters.h"
 #include "desktop/views/ToolsView.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/PrivateNetwork.h"
 #include "support/TestEnvironment.h"
 
@@ -16,6 +17,8 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QtTest>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 
 // The tools send ICMP echoes and DNS queries; the test runs in a private network namespace where only loopback
 // exists, so nothing leaves the machine. Silent destinations are made by letting the namespace ignore echoes.
@@ -265,6 +268,37 @@ private slots:
         QCOMPARE(dns->model()->index(0, 0).data(DnsWidget::RecordTypeRole).toString(), QStringLiteral("A"));
         QVERIFY(!dns->model()->index(0, 0).data(DnsWidget::NoRecordsRole).toBool());
         QCOMPARE(button(view)->text(), QStringLiteral("Lookup"));
+    }
+
+    // Last, as it takes the right to raw sockets from the whole test process; the namespace allows no datagram
+    // ICMP sockets either, so no echo can be sent at all.
+    void withoutAnIcmpSocketTheRunEndsWithOneMessage()
+    {
+        __user_cap_header_struct header { _LINUX_CAPABILITY_VERSION_3, 0 };
+        __user_cap_data_struct data[2] {};
+        QCOMPARE(syscall(SYS_capget, &header, data), 0L);
+        data[0].effective &= ~(1u << CAP_NET_RAW);
+        data[0].permitted &= ~(1u << CAP_NET_RAW);
+        QCOMPARE(syscall(SYS_capset, &header, data), 0L);
+
+        MessageBoxAnswerer answerer;
+        PingWidget ping;
+        QSignalSpy stopped(&ping, &PingWidget::emitStopped);
+        ping.pingCommand(QStringLiteral("127.0.0.1"));
+        QCOMPARE(stopped.size(), 1);
+        QVERIFY(!ping.isRunning());
+        QCOMPARE(answerer.shown().size(), 1);
+        QCOMPARE(answerer.shown().first().title, QStringLiteral("Error"));
+        QCOMPARE(text(ping, "sentNumberLabel"), QStringLiteral("1"));
+        QCOMPARE(text(ping, "lostNumberLabel"), QStringLiteral("1"));
+
+        TracerouteWidget trace;
+        QSignalSpy traceStopped(&trace, &TracerouteWidget::emitStopped);
+        trace.tracerouteCommand(QStringLiteral("127.0.0.1"));
+        QCOMPARE(traceStopped.size(), 1);
+        QVERIFY(!trace.isRunning());
+        QCOMPARE(trace.model()->rowCount(), 1);
+        QCOMPARE(answerer.shown().size(), 2);
     }
 };
 
