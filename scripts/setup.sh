@@ -14,7 +14,7 @@ packages=(
     fonts-roboto fonts-dejavu-core
     dbus dbus-x11 gnome-keyring libsecret-tools
     xvfb x11-utils xdotool xclip imagemagick trayer sox pulseaudio pulseaudio-utils
-    sqlite3 openssl curl jq libxml2-utils xmlstarlet dnsmasq-base iproute2
+    sqlite3 openssl curl jq libxml2-utils xmlstarlet dnsmasq-base iproute2 nftables traceroute
     clang libclang-rt-14-dev
 )
 # Node.js may come from another repository already; Debian's nodejs conflicts with it.

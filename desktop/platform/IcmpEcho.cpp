@@ -61,6 +61,8 @@ IcmpEcho::IcmpEcho(QObject *parent)
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(TimeoutMs);
+    // A coarse timer may fire up to 5% early; the time-out is part of the answer.
+    m_timeout.setTimerType(Qt::PreciseTimer);
     connect(&m_timeout, &QTimer::timeout, this, [this] { finish(TimedOut, QString()); });
 }
 

@@ -87,8 +87,17 @@ void DnsWidget::dnsCommand(const QString &host)
     auto *thread = new QThread;
     m_task = task;
     m_thread = thread;
-    connect(task, &DnsLookupsTask::dnsLookupResultList, this, &DnsWidget::processDnsEntries);
-    connect(task, &DnsLookupsTask::lookupFailed, this, &DnsWidget::lookupFailed);
+    // What a lookup delivers counts only while it is the widget's current one; a stopped lookup's late results
+    // (already queued when it was stopped) are dropped.
+    const int lookup = ++m_lookup;
+    connect(task, &DnsLookupsTask::dnsLookupResultList, this, [this, lookup](const DnsEntries &entries) {
+        if (lookup == m_lookup)
+            processDnsEntries(entries);
+    });
+    connect(task, &DnsLookupsTask::lookupFailed, this, [this, lookup] {
+        if (lookup == m_lookup)
+            lookupFailed();
+    });
     task->moveToThread(thread);
     connect(thread, &QThread::started, task, &DnsLookupsTask::lookup);
     connect(task, &DnsLookupsTask::finished, task, &QObject::deleteLater);
@@ -102,11 +111,9 @@ void DnsWidget::stopLookUp(bool automatic)
 {
     m_running = false;
     if (!automatic) {
-        if (m_task) {
-            // Whatever the stopped lookup still delivers belongs to no lookup of this widget any more.
-            m_task->disconnect(this);
+        ++m_lookup;
+        if (m_task)
             m_task->setStopRequested(true);
-        }
         if (m_thread) {
             m_thread->quit();
             m_thread->requestInterruption();
@@ -121,8 +128,6 @@ void DnsWidget::stopLookUp(bool automatic)
 
 void DnsWidget::processDnsEntries(const DnsEntries &dnsEntries)
 {
-    if (sender() && sender() != m_task)
-        return;
     stopLookUp(true);
     for (const DnsLookupEntry &entry : dnsEntries) {
         auto *item = new QStandardItem;
@@ -138,8 +143,6 @@ void DnsWidget::processDnsEntries(const DnsEntries &dnsEntries)
 
 void DnsWidget::lookupFailed()
 {
-    if (sender() && sender() != m_task)
-        return;
     stopLookUp(true);
     showList();
 }

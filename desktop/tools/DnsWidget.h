@@ -55,4 +55,5 @@ private:
     // Guarded: each lookup's own end clears only its own pointers.
     QPointer<DnsLookupsTask> m_task;
     QPointer<QThread> m_thread;
+    int m_lookup = 0;
 };
