@@ -1,6 +1,10 @@
 #pragma once
 
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -77,3 +81,16 @@ public:
 private:
     QProcess m_process;
 };
+
+// The main of a widget test that runs inside the private network namespace.
+#define VRAX_PRIVATE_NETWORK_TEST_MAIN(TestObject)                                                                     \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        if (!PrivateNetwork::inside())                                                                                 \
+            return PrivateNetwork::reenter(argc, argv);                                                                \
+        testEnvironment();                                                                                             \
+        QApplication app(argc, argv);                                                                                  \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }

@@ -302,16 +302,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (!PrivateNetwork::inside())
-        return PrivateNetwork::reenter(argc, argv);
-    TestEnvironment &environment = testEnvironment();
-    Q_UNUSED(environment)
-    QApplication app(argc, argv);
-    TestNetworkTools tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VRAX_PRIVATE_NETWORK_TEST_MAIN(TestNetworkTools)
 
 #include "tst_networktools.moc"
