@@ -3,20 +3,27 @@
 #include "desktop/api/SetDeleteRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/model/GenericSync.h"
 #include "desktop/model/LibraryNode.h"
 #include "desktop/model/LibrarySync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/model/SyncRegistry.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LibrariesNavigationParameters.h"
 #include "desktop/views/LibrariesOverviewWidget.h"
 #include "desktop/views/LibraryModel.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeView.h"
+#include "desktop/web/WebPage.h"
+#include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
 #include "shared/SpinnerWidget.h"
@@ -157,7 +164,8 @@ QWidget *LibrariesView::createLibraryPage(QWidget *parent)
     m_tabBar = new QTabBar(overflowWidget);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
     const QList<QPair<Tab, QString>> tabs = { { OverviewTab, tr("Overview") }, { ManagementTab, tr("Management") },
-        { SettingsTab, tr("Settings") }, { HistoryTab, tr("History") } };
+        { SettingsTab, tr("Settings") }, { TriggersTab, tr("Notification Triggers") }, { CommentsTab, tr("Comments") },
+        { HistoryTab, tr("History") } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.second), int(tab.first));
     m_tabBar->setCurrentIndex(tabIndex(OverviewTab));
@@ -181,6 +189,8 @@ QWidget *LibrariesView::createLibraryPage(QWidget *parent)
     m_webFocusWrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_webView = new QWebEngineView(m_webFocusWrapper);
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+    m_page = new WebPage(m_webView);
+    m_webView->setPage(m_page);
     m_webFocusWrapper->setWidget(m_webView);
     m_webFocusWrapper->hide();
     m_blankLayout->addWidget(m_webFocusWrapper);
@@ -224,7 +234,13 @@ void LibrariesView::startSync()
 void LibrariesView::connectWebView()
 {
     connect(m_webView, &QWebEngineView::loadStarted, this, &LibrariesView::pageLoadStarted);
-    connect(m_webView, &QWebEngineView::loadFinished, this, &LibrariesView::pageLoadFinished);
+    connect(m_page, &WebPage::pageLoaded, this, &LibrariesView::pageLoadFinished);
+    connect(m_page, &WebPage::checkedValidation, this,
+        [this](bool canSave) { m_buttonBox->button(QDialogButtonBox::Save)->setEnabled(canSave); });
+    connect(m_page, &WebPage::changedObject, this, [this](WebPage::SubmitReason reason) {
+        if (reason == WebPage::SubmittedObject)
+            reloadAfterChange();
+    });
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &LibrariesView::saveSettingsPage);
 }
 
@@ -366,6 +382,7 @@ void LibrariesView::showNode(const QModelIndex &index, bool userAction)
     if (!index.isValid())
         return;
     m_libTitle->setText(index.data().toString());
+    updateCommentIcon(index.data(ObjectRoles::CommentsRole).toString());
     m_itemId = index.data(ObjectRoles::ObjIdRole).toInt();
     m_parentId = index.data(ObjectRoles::AccountSqlIdRole).toInt();
     m_rootId = index.data(ObjectRoles::StatusRole).toInt();
@@ -388,19 +405,27 @@ void LibrariesView::showNode(const QModelIndex &index, bool userAction)
     // sensors.
     m_overview->setLibraryNode(node);
     m_mainStackedWidget->setCurrentWidget(m_libraryPage);
-    updateTabs(objectType);
+    updateTabs(objectType, node.iconType());
 }
 
-void LibrariesView::updateTabs(int objectType)
+void LibrariesView::updateTabs(int objectType, int iconType)
 {
     Account *account = this->account();
     const int management = tabIndex(ManagementTab);
-    if (objectType == libraryRowType && account && !account->readOnly()) {
-        m_tabBar->setTabEnabled(management, true);
-        m_tabBar->setTabText(management, tr("Management"));
+    const int triggers = tabIndex(TriggersTab);
+    if (objectType == libraryRowType) {
+        if (account && !account->readOnly()) {
+            m_tabBar->setTabEnabled(management, true);
+            m_tabBar->setTabText(management, tr("Management"));
+        }
+        m_tabBar->setTabEnabled(triggers, true);
+        m_tabBar->setTabText(triggers, tr("Notification Triggers"));
     } else if (objectType == libraryNodeRowType) {
         m_tabBar->setTabEnabled(management, false);
         m_tabBar->setTabText(management, QString());
+        // Only nodes of the kind "node" carry triggers.
+        m_tabBar->setTabEnabled(triggers, iconType == 1);
+        m_tabBar->setTabText(triggers, iconType == 1 ? tr("Notification Triggers") : QString());
     }
     // A tab the row does not offer gives way to the settings, which every row has; that switch loads the page.
     if (!m_tabBar->isTabEnabled(m_tabBar->currentIndex()) && m_tabBar->currentIndex() != tabIndex(SettingsTab)) {
@@ -421,6 +446,7 @@ void LibrariesView::currentTabChanged(int index)
     m_webFocusWrapper->setVisible(false);
     m_loadingSpinner->hide();
     m_buttonBox->setVisible(tab == SettingsTab && !account->readOnly());
+    m_page->setReapplyAfterAjax(tab == SettingsTab);
     removeTabWidget();
     m_stackedWidget->setCurrentWidget(tab == OverviewTab ? static_cast<QWidget *>(m_overview) : m_blankPage);
     if (!m_currentIndex.isValid())
@@ -437,6 +463,12 @@ void LibrariesView::currentTabChanged(int index)
         m_webView->load(UrlFactory::objectDataPageUrl(account, m_itemId, type));
         break;
     }
+    case TriggersTab:
+        showTriggers(account);
+        break;
+    case CommentsTab:
+        showComments(account);
+        break;
     case HistoryTab:
         showHistory(account);
         break;
@@ -454,12 +486,57 @@ void LibrariesView::removeTabWidget()
 
 void LibrariesView::showHistory(Account *account)
 {
-    m_tabWidget = new LogsListWidget(this);
-    m_blankLayout->addWidget(m_tabWidget);
-    m_tabWidget->setObjectId(m_itemId);
-    m_tabWidget->load(account, true);
-    m_tabWidget->setDateRangeVisible(false);
-    m_tabWidget->loadInitialPage();
+    auto *history = new LogsListWidget(this);
+    m_tabWidget = history;
+    m_blankLayout->addWidget(history);
+    history->setObjectId(m_itemId);
+    history->load(account, true);
+    history->setDateRangeVisible(false);
+    history->loadInitialPage();
+}
+
+void LibrariesView::showTriggers(Account *account)
+{
+    auto *triggers = new TriggersAndNotifications(this);
+    m_tabWidget = triggers;
+    m_blankLayout->addWidget(triggers);
+    triggers->load(account, m_itemId, m_itemId, true);
+    connect(triggers, &TriggersAndNotifications::navigateTo, this, &LibrariesView::navigateTo);
+}
+
+void LibrariesView::showComments(Account *account)
+{
+    auto *comments = new CommentsWidget;
+    m_tabWidget = comments;
+    m_blankLayout->addWidget(comments);
+    comments->updateCommentText(m_currentIndex.data(ObjectRoles::CommentsRole).toString(), account->readOnly());
+    connect(comments, &CommentsWidget::commentUpdated, this, &LibrariesView::commentUpdated);
+}
+
+// The account's generic sync stores the comment; its answer comes back as an event. It is asked for on the first
+// comment only, so that a view that never saves one starts no sync of its own.
+void LibrariesView::commentUpdated(const QString &comment)
+{
+    connect(this, &LibrariesView::triggerCommentAction, SyncRegistry::genericSync(accountSqlId()),
+        &GenericSync::updateComment, Qt::UniqueConnection);
+    emit triggerCommentAction(m_currentIndex.data(ObjectRoles::StorageIdRole).value<StorageId>(), comment);
+    m_tabBar->setCurrentIndex(tabIndex(OverviewTab));
+    updateCommentIcon(comment);
+}
+
+bool LibrariesView::event(QEvent *event)
+{
+    if (event->type() != QEvent::Type(GenericSync::CommentFailed))
+        return BaseView::event(event);
+    event->accept();
+    showActionFailure(this, tr("Comments"), tr("The comment could not be saved."), QString());
+    return true;
+}
+
+void LibrariesView::updateCommentIcon(const QString &comments)
+{
+    m_tabBar->setTabIcon(
+        tabIndex(CommentsTab), comments.isEmpty() ? QIcon() : IconCache::icon(IconCache::CommentAvailable));
 }
 
 LibrariesView::Tab LibrariesView::tabAt(int index) const
@@ -492,6 +569,14 @@ void LibrariesView::pageLoadFinished(bool ok)
         m_webFocusWrapper->setFocus();
     }
     m_buttonBox->setEnabled(true);
+}
+
+// The server took the settings: the page goes blank and the tree is read again with the changes.
+void LibrariesView::reloadAfterChange()
+{
+    m_webView->setContent(QByteArray());
+    m_tabBar->setCurrentIndex(tabIndex(OverviewTab));
+    emit triggerRefresh(false);
 }
 
 void LibrariesView::saveSettingsPage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/model/HierarchyId.h"
+#include "desktop/model/StorageId.h"
 #include "desktop/views/BaseView.h"
 
 #include <QPersistentModelIndex>
@@ -8,7 +9,6 @@
 class LibrariesOverviewWidget;
 class LibraryModel;
 class LibrarySync;
-class LogsListWidget;
 class QDialogButtonBox;
 class QItemSelection;
 class QLabel;
@@ -22,6 +22,7 @@ class SinglePixelSplitter;
 class SpinnerWidget;
 class VraxTreeView;
 class WebFocusWrapper;
+class WebPage;
 
 // The libraries of one server as a tree, filled on a thread of the view's own, with the server's pages of the
 // selected library or node beside it.
@@ -29,7 +30,7 @@ class LibrariesView : public BaseView
 {
     Q_OBJECT
 public:
-    enum Tab { OverviewTab = 0, ManagementTab = 1, SettingsTab = 2, HistoryTab = 5 };
+    enum Tab { OverviewTab = 0, ManagementTab = 1, SettingsTab = 2, TriggersTab = 3, CommentsTab = 4, HistoryTab = 5 };
     // Closing a window must not hang on a server that stopped answering.
     static constexpr int threadStopTimeoutMs = 3000;
 
@@ -42,6 +43,7 @@ public:
     void saveSettings() override;
     QString title(bool translated) const override;
     void refresh(bool automatic) override;
+    bool event(QEvent *event) override;
 
     // The thread that loads the tree; it stops when the view goes.
     QThread *workerThread() const { return m_thread; }
@@ -51,6 +53,7 @@ public:
 signals:
     void triggerRefresh(bool added = false);
     void triggerCloneAction(const HierarchyId &hierarchyId);
+    void triggerCommentAction(const StorageId &storageId, const QString &comment);
 
 public slots:
     void currentTabChanged(int index);
@@ -65,15 +68,20 @@ private:
     void connectWebView();
     void readSettings();
     void showNode(const QModelIndex &index, bool userAction);
-    void updateTabs(int objectType);
+    void updateTabs(int objectType, int iconType);
     QModelIndex libraryRow(int libraryId) const;
     void selectRow(const QModelIndex &index);
     void resetSelection();
     void removeTabWidget();
     void showHistory(Account *account);
+    void showTriggers(Account *account);
+    void showComments(Account *account);
+    void commentUpdated(const QString &comment);
+    void updateCommentIcon(const QString &comments);
     void pageLoadStarted();
     void pageLoadFinished(bool ok);
     void saveSettingsPage();
+    void reloadAfterChange();
     void deleteLibrary(const QPersistentModelIndex &row);
     Tab tabAt(int index) const;
     int tabIndex(Tab tab) const;
@@ -101,7 +109,8 @@ private:
     QVBoxLayout *m_blankLayout = nullptr;
     WebFocusWrapper *m_webFocusWrapper = nullptr;
     QWebEngineView *m_webView = nullptr;
+    WebPage *m_page = nullptr;
     SpinnerWidget *m_loadingSpinner = nullptr;
     QDialogButtonBox *m_buttonBox = nullptr;
-    LogsListWidget *m_tabWidget = nullptr;
+    QWidget *m_tabWidget = nullptr;
 };

@@ -6,10 +6,12 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/VraxListView.h"
+#include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/WebFocusWrapper.h"
@@ -39,6 +41,7 @@ const QString lastMapKey = QStringLiteral("lastviewMapId");
 // The rows carry the map's page URL as their record and its object id.
 constexpr int mapUrlRole = ObjectRoles::ObjectRole;
 constexpr int mapIdRole = ObjectRoles::ObjIdRole;
+constexpr int mapCommentsRole = ObjectRoles::AccountSqlIdRole; // 261: the maps list keeps no accounts
 
 // A slide show changes maps after at least five seconds and at most a week; the proposal is always the same.
 constexpr int minimumRotationSeconds = 5;
@@ -138,7 +141,8 @@ QWidget *MapsView::createMapPage(QWidget *parent)
     auto *tabLayout = new QHBoxLayout;
     m_tabBar = new QTabBar(bordered);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
-    for (const QString &text : { tr("View Map"), tr("Map Designer"), tr("Settings"), tr("Get HTML"), tr("History") })
+    for (const QString &text :
+        { tr("View Map"), tr("Map Designer"), tr("Settings"), tr("Get HTML"), tr("Comments"), tr("History") })
         m_tabBar->addTab(text);
     tabLayout->addWidget(m_tabBar);
     tabLayout->addStretch();
@@ -257,6 +261,7 @@ void MapsView::fillList(const QList<Map *> &maps, bool automatic)
         auto *item = new QStandardItem(map->name());
         item->setData(map->url(), mapUrlRole);
         item->setData(map->objectId(), mapIdRole);
+        item->setData(map->comments(), mapCommentsRole);
         m_model->appendRow(item);
     }
     // The rows hold all the view needs; the records would otherwise pile up with every periodic refresh.
@@ -300,7 +305,8 @@ void MapsView::showMap(const QModelIndex &index, bool reload)
     m_currentMapId = index.data(mapIdRole).toInt();
     m_currentIndex = index;
     m_buttonBox->setVisible(tab == SettingsTab && !account->readOnly());
-    m_webStack->setVisible(tab != HistoryTab);
+    m_webStack->setVisible(tab != HistoryTab && tab != CommentsTab);
+    updateCommentIcon(index.data(mapCommentsRole).toString());
     // The history is read again whenever it is shown, so a refresh brings its new entries.
     if (m_tabWidget && (reload || tab == HistoryTab)) {
         m_mapPageLayout->removeWidget(m_tabWidget);
@@ -320,6 +326,11 @@ void MapsView::showMap(const QModelIndex &index, bool reload)
     case GetHtmlTab:
         loadPage(UrlFactory::mapHtmlPageUrl(account, m_currentMapId), reload);
         break;
+    case CommentsTab:
+        // Kept over a periodic refresh: the user may be typing.
+        if (reload || !m_tabWidget)
+            showComments(account, index);
+        break;
     case HistoryTab:
         showHistory(account);
         break;
@@ -331,12 +342,33 @@ void MapsView::showMap(const QModelIndex &index, bool reload)
 void MapsView::showHistory(Account *account)
 {
     m_webView->hide();
-    m_tabWidget = new LogsListWidget(this);
-    m_mapPageLayout->addWidget(m_tabWidget);
-    m_tabWidget->setObjectId(m_currentMapId);
-    m_tabWidget->load(account, true);
-    m_tabWidget->setDateRangeVisible(false);
-    m_tabWidget->loadInitialPage();
+    auto *history = new LogsListWidget(this);
+    m_tabWidget = history;
+    m_mapPageLayout->addWidget(history);
+    history->setObjectId(m_currentMapId);
+    history->load(account, true);
+    history->setDateRangeVisible(false);
+    history->loadInitialPage();
+}
+
+void MapsView::showComments(Account *account, const QModelIndex &index)
+{
+    m_webView->hide();
+    auto *comments = new CommentsWidget;
+    m_tabWidget = comments;
+    m_mapPageLayout->addWidget(comments);
+    comments->load(account, VraxClient::instance(), m_currentMapId, index.data(mapCommentsRole).toString());
+    const QPersistentModelIndex row(index);
+    connect(comments, &CommentsWidget::commentUpdated, this, [this, row](const QString &comment) {
+        if (row.isValid())
+            m_model->setData(row, comment, mapCommentsRole);
+        m_tabBar->setCurrentIndex(ViewMapTab);
+    });
+}
+
+void MapsView::updateCommentIcon(const QString &comments)
+{
+    m_tabBar->setTabIcon(CommentsTab, comments.isEmpty() ? QIcon() : IconCache::icon(IconCache::CommentAvailable));
 }
 
 void MapsView::loadPage(const QUrl &url, bool reload)

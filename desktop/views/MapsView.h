@@ -5,7 +5,6 @@
 #include <QPersistentModelIndex>
 
 class Account;
-class LogsListWidget;
 class Map;
 class QDialogButtonBox;
 class QItemSelection;
@@ -25,7 +24,7 @@ class MapsView : public BaseView
 {
     Q_OBJECT
 public:
-    enum Tab { ViewMapTab = 0, MapDesignerTab = 1, SettingsTab = 2, GetHtmlTab = 3, HistoryTab = 4 };
+    enum Tab { ViewMapTab = 0, MapDesignerTab = 1, SettingsTab = 2, GetHtmlTab = 3, CommentsTab = 4, HistoryTab = 5 };
 
     MapsView(Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent = nullptr);
     ~MapsView() override;
@@ -58,6 +57,8 @@ private:
     void resetView(bool clear);
     void loadPage(const QUrl &url, bool reload);
     void showHistory(Account *account);
+    void showComments(Account *account, const QModelIndex &index);
+    void updateCommentIcon(const QString &comments);
     void pageLoadStarted();
     void pageLoadFinished(bool ok);
     void saveSettingsPage();
@@ -73,7 +74,7 @@ private:
     QStackedWidget *m_mainContainer = nullptr;
     QWidget *m_mapPage = nullptr;
     QVBoxLayout *m_mapPageLayout = nullptr;
-    LogsListWidget *m_tabWidget = nullptr;
+    QWidget *m_tabWidget = nullptr;
     QWidget *m_emptyPage = nullptr;
     QLabel *m_mapTitle = nullptr;
     QTabBar *m_tabBar = nullptr;

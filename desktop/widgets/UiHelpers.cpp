@@ -94,6 +94,17 @@ void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int obj
         QMessageBox::Ok);
 }
 
+void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason)
+{
+    // Not modal in a loop of its own: callers report from a request's signal, and a nested loop would delete the
+    // request under its own feet.
+    auto *box = new QMessageBox(QMessageBox::Warning, title,
+        reason.isEmpty() ? text : text + QLatin1Char('\n') + reason, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->open();
+}
+
 QString classicWebUiPath(const Account &account)
 {
     return isVersionAtLeast(QStringLiteral("19.1.1.1"), account.version()) ? QStringLiteral("/udc_ui_win.htm")

@@ -10,6 +10,7 @@
 
 class Account;
 class QLayout;
+class QWidget;
 
 // Helpers that many screens share. All but shareObjectLinkByMail, colorizedSvgIcon and clearLayout are pure and
 // may be called from any thread.
@@ -46,6 +47,9 @@ QString plainToolTip(const QString &text);
 
 // Server text as a tool tip that wraps long lines: rich text, with the text escaped so that it stays text.
 QString wrappingToolTip(const QString &text);
+
+// Tells the user that an action failed, the reason (server text) shown as plain text.
+void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);
 
 // Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
 void clearLayout(QLayout *layout);

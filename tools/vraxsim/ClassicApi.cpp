@@ -570,15 +570,13 @@ HttpResponse ClassicApi::findDuplicates(const HttpRequest &request, const User &
 HttpResponse ClassicApi::triggers(const HttpRequest &request, const User &user)
 {
     const int id = request.item(QStringLiteral("id")).toInt();
-    if (!m_data.node(id))
+    if (!m_data.node(id) && !m_data.isLibrary(id))
         return done(false);
     QJsonArray rows;
     for (const Trigger &trigger : m_data.triggers(id))
         rows.append(TableEndpoint::triggerRow(trigger));
     return ClassicApiInternal::jsonOf({ { QStringLiteral("data"), rows },
-        { QStringLiteral("supported"),
-            QJsonArray { QStringLiteral("state"), QStringLiteral("threshold"), QStringLiteral("change"),
-                QStringLiteral("speed"), QStringLiteral("volume") } },
+        { QStringLiteral("supported"), QJsonArray::fromStringList(m_data.supportedTriggerClasses(id)) },
         { QStringLiteral("readonly"), !user.mayWrite() } });
 }
 
@@ -586,8 +584,8 @@ HttpResponse ClassicApi::newTrigger(const HttpRequest &request, const User &)
 {
     if (!m_data.node(request.item(QStringLiteral("parid")).toInt()))
         return done(false);
-    return ClassicApiInternal::jsonOf({ { QStringLiteral("subid"), QStringLiteral("new") },
-        { QStringLiteral("type"), request.item(QStringLiteral("class")) }, { QStringLiteral("nodest"), QString() } });
+    return HttpResponse::json(QJsonDocument(TableEndpoint::newTriggerRow(request.item(QStringLiteral("class"))))
+                                  .toJson(QJsonDocument::Compact));
 }
 
 HttpResponse ClassicApi::recommendedSensors(const HttpRequest &request, const User &)
@@ -819,8 +817,10 @@ HttpResponse ClassicApi::priority(const HttpRequest &request, const User &)
 HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &user)
 {
     const int id = request.item(QStringLiteral("id")).toInt();
+    // Libraries, maps and reports are no objects of the tree, but their comments can be set.
     if (!m_data.node(id))
-        return done(false);
+        return done(request.hasItem(QStringLiteral("comments_"))
+            && m_data.setComments(id, request.item(QStringLiteral("comments_")), user.name));
     if (request.item(QStringLiteral("objecttype")) == QLatin1String("nodetrigger"))
         return saveTrigger(request, id);
     bool ok = true;

@@ -696,8 +696,18 @@ bool DataSet::rename(int id, const QString &name, const QString &user)
 bool DataSet::setComments(int id, const QString &comments, const QString &user)
 {
     Node *n = node(id);
-    if (!n)
+    if (!n) {
+        // Libraries, maps and reports keep a comment as well.
+        for (QList<Item> *items : { &m_libraries, &m_maps, &m_reports }) {
+            for (Item &item : *items) {
+                if (item.id == id) {
+                    item.comments = comments;
+                    return true;
+                }
+            }
+        }
         return false;
+    }
     n->editDetails().comments = comments;
     log(id, Status::Up, QStringLiteral("Comments changed"), user, true);
     return true;
@@ -825,10 +835,18 @@ QString DataSet::saveTrigger(
 {
     if (!node(objectId))
         return QString();
+    QList<Trigger> list = triggers(objectId);
     int next = 1;
+    for (const Trigger &trigger : std::as_const(list))
+        next = std::max(next, trigger.subId + 1);
     for (const SavedTrigger &trigger : std::as_const(m_savedTriggers)) {
         if (trigger.objectId == objectId)
             next = std::max(next, trigger.subid.toInt() + 1);
+    }
+    // A new trigger joins the object's list, at its end, as the server lists it afterwards.
+    if (subid == QLatin1String("new")) {
+        list.append({ next, type, QString() });
+        m_triggers.insert(objectId, list);
     }
     const QString stored = subid == QLatin1String("new") ? QString::number(next) : subid;
     m_savedTriggers.removeIf([&](const SavedTrigger &t) { return t.objectId == objectId && t.subid == stored; });
@@ -895,11 +913,25 @@ bool DataSet::sortChildren(int id)
 
 QList<Trigger> DataSet::triggers(int id) const
 {
-    if (!node(id))
+    const bool library
+        = std::any_of(m_libraries.cbegin(), m_libraries.cend(), [id](const Item &item) { return item.id == id; });
+    if (!node(id) && !library)
         return {};
     return m_triggers.value(id,
         { { 1, QStringLiteral("state"), QStringLiteral("When sensor state is Down for at least 60 seconds") },
             { 2, QStringLiteral("threshold"), QStringLiteral("When channel Total is above 90 for 60 seconds") } });
+}
+
+bool DataSet::isLibrary(int id) const
+{
+    return std::any_of(m_libraries.cbegin(), m_libraries.cend(), [id](const Item &item) { return item.id == id; });
+}
+
+QStringList DataSet::supportedTriggerClasses(int id) const
+{
+    return m_supportedTriggerClasses.value(id,
+        { QStringLiteral("state"), QStringLiteral("threshold"), QStringLiteral("change"), QStringLiteral("speed"),
+            QStringLiteral("volume") });
 }
 
 bool DataSet::deleteTrigger(int id, int subId)

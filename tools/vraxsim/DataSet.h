@@ -246,6 +246,14 @@ public:
     QString saveTrigger(
         int objectId, const QString &subid, const QString &type, const QList<QPair<QString, QString>> &fields);
     const QList<SavedTrigger> &savedTriggers() const { return m_savedTriggers; }
+    // Tests give an object triggers of their own and the trigger classes it supports (all five unless set).
+    void setTriggers(int id, const QList<Trigger> &triggers) { m_triggers.insert(id, triggers); }
+    void setSupportedTriggerClasses(int id, const QStringList &classes)
+    {
+        m_supportedTriggerClasses.insert(id, classes);
+    }
+    QStringList supportedTriggerClasses(int id) const;
+    bool isLibrary(int id) const;
     bool setPosition(int id, const QString &position);
     bool sortChildren(int id);
     bool approveProbe(int id, bool approve);
@@ -256,7 +264,7 @@ public:
     // Moves the simulated clock on: a few sensors change their state, so alarms come and go.
     void tick(int seconds);
 
-    // The notification triggers of an object: every object has two until the client deletes them.
+    // The notification triggers of an object or library: each has two until the client deletes them.
     QList<Trigger> triggers(int id) const;
     bool deleteTrigger(int id, int subId);
 
@@ -288,6 +296,7 @@ private:
     QList<SavedTrigger> m_savedTriggers;
     QList<Item> m_libraries, m_maps, m_reports, m_storedReports, m_toplists;
     QHash<int, QList<Trigger>> m_triggers; // objects whose triggers changed
+    QHash<int, QStringList> m_supportedTriggerClasses;
 
     mutable bool m_cacheValid = false;
     mutable QVector<int> m_treeOrder;

@@ -358,17 +358,71 @@ QList<QJsonObject> TableEndpoint::udpMessageRows(int id, bool syslog) const
     return rows;
 }
 
-QJsonObject TableEndpoint::triggerRow(const Trigger &trigger)
+QJsonObject TableEndpoint::triggerRow(const Trigger &trigger, const QString &objectLink)
 {
-    return { { QStringLiteral("subid"), QString::number(trigger.subId) }, { QStringLiteral("type"), trigger.type },
-        { QStringLiteral("nodest"), trigger.text } };
+    const QString subId = trigger.subId < 0 ? QStringLiteral("new") : QString::number(trigger.subId);
+    const auto notificationSelect = [&subId](const char *name) {
+        return QStringLiteral("<select id=\"%1_%2\"><option value=\"-1|None\">None</option>"
+                              "<option value=\"301|Email to all members of group Administrators\">Email</option>"
+                              "<option value=\"302|Ticket &amp; SMS\">Ticket</option></select>")
+            .arg(QLatin1String(name), subId);
+    };
+    QString typeName = trigger.type;
+    if (!typeName.isEmpty())
+        typeName[0] = typeName.at(0).toUpper();
+    QJsonObject row { { QStringLiteral("subid"), subId }, { QStringLiteral("type"), trigger.type },
+        { QStringLiteral("typename"), QString(typeName + QStringLiteral(" Trigger")) },
+        { QStringLiteral("nodest"), QStringLiteral("Down") },
+        { QStringLiteral("nodest_input"), QStringLiteral("Down, Warning, Unusual, Down (Partial)") },
+        { QStringLiteral("latency"), QStringLiteral("60") }, { QStringLiteral("esclatency"), QStringLiteral("300") },
+        { QStringLiteral("repeatival"), QStringLiteral("0") }, { QStringLiteral("threshold"), QStringLiteral("90") },
+        { QStringLiteral("channel"), QStringLiteral("Total") },
+        { QStringLiteral("channel_input"),
+            QStringLiteral("<select><option value=\"-1\">Primary</option><option value=\"0\">Total</option>"
+                           "<option value=\"1\">Free</option></select>") },
+        { QStringLiteral("condition"), QStringLiteral("above") },
+        { QStringLiteral("condition_input"), QStringLiteral("above, below, equal to, not equal to") },
+        { QStringLiteral("unitsize"), QStringLiteral("KByte") },
+        { QStringLiteral("unitsize_input"),
+            QStringLiteral("<select><option value=\"6\">KByte</option><option value=\"7\">MByte</option></select>") },
+        { QStringLiteral("unittime"), QStringLiteral("second") },
+        { QStringLiteral("unittime_input"), QStringLiteral("second, minute, hour, day") },
+        { QStringLiteral("period"), QStringLiteral("Hour") },
+        { QStringLiteral("period_input"), QStringLiteral("Hour, Day, Week, Month") } };
+    for (const char *name : { "onnotificationid", "offnotificationid", "escnotificationid" }) {
+        row.insert(QLatin1String(name),
+            trigger.subId < 0 ? QStringLiteral("-1|None")
+                              : QStringLiteral("301|Email to all members of group Administrators"));
+        row.insert(QLatin1String(name) + QStringLiteral("_input"), notificationSelect(name));
+    }
+    if (!objectLink.isEmpty())
+        row.insert(QStringLiteral("objectlink"), objectLink);
+    return row;
 }
 
-QList<QJsonObject> TableEndpoint::triggerTableRows(int id) const
+QJsonObject TableEndpoint::newTriggerRow(const QString &triggerClass)
 {
+    return triggerRow({ -1, triggerClass, QString() });
+}
+
+QList<QJsonObject> TableEndpoint::triggerTableRows(int id, const QString &content) const
+{
+    QString link;
+    QList<Trigger> triggers;
+    if (content == QLatin1String("libtrigger")) {
+        if (m_data.libraries().isEmpty())
+            return {};
+        const Item &library = m_data.libraries().first();
+        link
+            = QStringLiteral("<a href=\"/library.htm?id=%1\">%2</a>").arg(library.id).arg(library.name.toHtmlEscaped());
+        triggers = m_data.triggers(library.id);
+    } else if (const Node *node = m_data.node(id)) {
+        link = QStringLiteral("<a href=\"/device.htm?id=%1\">%2</a>").arg(node->id).arg(node->name.toHtmlEscaped());
+        triggers = m_data.triggers(id);
+    }
     QList<QJsonObject> rows;
-    for (const Trigger &trigger : m_data.triggers(id))
-        rows.append(QJsonObject { { QStringLiteral("content"), triggerRow(trigger) } });
+    for (const Trigger &trigger : std::as_const(triggers))
+        rows.append(QJsonObject { { QStringLiteral("content"), triggerRow(trigger, link) } });
     return rows;
 }
 
@@ -581,7 +635,7 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
     if (content == QLatin1String("library"))
         return objects(libraryRows(hasId ? id : -1));
     if (content == QLatin1String("triggers") || content == QLatin1String("libtrigger"))
-        return objects(triggerTableRows(id));
+        return objects(triggerTableRows(id, content));
     if (content == QLatin1String("sysinfo")) {
         const Node *node = m_data.node(id);
         return objects(node ? sysInfoRows(*node, request.item(QStringLiteral("category"))) : QList<QJsonObject>());

@@ -23,8 +23,11 @@ public:
     HttpResponse search(const HttpRequest &request) const;
     // "/api/searchall.json": the same for every kind at once, one section per kind.
     HttpResponse searchAll(const HttpRequest &request) const;
-    // One notification trigger as the trigger list and the trigger tables show it.
-    static QJsonObject triggerRow(const Trigger &trigger);
+    // One notification trigger as the trigger list and the trigger tables show it: every setting with its choices
+    // as the server's form fragments; an inherited one names the object it comes from.
+    static QJsonObject triggerRow(const Trigger &trigger, const QString &objectLink = QString());
+    // The form of a new trigger of the class, sub-id "new".
+    static QJsonObject newTriggerRow(const QString &triggerClass);
     // The system information of one kind a device reports ("system", "hardware", "software", "services",
     // "processes", "loggedonusers"); nothing for other objects.
     static QList<QJsonObject> sysInfoRows(const Node &node, const QString &kind);
@@ -46,8 +49,9 @@ private:
     // A few syslog or trap messages of a receiving sensor, newest first.
     QList<QJsonObject> udpMessageRows(int id, bool syslog) const;
     QList<QJsonObject> libraryRows(int id) const;
-    // "triggers": the object's own triggers; "libtrigger": those of a library, which the data set shares.
-    QList<QJsonObject> triggerTableRows(int id) const;
+    // "triggers": the object's own triggers, as its children inherit them; "libtrigger": those of the first
+    // library, which the data set shares.
+    QList<QJsonObject> triggerTableRows(int id, const QString &content) const;
     QVector<int> librarySensors(int libraryId) const;
 
     const DataSet &m_data;

@@ -2,19 +2,26 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/model/LibrarySync.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/CommentsWidget.h"
+#include "desktop/pages/ObjectTriggerWidget.h"
+#include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LibrariesNavigationParameters.h"
 #include "desktop/views/LibrariesView.h"
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/windows/Navigator.h"
 #include "shared/AppSettings.h"
+#include "support/KeptPicture.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSemaphore>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -248,6 +255,44 @@ private slots:
         QTRY_VERIFY(!thread);
     }
 
+    void triggersAndCommentsTabs()
+    {
+        LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.resize(1200, 900);
+        view.show();
+        QTRY_COMPARE(shownPage(view), QStringLiteral("page_2"));
+        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        QCOMPARE(tabs->tabText(int(LibrariesView::TriggersTab)), QStringLiteral("Notification Triggers"));
+        QVERIFY(tabs->isTabEnabled(int(LibrariesView::TriggersTab)));
+
+        // A library's triggers: its own list only, without inheritance or library sections.
+        tabs->setCurrentIndex(int(LibrariesView::TriggersTab));
+        auto *triggers = view.findChild<TriggersAndNotifications *>();
+        QVERIFY(triggers);
+        QTRY_COMPARE(triggers->findChild<QWidget *>(QStringLiteral("objectTriggersWidget"))
+                         ->findChildren<ObjectTriggerWidget *>(QString(), Qt::FindDirectChildrenOnly)
+                         .size(),
+            2);
+        QVERIFY(triggers->findChild<QWidget *>(QStringLiteral("widget"))->isHidden());
+        QCOMPARE(m_server.requests(QStringLiteral("/api/triggers.json")).last().item(QStringLiteral("id")),
+            QString::number(allPings));
+        keepPicture(view.grab().toImage(), QStringLiteral("libraries-triggers"));
+
+        // The comment goes to the account's sync, and the view returns to the overview.
+        tabs->setCurrentIndex(int(LibrariesView::CommentsTab));
+        auto *comments = view.findChild<CommentsWidget *>();
+        QVERIFY(comments);
+        keepPicture(view.grab().toImage(), QStringLiteral("libraries-comments"));
+        comments->editor()->setPlainText(QStringLiteral("Pings & more + 100%"));
+        comments->buttonBox()->button(QDialogButtonBox::Save)->click();
+        QCOMPARE(tabs->currentIndex(), int(LibrariesView::OverviewTab));
+        QVERIFY(!tabs->tabIcon(int(LibrariesView::CommentsTab)).isNull());
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/editsettings")).size(), 1);
+        RequestFixture::compareItems(m_server.requests(QStringLiteral("/editsettings")).first(),
+            { { QStringLiteral("id"), QString::number(allPings) },
+                { QStringLiteral("comments_"), QStringLiteral("Pings & more + 100%") } });
+    }
+
     void readOnlyUsersGetNoMenuAndNoManagement()
     {
         LibrariesView view(account(readOnlyAccountId), EventBus::instance(), nullptr);
@@ -255,8 +300,8 @@ private slots:
         auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
         for (int index = 0; index < tabs->count(); ++index)
             QCOMPARE(tabs->isTabEnabled(index),
-                tabs->tabData(index).toInt() == LibrariesView::SettingsTab
-                    || tabs->tabData(index).toInt() == LibrariesView::OverviewTab);
+                tabs->tabData(index).toInt() != LibrariesView::ManagementTab
+                    && tabs->tabData(index).toInt() != LibrariesView::HistoryTab);
         QVERIFY(view.findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
         QVERIFY(!contextMenuOn(view, libraryRow(view, coreNetwork)));
     }

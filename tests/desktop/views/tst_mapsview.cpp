@@ -3,6 +3,7 @@
 #include "desktop/api/Map.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/MapsNavigationParameters.h"
@@ -10,15 +11,19 @@
 #include "desktop/windows/Navigator.h"
 #include "desktop/windows/WebWindow.h"
 #include "shared/AppSettings.h"
+#include "support/KeptPicture.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -183,6 +188,31 @@ private slots:
         QTRY_VERIFY(!view.findChild<LogsListWidget *>());
     }
 
+    void commentsTabSavesTheMapsComment()
+    {
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(dataCentre));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        view.resize(1200, 900);
+        view.show();
+        QTRY_COMPARE(selectedIds(view), QList<int> { dataCentre });
+        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        QCOMPARE(tabs->tabText(MapsView::CommentsTab), QStringLiteral("Comments"));
+        tabs->setCurrentIndex(MapsView::CommentsTab);
+        QVERIFY(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->isHidden());
+        auto *comments = view.findChild<CommentsWidget *>();
+        QVERIFY(comments);
+        keepPicture(view.grab().toImage(), QStringLiteral("maps-comments"));
+        m_server.clearRequests();
+        comments->editor()->setPlainText(QStringLiteral("Rack 4 & 5"));
+        comments->buttonBox()->button(QDialogButtonBox::Save)->click();
+        QTRY_COMPARE(tabs->currentIndex(), int(MapsView::ViewMapTab));
+        RequestFixture::compareOnlyRequest(m_server, QStringLiteral("/editsettings"), "POST",
+            { { QStringLiteral("id"), QString::number(dataCentre) },
+                { QStringLiteral("comments_"), QStringLiteral("Rack 4 & 5") } });
+        QVERIFY(!tabs->tabIcon(MapsView::CommentsTab).isNull());
+        QTRY_VERIFY(!view.findChild<CommentsWidget *>());
+    }
+
     void readOnlyAccountOnlyOpensMaps()
     {
         MapsView view(account(readOnlyAccountId), EventBus::instance(), nullptr);
@@ -194,6 +224,7 @@ private slots:
         QVERIFY(tabs->isTabEnabled(MapsView::SettingsTab));
         QVERIFY(!tabs->isTabEnabled(MapsView::GetHtmlTab));
         QVERIFY(!tabs->isTabEnabled(MapsView::HistoryTab));
+        QVERIFY(tabs->isTabEnabled(MapsView::CommentsTab));
         mapsList(view)->selectAll();
         QMenu *menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
