@@ -8,6 +8,7 @@
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/api/SetActionRequest.h"
 #include "desktop/api/VraxSsoStatusCheck.h"
+#include "desktop/charts/ChordDiagramWidget.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/QmlSSOConnectionManager.h"
 #include "desktop/dashboard/SensorChannelListEntry.h"
@@ -54,6 +55,7 @@ void registerMetaTypes()
     qRegisterMetaType<TicketHistoryItem>();
     qRegisterMetaType<UpdateInfo>();
     qRegisterMetaType<StatusStore>();
+    qRegisterMetaType<ChordDiagramWidgetParams>("ChordDiagramWidgetParams");
     qRegisterMetaType<Qt::CheckState>();
     qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
     qRegisterMetaType<GetSensorsRequest::SortBy>("GetSensorsRequest::SortBy");
