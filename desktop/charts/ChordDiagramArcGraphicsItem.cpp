@@ -106,7 +106,9 @@ void ChordDiagramArcGraphicsItem::paint(QPainter *painter, const QStyleOptionGra
 {
     prepare();
     painter->fillPath(m_path, brush());
-    painter->strokePath(m_path, m_outlinePen);
+    painter->setPen(m_outlinePen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(m_path);
     if (m_compact || m_percent <= 0.5)
         return;
     painter->setBrush(Qt::NoBrush);

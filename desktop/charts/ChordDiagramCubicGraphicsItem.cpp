@@ -54,5 +54,7 @@ void ChordDiagramCubicGraphicsItem::paint(QPainter *painter, const QStyleOptionG
     painter->setPen(pen());
     painter->setBrush(brush());
     painter->fillPath(m_path, brush());
-    painter->strokePath(m_path, m_outlinePen);
+    painter->setPen(m_outlinePen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(m_path);
 }

@@ -45,22 +45,24 @@ ChordDiagramItem readEntry(const QJsonObject &entry, int mode, const QString &na
     return item;
 }
 
+QString flowKey(const ChordDiagramItem &entry)
+{
+    return entry.source + QChar(0x1f) + entry.destination;
+}
+
 void mergeDuplicateFlows(QList<ChordDiagramItem> &entries)
 {
-    QSet<QString> seen;
+    // Every later flow with the same source and destination is added into the first one.
+    QHash<QString, int> firstOfFlow;
     QList<bool> merged(entries.size(), false);
-    for (int j = 0; j < entries.size(); ++j) {
-        const QString key = entries.at(j).source + entries.at(j).destination;
-        if (seen.contains(key))
+    for (int k = 0; k < entries.size(); ++k) {
+        const auto found = firstOfFlow.constFind(flowKey(entries.at(k)));
+        if (found == firstOfFlow.constEnd()) {
+            firstOfFlow.insert(flowKey(entries.at(k)), k);
             continue;
-        seen.insert(key);
-        for (int k = 0; k < entries.size(); ++k) {
-            if (k != j && entries.at(k).source == entries.at(j).source
-                && entries.at(k).destination == entries.at(j).destination) {
-                entries[j].size += entries.at(k).size;
-                merged[k] = true;
-            }
         }
+        entries[*found].size += entries.at(k).size;
+        merged[k] = true;
     }
     for (int k = int(entries.size()) - 1; k >= 0; --k) {
         if (merged.at(k))
@@ -102,24 +104,25 @@ void moveReverseOfTopFlow(QList<ChordDiagramItem> &entries)
 QStringList sourcesInOrder(const QList<ChordDiagramItem> &entries)
 {
     QStringList sources;
+    QSet<QString> seen;
     for (const ChordDiagramItem &entry : entries) {
-        if (!sources.contains(entry.source))
+        if (!seen.contains(entry.source)) {
+            seen.insert(entry.source);
             sources.append(entry.source);
+        }
     }
     return sources;
 }
 
 void layRingOffsets(QList<ChordDiagramItem> &entries)
 {
+    QHash<QString, QList<int>> entriesOfSource;
+    for (int l = 0; l < entries.size(); ++l)
+        entriesOfSource[entries.at(l).source].append(l);
     qint64 running = 0;
     int previous = 0;
     for (const QString &source : sourcesInOrder(entries)) {
-        int first = 0;
-        while (entries.at(first).source != source)
-            ++first;
-        for (int l = first; l < entries.size(); ++l) {
-            if (entries.at(l).source != source)
-                continue;
+        for (int l : entriesOfSource.value(source)) {
             const bool top = (entries.at(l).position.toInt() == 1 && !entries.first().isRemainder)
                 || (entries.first().isRemainder && l == 0);
             if (top) {
@@ -149,40 +152,40 @@ ChordDiagramCubicItem chord(const ChordDiagramItem &named, qint64 sourceOffset, 
 
 QList<ChordDiagramCubicItem> makeChords(const QList<ChordDiagramItem> &entries)
 {
+    // Look-ups by flow and by source keep this linear: toplists run to thousands of entries.
+    QHash<QString, QList<int>> entriesOfFlow;
+    QHash<QString, int> lastOfSource;
+    for (int k = 0; k < entries.size(); ++k) {
+        entriesOfFlow[flowKey(entries.at(k))].append(k);
+        lastOfSource.insert(entries.at(k).source, k);
+    }
     QList<ChordDiagramCubicItem> chords;
-    QList<int> used;
+    QSet<int> used;
     QSet<QString> sourcesSeen;
-    for (int i = 0; i < entries.size(); ++i) {
-        const ChordDiagramItem &from = entries.at(i);
+    for (const ChordDiagramItem &from : entries) {
         if (sourcesSeen.contains(from.source))
             continue;
         sourcesSeen.insert(from.source);
-        bool paired = false;
-        for (int j = 0; j < entries.size(); ++j) {
+        ChordDiagramItem reverseKey;
+        reverseKey.source = from.destination;
+        reverseKey.destination = from.source;
+        const QList<int> reverses = entriesOfFlow.value(flowKey(reverseKey));
+        for (int j : reverses) {
             const ChordDiagramItem &other = entries.at(j);
-            if (other.destination == from.source && other.source == from.destination) {
-                const ChordDiagramItem &larger = other.size > from.size ? other : from;
-                chords.append(chord(larger, from.offset, other.offset, from.size, other.size));
-                used << from.position.toInt() << other.position.toInt();
-                paired = true;
-            }
-            if (j == entries.size() - 1 && !paired) {
-                qint64 end = -1;
-                for (int k = int(entries.size()) - 1; k >= 0; --k) {
-                    if (entries.at(k).source == from.destination) {
-                        end = entries.at(k).offset;
-                        break;
-                    }
-                }
-                chords.append(chord(from, from.offset, end, from.size, 10000));
-                used << from.position.toInt();
-            }
+            const ChordDiagramItem &larger = other.size > from.size ? other : from;
+            chords.append(chord(larger, from.offset, other.offset, from.size, other.size));
+            used << from.position.toInt() << other.position.toInt();
+        }
+        if (reverses.isEmpty()) {
+            const auto last = lastOfSource.constFind(from.destination);
+            const qint64 end = last == lastOfSource.constEnd() ? -1 : entries.at(*last).offset;
+            chords.append(chord(from, from.offset, end, from.size, 10000));
+            used << from.position.toInt();
         }
     }
     for (const ChordDiagramItem &entry : entries) {
-        if (used.contains(entry.position.toInt()))
-            continue;
-        chords.append(chord(entry, entry.offset, 0, entry.size, entry.size < 10000 ? entry.size - 1 : 10000));
+        if (!used.contains(entry.position.toInt()))
+            chords.append(chord(entry, entry.offset, 0, entry.size, entry.size < 10000 ? entry.size - 1 : 10000));
     }
     return chords;
 }
@@ -243,9 +246,11 @@ ChordDiagramLayout ChordDiagramView::layoutOf(const QJsonObject &data, int entry
         layout.chords = makeChords(layout.entries);
     }
     layout.arcs = collectArcs(layout.entries, layout.mode);
-    const QStringList sources = sourcesInOrder(layout.entries);
+    QHash<QString, int> sourceIndex;
+    for (const QString &source : sourcesInOrder(layout.entries))
+        sourceIndex.insert(source, int(sourceIndex.size()));
     for (ChordDiagramCubicItem &item : layout.chords)
-        item.colour = colours().at(qMax(0, int(sources.indexOf(item.source))) % 7);
+        item.colour = colours().at(sourceIndex.value(item.source) % 7);
     return layout;
 }
 
@@ -253,6 +258,8 @@ ChordDiagramView::ChordDiagramView(QWidget *parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(this))
 {
+    // Every chord spans the ring: a spatial index would sort thousands of items into the one cell they all fill.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_group = new ChordDiagramGroup;
     m_scene->addItem(m_group);
     ChartView::setUp(this, m_scene);

@@ -81,7 +81,9 @@ void SunburstGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsIt
     painter->setPen(pen());
     painter->setBrush(brush());
     painter->fillPath(m_arcPath, brush());
-    painter->strokePath(m_arcPath, m_outlinePen);
+    painter->setPen(m_outlinePen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(m_arcPath);
     if (m_displayText.isEmpty())
         return;
     painter->setBrush(Qt::NoBrush);
