@@ -43,18 +43,6 @@ QByteArray treeReply()
     return QJsonDocument(QJsonObject { { "devices", rows } }).toJson(QJsonDocument::Compact);
 }
 
-qint64 longestOf(int count, const std::function<void()> &work)
-{
-    qint64 longest = 0;
-    for (int run = 0; run < count; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        longest = std::max(longest, timer.nsecsElapsed());
-    }
-    return longest;
-}
-
 QString ratio(qint64 work, qint64 baseline)
 {
     return QString::number(double(work) / double(std::max<qint64>(baseline, 1)), 'f', 2);
