@@ -408,6 +408,9 @@ void ChordDiagramView::fitDiagram()
     const QRectF placed = m_group->sceneBoundingRect();
     m_group->moveBy(-placed.left(), -placed.top());
     m_centre = m_group->sceneBoundingRect().center();
+    // The scene is the fitted diagram, which the view centres; otherwise it would show the middle of everything
+    // the scene ever held, the diagram's place before the fit included.
+    m_scene->setSceneRect(m_group->sceneBoundingRect());
     m_fitted = true;
 }
 
