@@ -5,15 +5,26 @@
 #include <functional>
 #include <limits>
 
-// The shortest of several runs of the work, in nanoseconds: the least disturbed measurement of it.
-inline qint64 bestOf(int runs, const std::function<void()> &work)
+// The shortest or the longest of several runs of the work, in nanoseconds: the least disturbed measurement of it,
+// or the worst stall a user meets.
+inline qint64 extremeOf(int runs, bool longest, const std::function<void()> &work)
 {
-    qint64 best = std::numeric_limits<qint64>::max();
+    qint64 extreme = longest ? 0 : std::numeric_limits<qint64>::max();
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         work();
-        best = std::min(best, timer.nsecsElapsed());
+        extreme = longest ? std::max(extreme, timer.nsecsElapsed()) : std::min(extreme, timer.nsecsElapsed());
     }
-    return best;
+    return extreme;
+}
+
+inline qint64 bestOf(int runs, const std::function<void()> &work)
+{
+    return extremeOf(runs, false, work);
+}
+
+inline qint64 longestOf(int runs, const std::function<void()> &work)
+{
+    return extremeOf(runs, true, work);
 }

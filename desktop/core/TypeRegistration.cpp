@@ -8,6 +8,8 @@
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/api/SetActionRequest.h"
 #include "desktop/api/VraxSsoStatusCheck.h"
+#include "desktop/charts/ChordDiagramWidget.h"
+#include "desktop/charts/DonutContent.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/QmlSSOConnectionManager.h"
 #include "desktop/dashboard/SensorChannelListEntry.h"
@@ -54,6 +56,9 @@ void registerMetaTypes()
     qRegisterMetaType<TicketHistoryItem>();
     qRegisterMetaType<UpdateInfo>();
     qRegisterMetaType<StatusStore>();
+    qRegisterMetaType<DonutContent>("DonutContent");
+    qRegisterMetaType<DonutContent::RawStatusFlags>();
+    qRegisterMetaType<ChordDiagramWidgetParams>("ChordDiagramWidgetParams");
     qRegisterMetaType<Qt::CheckState>();
     qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
     qRegisterMetaType<GetSensorsRequest::SortBy>("GetSensorsRequest::SortBy");

@@ -3,6 +3,7 @@
 #include "MaintenanceHelper.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/charts/GraphDialog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/core/EventBus.h"
@@ -140,6 +141,7 @@ void VraxDesktopRunner::createWindowManager()
     // Every window opens through the window manager, from before the first window until shut-down; the windows
     // build their main views through the navigator.
     registerMainViews();
+    GraphDialog::registerWithWindowManager();
     VraxDesktopApplication::instance()->setWindowManager(new WindowManager);
 }
 

@@ -28,3 +28,27 @@ StatusStore &StatusStore::operator+=(const StatusStore &other)
     unknown += other.unknown;
     return *this;
 }
+
+int StatusStore::count(int rawStatus) const
+{
+    switch (rawStatus) {
+    case 1:
+        return unknown;
+    case 3:
+        return up;
+    case 4:
+        return warning;
+    case 5:
+        return down;
+    case 10:
+        return unusual;
+    case 12:
+        return paused;
+    case 13:
+        return downAcknowledged;
+    case 14:
+        return downPartial;
+    default:
+        return 0;
+    }
+}

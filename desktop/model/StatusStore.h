@@ -18,6 +18,9 @@ struct StatusStore
     int unknown = 0;
 
     static StatusStore fromStatus(const Status &status);
+    // The counter of one raw status (3 up, 5 down, 13 down acknowledged, 14 down partial, 4 warning, 10 unusual,
+    // 12 paused, 1 unknown); 0 for any other.
+    int count(int rawStatus) const;
 
     StatusStore &operator+=(const StatusStore &other);
 };

@@ -1051,6 +1051,11 @@ QString DataSet::channelName(int sensorIndex, int channelId) const
     return QLatin1String(sensorTypes().at(m_nodes.at(sensorIndex).typeIndex).channels.value(channelId, ""));
 }
 
+QString DataSet::channelUnit(int sensorIndex) const
+{
+    return QLatin1String(sensorTypes().at(m_nodes.at(sensorIndex).typeIndex).unit);
+}
+
 double DataSet::channelValue(int sensorIndex, int channelId, int step) const
 {
     const Node &n = m_nodes.at(sensorIndex);

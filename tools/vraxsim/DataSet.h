@@ -270,6 +270,7 @@ public:
 
     QList<int> channelIds(int sensorIndex) const;
     QString channelName(int sensorIndex, int channelId) const;
+    QString channelUnit(int sensorIndex) const;
     double channelValue(int sensorIndex, int channelId, int step) const;
 
 private:

@@ -693,7 +693,12 @@ QVector<int> TableEndpoint::selectRows(const TableSource &table, const HttpReque
             filterIndex.insert(key, filters.size());
             filters.append(Filter { table.columnId(column), {} });
         }
-        filters[filterIndex.value(key)].append(readFilterValue(item.second, dateBound, from));
+        // A bracketed list ("[12,345]") matches any of its values, as repeating the filter does.
+        const bool list = item.second.startsWith(QLatin1Char('[')) && item.second.endsWith(QLatin1Char(']'));
+        const QStringList values
+            = list ? item.second.mid(1, item.second.size() - 2).split(QLatin1Char(',')) : QStringList { item.second };
+        for (const QString &value : values)
+            filters[filterIndex.value(key)].append(readFilterValue(value, dateBound, from));
     }
 
     QVector<int> rows;

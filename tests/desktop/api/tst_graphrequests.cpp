@@ -121,7 +121,7 @@ void TestGraphRequests::graphItems()
     request->go();
     QVERIFY(RequestFixture::waitFor(received, failed));
     QCOMPARE(received.first().at(0).toInt(), parameters.graphId);
-    QCOMPARE(received.first().at(1).toByteArray(), VraxSim::placeholderPng());
+    QCOMPARE(received.first().at(1).toByteArray(), VraxSim::greyPng(parameters.width, parameters.height));
     RequestFixture::compareOnlyRequest(m_server, QStringLiteral("/chart.png"), "GET", expected, absent);
 }
 

@@ -1,0 +1,101 @@
+// What the GUI thread pays for the two largest charts: building the chord diagram of a flow toplist of 1,700
+// entries, and fitting the sunburst of a group of 5,000 devices. Each is printed as the longest stall of several
+// runs, as a ratio to parsing the same reply with QJsonDocument in the same run, the least any screen of that reply
+// costs.
+
+#include "bench/BenchTiming.h"
+#include "desktop/charts/ChordDiagramView.h"
+#include "desktop/charts/SunburstView.h"
+#include "support/DeviceTreeFixture.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTextStream>
+
+namespace {
+
+constexpr int flowEntries = 1700;
+constexpr int devices = 5000;
+constexpr int runs = 5;
+
+QByteArray toplistReply()
+{
+    QJsonArray entries;
+    for (int i = 0; i < flowEntries; ++i) {
+        entries.append(QJsonObject { { "position", i + 1 }, { "Size", double(2000000 - i * 1000) },
+            { "SourceIP", QStringLiteral("10.0.%1.%2").arg(i % 40).arg(i / 40) },
+            { "DestinationIP", QStringLiteral("10.0.%1.%2").arg((i * 7) % 40).arg(i % 13) }, { "Protocol", "TCP" } });
+    }
+    entries.append(QJsonObject { { "position", "Other" }, { "Size", 5000000.0 }, { "SourceIP", "" },
+        { "DestinationIP", "" }, { "Protocol", "" } });
+    const QJsonObject root { { "data", QJsonObject { { "topdata", entries } } } };
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+}
+
+QByteArray treeReply()
+{
+    QJsonArray rows;
+    for (int i = 0; i < devices; ++i) {
+        rows.append(QJsonObject { { "objid", 10000 + i }, { "name", QStringLiteral("device-%1").arg(i) },
+            { "basetype", "device" }, { "parentid", 100 + i / 50 }, { "upsens", 4 }, { "downsens", i % 17 == 0 } });
+    }
+    return QJsonDocument(QJsonObject { { "devices", rows } }).toJson(QJsonDocument::Compact);
+}
+
+QString ratio(qint64 work, qint64 baseline)
+{
+    return QString::number(double(work) / double(std::max<qint64>(baseline, 1)), 'f', 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+
+    const QByteArray toplist = toplistReply();
+    QJsonObject parsed;
+    const qint64 toplistParseNs = bestOf(runs, [&] { parsed = QJsonDocument::fromJson(toplist).object(); });
+    ChordDiagramView chord;
+    chord.resize(900, 900);
+    chord.setZoomEnabled(true);
+    const qint64 chordNs = longestOf(runs, [&] { chord.setData(parsed, 1200, false, true, "bench", 1, 1); });
+    // The first paint lays out the labels and caches the shapes of the new items.
+    const qint64 chordPaintNs = longestOf(runs, [&] {
+        chord.setData(parsed, 1200, false, true, "bench", 1, 1);
+        chord.grab();
+    });
+    out << "chord diagram of " << flowEntries << " flows (" << chord.chordItems().size() << " chords), parse "
+        << toplistParseNs / 1000 << " us\n";
+    out << "  longest build " << chordNs / 1000 << " us, ratio " << ratio(chordNs, toplistParseNs) << "\n";
+    out << "  longest build and first paint " << chordPaintNs / 1000 << " us, ratio "
+        << ratio(chordPaintNs, toplistParseNs) << "\n";
+
+    const QByteArray tree = treeReply();
+    const qint64 treeParseNs = bestOf(runs, [&] { parsed = QJsonDocument::fromJson(tree).object(); });
+    DeviceTreeFixture fixture(77, QStringLiteral("benchSunburst"));
+    const HierarchyId top = fixture.addObject(fixture.root(), 5, 10, QStringLiteral("Everything"));
+    QList<HierarchyId> groups;
+    for (int g = 0; g < devices / 50; ++g)
+        groups.append(fixture.addObject(top, 5, 100 + g, QStringLiteral("group-%1").arg(g)));
+    const QJsonArray rows = parsed.value(QLatin1String("devices")).toArray();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonObject row = rows.at(i).toObject();
+        fixture.addObject(
+            groups.at(i / 50), 6, row.value("objid").toInt(), row.value("name").toString(), false, true, row);
+    }
+    SunburstView sunburst;
+    sunburst.resize(1200, 800);
+    const qint64 sunburstNs = longestOf(runs, [&] { sunburst.fitInView(fixture.storage(), top, 350); });
+    const qint64 sunburstPaintNs = longestOf(runs, [&] {
+        sunburst.fitInView(fixture.storage(), top, 350);
+        sunburst.grab();
+    });
+    out << "sunburst of " << devices << " devices, parse " << treeParseNs / 1000 << " us\n";
+    out << "  longest fit " << sunburstNs / 1000 << " us, ratio " << ratio(sunburstNs, treeParseNs) << "\n";
+    out << "  longest fit and first paint " << sunburstPaintNs / 1000 << " us, ratio "
+        << ratio(sunburstPaintNs, treeParseNs) << "\n";
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QVariantMap>
+#include <QWidget>
+
+class Account;
+class FlowLayout;
+class GetChartLegendRequest;
+
+// The channels of one object's graph as a strip of checkable entries, loaded from the server. An unchecked entry
+// is a hidden channel; the owner fetches its graph again without the hidden ones.
+class ChartLegend : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ChartLegend(QWidget *parent = nullptr);
+    ~ChartLegend() override;
+
+    // Loads the legend of the object. keepIfUnchanged leaves an identical legend (and the user's choices) alone;
+    // only the reply of the latest call is built.
+    void requestLegend(
+        Account *account, int objId, bool disabled, bool keepIfUnchanged, bool negativeChannelsToggleable);
+    // Removes every entry and forgets a reply still on its way.
+    void clear();
+    // Mode 0 hides all switchable channels, 1 shows them all, 2 only reads; returns the hidden ids, comma-joined.
+    QString updateHiddenChannels(int mode);
+    bool allChannelsHidden() const;
+
+signals:
+    void createdLegends();
+    void clickedLegend(const QString &hiddenchannels, bool checked, int channelId);
+
+private:
+    void buildItems(const QHash<int, QVariantMap> &legendValues, bool disabled, bool keepIfUnchanged);
+    void removeItems();
+    void dropPendingRequest();
+
+    QHash<int, QVariantMap> m_lastLegend;
+    int m_objId = 0;
+    bool m_negativeChannelsToggleable = false;
+    FlowLayout *m_flowLayout;
+    QPointer<GetChartLegendRequest> m_pending;
+};

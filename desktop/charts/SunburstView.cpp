@@ -1,0 +1,377 @@
+#include "SunburstView.h"
+
+#include "desktop/charts/ChartView.h"
+#include "desktop/charts/SunburstGraphItem.h"
+#include "desktop/charts/SunburstGraphicsItem.h"
+#include "desktop/charts/SunburstItem.h"
+#include "desktop/charts/SunburstItemGroup.h"
+#include "desktop/model/HierarchyObject.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/widgets/theme/ThemeMode.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsTextItem>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int probeType = 4;
+constexpr int groupType = 5;
+constexpr int deviceType = 6;
+constexpr int sensorType = 7;
+constexpr int ringWidth = 50;
+constexpr int deviceRingWidth = 80;
+
+// Whether the item under the mouse is one of the group's: the group itself has no shape to be found by.
+bool belongsTo(const QGraphicsItem *item, const QGraphicsItem *group)
+{
+    return item && item->group() == group;
+}
+
+} // namespace
+
+SunburstView::SunburstView(QWidget *parent)
+    : QGraphicsView(parent)
+    , m_dataStorage(RAMObjectDataStorage::instance())
+    , m_graphicsScene(new QGraphicsScene(this))
+{
+    createGroups();
+    ChartView::setUp(this, m_graphicsScene);
+}
+
+SunburstView::~SunburstView()
+{
+    delete m_root;
+}
+
+QSize SunburstView::minimumSizeHint() const
+{
+    return QSize(400, 400);
+}
+
+void SunburstView::createGroups()
+{
+    m_sunburstGroup = new SunburstItemGroup(this);
+    m_graphGroup = new SunburstItemGroup(this);
+    m_frameGroup = new SunburstItemGroup(this);
+    for (SunburstItemGroup *group : { m_sunburstGroup, m_graphGroup, m_frameGroup })
+        m_graphicsScene->addItem(group);
+    createInfoText();
+    m_graphicsScene->addItem(m_infoText);
+    m_sunburstGroup->addToGroup(m_infoText);
+}
+
+void SunburstView::createInfoText()
+{
+    m_infoText = new QGraphicsTextItem;
+    m_infoText->setDefaultTextColor(darkModeActive() ? Qt::white : Qt::black);
+    QFont font;
+    font.setPointSize(13);
+    font.setWeight(QFont::Bold);
+    font.setFamily(QStringLiteral("Segoe UI"));
+    m_infoText->setFont(font);
+    m_infoText->setZValue(1000);
+}
+
+QColor SunburstView::statusColor(const PGDObject &object)
+{
+    const QList<QPair<int, const char *>> order = { { object.downSensors(), "#d71920" },
+        { object.downAckSensors(), "#e67278" }, { object.warningSensors(), "#f5c500" },
+        { object.unusualSensors(), "#f59c00" }, { object.upSensors(), "#b8c419" },
+        { object.pausedSensors(), "#477ec0" }, { object.unknownSensors(), "#878787" } };
+    for (const auto &entry : order) {
+        if (entry.first >= 1)
+            return QColor(QLatin1String(entry.second));
+    }
+    return QColor(QStringLiteral("#d6d7d8"));
+}
+
+QColor SunburstView::textColor(const PGDObject &object)
+{
+    return object.downSensors() > 0 ? Qt::white : Qt::black;
+}
+
+SunburstItem *SunburstView::buildItem(RAMObjectHierarchyStorage *storage, const HierarchyId &id, SunburstItem *parent)
+{
+    if (!storage)
+        return new SunburstItem(this);
+    const StorageId storageId = storage->data(id).storageId();
+    const int type = storageId.type();
+    if (type != probeType && type != groupType && type != deviceType)
+        return nullptr;
+    const PGDObject object = m_dataStorage->pgdObject(storageId);
+    auto *node = new SunburstItem(parent ? static_cast<QObject *>(parent) : this);
+    node->name = object.name();
+    node->id = object.objId();
+    node->color = statusColor(object);
+    node->textColor = textColor(object);
+    if (type == deviceType) {
+        node->isDevice = true;
+        if (parent)
+            parent->incrementCount();
+    }
+    node->outlineColor = QColor(255, 255, 255, 255);
+    if (storage->hasChildren(id) && storage->data(storage->childAt(id, 0)).storageId().type() != sensorType) {
+        for (const HierarchyId &child : storage->children(id))
+            buildItem(storage, child, node);
+    }
+    return node;
+}
+
+void SunburstView::layoutChildren(SunburstItem *node)
+{
+    QList<SunburstItem *> children;
+    for (QObject *child : node->children()) {
+        if (auto *item = qobject_cast<SunburstItem *>(child))
+            children.append(item);
+    }
+    std::sort(children.begin(), children.end(),
+        [](const SunburstItem *a, const SunburstItem *b) { return QString::compare(a->name, b->name) > 0; });
+    int total = 0;
+    for (SunburstItem *child : std::as_const(children)) {
+        if (child->isDevice)
+            child->setValue(1);
+        total += child->value();
+    }
+    const QRect ring = node->rect.adjusted(-ringWidth, -ringWidth, ringWidth, ringWidth);
+    int angle = node->startAngle;
+    for (SunburstItem *child : std::as_const(children)) {
+        const double share = total == 0 ? 0.0 : double(child->value()) / total;
+        const int span = qRound(node->spanAngle * share);
+        auto *item = new SunburstGraphicsItem(child->name, child->id);
+        item->setRect(ring);
+        item->setBrush(QBrush(child->color, Qt::SolidPattern));
+        item->setTextColor(child->textColor);
+        QPen pen(child->color, ringWidth, Qt::SolidLine, Qt::FlatCap);
+        if (child->isDevice) {
+            pen.setWidth(deviceRingWidth);
+            item->setDevice(true);
+            item->setRect(ring.adjusted(-15, -15, 15, 15));
+        }
+        item->setPen(pen);
+        item->setOutlineColor(child->outlineColor);
+        if (span == 5760)
+            angle = 4320;
+        item->setStartAngle(angle);
+        item->setSpanAngle(span);
+        m_graphicsScene->addItem(item);
+        m_sunburstGroup->addToGroup(item);
+        child->startAngle = angle;
+        child->spanAngle = span;
+        child->rect = ring;
+        angle += span;
+        layoutChildren(child);
+    }
+}
+
+void SunburstView::fitInView(RAMObjectHierarchyStorage *storage, const HierarchyId &rootId, int graphWidth)
+{
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    m_graphicsScene->setSceneRect(viewport()->rect());
+    if (m_root)
+        resetScene();
+    m_root = buildItem(storage, rootId, nullptr);
+    if (m_root) {
+        const qreal ratio = qApp->devicePixelRatio();
+        m_drawArea = viewport()->rect().adjusted(8, 8, -int(graphWidth / ratio), -8);
+        m_root->startAngle = 1440;
+        m_root->spanAngle = 5760;
+        const QPoint centre = m_drawArea.center();
+        m_root->rect.setCoords(centre.x() - 150, centre.y() - 150, centre.x() + 150, centre.y() + 150);
+        layoutChildren(m_root);
+        const QSize bounds = mapFromScene(m_sunburstGroup->sceneBoundingRect()).boundingRect().size();
+        const QSize fitted = bounds.scaled(m_drawArea.size(), Qt::KeepAspectRatio);
+        const qreal scale = bounds.isEmpty()
+            ? 1.0
+            : qMin(qreal(fitted.width()) / bounds.width(), qreal(fitted.height()) / bounds.height());
+        m_sunburstGroup->setScale(scale);
+        m_zoom = scale;
+        m_maxZoom = qMax(1.5, scale);
+        m_sunburstGroup->moveBy(
+            -m_sunburstGroup->sceneBoundingRect().left(), -m_sunburstGroup->sceneBoundingRect().top());
+    }
+    setUpdatesEnabled(updates);
+}
+
+void SunburstView::resetScene()
+{
+    for (QPropertyAnimation *animation : findChildren<QPropertyAnimation *>(QString(), Qt::FindDirectChildrenOnly))
+        animation->stop();
+    if (m_legendProxy) {
+        if (m_legendProxy->group())
+            m_legendProxy->group()->removeFromGroup(m_legendProxy);
+        if (m_legendProxy->scene() == m_graphicsScene)
+            m_graphicsScene->removeItem(m_legendProxy);
+    }
+    m_graphicsScene->clear();
+    delete m_root;
+    m_root = nullptr;
+    createGroups();
+    if (m_legendProxy) {
+        m_graphicsScene->addItem(m_legendProxy);
+        m_graphGroup->addToGroup(m_legendProxy);
+    }
+}
+
+void SunburstView::addGraph(const QPixmap &pixmap, int index)
+{
+    m_graphGroup->setHandlesChildEvents(false);
+    auto *item = new SunburstGraphItem(pixmap);
+    item->setFlag(QGraphicsItem::ItemIsSelectable);
+    m_graphicsScene->addItem(item);
+    placeGraphItem(item, index, pixmap.width(), pixmap.height());
+}
+
+void SunburstView::addWidget(QWidget *widget, int index, int height)
+{
+    widget->setAttribute(Qt::WA_NoSystemBackground);
+    m_legendProxy = m_graphicsScene->addWidget(widget);
+    placeGraphItem(m_legendProxy, index, widget->width(), height);
+}
+
+void SunburstView::placeGraphItem(QGraphicsItem *item, int index, int width, int height)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const QRectF sceneArea = m_graphicsScene->sceneRect();
+    const qreal x = sceneArea.right() - width / ratio - 2 / ratio;
+    const qreal y = sceneArea.top() + (8 * index + 8) * ratio + index * height / ratio;
+    item->setPos(x, y);
+    item->setData(0, index + 1);
+    item->setZValue(5000);
+    item->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+    m_graphGroup->addToGroup(item);
+    m_graphGroup->setZValue(5000);
+    auto *frame = m_graphicsScene->addRect(item->boundingRect(), QPen(Qt::transparent), Qt::NoBrush);
+    frame->setPos(x, y);
+    frame->setZValue(4999);
+    frame->setFlag(QGraphicsItem::ItemIgnoresTransformations);
+    m_frameGroup->addToGroup(frame);
+    m_frameGroup->setZValue(4999);
+}
+
+void SunburstView::updateGraphShadow()
+{
+    const QRectF rings = m_sunburstGroup->mapRectToScene(m_sunburstGroup->boundingRect());
+    const QRectF column = m_graphGroup->mapRectToScene(m_graphGroup->boundingRect());
+    if (rings.intersects(column)) {
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(6);
+        shadow->setColor(QColor(0, 0, 0, 58));
+        shadow->setOffset(0, 3);
+        m_frameGroup->setGraphicsEffect(shadow);
+    } else {
+        m_frameGroup->setGraphicsEffect(nullptr);
+    }
+}
+
+void SunburstView::resizeEvent(QResizeEvent *event)
+{
+    if (m_legendProxy)
+        m_graphGroup->addToGroup(m_legendProxy);
+    m_graphicsScene->setSceneRect(viewport()->rect());
+    const qreal shift = event->size().width() - event->oldSize().width();
+    // The first resize reports no old size: the column is placed against the size it was laid out for.
+    if (event->oldSize().isValid()) {
+        const QPointF position = m_graphGroup->pos() + QPointF(shift, 0);
+        m_graphGroup->setPos(position);
+        m_frameGroup->setPos(position);
+    }
+    QGraphicsView::resizeEvent(event);
+}
+
+void SunburstView::wheelEvent(QWheelEvent *event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    const qreal next = m_zoom + steps * 0.2;
+    if ((steps > 0 && next > m_maxZoom) || (steps < 0 && next < 0.5))
+        return;
+    m_zoom = next;
+    m_sunburstGroup->setTransformOriginPoint(
+        m_sunburstGroup->mapFromScene(m_sunburstGroup->sceneBoundingRect().center()));
+    m_sunburstGroup->setScale(m_zoom);
+    updateGraphShadow();
+}
+
+void SunburstView::mousePressEvent(QMouseEvent *event)
+{
+    QGraphicsView::mousePressEvent(event);
+    if (belongsTo(itemAt(event->position().toPoint()), m_sunburstGroup)) {
+        m_pressed = true;
+        m_lastPos = event->position();
+    }
+}
+
+void SunburstView::showHoverText(const QString &name)
+{
+    const QRectF textRect = QRectF(m_root->rect).adjusted(70, 70, -70, -70);
+    QTextOption option;
+    option.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextDocument *document = m_infoText->document();
+    document->setDefaultTextOption(option);
+    document->setDocumentMargin(0);
+    m_infoText->setTextWidth(textRect.width());
+    // A server's name is plain text, never markup.
+    m_infoText->setPlainText(QFontMetricsF(m_infoText->font()).elidedText(name, Qt::ElideRight, 4 * textRect.width()));
+    m_infoText->setPos(textRect.left(), textRect.center().y() - document->size().height() / 2);
+    m_infoText->show();
+}
+
+void SunburstView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging) {
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        const QPointF delta = event->position() - m_lastPos;
+        m_lastPos = event->position();
+        m_sunburstGroup->setTransform(QTransform::fromTranslate(delta.x(), delta.y()), true);
+        updateGraphShadow();
+        return;
+    }
+    if (m_pressed) {
+        m_pressed = false;
+        m_dragging = true;
+    } else {
+        QGraphicsItem *item = itemAt(event->position().toPoint());
+        if (!item)
+            m_infoText->hide();
+        else if (item->type() == SunburstGraphicsItem::Type && m_root)
+            showHoverText(static_cast<SunburstGraphicsItem *>(item)->name());
+    }
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void SunburstView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QGraphicsView::mouseReleaseEvent(event);
+    viewport()->setCursor(Qt::ArrowCursor);
+    QGraphicsItem *item = itemAt(event->position().toPoint());
+    if (belongsTo(item, m_graphGroup) && item->data(0).toInt() <= 3 && m_root)
+        emit clickedGraph(m_root->id, item->data(0).toInt());
+    if (event->button() == Qt::LeftButton && m_dragging) {
+        const QRectF visible = m_sunburstGroup->mapRectFromScene(mapToScene(viewport()->rect()).boundingRect());
+        if (!visible.intersects(m_sunburstGroup->boundingRect())) {
+            auto *animation = new QPropertyAnimation(m_sunburstGroup, "translateValues", this);
+            animation->setDuration(1500);
+            animation->setStartValue(m_sunburstGroup->translateValues());
+            animation->setEndValue(QPoint(0, 0));
+            animation->setEasingCurve(QEasingCurve::OutBounce);
+            animation->start(QAbstractAnimation::DeleteWhenStopped);
+        }
+    } else if (event->button() == Qt::LeftButton && m_pressed && item && item->type() == SunburstGraphicsItem::Type) {
+        emit itemClicked(static_cast<SunburstGraphicsItem *>(item)->objId());
+    }
+    m_pressed = false;
+    m_dragging = false;
+}
+
+#include "moc_SunburstView.cpp"

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QPointer>
+
+class HierarchyId;
+class PGDObject;
+class QGraphicsProxyWidget;
+class QGraphicsTextItem;
+class RAMObjectDataStorage;
+class RAMObjectHierarchyStorage;
+class SunburstItem;
+class SunburstItemGroup;
+
+// The tree below one probe or group as concentric rings: one ring per level, each arc's share the number of
+// devices below it and its colour the worst state below it; devices form a thicker outer ring. A column at the
+// right edge holds graph images and the legend. The wheel zooms, dragging moves, and a sunburst dragged out of
+// sight bounces back.
+class SunburstView : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    explicit SunburstView(QWidget *parent = nullptr);
+    ~SunburstView() override;
+
+    void fitInView(RAMObjectHierarchyStorage *storage, const HierarchyId &root, int graphWidth);
+    void addGraph(const QPixmap &pixmap, int index);
+    void addWidget(QWidget *widget, int index, int height);
+
+    QSize minimumSizeHint() const override;
+
+    static QColor statusColor(const PGDObject &object);
+    static QColor textColor(const PGDObject &object);
+
+    // For the page and its tests: the tree of the last fit, the scale and the layers.
+    SunburstItem *root() const { return m_root; }
+    qreal zoom() const { return m_zoom; }
+    qreal maxZoom() const { return m_maxZoom; }
+    SunburstItemGroup *sunburstGroup() const { return m_sunburstGroup; }
+    SunburstItemGroup *graphGroup() const { return m_graphGroup; }
+    QGraphicsTextItem *infoText() const { return m_infoText; }
+
+signals:
+    void itemClicked(int objId);
+    void clickedGraph(int rootId, int graphId);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void createGroups();
+    void createInfoText();
+    SunburstItem *buildItem(RAMObjectHierarchyStorage *storage, const HierarchyId &id, SunburstItem *parent);
+    void layoutChildren(SunburstItem *node);
+    void resetScene();
+    void placeGraphItem(QGraphicsItem *item, int index, int width, int height);
+    void updateGraphShadow();
+    void showHoverText(const QString &name);
+
+    RAMObjectDataStorage *m_dataStorage;
+    SunburstItemGroup *m_sunburstGroup = nullptr;
+    SunburstItemGroup *m_graphGroup = nullptr;
+    SunburstItemGroup *m_frameGroup = nullptr;
+    QGraphicsTextItem *m_infoText = nullptr;
+    bool m_dragging = false;
+    bool m_pressed = false;
+    qreal m_zoom = 0.5;
+    qreal m_maxZoom = 1.5;
+    QPointF m_lastPos;
+    SunburstItem *m_root = nullptr;
+    QRect m_drawArea;
+    QGraphicsScene *m_graphicsScene;
+    QGraphicsProxyWidget *m_legendProxy = nullptr;
+};

@@ -1,0 +1,126 @@
+#include "desktop/charts/GaugeWidget.h"
+#include "desktop/model/Channel.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+using Segments = QList<QPair<int, int>>;
+
+namespace {
+
+Channel *valueChannel(const QString &name = QStringLiteral("Ping Time"), bool primary = true)
+{
+    return Channel::fromJson(QJsonObject { { QStringLiteral("id"), 2 }, { QStringLiteral("name"), name },
+        { QStringLiteral("lastvalue"), QStringLiteral("12 ms") }, { QStringLiteral("lastvalueraw"), 12.0 },
+        { QStringLiteral("status"), 3 }, { QStringLiteral("graphmin"), QStringLiteral("0 ms") },
+        { QStringLiteral("graphmax"), QStringLiteral("100 ms") }, { QStringLiteral("graphminraw"), 0.0 },
+        { QStringLiteral("graphmaxraw"), 100.0 }, { QStringLiteral("primary"), primary } });
+}
+
+void resizeTo(GaugeWidget &gauge, const QSize &size)
+{
+    gauge.resize(size);
+    QResizeEvent event(size, gauge.size());
+    QCoreApplication::sendEvent(&gauge, &event);
+}
+
+} // namespace
+
+// The gauge of a channel or sensor: its layout at the sizes the pages give it, its tooltip and its clicks.
+class TestGaugeWidget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void sizes();
+    void wideValueGaugeGeometry();
+    void lookupSegments_data();
+    void lookupSegments();
+    void displayTextIsElidedFromTheFullText();
+    void tooltipEscapesServerTexts();
+    void presses();
+};
+
+void TestGaugeWidget::sizes()
+{
+    GaugeWidget large(true);
+    GaugeWidget small(false);
+    QCOMPARE(large.sizeHint(), QSize(316, 150));
+    QCOMPARE(small.sizeHint(), QSize(154, 71));
+    QCOMPARE(small.minimumSize(), QSize(100, 50));
+}
+
+void TestGaugeWidget::wideValueGaugeGeometry()
+{
+    GaugeWidget gauge(true);
+    gauge.setSensor(valueChannel());
+    resizeTo(gauge, QSize(316, 150));
+    QCOMPARE(gauge.arcWidth(), 45);
+    QCOMPARE(gauge.gaugeRect(), QRect(192, 26, 98, 98));
+    QCOMPARE(gauge.discRect(), QRect(178, 31, 102, 102));
+    // The needle reaches from the centre to the middle of the arc band; its base is two ticks of 3 wide.
+    QCOMPARE(gauge.needle(), QPolygonF({ QPointF(0, -49 - 22), QPointF(-3, 0), QPointF(3, 0) }));
+    const QImage picture = gauge.grab().toImage();
+    QVERIFY(!picture.isNull());
+}
+
+void TestGaugeWidget::lookupSegments_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<Segments>("segments");
+    QTest::newRow("three states") << 3 << Segments { { 1424, -1904 }, { -496, -1904 }, { -2416, -1904 } };
+    QTest::newRow("one state") << 1 << Segments { { 1424, -5744 } };
+    QTest::newRow("none") << 0 << Segments();
+}
+
+void TestGaugeWidget::lookupSegments()
+{
+    QFETCH(int, count);
+    QFETCH(Segments, segments);
+    QCOMPARE(GaugeWidget::lookupSegments(count), segments);
+}
+
+void TestGaugeWidget::displayTextIsElidedFromTheFullText()
+{
+    GaugeWidget gauge(true);
+    Channel *record = valueChannel();
+    const QString message = QStringLiteral("The sensor's last scan reported a rather long message text");
+    record->setMessage(message);
+    gauge.setSensor(record);
+    resizeTo(gauge, QSize(120, 60));
+    QVERIFY(gauge.displayText() != message);
+    QVERIFY(gauge.displayText().endsWith(QChar(0x2026)));
+    resizeTo(gauge, QSize(900, 150));
+    QCOMPARE(gauge.displayText(), message);
+    QCOMPARE(gauge.sensor()->message(), message);
+}
+
+void TestGaugeWidget::tooltipEscapesServerTexts()
+{
+    GaugeWidget gauge(false);
+    gauge.setSensor(valueChannel(QStringLiteral("<img src=x>Disk & Co")));
+    QVERIFY(gauge.toolTip().startsWith(QStringLiteral("<b>&lt;img src=x&gt;Disk &amp; Co</b><br>")));
+    QVERIFY(gauge.toolTip().contains(QStringLiteral("ID: 2")));
+    QVERIFY(!gauge.toolTip().contains(QStringLiteral("<img")));
+}
+
+void TestGaugeWidget::presses()
+{
+    GaugeWidget gauge(false);
+    gauge.setSensor(valueChannel());
+    QSignalSpy clicked(&gauge, &GaugeWidget::clickedGauge);
+    QSignalSpy menu(&gauge, &GaugeWidget::customContextMenuRequested);
+    QTest::mousePress(&gauge, Qt::MiddleButton, {}, QPoint(5, 6));
+    QTest::mousePress(&gauge, Qt::RightButton, {}, QPoint(7, 8));
+    QTest::mousePress(&gauge, Qt::LeftButton, {}, QPoint(9, 9));
+    QCOMPARE(menu.size(), 1);
+    QCOMPARE(menu.first().first().toPoint(), QPoint(7, 8));
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().toInt(), 2);
+}
+
+VRAX_TEST_MAIN(TestGaugeWidget)
+#include "tst_gaugewidget.moc"

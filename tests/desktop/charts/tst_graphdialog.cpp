@@ -1,0 +1,321 @@
+#include "desktop/charts/ChartLegend.h"
+#include "desktop/charts/ChartLegendItem.h"
+#include "desktop/charts/GraphDialog.h"
+#include "desktop/storage/Account.h"
+#include "support/RequestFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+using VraxSim::Fault;
+
+namespace {
+
+const QString chartPath = QStringLiteral("/chart.png");
+const QDateTime fixedNow(QDate(2026, 12, 14), QTime(11, 5));
+
+template<typename T> T *part(const GraphDialog &dialog, const char *name)
+{
+    T *found = dialog.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s in the graph window", name);
+    return found;
+}
+
+} // namespace
+
+// The graph window: the time windows it shows, the images it asks for and which of them it shows.
+class TestGraphDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void zoomWindows_data();
+    void zoomWindows();
+    void scrollingBackAsksForAFreeSpan();
+    void longLiveRangesFitTheSlider();
+    void withoutGraphSettingsTheRangeIsEmpty();
+    void standardImageOfTheLabelSize();
+    void newestImageWins();
+    void failedImageShowsTheErrorAndStopsRefreshing();
+    void deviceGraphsHaveNoNavigation();
+    void titlesAndLabels();
+
+private:
+    GraphDialog *open(int graphIndex, int interval = 60, bool sensor = true);
+    void waitForImageRequests(int count);
+
+    SimulatedServer m_server;
+    Account *m_account = nullptr;
+    int m_sensor = 0;
+};
+
+void TestGraphDialog::initTestCase()
+{
+    QVERIFY(m_server.start());
+    m_account = RequestFixture::registeredAccount(m_server, 32);
+    m_sensor = m_server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
+        for (int index = 0; index < data.nodes().size(); ++index) {
+            if (data.at(index).alive && data.at(index).kind == VraxSim::NodeKind::Sensor
+                && data.channelIds(index).size() > 2)
+                return data.at(index).id;
+        }
+        return -1;
+    });
+    QVERIFY(m_sensor > 0);
+    GraphDialog::setClock([] { return fixedNow; });
+}
+
+void TestGraphDialog::init()
+{
+    m_account->setGraphSizes({ 60, 2, 30, 365 });
+    m_server.clearFaults();
+    m_server.clearRequests();
+}
+
+void TestGraphDialog::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<GraphDialog *>(window))
+            delete window;
+    }
+}
+
+GraphDialog *TestGraphDialog::open(int graphIndex, int interval, bool sensor)
+{
+    auto *dialog = new GraphDialog(
+        m_account, m_sensor, interval, graphIndex, "Probe > Group > Device", "Ping", sensor ? 3 : 0, sensor, sensor);
+    dialog->show();
+    return dialog;
+}
+
+void TestGraphDialog::waitForImageRequests(int count)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(chartPath).size(), count, 10000);
+}
+
+void TestGraphDialog::zoomWindows_data()
+{
+    QTest::addColumn<int>("graphIndex");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<qint64>("seconds");
+    QTest::newRow("live, whole period") << 0 << 0 << qint64(60 * 60);
+    for (int level = 1; level <= 5; ++level) {
+        QTest::newRow(qPrintable(QStringLiteral("live, level %1").arg(level)))
+            << 0 << level << qint64((6 - level) * 6 * 60);
+    }
+    QTest::newRow("two days, level 1") << 1 << 1 << qint64(27000);
+    QTest::newRow("two days, level 5") << 1 << 5 << qint64(5400);
+    QTest::newRow("thirty days, level 1") << 2 << 1 << qint64(30 * 3600);
+    QTest::newRow("thirty days, level 5") << 2 << 5 << qint64(6 * 3600);
+    QTest::newRow("365 days") << 3 << 0 << qint64(365 * 86400);
+}
+
+void TestGraphDialog::zoomWindows()
+{
+    QFETCH(int, graphIndex);
+    QFETCH(int, level);
+    QFETCH(qint64, seconds);
+    GraphDialog *dialog = open(graphIndex);
+    auto *zoomIn = part<QToolButton>(*dialog, "zoomIn");
+    QCOMPARE(zoomIn->isVisibleTo(dialog), graphIndex < 3);
+    for (int i = 0; i < level; ++i)
+        zoomIn->click();
+    QCOMPARE(dialog->endTime(), fixedNow);
+    QCOMPARE(dialog->startTime().secsTo(dialog->endTime()), seconds);
+    QCOMPARE(dialog->isCustomRange(), level > 0);
+    QCOMPARE(part<QToolButton>(*dialog, "zoomOut")->isEnabled(), level > 0);
+    QCOMPARE(zoomIn->isEnabled(), level < 5);
+}
+
+void TestGraphDialog::scrollingBackAsksForAFreeSpan()
+{
+    GraphDialog *dialog = open(0);
+    waitForImageRequests(1);
+    QCOMPARE(m_server.requests(chartPath).first().item(QStringLiteral("graphid")), QStringLiteral("0"));
+    auto *backward = part<QToolButton>(*dialog, "timeBackward");
+    auto *forward = part<QToolButton>(*dialog, "timeForward");
+    QVERIFY(!forward->isEnabled());
+    QVERIFY(dialog->isAutoRefreshArmed());
+    backward->click();
+    QVERIFY(!dialog->isAutoRefreshArmed());
+    QCOMPARE(dialog->endTime(), fixedNow.addSecs(-30 * 60));
+    QCOMPARE(dialog->startTime(), fixedNow.addSecs(-90 * 60));
+    QVERIFY(forward->isEnabled());
+    waitForImageRequests(2);
+    const VraxSim::HttpRequest sent = m_server.requests(chartPath).last();
+    QCOMPARE(sent.item(QStringLiteral("graphid")), QStringLiteral("-1"));
+    QCOMPARE(sent.item(QStringLiteral("avg")), QStringLiteral("60"));
+    QCOMPARE(sent.item(QStringLiteral("sdate")), dialog->startTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")));
+    QCOMPARE(sent.item(QStringLiteral("edate")), dialog->endTime().toString(QStringLiteral("yyyy-MM-dd-HH-mm-ss")));
+    forward->click();
+    QCOMPARE(dialog->endTime(), fixedNow);
+    QVERIFY(!dialog->isCustomRange());
+    QVERIFY(dialog->isAutoRefreshArmed());
+    waitForImageRequests(3);
+    QCOMPARE(m_server.requests(chartPath).last().item(QStringLiteral("graphid")), QStringLiteral("0"));
+}
+
+void TestGraphDialog::longLiveRangesFitTheSlider()
+{
+    // A live graph of 5,000 daily intervals reaches back 100 spans: far beyond the int range of seconds.
+    m_account->setGraphSizes({ 5000, 2, 30, 365 });
+    GraphDialog *dialog = open(0, 86400);
+    const quint64 span = 5000ull * 86400ull;
+    QCOMPARE(dialog->span(), span);
+    QCOMPARE(dialog->scrollRange(), 100 * span);
+    auto *slider = part<QSlider>(*dialog, "timeMachine");
+    QVERIFY(dialog->sliderUnit() > 1);
+    QCOMPARE(dialog->sliderSeconds(slider->maximum()), 100 * span);
+    QCOMPARE(dialog->endTime(), fixedNow);
+    QCOMPARE(dialog->startTime(), fixedNow.addSecs(-qint64(span)));
+    part<QToolButton>(*dialog, "timeBackward")->click();
+    const qint64 back = dialog->endTime().secsTo(fixedNow);
+    QVERIFY2(qAbs(back - qint64(span / 2)) <= qint64(dialog->sliderUnit()), qPrintable(QString::number(back)));
+    QCOMPARE(dialog->startTime().secsTo(dialog->endTime()), qint64(span));
+}
+
+void TestGraphDialog::withoutGraphSettingsTheRangeIsEmpty()
+{
+    m_account->setGraphSizes({});
+    GraphDialog *dialog = open(0);
+    auto *slider = part<QSlider>(*dialog, "timeMachine");
+    QCOMPARE(slider->maximum(), 0);
+    QCOMPARE(dialog->startTime(), dialog->endTime());
+    // Dragging over an empty range must not divide by it.
+    emit slider->sliderMoved(0);
+    auto *label = slider->findChild<QLabel *>();
+    QVERIFY(label && label->isVisible());
+    QVERIFY(!dialog->isCustomRange());
+    waitForImageRequests(1);
+    QCOMPARE(m_server.requests(chartPath).first().item(QStringLiteral("graphid")), QStringLiteral("0"));
+}
+
+void TestGraphDialog::standardImageOfTheLabelSize()
+{
+    GraphDialog *dialog = open(1);
+    auto *legend = part<ChartLegend>(*dialog, "chartlegendWidget");
+    QTRY_VERIFY(legend->findChildren<ChartLegendItem *>().size() > 2);
+    auto *image = part<QLabel>(*dialog, "graphContainer");
+    QTRY_VERIFY(!image->pixmap().isNull());
+    // The first image comes once the legend and the window's size have settled.
+    QTest::qWait(700);
+    const QList<VraxSim::HttpRequest> legends = m_server.requests(QStringLiteral("/api/chartlegend.json"));
+    QCOMPARE(legends.size(), 1);
+    QCOMPARE(legends.first().item(QStringLiteral("theme")), QStringLiteral("0"));
+    m_server.clearRequests();
+    const QList<ChartLegendItem *> entries = legend->findChildren<ChartLegendItem *>();
+    entries.at(1)->click();
+    entries.at(2)->click();
+    QTRY_VERIFY(m_server.requests(chartPath).size() >= 2);
+    // A late move of the window on a scaled screen reloads once more with the final size.
+    QTest::qWait(700);
+    const VraxSim::HttpRequest sent = m_server.requests(chartPath).last();
+    const QString hidden = QStringLiteral("%1,%2")
+                               .arg(entries.at(1)->property("channelid").toInt())
+                               .arg(entries.at(2)->property("channelid").toInt());
+    QCOMPARE(sent.item(QStringLiteral("hide")), hidden);
+    QCOMPARE(dialog->hiddenChannels(), hidden);
+    QVERIFY(sent.allItems(QStringLiteral("bgcolor")).isEmpty());
+    QCOMPARE(sent.item(QStringLiteral("graphid")), QStringLiteral("1"));
+    const qreal ratio = dialog->devicePixelRatioF();
+    // Run once more at twice the scale: the image is then asked for at twice the label's size.
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    QCOMPARE(sent.item(QStringLiteral("width")), QString::number(int(image->width() * ratio)));
+    QCOMPARE(sent.item(QStringLiteral("height")), QString::number(int(image->height() * ratio)));
+    QTRY_COMPARE(image->pixmap().size(),
+        QSize(sent.item(QStringLiteral("width")).toInt(), sent.item(QStringLiteral("height")).toInt()));
+    QCOMPARE(image->pixmap().devicePixelRatio(), ratio);
+    m_server.clearRequests();
+    part<QPushButton>(*dialog, "showAll")->click();
+    waitForImageRequests(1);
+    QVERIFY(m_server.requests(chartPath).first().allItems(QStringLiteral("hide")).isEmpty());
+}
+
+void TestGraphDialog::newestImageWins()
+{
+    GraphDialog *dialog = open(0);
+    auto *image = part<QLabel>(*dialog, "graphContainer");
+    QTRY_VERIFY(!image->pixmap().isNull());
+    m_server.clearRequests();
+    Fault slow = Fault::delay(800);
+    slow.times = 1;
+    m_server.setFault(chartPath, slow);
+    part<QToolButton>(*dialog, "timeBackward")->click();
+    waitForImageRequests(1);
+    dialog->resize(dialog->width() + 60, dialog->height() + 40);
+    waitForImageRequests(2);
+    const QList<VraxSim::HttpRequest> sent = m_server.requests(chartPath);
+    const QSize newest(
+        sent.last().item(QStringLiteral("width")).toInt(), sent.last().item(QStringLiteral("height")).toInt());
+    QVERIFY(newest
+        != QSize(
+            sent.first().item(QStringLiteral("width")).toInt(), sent.first().item(QStringLiteral("height")).toInt()));
+    QTRY_COMPARE(image->pixmap().size(), newest);
+    // The first reply arrives last and is dropped.
+    QTest::qWait(1000);
+    QCOMPARE(image->pixmap().size(), newest);
+}
+
+void TestGraphDialog::failedImageShowsTheErrorAndStopsRefreshing()
+{
+    m_server.setFault(chartPath, Fault::httpStatus(500));
+    GraphDialog *dialog = open(0);
+    auto *image = part<QLabel>(*dialog, "graphContainer");
+    waitForImageRequests(1);
+    QTRY_VERIFY(!image->pixmap().isNull());
+    QVERIFY(image->isVisible());
+    const QImage icon(QStringLiteral(":/images/resources/graphics/error-icon.png"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(image->pixmap().size(), icon.size());
+    QVERIFY(!dialog->isAutoRefreshArmed());
+    QTRY_VERIFY(dialog->findChildren<BaseRequest *>().isEmpty());
+}
+
+void TestGraphDialog::deviceGraphsHaveNoNavigation()
+{
+    GraphDialog *dialog = open(2, 60, false);
+    for (const char *name : { "zoomIn", "zoomOut", "zoomReset", "timeBackward", "timeForward" })
+        QVERIFY2(!part<QToolButton>(*dialog, name)->isVisibleTo(dialog), name);
+    QVERIFY(!part<QSlider>(*dialog, "timeMachine")->isVisibleTo(dialog));
+    QVERIFY(!part<QLabel>(*dialog, "objectStatusIcon")->isVisibleTo(dialog));
+    QVERIFY(m_server.requests(QStringLiteral("/api/objectstatus.json")).isEmpty());
+    auto *valueTable = part<QPushButton>(*dialog, "toggleValueTable");
+    QCOMPARE(valueTable->text(), QStringLiteral("Show Value Table"));
+    QVERIFY(!valueTable->isEnabled());
+}
+
+void TestGraphDialog::titlesAndLabels()
+{
+    m_account->setGraphSizes({ 60, 3, 0, 365 });
+    GraphDialog *dialog = new GraphDialog(
+        m_account, m_sensor, 60, 1, QStringLiteral("<b>Probe</b> > "), QStringLiteral("<i>Ping</i>"), 5, true, true);
+    dialog->show();
+    QCOMPARE(dialog->windowTitle(), m_account->displayName() + QStringLiteral(" - <i>Ping</i> - 3 Day Graph"));
+    waitForImageRequests(1);
+    QCOMPARE(part<QLabel>(*dialog, "pathName")->textFormat(), Qt::PlainText);
+    QCOMPARE(part<QLabel>(*dialog, "pathName")->text(), QStringLiteral("<b>Probe</b> > "));
+    QCOMPARE(part<QLabel>(*dialog, "objectName")->textFormat(), Qt::PlainText);
+    QCOMPARE(part<QLabel>(*dialog, "objectName")->text(), QStringLiteral("<i>Ping</i>"));
+    QVERIFY(part<QLabel>(*dialog, "objectStatusIcon")->isVisibleTo(dialog));
+    QVERIFY(m_server.requests(QStringLiteral("/api/objectstatus.json")).isEmpty());
+    const QDateTime morning(QDate(2026, 12, 14), QTime(10, 5));
+    QVERIFY(dialog->timeLabel(morning, true).endsWith(QStringLiteral(" <b>10:05</b>")));
+    QCOMPARE(dialog->timeLabel(morning, true), QStringLiteral(" <b>10:05</b>"));
+    QCOMPARE(dialog->graphTitle(0), QStringLiteral("2 Day Graph"));
+    delete dialog;
+    GraphDialog thirty(m_account, m_sensor, 60, 2, QString(), QStringLiteral("Ping"), 3, true, true);
+    QCOMPARE(thirty.windowTitle(), m_account->displayName() + QStringLiteral(" - Ping - 30 Day Graph"));
+    QVERIFY(thirty.timeLabel(morning, false).startsWith(QStringLiteral("<b>")));
+    QVERIFY(thirty.timeLabel(morning, false).endsWith(QStringLiteral("</b> 10:05")));
+}
+
+VRAX_TEST_MAIN(TestGraphDialog)
+#include "tst_graphdialog.moc"

@@ -1,0 +1,292 @@
+#include "desktop/charts/SunburstGraphItem.h"
+#include "desktop/charts/SunburstGraphicsItem.h"
+#include "desktop/charts/SunburstItem.h"
+#include "desktop/charts/SunburstItemGroup.h"
+#include "desktop/charts/SunburstView.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "support/DeviceTreeFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QGraphicsScene>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QWheelEvent>
+#include <QtTest>
+
+namespace {
+
+constexpr int groupType = 5;
+constexpr int deviceType = 6;
+
+struct Arc
+{
+    QString name;
+    int start;
+    int span;
+    bool device;
+};
+
+QList<Arc> arcsOf(const SunburstView &view)
+{
+    QList<Arc> arcs;
+    for (QGraphicsItem *item : view.scene()->items(Qt::AscendingOrder)) {
+        if (item->type() != SunburstGraphicsItem::Type)
+            continue;
+        const auto *arc = static_cast<const SunburstGraphicsItem *>(item);
+        arcs.append({ arc->name(), arc->startAngle(), arc->spanAngle(), arc->isDevice() });
+    }
+    std::sort(arcs.begin(), arcs.end(), [](const Arc &a, const Arc &b) { return a.start < b.start; });
+    return arcs;
+}
+
+const SunburstGraphicsItem *arcNamed(const SunburstView &view, const QString &name)
+{
+    for (QGraphicsItem *item : view.scene()->items()) {
+        if (item->type() == SunburstGraphicsItem::Type
+            && static_cast<const SunburstGraphicsItem *>(item)->name() == name)
+            return static_cast<const SunburstGraphicsItem *>(item);
+    }
+    return nullptr;
+}
+
+void wheel(SunburstView &view, int delta)
+{
+    const QPointF at = view.viewport()->rect().center();
+    QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+}
+
+// A group named Top with the one device db1.
+HierarchyId oneDevice(DeviceTreeFixture &tree)
+{
+    const HierarchyId group = tree.addObject(tree.root(), groupType, 10, QStringLiteral("Top"));
+    tree.addObject(group, deviceType, 12, QStringLiteral("db1"), false);
+    return group;
+}
+
+} // namespace
+
+// The sunburst of a probe or group: the rings it lays out from the device tree, its colours, its zoom bounds and
+// the small items it is drawn with.
+class TestSunburst : public QObject
+{
+    Q_OBJECT
+private slots:
+    void threeDevicesShareTheRing();
+    void anOnlyChildIsAFullRingFromSixOClock();
+    void childrenAreOrderedByName();
+    void emptySubgroupsGetNoShare();
+    void zoomStopsAtItsBounds();
+    void statusColours_data();
+    void statusColours();
+    void countsReachEveryAncestor();
+    void translationKeepsTheScale();
+    void graphImagesReportTheirPlace();
+    void graphFrameFollowsHover();
+
+private:
+    void fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root);
+};
+
+void TestSunburst::fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root)
+{
+    view.resize(800, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.fitInView(tree.storage(), root, 350);
+}
+
+void TestSunburst::threeDevicesShareTheRing()
+{
+    DeviceTreeFixture tree(1);
+    const HierarchyId group = tree.addObject(tree.root(), groupType, 10, QStringLiteral("Servers"));
+    for (int i = 0; i < 3; ++i) {
+        const HierarchyId device = tree.addObject(group, deviceType, 20 + i, QStringLiteral("dev%1").arg(i));
+        tree.addSensors(device, 100 + 10 * i, 2);
+    }
+    SunburstView view;
+    fit(view, tree, group);
+    QVERIFY(view.root());
+    QCOMPARE(view.root()->value(), 3);
+    const QList<Arc> arcs = arcsOf(view);
+    QCOMPARE(arcs.size(), 3);
+    QCOMPARE(arcs.at(0).start, 1440);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(arcs.at(i).span, 1920);
+        QVERIFY(arcs.at(i).device);
+    }
+    const SunburstGraphicsItem *device = arcNamed(view, QStringLiteral("dev0"));
+    QCOMPARE(device->pen().width(), 80);
+    // The root's square spans 300 from corner to corner (301 wide as a QRect); each ring adds 50, devices 15 more.
+    QCOMPARE(device->rect().width(), 301.0 + 2 * 50 + 2 * 15);
+}
+
+void TestSunburst::anOnlyChildIsAFullRingFromSixOClock()
+{
+    DeviceTreeFixture tree(2);
+    const HierarchyId probe = tree.addObject(tree.root(), 4, 10, QStringLiteral("Local Probe"));
+    const HierarchyId group = tree.addObject(probe, groupType, 11, QStringLiteral("All"));
+    tree.addObject(group, deviceType, 12, QStringLiteral("db1"), false);
+    tree.addObject(group, deviceType, 13, QStringLiteral("db2"), false);
+    SunburstView view;
+    fit(view, tree, probe);
+    const SunburstGraphicsItem *all = arcNamed(view, QStringLiteral("All"));
+    QVERIFY(all);
+    QCOMPARE(all->startAngle(), 4320);
+    QCOMPARE(all->spanAngle(), 5760);
+    QCOMPARE(all->pen().width(), 50);
+    QCOMPARE(arcNamed(view, QStringLiteral("db1"))->spanAngle(), 2880);
+}
+
+void TestSunburst::childrenAreOrderedByName()
+{
+    DeviceTreeFixture tree(3);
+    const HierarchyId group = tree.addObject(tree.root(), groupType, 10, QStringLiteral("Top"));
+    int objId = 20;
+    for (const QString &name : { QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("Alpha") })
+        tree.addObject(group, deviceType, objId++, name, false);
+    SunburstView view;
+    fit(view, tree, group);
+    const QList<Arc> arcs = arcsOf(view);
+    // Counter-clockwise from twelve o'clock: descending names.
+    QCOMPARE(arcs.size(), 3);
+    QCOMPARE(arcs.at(0).name, QStringLiteral("beta"));
+    QCOMPARE(arcs.at(1).name, QStringLiteral("alpha"));
+    QCOMPARE(arcs.at(2).name, QStringLiteral("Alpha"));
+    QCOMPARE(arcs.at(0).start, 1440);
+    QCOMPARE(arcs.at(1).start, 1440 + 1920);
+}
+
+void TestSunburst::emptySubgroupsGetNoShare()
+{
+    DeviceTreeFixture tree(4);
+    const HierarchyId group = tree.addObject(tree.root(), groupType, 10, QStringLiteral("Top"));
+    tree.addObject(group, groupType, 11, QStringLiteral("Empty"), false);
+    tree.addObject(group, deviceType, 12, QStringLiteral("db1"), false);
+    SunburstView view;
+    fit(view, tree, group);
+    QCOMPARE(arcNamed(view, QStringLiteral("Empty"))->spanAngle(), 0);
+    QCOMPARE(arcNamed(view, QStringLiteral("db1"))->spanAngle(), 5760);
+    QCOMPARE(arcNamed(view, QStringLiteral("db1"))->startAngle(), 4320);
+}
+
+void TestSunburst::zoomStopsAtItsBounds()
+{
+    DeviceTreeFixture tree(5);
+    const HierarchyId group = oneDevice(tree);
+    SunburstView view;
+    fit(view, tree, group);
+    const qreal fitted = view.zoom();
+    QVERIFY(fitted > 0);
+    QCOMPARE(view.maxZoom(), qMax(1.5, fitted));
+    for (int i = 0; i < 20; ++i)
+        wheel(view, 120);
+    QVERIFY(view.zoom() <= view.maxZoom());
+    QVERIFY(view.zoom() + 0.2 > view.maxZoom());
+    QCOMPARE(view.sunburstGroup()->scale(), view.zoom());
+    for (int i = 0; i < 40; ++i)
+        wheel(view, -120);
+    QVERIFY(view.zoom() >= 0.5);
+    QVERIFY(view.zoom() - 0.2 < 0.5);
+}
+
+void TestSunburst::statusColours_data()
+{
+    QTest::addColumn<QJsonObject>("counts");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("down wins") << QJsonObject { { "downsens", 1 }, { "upsens", 9 } } << "#d71920" << QColor(Qt::white);
+    QTest::newRow("acknowledged") << QJsonObject { { "downacksens", 1 }, { "warnsens", 2 } } << "#e67278"
+                                  << QColor(Qt::black);
+    QTest::newRow("warning") << QJsonObject { { "warnsens", 1 }, { "unusualsens", 2 } } << "#f5c500"
+                             << QColor(Qt::black);
+    QTest::newRow("unusual") << QJsonObject { { "unusualsens", 1 }, { "upsens", 2 } } << "#f59c00" << QColor(Qt::black);
+    QTest::newRow("up") << QJsonObject { { "upsens", 1 }, { "pausedsens", 2 } } << "#b8c419" << QColor(Qt::black);
+    QTest::newRow("paused") << QJsonObject { { "pausedsens", 1 } } << "#477ec0" << QColor(Qt::black);
+    QTest::newRow("unknown") << QJsonObject { { "undefinedsens", 1 } } << "#878787" << QColor(Qt::black);
+    QTest::newRow("partially down only") << QJsonObject { { "partialdownsens", 4 } } << "#d6d7d8" << QColor(Qt::black);
+}
+
+void TestSunburst::statusColours()
+{
+    QFETCH(QJsonObject, counts);
+    QFETCH(QString, colour);
+    QFETCH(QColor, text);
+    counts.insert(QStringLiteral("basetype"), QStringLiteral("group"));
+    const PGDObject object(counts, false);
+    QCOMPARE(SunburstView::statusColor(object), QColor(colour));
+    QCOMPARE(SunburstView::textColor(object), text);
+}
+
+void TestSunburst::countsReachEveryAncestor()
+{
+    SunburstItem root;
+    auto *group = new SunburstItem(&root);
+    auto *device = new SunburstItem(group);
+    Q_UNUSED(device)
+    group->incrementCount();
+    group->incrementCount();
+    QCOMPARE(group->value(), 2);
+    QCOMPARE(root.value(), 2);
+    QCOMPARE(SunburstItem().value(), 0);
+}
+
+void TestSunburst::translationKeepsTheScale()
+{
+    SunburstItemGroup group;
+    group.setTransform(QTransform::fromScale(2, 3).translate(10, 20));
+    group.setTranslateValues(QPoint(0, 0));
+    QCOMPARE(group.transform(), QTransform::fromScale(2, 3));
+    group.setTranslateValues(QPoint(5, -7));
+    QCOMPARE(group.translateValues(), QPoint(5, -7));
+    QCOMPARE(group.transform().m11(), 2.0);
+}
+
+void TestSunburst::graphImagesReportTheirPlace()
+{
+    DeviceTreeFixture tree(6);
+    const HierarchyId group = oneDevice(tree);
+    SunburstView view;
+    fit(view, tree, group);
+    QPixmap graph(350, 150);
+    graph.fill(Qt::gray);
+    view.addGraph(graph, 1);
+    QWidget legend;
+    legend.resize(350, 60);
+    view.addWidget(&legend, 3, 150);
+    QSignalSpy clicked(&view, &SunburstView::clickedGraph);
+    QList<QGraphicsItem *> column = view.graphGroup()->childItems();
+    QCOMPARE(column.size(), 2);
+    for (QGraphicsItem *item : column) {
+        const QPoint at = view.mapFromScene(item->sceneBoundingRect().center());
+        QTest::mousePress(view.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first(), QVariantList({ 10, 2 }));
+    // The legend stays with the view through a rebuild.
+    view.fitInView(tree.storage(), group, 350);
+    QCOMPARE(view.graphGroup()->childItems().size(), 1);
+    QCOMPARE(view.graphGroup()->childItems().first()->data(0).toInt(), 4);
+}
+
+void TestSunburst::graphFrameFollowsHover()
+{
+    QPixmap graph(20, 10);
+    SunburstGraphItem item(graph);
+    QCOMPARE(item.framePen().color(), QColor(0xd6d7d8));
+    QGraphicsScene scene;
+    scene.addItem(&item);
+    QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+    scene.sendEvent(&item, &enter);
+    QCOMPARE(item.framePen().color(), QColor(0xa9a9a9));
+    QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+    scene.sendEvent(&item, &leave);
+    QCOMPARE(item.framePen().color(), QColor(0xd6d7d8));
+    scene.removeItem(&item);
+}
+
+VRAX_TEST_MAIN(TestSunburst)
+#include "tst_sunburst.moc"
