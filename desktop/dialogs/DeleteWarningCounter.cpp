@@ -116,29 +116,41 @@ void DeleteWarningCounter::countRecord(const VraxObject &object, const AccountKe
 
 void DeleteWarningCounter::countFromObjects(const AccountKey &key, const VraxObjectList &objects)
 {
-    VraxObjectList queue = objects;
-    std::sort(queue.begin(), queue.end(), [](const VraxObject &a, const VraxObject &b) { return a.type() < b.type(); });
+    VraxObjectList sorted = objects;
+    std::sort(
+        sorted.begin(), sorted.end(), [](const VraxObject &a, const VraxObject &b) { return a.type() < b.type(); });
+    // Groups found below the selection carry their tree position along: looking a node up by key searches the
+    // whole tree.
+    QList<QPair<VraxObject, HierarchyId>> queue;
+    for (const VraxObject &object : std::as_const(sorted))
+        queue.append({ object, HierarchyId() });
     for (qsizetype i = 0; i < queue.size(); ++i) {
-        const VraxObject object = queue.at(i);
+        const VraxObject object = queue.at(i).first;
+        HierarchyId position = queue.at(i).second;
         if (!m_countedObjectIds.contains(object.objId()))
             countRecord(object, key);
         const int type = int(object.type());
         // Only the kinds the storage keys; maps and other records have no tree position.
         if (type < 4 || type > 7 || !m_hierarchy)
             continue;
-        const StorageId id = m_data->storageId(object.objId(), type, key);
-        const HierarchyIdList positions = id.isValid() ? m_hierarchy->hierarchyIds(id) : HierarchyIdList();
-        if (positions.isEmpty())
-            continue;
-        for (const HierarchyId &child : m_hierarchy->children(positions.first())) {
+        if (!position.isValid()) {
+            const StorageId id = m_data->storageId(object.objId(), type, key);
+            const HierarchyIdList positions = id.isValid() ? m_hierarchy->hierarchyIds(id) : HierarchyIdList();
+            if (positions.isEmpty())
+                continue;
+            position = positions.first();
+        }
+        for (const HierarchyId &child : m_hierarchy->children(position)) {
             const HierarchyObject data = m_hierarchy->data(child);
             const StorageId childId = data.storageId();
+            if (childId.type() == 7)
+                continue;
             const int childObjId = m_data->objectId(childId);
-            if (childId.type() == 7 || m_countedObjectIds.contains(childObjId))
+            if (m_countedObjectIds.contains(childObjId))
                 continue;
             const PGDObject record = m_data->pgdObject(childId);
             if (childId.type() == 5 && data.hasChildren())
-                queue.append(record);
+                queue.append({ record, child });
             countRecord(record, key);
         }
     }

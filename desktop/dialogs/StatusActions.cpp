@@ -9,6 +9,7 @@
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/DateTimePickerWidget.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -167,7 +168,9 @@ QDateTimeEdit *StatusActions::createDateTimeEdit()
 QToolButton *StatusActions::createDateTimeButton(QDateTimeEdit *edit)
 {
     auto *button = new QToolButton(this);
-    button->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_date_time.svg")));
+    button->setIcon(
+        QIcon(darkModeActive() ? QStringLiteral(":/actionicons/resources/graphics/action_date_time_dark.svg")
+                               : QStringLiteral(":/actionicons/resources/graphics/action_date_time.svg")));
     button->setPopupMode(QToolButton::InstantPopup);
     button->setToolTip(tr("Select a date and time range"));
     auto *menu = new QMenu(button);

@@ -51,6 +51,7 @@ public:
 signals:
     void triggerRefresh(bool added = false);
     void triggerCloneAction(const HierarchyId &hierarchyId);
+    void triggerRenameAction(const StorageId &storageId, const QString &name);
 
 public slots:
     void currentTabChanged(int index);
