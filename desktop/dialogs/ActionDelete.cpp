@@ -16,11 +16,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 ActionDelete::ActionDelete(Account *account, const StorageIdList &ids, QWidget *parent)
     : BaseActionDialog(Delete, QString(), QString(), 0, parent)
 {
-    setUp(account);
+    setUp(account, true);
     m_counter->countFromStorageIds(ids);
     showWarning();
     addTargets(ids);
@@ -30,7 +31,7 @@ ActionDelete::ActionDelete(Account *account, int sensorCount, const StorageId &s
     const QString &iconPath, QWidget *parent)
     : BaseActionDialog(Delete, name, iconPath, 0, parent)
 {
-    setUp(account);
+    setUp(account, sensorCount > 10);
     if (sensorCount > 10) {
         m_counter->countFromStorageIds({ storageId });
         showWarning();
@@ -44,7 +45,10 @@ ActionDelete::ActionDelete(Account *account, int sensorCount, const StorageId &s
 ActionDelete::ActionDelete(Account *account, const VraxObjectList &objects, QWidget *parent)
     : BaseActionDialog(Delete, QString(), QString(), 0, parent)
 {
-    setUp(account);
+    // Maps and other records without a place in the device tree need no tree.
+    setUp(account, std::any_of(objects.cbegin(), objects.cend(), [](const VraxObject &object) {
+        return object.type() >= Vrax::ProbeType && object.type() <= Vrax::SensorType;
+    }));
     m_counter->countFromObjects(m_accountKey, objects);
     showWarning();
     addTargets(account ? account->sqlId() : -1, objects);
@@ -54,7 +58,8 @@ ActionDelete::ActionDelete(
     Account *account, int sensorCount, int objId, const QString &name, const QString &iconPath, QWidget *parent)
     : BaseActionDialog(Delete, name, iconPath, 0, parent)
 {
-    setUp(account);
+    // A record of no known kind has no place in the tree to count from.
+    setUp(account, false);
     if (sensorCount > 10) {
         VraxObject object;
         object.setObjId(objId);
@@ -72,13 +77,16 @@ ActionDelete::ActionDelete(
 
 ActionDelete::~ActionDelete() = default;
 
-void ActionDelete::setUp(Account *account)
+void ActionDelete::setUp(Account *account, bool needsTree)
 {
     const int sqlId = account ? account->sqlId() : -1;
     m_accountKey = accountIdentifier(account);
     if (account) {
         m_genericSync = SyncRegistry::genericSync(sqlId);
-        m_hierarchyStorage = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), sqlId);
+        // Asking for the device tree creates it, with a sync that loads it: only when there is a tree to count in.
+        if (needsTree)
+            m_hierarchyStorage
+                = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), sqlId);
         connect(this, &ActionDelete::triggerDeleteObject, m_genericSync, &GenericSync::deleteObject);
         connect(this, &ActionDelete::triggerDeleteObjects, m_genericSync, &GenericSync::deleteObjects);
     }

@@ -40,7 +40,7 @@ protected:
     void doAction(const ActionTarget &target) override;
 
 private:
-    void setUp(Account *account);
+    void setUp(Account *account, bool needsTree);
     void showWarning();
     // The server numbers of the current target's objects, read before the delete removes them from the storage.
     QList<int> currentObjectIds() const;

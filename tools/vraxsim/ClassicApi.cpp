@@ -808,8 +808,10 @@ HttpResponse ClassicApi::priority(const HttpRequest &request, const User &)
 HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &user)
 {
     const int id = request.item(QStringLiteral("id")).toInt();
+    // Libraries, maps and reports take a new name only.
     if (!m_data.node(id))
-        return done(false);
+        return done(
+            request.hasItem(QStringLiteral("name_")) && m_data.renameItem(id, request.item(QStringLiteral("name_"))));
     if (request.item(QStringLiteral("objecttype")) == QLatin1String("nodetrigger"))
         return saveTrigger(request, id);
     bool ok = true;

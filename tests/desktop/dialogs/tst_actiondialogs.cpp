@@ -345,6 +345,8 @@ void tst_ActionDialogs::namesAreShownAsText()
     dialog->okClicked();
     auto *running = dialog->findChild<QLabel *>(QStringLiteral("actionRunningLabel"));
     QCOMPARE(running->text(), QStringLiteral("Pausing <b>&lt;img src=x&gt;&amp;&lt;b&gt;bold&lt;/b&gt;</b>"));
+    // Held by the server: the next test must not find it in the log.
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/pauseobjectfor.htm")).size(), 1);
     dialog->close();
     waitClosed(dialog);
 }
