@@ -27,32 +27,51 @@ function(vrax_use_pch target)
     vrax_pch_checksum(${target})
 endfunction()
 
-# vrax_add_test(NAME tst_x SOURCES a.cpp [b.cpp] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...]
-#               [OWN_FOLDER] [REAL_INPUT])
-# One QtTest executable, registered with CTest. Every test runs offscreen in its own temporary HOME and XDG
-# folders (tests/support), so no test ever touches the real user's files. OWN_FOLDER puts the program into a folder
-# of its own, for tests that place files beside the program (portable mode). REAL_INPUT runs the test on the
-# suite's virtual X display, where it drives the one pointer and keyboard there: such tests take turns.
+# vrax_add_test(NAME tst_x SOURCES a.cpp [b.h...] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...]
+#               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE])
+# One QtTest test, registered with CTest. Every test runs offscreen in its own temporary HOME and XDG folders
+# (tests/support), so no test ever touches the real user's files. OWN_FOLDER puts the program into a folder of its
+# own, for tests that place files beside the program (portable mode). REAL_INPUT runs the test on the suite's virtual
+# X display, where it drives the one pointer and keyboard there: such tests take turns.
+#
+# The tests of a folder share one program (tests/support/TestGroup.h), built at the end of the folder's list. A test
+# gets a program of its own, named after it, when it asks for one (STANDALONE: the folder's list uses its target),
+# needs a folder of its own, has more than one source file, or its source cannot sit inside a namespace (its own
+# main or QtTest's, metatype declarations, specialisations of templates of other namespaces).
 function(vrax_add_test)
-    cmake_parse_arguments(T "OWN_FOLDER;REAL_INPUT" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
-    add_executable(${T_NAME} ${T_SOURCES})
-    target_link_libraries(${T_NAME} PRIVATE vraxtestsupport Qt6::Test ${T_LIBS})
-    target_precompile_headers(${T_NAME} REUSE_FROM vraxtestpch)
-    # QtTest writes the build folder into every test's main (for QFINDTESTDATA, which no test uses): a fixed value
-    # keeps the folder's path out of the object, so the compiler cache serves it from any folder.
-    set_target_properties(${T_NAME} PROPERTIES QT_TESTCASE_BUILDDIR ".")
-    # One moc job: a test has a source or two to moc, and the build already runs as many steps as there are cores.
-    set_target_properties(${T_NAME} PROPERTIES AUTOGEN_PARALLEL 1)
-    # A test's moc output is included by its own source, which leaves automoc's collective file empty: compiling it
-    # without the precompiled header saves loading that header once per test.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
-        TARGET_DIRECTORY ${T_NAME} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-    if(T_OWN_FOLDER)
-        set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${T_NAME}.dir)
+    cmake_parse_arguments(T "OWN_FOLDER;REAL_INPUT;STANDALONE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    set(cpp_sources ${T_SOURCES})
+    list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+    set(standalone ${T_STANDALONE})
+    if(T_OWN_FOLDER OR NOT cpp_sources MATCHES "^[^;]+$")
+        set(standalone ON)
     else()
-        set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+        file(STRINGS ${cpp_sources} unwrappable REGEX "int main\\(|QTEST_[A-Z_]*MAIN\\(|Q_DECLARE_METATYPE|namespace QTest|template ?<>")
+        if(unwrappable)
+            set(standalone ON)
+        endif()
     endif()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+
+    if(standalone)
+        vrax_add_test_program(${T_NAME} "${T_SOURCES}" "${T_LIBS}")
+        if(T_OWN_FOLDER)
+            set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${T_NAME}.dir)
+        endif()
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    else()
+        vrax_test_group_name(group)
+        set_property(DIRECTORY APPEND PROPERTY VRAX_GROUPED_TESTS ${T_NAME})
+        set_property(DIRECTORY PROPERTY VRAX_GROUPED_SOURCE_${T_NAME} ${cpp_sources})
+        set_property(DIRECTORY APPEND PROPERTY VRAX_GROUPED_SOURCES ${T_SOURCES})
+        set_property(DIRECTORY APPEND PROPERTY VRAX_GROUPED_LIBS ${T_LIBS})
+        get_property(deferred DIRECTORY PROPERTY VRAX_GROUP_DEFERRED)
+        if(NOT deferred)
+            set_property(DIRECTORY PROPERTY VRAX_GROUP_DEFERRED ON)
+            cmake_language(DEFER CALL vrax_add_test_group)
+        endif()
+        add_test(NAME ${T_NAME} COMMAND ${group} ${T_NAME})
+    endif()
+
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()
@@ -64,4 +83,115 @@ function(vrax_add_test)
         set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb)
         set_property(TEST ${T_NAME} PROPERTY RESOURCE_LOCK display-input)
     endif()
+endfunction()
+
+# The program of a folder's grouped tests: tests_<folder>.
+function(vrax_test_group_name out_var)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER "tests_${rel}" name)
+    set(${out_var} ${name} PARENT_SCOPE)
+endfunction()
+
+function(vrax_add_test_program name sources libs)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE vraxtestsupport Qt6::Test ${libs})
+    target_precompile_headers(${name} REUSE_FROM vraxtestpch)
+    # QtTest writes the build folder into every test's main (for QFINDTESTDATA, which no test uses): a fixed value
+    # keeps the folder's path out of the object, so the compiler cache serves it from any folder.
+    set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR "." RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # One moc job: the build already runs as many steps as there are cores.
+    set_target_properties(${name} PROPERTIES AUTOGEN_PARALLEL 1)
+    # A test's moc output is included by its own source, which leaves automoc's collective file (nearly) empty:
+    # compiling it without the precompiled header saves loading that header once per program.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# Files are rewritten only when their text changes, so a new configure run rebuilds nothing that did not change.
+function(vrax_write_if_changed path content)
+    file(WRITE ${path}.new "${content}")
+    configure_file(${path}.new ${path} COPYONLY)
+    file(REMOVE ${path}.new)
+endfunction()
+
+# Called once at the end of a folder's list: its grouped tests become one program, VRAX_TEST_BATCH sources to a
+# translation unit. Each source is included inside a namespace of its own; the headers it includes are included
+# first, outside any namespace, so that inside it they are already seen and add nothing.
+set(VRAX_TEST_BATCH 8 CACHE STRING "Test sources compiled together in one translation unit")
+function(vrax_add_test_group)
+    vrax_test_group_name(group)
+    get_property(tests DIRECTORY PROPERTY VRAX_GROUPED_TESTS)
+    get_property(sources DIRECTORY PROPERTY VRAX_GROUPED_SOURCES)
+    get_property(libs DIRECTORY PROPERTY VRAX_GROUPED_LIBS)
+    list(REMOVE_DUPLICATES sources)
+    list(REMOVE_DUPLICATES libs)
+    list(SORT tests)
+    set(gen ${CMAKE_CURRENT_BINARY_DIR}/${group}_sources)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+
+    set(declarations)
+    set(entries)
+    set(batch_files)
+    set(batch)
+    set(count 0)
+    list(LENGTH tests total)
+    foreach(test IN LISTS tests)
+        list(APPEND batch ${test})
+        math(EXPR count "${count} + 1")
+        list(LENGTH batch size)
+        if(size EQUAL VRAX_TEST_BATCH OR count EQUAL total)
+            list(LENGTH batch_files index)
+            set(file ${gen}/batch_${index}.cpp)
+            vrax_test_batch_source(content "${batch}")
+            vrax_write_if_changed(${file} "${content}")
+            list(APPEND batch_files ${file})
+            set(batch)
+        endif()
+        string(APPEND declarations "namespace grouped_${test} {\nint vraxTestMain(int argc, char *argv[]);\n}\n")
+        string(APPEND entries "        {\"${test}\", &grouped_${test}::vraxTestMain},\n")
+    endforeach()
+    vrax_write_if_changed(${gen}/main.cpp "// The tests of tests/${rel}: the first argument names the test to run.
+#include \"support/TestGroup.h\"
+
+#include <iterator>
+
+${declarations}
+int main(int argc, char *argv[])
+{
+    static const GroupedTest tests[] = {
+${entries}    };
+    return runGroupedTest(tests, std::size(tests), argc, argv);
+}
+")
+
+    # The test sources stay sources of the program, so automoc makes the "tst_x.moc" each includes, but they are
+    # compiled only through the batches.
+    set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+    vrax_add_test_program(${group} "${batch_files};${gen}/main.cpp;${sources}" "${libs}")
+    target_compile_definitions(${group} PRIVATE VRAX_TEST_GROUPED)
+    target_include_directories(${group} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    set_target_properties(${group} PROPERTIES UNITY_BUILD OFF)
+endfunction()
+
+# One translation unit of a group: the headers the batch's sources include, then each source in its namespace.
+function(vrax_test_batch_source out_var tests)
+    set(includes)
+    set(bodies)
+    foreach(test IN LISTS tests)
+        get_property(source DIRECTORY PROPERTY VRAX_GROUPED_SOURCE_${test})
+        get_filename_component(source ${source} ABSOLUTE)
+        file(RELATIVE_PATH source_rel ${PROJECT_SOURCE_DIR}/tests ${source})
+        file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+        foreach(line IN LISTS lines)
+            if(NOT line MATCHES "\\.moc[\">]")
+                string(STRIP "${line}" line)
+                list(APPEND includes "${line}")
+            endif()
+        endforeach()
+        string(APPEND bodies "namespace grouped_${test} {\n#include \"${source_rel}\"\n} // namespace grouped_${test}\n")
+    endforeach()
+    list(REMOVE_DUPLICATES includes)
+    list(JOIN includes "\n" includes)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    set(${out_var} "// Generated from the test sources of tests/${rel}.\n${includes}\n\n${bodies}" PARENT_SCOPE)
 endfunction()

@@ -16,6 +16,7 @@ packages=(
     xvfb x11-utils xdotool xclip imagemagick trayer sox pulseaudio pulseaudio-utils
     sqlite3 openssl curl jq libxml2-utils xmlstarlet dnsmasq-base iproute2
     clang libclang-rt-14-dev
+    libjs-jquery poppler-utils
 )
 # Node.js may come from another repository already; Debian's nodejs conflicts with it.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)

@@ -4,10 +4,10 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/web/WebPage.h"
 #include "desktop/windows/Navigator.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
-#include "shared/Paths.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -21,23 +21,9 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
-#include <QWebEngineProfile>
 #include <QWebEngineView>
 
 namespace {
-
-// A named profile: the default one of Qt 6 is off the record and would store nothing on disk.
-QWebEngineProfile *webWindowProfile()
-{
-    static QWebEngineProfile *profile = [] {
-        auto *created = new QWebEngineProfile(QStringLiteral("vraxdesktop"), qApp);
-        created->setCachePath(webEngineCachePath());
-        created->setPersistentStoragePath(webEngineStoragePath());
-        created->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-        return created;
-    }();
-    return profile;
-}
 
 const QString webWindowGroup = QStringLiteral("webwindow");
 
@@ -59,7 +45,7 @@ WebWindow::WebWindow(const QStringList &urls, const QString &pdfFilePath, Accoun
     m_view = new QWebEngineView(m_webPage);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_view, &QWebEngineView::titleChanged, this, &WebWindow::titleChanged);
-    auto *page = new QWebEnginePage(webWindowProfile(), m_view);
+    auto *page = new QWebEnginePage(WebPage::defaultProfile(), m_view);
     m_view->setPage(page);
     m_view->load(QUrl(m_urls.first()));
     m_webPage->layout()->addWidget(m_view);

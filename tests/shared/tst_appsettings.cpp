@@ -7,7 +7,6 @@
 #include <QtTest>
 
 using Reader = std::function<QVariant(AppSettings &)>;
-Q_DECLARE_METATYPE(Reader)
 
 namespace {
 QString nativeFile()

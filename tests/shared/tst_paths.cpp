@@ -8,7 +8,6 @@
 #include <QtTest>
 
 using PathFunction = QString (*)();
-Q_DECLARE_METATYPE(PathFunction)
 
 namespace {
 QString appData()

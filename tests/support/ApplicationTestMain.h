@@ -7,8 +7,8 @@
 
 // VRAX_TEST_MAIN with the client's own application object, for tests of code that reads its state (such as the
 // dark-mode flag the widgets pick their icons and colours by).
-#define VRAX_APPLICATION_TEST_MAIN(TestObject)                                                                        \
-    int main(int argc, char *argv[])                                                                                   \
+#define VRAX_APPLICATION_TEST_MAIN(TestObject)                                                                         \
+    VRAX_TEST_ENTRY                                                                                                    \
     {                                                                                                                  \
         testEnvironment();                                                                                             \
         VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));                                  \

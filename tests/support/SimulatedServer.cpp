@@ -146,3 +146,20 @@ void SimulatedServer::clearRequests()
 {
     m_simulation->requestLog().clear();
 }
+
+VraxSim::Node SimulatedServer::firstNode(VraxSim::NodeKind kind)
+{
+    return m_simulation->withState([kind](VraxSim::DataSet &data, auto &, auto &) {
+        for (const VraxSim::Node &node : data.nodes()) {
+            if (node.kind == kind && node.alive && node.parent >= 0)
+                return node;
+        }
+        return VraxSim::Node();
+    });
+}
+
+int SimulatedServer::parentId(const VraxSim::Node &node)
+{
+    return m_simulation->withState(
+        [&node](VraxSim::DataSet &data, auto &, auto &) { return node.parent >= 0 ? data.at(node.parent).id : -1; });
+}

@@ -58,6 +58,10 @@ public:
 
     // The server's state, for checks and changes beyond the above (withState locks it).
     VraxSim::Simulation &simulation() { return *m_simulation; }
+    // The first live object of the kind in the server's tree order, and the id of an object's parent (-1 for the
+    // root).
+    VraxSim::Node firstNode(VraxSim::NodeKind kind);
+    int parentId(const VraxSim::Node &node);
 
 private:
     bool startServer(quint16 port, const TestCertificate *certificate, bool primary, const QString &address = {});

@@ -24,8 +24,16 @@ private:
 // QTEST_MAIN with a TestEnvironment set up first; tests reach it through testEnvironment().
 TestEnvironment &testEnvironment();
 
-#define VRAX_TEST_MAIN(TestObject)                                                                                    \
-    int main(int argc, char *argv[])                                                                                   \
+// The tests of one folder are built into one program (see TestGroup.h): there, a test's entry point is an ordinary
+// function its folder's program calls by the test's name.
+#ifdef VRAX_TEST_GROUPED
+#define VRAX_TEST_ENTRY int vraxTestMain(int argc, char *argv[])
+#else
+#define VRAX_TEST_ENTRY int main(int argc, char *argv[])
+#endif
+
+#define VRAX_TEST_MAIN(TestObject)                                                                                     \
+    VRAX_TEST_ENTRY                                                                                                    \
     {                                                                                                                  \
         TestEnvironment &environment = testEnvironment();                                                              \
         Q_UNUSED(environment)                                                                                          \

@@ -3,11 +3,14 @@
 #include "JsonWriter.h"
 #include "NodeTableSource.h"
 #include "TableEndpoint.h"
+#include "WebForms.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace VraxSim {
 
@@ -167,6 +170,7 @@ QStringList ClassicApi::paths()
     QStringList result = { QStringLiteral("/api/getpasshash.htm"), QStringLiteral("/public/sso.config.htm"),
         QStringLiteral("/getdesktoptoken.htm"), QStringLiteral("/welcome.htm"), QStringLiteral("/icons/devices/*"),
         QStringLiteral("/mapshow.htm"), QStringLiteral("/wingui.htm"), QStringLiteral("/udc_ui_win.htm") };
+    result += WebForms::paths();
     for (const Route &route : routes())
         result.append(QLatin1String(route.path));
     return result;
@@ -199,6 +203,8 @@ std::optional<HttpResponse> ClassicApi::handle(const HttpRequest &request)
     if (request.path == QLatin1String("/mapshow.htm") || request.path == QLatin1String("/wingui.htm")
         || request.path == QLatin1String("/udc_ui_win.htm"))
         return webPage(request);
+    if (std::optional<HttpResponse> resource = WebForms::resource(request))
+        return resource;
     for (const Route &route : routes()) {
         if (request.path != QLatin1String(route.path))
             continue;
@@ -217,6 +223,11 @@ HttpResponse ClassicApi::webPage(const HttpRequest &request) const
 {
     if (!authenticate(request))
         return HttpResponse::error(401, QStringLiteral("Unauthorized"));
+    if (request.path != QLatin1String("/mapshow.htm") && WebForms::isFormFrame(request)) {
+        const Node *n = m_data.node(
+            QUrlQuery(QUrl(request.item(QStringLiteral("action")))).queryItemValue(QStringLiteral("id")).toInt());
+        return WebForms::formFrame(request, n ? n->name : QString());
+    }
     // A map page names its map; the page frame names the page it was asked to show inside it.
     QString heading = request.item(QStringLiteral("action")).toHtmlEscaped();
     if (request.path == QLatin1String("/mapshow.htm")) {

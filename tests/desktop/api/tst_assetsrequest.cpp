@@ -47,8 +47,6 @@ Outcome run(AssetsRequest &request)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(std::shared_ptr<AssetsRequest>)
-
 // The asset exchange between a server and the client's local file server, against the simulated server.
 class TestAssetsRequest : public QObject
 {

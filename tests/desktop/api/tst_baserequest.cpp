@@ -12,7 +12,6 @@
 #include <sys/resource.h>
 
 using VraxSim::Fault;
-Q_DECLARE_METATYPE(VraxSim::Fault)
 
 // A classic-API read of any path, with or without an expected root key.
 class PathRequest : public BaseRequest

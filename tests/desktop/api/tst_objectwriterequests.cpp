@@ -28,7 +28,6 @@
 
 using VraxSim::QueryItems;
 using RequestFactory = std::function<WriteRequest *(QNetworkAccessManager *, Account *)>;
-Q_DECLARE_METATYPE(RequestFactory)
 
 // Ids of the small simulated data set, looked up once.
 struct Ids

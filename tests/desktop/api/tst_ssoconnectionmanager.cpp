@@ -16,7 +16,6 @@
 #include <QtTest>
 
 using VraxSim::Fault;
-Q_DECLARE_METATYPE(VraxSim::Fault)
 
 namespace {
 const QString service = QString::fromLatin1(SSOConnectionManager::keychainService);

@@ -13,7 +13,6 @@
 
 using VraxSim::QueryItems;
 using TicketFactory = std::function<WriteRequest *(QNetworkAccessManager *, Account *)>;
-Q_DECLARE_METATYPE(TicketFactory)
 
 namespace {
 QueryItems withoutCredentials(const QueryItems &items)

@@ -12,8 +12,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(VraxSim::Fault)
-
 namespace {
 // The second API answers on a fixed port; another test on the machine may hold it.
 constexpr quint16 apiV2Port = 1615;

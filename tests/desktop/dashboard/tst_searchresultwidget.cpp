@@ -14,8 +14,6 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-Q_DECLARE_METATYPE(Navigator::Destination)
-
 namespace {
 
 constexpr int accountId = 31;

@@ -36,8 +36,6 @@ TrayAlarm alarm(int objId, int status, bool isNew)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(QList<ItemSpec>)
-
 // The tray icon shows the state of all servers: picture, tooltip, blinking, menu and the routing of clicks.
 class TestGenericTrayIconManager : public QObject
 {

@@ -68,8 +68,6 @@ struct SensorChange
 };
 } // namespace
 
-Q_DECLARE_METATYPE(QList<SensorChange>)
-
 // The tray follows every account's alarms: it fetches them after each status update, tells new from known ones
 // and decides once per cycle on counts, blinking, one balloon and at most one sound.
 class TestTrayManager : public QObject

@@ -41,8 +41,6 @@ QStringList columnNames(const QString &table)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(QList<StoredAccount>)
-
 class TestMigrations : public QObject
 {
     Q_OBJECT

@@ -8,8 +8,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(NavigationParametersPointer)
-
 namespace {
 
 using Vrax::SensorsRequestType;

@@ -7,8 +7,6 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
-Q_DECLARE_METATYPE(Navigator::Destination)
-
 namespace {
 
 const QList<Navigator::Destination> builtDestinations = { Navigator::Devices, Navigator::FavoriteDevices,

@@ -30,9 +30,6 @@ Points placedAt(QLayout &layout, int width)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Sizes)
-Q_DECLARE_METATYPE(Points)
-
 class TestFlowLayout : public QObject
 {
     Q_OBJECT

@@ -26,8 +26,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(QList<Vrax::RawStatus>)
-
 class TestToolkitWidgets : public QObject
 {
     Q_OBJECT

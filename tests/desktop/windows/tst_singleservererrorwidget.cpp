@@ -11,8 +11,6 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 
-Q_DECLARE_METATYPE(VraxSim::Fault)
-
 namespace {
 
 const QString statusPath = QStringLiteral("/api/getstatus.htm");

@@ -5,10 +5,6 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(QAESEncryption::KeySize)
-Q_DECLARE_METATYPE(QAESEncryption::BlockMode)
-Q_DECLARE_METATYPE(QAESEncryption::PaddingScheme)
-
 // AES against the published vectors of FIPS 197 and NIST SP 800-38A, PBKDF2 against RFC 6070-style vectors, and
 // both against the openssl program on random inputs.
 class TestQAESEncryption : public QObject

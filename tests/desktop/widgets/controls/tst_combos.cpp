@@ -24,8 +24,6 @@ QImage renderOf(QWidget &widget)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(BaseActionDialog::ActionType)
-
 class TestCombos : public QObject
 {
     Q_OBJECT

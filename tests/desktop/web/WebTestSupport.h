@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTest>
+#include <QVariant>
+#include <QWebEnginePage>
+
+// Runs a script in the page's main world and waits for its result.
+inline QVariant runScript(QWebEnginePage *page, const QString &script)
+{
+    QVariant result;
+    bool done = false;
+    page->runJavaScript(script, [&](const QVariant &value) {
+        result = value;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        qWarning() << "script gave no result:" << script;
+    return result;
+}
+
+// The computed display of the first element the selector finds, "missing" without one.
+inline QString displayOf(QWebEnginePage *page, const QString &selector)
+{
+    return runScript(page,
+        QStringLiteral("(function () { var e = document.querySelectorAll('%1'); if (!e.length) return 'missing';"
+                       " return getComputedStyle(e[e.length - 1]).display; })()")
+            .arg(selector))
+        .toString();
+}
+
+// The items of a form body as Python's standard decoder reads it ("+" is a blank there, as browsers send it): a
+// decoder independent of both the client and the simulated server.
+inline QList<QPair<QString, QString>> formItems(const QByteArray &body)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+        { QStringLiteral("-c"),
+            QStringLiteral("import sys, json, urllib.parse; "
+                           "print(json.dumps(urllib.parse.parse_qsl(sys.stdin.read(), keep_blank_values=True)))") });
+    python.write(body);
+    python.closeWriteChannel();
+    python.waitForFinished(10000);
+    QList<QPair<QString, QString>> items;
+    const QJsonArray pairs = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+    for (const QJsonValue &pair : pairs)
+        items.append({ pair.toArray().at(0).toString(), pair.toArray().at(1).toString() });
+    return items;
+}
