@@ -20,6 +20,7 @@
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/platform/RemoteDesktop.h"
 #include "desktop/storage/Account.h"
+#include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
@@ -287,17 +288,17 @@ QMenu *ContextMenuHelper::objectMenu(const PGDObject &object, const Subject &sub
     addEditMenu(menu, subject);
     menu->addSeparator();
     if (device && !dependent)
-        addPendingEntry(menu, tr("Add Sensor..."));
+        addWebEntry(menu, tr("Add Sensor..."), WebModalDialog::AddSensor, objId, name, 0);
     if (device && !dependent && !isPausedStatus(object.statusRaw())) {
         addAutoDiscoveryMenu(menu, objId, name);
-        addPendingEntry(menu, tr("Create Device Template..."));
+        addWebEntry(menu, tr("Create Device Template..."), WebModalDialog::CreateDeviceTemplate, objId, name, 0);
     }
     if (device && account && !object.fixed() && !object.disconnected() && account->recommenderEnabled())
         menu->addAction(tr("Recommend Now"), this, [this, objId, name] { recommend(objId, name); });
     if (!device && objId != 0) {
-        addPendingEntry(menu, tr("Add Group..."));
-        addPendingEntry(menu, tr("Add Auto-Discovery Group..."));
-        addPendingEntry(menu, tr("Add Device..."));
+        addWebEntry(menu, tr("Add Group..."), WebModalDialog::AddGroup, objId, name, 0);
+        addWebEntry(menu, tr("Add Auto-Discovery Group..."), WebModalDialog::AddAutoDiscoveryGroup, objId, name, 0);
+        addWebEntry(menu, tr("Add Device..."), WebModalDialog::AddDevice, objId, name, 0);
         if (object.autoDiscoverable())
             addAutoDiscoveryMenu(menu, objId, name);
     }
@@ -466,9 +467,11 @@ QMenu *ContextMenuHelper::multiSelectionMenu(const QModelIndexList &indexes, boo
     QMenu *menu = newMenu();
     if (!s.discoverIds.isEmpty() && !reduced) {
         const QList<int> ids = s.discoverIds;
-        menu->addAction(tr("Run Auto-Discovery on %n Object(s)", "", int(ids.size())), this,
-            [this, ids] { discover(ids, tr("Auto-Discovery is now running on %1 Object(s)").arg(ids.size()), -1); });
-        addPendingEntry(menu, tr("Run Auto-Discovery with Template on %n Device(s)...", "", int(ids.size())));
+        menu->addAction(tr("Run Auto-Discovery on %n Object(s)", "", int(ids.size())), this, [this, ids] {
+            discover(ids, {}, tr("Auto-Discovery is now running on %1 Object(s)").arg(ids.size()), -1, false);
+        });
+        menu->addAction(tr("Run Auto-Discovery with Template on %n Device(s)...", "", int(ids.size())), this,
+            [this, ids] { openMultiEditDialog(WebModalDialog::RunAutoDiscoveryWithTemplate, ids); });
     }
     if (s.all.size() > 1 && !reduced) {
         const QList<Subject> scan = s.all;
@@ -510,7 +513,11 @@ QMenu *ContextMenuHelper::multiSelectionMenu(const QModelIndexList &indexes, boo
         addMultiPriorityFavoriteMenu(menu, s.all, s.favourites, s.others);
     if (s.sameType && !reduced) {
         menu->addSeparator();
-        addPendingEntry(menu, tr("Edit Settings..."));
+        const QList<int> ids = s.editIds;
+        const int commonType = s.commonType;
+        const bool disconnectedProbe = s.disconnectedProbe;
+        menu->addAction(tr("Edit Settings..."), this,
+            [this, ids, commonType, disconnectedProbe] { editSettings(ids, commonType, disconnectedProbe); });
     }
     return menu;
 }
@@ -526,10 +533,10 @@ void ContextMenuHelper::addEditMenu(QMenu *menu, const Subject &subject)
     if (!sensor && (type < probeType || type > deviceType))
         return;
     QActionGroup *group = newGroup(edit);
-    addPendingEntry(edit, tr("Settings..."), Settings);
+    addGroupEntry(edit, group, tr("Settings..."), Settings);
     if (!sensor)
         addGroupEntry(edit, group, tr("Notification Triggers..."), NotificationTrigger);
-    addPendingEntry(edit, tr("Access Rights..."), AccessRights);
+    addGroupEntry(edit, group, tr("Access Rights..."), AccessRights);
     QAction *renameEntry = addGroupEntry(edit, group, tr("Rename..."), Rename);
     PGDObject object;
     if (!sensor) {
@@ -538,10 +545,20 @@ void ContextMenuHelper::addEditMenu(QMenu *menu, const Subject &subject)
             static_cast<VraxObject &>(object) = subject.record;
         renameEntry->setEnabled(!(type == probeType && object.disconnected()));
     }
-    connect(group, &QActionGroup::triggered, this, [this, subject, object](QAction *action) {
-        if (action->data().toInt() == NotificationTrigger) {
+    connect(group, &QActionGroup::triggered, this, [this, subject, object, type](QAction *action) {
+        const int objId = subject.record.objId();
+        switch (action->data().toInt()) {
+        case Settings:
+            openEditDialog(WebModalDialog::EditSettings, objId, QString(), type);
+            return;
+        case AccessRights:
+            openEditDialog(WebModalDialog::EditRights, objId, QString(), 0);
+            return;
+        case NotificationTrigger:
             emit triggeredNotificationDialog(object);
             return;
+        default:
+            break;
         }
         // The root group is shown under its group name.
         const QString current = subject.record.objId() == 0 ? subject.record.groupName() : subject.record.name();
@@ -677,7 +694,11 @@ void ContextMenuHelper::addHistoricDataMenu(QMenu *menu, int objId, const QStrin
         [this, objId, name](QAction *) { emit triggeredHistoricdataDialog(m_accountId, name, objId); });
     if (account && !account->readOnly() && !account->readOnlyAcknowledge()) {
         historic->addSeparator();
-        addPendingEntry(historic, tr("Create Report..."), -1);
+        // The add-report form starts without an object, whichever object the menu belongs to.
+        historic
+            ->addAction(
+                tr("Create Report..."), this, [this] { openEditDialog(WebModalDialog::AddReport, -1, QString(), 0); })
+            ->setData(-1);
     }
 }
 
@@ -702,9 +723,11 @@ void ContextMenuHelper::addShareMenu(QMenu *menu, int objectType, int objId, con
 void ContextMenuHelper::addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name)
 {
     QMenu *discovery = addSubmenu(menu, tr("Auto-Discovery"));
-    discovery->addAction(tr("Run Auto-Discovery"), this,
-        [this, objId, name] { discover({ objId }, tr("Auto-Discovery is now running on %1").arg(name), objId); });
-    addPendingEntry(discovery, tr("Run Auto-Discovery with Template"));
+    discovery->addAction(tr("Run Auto-Discovery"), this, [this, objId, name] {
+        discover({ objId }, {}, tr("Auto-Discovery is now running on %1").arg(name), objId, false);
+    });
+    addWebEntry(discovery, tr("Run Auto-Discovery with Template"), WebModalDialog::RunAutoDiscoveryWithTemplate, objId,
+        name, 0);
 }
 
 void ContextMenuHelper::addApproveEntries(QMenu *menu, const PGDObject &probe)
@@ -944,16 +967,20 @@ void ContextMenuHelper::rename(const Subject &subject, const QString &currentNam
     runActionDialog(dialog, false);
 }
 
-void ContextMenuHelper::discover(const QList<int> &objIds, const QString &message, int toastObjectId)
+void ContextMenuHelper::discover(const QList<int> &objIds, const QStringList &templates, const QString &message,
+    int toastObjectId, bool refreshAfter)
 {
     Account *account = this->account();
     if (!account)
         return;
-    auto *request = new SetDiscoverNowRequest(VraxClient::instance(), account, objIds, {}, this);
-    connect(request, &SetDiscoverNowRequest::startedDiscoverNow, this, [this, request, message, toastObjectId] {
-        request->deleteLater();
-        toast(tr("Auto-Discovery"), message, toastObjectId);
-    });
+    auto *request = new SetDiscoverNowRequest(VraxClient::instance(), account, objIds, templates, this);
+    connect(request, &SetDiscoverNowRequest::startedDiscoverNow, this,
+        [this, request, message, toastObjectId, refreshAfter] {
+            request->deleteLater();
+            if (refreshAfter)
+                refresh();
+            toast(tr("Auto-Discovery"), message, toastObjectId);
+        });
     releaseOnError(request, tr("Auto-Discovery"), QString());
     request->go();
 }
@@ -991,6 +1018,80 @@ void ContextMenuHelper::sortAlphabetically(int objId, bool refreshAfter)
     });
     releaseOnError(request, tr("Sort Alphabetically"), QString());
     request->go();
+}
+
+QAction *ContextMenuHelper::addWebEntry(
+    QMenu *menu, const QString &text, int action, int objId, const QString &name, int extra)
+{
+    return menu->addAction(
+        text, this, [this, action, objId, name, extra] { openEditDialog(action, objId, name, extra); });
+}
+
+bool ContextMenuHelper::isDisconnectedProbe(Account *account, int objId) const
+{
+    const StorageId id = m_dataStorage->storageId(objId, probeType, accountIdentifier(account));
+    return id.isValid() && m_dataStorage->pgdObject(id).disconnected();
+}
+
+void ContextMenuHelper::openEditDialog(int action, int objId, const QString &text, int extra)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    auto *dialog = new WebModalDialog;
+    if (!WebModalDialog::openForAction(dialog, account, action, objId, -1, extra)) {
+        delete dialog;
+        return;
+    }
+    if (isDisconnectedProbe(account, objId))
+        dialog->setSaveAllowed(false);
+    if (action == WebModalDialog::RunAutoDiscoveryWithTemplate) {
+        connect(dialog, &WebModalDialog::triggeredDiscoverNow, this,
+            [this, text, objId](const QList<int> &ids, const QStringList &templates) {
+                discover(ids, templates, tr("Auto-Discovery is now running on %1").arg(text), objId, true);
+            });
+    } else if (action != WebModalDialog::EditChannel && action != WebModalDialog::CreateDeviceTemplate) {
+        connect(dialog, &WebModalDialog::addedNewVraxObject, this, &ContextMenuHelper::refresh);
+    }
+    dialog->show();
+}
+
+void ContextMenuHelper::openMultiEditDialog(int action, const QList<int> &objIds)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    auto *dialog = new WebModalDialog;
+    if (!dialog->setupForAction(account, action, objIds, -1, 0)) {
+        delete dialog;
+        return;
+    }
+    for (int objId : objIds) {
+        if (isDisconnectedProbe(account, objId)) {
+            dialog->setSaveAllowed(false);
+            break;
+        }
+    }
+    connect(dialog, &WebModalDialog::triggeredDiscoverNow, this,
+        [this](const QList<int> &ids, const QStringList &templates) {
+            discover(ids, templates, tr("Auto-Discovery with Template is now running on %1 devices").arg(ids.size()),
+                -1, true);
+        });
+    dialog->show();
+}
+
+void ContextMenuHelper::editSettings(const QList<int> &objIds, int commonType, bool disconnectedProbe)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    auto *dialog = new WebModalDialog;
+    if (!dialog->setupForAction(account, WebModalDialog::EditSettings, objIds, -1, commonType)) {
+        delete dialog;
+        return;
+    }
+    dialog->setSaveAllowed(!disconnectedProbe);
+    dialog->show();
 }
 
 void ContextMenuHelper::triggeredInstallRemoteProbe(QAction *sender, const PGDObject &pgdObj)

@@ -43,6 +43,9 @@ public:
     QMenu *legacy_createMultiSelectionMenu(const QModelIndexList &indexes, bool reduced);
 
     void deleteObjects(const StorageIdList &ids);
+    // A server form in a web dialog for one object (action codes of WebModalDialog); text names the object.
+    void openEditDialog(int action, int objId, const QString &text, int extra);
+    void openMultiEditDialog(int action, const QList<int> &objIds);
     void legacy_deleteObjects(const VraxObjectList &objects);
     void openDeviceToolSettings();
     void requestSetPriority(const StorageId &id, int priority);
@@ -121,7 +124,11 @@ private:
     void statusAction(int type, int value, const QList<Subject> &subjects);
     void deleteOne(const Subject &subject, int sensorCount, const QString &iconPath);
     void rename(const Subject &subject, const QString &currentName, const QString &iconPath);
-    void discover(const QList<int> &objIds, const QString &message, int toastObjectId);
+    void discover(const QList<int> &objIds, const QStringList &templates, const QString &message, int toastObjectId,
+        bool refreshAfter);
+    QAction *addWebEntry(QMenu *menu, const QString &text, int action, int objId, const QString &name, int extra);
+    bool isDisconnectedProbe(Account *account, int objId) const;
+    void editSettings(const QList<int> &objIds, int commonType, bool disconnectedProbe);
     void recommend(int objId, const QString &name);
     void sortAlphabetically(int objId, bool refreshAfter);
     void startRemoteDesktop(const QString &host);

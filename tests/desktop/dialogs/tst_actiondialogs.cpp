@@ -9,6 +9,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/pages/AccountIdentifier.h"
+#include "desktop/web/WebModalDialog.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -56,9 +58,15 @@ private slots:
     void mapsAreDeletedOneRequestEach();
     void renameThroughTheSyncUpdatesTheStorage();
     void renameByIdSendsTheForm();
+    void menuFormsOpenTheirServerPage_data();
+    void menuFormsOpenTheirServerPage();
+    void sensorSettingsComeInTwoTabs();
+    void disconnectedProbesCannotSaveSettings();
+    // Removes a probe with its sensors from the server: the last test.
     void denyingAProbeRemovesItFromTheView();
 
 private:
+    WebModalDialog *openWebDialog();
     VraxObjectList sensors(int count);
     StorageIdList storeSensors(int count);
     int sensorOfKind(int kind);
@@ -488,6 +496,102 @@ void tst_ActionDialogs::denyingAProbeRemovesItFromTheView()
     QCOMPARE(sent.size(), 1);
     RequestFixture::compareItems(sent.first(), { { "id", QString::number(probe.objId()) }, { "action", "deny" } });
     delete helper;
+}
+
+// The web dialog the last action opened.
+WebModalDialog *tst_ActionDialogs::openWebDialog()
+{
+    WebModalDialog *found = nullptr;
+    QTest::qWaitFor([&found] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<WebModalDialog *>(widget);
+            if (dialog && dialog->isVisible() && dialog->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                found = dialog;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+void tst_ActionDialogs::menuFormsOpenTheirServerPage_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("forDevice");
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("add sensor") << int(WebModalDialog::AddSensor) << true << 0 << "Add Sensor"
+                                << "/addsensor.htm?android=true&id=%1";
+    QTest::newRow("access rights") << int(WebModalDialog::EditRights) << true << 0 << "Edit Rights"
+                                   << "/editrights.htm?android=true&id=%1";
+    QTest::newRow("device settings") << int(WebModalDialog::EditSettings) << true << 6 << "Edit Settings"
+                                     << "/controls/multitab.htm?android=true&id=%1";
+    QTest::newRow("report without object") << int(WebModalDialog::AddReport) << false << 0 << "Add Report"
+                                           << "/addreport.htm?android=true&id=new&addid=-1";
+}
+
+void tst_ActionDialogs::menuFormsOpenTheirServerPage()
+{
+    QFETCH(int, action);
+    QFETCH(bool, forDevice);
+    QFETCH(int, extra);
+    QFETCH(QString, title);
+    QFETCH(QString, page);
+    const int objId = forDevice ? sensorOfKind(int(VraxSim::NodeKind::Device)) : -1;
+    ContextMenuHelper helper(accountId, EventBus::instance(), nullptr);
+    helper.openEditDialog(action, objId, QString(), extra);
+    QPointer<WebModalDialog> dialog = openWebDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), title);
+    QVERIFY(dialog->tabBar()->isHidden());
+    const QString expected = page.contains(QLatin1String("%1")) ? page.arg(objId) : page;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const VraxSim::HttpRequest &request : m_server.requests()) {
+                if (request.item(QStringLiteral("action")) == expected)
+                    return true;
+            }
+            return false;
+        }(),
+        15000);
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void tst_ActionDialogs::sensorSettingsComeInTwoTabs()
+{
+    ContextMenuHelper helper(accountId, EventBus::instance(), nullptr);
+    const VraxObjectList sensor = sensors(1);
+    QVERIFY(!sensor.isEmpty());
+    helper.openEditDialog(WebModalDialog::EditSettings, sensor.first().objId(), QString(), 7);
+    QPointer<WebModalDialog> dialog = openWebDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->tabBar()->isVisible());
+    QCOMPARE(dialog->tabBar()->count(), 2);
+    QCOMPARE(dialog->tabBar()->tabText(0), QStringLiteral("Settings"));
+    QCOMPARE(dialog->tabBar()->tabText(1), QStringLiteral("Channel Settings"));
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void tst_ActionDialogs::disconnectedProbesCannotSaveSettings()
+{
+    PGDObject probe;
+    probe.setObjId(sensorOfKind(int(VraxSim::NodeKind::Probe)));
+    probe.setType(Vrax::ProbeType);
+    probe.setDisconnected(1);
+    probe.setAccountSqlId(accountId);
+    RAMObjectDataStorage::instance()->updateItem(probe, accountIdentifier(m_account));
+    ContextMenuHelper helper(accountId, EventBus::instance(), nullptr);
+    helper.openEditDialog(WebModalDialog::EditSettings, probe.objId(), QString(), 4);
+    QPointer<WebModalDialog> dialog = openWebDialog();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->saveAllowed());
+    // The form validates, yet Save stays off.
+    QTest::qWait(1500);
+    QVERIFY(!dialog->buttonBox()->button(QDialogButtonBox::Save)->isEnabled());
+    dialog->close();
+    QTRY_VERIFY(dialog.isNull());
 }
 
 VRAX_APPLICATION_TEST_MAIN(tst_ActionDialogs)
