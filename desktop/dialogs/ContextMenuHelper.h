@@ -1,19 +1,142 @@
 #pragma once
 
-#include <QCoreApplication>
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/StorageId.h"
+#include "desktop/windows/Navigator.h"
 
+#include <QModelIndexList>
+#include <QObject>
+
+class Account;
+class BaseActionDialog;
+class EventBus;
+class GenericSync;
+class QAction;
 class QActionGroup;
 class QMenu;
+class RAMObjectDataStorage;
 
-// Builds the entries the object context menus share.
-class ContextMenuHelper
+// Builds the right-click menus of the objects of one account (probes, groups, devices, sensors and selections of
+// several of them) and carries out what they offer. Two families of entry points share the same builders: the
+// StorageId family reads the objects from the object data storage; the record family (prefixed legacy_) takes the
+// records themselves, for tables whose rows carry whole records.
+class ContextMenuHelper : public QObject
 {
-    Q_DECLARE_TR_FUNCTIONS(ContextMenuHelper)
+    Q_OBJECT
 public:
+    enum EditMenuType { Settings = 0, NotificationTrigger = 1, AccessRights = 2, Rename = 3 };
+    Q_ENUM(EditMenuType)
+
     // The value of the entry that asks for an end time.
     static constexpr int pauseUntil = 2147483647;
     static constexpr int oneTimeMaintenance = -2;
 
-    // Adds the pause durations to the menu; each action's data is the number of minutes (0: indefinitely).
+    ContextMenuHelper(int accountId, EventBus *eventBus, QObject *parent);
+
+    QMenu *createMenu(const StorageId &id, bool hideSortAlphabetically);
+    QMenu *createSensorMenu(const StorageId &id, bool reduced);
+    QMenu *createMultiSelectionMenu(const QModelIndexList &indexes, bool reduced);
+    QMenu *legacy_createMenu(const QModelIndex &index, bool hideSortAlphabetically);
+    QMenu *legacy_createObjectMenu(const PGDObject &object);
+    QMenu *legacy_createSensorMenu(const Sensor &sensor, const QString &deviceHost, bool reduced);
+    QMenu *legacy_createMultiSelectionMenu(const QModelIndexList &indexes, bool reduced);
+
+    void deleteObjects(const StorageIdList &ids);
+    // A server form in a web dialog for one object (action codes of WebModalDialog); text names the object.
+    void openEditDialog(int action, int objId, const QString &text, int extra);
+    void openMultiEditDialog(int action, const QList<int> &objIds);
+    void legacy_deleteObjects(const VraxObjectList &objects);
+    void openDeviceToolSettings();
+    void requestSetPriority(const StorageId &id, int priority);
+    void requestToggleFavorite(const StorageId &id);
+    void legacy_setPriority(int objId, int priority);
+    void legacy_toggleFavorite(int objId);
+    // Shows an action dialog whose failures are reported once, as a toast naming the objects; with refreshAfter the
+    // account is refreshed when the dialog has finished.
+    void runActionDialog(BaseActionDialog *dialog, bool refreshAfter);
+
+    // Each action's data is the number of minutes (0: indefinitely, pauseUntil, oneTimeMaintenance).
     static QActionGroup *addPauseDurationActions(QMenu *menu);
+    static QActionGroup *addAcknowledgeDurationActions(QMenu *menu);
+
+signals:
+    void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters);
+    void triggeredNotificationDialog(const PGDObject &pgdObj);
+    void triggeredHistoricdataDialog(int accountId, const QString &objectName, int objId);
+    void triggeredDeleteNodes(const VraxObjectList &objects);
+    void triggerSetPriority(const StorageId &storageId, int priority);
+    void triggerToggleFavorite(const StorageId &storageId);
+
+public slots:
+    void showPauseDialog(QAction *sender, const StorageIdList &idList);
+    void showAckDialog(QAction *sender, const StorageIdList &idList);
+    void resume(const StorageIdList &idList);
+    void checknow(const StorageIdList &idList);
+    void simulateError(const StorageIdList &idList);
+    void triggeredInstallRemoteProbe(QAction *sender, const PGDObject &pgdObj);
+    void deviceToolTriggered(QAction *action);
+    void legacy_showPauseDialog(QAction *sender, const VraxObjectList &objects);
+    void legacy_showAckDialog(QAction *sender, const VraxObjectList &objects);
+    void legacy_simulateError(const VraxObjectList &objects);
+    void legacy_resume(const VraxObjectList &objects);
+    void legacy_checknow(const VraxObjectList &objects);
+
+    // Consumes the sync's answers to priority changes; favourite answers go on to the default handling.
+    bool event(QEvent *event) override;
+
+private:
+    // One object a menu acts on: a stored one (valid id) or, in the record family, the record alone.
+    struct Subject
+    {
+        StorageId id;
+        VraxObject record;
+        bool legacy() const { return !id.isValid(); }
+    };
+    struct Selection;
+
+    Account *account() const;
+    QMenu *newMenu() const;
+    void refresh() const;
+    void toast(const QString &title, const QString &message, int objectId) const;
+    void reportFailure(const QString &title, const QStringList &names) const;
+    // Releases a request on either outcome; a failure is reported once, naming the object.
+    void releaseOnError(QObject *request, const QString &title, const QString &name) const;
+
+    QMenu *objectMenu(const PGDObject &object, const Subject &subject, bool hideSortAlphabetically);
+    QMenu *sensorMenu(const Sensor &sensor, const Subject &subject, const QString &host, bool reduced);
+    QMenu *multiSelectionMenu(const QModelIndexList &indexes, bool reduced, bool legacy);
+    void addStatusBlock(QMenu *menu, const Subject &subject);
+    void addEditMenu(QMenu *menu, const Subject &subject);
+    void addPauseMenu(QMenu *menu, const QList<Subject> &subjects, bool forceCount);
+    void addAcknowledgeMenu(QMenu *menu, const QList<Subject> &subjects, bool forceCount);
+    void addPriorityFavoriteMenu(QMenu *menu, const Subject &subject, int priority, int favourite);
+    void addMultiPriorityFavoriteMenu(
+        QMenu *menu, const QList<Subject> &all, const QList<Subject> &favourites, const QList<Subject> &others);
+    void addDeviceToolsMenu(QMenu *menu, const PGDObject &object);
+    void addConfigureDeviceToolsMenu(QMenu *menu);
+    void addHistoricDataMenu(QMenu *menu, int objId, const QString &name, bool isSensor);
+    void addShareMenu(QMenu *menu, int objectType, int objId, const QString &name);
+    void addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name);
+    void addApproveEntries(QMenu *menu, const PGDObject &probe);
+    void addTicketEntry(QMenu *menu);
+
+    void statusAction(int type, int value, const QList<Subject> &subjects);
+    void deleteOne(const Subject &subject, int sensorCount, const QString &iconPath);
+    void rename(const Subject &subject, const QString &currentName, const QString &iconPath);
+    void discover(const QList<int> &objIds, const QStringList &templates, const QString &message, int toastObjectId,
+        bool refreshAfter);
+    QAction *addWebEntry(QMenu *menu, const QString &text, int action, int objId, const QString &name, int extra);
+    bool isDisconnectedProbe(Account *account, int objId) const;
+    void editSettings(const QList<int> &objIds, int commonType, bool disconnectedProbe);
+    void recommend(int objId, const QString &name);
+    void sortAlphabetically(int objId, bool refreshAfter);
+    void startRemoteDesktop(const QString &host);
+
+    const int m_accountId;
+    EventBus *m_eventBus;
+    QObject *m_application;
+    bool m_hideSortAlphabetically = false;
+    RAMObjectDataStorage *m_dataStorage;
+    GenericSync *m_genericSync = nullptr;
 };

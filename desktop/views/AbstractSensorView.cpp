@@ -52,7 +52,24 @@ QStackedWidget *AbstractSensorView::createPages(QWidget *parent)
     m_listView = pages.listView;
     m_tablePage = pages.tablePage;
     m_tableView = pages.tableView;
+    for (QAbstractItemView *view :
+        { static_cast<QAbstractItemView *>(m_listView), static_cast<QAbstractItemView *>(m_tableView) }) {
+        connect(view, &QWidget::customContextMenuRequested, this,
+            [this, view](const QPoint &pos) { showContextMenu(view, pos); });
+    }
     return m_stackedWidgetView;
+}
+
+void AbstractSensorView::showContextMenu(QAbstractItemView *view, const QPoint &pos)
+{
+    // The list acts on its current row, the table on the first selected one.
+    QModelIndex index = view->currentIndex();
+    if (view == m_tableView) {
+        const QModelIndexList selected
+            = view->selectionModel() ? view->selectionModel()->selectedIndexes() : QModelIndexList();
+        index = selected.isEmpty() ? QModelIndex() : selected.first();
+    }
+    popupContextMenu(view, pos, index, false);
 }
 
 void AbstractSensorView::addHeaderButtons(QWidget *header, QHBoxLayout *layout)

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class AbstractSensorModel;
+class QAbstractItemView;
 class AppSettings;
 class QHBoxLayout;
 class QItemSelectionModel;
@@ -73,6 +74,7 @@ protected:
 
 private:
     void updateViewButton();
+    void showContextMenu(QAbstractItemView *view, const QPoint &pos);
 
     QIcon m_tableIcon;
     QIcon m_listIcon;

@@ -2,27 +2,38 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/ContextMenuHelper.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/storage/Account.h"
 #include "desktop/tools/DeviceToolHelper.h"
 #include "desktop/tools/DeviceToolShortcutController.h"
 
+#include <QAbstractItemView>
 #include <QDebug>
 #include <QItemSelectionModel>
+#include <QMenu>
 
 BaseView::BaseView(int accountSqlId, EventBus *eventBus, QWidget *parent)
     : NavigatableWidget(parent)
     , m_accountSqlId(accountSqlId)
     , m_eventBus(eventBus)
     , m_deviceToolShortcutController(new DeviceToolShortcutController(this))
+    , m_contextMenuHelper(new ContextMenuHelper(accountSqlId, eventBus, this))
 {
     // Queued, so that a refresh never runs inside the code that announced the status update.
     if (m_eventBus)
         connect(m_eventBus, &EventBus::refresh, this, &BaseView::refreshIfOwnAccount, Qt::QueuedConnection);
     connect(m_deviceToolShortcutController, &DeviceToolShortcutController::deviceToolTriggered, this,
         &BaseView::deviceToolTriggered);
+    connect(
+        m_contextMenuHelper, &ContextMenuHelper::triggeredNotificationDialog, this, &BaseView::showNotificationDialog);
+    connect(
+        m_contextMenuHelper, &ContextMenuHelper::triggeredHistoricdataDialog, this, &BaseView::showHistoricDataDialog);
+    connect(m_contextMenuHelper, &ContextMenuHelper::triggeredDeleteNodes, this, &BaseView::deleteNodes);
+    connect(m_contextMenuHelper, &ContextMenuHelper::navigateTo, this, &NavigatableWidget::navigateTo);
 }
 
 void BaseView::deviceToolTriggered(const DeviceTool *deviceTool)
@@ -49,6 +60,71 @@ void BaseView::deviceToolTriggered(const DeviceTool *deviceTool)
         return;
     }
     DeviceToolHelper::startProcess(command, this);
+}
+
+void BaseView::deleteNodes(const VraxObjectList &objects)
+{
+    Q_UNUSED(objects)
+}
+
+void BaseView::showNotificationDialog(const PGDObject &object)
+{
+    Q_UNUSED(object)
+}
+
+void BaseView::showHistoricDataDialog(int accountId, const QString &objectName, int objId)
+{
+    Q_UNUSED(accountId)
+    Q_UNUSED(objectName)
+    Q_UNUSED(objId)
+}
+
+QMenu *BaseView::createContextMenu(const QModelIndex &index, bool hideSortAlphabetically)
+{
+    return m_contextMenuHelper->createMenu(
+        index.data(ObjectRoles::StorageIdRole).value<StorageId>(), hideSortAlphabetically);
+}
+
+QMenu *BaseView::createSensorContextMenu(const StorageId &id, bool reduced)
+{
+    return m_contextMenuHelper->createSensorMenu(id, reduced);
+}
+
+QMenu *BaseView::createMultiSelectionContextMenu(const QModelIndexList &rows, bool reduced)
+{
+    return m_contextMenuHelper->createMultiSelectionMenu(rows, reduced);
+}
+
+QMenu *BaseView::legacy_createSensorContextMenu(const Sensor &sensor, const QString &host, bool reduced)
+{
+    return m_contextMenuHelper->legacy_createSensorMenu(sensor, host, reduced);
+}
+
+void BaseView::deleteObjects(const StorageIdList &ids)
+{
+    m_contextMenuHelper->deleteObjects(ids);
+}
+
+bool BaseView::popupContextMenu(
+    QAbstractItemView *view, const QPoint &pos, const QModelIndex &clicked, bool hideSortAlphabetically)
+{
+    const QModelIndex row = clicked.sibling(clicked.row(), 0);
+    if (!row.isValid())
+        return false;
+    const QModelIndexList rows = view->selectionModel() ? view->selectionModel()->selectedRows(0) : QModelIndexList();
+    QMenu *menu = nullptr;
+    if (rows.size() < 2) {
+        menu = createContextMenu(row, hideSortAlphabetically);
+    } else {
+        const Account *account = this->account();
+        if (!account || (account->readOnly() && !account->readOnlyAcknowledge()) || !rows.contains(row))
+            return false;
+        menu = createMultiSelectionContextMenu(rows, account->readOnlyAcknowledge());
+    }
+    if (!menu)
+        return false;
+    menu->popup(view->viewport()->mapToGlobal(pos));
+    return true;
 }
 
 void BaseView::showToast(Vrax::AppMessageType toastType, const QString &title, const QString &message,

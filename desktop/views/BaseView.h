@@ -1,13 +1,22 @@
 #pragma once
 
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/StorageId.h"
 #include "desktop/widgets/controls/AppMessageType.h"
 #include "desktop/windows/NavigatableWidget.h"
 
+#include <QModelIndexList>
+
 class Account;
 #include "desktop/tools/DeviceTool.h"
+
+class ContextMenuHelper;
 class DeviceToolShortcutController;
 class EventBus;
+class QAbstractItemView;
 class QItemSelectionModel;
+class QMenu;
 
 // The base of the main views of a server window: ties the view to its account, reloads it on every refresh of
 // that account and carries the window's notices.
@@ -27,10 +36,27 @@ public slots:
     // Starts the tool whose function key was pressed for the one selected group, device or sensor.
     virtual void deviceToolTriggered(const DeviceTool *deviceTool);
 
+    // Answers of the context menus: objects the server deleted, and the dialogs the menus ask the view to open.
+    virtual void deleteNodes(const VraxObjectList &objects);
+    virtual void showNotificationDialog(const PGDObject &object);
+    virtual void showHistoricDataDialog(int accountId, const QString &objectName, int objId);
+
 protected:
     // The view's account, or null once it was removed from the registry.
     Account *account() const;
     EventBus *eventBus() const { return m_eventBus; }
+    ContextMenuHelper *contextMenuHelper() const { return m_contextMenuHelper; }
+
+    QMenu *createContextMenu(const QModelIndex &index, bool hideSortAlphabetically);
+    QMenu *createSensorContextMenu(const StorageId &id, bool reduced);
+    QMenu *createMultiSelectionContextMenu(const QModelIndexList &rows, bool reduced);
+    QMenu *legacy_createSensorContextMenu(const Sensor &sensor, const QString &host, bool reduced);
+    void deleteObjects(const StorageIdList &ids);
+    // The right-click rule of the item views: one row gets its object's menu; two or more selected rows get the
+    // selection's menu when the click was on one of them and the account may act (acknowledge-only accounts get the
+    // reduced form). Pops the menu up at pos (in view's viewport) and tells whether there was one.
+    bool popupContextMenu(
+        QAbstractItemView *view, const QPoint &pos, const QModelIndex &clicked, bool hideSortAlphabetically);
 
 private:
     void refreshIfOwnAccount(int accountSqlId, bool automatic);
@@ -38,4 +64,5 @@ private:
     const int m_accountSqlId;
     EventBus *m_eventBus;
     DeviceToolShortcutController *m_deviceToolShortcutController;
+    ContextMenuHelper *m_contextMenuHelper;
 };

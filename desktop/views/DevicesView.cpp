@@ -2,6 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -116,6 +117,7 @@ void DevicesView::wireTree(Account *account)
 {
     connect(this, &DevicesView::triggerMove, m_deviceSync, &DeviceSync::moveNodes);
     connect(this, &DevicesView::triggerClone, m_deviceSync, &DeviceSync::cloneNodes);
+    connect(this, &DevicesView::triggerCloneOne, m_deviceSync, &DeviceSync::cloneNode);
     connect(m_deviceSync, &DeviceSync::nodesMoved, this, &DevicesView::removeSpinner);
     connect(m_deviceSync, &DeviceSync::nodesCloned, this, &DevicesView::removeSpinner);
     connect(m_deviceSync, &DeviceSync::refreshComplete, this, &DevicesView::refreshDetails);
@@ -131,6 +133,9 @@ void DevicesView::wireTree(Account *account)
     connect(m_model, &DevicesModel::cloneRequested, this, &DevicesView::cloneTo);
     connect(m_treeViewWrapper, &ClassicTreeSwitcherWidget::clipboardChanged, this, &DevicesView::clipboardChanged);
     connect(m_treeViewWrapper, &ClassicTreeSwitcherWidget::invalidAction, this, &DevicesView::invalidAction);
+    connect(m_treeViewWrapper, &ClassicTreeSwitcherWidget::deleteKeyPressed, this, &DevicesView::deleteKeyPressed);
+    m_treeViewWrapper->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_treeViewWrapper, &QWidget::customContextMenuRequested, this, &DevicesView::customContextMenuRequested);
     setDelegate();
     connect(m_treeViewWrapper->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &DevicesView::selectionChanged);
@@ -496,6 +501,11 @@ void DevicesView::cloneTo(const HierarchyIdList &idList, const HierarchyId &newP
     if (!askToChange(
             tr("Cloning objects"), tr("Are you sure you want to clone %n object(s)?", "", int(sources.size()))))
         return;
+    if (sources.size() == 1) {
+        if (cloneOne(sources.first().id, newParentId))
+            setBusy(true);
+        return;
+    }
     HierarchyIdList ids;
     QStringList names;
     for (const CloneSource &source : sources) {
@@ -504,6 +514,72 @@ void DevicesView::cloneTo(const HierarchyIdList &idList, const HierarchyId &newP
     }
     setBusy(true);
     emit triggerClone(ids, newParentId, names);
+}
+
+bool DevicesView::cloneOne(const HierarchyId &id, const HierarchyId &newParentId)
+{
+    Account *account = this->account();
+    const StorageId source = m_hierarchyStorage->data(id).storageId();
+    const StorageId target = m_hierarchyStorage->data(newParentId).storageId();
+    const VraxObject object = source.type() == Vrax::SensorType ? VraxObject(m_dataStorage->sensor(source))
+                                                                : VraxObject(m_dataStorage->pgdObject(source));
+    const QString targetName
+        = isProbeGroupOrDevice(target.type()) ? m_dataStorage->pgdObject(target).name() : QString();
+    if (!account)
+        return false;
+    CloneConfirmationDialog dialog(account, object.objId(), source.type() == Vrax::DeviceType, nullptr);
+    dialog.setWindowTitle(tr("Cloning"));
+    dialog.setTargetName(targetName);
+    dialog.setName(tr("Clone of %1").arg(object.name()));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    emit triggerCloneOne(id, newParentId, dialog.name(), dialog.host(), dialog.serviceUrl());
+    return true;
+}
+
+void DevicesView::customContextMenuRequested(const QPoint &pos)
+{
+    QAbstractItemView *tree = m_treeViewWrapper->treeView();
+    popupContextMenu(tree, pos, tree->indexAt(pos), false);
+}
+
+void DevicesView::deleteKeyPressed()
+{
+    StorageIdList ids;
+    for (const QModelIndex &index : m_treeViewWrapper->selectionModel()->selectedIndexes()) {
+        const int type = index.data(ObjectRoles::ObjectTypeRole).toInt();
+        const StorageId id = index.data(ObjectRoles::StorageIdRole).value<StorageId>();
+        if (isProbeGroupOrDevice(type)) {
+            const PGDObject object = index.data(ObjectRoles::ObjectRole).value<PGDObject>();
+            // The root group, the core server's own probe and fixed objects cannot be deleted.
+            if (object.objId() == 0 || object.objId() == 1 || object.fixed())
+                continue;
+        } else if (type == Vrax::SensorType) {
+            if (index.data(ObjectRoles::ObjectRole).value<Sensor>().isSystemSensor())
+                continue;
+        } else {
+            continue;
+        }
+        ids.append(id);
+    }
+    if (!ids.isEmpty())
+        deleteObjects(ids);
+}
+
+void DevicesView::deleteNodes(const VraxObjectList &objects)
+{
+    QModelIndex next = m_treeViewWrapper->treeInterface()->rootIndex();
+    bool oneParent = !objects.isEmpty();
+    for (const VraxObject &object : objects)
+        oneParent = oneParent && object.parentId() == objects.first().parentId();
+    if (oneParent) {
+        const QModelIndex parent = m_model->indexForObject(objects.first().parentId(), accountSqlId());
+        if (parent.isValid())
+            next = parent;
+    }
+    m_treeViewWrapper->treeInterface()->setCurrentIndex(next);
+    m_currentIndex = next;
+    showDetails(next);
 }
 
 void DevicesView::removeSpinner()

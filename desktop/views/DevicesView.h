@@ -63,6 +63,8 @@ public:
 signals:
     void triggerMove(const HierarchyIdList &idList, const HierarchyId &newParentId, int position);
     void triggerClone(const HierarchyIdList &idList, const HierarchyId &newParentId, const QStringList &newNames);
+    void triggerCloneOne(const HierarchyId &id, const HierarchyId &newParentId, const QString &name,
+        const QString &host, const QString &serviceUrl);
 
 public slots:
     void nodeClicked(const QModelIndex &index);
@@ -72,6 +74,9 @@ public slots:
     void clipboardChanged(const QString &title, const QString &summary, bool valid, QKeyEvent *event);
     void invalidAction(Qt::DropAction action);
     void breadcrumbClicked(int objId);
+    void customContextMenuRequested(const QPoint &pos);
+    void deleteKeyPressed();
+    void deleteNodes(const VraxObjectList &objects) override;
 
 private slots:
     void removeSpinner();
@@ -97,6 +102,9 @@ private:
     void setBusy(bool on);
     bool askToChange(const QString &title, const QString &text) const;
     QList<CloneSource> knownCloneSources(const HierarchyIdList &idList) const;
+    // One object with a known record: the clone dialog asks for the clone's name (and a device's host and service
+    // URL). False when the user cancelled.
+    bool cloneOne(const HierarchyId &id, const HierarchyId &newParentId);
     int selectedRowCount() const;
 
     PendingSelection m_pendingSelection;

@@ -65,6 +65,13 @@ FavDevicesView::FavDevicesView(
     connect(
         m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FavDevicesView::selectionChanged);
     connect(m_tableView, &QAbstractItemView::doubleClicked, this, &FavDevicesView::openDevice);
+    m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        // The menu is the selection's: its first row stands for a single selection.
+        const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
+        if (!selected.isEmpty() && m_tableView->isVisible())
+            popupContextMenu(m_tableView, pos, selected.first(), true);
+    });
 
     readSettings();
     m_splitter->setChildrenCollapsible(false);

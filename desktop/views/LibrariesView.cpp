@@ -3,6 +3,7 @@
 #include "desktop/api/SetDeleteRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/dialogs/GenericRenameDialog.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/LibraryNode.h"
 #include "desktop/model/LibrarySync.h"
@@ -221,6 +222,7 @@ void LibrariesView::startSync()
     m_sync->moveToThread(m_thread);
     connect(this, &LibrariesView::triggerRefresh, m_sync, &LibrarySync::reloadLibraries);
     connect(this, &LibrariesView::triggerCloneAction, m_sync, &LibrarySync::cloneLibrary);
+    connect(this, &LibrariesView::triggerRenameAction, SyncRegistry::genericSync(sqlId), &GenericSync::renameObject);
     connect(m_sync, &LibrarySync::refreshComplete, this, &LibrariesView::refreshComplete);
     connect(m_thread, &QThread::finished, m_hierarchyStorage, &QObject::deleteLater);
     connect(m_thread, &QThread::finished, m_sync, &QObject::deleteLater);
@@ -597,6 +599,16 @@ void LibrariesView::customContextMenuRequested(const QPoint &pos)
     auto *menu = new QMenu(this);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     // Every entry acts on the row that was clicked, whatever row is shown.
+    const StorageId storageId = m_hierarchyStorage->data(hierarchyId).storageId();
+    menu->addAction(tr("Rename..."), this, [this, row, storageId] {
+        if (!row.isValid())
+            return;
+        auto *dialog = new GenericRenameDialog(row.data().toString(), this);
+        connect(dialog, &GenericRenameDialog::stringForRename, this,
+            [this, storageId](const QString &name) { emit triggerRenameAction(storageId, name); });
+        dialog->exec();
+    });
+    menu->addSeparator();
     menu->addAction(tr("Edit"), this, [this, row] {
         if (!row.isValid())
             return;

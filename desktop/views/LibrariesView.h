@@ -54,6 +54,7 @@ signals:
     void triggerRefresh(bool added = false);
     void triggerCloneAction(const HierarchyId &hierarchyId);
     void triggerCommentAction(const StorageId &storageId, const QString &comment);
+    void triggerRenameAction(const StorageId &storageId, const QString &name);
 
 public slots:
     void currentTabChanged(int index);

@@ -5,6 +5,9 @@
 #include "desktop/api/SetDuplicateRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/dialogs/ActionDelete.h"
+#include "desktop/dialogs/ActionRename.h"
+#include "desktop/dialogs/ContextMenuHelper.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
@@ -446,6 +449,8 @@ void MapsView::customContextMenuRequested(const QPoint &pos)
     const QPoint globalPos = m_mapsList->viewport()->mapToGlobal(pos);
     if (!readOnly && selectedRowCount() > 1) {
         menu->addAction(tr("Map Rotation"), this, &MapsView::slideShow);
+        menu->addSeparator();
+        menu->addAction(tr("Delete %n Object(s)...", "", selectedRowCount()), this, &MapsView::deleteMultipleMaps);
         menu->popup(globalPos);
         return;
     }
@@ -455,6 +460,8 @@ void MapsView::customContextMenuRequested(const QPoint &pos)
     const QString url = clicked.data(mapUrlRole).toUrl().toString();
     menu->addAction(tr("Open in new window..."), this,
         [this, url] { (new WebWindow({ url }, QString(), this->account(), nullptr))->show(); });
+    if (!readOnly)
+        menu->addAction(tr("Rename..."), this, [this, clicked] { renameMap(clicked); });
     if (!readOnly && m_tabBar->currentIndex() != SettingsTab)
         menu->addAction(tr("Edit"), this, [this] { m_tabBar->setCurrentIndex(SettingsTab); });
     menu->addSeparator();
@@ -496,6 +503,59 @@ void MapsView::deleteMap(int mapId, const QString &name)
     });
     connect(request, &BaseRequest::error, request, &QObject::deleteLater);
     request->go();
+}
+
+void MapsView::renameMap(const QPersistentModelIndex &row)
+{
+    Account *account = this->account();
+    if (!account || !row.isValid())
+        return;
+    auto *dialog = new ActionRename(account, row.data(mapIdRole).toInt(), row.data().toString(), QString(), this);
+    connect(dialog, &ActionRename::renameFinished, this, [this, row](const QString &value) {
+        if (!row.isValid())
+            return;
+        m_model->setData(row, value);
+        showMap(row, true);
+    });
+    contextMenuHelper()->runActionDialog(dialog, false);
+}
+
+void MapsView::deleteMultipleMaps()
+{
+    const QModelIndexList rows = m_mapsList->selectionModel()->selectedRows();
+    const auto answer = QMessageBox::warning(this, tr("Delete Objects"),
+        tr("Are you sure you want to delete %n map(s)?", "", int(rows.size())), QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+    VraxObjectList maps;
+    for (const QModelIndex &row : rows) {
+        VraxObject map;
+        map.setName(row.data().toString());
+        map.setObjId(row.data(mapIdRole).toInt());
+        maps.append(map);
+    }
+    Account *account = this->account();
+    if (!account)
+        return;
+    auto *dialog = new ActionDelete(account, maps, this);
+    connect(dialog, &BaseActionDialog::actionFinished, this,
+        [this, dialog, maps] { removeMaps(dialog->confirmedOnly(maps)); });
+    contextMenuHelper()->runActionDialog(dialog, false);
+}
+
+// Only the maps the server deleted leave the list; the reload then brings it in line with the server.
+void MapsView::removeMaps(const VraxObjectList &maps)
+{
+    QSet<int> gone;
+    for (const VraxObject &map : maps)
+        gone.insert(map.objId());
+    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+        if (gone.contains(m_model->index(row, 0).data(mapIdRole).toInt()))
+            m_model->removeRow(row);
+    }
+    m_mapsList->selectionModel()->clear();
+    resetView(false);
 }
 
 void MapsView::slideShow()

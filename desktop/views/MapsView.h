@@ -63,6 +63,9 @@ private:
     void pageLoadFinished(bool ok);
     void saveSettingsPage();
     void cloneMap(int mapId);
+    void renameMap(const QPersistentModelIndex &row);
+    void deleteMultipleMaps();
+    void removeMaps(const VraxObjectList &maps);
     void deleteMap(int mapId, const QString &name);
     int selectedRowCount() const;
 

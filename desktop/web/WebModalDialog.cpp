@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -26,6 +28,43 @@ struct ActionForm
 };
 
 const ActionForm actionForms[] = {
+    { WebModalDialog::AddSensor, QT_TRANSLATE_NOOP("WebModalDialog", "Add Sensor"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::addSensorPageUrl(account, singleId);
+        } },
+    { WebModalDialog::AddDevice, QT_TRANSLATE_NOOP("WebModalDialog", "Add Device"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::addDevicePageUrl(account, singleId);
+        } },
+    { WebModalDialog::AddGroup, QT_TRANSLATE_NOOP("WebModalDialog", "Add Group"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::addGroupPageUrl(account, singleId);
+        } },
+    { WebModalDialog::AddAutoDiscoveryGroup, QT_TRANSLATE_NOOP("WebModalDialog", "Add Auto-Discovery Group"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::addAutoDiscoveryGroupPageUrl(account, singleId);
+        } },
+    { WebModalDialog::AddReport, QT_TRANSLATE_NOOP("WebModalDialog", "Add Report"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::addReportForObjectPageUrl(account, singleId);
+        } },
+    { WebModalDialog::RunAutoDiscoveryWithTemplate,
+        QT_TRANSLATE_NOOP("WebModalDialog", "Run Auto-Discovery with Template"), nullptr,
+        [](const Account *account, int, const QList<int> &objIds, int) {
+            return UrlFactory::autoDiscoveryTemplatePageUrl(account, objIds);
+        } },
+    { WebModalDialog::CreateDeviceTemplate, QT_TRANSLATE_NOOP("WebModalDialog", "Create Device Template"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::createDeviceTemplatePageUrl(account, singleId);
+        } },
+    { WebModalDialog::EditRights, QT_TRANSLATE_NOOP("WebModalDialog", "Edit Rights"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::editRightsPageUrl(account, singleId);
+        } },
+    { WebModalDialog::EditSettings, QT_TRANSLATE_NOOP("WebModalDialog", "Edit Settings"), nullptr,
+        [](const Account *account, int, const QList<int> &objIds, int) {
+            return UrlFactory::multiEditPageUrl(account, objIds);
+        } },
     { WebModalDialog::EditChannel, QT_TRANSLATE_NOOP("WebModalDialog", "Edit Channel"), nullptr,
         [](const Account *account, int singleId, const QList<int> &, int subId) {
             return UrlFactory::channelEditPageUrl(account, singleId, subId);
@@ -77,6 +116,10 @@ void WebModalDialog::setupForm()
     setObjectName(QStringLiteral("WebModalDialog"));
     resize(900, 700);
     auto *layout = new QVBoxLayout(this);
+    m_tabBar = new QTabBar(this);
+    m_tabBar->setObjectName(QStringLiteral("tabBar"));
+    m_tabBar->hide();
+    layout->addWidget(m_tabBar);
     m_stack = new QStackedWidget(this);
     m_stack->setObjectName(QStringLiteral("stackedWidget"));
     m_spinner = new SpinnerWidget(m_stack, true);
@@ -101,7 +144,6 @@ bool WebModalDialog::openForAction(
 
 bool WebModalDialog::setupForAction(Account *account, int action, const QList<int> &objIds, int subId, int extra)
 {
-    Q_UNUSED(extra)
     const ActionForm *form = actionForm(action);
     if (!account || !form) {
         qWarning() << "WebModalDialog: no form for action" << action << (account ? "" : "without an account");
@@ -112,11 +154,34 @@ bool WebModalDialog::setupForAction(Account *account, int action, const QList<in
     setWindowTitle(actionText(form->title));
     if (form->acceptText)
         m_buttonBox->button(QDialogButtonBox::Save)->setText(actionText(form->acceptText));
+    m_action = action;
+    m_objIds = objIds;
+    m_tabUrls = { url };
+    // The settings of sensors come in two pages: the sensors' own and their channels'.
+    if (action == EditSettings && extra == 7) {
+        m_tabUrls.append(UrlFactory::multiEditChannelsPageUrl(account, objIds));
+        m_tabBar->addTab(actionText(QT_TRANSLATE_NOOP("WebModalDialog", "Settings")));
+        m_tabBar->addTab(actionText(QT_TRANSLATE_NOOP("WebModalDialog", "Channel Settings")));
+        m_tabBar->show();
+        connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) { load(m_tabUrls.value(index)); });
+    }
+    load(url);
+    return true;
+}
+
+void WebModalDialog::load(const QUrl &url)
+{
     qInfo() << "WebModalDialog: opening" << maskCredentials(url.toString());
+    setSaveEnabled(false);
     m_stack->setCurrentWidget(m_spinner);
     m_spinner->start();
     m_view->load(url);
-    return true;
+}
+
+void WebModalDialog::setSaveAllowed(bool allowed)
+{
+    m_saveAllowed = allowed;
+    setSaveEnabled(m_pageValid);
 }
 
 void WebModalDialog::pageLoaded(bool ok)
@@ -130,6 +195,7 @@ void WebModalDialog::pageLoaded(bool ok)
 
 void WebModalDialog::checkedValidation(bool canSave)
 {
+    m_pageValid = canSave;
     setSaveEnabled(canSave);
 }
 
@@ -149,12 +215,25 @@ void WebModalDialog::changedObject()
     bool ok = false;
     const int id = query.queryItemValue(QStringLiteral("id")).toInt(&ok);
     emit addedNewVraxObject(ok ? id : -1);
-    close();
+    if (m_action != RunAutoDiscoveryWithTemplate) {
+        close();
+        return;
+    }
+    // The template form names the chosen templates in its checked boxes.
+    QPointer<WebModalDialog> self(this);
+    m_page->runJavaScript(
+        QStringLiteral("$('input[type=checkbox]:checked').map(function() { return this.value; }).get();"),
+        [self](const QVariant &result) {
+            if (!self)
+                return;
+            emit self->triggeredDiscoverNow(self->m_objIds, result.toStringList());
+            self->close();
+        });
 }
 
 void WebModalDialog::setSaveEnabled(bool on)
 {
-    m_buttonBox->button(QDialogButtonBox::Save)->setEnabled(on);
+    m_buttonBox->button(QDialogButtonBox::Save)->setEnabled(on && m_saveAllowed);
 }
 
 #include "moc_WebModalDialog.cpp"

@@ -869,10 +869,17 @@ HttpResponse ClassicApi::priority(const HttpRequest &request, const User &)
 HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &user)
 {
     const int id = request.item(QStringLiteral("id")).toInt();
-    // Libraries, maps and reports are no objects of the tree, but their comments can be set.
-    if (!m_data.node(id))
-        return done(request.hasItem(QStringLiteral("comments_"))
-            && m_data.setComments(id, request.item(QStringLiteral("comments_")), user.name));
+    // Libraries, maps and reports are no objects of the tree, but they take a new name and comments.
+    if (!m_data.node(id)) {
+        const bool renamed = request.hasItem(QStringLiteral("name_"));
+        const bool commented = request.hasItem(QStringLiteral("comments_"));
+        bool ok = renamed || commented;
+        if (renamed)
+            ok = m_data.renameItem(id, request.item(QStringLiteral("name_"))) && ok;
+        if (commented)
+            ok = m_data.setComments(id, request.item(QStringLiteral("comments_")), user.name) && ok;
+        return done(ok);
+    }
     if (request.item(QStringLiteral("objecttype")) == QLatin1String("nodetrigger"))
         return saveTrigger(request, id);
     bool ok = true;

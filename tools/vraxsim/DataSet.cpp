@@ -816,6 +816,15 @@ int DataSet::duplicateItem(int id)
     return copy.id;
 }
 
+bool DataSet::renameItem(int id, const QString &name)
+{
+    QList<Item> *list = itemListOf(id);
+    if (!list || name.isEmpty())
+        return false;
+    std::find_if(list->begin(), list->end(), [id](const Item &item) { return item.id == id; })->name = name;
+    return true;
+}
+
 bool DataSet::removeItem(int id)
 {
     QList<Item> *list = itemListOf(id);

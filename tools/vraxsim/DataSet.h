@@ -240,6 +240,7 @@ public:
     bool move(int id, int targetId);
     // Libraries, maps and reports: a copy beside the original (its new id, or -1), and deletion.
     int duplicateItem(int id);
+    bool renameItem(int id, const QString &name);
     bool removeItem(int id);
     bool removeToplist(int sensorId, int toplistId);
     // Stores a trigger; "new" gets the object's next sub-id. The stored sub-id, empty when the object does not exist.

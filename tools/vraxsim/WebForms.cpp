@@ -38,7 +38,13 @@ bool WebForms::isFormFrame(const HttpRequest &request)
 {
     static const QStringList forms = { QStringLiteral("/controls/editnotification.htm"),
         QStringLiteral("/controls/channeledit.htm"), QStringLiteral("/controls/toplistadd.htm"),
-        QStringLiteral("/controls/toplistedit.htm"), QStringLiteral("/controls/objectdata.htm") };
+        QStringLiteral("/controls/toplistedit.htm"), QStringLiteral("/controls/objectdata.htm"),
+        // The forms the context menus open.
+        QStringLiteral("/addsensor.htm"), QStringLiteral("/adddevice.htm"), QStringLiteral("/addgroup.htm"),
+        QStringLiteral("/addautodiscovery.htm"), QStringLiteral("/addreport.htm"),
+        QStringLiteral("/autodiscoverytemplate.htm"), QStringLiteral("/autodiscoverytemplatemulti.htm"),
+        QStringLiteral("/createtemplate.htm"), QStringLiteral("/editrights.htm"),
+        QStringLiteral("/controls/multitab.htm"), QStringLiteral("/controls/multieditchannels.htm") };
     return forms.contains(framedPage(request).path());
 }
 

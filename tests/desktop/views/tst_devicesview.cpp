@@ -2,6 +2,8 @@
 // selection, and that moves and clones the user confirmed reach the server's tree (and nothing else does).
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/ActionDelete.h"
+#include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesModel.h"
@@ -16,8 +18,13 @@
 #include "support/SimulatedServer.h"
 
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -103,6 +110,9 @@ private slots:
     void confirmedMoveChangesTheServer();
     void clonesCarryTheNamesOfTheirSources();
     void cloneOfUnknownObjectsIsRefused();
+    void singleCloneAsksForNameAndHost();
+    void rightClickOffersTheObjectMenu();
+    void deleteKeyDeletesTheSelectedDevices();
     void moveThatQueuesNothingEndsTheBusyState();
     void readOnlyAccountsChangeNothing();
     void refusedDropsAreReported_data();
@@ -353,6 +363,94 @@ void tst_DevicesView::cloneOfUnknownObjectsIsRefused()
         m_toasts, (QList<QPair<QString, QString>> { { "Invalid Clone", "The clone operation can't be performed" } }));
     QTest::qWait(300);
     QVERIFY(m_server.requests(QStringLiteral("/api/duplicateobject.htm")).isEmpty());
+}
+
+void tst_DevicesView::singleCloneAsksForNameAndHost()
+{
+    auto view = createView(adminAccountId);
+    DevicesModel *model = modelOf(view.get());
+    const int device = m_facts.devices.at(0);
+    const HierarchyIdList ids { model->hierarchyIdOf(waitForRow(view.get(), device)) };
+    const HierarchyId target = model->hierarchyIdOf(waitForRow(view.get(), m_facts.targetGroup));
+    QString proposed;
+    bool cloneEnabledWithoutHost = true;
+    // The dialog runs modally: the user answers it once it is up, after the confirmation.
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<CloneConfirmationDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        user.stop();
+        proposed = dialog->name();
+        cloneEnabledWithoutHost = dialog->buttonBox()->button(QDialogButtonBox::Ok)->isEnabled();
+        dialog->findChild<QLineEdit *>(QStringLiteral("hostLineEdit"))->setText(QStringLiteral("10.1.2.3"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("nameLineEdit"))->setText(QStringLiteral("Second switch"));
+        dialog->accept();
+    });
+    user.start(20);
+    m_answerer->answerNext(QMessageBox::Yes);
+    view->cloneTo(ids, target);
+    QCOMPARE(proposed, QStringLiteral("Clone of ") + serverName(m_server, device));
+    QVERIFY(!cloneEnabledWithoutHost);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), 10000);
+    const QList<VraxSim::HttpRequest> requests = m_server.requests(QStringLiteral("/api/duplicateobject.htm"));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().item(QStringLiteral("name")), QStringLiteral("Second switch"));
+    QCOMPARE(requests.first().item(QStringLiteral("host")), QStringLiteral("10.1.2.3"));
+    QVERIFY(serverChildNames(m_server, m_facts.targetGroup).contains(QStringLiteral("Second switch")));
+}
+
+void tst_DevicesView::rightClickOffersTheObjectMenu()
+{
+    // Opened on a device, so that its row is laid out and selected.
+    const int device = m_facts.devices.at(0);
+    auto view = createView(
+        adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, 15000);
+    const QModelIndex row = waitForRow(view.get(), device);
+    QAbstractItemView *tree = nullptr;
+    for (QAbstractItemView *candidate : view->findChildren<QAbstractItemView *>()) {
+        if (candidate->selectionModel() == view->selectionModel())
+            tree = candidate;
+    }
+    QVERIFY(tree);
+    QTRY_VERIFY(tree->indexAt(tree->visualRect(row).center()).isValid());
+    view->customContextMenuRequested(tree->visualRect(row).center());
+    QMenu *menu = nullptr;
+    QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QStringList titles;
+    for (QAction *action : menu->actions())
+        titles << action->text();
+    QVERIFY2(titles.contains(QStringLiteral("Scan Now")) && titles.contains(QStringLiteral("Delete...")),
+        qPrintable(titles.join(QLatin1Char(','))));
+    QPointer<QMenu> shown = menu;
+    menu->close();
+    QTRY_VERIFY(shown.isNull());
+}
+
+void tst_DevicesView::deleteKeyDeletesTheSelectedDevices()
+{
+    auto view = createView(adminAccountId);
+    const QList<int> devices { m_facts.devices.at(0), m_facts.devices.at(1) };
+    const QString firstName = serverName(m_server, devices.at(0));
+    for (int device : devices) {
+        view->selectionModel()->select(
+            waitForRow(view.get(), device), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    view->deleteKeyPressed();
+    ActionDelete *dialog = nullptr;
+    QTRY_VERIFY(dialog = qobject_cast<ActionDelete *>(QApplication::activeModalWidget()));
+    dialog->okClicked();
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/deleteobject.htm")).size(), 1);
+    const QStringList sent = m_server.requests(QStringLiteral("/api/deleteobject.htm"))
+                                 .first()
+                                 .item(QStringLiteral("id"))
+                                 .split(QLatin1Char(','));
+    QCOMPARE(QSet<QString>(sent.cbegin(), sent.cend()),
+        (QSet<QString> { QString::number(devices.at(0)), QString::number(devices.at(1)) }));
+    QVERIFY(!serverChildNames(m_server, m_facts.sourceGroup).contains(firstName));
+    // The view turns to the group the devices were in.
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), m_facts.sourceGroup, 10000);
 }
 
 void tst_DevicesView::moveThatQueuesNothingEndsTheBusyState()

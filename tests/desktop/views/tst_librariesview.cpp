@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/GenericRenameDialog.h"
 #include "desktop/model/LibrarySync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/CommentsWidget.h"
@@ -17,8 +18,10 @@
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,6 +29,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QtTest>
@@ -316,11 +320,28 @@ private slots:
         QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
         QMenu *menu = contextMenuOn(view, libraryRow(view, coreNetwork));
         QVERIFY(menu);
-        QCOMPARE(ViewTestSupport::actionTexts(menu), QStringList({ "Edit", "Clone", "Delete..." }));
+        QCOMPARE(ViewTestSupport::actionTexts(menu), QStringList({ "Rename...", "Edit", "Clone", "Delete..." }));
+
+        // The rename question runs modally; the user types the name once it is up.
+        QTimer user;
+        connect(&user, &QTimer::timeout, &view, [&user] {
+            auto *dialog = qobject_cast<GenericRenameDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            user.stop();
+            dialog->renameLineEdit()->setText(QStringLiteral("Core & Edge"));
+            dialog->buttonBox()->button(QDialogButtonBox::Ok)->click();
+        });
+        user.start(20);
+        ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Rename..."));
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/editsettings")).size(), 1);
+        RequestFixture::compareItems(m_server.requests(QStringLiteral("/editsettings")).first(),
+            { { "id", QString::number(coreNetwork) }, { "name_", "Core & Edge" } });
+        QTRY_COMPARE(libraryRow(view, coreNetwork).data().toString(), QStringLiteral("Core & Edge"));
 
         answerer.answerNext(QMessageBox::No);
         ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Delete..."));
-        QCOMPARE(answerer.shown().last().text, QStringLiteral("Are you sure you want to delete \"Core Network\"?"));
+        QCOMPARE(answerer.shown().last().text, QStringLiteral("Are you sure you want to delete \"Core & Edge\"?"));
         QVERIFY(m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
 
         ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Clone"));

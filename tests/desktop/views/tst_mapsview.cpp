@@ -3,6 +3,8 @@
 #include "desktop/api/Map.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/ActionDelete.h"
+#include "desktop/dialogs/ActionRename.h"
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
@@ -17,9 +19,11 @@
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -243,8 +247,58 @@ private slots:
         QCOMPARE(shownPage(view), QStringLiteral("emptyPage"));
         QMenu *menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
-        QCOMPARE(ViewTestSupport::actionTexts(menu), QStringList { QStringLiteral("Map Rotation") });
+        QCOMPARE(ViewTestSupport::actionTexts(menu),
+            (QStringList { QStringLiteral("Map Rotation"), QStringLiteral("Delete 2 Object(s)...") }));
         menu->hide();
+    }
+
+    void renameGoesThroughTheRenameAction()
+    {
+        MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(listedIds(view).size(), 3);
+        QMenu *menu = contextMenuOn(view, branchOffices);
+        QVERIFY(menu);
+        ViewTestSupport::trigger(menu, QStringLiteral("Rename..."));
+        ActionRename *dialog = nullptr;
+        QTRY_VERIFY(dialog = view.findChild<ActionRename *>());
+        QCOMPARE(dialog->lineEdit()->text(), rowOf(view, branchOffices).data().toString());
+        dialog->lineEdit()->setText(QStringLiteral("Branches & outposts"));
+        dialog->okClicked();
+        QTRY_COMPARE(rowOf(view, branchOffices).data().toString(), QStringLiteral("Branches & outposts"));
+        const QList<VraxSim::HttpRequest> sent = m_server.requests(QStringLiteral("/editsettings"));
+        QCOMPARE(sent.size(), 1);
+        RequestFixture::compareItems(
+            sent.first(), { { "id", QString::number(branchOffices) }, { "name_", "Branches & outposts" } });
+    }
+
+    // The server refuses: both maps stay listed, and the refusal is reported once.
+    void refusedDeleteOfSeveralMapsKeepsThem()
+    {
+        MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(listedIds(view).size(), 3);
+        QListView *list = mapsList(view);
+        list->selectionModel()->select(rowOf(view, dataCentre), QItemSelectionModel::Select);
+        list->selectionModel()->select(rowOf(view, networkOverview), QItemSelectionModel::Select);
+        m_server.setFault(QStringLiteral("/api/deleteobject.htm"), VraxSim::Fault::httpStatus(500));
+        QSignalSpy toasts(EventBus::instance(), &EventBus::showToast);
+        MessageBoxAnswerer answerer;
+        answerer.answerNext(QMessageBox::Yes);
+        QMenu *menu = contextMenuOn(view, dataCentre);
+        QVERIFY(menu);
+        ViewTestSupport::trigger(menu, QStringLiteral("Delete 2 Object(s)..."));
+        QCOMPARE(answerer.shown().size(), 1);
+        QCOMPARE(answerer.shown().first().text, QStringLiteral("Are you sure you want to delete 2 map(s)?"));
+        ActionDelete *dialog = nullptr;
+        QTRY_VERIFY(dialog = view.findChild<ActionDelete *>());
+        dialog->okClicked();
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/deleteobject.htm")).size(), 2);
+        QTRY_COMPARE(toasts.size(), 1);
+        m_server.clearFaults();
+        // The list is read again from the server, and still holds both.
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 2);
+        QTRY_COMPARE(listedIds(view).size(), 3);
     }
 
     // The rotation's window logs every change of map; the map addresses carry the user's credentials.

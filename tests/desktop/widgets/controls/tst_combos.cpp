@@ -144,8 +144,17 @@ private slots:
         QCOMPARE(triggered.at(0).at(1).toInt(), 0);
         QCOMPARE(triggered.at(1).at(0).value<BaseActionDialog::ActionType>(), BaseActionDialog::CheckNow);
 
-        const QList<QAction *> actions = bar.pauseMenu()->actions();
+        // The durations come in three blocks: indefinitely, the fixed spans with "until", the maintenance window.
+        QList<QAction *> actions;
+        QList<int> separatorsAt;
+        for (QAction *action : bar.pauseMenu()->actions()) {
+            if (action->isSeparator())
+                separatorsAt.append(int(actions.size()));
+            else
+                actions.append(action);
+        }
         QCOMPARE(actions.size(), 8);
+        QCOMPARE(separatorsAt, (QList<int> { 1, 7 }));
         QCOMPARE(bar.pauseMenu()->property("menuType").toString(), QStringLiteral("newStyle"));
         const QList<int> minutes { 0, 5, 15, 60, 180, 1440, 2147483647, -2 };
         for (int i = 0; i < actions.size(); ++i) {
