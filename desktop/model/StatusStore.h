@@ -19,6 +19,9 @@ struct StatusStore
 
     static StatusStore fromStatus(const Status &status);
 
+    // The counter that counts sensors of that raw state; every state without a counter of its own counts as unknown.
+    int &counterOf(int rawStatus);
+
     StatusStore &operator+=(const StatusStore &other);
 };
 
