@@ -2,27 +2,26 @@
 
 #include "desktop/api/VraxError.h"
 
-#include <QCoreApplication>
+#include <QObject>
 
 QString connectionErrorText(int errorCode)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("ConnectionErrorText", text); };
     switch (errorCode) {
     case VraxError::None:
         return {};
     case VraxError::InvalidPassword:
-        return tr("Login failed.");
+        return QObject::tr("Login failed.");
     case VraxError::InvalidHostname:
-        return tr("Invalid hostname.");
+        return QObject::tr("Invalid hostname.");
     case VraxError::CouldNotConnect:
-        return tr("Connection refused.");
+        return QObject::tr("Connection refused.");
     case VraxError::InvalidOperation:
-        return tr("Invalid operation.");
+        return QObject::tr("Invalid operation.");
     case VraxError::Starting:
-        return tr("The Vrax server is unavailable. Vrax Desktop will keep trying to connect.");
+        return QObject::tr("The Vrax server is unavailable. Vrax Desktop will keep trying to connect.");
     case VraxError::SSL:
-        return tr("SSL error.");
+        return QObject::tr("SSL error.");
     default:
-        return tr("An unknown error occurred.");
+        return QObject::tr("An unknown error occurred.");
     }
 }

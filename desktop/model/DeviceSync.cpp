@@ -27,27 +27,6 @@ bool isContainerType(int type)
     return type == Vrax::ProbeType || type == Vrax::GroupType || type == Vrax::DeviceType;
 }
 
-// The counter of a raw sensor state; every state the table does not name counts as unknown.
-int &counterOf(StatusStore &counts, int status)
-{
-    switch (status) {
-    case Vrax::RawStatusUp:
-        return counts.up;
-    case Vrax::RawStatusDown:
-        return counts.down;
-    case Vrax::RawStatusDownAcknowledged:
-        return counts.downAcknowledged;
-    case Vrax::RawStatusDownPartial:
-        return counts.downPartial;
-    case Vrax::RawStatusWarning:
-        return counts.warning;
-    case Vrax::RawStatusUnusual:
-        return counts.unusual;
-    default:
-        return isPausedStatus(status) ? counts.paused : counts.unknown;
-    }
-}
-
 } // namespace DeviceSyncCounts
 
 DeviceSync::DeviceSync(
@@ -796,7 +775,7 @@ void DeviceSync::addStatusOfSensorToCounts(const StorageId &id, StatusStore &cou
         qWarning() << Q_FUNC_INFO << "Trying to get sensor status from other than sensor, this should not happen!";
         return;
     }
-    ++DeviceSyncCounts::counterOf(counts, m_dataStorage->sensor(id).statusRaw());
+    ++counts.counterOf(m_dataStorage->sensor(id).statusRaw());
 }
 
 StatusStore DeviceSync::countsOfObject(const PGDObject &object) const
@@ -940,7 +919,7 @@ void DeviceSync::adjustStatusCount(int status, int delta)
 {
     if (status < Vrax::RawStatusUnknown || status > Vrax::RawStatusDownPartial)
         return;
-    DeviceSyncCounts::counterOf(m_statusCounts, status) += delta;
+    m_statusCounts.counterOf(status) += delta;
 }
 
 void DeviceSync::publishStatusCounts()

@@ -1,8 +1,8 @@
 #include "PolyvaneTableProxyModel.h"
 
+#include "desktop/dashboard/CompareServerObjects.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/Sensor.h"
-#include "desktop/tools/SensorLessThan.h"
 
 namespace PolyvaneTableProxyModelInternal {
 constexpr int statusColumn = 5;
@@ -88,8 +88,8 @@ bool PolyvaneTableProxyModel::lessThan(const QModelIndex &left, const QModelInde
     const QVariant rightRecord = rightFirst.data(ObjectRoles::ObjectRole);
     if (!leftRecord.canConvert<Sensor>() || !rightRecord.canConvert<Sensor>())
         return QSortFilterProxyModel::lessThan(left, right);
-    return sensorLessThan(column, leftRecord.value<Sensor>(), rightRecord.value<Sensor>(), leftFirst.data().toString(),
-        rightFirst.data().toString(), leftServer, rightServer, sortOrder());
+    return compareServerObjects(column, leftRecord.value<Sensor>(), rightRecord.value<Sensor>(),
+        leftFirst.data().toString(), rightFirst.data().toString(), leftServer, rightServer, sortOrder());
 }
 
 #include "moc_PolyvaneTableProxyModel.cpp"

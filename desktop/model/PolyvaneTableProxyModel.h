@@ -5,7 +5,7 @@
 #include <QList>
 #include <QSortFilterProxyModel>
 
-// The sensor tables of one or several servers: sorts each column the way sensorLessThan orders sensors and shows
+// The sensor tables of one or several servers: sorts each column the way compareServerObjects orders sensors and shows
 // only the sensor states of its status filter.
 class PolyvaneTableProxyModel : public QSortFilterProxyModel
 {

@@ -1,6 +1,7 @@
 #include "desktop/model/StatusStore.h"
 
 #include "desktop/model/Status.h"
+#include "desktop/model/VraxTypes.h"
 
 StatusStore StatusStore::fromStatus(const Status &status)
 {
@@ -50,5 +51,25 @@ int StatusStore::count(int rawStatus) const
         return downPartial;
     default:
         return 0;
+    }
+}
+
+int &StatusStore::counterOf(int rawStatus)
+{
+    switch (rawStatus) {
+    case Vrax::RawStatusUp:
+        return up;
+    case Vrax::RawStatusDown:
+        return down;
+    case Vrax::RawStatusDownAcknowledged:
+        return downAcknowledged;
+    case Vrax::RawStatusDownPartial:
+        return downPartial;
+    case Vrax::RawStatusWarning:
+        return warning;
+    case Vrax::RawStatusUnusual:
+        return unusual;
+    default:
+        return isPausedStatus(rawStatus) ? paused : unknown;
     }
 }

@@ -22,6 +22,9 @@ struct StatusStore
     // 12 paused, 1 unknown); 0 for any other.
     int count(int rawStatus) const;
 
+    // The counter that counts sensors of that raw state; every state without a counter of its own counts as unknown.
+    int &counterOf(int rawStatus);
+
     StatusStore &operator+=(const StatusStore &other);
 };
 

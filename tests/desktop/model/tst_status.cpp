@@ -18,6 +18,8 @@ private slots:
     void countByRawStatus_data();
     void countByRawStatus();
     void storeFromStatusesAddsUpInItsOwnOrder();
+    void storeCountsSensorsByRawStatus_data();
+    void storeCountsSensorsByRawStatus();
     void travelsInVariants();
 };
 
@@ -199,6 +201,31 @@ void TestStatus::storeFromStatusesAddsUpInItsOwnOrder()
     const QList<int> inStoreOrder { sum.up, sum.down, sum.downAcknowledged, sum.downPartial, sum.warning, sum.unusual,
         sum.paused, sum.unknown };
     QCOMPARE(inStoreOrder, (QList<int> { 55, 11, 33, 22, 66, 44, 77, 88 }));
+}
+
+void TestStatus::storeCountsSensorsByRawStatus_data()
+{
+    QTest::addColumn<int>("rawStatus");
+    QTest::addColumn<int>("counter"); // index in the store's order: up, down, ack, partial, warning, unusual, paused,
+                                      // unknown
+    const QList<std::pair<int, int>> table { { 3, 0 }, { 5, 1 }, { 13, 2 }, { 14, 3 }, { 4, 4 }, { 10, 5 }, { 7, 6 },
+        { 8, 6 }, { 9, 6 }, { 11, 6 }, { 12, 6 }, { 1, 7 }, { 2, 7 }, { 6, 7 }, { 0, 7 }, { 99, 7 } };
+    for (const auto &[rawStatus, counter] : table)
+        QTest::addRow("raw %d", rawStatus) << rawStatus << counter;
+}
+
+void TestStatus::storeCountsSensorsByRawStatus()
+{
+    QFETCH(int, rawStatus);
+    QFETCH(int, counter);
+    StatusStore store;
+    ++store.counterOf(rawStatus);
+    ++store.counterOf(rawStatus);
+    QList<int> expected(8, 0);
+    expected[counter] = 2;
+    const QList<int> inStoreOrder { store.up, store.down, store.downAcknowledged, store.downPartial, store.warning,
+        store.unusual, store.paused, store.unknown };
+    QCOMPARE(inStoreOrder, expected);
 }
 
 void TestStatus::travelsInVariants()

@@ -1,10 +1,11 @@
-#include "SensorLessThan.h"
+#include "desktop/dashboard/CompareServerObjects.h"
 
 #include "desktop/model/Sensor.h"
 
+#include <cmath>
 #include <optional>
 
-namespace SensorLessThanInternal {
+namespace CompareServerObjectsInternal {
 // A decided order, or none when the two are equal.
 template<typename T> std::optional<bool> ordered(const T &left, const T &right)
 {
@@ -21,6 +22,17 @@ std::optional<bool> orderedText(const QString &left, const QString &right)
     return compared == 0 ? std::nullopt : std::optional<bool>(compared < 0);
 }
 
+// A value that is no number sorts after every number, and two of them are equal: comparing them as numbers would
+// break the sort's ordering rules.
+std::optional<bool> orderedNumbers(double left, double right)
+{
+    const bool leftNan = std::isnan(left);
+    const bool rightNan = std::isnan(right);
+    if (leftNan || rightNan)
+        return leftNan == rightNan ? std::nullopt : std::optional<bool>(rightNan);
+    return ordered(left, right);
+}
+
 // Paused kinds first, Down last; unknown codes before everything.
 int statusRank(int status)
 {
@@ -32,14 +44,14 @@ int statusRank(int status)
     return 0;
 }
 
-std::optional<bool> byColumn(int column, const Sensor &left, const Sensor &right, const QString &leftText,
-    const QString &rightText, int leftServer, int rightServer)
+std::optional<bool> byColumn(int column, const Sensor &left, const Sensor &right, const QString &leftServer,
+    const QString &rightServer, int leftSqlId, int rightSqlId)
 {
     switch (column) {
     case 0:
-        if (auto result = orderedText(leftText, rightText))
+        if (auto result = orderedText(leftServer, rightServer))
             return result;
-        if (auto result = ordered(leftServer, rightServer))
+        if (auto result = ordered(leftSqlId, rightSqlId))
             return result;
         return orderedText(left.name(), right.name());
     case 1:
@@ -57,10 +69,8 @@ std::optional<bool> byColumn(int column, const Sensor &left, const Sensor &right
     case 7: {
         if (auto result = orderedText(left.typeRaw(), right.typeRaw()))
             return result;
-        const double a = left.lastValueRaw();
-        const double b = right.lastValueRaw();
-        if (!(a == b)) // also when either is no number
-            return a < b;
+        if (auto result = orderedNumbers(left.lastValueRaw(), right.lastValueRaw()))
+            return result;
         return orderedText(left.lastValue(), right.lastValue());
     }
     case 8:
@@ -71,17 +81,17 @@ std::optional<bool> byColumn(int column, const Sensor &left, const Sensor &right
         return std::nullopt;
     }
 }
-} // namespace SensorLessThanInternal
+} // namespace CompareServerObjectsInternal
 
-bool sensorLessThan(int column, const Sensor &left, const Sensor &right, const QString &leftText,
-    const QString &rightText, int leftServer, int rightServer, Qt::SortOrder order)
+bool compareServerObjects(int column, const Sensor &left, const Sensor &right, const QString &leftServer,
+    const QString &rightServer, int leftSqlId, int rightSqlId, Qt::SortOrder order)
 {
-    using namespace SensorLessThanInternal;
-    if (auto result = byColumn(column, left, right, leftText, rightText, leftServer, rightServer))
+    using namespace CompareServerObjectsInternal;
+    if (auto result = byColumn(column, left, right, leftServer, rightServer, leftSqlId, rightSqlId))
         return *result;
-    if (auto result = orderedText(leftText, rightText))
+    if (auto result = orderedText(leftServer, rightServer))
         return *result;
-    if (auto result = ordered(leftServer, rightServer))
+    if (auto result = ordered(leftSqlId, rightSqlId))
         return *result;
     const int compared = QString::compare(left.objIdString(), right.objIdString(), Qt::CaseSensitive);
     return order == Qt::AscendingOrder ? compared < 0 : compared > 0;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "desktop/dashboard/PolyvaneSensorList.h"
+#include "desktop/model/Sensor.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+class AbstractObjectDataStorage;
+
+// The details table over a PolyvaneSensorList: keeps its own copy of the list's rows, replays the list's queued row
+// signals on it and reads each cell from the object data cache, so that painting never waits for the list's lock.
+class PolyvaneSensorsTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    PolyvaneSensorsTableModel(AbstractObjectDataStorage *dataStorage, PolyvaneSensorList *list, QObject *parent);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+
+public slots:
+    void sensorTableRowsInserted(
+        int first, int last, const PolyvaneSensorList::SensorListItems &newItems, quint64 generation);
+    void sensorTableRowsMoved(int start, int end, int target, quint64 generation);
+    void sensorTableRowsRemoved(int first, int last, quint64 generation);
+    void sensorTableRowsUpdated(const QList<int> &rows, quint64 generation);
+    void sensorTableReseted(quint64 generation);
+
+private:
+    // False for a signal the copy already holds; otherwise it takes the signal's generation.
+    bool isNewer(quint64 generation);
+    void fullReset();
+    QVariant cell(int column, const PolyvaneSensorList::SensorListItem &item, int role) const;
+
+    QStringList m_headers;
+    PolyvaneSensorList::SensorListItems m_rows;
+    quint64 m_generation = 0;
+    mutable Sensor m_cachedSensor;
+    mutable StorageId m_cachedId;
+    mutable bool m_cacheValid = false;
+    AbstractObjectDataStorage *const m_dataStorage;
+    PolyvaneSensorList *const m_list;
+};

@@ -1,0 +1,510 @@
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/PolyvaneSensorList.h"
+#include "desktop/dashboard/PolyvaneSensorsTableModel.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/storage/Account.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractItemModelTester>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <memory>
+
+namespace {
+using Items = PolyvaneSensorList::SensorListItems;
+
+// One account with the hierarchy storage and sync a details view gives the list. The sync is never started: the
+// tests write the storage and announce the sync's states themselves.
+struct Server
+{
+    Account *account = nullptr;
+    std::unique_ptr<RAMObjectHierarchyStorage> storage;
+    std::unique_ptr<SensorSync> sync;
+    int nextObjId = 1;
+};
+
+RAMObjectDataStorage *cache()
+{
+    return RAMObjectDataStorage::instance();
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
+}
+
+StorageId storeSensor(const Server &server, int objId, const QString &name)
+{
+    Sensor sensor;
+    sensor.setObjId(objId);
+    sensor.setName(name);
+    sensor.setAccountSqlId(server.account->sqlId());
+    return cache()->updateItem(sensor, accountIdentifier(server.account));
+}
+
+void appendSensors(Server &server, const QStringList &names)
+{
+    QList<HierarchyObject> objects;
+    for (const QString &name : names)
+        objects.append(HierarchyObject(storeSensor(server, server.nextObjId++, name)));
+    server.storage->appendChildren(server.storage->rootId(), objects);
+}
+
+void setMoreAvailable(Server &server, bool more)
+{
+    HierarchyObject root = server.storage->data(server.storage->rootId());
+    root.setMoreAvailable(more);
+    server.storage->setRootData(root);
+}
+
+QStringList namesOf(const Items &items)
+{
+    QStringList names;
+    for (const PolyvaneSensorList::SensorListItem &item : items)
+        names.append(cache()->sensor(item.storageId).name());
+    return names;
+}
+
+// What a receiver holds after replaying every row signal on the rows it started with.
+class Shadow
+{
+public:
+    explicit Shadow(PolyvaneSensorList *list)
+        : rows(list->items())
+    {
+        QObject::connect(
+            list, &PolyvaneSensorList::rowsInserted, list, [this](int first, int, const Items &items, quint64) {
+                for (int k = 0; k < items.size(); ++k)
+                    rows.insert(first + k, items.at(k));
+            });
+        QObject::connect(list, &PolyvaneSensorList::rowsRemoved, list,
+            [this](int first, int last, quint64) { rows.remove(first, last - first + 1); });
+        QObject::connect(list, &PolyvaneSensorList::rowsMoved, list, [this](int start, int end, int target, quint64) {
+            const Items block = rows.mid(start, end - start + 1);
+            rows.remove(start, block.size());
+            const int at = target > end ? target - int(block.size()) : target;
+            for (int k = 0; k < block.size(); ++k)
+                rows.insert(at + k, block.at(k));
+        });
+        QObject::connect(list, &PolyvaneSensorList::reseted, list, [this, list](quint64) { rows = list->items(); });
+        QObject::connect(list, &PolyvaneSensorList::rowsUpdated, list, [this](const QList<int> &updated, quint64) {
+            for (int row : updated)
+                updates.append(row);
+        });
+    }
+
+    Items rows;
+    QList<int> updates;
+};
+
+Items modelRows(const QAbstractItemModel &model)
+{
+    Items rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        rows.append({ model.index(row, 0).data(ObjectRoles::StorageIdRole).value<StorageId>(),
+            model.index(row, 0).data(ObjectRoles::SqlIdRole).toInt() });
+    }
+    return rows;
+}
+} // namespace
+
+class TestPolyvaneSensorList : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsOnlyWhatHasItsFinalPlace_data();
+    void showsOnlyWhatHasItsFinalPlace();
+    void accountsJoinAndLeaveAsBlocks();
+    void updatesWaitForTheLastRunningSync();
+    void storageResetMovesTheAccountToTheEnd();
+    void replayedSignalsMatchTheListOverRandomChanges_data();
+    void replayedSignalsMatchTheListOverRandomChanges();
+    void modelCopyIgnoresSignalsItAlreadyHolds();
+    void modelResetsOnSignalsThatDoNotFit();
+    void modelCells();
+    void fetchingGoesToTheEnabledAccounts();
+
+private:
+    Server &server(int index) { return m_servers[index]; }
+    void addToList(int index)
+    {
+        m_list->addAccount(server(index).storage.get(), server(index).account, server(index).sync.get());
+    }
+
+    Server m_servers[3];
+    std::unique_ptr<PolyvaneSensorList> m_list;
+};
+
+void TestPolyvaneSensorList::initTestCase()
+{
+    const QStringList names { QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma") };
+    for (int i = 0; i < 3; ++i) {
+        auto *account = new Account;
+        account->setSqlId(21 + i);
+        account->setName(names.at(i));
+        account->setServerGuid(QStringLiteral("list-guid-%1").arg(i));
+        account->setUsername(QStringLiteral("admin"));
+        // Not logged in, so that the syncs ignore the list's requests for further pages.
+        account->setValidity(false, VraxError::None);
+        CentralInformationManager::instance()->addOrUpdateAccount(account);
+        m_servers[i].account = CentralInformationManager::instance()->account(21 + i);
+    }
+}
+
+void TestPolyvaneSensorList::init()
+{
+    for (Server &server : m_servers) {
+        server.nextObjId = 1;
+        server.storage
+            = std::make_unique<RAMObjectHierarchyStorage>(QStringLiteral("polyvaneList"), server.account->sqlId());
+        server.sync = std::make_unique<SensorSync>(server.account, cache(), server.storage.get());
+    }
+    m_list = std::make_unique<PolyvaneSensorList>(cache());
+}
+
+void TestPolyvaneSensorList::cleanup()
+{
+    m_list.reset();
+    for (Server &server : m_servers) {
+        server.sync.reset();
+        server.storage.reset();
+    }
+    settle();
+}
+
+void TestPolyvaneSensorList::showsOnlyWhatHasItsFinalPlace_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<bool>("firstMore");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<bool>("secondMore");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("fetchFirst");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList cf { "c", "f" };
+    QTest::newRow("nothing more on the servers") << cf << false << QStringList { "a", "d", "g" } << false << 0 << true
+                                                 << QStringList { "c", "f", "a", "d", "g" };
+    QTest::newRow("first holds the second back")
+        << cf << true << QStringList { "a", "d", "g" } << false << 0 << true << QStringList { "c", "f", "a", "d" };
+    QTest::newRow("the lower last sensor bounds")
+        << cf << true << QStringList { "a", "d", "e" } << true << 0 << true << QStringList { "c", "a", "d", "e" };
+    QTest::newRow("descending") << QStringList { "z", "m" } << true << QStringList { "y", "n", "k" } << false << 1
+                                << true << QStringList { "z", "m", "y", "n" };
+    QTest::newRow("empty account holds nothing back")
+        << QStringList() << true << QStringList { "b", "a" } << false << 0 << true << QStringList { "b", "a" };
+    QTest::newRow("account left out of fetching holds nothing back")
+        << cf << true << QStringList { "a", "d", "g" } << false << 0 << false
+        << QStringList { "c", "f", "a", "d", "g" };
+    QTest::newRow("one account shows all it loaded")
+        << QStringList { "x", "b" } << true << QStringList() << false << 0 << true << QStringList { "x", "b" };
+}
+
+void TestPolyvaneSensorList::showsOnlyWhatHasItsFinalPlace()
+{
+    QFETCH(QStringList, first);
+    QFETCH(bool, firstMore);
+    QFETCH(QStringList, second);
+    QFETCH(bool, secondMore);
+    QFETCH(int, order);
+    QFETCH(bool, fetchFirst);
+    QFETCH(QStringList, shown);
+    m_list->setSorting(4, Qt::SortOrder(order));
+    appendSensors(server(0), first);
+    setMoreAvailable(server(0), firstMore);
+    appendSensors(server(1), second);
+    setMoreAvailable(server(1), secondMore);
+    addToList(0);
+    addToList(1);
+    if (!fetchFirst)
+        m_list->setFetchAccounts({ server(1).account->sqlId() });
+    QCOMPARE(namesOf(m_list->items()), shown);
+    QCOMPARE(m_list->canFetchMore(), firstMore || secondMore);
+}
+
+void TestPolyvaneSensorList::accountsJoinAndLeaveAsBlocks()
+{
+    m_list->setSorting(4, Qt::AscendingOrder);
+    appendSensors(server(0), { "c", "f" });
+    setMoreAvailable(server(0), true);
+    appendSensors(server(1), { "a", "d", "g" });
+    addToList(1);
+    QSignalSpy inserted(m_list.get(), &PolyvaneSensorList::rowsInserted);
+    QSignalSpy removed(m_list.get(), &PolyvaneSensorList::rowsRemoved);
+    addToList(0);
+    // The other account first loses what now waits for the new one, whose rows then come as one block at the end.
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.at(0).at(0).toInt(), 2);
+    QCOMPARE(removed.at(0).at(1).toInt(), 2);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(0).toInt(), 2);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 3);
+    QVERIFY(removed.at(0).at(2).toULongLong() < inserted.at(0).at(3).toULongLong());
+    QCOMPARE(namesOf(m_list->items()), (QStringList { "a", "d", "c", "f" }));
+
+    inserted.clear();
+    removed.clear();
+    m_list->removeAccount(server(0).account->sqlId());
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(removed.at(0).at(0).toInt(), 2);
+    QCOMPARE(removed.at(0).at(1).toInt(), 3);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(namesOf(m_list->items()), (QStringList { "a", "d", "g" }));
+    QVERIFY(!m_list->containsAccount(server(0).account->sqlId()));
+
+    // Changes of a storage that left the list are not followed.
+    appendSensors(server(0), { "b" });
+    settle();
+    QCOMPARE(namesOf(m_list->items()), (QStringList { "a", "d", "g" }));
+}
+
+void TestPolyvaneSensorList::updatesWaitForTheLastRunningSync()
+{
+    appendSensors(server(0), { "a", "b" });
+    appendSensors(server(1), { "c" });
+    addToList(0);
+    addToList(1);
+    settle();
+    QSignalSpy updated(m_list.get(), &PolyvaneSensorList::rowsUpdated);
+    const int first = server(0).account->sqlId();
+    const int second = server(1).account->sqlId();
+    emit server(0).sync->syncStateChanged(first, SensorSync::Running);
+    emit server(1).sync->syncStateChanged(second, SensorSync::Running);
+    settle();
+    storeSensor(server(0), 2, QStringLiteral("b2"));
+    storeSensor(server(1), 1, QStringLiteral("c2"));
+    settle();
+    emit server(0).sync->syncStateChanged(first, SensorSync::Success);
+    settle();
+    QCOMPARE(updated.size(), 0);
+    emit server(1).sync->syncStateChanged(second, SensorSync::Success);
+    settle();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.at(0).at(0).value<QList<int>>(), (QList<int> { 1, 2 }));
+
+    // A sensor that no account of the list shows brings no update.
+    storeSensor(server(2), 99, QStringLiteral("elsewhere"));
+    settle();
+    QCOMPARE(updated.size(), 1);
+}
+
+void TestPolyvaneSensorList::storageResetMovesTheAccountToTheEnd()
+{
+    appendSensors(server(0), { "a" });
+    appendSensors(server(1), { "b" });
+    addToList(0);
+    addToList(1);
+    QSignalSpy reset(m_list.get(), &PolyvaneSensorList::reseted);
+    QSignalSpy inserted(m_list.get(), &PolyvaneSensorList::rowsInserted);
+    QSignalSpy removed(m_list.get(), &PolyvaneSensorList::rowsRemoved);
+    emit server(0).storage->childrenModified(
+        server(0).storage->rootId(), { HierarchyChange(HierarchyChange::Reset, -1, -1) });
+    settle();
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(inserted.size() + removed.size(), 0);
+    QCOMPARE(namesOf(m_list->items()), (QStringList { "b", "a" }));
+}
+
+void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : { 1u, 7u, 42u, 2024u })
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const auto name
+        = [&]() -> QString { return QString(QChar('a' + random.bounded(26))) + QChar('a' + random.bounded(26)); };
+    addToList(0);
+    addToList(1);
+    Shadow shadow(m_list.get());
+    PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QList<int> columns { 0, 4, 5, 7 };
+    QList<bool> listed { true, true, false };
+
+    for (int step = 0; step < 250; ++step) {
+        Server &target = server(random.bounded(3));
+        const int childCount = target.storage->childCount(target.storage->rootId());
+        switch (random.bounded(8)) {
+        case 0:
+        case 1: {
+            QStringList names;
+            for (int n = random.bounded(1, 6); n > 0; --n)
+                names.append(name());
+            appendSensors(target, names);
+            break;
+        }
+        case 2:
+            setMoreAvailable(target, !target.storage->data(target.storage->rootId()).moreAvailable());
+            break;
+        case 3:
+            if (childCount > 0)
+                target.storage->removeNode(
+                    target.storage->childAt(target.storage->rootId(), random.bounded(childCount)));
+            break;
+        case 4:
+            m_list->setSorting(columns.at(random.bounded(columns.size())), Qt::SortOrder(random.bounded(2)));
+            break;
+        case 5: {
+            const int index = int(&target - m_servers);
+            if (listed[index])
+                m_list->removeAccount(target.account->sqlId());
+            else
+                addToList(index);
+            listed[index] = !listed[index];
+            break;
+        }
+        case 6:
+            if (childCount > 0) {
+                const StorageId id
+                    = target.storage->data(
+                                        target.storage->childAt(target.storage->rootId(), random.bounded(childCount)))
+                          .storageId();
+                storeSensor(target, cache()->objectId(id), name());
+            }
+            break;
+        default: {
+            QList<int> fetching;
+            for (const Server &candidate : m_servers) {
+                if (random.bounded(2))
+                    fetching.append(candidate.account->sqlId());
+            }
+            m_list->setFetchAccounts(fetching);
+        }
+        }
+        settle();
+        const Items items = m_list->items();
+        QCOMPARE(shadow.rows, items);
+        QCOMPARE(modelRows(model), items);
+        // Each account shows a prefix of its loaded sensors, in the storage's order.
+        for (int index = 0; index < 3; ++index) {
+            const Server &each = server(index);
+            StorageIdList shown;
+            for (const PolyvaneSensorList::SensorListItem &item : items) {
+                if (item.accountSqlId == each.account->sqlId())
+                    shown.append(item.storageId);
+            }
+            const HierarchyIdList children = each.storage->children(each.storage->rootId());
+            QVERIFY(shown.size() <= children.size());
+            for (int k = 0; k < shown.size(); ++k)
+                QCOMPARE(shown.at(k), each.storage->data(children.at(k)).storageId());
+        }
+    }
+}
+
+void TestPolyvaneSensorList::modelCopyIgnoresSignalsItAlreadyHolds()
+{
+    appendSensors(server(0), { "a", "b", "c" });
+    addToList(0);
+    addToList(1);
+    appendSensors(server(1), { "d" });
+    PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
+    settle();
+    QCOMPARE(modelRows(model), m_list->items());
+
+    // The model handles the reset after the list went on: its copy already holds the insertion queued behind it.
+    emit server(0).storage->childrenModified(
+        server(0).storage->rootId(), { HierarchyChange(HierarchyChange::Reset, -1, -1) });
+    QCoreApplication::sendPostedEvents(m_list.get());
+    appendSensors(server(1), { "e" });
+    QCoreApplication::sendPostedEvents(m_list.get());
+    settle();
+    QCOMPARE(modelRows(model), m_list->items());
+    QCOMPARE(namesOf(modelRows(model)), (QStringList { "d", "e", "a", "b", "c" }));
+}
+
+void TestPolyvaneSensorList::modelResetsOnSignalsThatDoNotFit()
+{
+    appendSensors(server(0), { "a", "b" });
+    addToList(0);
+    PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableRowsInserted\\(\\): signal is not applicable"));
+    model.sensorTableRowsInserted(5, 5, { {} }, 1000);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableRowsRemoved\\(\\): signal is not applicable"));
+    model.sensorTableRowsRemoved(1, 2, 1001);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableRowsMoved\\(\\): signal is not applicable"));
+    model.sensorTableRowsMoved(0, 0, 3, 1002);
+    QCOMPARE(resets.size(), 3);
+    QCOMPARE(modelRows(model), m_list->items());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableRowsUpdated\\(\\): signal is not applicable"));
+    model.sensorTableRowsUpdated({ 7, 1 }, 1003);
+    QCOMPARE(changed.size(), 10);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
+    // An older signal is one the rows already hold.
+    model.sensorTableRowsRemoved(0, 1, 5);
+    QCOMPARE(model.rowCount(), 2);
+}
+
+void TestPolyvaneSensorList::modelCells()
+{
+    Sensor sensor;
+    sensor.setObjId(500);
+    sensor.setName(QStringLiteral("Ping"));
+    sensor.setAccountSqlId(server(0).account->sqlId());
+    sensor.setStatusRaw(5);
+    sensor.setPriority(4);
+    sensor.setDowntimeSince(QStringLiteral("3 m"));
+    sensor.setDowntimeSinceRaw(180);
+    sensor.setMessage(QStringLiteral("<b>OK</b>"));
+    const StorageId id = cache()->updateItem(sensor, accountIdentifier(server(0).account));
+    server(0).storage->appendChildren(server(0).storage->rootId(), { HierarchyObject(id) });
+    addToList(0);
+    PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
+    const auto at = [&](int column, int role) { return model.index(0, column).data(role); };
+    QCOMPARE(model.columnCount(), 10);
+    QCOMPARE(at(0, Qt::DisplayRole).toString(), QStringLiteral("Alpha"));
+    QCOMPARE(at(0, ObjectRoles::SqlIdRole).toInt(), server(0).account->sqlId());
+    QCOMPARE(at(0, ObjectRoles::ObjectRole).value<Sensor>().name(), QStringLiteral("Ping"));
+    QCOMPARE(at(8, ObjectRoles::ObjectRole).toInt(), 4);
+    QVERIFY(!at(8, Qt::DisplayRole).isValid());
+    QCOMPARE(at(5, ObjectRoles::StatusRole).toInt(), 5);
+    QCOMPARE(at(6, ObjectRoles::StatusRole).toInt(), 180);
+    QCOMPARE(at(6, Qt::DisplayRole).toString(), QStringLiteral("3 m"));
+    QCOMPARE(at(9, Qt::DisplayRole).toString(), QStringLiteral("<b>OK</b>"));
+    QCOMPARE(at(3, ObjectRoles::StorageIdRole).value<StorageId>(), id);
+    QVERIFY(!at(4, Qt::DecorationRole).value<QPixmap>().isNull());
+    QCOMPARE(model.headerData(7, Qt::Horizontal).toString(), QStringLiteral("Last Value"));
+    QVERIFY(!model.headerData(7, Qt::Vertical).isValid());
+    QVERIFY(!model.headerData(10, Qt::Horizontal).isValid());
+
+    // An update of the row read last reads the record again.
+    QCOMPARE(at(4, Qt::DisplayRole).toString(), QStringLiteral("Ping"));
+    sensor.setName(QStringLiteral("Ping 2"));
+    cache()->updateItem(sensor, accountIdentifier(server(0).account));
+    settle();
+    QCOMPARE(at(4, Qt::DisplayRole).toString(), QStringLiteral("Ping 2"));
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Attempt to fetch more for item that is not root!"));
+    model.fetchMore(model.index(0, 0));
+    QVERIFY(!model.canFetchMore(model.index(0, 0)));
+}
+
+void TestPolyvaneSensorList::fetchingGoesToTheEnabledAccounts()
+{
+    addToList(0);
+    addToList(1);
+    addToList(2);
+    m_list->setFetchAccounts({ server(0).account->sqlId(), server(2).account->sqlId() });
+    QSignalSpy fetch(m_list.get(), &PolyvaneSensorList::fetchMoreSignal);
+    m_list->fetchMore();
+    QCOMPARE(fetch.size(), 2);
+    QCOMPARE(fetch.at(0).at(0).toInt(), server(0).account->sqlId());
+    QCOMPARE(fetch.at(1).at(0).toInt(), server(2).account->sqlId());
+}
+
+VRAX_TEST_MAIN(TestPolyvaneSensorList)
+#include "tst_polyvanesensorlist.moc"
