@@ -69,36 +69,62 @@ QStringList namesOf(const Items &items)
     return names;
 }
 
-// What a receiver holds after replaying every row signal on the rows it started with.
+// What a receiver holds after replaying every row signal on the rows it started with. It receives them queued, as
+// the table does: the list emits them under its lock, so a direct receiver must not call it back.
 class Shadow
 {
 public:
     explicit Shadow(PolyvaneSensorList *list)
-        : rows(list->items())
+        : rows(list->items(&generation))
     {
         QObject::connect(
-            list, &PolyvaneSensorList::rowsInserted, list, [this](int first, int, const Items &items, quint64) {
-                for (int k = 0; k < items.size(); ++k)
-                    rows.insert(first + k, items.at(k));
-            });
-        QObject::connect(list, &PolyvaneSensorList::rowsRemoved, list,
-            [this](int first, int last, quint64) { rows.remove(first, last - first + 1); });
-        QObject::connect(list, &PolyvaneSensorList::rowsMoved, list, [this](int start, int end, int target, quint64) {
-            const Items block = rows.mid(start, end - start + 1);
-            rows.remove(start, block.size());
-            const int at = target > end ? target - int(block.size()) : target;
-            for (int k = 0; k < block.size(); ++k)
-                rows.insert(at + k, block.at(k));
-        });
-        QObject::connect(list, &PolyvaneSensorList::reseted, list, [this, list](quint64) { rows = list->items(); });
-        QObject::connect(list, &PolyvaneSensorList::rowsUpdated, list, [this](const QList<int> &updated, quint64) {
-            for (int row : updated)
-                updates.append(row);
-        });
+            list, &PolyvaneSensorList::rowsInserted, list,
+            [this](int first, int, const Items &items, quint64 number) {
+                if (isNewer(number)) {
+                    for (int k = 0; k < items.size(); ++k)
+                        rows.insert(first + k, items.at(k));
+                }
+            },
+            Qt::QueuedConnection);
+        QObject::connect(
+            list, &PolyvaneSensorList::rowsRemoved, list,
+            [this](int first, int last, quint64 number) {
+                if (isNewer(number))
+                    rows.remove(first, last - first + 1);
+            },
+            Qt::QueuedConnection);
+        QObject::connect(
+            list, &PolyvaneSensorList::rowsMoved, list,
+            [this](int start, int end, int target, quint64 number) {
+                if (!isNewer(number))
+                    return;
+                const Items block = rows.mid(start, end - start + 1);
+                rows.remove(start, block.size());
+                const int at = target > end ? target - int(block.size()) : target;
+                for (int k = 0; k < block.size(); ++k)
+                    rows.insert(at + k, block.at(k));
+            },
+            Qt::QueuedConnection);
+        QObject::connect(
+            list, &PolyvaneSensorList::reseted, list,
+            [this, list](quint64 number) {
+                if (isNewer(number))
+                    rows = list->items(&generation);
+            },
+            Qt::QueuedConnection);
     }
 
     Items rows;
-    QList<int> updates;
+    quint64 generation = 0;
+
+private:
+    bool isNewer(quint64 number)
+    {
+        if (number <= generation)
+            return false;
+        generation = number;
+        return true;
+    }
 };
 
 Items modelRows(const QAbstractItemModel &model)
