@@ -316,9 +316,6 @@ void GraphDialog::setupForm()
 
 void GraphDialog::resizeDone()
 {
-    // A legend built a moment ago may not have taken its room yet: the image is asked for at the size the graph
-    // area has once the layout is done.
-    layout()->activate();
     updateDevicePixelRatio();
     m_graphWidth = int(m_graphContainer->width() * m_devicePixelRatio);
     m_graphHeight = int(m_graphContainer->height() * m_devicePixelRatio);

@@ -213,9 +213,7 @@ void TestGraphDialog::standardImageOfTheLabelSize()
     const QList<ChartLegendItem *> entries = legend->findChildren<ChartLegendItem *>();
     entries.at(1)->click();
     entries.at(2)->click();
-    QTRY_VERIFY(m_server.requests(chartPath).size() >= 2);
-    // A late move of the window on a scaled screen reloads once more with the final size.
-    QTest::qWait(700);
+    waitForImageRequests(2);
     const VraxSim::HttpRequest sent = m_server.requests(chartPath).last();
     const QString hidden = QStringLiteral("%1,%2")
                                .arg(entries.at(1)->property("channelid").toInt())
