@@ -28,7 +28,7 @@ function(vrax_use_pch target)
 endfunction()
 
 # vrax_add_test(NAME tst_x SOURCES a.cpp [b.h...] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...]
-#               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE])
+#               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE] [ARGS arguments to QtTest...])
 # One QtTest test, registered with CTest. Every test runs offscreen in its own temporary HOME and XDG folders
 # (tests/support), so no test ever touches the real user's files. OWN_FOLDER puts the program into a folder of its
 # own, for tests that place files beside the program (portable mode). REAL_INPUT runs the test on the suite's virtual
@@ -39,7 +39,7 @@ endfunction()
 # needs a folder of its own, has more than one source file, or its source cannot sit inside a namespace (its own
 # main or QtTest's, metatype declarations, specialisations of templates of other namespaces).
 function(vrax_add_test)
-    cmake_parse_arguments(T "OWN_FOLDER;REAL_INPUT;STANDALONE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "OWN_FOLDER;REAL_INPUT;STANDALONE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS" ${ARGN})
     set(cpp_sources ${T_SOURCES})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
     set(standalone ${T_STANDALONE})
@@ -57,7 +57,7 @@ function(vrax_add_test)
         if(T_OWN_FOLDER)
             set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${T_NAME}.dir)
         endif()
-        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
     else()
         vrax_test_group_name(group)
         set_property(DIRECTORY APPEND PROPERTY VRAX_GROUPED_TESTS ${T_NAME})
@@ -69,7 +69,7 @@ function(vrax_add_test)
             set_property(DIRECTORY PROPERTY VRAX_GROUP_DEFERRED ON)
             cmake_language(DEFER CALL vrax_add_test_group)
         endif()
-        add_test(NAME ${T_NAME} COMMAND ${group} ${T_NAME})
+        add_test(NAME ${T_NAME} COMMAND ${group} ${T_NAME} ${T_ARGS})
     endif()
 
     if(NOT T_TIMEOUT)
@@ -181,6 +181,8 @@ function(vrax_test_batch_source out_var tests)
         get_property(source DIRECTORY PROPERTY VRAX_GROUPED_SOURCE_${test})
         get_filename_component(source ${source} ABSOLUTE)
         file(RELATIVE_PATH source_rel ${PROJECT_SOURCE_DIR}/tests ${source})
+        # A new include in the source must reach the batch: the source's change configures again.
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
         file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(line IN LISTS lines)
             if(NOT line MATCHES "\\.moc[\">]")

@@ -26,8 +26,10 @@ done
 
 work=$(mktemp -d /tmp/vrax-buildtime.XXXXXX)
 [ -n "$keep" ] || trap 'rm -rf "$work"' EXIT
+# Resolved once: the checkout may move on while the build runs.
+commit=$(git rev-parse "$rev")
 git clone -q --no-local "$repo" "$work/src"
-git -C "$work/src" checkout -q "$(git rev-parse "$rev")"
+git -C "$work/src" checkout -q "$commit"
 # The npm package of the OpenID provider is not part of the build; nothing else is copied from this checkout.
 export CCACHE_DIR=${cache:-$work/ccache}
 mkdir -p "$CCACHE_DIR"
@@ -41,7 +43,7 @@ times=$( { time VRAX_JOBS=$cores taskset -c "$cpus" bash "$work/src/scripts/buil
     exit 1
 }
 read -r wall user sys <<<"$times"
-awk -v rev="$(git rev-parse --short "$rev")" -v cores="$cores" -v wall="$wall" -v user="$user" -v sys="$sys" \
+awk -v rev="${commit:0:7}" -v cores="$cores" -v wall="$wall" -v user="$user" -v sys="$sys" \
     'BEGIN { printf "buildtime: %s on %d cores: wall %.0f s, CPU %.0f s (user %.0f, system %.0f)\n",
              rev, cores, wall, user + sys, user, sys }'
 # Step durations from ninja's log: wall-clock per step, so only their shares are meaningful under parallel load.

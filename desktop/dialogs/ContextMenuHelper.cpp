@@ -20,6 +20,9 @@
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/platform/RemoteDesktop.h"
 #include "desktop/storage/Account.h"
+#include "desktop/tools/DeviceToolHelper.h"
+#include "desktop/views/ToolNavigationParameters.h"
+#include "desktop/views/ToolsView.h"
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/StatusPresentation.h"
@@ -398,7 +401,7 @@ QMenu *ContextMenuHelper::sensorMenu(const Sensor &sensor, const Subject &subjec
         addPriorityFavoriteMenu(menu, subject, sensor.priority(), sensor.favorite() ? 1 : 0);
     addHistoricDataMenu(menu, objId, name, true);
     if (!host.isEmpty())
-        addConfigureDeviceToolsMenu(menu);
+        addSensorDeviceToolsMenu(menu, sensor, host);
     addShareMenu(menu, sensorType, objId, name);
     if (account->isTicketUser())
         addTicketEntry(menu);
@@ -656,22 +659,28 @@ void ContextMenuHelper::addDeviceToolsMenu(QMenu *menu, const PGDObject &object)
         QAction *remote = tools->addAction(tr("Remote Desktop"));
         remote->setObjectName(QStringLiteral("remoteDesktop"));
         remote->setData(object.host());
-        addPendingEntry(tools, tr("Ping"), object.host())->setObjectName(QStringLiteral("ping"));
-        addPendingEntry(tools, tr("Traceroute"), object.host())->setObjectName(QStringLiteral("traceroute"));
+        QAction *ping = tools->addAction(tr("Ping"));
+        ping->setObjectName(QStringLiteral("ping"));
+        ping->setData(object.host());
+        QAction *traceroute = tools->addAction(tr("Traceroute"));
+        traceroute->setObjectName(QStringLiteral("traceroute"));
+        traceroute->setData(object.host());
         tools->addSeparator();
         if (object.probeId() == 1)
             addPendingEntry(
                 tools, tr("Install Remote Probe..."), QVariantList { object.objId(), object.name(), object.host() })
                 ->setObjectName(QStringLiteral("remoteProbe"));
     }
+    DeviceToolHelper::addObjectMenuEntries(tools, object);
     connect(tools, &QMenu::triggered, this, &ContextMenuHelper::deviceToolTriggered);
 }
 
-void ContextMenuHelper::addConfigureDeviceToolsMenu(QMenu *menu)
+void ContextMenuHelper::addSensorDeviceToolsMenu(QMenu *menu, const Sensor &sensor, const QString &host)
 {
     QMenu *tools = addSubmenu(menu, tr("Device Tools"));
     tools->addAction(tr("Configure Device Tools"))->setObjectName(QStringLiteral("config"));
     tools->addSeparator();
+    DeviceToolHelper::addSensorMenuEntries(tools, sensor, host);
     connect(tools, &QMenu::triggered, this, &ContextMenuHelper::deviceToolTriggered);
 }
 
@@ -1129,6 +1138,13 @@ void ContextMenuHelper::startRemoteDesktop(const QString &host)
     }
 }
 
+void ContextMenuHelper::openNetworkTool(int tab, const QString &host)
+{
+    auto *parameters = new ToolNavigationParameters;
+    parameters->setValues(tab, host, m_accountId);
+    emit navigateTo(Navigator::Tools, parameters);
+}
+
 void ContextMenuHelper::deviceToolTriggered(QAction *action)
 {
     const QString name = action->objectName();
@@ -1136,6 +1152,12 @@ void ContextMenuHelper::deviceToolTriggered(QAction *action)
         openDeviceToolSettings();
     else if (name == QLatin1String("remoteDesktop"))
         startRemoteDesktop(action->data().toString());
+    else if (name == QLatin1String("ping"))
+        openNetworkTool(ToolsView::PingTab, action->data().toString());
+    else if (name == QLatin1String("traceroute"))
+        openNetworkTool(ToolsView::TracerouteTab, action->data().toString());
+    else if (name == DeviceToolHelper::menuEntryName)
+        DeviceToolHelper::startMenuEntry(action, qobject_cast<QWidget *>(parent()));
     else
         qWarning().noquote() << "Invalid device tool triggered: " + action->text() + "(" + name + ")";
 }

@@ -114,7 +114,7 @@ private:
     void addMultiPriorityFavoriteMenu(
         QMenu *menu, const QList<Subject> &all, const QList<Subject> &favourites, const QList<Subject> &others);
     void addDeviceToolsMenu(QMenu *menu, const PGDObject &object);
-    void addConfigureDeviceToolsMenu(QMenu *menu);
+    void addSensorDeviceToolsMenu(QMenu *menu, const Sensor &sensor, const QString &host);
     void addHistoricDataMenu(QMenu *menu, int objId, const QString &name, bool isSensor);
     void addShareMenu(QMenu *menu, int objectType, int objId, const QString &name);
     void addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name);
@@ -132,6 +132,8 @@ private:
     void recommend(int objId, const QString &name);
     void sortAlphabetically(int objId, bool refreshAfter);
     void startRemoteDesktop(const QString &host);
+    // Shows the tools view of the menu's server on the tool's tab, with the host filled in.
+    void openNetworkTool(int tab, const QString &host);
 
     const int m_accountId;
     EventBus *m_eventBus;

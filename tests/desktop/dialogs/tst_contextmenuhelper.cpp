@@ -8,6 +8,8 @@
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/ToolNavigationParameters.h"
+#include "desktop/views/ToolsView.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/DeviceTreeFixture.h"
@@ -125,6 +127,8 @@ private slots:
     void remoteDesktopStartsTheProgramWithOneArgument();
     void missingRemoteDesktopProgramIsReported();
     void configureDeviceToolsOpensTheSettingsPage();
+    void networkToolsOpenTheToolsViewOnTheHost_data();
+    void networkToolsOpenTheToolsViewOnTheHost();
     void syncFailuresAreReportedSuccessesAreQuiet();
 
 private:
@@ -300,8 +304,8 @@ void tst_ContextMenuHelper::fullDeviceMenu()
                                             "  ---\n"
                                             "  Go to Service URL =640 (off)\n"
                                             "  Remote Desktop =10.0.0.7\n"
-                                            "  Ping =10.0.0.7 (off)\n"
-                                            "  Traceroute =10.0.0.7 (off)\n"
+                                            "  Ping =10.0.0.7\n"
+                                            "  Traceroute =10.0.0.7\n"
                                             "  ---\n"
                                             "  Install Remote Probe... (off)\n"
                                             "Find Duplicates... (off)\n"
@@ -532,6 +536,31 @@ void tst_ContextMenuHelper::configureDeviceToolsOpensTheSettingsPage()
     findAction(menu, QStringLiteral("Device Tools/Configure Device Tools"))->trigger();
     delete menu;
     QCOMPARE(m_windows.calls, QStringList { QStringLiteral("openSettingsDialog 5") });
+}
+
+void tst_ContextMenuHelper::networkToolsOpenTheToolsViewOnTheHost_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("ping") << QStringLiteral("Ping") << int(ToolsView::PingTab);
+    QTest::newRow("traceroute") << QStringLiteral("Traceroute") << int(ToolsView::TracerouteTab);
+}
+
+void tst_ContextMenuHelper::networkToolsOpenTheToolsViewOnTheHost()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, tab);
+    QSignalSpy navigations(m_helper.get(), &ContextMenuHelper::navigateTo);
+    QMenu *menu = m_helper->createMenu(object(6, 943, QStringLiteral("Server"), { { "host", "10.1.2.3" } }), false);
+    findAction(menu, QStringLiteral("Device Tools/") + entry)->trigger();
+    delete menu;
+    QCOMPARE(navigations.size(), 1);
+    QCOMPARE(navigations.first().at(0).value<Navigator::Destination>(), Navigator::Tools);
+    std::unique_ptr<BaseNavigationParameters> parameters(navigations.first().at(1).value<BaseNavigationParameters *>());
+    const auto *tools = dynamic_cast<const ToolNavigationParameters *>(parameters.get());
+    QVERIFY(tools);
+    QCOMPARE(tools->tabIndex(), tab);
+    QCOMPARE(tools->host(), QStringLiteral("10.1.2.3"));
 }
 
 void tst_ContextMenuHelper::syncFailuresAreReportedSuccessesAreQuiet()
