@@ -169,6 +169,8 @@ ${entries}    };
     set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
     vrax_add_test_program(${group} "${batch_files};${gen}/main.cpp;${sources}" "${libs}")
     target_compile_definitions(${group} PRIVATE VRAX_TEST_GROUPED)
+    # An included source's types of an anonymous namespace inside its wrapping namespace are meant: one unit only.
+    target_compile_options(${group} PRIVATE -Wno-subobject-linkage)
     target_include_directories(${group} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     set_target_properties(${group} PROPERTIES UNITY_BUILD OFF)
 endfunction()

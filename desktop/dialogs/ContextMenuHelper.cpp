@@ -650,9 +650,7 @@ void ContextMenuHelper::addMultiPriorityFavoriteMenu(
 
 void ContextMenuHelper::addDeviceToolsMenu(QMenu *menu, const PGDObject &object)
 {
-    QMenu *tools = addSubmenu(menu, tr("Device Tools"));
-    tools->addAction(tr("Configure Device Tools"))->setObjectName(QStringLiteral("config"));
-    tools->addSeparator();
+    QMenu *tools = addToolsSubmenu(menu);
     if (object.type() == Vrax::DeviceType) {
         addPendingEntry(tools, tr("Go to Service URL"), object.objId())
             ->setObjectName(QStringLiteral("gotoserviceurl"));
@@ -672,16 +670,20 @@ void ContextMenuHelper::addDeviceToolsMenu(QMenu *menu, const PGDObject &object)
                 ->setObjectName(QStringLiteral("remoteProbe"));
     }
     DeviceToolHelper::addObjectMenuEntries(tools, object);
-    connect(tools, &QMenu::triggered, this, &ContextMenuHelper::deviceToolTriggered);
 }
 
 void ContextMenuHelper::addSensorDeviceToolsMenu(QMenu *menu, const Sensor &sensor, const QString &host)
 {
+    DeviceToolHelper::addSensorMenuEntries(addToolsSubmenu(menu), sensor, host);
+}
+
+QMenu *ContextMenuHelper::addToolsSubmenu(QMenu *menu)
+{
     QMenu *tools = addSubmenu(menu, tr("Device Tools"));
     tools->addAction(tr("Configure Device Tools"))->setObjectName(QStringLiteral("config"));
     tools->addSeparator();
-    DeviceToolHelper::addSensorMenuEntries(tools, sensor, host);
     connect(tools, &QMenu::triggered, this, &ContextMenuHelper::deviceToolTriggered);
+    return tools;
 }
 
 void ContextMenuHelper::addHistoricDataMenu(QMenu *menu, int objId, const QString &name, bool isSensor)

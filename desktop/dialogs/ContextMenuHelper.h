@@ -115,6 +115,8 @@ private:
         QMenu *menu, const QList<Subject> &all, const QList<Subject> &favourites, const QList<Subject> &others);
     void addDeviceToolsMenu(QMenu *menu, const PGDObject &object);
     void addSensorDeviceToolsMenu(QMenu *menu, const Sensor &sensor, const QString &host);
+    // The "Device Tools" submenu with its settings entry; every entry added later is handled on trigger.
+    QMenu *addToolsSubmenu(QMenu *menu);
     void addHistoricDataMenu(QMenu *menu, int objId, const QString &name, bool isSensor);
     void addShareMenu(QMenu *menu, int objectType, int objId, const QString &name);
     void addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name);
