@@ -196,7 +196,7 @@ void AssetsRequest::listReply(QNetworkReply *reply)
 void AssetsRequest::errorReply(QNetworkReply *reply)
 {
     FileTransfer::Log::write(QStringLiteral("%1: ErrorReply: %2 from %3")
-                                 .arg(QLatin1String("AssetsRequest::errorReply"), QString::number(reply->error()),
+                                 .arg(QLatin1String("AssetsRequest::errorReply"), QString::number(replyError(reply)),
                                      AssetsRequestInternal::requestUrl(reply)),
         FileTransfer::Log::Warning);
     replyBuffer().append(reply->readAll());
@@ -204,7 +204,7 @@ void AssetsRequest::errorReply(QNetworkReply *reply)
     FileTransfer::Log::write(QStringLiteral("%1: ErrorReply message: '%2'")
                                  .arg(QLatin1String("AssetsRequest::errorReply"), maskCredentials(body)),
         FileTransfer::Log::Warning);
-    switch (reply->error()) {
+    switch (replyError(reply)) {
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::ContentNotFoundError:
     case QNetworkReply::ContentGoneError:

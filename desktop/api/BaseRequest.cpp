@@ -254,6 +254,7 @@ void BaseRequest::wireUpReply(QNetworkReply *reply)
 {
     m_reply = reply;
     m_oversized = false;
+    m_truncated = false;
     // Without a bound the network thread reads as fast as the server sends, ahead of this thread: the bytes pile up
     // unchecked in queued events, and keep coming after an abort. With it, the reading waits for readyRead.
     reply->setReadBufferSize(BaseRequestInternal::replyReadBufferBytes);
@@ -311,6 +312,11 @@ void BaseRequest::replyFinished()
     m_reply = nullptr;
     if (reply->error() != QNetworkReply::NoError)
         return;
+    if (!oversized && isCutShort(reply)) {
+        m_truncated = true;
+        errorReply(reply);
+        return;
+    }
     if (oversized) {
         // The reply has ended: there is nothing left to abort, only the failure to report.
         m_oversized = true;
@@ -322,6 +328,23 @@ void BaseRequest::replyFinished()
         m_account->setValidity(true, VraxError::None);
     if (!isAborted())
         successReply(reply);
+}
+
+// Qt's HTTP layer now and then ends a reply whose connection closed before the announced length as a success. Only
+// the bytes of an uncompressed body can be held against its length.
+bool BaseRequest::isCutShort(QNetworkReply *reply) const
+{
+    bool announced = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const bool plain = encoding.isEmpty() || encoding == "identity";
+    return announced && plain && reply->operation() != QNetworkAccessManager::HeadOperation
+        && m_replyBuffer.size() < length;
+}
+
+QNetworkReply::NetworkError BaseRequest::replyError(QNetworkReply *reply) const
+{
+    return m_truncated ? QNetworkReply::RemoteHostClosedError : reply->error();
 }
 
 void BaseRequest::networkError(QNetworkReply::NetworkError code)
@@ -419,12 +442,12 @@ void BaseRequest::errorReply(QNetworkReply *reply)
 {
     const int httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!m_quiet) {
-        qCritical() << "BaseRequest::errorReply" << reply->error() << "from"
+        qCritical() << "BaseRequest::errorReply" << replyError(reply) << "from"
                     << maskCredentials(reply->request().url().toString()) << ":"
                     << maskCredentials(reply->errorString()) << "(" << httpStatus << ")";
     }
     const bool timedOut = reply->property("timedout").isValid();
-    const BaseRequestInternal::Failure failure = BaseRequestInternal::failureOf(reply->error(), timedOut);
+    const BaseRequestInternal::Failure failure = BaseRequestInternal::failureOf(replyError(reply), timedOut);
     VraxError::ErrorCode code = m_oversized ? VraxError::BrokenServer : failure.code;
     // A request's own reading of a refusal comes first; else the server's error page when the request asks for it.
     const QString refusal = refusalMessage(reply);

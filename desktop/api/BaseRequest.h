@@ -74,6 +74,8 @@ protected:
 
     virtual void successReply(QNetworkReply *reply);
     virtual void errorReply(QNetworkReply *reply);
+    // The reply's failure, also for a body cut short that Qt ended without an error.
+    QNetworkReply::NetworkError replyError(QNetworkReply *reply) const;
     virtual bool fixJson();
     // The reason a server gave on the error page of a refused call; empty keeps the message of the error code.
     virtual QString refusalMessage(QNetworkReply *reply) const;
@@ -120,6 +122,7 @@ private:
     // address was built without the server and its credentials, and must not be sent.
     bool lostAccount();
     void wireUpReply(QNetworkReply *reply);
+    bool isCutShort(QNetworkReply *reply) const;
 
     void dropCurrentReply();
     void refuseOversizedReply(QNetworkReply *reply);
@@ -133,6 +136,8 @@ private:
     bool m_serverMessages = false;
     bool m_decidesValidity = false;
     bool m_oversized = false;
+    // The reply ended before the length it announced (see isCutShort).
+    bool m_truncated = false;
     qint64 m_maxReplyBytes = defaultMaxReplyBytes;
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<Account> m_account;

@@ -45,7 +45,7 @@ void GetSensorDetailsRequest::successReply(QNetworkReply *reply)
 void GetSensorDetailsRequest::errorReply(QNetworkReply *reply)
 {
     // A refused object (HTTP 400) is answered with the reason, which the caller shows; the login is fine.
-    if (reply->error() != QNetworkReply::ProtocolInvalidOperationError) {
+    if (replyError(reply) != QNetworkReply::ProtocolInvalidOperationError) {
         BaseRequest::errorReply(reply);
         return;
     }

@@ -283,8 +283,9 @@ void TestBaseRequest::successfulStatusMakesTheAccountValidAgain()
     QCOMPARE(owner->errorReason(), decides ? QString() : QStringLiteral("Timed out."));
 }
 
-// A time-out, a refused connection and an unknown name each keep their own words (a connection closed mid-reply:
-// the error page test).
+// A time-out, a connection closed mid-reply, a refused connection and an unknown name each keep their own words.
+// Qt's HTTP layer ends some replies cut short as successes (about one run in eight when the machine is busy): the
+// closed row caught that as a success reported for 64 KB of a promised 1 MB.
 void TestBaseRequest::eachFailureHasItsOwnReason_data()
 {
     QTest::addColumn<QString>("server"); // empty: the simulated server
@@ -299,6 +300,10 @@ void TestBaseRequest::eachFailureHasItsOwnReason_data()
     QTest::newRow("refused") << closedPort << Fault() << int(VraxError::CouldNotConnect)
                              << "Could not connect to Vrax. Check the entered URL and the protocol and port settings."
                              << "";
+    QTest::newRow("closed mid-reply") << QString() << Fault::streamedBody(64 * 1024, 1024 * 1024)
+                                      << int(VraxError::CouldNotConnect)
+                                      << "The Vrax server closed the connection before its reply was complete."
+                                      << "Connection closed by the server.";
     QTest::newRow("timed out") << QString() << Fault::of(Fault::NoAnswer) << int(VraxError::CouldNotConnect)
                                << "Timed out"
                                << "Timed out.";
