@@ -606,9 +606,10 @@ void ProbeGroupWidget::accountDestroyed()
     m_currentAccount = nullptr;
 }
 
+// Reported once the failed request has finished its own handling: the box runs an event loop of its own.
 void ProbeGroupWidget::report(const QString &title, const QString &text)
 {
-    execPlainMessageBox(QMessageBox::Warning, title, text, this);
+    QTimer::singleShot(0, this, [this, title, text] { execPlainMessageBox(QMessageBox::Warning, title, text, this); });
 }
 
 #include "moc_ProbeGroupWidget.cpp"

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -154,14 +155,19 @@ void RecommendedSensorsWidget::requestAdd(QPushButton *button, const QStringList
     connect(request, &BaseRequest::success, this, [this, finish, n] {
         finish();
         emit addedRecommendedSensors();
-        QMessageBox::information(this, tr("Add Recommended Sensor(s)", "", n),
-            tr("Vrax is creating the selected sensor(s) that will soon appear in the sensor list.", "", n),
-            QMessageBox::Ok);
+        // Shown after the request has finished its own handling: the box runs an event loop of its own.
+        QTimer::singleShot(0, this, [this, n] {
+            QMessageBox::information(this, tr("Add Recommended Sensor(s)", "", n),
+                tr("Vrax is creating the selected sensor(s) that will soon appear in the sensor list.", "", n),
+                QMessageBox::Ok);
+        });
     });
     connect(request, &BaseRequest::error, this, [this, finish, n](VraxError::ErrorCode, const QString &message) {
         finish();
-        execPlainMessageBox(QMessageBox::Warning, tr("Add Recommended Sensor(s)", "", n),
-            tr("The server did not create the sensor(s): %1", "", n).arg(message), this);
+        QTimer::singleShot(0, this, [this, n, message] {
+            execPlainMessageBox(QMessageBox::Warning, tr("Add Recommended Sensor(s)", "", n),
+                tr("The server did not create the sensor(s): %1", "", n).arg(message), this);
+        });
     });
     request->go();
 }

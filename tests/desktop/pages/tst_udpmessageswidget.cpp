@@ -173,9 +173,8 @@ private slots:
     void refreshKeepsSelection()
     {
         m_server.setFault(messageListPath, VraxSim::Fault::replacedBody(syslogReply({ 46000.3, 46000.2, 46000.1 })));
+        // Not shown: the view would page on, and the scripted reply gives the same rows for every page.
         UdpMessagesWidget widget;
-        widget.resize(1200, 600);
-        widget.show();
         widget.configureForMessageType(m_account, m_sensor, QStringLiteral("udpsyslog"));
         QTableView *table = widget.tableView();
         QTRY_COMPARE(table->model()->rowCount(), 3);
@@ -196,7 +195,6 @@ private slots:
         QCOMPARE(table->rowHeight(1), 60);
 
         UdpMessagesWidget untouched;
-        untouched.show();
         untouched.configureForMessageType(m_account, m_sensor, QStringLiteral("udpsyslog"));
         QTRY_COMPARE(untouched.tableView()->model()->rowCount(), 5);
         untouched.refresh();
