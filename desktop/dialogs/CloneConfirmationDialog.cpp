@@ -1,5 +1,7 @@
 #include "CloneConfirmationDialog.h"
 
+#include "desktop/pages/ServiceUrlHelper.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -12,8 +14,6 @@ CloneConfirmationDialog::CloneConfirmationDialog(Account *account, int objId, bo
     : QDialog(parent)
     , m_isDevice(isDevice)
 {
-    Q_UNUSED(account)
-    Q_UNUSED(objId)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("CloneConfirmationDialog"));
     resize(404, 139);
@@ -62,6 +62,10 @@ CloneConfirmationDialog::CloneConfirmationDialog(Account *account, int objId, bo
         connect(m_hostLineEdit, &QLineEdit::textChanged, this, &CloneConfirmationDialog::verify);
         connect(m_serviceUrlLineEdit, &QLineEdit::textChanged, this, &CloneConfirmationDialog::verify);
         connect(m_serviceUrlLineEdit, &QLineEdit::textEdited, this, [this] { m_serviceUrlEdited = true; });
+    }
+    if (isDevice && account) {
+        auto *serviceUrl = new ServiceUrlHelper(account, objId, this);
+        connect(serviceUrl, &ServiceUrlHelper::finished, this, &CloneConfirmationDialog::serviceUrlArrived);
     }
     // Checked at once: an empty proposed name must not leave Clone enabled.
     verify();

@@ -18,6 +18,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/ServiceUrlHelper.h"
 #include "desktop/platform/RemoteDesktop.h"
 #include "desktop/storage/Account.h"
 #include "desktop/tools/DeviceToolHelper.h"
@@ -108,9 +109,7 @@ QActionGroup *addDurations(QMenu *menu, const QList<QPair<QString, int>> &entrie
 // Server links open only on the web: anything but http and https gets the box of an unusable address.
 void openWebUrl(const QUrl &url, const QString &title)
 {
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && !url.host().isEmpty()
-        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))) {
+    if (isWebAddress(url)) {
         QDesktopServices::openUrl(url);
         return;
     }
@@ -652,8 +651,9 @@ void ContextMenuHelper::addDeviceToolsMenu(QMenu *menu, const PGDObject &object)
 {
     QMenu *tools = addToolsSubmenu(menu);
     if (object.type() == Vrax::DeviceType) {
-        addPendingEntry(tools, tr("Go to Service URL"), object.objId())
-            ->setObjectName(QStringLiteral("gotoserviceurl"));
+        QAction *serviceUrl = tools->addAction(tr("Go to Service URL"));
+        serviceUrl->setObjectName(QStringLiteral("gotoserviceurl"));
+        serviceUrl->setData(object.objId());
         QAction *remote = tools->addAction(tr("Remote Desktop"));
         remote->setObjectName(QStringLiteral("remoteDesktop"));
         remote->setData(object.host());
@@ -1181,10 +1181,24 @@ void ContextMenuHelper::deviceToolTriggered(QAction *action)
         openNetworkTool(ToolsView::PingTab, action->data().toString());
     else if (name == QLatin1String("traceroute"))
         openNetworkTool(ToolsView::TracerouteTab, action->data().toString());
+    else if (name == QLatin1String("gotoserviceurl"))
+        openServiceUrl(action->data().toInt());
     else if (name == DeviceToolHelper::menuEntryName)
         DeviceToolHelper::startMenuEntry(action, qobject_cast<QWidget *>(parent()));
     else
         qWarning().noquote() << "Invalid device tool triggered: " + action->text() + "(" + name + ")";
+}
+
+void ContextMenuHelper::openServiceUrl(int deviceId)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    auto *reader = new ServiceUrlHelper(account, deviceId, this);
+    connect(reader, &ServiceUrlHelper::finished, this, [reader](const QUrl &url) {
+        reader->deleteLater();
+        openWebUrl(url, tr("Go to Service URL"));
+    });
 }
 
 bool ContextMenuHelper::event(QEvent *event)

@@ -96,6 +96,8 @@ private:
     struct Selection;
 
     Account *account() const;
+    // Asks the server for the device's service address and opens it when it is a web address.
+    void openServiceUrl(int deviceId);
     QMenu *newMenu() const;
     void refresh() const;
     void toast(const QString &title, const QString &message, int objectId) const;

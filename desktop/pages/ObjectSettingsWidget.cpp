@@ -4,6 +4,7 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/storage/Account.h"
 #include "desktop/web/WebPage.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/windows/WebWindow.h"
 #include "shared/SpinnerWidget.h"
 
@@ -14,15 +15,6 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWebEngineView>
-
-namespace {
-
-bool isWebAddress(const QUrl &url)
-{
-    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-}
-
-} // namespace
 
 ObjectSettingsWidget::ObjectSettingsWidget(QWidget *parent)
     : QWidget(parent)

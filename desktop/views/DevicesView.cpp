@@ -11,6 +11,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/SyncRegistry.h"
+#include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/ClassicTreeSwitcherWidget.h"
 #include "desktop/views/ClassicTreeViewDelegate.h"
@@ -18,6 +19,7 @@
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeInterface.h"
+#include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
@@ -349,9 +351,11 @@ QString DevicesView::title(bool translated) const
     return translated ? tr("Devices") : QStringLiteral("Devices");
 }
 
-void DevicesView::refresh(bool)
+void DevicesView::refresh(bool automatic)
 {
-    // The tree follows the account's refresh through its device sync; no object page is open beside it.
+    // The tree follows the account's refresh through its device sync; an open page refreshes its object.
+    if (m_probeGroupPage && m_stackedWidget->currentWidget() == m_probeGroupPage && m_currentIndex.isValid())
+        showProbeGroupPage(m_currentIndex.data(ObjectRoles::StorageIdRole).value<StorageId>(), automatic);
 }
 
 void DevicesView::refreshDetails()
@@ -424,7 +428,10 @@ void DevicesView::showDetails(const QModelIndex &index)
     }
     if (accountExists && object.hasAccess()) {
         m_currentObjId = index.data(ObjectRoles::ObjIdRole).toInt();
-        showMessage(QString(), QString());
+        if (type == Vrax::DeviceType)
+            showMessage(QString(), QString());
+        else
+            showProbeGroupPage(index.data(ObjectRoles::StorageIdRole).value<StorageId>(), false);
         return;
     }
     m_currentObjId = -1;
@@ -440,6 +447,43 @@ void DevicesView::showMessage(const QString &argument, const QString &text)
     m_stackedWidget->setCurrentWidget(m_emptyPage);
     // Without a message the tree has the whole width: there is no object page to show beside it.
     m_stackedWidget->setVisible(!text.isEmpty());
+}
+
+void DevicesView::showProbeGroupPage(const StorageId &id, bool automatic)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    if (!m_probeGroupPage) {
+        m_probeGroupPage = new ProbeGroupWidget(m_stackedWidget);
+        m_stackedWidget->addWidget(m_probeGroupPage);
+        connect(m_probeGroupPage, &ProbeGroupWidget::itemClicked, this, [this] {
+            if (m_currentIndex.isValid())
+                showProbeGroupPage(m_currentIndex.data(ObjectRoles::StorageIdRole).value<StorageId>(), false);
+        });
+        connect(m_probeGroupPage, &ProbeGroupWidget::breadcrumbClicked, this,
+            [this](int objId) { breadcrumbClicked(objId); });
+        connect(m_probeGroupPage, &ProbeGroupWidget::navigateTo, this, &DevicesView::navigateTo);
+        connect(m_probeGroupPage, &ProbeGroupWidget::triggeredModalWebDialog, this,
+            [this](int action, int objId) { openAddDialog(action, objId); });
+    }
+    m_probeGroupPage->setInit(account, id, automatic);
+    m_stackedWidget->setCurrentWidget(m_probeGroupPage);
+    m_stackedWidget->setVisible(true);
+}
+
+void DevicesView::openAddDialog(int action, int objId)
+{
+    Account *account = this->account();
+    auto *dialog = new WebModalDialog;
+    if (!account || !WebModalDialog::openForAction(dialog, account, action, objId, -1, 0)) {
+        delete dialog;
+        return;
+    }
+    const int sqlId = account->sqlId();
+    connect(dialog, &WebModalDialog::addedNewVraxObject, this,
+        [sqlId] { VraxDesktopApplication::instance()->refreshAccount(sqlId); });
+    dialog->show();
 }
 
 // Move and clone

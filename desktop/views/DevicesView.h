@@ -12,6 +12,7 @@ class AbstractObjectHierarchyStorage;
 class ClassicTreeSwitcherWidget;
 class DeviceSync;
 class DevicesModel;
+class ProbeGroupWidget;
 class QItemSelection;
 class QItemSelectionModel;
 class QKeyEvent;
@@ -99,6 +100,9 @@ private:
     void expandTo(const QModelIndex &index);
     void showDetails(const QModelIndex &index);
     void showMessage(const QString &argument, const QString &text);
+    // The page of a probe, a group or the root beside the tree, made when first needed.
+    void showProbeGroupPage(const StorageId &id, bool automatic);
+    void openAddDialog(int action, int objId);
     void setBusy(bool on);
     bool askToChange(const QString &title, const QString &text) const;
     QList<CloneSource> knownCloneSources(const HierarchyIdList &idList) const;
@@ -118,6 +122,7 @@ private:
     QStackedWidget *m_stackedWidget = nullptr;
     QWidget *m_emptyPage = nullptr;
     QLabel *m_emptyPageLabel = nullptr;
+    ProbeGroupWidget *m_probeGroupPage = nullptr;
 
     DevicesModel *m_model = nullptr;
     AbstractObjectDataStorage *m_dataStorage = nullptr;

@@ -48,6 +48,13 @@ QDateTime oleDateToDateTime(double days, const QTimeZone &timeZone)
     return QDateTime::fromMSecsSinceEpoch(msecs, timeZone);
 }
 
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+        && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 QString objectWebPageUrl(int objectType, const QString &serverBaseUrl, int objectId)
 {
     const char *pattern = nullptr;

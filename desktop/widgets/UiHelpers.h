@@ -21,6 +21,9 @@ QDateTime oleDateToDateTime(double days, const QTimeZone &timeZone);
 // The server's web page of a probe (4), group (5), device (6) or sensor (7); empty for any other object type.
 QString objectWebPageUrl(int objectType, const QString &serverBaseUrl, int objectId);
 
+// Whether an address from a server may go to the browser: http or https with a host, nothing else.
+bool isWebAddress(const QUrl &url);
+
 // The "mailto:" address that shares a link to an object, with subject and body percent-encoded so that characters
 // of an object name such as "&" or "#" cannot add or cut fields.
 QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);

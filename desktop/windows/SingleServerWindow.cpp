@@ -5,6 +5,7 @@
 #include "desktop/core/Clipboard.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/model/SyncRegistry.h"
+#include "desktop/pages/GraphCachesizeHelper.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/CertificateTrustDialog.h"
 #include "desktop/storage/TrustManager.h"
@@ -39,8 +40,11 @@ SingleServerWindow::SingleServerWindow(
     Account *account = CentralInformationManager::instance()->account(accountSqlId);
     // The account's device sync fills the device tree and sums the sensor states the status bar counts; it has to
     // run before the first view asks for the tree.
-    if (account)
+    if (account) {
         SyncRegistry::deviceSync(accountSqlId);
+        // The graph spans the menus and graph windows offer come from the server.
+        (new GraphCachesizeHelper(account, this))->start();
+    }
 
     m_messageContainer = new AppMessageContainerWidget(this);
     m_messageContainer->hide();

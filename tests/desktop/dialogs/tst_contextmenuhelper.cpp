@@ -13,7 +13,10 @@
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/DeviceTreeFixture.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/RecordingServices.h"
+#include "support/SimulatedServer.h"
+#include "support/UrlRecorder.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -132,6 +135,8 @@ private slots:
     void networkToolsOpenTheToolsViewOnTheHost_data();
     void networkToolsOpenTheToolsViewOnTheHost();
     void syncFailuresAreReportedSuccessesAreQuiet();
+    void serviceUrlOpensOnlyWebAddresses_data();
+    void serviceUrlOpensOnlyWebAddresses();
 
 private:
     void setRights(Rights rights);
@@ -305,7 +310,7 @@ void tst_ContextMenuHelper::fullDeviceMenu()
                                             "Device Tools >\n"
                                             "  Configure Device Tools\n"
                                             "  ---\n"
-                                            "  Go to Service URL =640 (off)\n"
+                                            "  Go to Service URL =640\n"
                                             "  Remote Desktop =10.0.0.7\n"
                                             "  Ping =10.0.0.7\n"
                                             "  Traceroute =10.0.0.7\n"
@@ -623,3 +628,51 @@ void tst_ContextMenuHelper::syncFailuresAreReportedSuccessesAreQuiet()
 
 VRAX_APPLICATION_TEST_MAIN(tst_ContextMenuHelper)
 #include "tst_contextmenuhelper.moc"
+
+void tst_ContextMenuHelper::serviceUrlOpensOnlyWebAddresses_data()
+{
+    QTest::addColumn<QByteArray>("serviceUrl");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("http") << QByteArray("http://10.1.2.3/admin") << true;
+    QTest::newRow("https") << QByteArray("https://device.example/") << true;
+    QTest::newRow("file") << QByteArray("file:///etc/passwd") << false;
+    QTest::newRow("script") << QByteArray("javascript:alert(1)") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+// The device's service address comes from its server: only a web address reaches the browser, anything else is
+// reported as unusable.
+void tst_ContextMenuHelper::serviceUrlOpensOnlyWebAddresses()
+{
+    QFETCH(QByteArray, serviceUrl);
+    QFETCH(bool, opened);
+    SimulatedServer server;
+    QVERIFY(server.start());
+    server.setFault(QStringLiteral("/api/getobjectproperty.htm"),
+        VraxSim::Fault::cannedBody("<?xml version=\"1.0\"?><vrax><result>" + serviceUrl + "</result></vrax>"));
+    const QString address = m_account->server();
+    m_account->setServer(server.url());
+    UrlRecorder browser;
+    for (const char *scheme : { "http", "https", "file", "javascript" })
+        browser.handle(QLatin1String(scheme));
+    MessageBoxAnswerer answerer;
+    QMenu *menu = m_helper->createMenu(object(6, 944, QStringLiteral("Server"), { { "host", "10.1.2.3" } }), false);
+    findAction(menu, QStringLiteral("Device Tools/Go to Service URL"))->trigger();
+    delete menu;
+    QTRY_VERIFY(!browser.urls.isEmpty() || !answerer.shown().isEmpty());
+    m_account->setServer(address);
+    const QList<VraxSim::HttpRequest> sent = server.requests(QStringLiteral("/api/getobjectproperty.htm"));
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().item(QStringLiteral("id")), QStringLiteral("944"));
+    QCOMPARE(sent.first().item(QStringLiteral("name")), QStringLiteral("serviceurl"));
+    if (opened) {
+        QCOMPARE(browser.urls, QList<QUrl>({ QUrl(QString::fromUtf8(serviceUrl)) }));
+        QVERIFY(answerer.shown().isEmpty());
+    } else {
+        QVERIFY(browser.urls.isEmpty());
+        QCOMPARE(answerer.shown().size(), 1);
+        QCOMPARE(answerer.shown().first().title, QStringLiteral("Go to Service URL"));
+        QCOMPARE(
+            answerer.shown().first().text, QStringLiteral("This device provides an empty or invalid Service URL."));
+    }
+}

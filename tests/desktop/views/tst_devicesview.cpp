@@ -5,6 +5,7 @@
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/DevicesNavigationParameters.h"
@@ -20,10 +21,12 @@
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -106,6 +109,7 @@ private slots:
     void storedExpandedRowsAreLoaded();
     void backNavigationRestoresViewAndSelection();
     void breadcrumbNavigatesToItsObject();
+    void selectingAGroupOpensItsPage();
     void confirmedMoveChangesTheServer_data();
     void confirmedMoveChangesTheServer();
     void clonesCarryTheNamesOfTheirSources();
@@ -202,6 +206,22 @@ void tst_DevicesView::windowOpensTheDeviceTree()
     // The tree comes from the server's object table, not from a second source.
     QTRY_VERIFY(!m_server.requests(QStringLiteral("/api/table.json")).isEmpty());
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("stackedWidget"))->isVisible());
+}
+
+// A group selected in the tree opens its page beside the tree, named after the group.
+void tst_DevicesView::selectingAGroupOpensItsPage()
+{
+    auto view = createView(adminAccountId);
+    const QModelIndex group = waitForRow(view.get(), m_facts.sourceGroup);
+    QVERIFY(group.isValid());
+    view->selectionModel()->select(group, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY(stack->isVisible());
+    auto *page = qobject_cast<ProbeGroupWidget *>(stack->currentWidget());
+    QVERIFY(page);
+    QTRY_VERIFY(page->findChild<QLabel *>(QStringLiteral("nameLabel"))
+                    ->text()
+                    .contains(serverName(m_server, m_facts.sourceGroup).toHtmlEscaped()));
 }
 
 void tst_DevicesView::storedExpandedRowsAreLoaded_data()

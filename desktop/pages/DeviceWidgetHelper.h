@@ -1,0 +1,80 @@
+#pragma once
+
+#include "desktop/model/Channel.h"
+#include "desktop/model/HierarchyId.h"
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/StorageId.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class Account;
+class DeviceSync;
+class GetChannelsRequest;
+class GetObjectStatusRequest;
+class GetPropertyRequest;
+class RAMObjectDataStorage;
+
+// Collects what the device page shows of one device: its status (stored for every view of it), its sensors as
+// channel records with the hidden ones marked, its comment, its three graph images, and the load of its child
+// sensors into the device tree. Single use: the page makes one per load and hears of it through exactly one done,
+// which never comes after abort. Failed steps end quietly.
+class DeviceWidgetHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Step { Channels = 1, Status = 2, Comment = 4, Children = 8 };
+    Q_DECLARE_FLAGS(Steps, Step)
+
+    DeviceWidgetHelper(Account *account, const StorageId &id, QObject *parent = nullptr);
+    ~DeviceWidgetHelper() override;
+
+    void load();
+    void abort();
+
+    // Marks the records of all that have no partner of the same id in visible (each occurrence of an id needs its
+    // own partner); all keeps its order.
+    static void markHiddenChannels(const ChannelList &all, const ChannelList &visible);
+
+signals:
+    void graphDownloaded(int graphId, const QByteArray &data);
+    // The receiver owns the record and the channel records.
+    void done(PGDObject *device, const ChannelList &channels, const QString &comment);
+    void startLoadChildren(const HierarchyIdList &parentHierarchyIds);
+
+private slots:
+    void detailsReceived(const QJsonObject &obj);
+    void detailsError();
+    void commentReceived(const QString &comment);
+    void deleteCommentRequest();
+    void channelsReceivedWithHidden(const ChannelList &channels);
+    void channelsReceivedWithoutHidden(const ChannelList &channels);
+    void channelsError();
+    void graphReceived(int graphId, const QByteArray &data);
+    void graphError();
+    void sensorsRetrieved();
+
+private:
+    void requestGraphs();
+    void requestChannels(bool ofSensors, void (DeviceWidgetHelper::*receiver)(const ChannelList &));
+    void checkDone();
+
+    QPointer<Account> m_account;
+    std::unique_ptr<PGDObject> m_device;
+    ChannelList m_channels;
+    QString m_comment;
+    GetObjectStatusRequest *m_statusRequest = nullptr;
+    GetPropertyRequest *m_commentRequest = nullptr;
+    GetChannelsRequest *m_channelRequest = nullptr;
+    Steps m_pending;
+    int m_pendingGraphs = 0;
+    DeviceSync *m_deviceSync = nullptr;
+    RAMObjectDataStorage *m_dataStorage = nullptr;
+    StorageId m_storageId;
+    HierarchyId m_hierarchyId;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(DeviceWidgetHelper::Steps)

@@ -1,0 +1,615 @@
+#include "desktop/pages/ProbeGroupWidget.h"
+
+#include "desktop/api/GetObjectStatusRequest.h"
+#include "desktop/api/GetScannowRequest.h"
+#include "desktop/api/RestartRequest.h"
+#include "desktop/api/VraxClient.h"
+#include "desktop/dialogs/StatusActions.h"
+#include "desktop/model/GenericSync.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SyncRegistry.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/CommentsWidget.h"
+#include "desktop/pages/GetCommentHelper.h"
+#include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/ObjectSettingsWidget.h"
+#include "desktop/pages/TriggersAndNotifications.h"
+#include "desktop/storage/Account.h"
+#include "desktop/widgets/IconCache.h"
+#include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/UiHelpers.h"
+#include "desktop/widgets/controls/ClickableLabel.h"
+#include "shared/VraxDesktopApplication.h"
+
+#include <QActionGroup>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+QToolButton *headerButton(QWidget *parent, const char *name, const QString &icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(16, 16));
+    button->setPopupMode(QToolButton::InstantPopup);
+    return button;
+}
+
+// Addresses built on the account's server address open only when they are web addresses.
+void openWebAddress(const QString &address)
+{
+    const QUrl url(address);
+    if (isWebAddress(url))
+        QDesktopServices::openUrl(url);
+    else
+        qWarning() << "ProbeGroupWidget: not a web address:"
+                   << url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
+}
+
+} // namespace
+
+ProbeGroupWidget::ProbeGroupWidget(QWidget *parent)
+    : QFrame(parent)
+    , m_dataStorage(RAMObjectDataStorage::instance())
+{
+    setupForm();
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &ProbeGroupWidget::itemUpdated,
+        Qt::QueuedConnection);
+    const QList<QPair<QString, Tab>> tabs { { tr("Log"), LogTab }, { tr("Settings"), SettingsTab },
+        { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
+    for (const auto &tab : tabs)
+        m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
+    connect(m_tabBar, &QTabBar::currentChanged, this, &ProbeGroupWidget::switchView);
+    setupOverflowMenu();
+    m_setupCoreButton->hide();
+    m_setupCoreButton->setToolTip(tr("Open Vrax setup in a web browser"));
+    m_pauseButton->setToolTip(tr("Pause"));
+    m_resumeButton->setToolTip(tr("Resume"));
+    connect(m_setupCoreButton, &QToolButton::clicked, this, &ProbeGroupWidget::triggeredCoreSetup);
+    connect(m_pauseButton, &QToolButton::clicked, this, [this] { showPauseDialog(true); });
+    connect(m_resumeButton, &QToolButton::clicked, this, [this] { showPauseDialog(false); });
+    connect(m_priorityStarsWidget, &PriorityWidget::priorityChanged, this,
+        [this](int priority) { emit triggerSetPriority(m_storageId, priority); });
+    connect(m_checkNowButton, &QToolButton::clicked, this, &ProbeGroupWidget::scanNow);
+    connect(m_probeLabel, &ClickableLabel::clicked, this, &ProbeGroupWidget::breadcrumbInternallyClicked);
+}
+
+void ProbeGroupWidget::setupForm()
+{
+    setObjectName(QStringLiteral("ProbeGroupWidget"));
+    resize(691, 552);
+    auto *outer = new QVBoxLayout(this);
+    outer->setSpacing(0);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setFrameShadow(QFrame::Plain);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setAlignment(Qt::AlignCenter);
+    m_scrollAreaWidgetContents = new QWidget;
+    m_scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    m_scrollAreaWidgetContents->setGeometry(0, 0, 691, 552);
+    auto *content = new QVBoxLayout(m_scrollAreaWidgetContents);
+    content->setSpacing(0);
+    content->setContentsMargins(8, 0, 8, 0);
+    content->addSpacerItem(new QSpacerItem(1, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    auto *header = new QWidget(m_scrollAreaWidgetContents);
+    header->setObjectName(QStringLiteral("detailsHeaderWidget"));
+    header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    header->setMinimumSize(0, 66);
+    auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setSpacing(0);
+    headerLayout->setContentsMargins(0, 0, 1, 0);
+    auto *probeRow = new QWidget(header);
+    probeRow->setObjectName(QStringLiteral("probeLabelWidget"));
+    auto *probeLayout = new QHBoxLayout(probeRow);
+    probeLayout->setSpacing(3);
+    probeLayout->setContentsMargins(8, 8, 8, 0);
+    m_probeLabel = new ClickableLabel(probeRow);
+    m_probeLabel->setObjectName(QStringLiteral("probeLabel"));
+    m_probeLabel->setTextFormat(Qt::PlainText);
+    m_probeLabel->setProperty("texttype", QStringLiteral("text-body0"));
+    probeLayout->addWidget(m_probeLabel);
+    probeLayout->addStretch();
+    headerLayout->addWidget(probeRow);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->setSpacing(4);
+    nameRow->setContentsMargins(8, 0, 8, 0);
+    m_nameLabel = new QLabel(header);
+    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
+    m_nameLabel->setMinimumHeight(48);
+    m_nameLabel->setTextFormat(Qt::RichText);
+    m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_nameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_nameLabel->setProperty("texttype", QStringLiteral("text-header"));
+    m_priorityStarsWidget = new PriorityWidget(header);
+    m_priorityStarsWidget->setObjectName(QStringLiteral("priorityStarsWidget"));
+    m_priorityStarsWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_priorityStarsWidget->setFixedHeight(48);
+    const QString icons = QStringLiteral(":/actionicons/resources/graphics/");
+    m_pauseButton = headerButton(header, "pauseButton", icons + QLatin1String("action_pause.svg"));
+    m_resumeButton = headerButton(header, "resumeButton", icons + QLatin1String("action_resume.svg"));
+    m_checkNowButton = headerButton(header, "checkNowButton", icons + QLatin1String("action_check_now.svg"));
+    m_checkNowButton->setToolTip(tr("Scan now"));
+    m_setupCoreButton = headerButton(header, "setupCoreButton", icons + QLatin1String("action_system_settings.svg"));
+    m_setupCoreButton->setIconSize(QSize());
+    m_setupCoreButton->setText(QStringLiteral("..."));
+    m_overflowButton = headerButton(header, "overflowButton", icons + QLatin1String("action_overflow.svg"));
+    nameRow->addWidget(m_nameLabel);
+    nameRow->addWidget(m_priorityStarsWidget);
+    nameRow->addStretch();
+    for (QToolButton *button : { m_pauseButton, m_resumeButton, m_checkNowButton, m_setupCoreButton, m_overflowButton })
+        nameRow->addWidget(button);
+    headerLayout->addLayout(nameRow);
+    content->addWidget(header);
+
+    auto *tabRow = new QHBoxLayout;
+    tabRow->setSpacing(6);
+    tabRow->setContentsMargins(0, 8, 0, -1);
+    m_tabBar = new QTabBar(m_scrollAreaWidgetContents);
+    m_tabBar->setObjectName(QStringLiteral("tabBar"));
+    tabRow->addWidget(m_tabBar);
+    tabRow->addStretch();
+    content->addLayout(tabRow);
+    auto *line = new QFrame(m_scrollAreaWidgetContents);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    content->addWidget(line);
+    m_centralLayout = new QVBoxLayout;
+    m_centralLayout->setObjectName(QStringLiteral("centralLayout"));
+    m_centralLayout->setSpacing(6);
+    m_centralLayout->setContentsMargins(-1, 8, -1, 8);
+    content->addLayout(m_centralLayout);
+    m_scrollArea->setWidget(m_scrollAreaWidgetContents);
+    outer->addWidget(m_scrollArea);
+}
+
+void ProbeGroupWidget::setupOverflowMenu()
+{
+    m_overflowMenu = new QMenu(this);
+    m_addGroupAction = m_overflowMenu->addAction(tr("Add Group..."));
+    m_addAutoDiscoveryGroupAction = m_overflowMenu->addAction(tr("Add Auto-Discovery Group..."));
+    m_addDeviceAction = m_overflowMenu->addAction(tr("Add Device..."));
+    auto *adds = new QActionGroup(this);
+    for (QAction *action : { m_addGroupAction, m_addAutoDiscoveryGroupAction, m_addDeviceAction })
+        adds->addAction(action);
+    connect(adds, &QActionGroup::triggered, this, &ProbeGroupWidget::triggerModalWebDialog);
+    m_overflowMenu->addSeparator();
+    QMenu *share = m_overflowMenu->addMenu(tr("Share"));
+    connect(share->addAction(tr("Send Link by Email")), &QAction::triggered, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            // The account may be gone by the time the menu has closed.
+            if (m_currentAccount)
+                shareObjectLinkByMail(
+                    Vrax::GroupType, m_currentAccount->server(), m_objectRecord.objId(), m_objectRecord.name());
+        });
+    });
+    connect(share->addAction(tr("Open in a Web Browser")), &QAction::triggered, this, [this] {
+        if (m_currentAccount)
+            openWebAddress(objectWebPageUrl(Vrax::GroupType, m_currentAccount->server(), m_objectRecord.objId()));
+    });
+    m_restartSeparator = m_overflowMenu->addSeparator();
+    m_restartAction = m_overflowMenu->addAction(tr("Restart Vrax Core Server..."));
+    connect(m_restartAction, &QAction::triggered, this, &ProbeGroupWidget::triggeredRestart);
+    m_overflowButton->setMenu(m_overflowMenu);
+}
+
+bool ProbeGroupWidget::showTab(Tab tab)
+{
+    for (int index = 0; index < m_tabBar->count(); ++index) {
+        if (m_tabBar->tabData(index).toInt() == tab) {
+            m_tabBar->setCurrentIndex(index);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ProbeGroupWidget::setInit(Account *account, const StorageId &id, bool automatic)
+{
+    if (!account) {
+        qDebug() << "ProbeGroupWidget::setInit called with nullptr account - this must not happen.";
+        return;
+    }
+    if (m_currentAccount)
+        disconnect(m_currentAccount, &QObject::destroyed, this, &ProbeGroupWidget::accountDestroyed);
+    if (m_genericSync)
+        disconnect(this, &ProbeGroupWidget::triggerSetPriority, m_genericSync, &GenericSync::setPriority);
+    m_currentAccount = account;
+    connect(account, &QObject::destroyed, this, &ProbeGroupWidget::accountDestroyed);
+    m_genericSync = SyncRegistry::genericSync(account->sqlId());
+    connect(this, &ProbeGroupWidget::triggerSetPriority, m_genericSync, &GenericSync::setPriority);
+    m_storageId = id;
+    m_objectRecord = m_dataStorage->pgdObject(id);
+    setPGDDetails(automatic);
+    if (automatic)
+        return;
+    // These tabs belong to one object: the next object gets its own widget.
+    if (qobject_cast<TriggersAndNotifications *>(m_currentTabWidget)) {
+        m_centralLayout->removeWidget(m_currentTabWidget);
+        m_currentTabWidget->deleteLater();
+        m_currentTabWidget = nullptr;
+    }
+    switchView(m_tabBar->currentIndex());
+    const int objId = m_objectRecord.objId();
+    // An account that may only read (acknowledging aside) cannot add objects either.
+    const bool canAdd = objId > 0 && !account->readOnly() && !account->readOnlyAcknowledge();
+    m_addGroupAction->setVisible(canAdd);
+    m_addAutoDiscoveryGroupAction->setVisible(canAdd);
+    m_addDeviceAction->setVisible(
+        canAdd && (m_objectRecord.type() == Vrax::ProbeType || m_objectRecord.type() == Vrax::GroupType));
+}
+
+void ProbeGroupWidget::setPGDDetails(bool automatic)
+{
+    Account *account = m_currentAccount;
+    if (!account)
+        return;
+    updateHeader();
+    const int objId = m_objectRecord.objId();
+    m_priorityStarsWidget->setVisible(objId != 0);
+    for (int index = 0; index < m_tabBar->count(); ++index) {
+        if (m_tabBar->tabData(index).toInt() == CommentsTab)
+            m_tabBar->setTabIcon(index, QIcon());
+    }
+    const bool restartable = account->isAdmin() && !m_objectRecord.disconnected()
+        && (objId == 0 || m_objectRecord.type() == Vrax::ProbeType);
+    m_restartSeparator->setVisible(restartable);
+    m_restartAction->setVisible(restartable);
+    m_restartAction->setText(objId != 0 ? tr("Restart Vrax Probe Service...") : tr("Restart Vrax Core Server..."));
+    m_restartAction->setData(objId == 0);
+    m_setupCoreButton->setVisible(account->isAdmin() && !account->readOnly() && objId == 0);
+    applyRights();
+
+    auto *status = new GetObjectStatusRequest(VraxClient::instance(), account, objId, this);
+    connect(status, &GetObjectStatusRequest::success, this, [this, status](const QJsonObject &json) {
+        status->deleteLater();
+        if (writeBack([&json](PGDObject &record) { record.readDetailsJson(json); },
+                "Object status update to Data Storage failed!"))
+            updateHeader();
+    });
+    connect(status, &BaseRequest::error, status, &QObject::deleteLater);
+    status->go();
+    if (automatic) {
+        if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
+            logs->refresh(true);
+        return;
+    }
+    auto *comment = new GetCommentHelper(account, objId, this);
+    connect(comment, &GetCommentHelper::finished, this, [this, comment](const QString &text) {
+        comment->deleteLater();
+        commentReceived(text);
+    });
+}
+
+// Every control that depends on the account's rights is set here, both ways, so that a page that showed an object
+// of a read-only account shows the next object of an administrator with all its controls.
+void ProbeGroupWidget::applyRights()
+{
+    Account *account = m_currentAccount;
+    const bool readOnly = account->readOnly() || account->readOnlyAcknowledge();
+    m_priorityStarsWidget->setEditable(!readOnly);
+    m_checkNowButton->setVisible(!readOnly);
+    if (readOnly) {
+        m_pauseButton->hide();
+        m_resumeButton->hide();
+    } else if (account->isAdmin()) {
+        setPauseButtonVisible(!isPausedStatus(m_objectRecord.statusRaw()));
+    } else {
+        m_pauseButton->show();
+        m_resumeButton->hide();
+    }
+    setHistoryTabPresent(account->isAdmin());
+}
+
+void ProbeGroupWidget::setHistoryTabPresent(bool present)
+{
+    int history = -1;
+    for (int index = 0; index < m_tabBar->count(); ++index) {
+        if (m_tabBar->tabData(index).toInt() == HistoryTab)
+            history = index;
+    }
+    if (present && history < 0)
+        m_tabBar->setTabData(m_tabBar->addTab(tr("History")), HistoryTab);
+    else if (!present && history >= 0)
+        m_tabBar->removeTab(history);
+}
+
+void ProbeGroupWidget::setPauseButtonVisible(bool pauseVisible)
+{
+    m_pauseButton->setVisible(pauseVisible);
+    m_resumeButton->setVisible(!pauseVisible);
+}
+
+void ProbeGroupWidget::updateHeader()
+{
+    const int objId = m_objectRecord.objId();
+    const int type = m_objectRecord.type();
+    QString kind;
+    if (objId == 0)
+        kind = tr("Vrax Server");
+    else if (type == Vrax::ProbeType)
+        kind = tr("Probe");
+    else if (type == Vrax::GroupType)
+        kind = tr("Group");
+    // The name and the version come from the server: markup in them is shown as text.
+    const QString shortName = m_objectRecord.shortName();
+    QString text
+        = QStringLiteral("<b>%1</b> %2")
+              .arg(kind.toHtmlEscaped(), (shortName.isEmpty() ? m_objectRecord.name() : shortName).toHtmlEscaped());
+    if (shortName.isEmpty() && objId == 0 && m_currentAccount)
+        text += QStringLiteral(" (%1)").arg(m_currentAccount->version().toHtmlEscaped());
+    m_nameLabel->setText(text);
+    m_nameLabel->setToolTip(shortName.isEmpty() ? QString() : m_objectRecord.name().toHtmlEscaped());
+    const bool group = type != Vrax::ProbeType && objId != 0;
+    m_probeLabel->setClickable(group);
+    m_probeLabel->setCursor(group ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_probeLabel->setText(group ? m_objectRecord.probeName() : QString());
+    m_priorityStarsWidget->setPriority(m_objectRecord.priority());
+}
+
+void ProbeGroupWidget::switchView(int index)
+{
+    Account *account = m_currentAccount;
+    if (!account || index < 0)
+        return;
+    m_scrollAreaWidgetContents->setMinimumSize(800, 800);
+    const int objId = m_objectRecord.objId();
+    const int sqlId = account->sqlId();
+    switch (m_tabBar->tabData(index).toInt()) {
+    case LogTab:
+        loadLogs(LogTab);
+        break;
+    case HistoryTab:
+        loadLogs(HistoryTab);
+        break;
+    case SettingsTab: {
+        auto *settings = showTabWidget<ObjectSettingsWidget>();
+        settings->disconnect(this);
+        connect(settings, &ObjectSettingsWidget::clickedInternalLink, this,
+            [this, sqlId](int target) { emit breadcrumbClicked(target, sqlId); });
+        connect(settings, &ObjectSettingsWidget::savedSettings, this, [this, objId, sqlId] {
+            emit itemClicked(objId, sqlId, false);
+            VraxDesktopApplication::instance()->refreshAccount(sqlId);
+        });
+        settings->load(account, objId,
+            m_objectRecord.parentId() != 0 ? QStringLiteral("group") : QStringLiteral("probenode"),
+            !m_objectRecord.disconnected());
+        break;
+    }
+    case TriggersTab: {
+        auto *triggers = showTabWidget<TriggersAndNotifications>();
+        triggers->disconnect(this);
+        connect(triggers, &TriggersAndNotifications::navigateTo, this, &ProbeGroupWidget::navigateTo);
+        connect(triggers, &TriggersAndNotifications::updateInheritance, this, [this](bool inherit) {
+            writeBack([inherit](PGDObject &record) { record.setNotificationsInherited(inherit); },
+                "Object inherit triggers update to Data Storage failed!");
+        });
+        triggers->load(account, objId, m_objectRecord.parentId(), false);
+        triggers->setInheritChecked(m_objectRecord.notificationsInherited());
+        break;
+    }
+    case CommentsTab: {
+        auto *comments = showTabWidget<CommentsWidget>();
+        comments->disconnect(this);
+        connect(comments, &CommentsWidget::commentUpdated, this,
+            [this, objId, sqlId] { emit itemClicked(objId, sqlId, false); });
+        comments->load(account, VraxClient::instance(), objId, m_objectComment);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void ProbeGroupWidget::loadLogs(Tab tab)
+{
+    if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
+        logs->saveSettings();
+    auto *logs = showTabWidget<LogsListWidget>();
+    logs->setObjectId(m_objectRecord.objId());
+    logs->load(m_currentAccount, tab == HistoryTab);
+    logs->setDateRangeVisible(tab == LogTab);
+    logs->loadInitialPage();
+}
+
+bool ProbeGroupWidget::writeBack(const std::function<void(PGDObject &)> &change, const char *failure)
+{
+    if (!m_currentAccount)
+        return false;
+    m_objectRecord = m_dataStorage->pgdObject(m_storageId);
+    change(m_objectRecord);
+    if (m_dataStorage->updateItem(m_objectRecord, accountIdentifier(m_currentAccount)) != m_storageId)
+        qWarning() << "ProbeGroupWidget:" << failure;
+    return true;
+}
+
+void ProbeGroupWidget::commentReceived(const QString &comment)
+{
+    m_objectComment = comment;
+    for (int index = 0; index < m_tabBar->count(); ++index) {
+        if (m_tabBar->tabData(index).toInt() == CommentsTab)
+            m_tabBar->setTabIcon(index, comment.isEmpty() ? QIcon() : IconCache::icon(IconCache::CommentAvailable));
+    }
+    if (auto *comments = qobject_cast<CommentsWidget *>(m_currentTabWidget); comments && m_currentAccount)
+        comments->load(m_currentAccount, VraxClient::instance(), m_objectRecord.objId(), m_objectComment);
+}
+
+void ProbeGroupWidget::itemUpdated(const StorageId &id)
+{
+    if (id != m_storageId || !m_currentAccount)
+        return;
+    m_objectRecord = m_dataStorage->pgdObject(m_storageId);
+    updateHeader();
+}
+
+void ProbeGroupWidget::triggeredCoreSetup()
+{
+    if (m_currentAccount)
+        openWebAddress(m_currentAccount->server() + QLatin1String("/setup.htm?tabid=1"));
+}
+
+void ProbeGroupWidget::triggerModalWebDialog(QAction *action)
+{
+    if (!m_currentAccount)
+        return;
+    int code = 0;
+    if (action == m_addAutoDiscoveryGroupAction)
+        code = 3;
+    else if (action == m_addGroupAction)
+        code = 2;
+    else if (action == m_addDeviceAction)
+        code = 1;
+    else
+        return;
+    emit triggeredModalWebDialog(code, m_objectRecord.objId(), m_currentAccount->sqlId());
+}
+
+void ProbeGroupWidget::showPauseDialog(bool pause)
+{
+    if (!m_currentAccount)
+        return;
+    auto *dialog = new StatusActions(
+        pause ? BaseActionDialog::Pause : BaseActionDialog::Resume, 0, StorageIdList { m_storageId }, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const int sqlId = m_currentAccount->sqlId();
+    connect(dialog, &BaseActionDialog::actionFinished, this,
+        [sqlId] { VraxDesktopApplication::instance()->refreshAccount(sqlId); });
+    dialog->show();
+}
+
+void ProbeGroupWidget::scanNow()
+{
+    Account *account = m_currentAccount;
+    if (!account || account->readOnly() || account->readOnlyAcknowledge())
+        return;
+    const int objId = m_objectRecord.objId();
+    const int sqlId = account->sqlId();
+    auto *request = new GetScannowRequest(VraxClient::instance(), account, objId, this);
+    connect(request, &BaseRequest::success, this, [this, request, objId, sqlId] {
+        request->deleteLater();
+        emit itemClicked(objId, sqlId, false);
+    });
+    connect(request, &BaseRequest::error, this, [this, request](VraxError::ErrorCode, const QString &message) {
+        request->deleteLater();
+        report(tr("Scan Now"), tr("The scan could not be started: %1").arg(message));
+    });
+    request->go();
+}
+
+void ProbeGroupWidget::triggeredRestart()
+{
+    const bool core = m_restartAction->data().toBool();
+    const int objId = m_objectRecord.objId();
+    const QMessageBox::StandardButton answer = core
+        ? QMessageBox::question(this, tr("Vrax Core Server Restart Required"),
+            tr("Would you like to restart your Vrax core server now?") + QLatin1String("\n\n")
+                + tr("Please keep in mind that all users of the desktop app, web interface or the mobile apps will "
+                     "be disconnected for a few minutes."),
+            QMessageBox::Yes | QMessageBox::No)
+        : QMessageBox::question(this, tr("Vrax Probe Service Restart Required"),
+            tr("Would you like to restart your Vrax probe service now?"), QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes || !m_currentAccount)
+        return;
+    m_restartAction->setEnabled(false);
+    const StorageId target = m_storageId;
+    auto *request = new RestartRequest(VraxClient::instance(), m_currentAccount, objId, this);
+    connect(request, &BaseRequest::success, this, [this, request, core, target] {
+        request->deleteLater();
+        m_restartAction->setEnabled(true);
+        if (!m_currentAccount)
+            return;
+        if (core) {
+            m_currentAccount->setValidity(false, VraxError::CouldNotConnect);
+            QTimer::singleShot(500, this, [this] {
+                if (m_currentAccount)
+                    emit m_currentAccount->willAutoUpdate();
+            });
+            return;
+        }
+        m_restartTarget = target;
+        m_restartStepsLeft = restartPollSteps;
+        triggeredProbeRestart();
+    });
+    connect(request, &BaseRequest::error, this, [this, request](VraxError::ErrorCode, const QString &message) {
+        request->deleteLater();
+        m_restartAction->setEnabled(true);
+        report(tr("Restart"), tr("The restart could not be requested: %1").arg(message));
+    });
+    request->go();
+}
+
+// Follows the restarted probe until it reports disconnected, for a bounded time and only while the page shows it.
+void ProbeGroupWidget::triggeredProbeRestart()
+{
+    if (!m_currentAccount || m_storageId != m_restartTarget) {
+        stopRestartPoll();
+        return;
+    }
+    if (m_restartStepsLeft-- <= 0) {
+        stopRestartPoll();
+        report(tr("Restart"), tr("The probe did not report its restart within five minutes."));
+        return;
+    }
+    auto *request = new GetObjectStatusRequest(VraxClient::instance(), m_currentAccount, m_objectRecord.objId(), this);
+    connect(request, &GetObjectStatusRequest::success, this, [this, request](const QJsonObject &json) {
+        request->deleteLater();
+        if (m_storageId != m_restartTarget
+            || !writeBack([&json](PGDObject &record) { record.readDetailsJson(json); },
+                "Object status update to Data Storage failed!")) {
+            stopRestartPoll();
+            return;
+        }
+        if (m_objectRecord.disconnected()) {
+            stopRestartPoll();
+            return;
+        }
+        QTimer::singleShot(m_restartPollMs, this, &ProbeGroupWidget::triggeredProbeRestart);
+    });
+    connect(request, &BaseRequest::error, this, [this, request](VraxError::ErrorCode, const QString &message) {
+        request->deleteLater();
+        stopRestartPoll();
+        report(tr("Restart"), tr("The status of the restarted probe could not be read: %1").arg(message));
+    });
+    request->go();
+}
+
+void ProbeGroupWidget::stopRestartPoll()
+{
+    m_restartTarget = StorageId();
+    m_restartStepsLeft = 0;
+}
+
+void ProbeGroupWidget::breadcrumbInternallyClicked()
+{
+    if (sender() == m_probeLabel && m_currentAccount)
+        emit breadcrumbClicked(m_objectRecord.probeId(), m_currentAccount->sqlId());
+}
+
+void ProbeGroupWidget::accountDestroyed()
+{
+    m_currentAccount = nullptr;
+}
+
+// Reported once the failed request has finished its own handling: the box runs an event loop of its own.
+void ProbeGroupWidget::report(const QString &title, const QString &text)
+{
+    QTimer::singleShot(0, this, [this, title, text] { execPlainMessageBox(QMessageBox::Warning, title, text, this); });
+}
+
+#include "moc_ProbeGroupWidget.cpp"

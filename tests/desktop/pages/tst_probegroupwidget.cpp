@@ -1,0 +1,366 @@
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/ProbeGroupWidget.h"
+#include "desktop/storage/Account.h"
+#include "desktop/widgets/PriorityWidget.h"
+#include "support/ApplicationTestMain.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
+#include "support/UrlRecorder.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+const QString statusPath = QStringLiteral("/api/objectstatus.json");
+
+enum Rights { ReadOnly, Acknowledger, ReadWrite, Administrator };
+
+// What the header and menu offer, as one comparable line.
+QString controls(ProbeGroupWidget &page)
+{
+    auto visible = [&page](const char *name) { return page.findChild<QWidget *>(name)->isVisibleTo(&page); };
+    QStringList shown;
+    for (const char *name : { "pauseButton", "resumeButton", "checkNowButton", "setupCoreButton" }) {
+        if (visible(name))
+            shown << QString::fromLatin1(name).remove(QLatin1String("Button"));
+    }
+    if (page.findChild<PriorityWidget *>("priorityStarsWidget")->isEditable() && visible("priorityStarsWidget"))
+        shown << QStringLiteral("stars");
+    for (QAction *action : page.overflowMenu()->actions()) {
+        if (action->isVisible() && !action->isSeparator() && !action->menu())
+            shown << action->text();
+    }
+    QStringList tabs;
+    for (int i = 0; i < page.tabBar()->count(); ++i)
+        tabs << page.tabBar()->tabText(i);
+    return shown.join(QLatin1Char(',')) + QLatin1String(" | ") + tabs.join(QLatin1Char(','));
+}
+
+} // namespace
+
+// The probe and group page against the simulated server: controls by rights and kind (also after another account's
+// object), the escaped header, Scan Now, and the restart with its bounded poll.
+class tst_ProbeGroupWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        m_accounts[ReadOnly] = RequestFixture::registeredAccount(m_server, 121, "readonly", "{pg-readonly}");
+        m_accounts[ReadOnly]->setReadOnly(true);
+        m_accounts[Acknowledger] = RequestFixture::registeredAccount(m_server, 122, "acknowledger", "{pg-ack}");
+        m_accounts[Acknowledger]->setReadOnlyAcknowledge(true);
+        m_accounts[ReadWrite] = RequestFixture::registeredAccount(m_server, 123, "operator", "{pg-operator}");
+        m_accounts[Administrator] = RequestFixture::registeredAccount(m_server, 124, QString(), "{pg-admin}");
+        m_accounts[Administrator]->setIsAdmin(true);
+        m_probe = m_server.firstNode(VraxSim::NodeKind::Probe).id;
+        m_group = m_server.firstNode(VraxSim::NodeKind::Group).id;
+    }
+
+    void init()
+    {
+        m_server.clearFaults();
+        m_server.clearRequests();
+        m_answerer.clear();
+    }
+
+    void controlsByRights_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("expected");
+
+        const QString allTabs = QStringLiteral("Log,Settings,Notification Triggers,Comments,History");
+        const QString noHistory = QStringLiteral("Log,Settings,Notification Triggers,Comments");
+        QTest::newRow("read-only group") << int(ReadOnly) << int(Vrax::GroupType) << 3 << " | " + noHistory;
+        QTest::newRow("acknowledger probe") << int(Acknowledger) << int(Vrax::ProbeType) << 3 << " | " + noHistory;
+        QTest::newRow("read-write group")
+            << int(ReadWrite) << int(Vrax::GroupType) << 3
+            << "pause,checkNow,stars,Add Group...,Add Auto-Discovery Group...,Add Device... | " + noHistory;
+        QTest::newRow("administrator running probe")
+            << int(Administrator) << int(Vrax::ProbeType) << 3
+            << "pause,checkNow,stars,Add Group...,Add Auto-Discovery Group...,Add Device...,Restart Vrax Probe "
+               "Service... | "
+                + allTabs;
+        QTest::newRow("administrator paused group")
+            << int(Administrator) << int(Vrax::GroupType) << 7
+            << "resume,checkNow,stars,Add Group...,Add Auto-Discovery Group...,Add Device... | " + allTabs;
+        QTest::newRow("administrator root")
+            << int(Administrator) << -1 << 3 << "pause,checkNow,setupCore,Restart Vrax Core Server... | " + allTabs;
+        QTest::newRow("read-only root") << int(ReadOnly) << -1 << 3 << " | " + noHistory;
+    }
+
+    // Every row runs on a page that showed a read-only account's object first, so that controls come back.
+    void controlsByRights()
+    {
+        QFETCH(int, rights);
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(QString, expected);
+
+        ProbeGroupWidget page;
+        page.setInit(m_accounts[ReadOnly], store(ReadOnly, Vrax::GroupType, m_group, 3), false);
+        page.setInit(m_accounts[rights],
+            store(rights, kind,
+                kind < 0                      ? 0
+                    : kind == Vrax::ProbeType ? m_probe
+                                              : m_group,
+                status),
+            false);
+        QCOMPARE(controls(page), expected);
+        page.setInit(m_accounts[ReadOnly], store(ReadOnly, Vrax::GroupType, m_group, 3), false);
+        QCOMPARE(controls(page), QStringLiteral(" | Log,Settings,Notification Triggers,Comments"));
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("breadcrumb");
+
+        const QString markup = QStringLiteral("<b>x</b>&amp;");
+        QTest::newRow("group") << int(Vrax::GroupType) << markup << "<b>Group</b> &lt;b&gt;x&lt;/b&gt;&amp;amp;"
+                               << "<i>Probe</i>";
+        QTest::newRow("probe") << int(Vrax::ProbeType) << markup << "<b>Probe</b> &lt;b&gt;x&lt;/b&gt;&amp;amp;"
+                               << QString();
+        QTest::newRow("root") << -1 << markup
+                              << "<b>Vrax Server</b> &lt;b&gt;x&lt;/b&gt;&amp;amp; (&lt;i&gt;26&lt;/i&gt;)"
+                              << QString();
+        const QString longName(73, QLatin1Char('n'));
+        QTest::newRow("long name") << int(Vrax::GroupType) << longName << "<b>Group</b> " + longName.left(72) + "..."
+                                   << "<i>Probe</i>";
+    }
+
+    // The server's names and version are escaped in the rich-text header; the breadcrumb is plain text.
+    void header()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QFETCH(QString, breadcrumb);
+
+        Account *account = m_accounts[Administrator];
+        const QString version = account->version();
+        account->setVersion(QStringLiteral("<i>26</i>"));
+        const int objId = kind < 0 ? 0 : kind == Vrax::ProbeType ? m_probe : m_group;
+        QJsonObject reply { { "objid", objId }, { "name", name } };
+        m_server.setFault(
+            statusPath, VraxSim::Fault::replacedBody(QJsonDocument(reply).toJson(QJsonDocument::Compact)));
+        // As the device sync stores a record of a long name: with its short form.
+        const StorageId id = store(Administrator, kind, objId, 3);
+        PGDObject record = RAMObjectDataStorage::instance()->pgdObject(id);
+        record.setName(name);
+        record.setShortName(name.size() > 72 ? name.left(72) + QLatin1String("...") : QString());
+        RAMObjectDataStorage::instance()->updateItem(record, accountIdentifier(account));
+        ProbeGroupWidget page;
+        page.setInit(account, id, false);
+        auto *label = page.findChild<QLabel *>("nameLabel");
+        QTRY_COMPARE(label->text(), expected);
+        QCOMPARE(page.findChild<QLabel *>("probeLabel")->text(), breadcrumb);
+        QCOMPARE(page.findChild<QLabel *>("probeLabel")->textFormat(), Qt::PlainText);
+        QCOMPARE(label->toolTip().isEmpty(), name.size() <= 72);
+        account->setVersion(version);
+    }
+
+    // Log and History share their widget; another tab replaces it after the event loop has run.
+    void tabsAreMadeWhenShown()
+    {
+        ProbeGroupWidget page;
+        page.setInit(m_accounts[Administrator], store(Administrator, Vrax::GroupType, m_group, 3), false);
+        QPointer<QWidget> logs = page.currentTabWidget();
+        QVERIFY(qobject_cast<LogsListWidget *>(logs));
+        QVERIFY(page.showTab(ProbeGroupWidget::HistoryTab));
+        QCOMPARE(page.currentTabWidget(), logs.data());
+        QVERIFY(page.showTab(ProbeGroupWidget::CommentsTab));
+        QVERIFY(page.currentTabWidget() != logs.data());
+        QTRY_VERIFY(!logs);
+    }
+
+    void scanNow_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    // Scan Now asks the server for the shown object; a refusal is reported, not swallowed.
+    void scanNow()
+    {
+        QFETCH(bool, fails);
+        if (fails)
+            m_server.setFault(QStringLiteral("/api/scannow.htm"), VraxSim::Fault::httpStatus(500));
+        ProbeGroupWidget page;
+        QSignalSpy clicked(&page, &ProbeGroupWidget::itemClicked);
+        page.setInit(m_accounts[ReadWrite], store(ReadWrite, Vrax::GroupType, m_group, 3), false);
+        page.findChild<QToolButton *>("checkNowButton")->click();
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/scannow.htm")).size(), 1);
+        QCOMPARE(m_server.requests(QStringLiteral("/api/scannow.htm")).first().item("id"), QString::number(m_group));
+        if (fails) {
+            QTRY_COMPARE(m_answerer.shown().size(), 1);
+            QCOMPARE(clicked.size(), 0);
+        } else {
+            QTRY_COMPARE(clicked.size(), 1);
+            QVERIFY(m_answerer.shown().isEmpty());
+        }
+        QTRY_VERIFY(page.findChildren<BaseRequest *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        m_accounts[ReadWrite]->setValidity(true, VraxError::None);
+    }
+
+    // After a confirmed restart the page polls the probe until it reports disconnected.
+    void restartPollsUntilDisconnected()
+    {
+        ProbeGroupWidget page;
+        page.setRestartPollInterval(100);
+        page.setInit(m_accounts[Administrator], store(Administrator, Vrax::ProbeType, m_probe, 3), false);
+        QTRY_COMPARE(m_server.requests(statusPath).size(), 1);
+        m_server.setFault(statusPath, VraxSim::Fault::replacedBody(R"({"condition":"Connected"})"));
+        m_answerer.answerNext(QMessageBox::Yes);
+        page.restartAction()->trigger();
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/restartprobes.htm")).size(), 1);
+        QTRY_VERIFY(m_server.requests(statusPath).size() >= 4);
+        for (const VraxSim::HttpRequest &sent : m_server.requests(statusPath))
+            QCOMPARE(sent.item("id"), QString::number(m_probe));
+        m_server.setFault(statusPath, VraxSim::Fault::replacedBody(R"({"condition":"Disconnected"})"));
+        QTest::qWait(600);
+        const int polls = int(m_server.requests(statusPath).size());
+        QTest::qWait(500);
+        QCOMPARE(m_server.requests(statusPath).size(), polls);
+        QVERIFY(page.restartAction()->isEnabled());
+        QCOMPARE(m_answerer.shown().size(), 1);
+    }
+
+    // The poll gives up after its bound and says so.
+    void restartPollIsBounded()
+    {
+        ProbeGroupWidget page;
+        page.setRestartPollInterval(5);
+        page.setInit(m_accounts[Administrator], store(Administrator, Vrax::ProbeType, m_probe, 3), false);
+        QTRY_COMPARE(m_server.requests(statusPath).size(), 1);
+        m_server.setFault(statusPath, VraxSim::Fault::replacedBody(R"({"condition":"Connected"})"));
+        m_answerer.answerNext(QMessageBox::Yes);
+        page.restartAction()->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer.shown().size(), 2, 30000);
+        QCOMPARE(m_server.requests(statusPath).size(), 1 + ProbeGroupWidget::restartPollSteps);
+        QCOMPARE(m_answerer.shown().last().icon, QMessageBox::Warning);
+    }
+
+    // Showing another object ends the poll of the restarted probe.
+    void restartPollStopsOnAnotherObject()
+    {
+        ProbeGroupWidget page;
+        page.setRestartPollInterval(300);
+        page.setInit(m_accounts[Administrator], store(Administrator, Vrax::ProbeType, m_probe, 3), false);
+        QTRY_COMPARE(m_server.requests(statusPath).size(), 1);
+        m_server.setFault(statusPath, VraxSim::Fault::replacedBody(R"({"condition":"Connected"})"));
+        m_answerer.answerNext(QMessageBox::Yes);
+        page.restartAction()->trigger();
+        QTRY_COMPARE(m_server.requests(statusPath).size(), 2);
+        page.setInit(m_accounts[Administrator], store(Administrator, Vrax::GroupType, m_group, 3), false);
+        QTRY_COMPARE(m_server.requests(statusPath).size(), 3);
+        QTest::qWait(800);
+        const QList<VraxSim::HttpRequest> sent = m_server.requests(statusPath);
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.last().item("id"), QString::number(m_group));
+    }
+
+    // A refused restart gives the entry back and says why; No sends nothing.
+    void restartRefusedOrDeclined()
+    {
+        ProbeGroupWidget page;
+        page.setInit(m_accounts[Administrator], store(Administrator, -1, 0, 3), false);
+        m_answerer.answerNext(QMessageBox::No);
+        page.restartAction()->trigger();
+        QTest::qWait(200);
+        QVERIFY(m_server.requests(QStringLiteral("/api/restartserver.htm")).isEmpty());
+        QVERIFY(page.restartAction()->isEnabled());
+
+        m_server.setFault(QStringLiteral("/api/restartserver.htm"), VraxSim::Fault::httpStatus(500));
+        m_answerer.answerNext(QMessageBox::Yes);
+        page.restartAction()->trigger();
+        QTRY_COMPARE(m_answerer.shown().size(), 3);
+        QCOMPARE(m_answerer.shown().last().icon, QMessageBox::Warning);
+        QVERIFY(page.restartAction()->isEnabled());
+        QVERIFY(m_accounts[Administrator]->isValid());
+    }
+
+    // Setup and the web page open only as web addresses of the account's server.
+    void setupOpensTheServersPage()
+    {
+        UrlRecorder browser;
+        browser.handle(QStringLiteral("http"));
+        ProbeGroupWidget page;
+        page.setInit(m_accounts[Administrator], store(Administrator, -1, 0, 3), false);
+        page.findChild<QToolButton *>("setupCoreButton")->click();
+        QCOMPARE(browser.urls, QList<QUrl>({ QUrl(m_server.url() + "/setup.htm?tabid=1") }));
+    }
+
+    void gallery_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("kind");
+        for (const bool dark : { false, true }) {
+            const char *theme = dark ? "dark" : "light";
+            QTest::addRow("probe, %s", theme) << dark << int(Vrax::ProbeType);
+            QTest::addRow("group, %s", theme) << dark << int(Vrax::GroupType);
+            QTest::addRow("root, %s", theme) << dark << -1;
+        }
+    }
+
+    // The pages of the three kinds in both themes, saved beside the test program for a look.
+    void gallery()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, kind);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        ProbeGroupWidget page;
+        page.resize(1100, 700);
+        const int objId = kind < 0 ? 0 : kind == Vrax::ProbeType ? m_probe : m_group;
+        page.setInit(m_accounts[Administrator], store(Administrator, kind, objId, 3), false);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTest::qWait(1500);
+        ThemedGallery::lingerIfAsked();
+        const QString name = kind < 0 ? QStringLiteral("root") : kind == Vrax::ProbeType ? "probe" : "group";
+        QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), "page-" + name, dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
+    }
+
+private:
+    // A record as the device sync stores it, under the key of the account.
+    StorageId store(int rights, int kind, int objId, int status)
+    {
+        PGDObject record;
+        record.setObjId(objId);
+        record.setType(kind < 0 ? Vrax::GroupType : Vrax::TreeObjectType(kind));
+        record.setName(QStringLiteral("Object %1").arg(objId));
+        record.setProbeName(QStringLiteral("<i>Probe</i>"));
+        record.setParentId(kind == Vrax::ProbeType ? 0 : 1);
+        record.setPriority(3);
+        record.setStatusRaw(status);
+        return RAMObjectDataStorage::instance()->updateItem(record, accountIdentifier(m_accounts[rights]));
+    }
+
+    SimulatedServer m_server;
+    Account *m_accounts[4] = {};
+    int m_probe = 0;
+    int m_group = 0;
+    MessageBoxAnswerer m_answerer;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_ProbeGroupWidget)
+#include "tst_probegroupwidget.moc"
