@@ -4,15 +4,35 @@
 
 #include <QMetaEnum>
 
+namespace {
+
+QString splunkKeyName(SplunkAnalyticsTrackingData::SplunkKey type)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<SplunkAnalyticsTrackingData::SplunkKey>().valueToKey(type));
+}
+
+const QString splunkGroup = QStringLiteral("SplunkAnalytics");
+
+} // namespace
+
 bool SplunkAnalyticsTrackingData::setValue(SplunkKey type, const QString &value)
 {
-    const QString key = QString::fromLatin1(QMetaEnum::fromType<SplunkKey>().valueToKey(type));
+    const QString key = splunkKeyName(type);
     AppSettings settings;
-    settings.beginGroup(QStringLiteral("SplunkAnalytics"));
+    settings.beginGroup(splunkGroup);
     const bool present = settings.contains(key);
     settings.setValue(key, value);
     settings.endGroup();
     return present;
+}
+
+void SplunkAnalyticsTrackingData::incValue(SplunkKey type)
+{
+    const QString key = splunkKeyName(type);
+    AppSettings settings;
+    settings.beginGroup(splunkGroup);
+    settings.setValue(key, settings.value(key, 0).toInt() + 1);
+    settings.endGroup();
 }
 
 #include "moc_SplunkAnalyticsTrackingData.cpp"

@@ -9,9 +9,11 @@ class SplunkAnalyticsTrackingData
 {
     Q_GADGET
 public:
-    enum SplunkKey { ApplicationSsoInUse = 10 };
+    enum SplunkKey { ConfigViewerFileOpened = 3, ApplicationSsoInUse = 10 };
     Q_ENUM(SplunkKey)
 
     // Stores the value; true when the key had a value before.
     static bool setValue(SplunkKey type, const QString &value);
+    // Adds one to the counter of the key.
+    static void incValue(SplunkKey type);
 };

@@ -67,8 +67,14 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_configViewer->setMenuRole(QAction::NoRole);
     m_templateTransfer = new QAction(tr("Template Transfer"), this);
     m_templateTransfer->setMenuRole(QAction::NoRole);
-    for (QAction *action : { m_probeTransfer, m_configViewer, m_templateTransfer })
+    for (QAction *action : { m_probeTransfer, m_templateTransfer })
         action->setEnabled(false);
+    connect(m_configViewer, &QAction::triggered, this, &MenuHelper::configViewerTriggered);
+    if (m_windowManager)
+        connect(this, &MenuHelper::configViewerTriggered, m_windowManager,
+            [manager = m_windowManager] { manager->activateConfigViewerWindow({}, false, false); });
+    else
+        m_configViewer->setEnabled(false);
 
     m_menuBar->addMenu(m_fileMenu);
     m_menuBar->addMenu(m_windowMenu);

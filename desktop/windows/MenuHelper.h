@@ -19,6 +19,9 @@ public:
     // Entries with data -2 stand for the all-servers window.
     static constexpr int polyvaneEntry = -2;
 
+signals:
+    void configViewerTriggered();
+
 public slots:
     void settingsTriggered();
     void coreSetupTriggered();

@@ -1,5 +1,6 @@
 #include "WindowManager.h"
 
+#include "desktop/admin/TreeWindow.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"
@@ -663,6 +664,35 @@ void WindowManager::openObjectWindow(int sqlId, int objId, const QVariantMap &di
     window->move(objectWindowPosition(window, activeWindow));
     m_objectWindows.insert(key, window);
     emit triggeredWindowChange();
+}
+
+void WindowManager::activateConfigViewerWindow(
+    const QVariant &selectedFilesList, bool blockingWindow, bool forceNewInstance)
+{
+    if (!forceNewInstance && !m_configViewerWindows.isEmpty()) {
+        for (QWidget *window : qAsConst(m_configViewerWindows))
+            bringToFront(window);
+        return;
+    }
+    VraxConfigViewer::SelectedFilesList files;
+    for (const QVariant &entry : selectedFilesList.toList()) {
+        const QVariantMap map = entry.toMap();
+        if (map.contains(QStringLiteral("localFilePath")))
+            files.append({ map.value(QStringLiteral("localFilePath")).toString(),
+                map.value(QStringLiteral("displayFileName")).toString() });
+    }
+    auto *window = new VraxConfigViewer::TreeWindow(files, nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(blockingWindow ? Qt::ApplicationModal : Qt::NonModal);
+    m_configViewerWindows.append(window);
+    connect(window, &QObject::destroyed, this, [this, window] { m_configViewerWindows.removeOne(window); });
+    bringToFront(window);
+    emit triggeredWindowChange();
+}
+
+QList<QWidget *> WindowManager::configViewerWindows() const
+{
+    return m_configViewerWindows;
 }
 
 void WindowManager::activateObjectWindow(const QString &key)

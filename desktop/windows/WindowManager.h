@@ -76,6 +76,11 @@ public:
     // Which servers answer on the second API; no menu entry leads here, and quitting leaves it open.
     void openTestApiV2();
 
+    // selectedFilesList: a list of maps, each with "localFilePath" and an optional "displayFileName". A new viewer
+    // window opens when asked to or when none is open; otherwise the open ones come to the front.
+    void activateConfigViewerWindow(const QVariant &selectedFilesList, bool blockingWindow, bool forceNewInstance);
+    QList<QWidget *> configViewerWindows() const;
+
     static QString objectWindowKey(int sqlId, int objectId, int graphIndex);
     // Where a new graph window goes: offset from the active window by the number of visible windows, kept inside
     // the screen's available area.
@@ -153,4 +158,5 @@ private:
     QPointer<QQuickView> m_testApiV2View;
     QPointer<FirstRunWindow> m_firstRunWindow;
     QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;
+    QList<QWidget *> m_configViewerWindows;
 };

@@ -31,7 +31,7 @@ void MessageBoxAnswerer::answerOpenBoxes()
         if (!box || !box->isVisible() || box->property("answeredByTest").toBool())
             continue;
         box->setProperty("answeredByTest", true);
-        Shown shown { box->icon(), box->windowTitle(), box->text(), QMessageBox::NoButton };
+        Shown shown { box->icon(), box->windowTitle(), box->text(), box->informativeText(), QMessageBox::NoButton };
         QAbstractButton *button = nullptr;
         if (!m_answers.isEmpty()) {
             shown.answer = m_answers.takeFirst();

@@ -16,6 +16,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString title;
         QString text;
+        QString informativeText;
         QMessageBox::StandardButton answer = QMessageBox::NoButton;
     };
 

@@ -122,7 +122,7 @@ private slots:
             "  ---",
             "  Probe Transfer [disabled]",
             "  Template Transfer [disabled]",
-            "  Configuration Viewer [disabled]",
+            "  Configuration Viewer",
             "Help",
             "  Help Center and Documentation",
             "    Vrax Help Center",
@@ -165,7 +165,7 @@ private slots:
             (QStringList { "Check for Update", QString(), "Crash Application [disabled]",
                 "Test UI Components [disabled]", "Test QML Components", "Display Example Wizard",
                 "Display Account Debug", "Probe Transfer [disabled]", "Template Transfer [disabled]",
-                "Configuration Viewer [disabled]" }));
+                "Configuration Viewer" }));
     }
 
     void windowOfAllServersHasNoSetupEntry()

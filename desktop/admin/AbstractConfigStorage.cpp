@@ -1,0 +1,3 @@
+#include "AbstractConfigStorage.h"
+
+#include "moc_AbstractConfigStorage.cpp"
