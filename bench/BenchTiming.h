@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QString>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -22,6 +23,12 @@ inline qint64 extremeOf(int runs, bool longest, const std::function<void()> &wor
 inline qint64 bestOf(int runs, const std::function<void()> &work)
 {
     return extremeOf(runs, false, work);
+}
+
+// The work's time as a multiple of the baseline's, with two decimals.
+inline QString ratioText(qint64 work, qint64 baseline)
+{
+    return QString::number(double(work) / double(std::max<qint64>(baseline, 1)), 'f', 2);
 }
 
 inline qint64 longestOf(int runs, const std::function<void()> &work)

@@ -43,11 +43,6 @@ QByteArray treeReply()
     return QJsonDocument(QJsonObject { { "devices", rows } }).toJson(QJsonDocument::Compact);
 }
 
-QString ratio(qint64 work, qint64 baseline)
-{
-    return QString::number(double(work) / double(std::max<qint64>(baseline, 1)), 'f', 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -69,9 +64,9 @@ int main(int argc, char *argv[])
     });
     out << "chord diagram of " << flowEntries << " flows (" << chord.chordItems().size() << " chords), parse "
         << toplistParseNs / 1000 << " us\n";
-    out << "  longest build " << chordNs / 1000 << " us, ratio " << ratio(chordNs, toplistParseNs) << "\n";
+    out << "  longest build " << chordNs / 1000 << " us, ratio " << ratioText(chordNs, toplistParseNs) << "\n";
     out << "  longest build and first paint " << chordPaintNs / 1000 << " us, ratio "
-        << ratio(chordPaintNs, toplistParseNs) << "\n";
+        << ratioText(chordPaintNs, toplistParseNs) << "\n";
 
     const QByteArray tree = treeReply();
     const qint64 treeParseNs = bestOf(runs, [&] { parsed = QJsonDocument::fromJson(tree).object(); });
@@ -94,8 +89,8 @@ int main(int argc, char *argv[])
         sunburst.grab();
     });
     out << "sunburst of " << devices << " devices, parse " << treeParseNs / 1000 << " us\n";
-    out << "  longest fit " << sunburstNs / 1000 << " us, ratio " << ratio(sunburstNs, treeParseNs) << "\n";
+    out << "  longest fit " << sunburstNs / 1000 << " us, ratio " << ratioText(sunburstNs, treeParseNs) << "\n";
     out << "  longest fit and first paint " << sunburstPaintNs / 1000 << " us, ratio "
-        << ratio(sunburstPaintNs, treeParseNs) << "\n";
+        << ratioText(sunburstPaintNs, treeParseNs) << "\n";
     return 0;
 }

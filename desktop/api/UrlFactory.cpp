@@ -803,13 +803,15 @@ QUrl mapShowUrl(const Account *account, int mapId)
 QUrl generateReportUrl(const Account *account, int reportId, const QString &periodStart, const QString &periodEnd,
     const QString &processing, const QString &dataFiles, const QString &emailAddress, bool compressed)
 {
-    QString text = QStringLiteral("/generatereport.htm?report_period=manual&report_processing=") + processing;
+    // Every value is encoded on its own: the address is typed by the user, and "+" or "&" must reach the server as
+    // typed instead of adding or cutting items.
+    QString text = QStringLiteral("/generatereport.htm?report_period=manual&report_processing=") + encoded(processing);
     if (processing != QLatin1String("report_html")) {
-        // The address is typed by the user: encoded, so that "+" and "&" reach the server as typed.
-        text += QStringLiteral("&savedatafiles_=") + dataFiles + QStringLiteral("&report_emailaddress=")
+        text += QStringLiteral("&savedatafiles_=") + encoded(dataFiles) + QStringLiteral("&report_emailaddress=")
             + encoded(emailAddress);
     }
-    text += QStringLiteral("&manual_period_start=") + periodStart + QStringLiteral("&manual_period_end=") + periodEnd;
+    text += QStringLiteral("&manual_period_start=") + encoded(periodStart) + QStringLiteral("&manual_period_end=")
+        + encoded(periodEnd);
     if (reportId >= 0)
         text += QStringLiteral("&id=") + number(reportId);
     if (compressed)

@@ -4,6 +4,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/charts/ChordDiagramView.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/web/WebModalDialog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -127,12 +128,22 @@ void ChordDiagramWidget::createContextMenu(QMouseEvent *event)
 {
     auto *menu = new QMenu(this);
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    // The toplist's settings page opens in the server's web dialog, which this client does not have yet.
     QAction *edit = menu->addAction(tr("Edit"));
-    edit->setEnabled(false);
+    connect(edit, &QAction::triggered, this, &ChordDiagramWidget::editToplist);
     QAction *remove = menu->addAction(tr("Delete"));
     connect(remove, &QAction::triggered, this, &ChordDiagramWidget::deleteToplist);
     menu->popup(mapToGlobal(event->position().toPoint()));
+}
+
+void ChordDiagramWidget::editToplist()
+{
+    Account *account = CentralInformationManager::instance()->account(m_accountId);
+    if (!account)
+        return;
+    auto *dialog = new WebModalDialog;
+    WebModalDialog::openForAction(dialog, account, WebModalDialog::EditToplist, m_sensorId, m_toplistId, 0);
+    connect(dialog, &WebModalDialog::addedNewVraxObject, this, &ChordDiagramWidget::triggerUpdate);
+    dialog->show();
 }
 
 void ChordDiagramWidget::deleteToplist()

@@ -62,6 +62,7 @@ protected:
 private:
     void setupForm();
     void showHeader(const QString &text);
+    void editToplist();
     void deleteToplist();
 
     bool m_error = false;

@@ -6,6 +6,7 @@
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QJsonArray>
+#include <QThread>
 
 namespace ToplistDataTaskInternal {
 QString timeRangeOf(const QJsonObject &period)
@@ -32,6 +33,17 @@ ToplistDataTask::ToplistDataTask(
     qRegisterMetaType<TopnumberEntries>("TopnumberEntries");
     qRegisterMetaType<AllTimeEntries>("AllTimeEntries");
     qRegisterMetaType<TopnumberEntriesOld>("TopnumberEntriesOld");
+}
+
+void ToplistDataTask::startOnOwnThread()
+{
+    auto *thread = new QThread;
+    moveToThread(thread);
+    connect(thread, &QThread::started, this, &ToplistDataTask::go);
+    connect(this, &ToplistDataTask::finished, this, &QObject::deleteLater);
+    connect(this, &ToplistDataTask::finished, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 void ToplistDataTask::go()

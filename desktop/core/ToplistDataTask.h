@@ -42,6 +42,10 @@ public:
     ToplistDataTask(
         const QSharedPointer<Account> &account, int sensorId, int toplistId, int format, QObject *parent = nullptr);
 
+    // Moves the task (which must have no parent) to a thread of its own and starts it there; task and thread delete
+    // themselves once the task has finished.
+    void startOnOwnThread();
+
 public slots:
     void go();
 

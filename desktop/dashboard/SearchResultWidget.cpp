@@ -8,6 +8,7 @@
 #include "desktop/views/LibrariesNavigationParameters.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/NavigationResources.h"
+#include "desktop/views/ReportsNavigationParameters.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
 
@@ -307,8 +308,11 @@ void SearchResultWidget::itemSelected(QTreeWidgetItem *item, int column)
     case Libraries:
         emit navigateTo(Navigator::Libraries, LibrariesNavigationParameters::create()->setLibrary(objectId, true));
         break;
+    case Reports:
+        emit navigateTo(Navigator::Reports, ReportsNavigationParameters::create()->setReportId(objectId));
+        break;
     default:
-        // Reports and tickets open once their views exist; until then their rows lead nowhere.
+        // Tickets open once their view exists; until then their rows lead nowhere.
         break;
     }
 }

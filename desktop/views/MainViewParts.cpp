@@ -14,6 +14,7 @@
 #include "shared/VraxDesktopApplication.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QThread>
@@ -33,6 +34,24 @@ QVBoxLayout *plainLayout(QWidget *widget, const QString &name)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
+}
+
+QLabel *addHeaderBox(QWidget *page, const QString &labelName, QVBoxLayout **boxLayout)
+{
+    auto *box = new QWidget(page);
+    box->setObjectName(QStringLiteral("widget"));
+    box->setProperty("type", QStringLiteral("borderedContainer"));
+    auto *layout = new QVBoxLayout(box);
+    layout->setSpacing(0);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto *label = new QLabel(box);
+    label->setObjectName(labelName);
+    label->setTextFormat(Qt::PlainText);
+    label->setProperty("texttype", QStringLiteral("text-header"));
+    layout->addWidget(label);
+    if (boxLayout)
+        *boxLayout = layout;
+    return label;
 }
 
 QStackedWidget *addSidePane(QSplitter *splitter, const QString &emptyPageName, QWidget **emptyPage)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class Account;
+class QLabel;
 class QSplitter;
 class QStackedWidget;
 class QTableView;
@@ -27,6 +28,9 @@ namespace MainViewParts {
 
 bool darkMode();
 QVBoxLayout *plainLayout(QWidget *widget, const QString &name);
+// The bordered box "widget" on a page, holding the header label (named labelName) that shows an item's name as the
+// server gives it; the box's layout takes what else belongs under the name.
+QLabel *addHeaderBox(QWidget *page, const QString &labelName, QVBoxLayout **boxLayout);
 // A stack "stackedWidget" added to the splitter, holding the empty page (named emptyPageName) as its first page.
 QStackedWidget *addSidePane(QSplitter *splitter, const QString &emptyPageName, QWidget **emptyPage = nullptr);
 // A table without frame or grid lines whose whole rows are chosen, with rows of height 32 and the last column

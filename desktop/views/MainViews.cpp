@@ -7,6 +7,7 @@
 #include "desktop/views/LibrariesView.h"
 #include "desktop/views/LogsView.h"
 #include "desktop/views/MapsView.h"
+#include "desktop/views/ReportsView.h"
 #include "desktop/views/SensorsView.h"
 #include "desktop/views/TicketsView.h"
 #include "desktop/views/ToolsView.h"
@@ -28,6 +29,7 @@ void registerMainViews()
 {
     registerView<DevicesView>(Navigator::Devices);
     registerView<MapsView>(Navigator::Maps);
+    registerView<ReportsView>(Navigator::Reports);
     registerView<LogsView>(Navigator::Logs);
     registerView<FavDevicesView>(Navigator::FavoriteDevices);
     registerView<LibrariesView>(Navigator::Libraries);

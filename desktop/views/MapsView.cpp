@@ -12,6 +12,7 @@
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/MainViewParts.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/VraxListView.h"
 #include "desktop/widgets/IconCache.h"
@@ -130,17 +131,9 @@ QWidget *MapsView::createMapPage(QWidget *parent)
     pageLayout->setSpacing(8);
     pageLayout->setContentsMargins(8, 16, 8, 8);
 
-    auto *bordered = new QWidget(page);
-    bordered->setObjectName(QStringLiteral("widget"));
-    bordered->setProperty("type", QStringLiteral("borderedContainer"));
-    auto *borderedLayout = new QVBoxLayout(bordered);
-    borderedLayout->setSpacing(0);
-    borderedLayout->setContentsMargins(8, 8, 8, 8);
-    m_mapTitle = new QLabel(bordered);
-    m_mapTitle->setTextFormat(Qt::PlainText); // the map's name, as the server gives it
-    m_mapTitle->setObjectName(QStringLiteral("mapTitle"));
-    m_mapTitle->setProperty("texttype", QStringLiteral("text-header"));
-    borderedLayout->addWidget(m_mapTitle);
+    QVBoxLayout *borderedLayout = nullptr;
+    m_mapTitle = MainViewParts::addHeaderBox(page, QStringLiteral("mapTitle"), &borderedLayout);
+    QWidget *bordered = borderedLayout->parentWidget();
     auto *tabLayout = new QHBoxLayout;
     m_tabBar = new QTabBar(bordered);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));

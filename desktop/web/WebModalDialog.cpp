@@ -77,6 +77,10 @@ const ActionForm actionForms[] = {
         [](const Account *account, int singleId, const QList<int> &, int) {
             return UrlFactory::toplistAddPageUrl(account, singleId);
         } },
+    { WebModalDialog::EditToplist, QT_TRANSLATE_NOOP("WebModalDialog", "Edit Toplist"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int subId) {
+            return UrlFactory::toplistEditPageUrl(account, singleId, subId);
+        } },
 };
 
 const ActionForm *actionForm(int action)

@@ -32,6 +32,7 @@ public:
         EditSettings = 14,
         EditNotification = 15,
         AddToplist = 16,
+        EditToplist = 17,
     };
     Q_ENUM(Action)
 

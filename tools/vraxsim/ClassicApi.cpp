@@ -196,6 +196,7 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
         { "/api/toplist.json", &ClassicApi::toplist, Route::Read },
         { "/api/chartlegend.json", &ClassicApi::chartLegend, Route::Read },
         { "/api/toplistdelete.htm", &ClassicApi::toplistDelete, Route::Write },
+        { "/generatereport.htm", &ClassicApi::generateReport, Route::Read },
         { "/api/recommendedconvert.htm", &ClassicApi::recommendedConvert, Route::Write },
         { "/api/transferprobe.htm", &ClassicApi::transferProbe, Route::Write },
         { "/supportbundle_send.htm", &ClassicApi::supportBundle, Route::Read },
@@ -270,9 +271,10 @@ HttpResponse ClassicApi::webPage(const HttpRequest &request) const
     if (!authenticate(request))
         return HttpResponse::error(401, QStringLiteral("Unauthorized"));
     if (request.path != QLatin1String("/mapshow.htm") && WebForms::isFormFrame(request)) {
-        const Node *n = m_data.node(
-            QUrlQuery(QUrl(request.item(QStringLiteral("action")))).queryItemValue(QStringLiteral("id")).toInt());
-        return WebForms::formFrame(request, n ? n->name : QString());
+        const int id
+            = QUrlQuery(QUrl(request.item(QStringLiteral("action")))).queryItemValue(QStringLiteral("id")).toInt();
+        const Node *n = m_data.node(id);
+        return WebForms::formFrame(request, n ? n->name : m_data.itemName(id));
     }
     // A map page names its map; the page frame names the page it was asked to show inside it.
     QString heading = request.item(QStringLiteral("action")).toHtmlEscaped();
@@ -750,9 +752,25 @@ HttpResponse ClassicApi::toplist(const HttpRequest &request, const User &)
             { QStringLiteral("name"), QStringLiteral("host-%1").arg(rank) },
             { QStringLiteral("bytes"), 1000 / rank } });
     }
+    // The flows of the period as the toplist window draws them, with the remainder that the list leaves out.
+    const QString topnumber = request.item(QStringLiteral("topnumber"));
+    QJsonArray flows;
+    for (int rank = 1; rank <= 6; ++rank) {
+        flows.append(QJsonObject { { QStringLiteral("position"), QString::number(rank) },
+            { QStringLiteral("SourceIP"), QStringLiteral("10.0.0.%1").arg(rank) },
+            { QStringLiteral("DestinationIP"), QStringLiteral("10.0.1.%1").arg(rank % 3 + 1) },
+            { QStringLiteral("Protocol"), rank % 2 ? QStringLiteral("TCP") : QStringLiteral("UDP") },
+            { QStringLiteral("Size"), double(6000000 / rank) } });
+    }
+    flows.append(QJsonObject { { QStringLiteral("position"), QStringLiteral("Other") },
+        { QStringLiteral("SourceIP"), QString() }, { QStringLiteral("DestinationIP"), QString() },
+        { QStringLiteral("Protocol"), QString() }, { QStringLiteral("Size"), 1500000.0 } });
     return ClassicApiInternal::jsonOf({ { QStringLiteral("name"), found->name },
-        { QStringLiteral("topnumber"), request.item(QStringLiteral("topnumber")) },
-        { QStringLiteral("toplist"), rows } });
+        { QStringLiteral("topnumber"), topnumber }, { QStringLiteral("toplist"), rows },
+        { QStringLiteral("period"),
+            topnumber == QLatin1String("live") ? QStringLiteral("Current period")
+                                               : QStringLiteral("Period %1").arg(topnumber) },
+        { QStringLiteral("data"), QJsonObject { { QStringLiteral("topdata"), flows } } } });
 }
 
 HttpResponse ClassicApi::chartLegend(const HttpRequest &request, const User &)
@@ -935,6 +953,25 @@ HttpResponse ClassicApi::duplicate(const HttpRequest &request, const User &)
         return done(false);
     return HttpResponse::text("<html><body><B class=\"no-content\">OK</B><span id=\"newid\">" + QByteArray::number(copy)
             + "</span></body></html>",
+        200, "text/html");
+}
+
+HttpResponse ClassicApi::generateReport(const HttpRequest &request, const User &)
+{
+    const int id = request.item(QStringLiteral("id")).toInt();
+    const QString name = m_data.itemName(id);
+    const bool known = std::any_of(
+        m_data.reports().cbegin(), m_data.reports().cend(), [id](const Item &report) { return report.id == id; });
+    if (!known)
+        return HttpResponse::error(400, QStringLiteral("The report does not exist."));
+    // An HTML run is only shown; the PDF runs are stored (and mailed) by the server.
+    if (request.item(QStringLiteral("report_processing")) != QLatin1String("report_html"))
+        m_data.storeReportRun(id);
+    return HttpResponse::text(
+        QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2 to %3</p></body></html>")
+            .arg(name.toHtmlEscaped(), request.item(QStringLiteral("manual_period_start")).toHtmlEscaped(),
+                request.item(QStringLiteral("manual_period_end")).toHtmlEscaped())
+            .toUtf8(),
         200, "text/html");
 }
 

@@ -74,6 +74,7 @@ private:
     HttpResponse ticketClose(const HttpRequest &request, const User &user);
     HttpResponse ticketPriority(const HttpRequest &request, const User &);
     HttpResponse toplistDelete(const HttpRequest &request, const User &);
+    HttpResponse generateReport(const HttpRequest &request, const User &);
     HttpResponse recommendedConvert(const HttpRequest &request, const User &);
     HttpResponse transferProbe(const HttpRequest &request, const User &);
     HttpResponse supportBundle(const HttpRequest &request, const User &);

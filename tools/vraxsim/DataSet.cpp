@@ -425,9 +425,15 @@ void DataSet::generateItems()
             item.parentId = report.id;
             item.time = m_now - week * 7;
             item.size = 20000 + int(m_random.bounded(200000));
+            item.link = QStringLiteral("/downloadreport.htm?id=%1").arg(item.id);
             m_storedReports.append(item);
         }
     }
+    // The last report's files carry links that leave the server, as a tampered server could write them.
+    const QStringList foreignLinks = { QStringLiteral("@other.example/report.pdf"),
+        QStringLiteral("//other.example/report.pdf"), QStringLiteral("javascript:alert(1)") };
+    for (int i = 0; i < foreignLinks.size(); ++i)
+        m_storedReports[m_storedReports.size() - 1 - i].link = foreignLinks.at(i);
     int toplist = 1;
     for (int i = 0; i < m_nodes.size() && m_toplists.size() < 6; ++i) {
         if (m_nodes.at(i).kind == NodeKind::Sensor && m_nodes.at(i).typeIndex == 2) {
@@ -814,6 +820,32 @@ int DataSet::duplicateItem(int id)
     copy.name = QStringLiteral("Copy of ") + copy.name;
     list->append(copy);
     return copy.id;
+}
+
+bool DataSet::storeReportRun(int reportId)
+{
+    const auto report = std::find_if(
+        m_reports.cbegin(), m_reports.cend(), [reportId](const Item &item) { return item.id == reportId; });
+    if (report == m_reports.cend())
+        return false;
+    Item item { m_nextId++, report->name + QStringLiteral(" (manual run)"), QString() };
+    item.parentId = reportId;
+    item.time = m_now;
+    item.size = 40000;
+    item.link = QStringLiteral("/downloadreport.htm?id=%1").arg(item.id);
+    m_storedReports.append(item);
+    return true;
+}
+
+QString DataSet::itemName(int id) const
+{
+    for (const QList<Item> *list : { &m_libraries, &m_maps, &m_reports }) {
+        for (const Item &item : *list) {
+            if (item.id == id)
+                return item.name;
+        }
+    }
+    return QString();
 }
 
 bool DataSet::renameItem(int id, const QString &name)

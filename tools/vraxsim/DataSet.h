@@ -167,6 +167,7 @@ struct Item
     QString comments;
     int sensorId = -1; // toplists: the sensor they belong to
     int parentId = -1; // stored reports: the report
+    QString link; // stored reports: the address of the file, as the server writes it into the name
     double time = 0;
     qint64 size = 0;
 };
@@ -243,6 +244,10 @@ public:
     bool renameItem(int id, const QString &name);
     bool removeItem(int id);
     bool removeToplist(int sensorId, int toplistId);
+    // A report run that stores its result: a new stored file of the report; false for an unknown report.
+    bool storeReportRun(int reportId);
+    // The name of a library, map or report; empty for other ids.
+    QString itemName(int id) const;
     // Stores a trigger; "new" gets the object's next sub-id. The stored sub-id, empty when the object does not exist.
     QString saveTrigger(
         int objectId, const QString &subid, const QString &type, const QList<QPair<QString, QString>> &fields);

@@ -647,7 +647,14 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
                 continue;
             QJsonObject row;
             row.insert(QStringLiteral("objid"), item.id);
-            row.insert(QStringLiteral("name"), item.name);
+            if (item.link.isEmpty()) {
+                row.insert(QStringLiteral("name"), item.name);
+            } else {
+                // Stored files: the name as a link to the file, and the plain name beside it.
+                row.insert(QStringLiteral("name"),
+                    QStringLiteral("<a href=\"%1\">%2</a>").arg(item.link.toHtmlEscaped(), item.name.toHtmlEscaped()));
+                row.insert(QStringLiteral("name_raw"), item.name);
+            }
             row.insert(QStringLiteral("comments"), item.comments);
             if (item.sensorId >= 0)
                 row.insert(QStringLiteral("sensor"), item.sensorId);

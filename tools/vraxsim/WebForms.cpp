@@ -36,16 +36,19 @@ QString loginFields(const HttpRequest &request)
 
 bool WebForms::isFormFrame(const HttpRequest &request)
 {
-    static const QStringList forms = { QStringLiteral("/controls/editnotification.htm"),
-        QStringLiteral("/controls/channeledit.htm"), QStringLiteral("/controls/toplistadd.htm"),
-        QStringLiteral("/controls/toplistedit.htm"), QStringLiteral("/controls/objectdata.htm"),
-        // The forms the context menus open.
-        QStringLiteral("/addsensor.htm"), QStringLiteral("/adddevice.htm"), QStringLiteral("/addgroup.htm"),
-        QStringLiteral("/addautodiscovery.htm"), QStringLiteral("/addreport.htm"),
-        QStringLiteral("/autodiscoverytemplate.htm"), QStringLiteral("/autodiscoverytemplatemulti.htm"),
-        QStringLiteral("/createtemplate.htm"), QStringLiteral("/editrights.htm"),
-        QStringLiteral("/controls/multitab.htm"), QStringLiteral("/controls/multieditchannels.htm") };
-    return forms.contains(framedPage(request).path());
+    static const QStringList forms
+        = { QStringLiteral("/controls/editnotification.htm"), QStringLiteral("/controls/channeledit.htm"),
+              QStringLiteral("/controls/toplistadd.htm"), QStringLiteral("/controls/toplistedit.htm"),
+              QStringLiteral("/controls/objectdata.htm"), QStringLiteral("/controls/reportchannels.htm"),
+              // The forms the context menus open.
+              QStringLiteral("/addsensor.htm"), QStringLiteral("/adddevice.htm"), QStringLiteral("/addgroup.htm"),
+              QStringLiteral("/addautodiscovery.htm"), QStringLiteral("/addreport.htm"),
+              QStringLiteral("/autodiscoverytemplate.htm"), QStringLiteral("/autodiscoverytemplatemulti.htm"),
+              QStringLiteral("/createtemplate.htm"), QStringLiteral("/editrights.htm"),
+              QStringLiteral("/controls/multitab.htm"), QStringLiteral("/controls/multieditchannels.htm") };
+    // Some forms are named without their leading slash.
+    const QString path = framedPage(request).path();
+    return forms.contains(path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path);
 }
 
 HttpResponse WebForms::formFrame(const HttpRequest &request, const QString &objectName)

@@ -6,6 +6,7 @@
 #include "support/SimulatedServer.h"
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"
+#include "support/TrustDialogAnswerer.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -14,43 +15,6 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
-
-// Answers the certificate question that a request opens on the GUI thread, after a pause, with Yes or No.
-class TrustDialogAnswerer : public QObject
-{
-public:
-    TrustDialogAnswerer(bool trust, int pauseMs)
-        : m_trust(trust)
-        , m_pauseMs(pauseMs)
-    {
-        connect(&m_poll, &QTimer::timeout, this, &TrustDialogAnswerer::look);
-        m_poll.start(20);
-    }
-    int questions() const { return m_questions; }
-    QString commonName() const { return m_commonName; }
-
-private:
-    void look()
-    {
-        auto *dialog = qobject_cast<CertificateTrustDialog *>(QApplication::activeModalWidget());
-        if (!dialog || dialog == m_answering)
-            return;
-        m_answering = dialog;
-        ++m_questions;
-        m_commonName = dialog->findChild<QLabel *>(QStringLiteral("commonNameLabel"))->text();
-        QTimer::singleShot(m_pauseMs, dialog, [dialog, trust = m_trust] {
-            auto *buttons = dialog->findChild<QDialogButtonBox *>();
-            buttons->button(trust ? QDialogButtonBox::Yes : QDialogButtonBox::No)->click();
-        });
-    }
-
-    bool m_trust;
-    int m_pauseMs;
-    int m_questions = 0;
-    QString m_commonName;
-    QPointer<CertificateTrustDialog> m_answering;
-    QTimer m_poll;
-};
 
 // What a status request reported when it ran on a thread of its own with its own network access manager.
 struct WorkerOutcome

@@ -5,13 +5,16 @@
 #include "desktop/charts/ChordDiagramTextItem.h"
 #include "desktop/charts/ChordDiagramView.h"
 #include "desktop/charts/ChordDiagramWidget.h"
+#include "desktop/web/WebModalDialog.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
+#include <QUrlQuery>
 #include <QtTest>
 
 using VraxSim::Fault;
@@ -86,6 +89,7 @@ private slots:
     void headerShowsNameOrError();
     void deleteAsksAndReports_data();
     void deleteAsksAndReports();
+    void editOpensTheServersToplistForm();
 
 private:
     void chooseDelete(ChordDiagramWidget &widget);
@@ -420,7 +424,7 @@ void TestChordDiagram::chooseDelete(ChordDiagramWidget &widget)
     QVERIFY(menu);
     const QList<QAction *> actions = menu->actions();
     QCOMPARE(actions.size(), 2);
-    QVERIFY(!actions.at(0)->isEnabled());
+    QCOMPARE(actions.at(0)->text(), QStringLiteral("Edit"));
     actions.at(1)->trigger();
     // The question closes the menu, which deletes itself once hidden.
     if (menu)
@@ -474,6 +478,47 @@ void TestChordDiagram::deleteAsksAndReports()
         QTRY_COMPARE(answerer.shown().size(), 2);
         QCOMPARE(answerer.shown().at(1).title, QStringLiteral("Delete Toplist"));
     }
+}
+
+void TestChordDiagram::editOpensTheServersToplistForm()
+{
+    m_server.clearRequests();
+    ChordDiagramWidget widget(31);
+    ChordDiagramWidgetParams params;
+    params.toplistId = 3;
+    params.sensorId = 2104;
+    params.name = QStringLiteral("Top Talkers");
+    widget.setParams(params, true, 100);
+    QMouseEvent press(
+        QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    widget.createContextMenu(&press);
+    QMenu *menu = widget.findChild<QMenu *>();
+    QVERIFY(menu);
+    menu->hide();
+    menu->actions().at(0)->trigger();
+    WebModalDialog *dialog = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<WebModalDialog *>(window))
+            dialog = found;
+    }
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Edit Toplist"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(m_server.requests(QStringLiteral("/wingui.htm")) + m_server.requests(QStringLiteral("/udc_ui_win.htm")))
+             .isEmpty(),
+        20000);
+    const VraxSim::HttpRequest frame
+        = (m_server.requests(QStringLiteral("/wingui.htm")) + m_server.requests(QStringLiteral("/udc_ui_win.htm")))
+              .first();
+    const QUrl form(frame.item(QStringLiteral("action")));
+    QCOMPARE(form.path(), QStringLiteral("/controls/toplistedit.htm"));
+    QCOMPARE(QUrlQuery(form).queryItemValue(QStringLiteral("id")), QStringLiteral("2104"));
+    QCOMPARE(QUrlQuery(form).queryItemValue(QStringLiteral("subId")), QStringLiteral("3"));
+    // The server took the form: the sensor page reloads its toplists.
+    QSignalSpy updated(&widget, &ChordDiagramWidget::triggerUpdate);
+    emit dialog->addedNewVraxObject(-1);
+    QCOMPARE(updated.size(), 1);
+    delete dialog;
 }
 
 VRAX_TEST_MAIN(TestChordDiagram)

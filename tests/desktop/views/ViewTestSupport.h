@@ -3,6 +3,7 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/windows/NavigatableWidget.h"
 
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QSemaphore>
 #include <QThread>
@@ -54,6 +55,24 @@ inline void registerOtherView(Navigator::Destination destination)
         destination, [destination](Account *, EventBus *, BaseNavigationParameters *, QWidget *parent) {
             return new OtherView(destination, parent);
         });
+}
+
+// The ids (under the role) of a list's rows, and of its selected rows.
+inline QList<int> listedIds(QAbstractItemView *list, int role)
+{
+    QList<int> ids;
+    QAbstractItemModel *model = list->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        ids.append(model->index(row, 0).data(role).toInt());
+    return ids;
+}
+
+inline QList<int> selectedIds(QAbstractItemView *list, int role)
+{
+    QList<int> ids;
+    for (const QModelIndex &row : list->selectionModel()->selectedRows())
+        ids.append(row.data(role).toInt());
+    return ids;
 }
 
 // Sensor rows only: a page on its way adds a loading row.

@@ -1,4 +1,7 @@
+#include "desktop/charts/ChordDiagramWidget.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/ToplistDialog.h"
+#include "desktop/dialogs/ToplistsSensorWidget.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LibraryTableSectionWidget.h"
@@ -6,6 +9,8 @@
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/MapsView.h"
 #include "desktop/views/NavigationWidget.h"
+#include "desktop/views/ReportsNavigationParameters.h"
+#include "desktop/views/ReportsView.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/views/SensorsView.h"
 #include "desktop/views/TicketNavigationParameters.h"
@@ -18,6 +23,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
@@ -48,7 +55,8 @@ private slots:
                     data.toggleFavorite(node.id);
             }
         });
-        RequestFixture::registeredAccount(m_server, accountId, QString(), QStringLiteral("{screens-server}"));
+        RequestFixture::registeredAccount(m_server, accountId, QString(), QStringLiteral("{screens-server}"))
+            ->setTimeZone(QStringLiteral("UTC"));
         registerMainViews();
         ThemedGallery::useDesktopStyle();
     }
@@ -185,6 +193,84 @@ private slots:
         QTRY_COMPARE(
             window->navigationWidget()->button(Navigator::Sensors)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
         keepPicture(run, *window, QStringLiteral("pane-compact"), dark);
+    }
+
+    void reportsViewShowsEveryTab_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("tab");
+        for (bool dark : { false, true }) {
+            for (int tab : { int(ReportsView::RunNowTab), int(ReportsView::StoredReportsTab),
+                     int(ReportsView::SettingsTab), int(ReportsView::ManualSensorsTab), int(ReportsView::CommentsTab) })
+                QTest::addRow("%s tab %d", dark ? "dark" : "light", tab) << dark << tab;
+        }
+    }
+
+    void reportsViewShowsEveryTab()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, tab);
+        ThemedGallery::Run run(dark);
+        const auto window = openWindow(Navigator::Reports, ReportsNavigationParameters::create()->setReportId(820));
+        auto *list = window->findChild<QAbstractItemView *>(QStringLiteral("reportListView"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->selectionModel()->selectedIndexes().size(), 1);
+        window->findChild<QTabBar *>(QStringLiteral("tabBar"))->setCurrentIndex(tab);
+        if (tab == ReportsView::StoredReportsTab)
+            QTRY_VERIFY(
+                window->findChild<QTableView *>(QStringLiteral("storedReportTableView"))->model()->rowCount() > 1);
+        if (tab == ReportsView::SettingsTab || tab == ReportsView::ManualSensorsTab) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                window->findChild<QWidget *>(QStringLiteral("reportSettingsWrapper"))->isVisible(), 20000);
+            QTest::qWait(300);
+        }
+        keepPicture(run, *window, QStringLiteral("reports-view-tab%1").arg(tab), dark);
+    }
+
+    void toplistWindowAndThumbnails_data() { ThemedGallery::addThemeRows(); }
+
+    void toplistWindowAndThumbnails()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        const VraxSim::Item toplist = m_server.simulation().withState(
+            [](VraxSim::DataSet &data, auto &, auto &) { return data.toplists().first(); });
+        auto *window = new ToplistDialog;
+        window->resize(1180, 690);
+        window->show();
+        window->setToplist(QStringLiteral("Top Talkers"), 3, accountId, toplist.sensorId, toplist.id);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<ChordDiagramWidget *>(), 10000);
+        QTRY_COMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"))->currentIndex(), 0);
+        QTest::qWait(200);
+        QVERIFY(run.parseWarnings().isEmpty());
+        QVERIFY(ThemedGallery::saveBesideBinary(window->grab().toImage(), QStringLiteral("toplist-window"), dark));
+        window->switchView(1);
+        QVERIFY(ThemedGallery::saveBesideBinary(window->grab().toImage(), QStringLiteral("toplist-data"), dark));
+        ThemedGallery::lingerIfAsked();
+        window->close();
+
+        ToplistsSensorWidget thumbnails;
+        thumbnails.resize(700, 220);
+        QJsonArray flows;
+        for (int rank = 1; rank <= 8; ++rank) {
+            flows.append(QJsonObject { { "position", QString::number(rank) },
+                { "SourceIP", QStringLiteral("10.0.0.%1").arg(rank % 4) },
+                { "DestinationIP", QStringLiteral("10.0.1.%1").arg(rank % 3) }, { "Size", 9000000.0 / rank } });
+        }
+        QVariantList params;
+        for (const char *name : { "Top Talkers", "Top Connections", "Top Protocols" }) {
+            ChordDiagramWidgetParams one;
+            one.data = QJsonObject { { "data", QJsonObject { { "topdata", flows } } } };
+            one.name = QLatin1String(name);
+            one.toplistId = toplist.id;
+            one.sensorId = toplist.sensorId;
+            params.append(QVariant::fromValue(one));
+        }
+        thumbnails.setToplists(accountId, 3, params);
+        thumbnails.show();
+        QTest::qWait(100);
+        QVERIFY(
+            ThemedGallery::saveBesideBinary(thumbnails.grab().toImage(), QStringLiteral("toplist-thumbnails"), dark));
     }
 
 private:

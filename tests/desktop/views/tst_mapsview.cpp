@@ -50,19 +50,12 @@ QListView *mapsList(MapsView &view)
 
 QList<int> listedIds(MapsView &view)
 {
-    QList<int> ids;
-    QAbstractItemModel *model = mapsList(view)->model();
-    for (int row = 0; row < model->rowCount(); ++row)
-        ids.append(model->index(row, 0).data(Qt::UserRole + 4).toInt());
-    return ids;
+    return ViewTestSupport::listedIds(mapsList(view), Qt::UserRole + 4);
 }
 
 QList<int> selectedIds(MapsView &view)
 {
-    QList<int> ids;
-    for (const QModelIndex &row : mapsList(view)->selectionModel()->selectedRows())
-        ids.append(row.data(Qt::UserRole + 4).toInt());
-    return ids;
+    return ViewTestSupport::selectedIds(mapsList(view), Qt::UserRole + 4);
 }
 
 QString shownPage(MapsView &view)
