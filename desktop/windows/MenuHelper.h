@@ -30,6 +30,9 @@ public slots:
     void documentationTriggered();
     void checkForUpdateTriggered();
     void releaseNotesTriggered();
+    void aboutTriggered();
+    void contactSupportTriggered();
+    void quickTipsTriggered();
     void accountsChanged();
 
 private:
