@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace DebugLogInternal {
@@ -37,6 +38,19 @@ const char *levelTag(QtMsgType type)
 
 } // namespace DebugLogInternal
 
+QString maskCredentials(const QString &text)
+{
+    // Values run to the next item separator, whatever characters they hold; "Bearer" headers to the next blank.
+    static const QRegularExpression items(
+        QStringLiteral("(?<![A-Za-z0-9_])(passhash|password|apitoken|bearer|token)=[^&\\s]*"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression bearer(QStringLiteral("\\bBearer\\s+\\S+"));
+    QString masked = text;
+    masked.replace(items, QStringLiteral("\\1=***"));
+    masked.replace(bearer, QStringLiteral("Bearer ***"));
+    return masked;
+}
+
 void debugLogMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     Q_UNUSED(context)
@@ -49,7 +63,7 @@ void debugLogMessageHandler(QtMsgType type, const QMessageLogContext &context, c
         return;
     QTextStream stream(&file);
     stream << QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "))
-           << DebugLogInternal::levelTag(type) << message << Qt::endl;
+           << DebugLogInternal::levelTag(type) << maskCredentials(message) << Qt::endl;
 }
 
 void startDebugLog()

@@ -532,17 +532,4 @@ void BaseRequest::sslErrors(const QList<QSslError> &errors)
         emit error(VraxError::SSL, QStringLiteral("SSL error"));
 }
 
-QString maskCredentials(const QString &text)
-{
-    // Values run to the next item separator, whatever characters they hold; "Bearer" headers to the next blank.
-    static const QRegularExpression items(
-        QStringLiteral("(?<![A-Za-z0-9_])(passhash|password|apitoken|bearer|token)=[^&\\s]*"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression bearer(QStringLiteral("\\bBearer\\s+\\S+"));
-    QString masked = text;
-    masked.replace(items, QStringLiteral("\\1=***"));
-    masked.replace(bearer, QStringLiteral("Bearer ***"));
-    return masked;
-}
-
 #include "moc_BaseRequest.cpp"

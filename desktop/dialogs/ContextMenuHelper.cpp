@@ -11,7 +11,10 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/ActionRename.h"
+#include "desktop/dialogs/FindDuplicatesDialog.h"
+#include "desktop/dialogs/InstallRemoteProbeDialog.h"
 #include "desktop/dialogs/StatusActions.h"
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
@@ -322,10 +325,10 @@ QMenu *ContextMenuHelper::objectMenu(const PGDObject &object, const Subject &sub
     if (device || (type == groupType && objId > 0))
         addDeviceToolsMenu(menu, object);
     if (device)
-        addPendingEntry(menu, tr("Find Duplicates..."));
+        menu->addAction(tr("Find Duplicates..."), this, [this, objId] { findDuplicates(objId); });
     addShareMenu(menu, type, objId, name);
     if (account && account->isTicketUser())
-        addTicketEntry(menu);
+        addTicketEntry(menu, objId);
     return menu;
 }
 
@@ -403,7 +406,7 @@ QMenu *ContextMenuHelper::sensorMenu(const Sensor &sensor, const Subject &subjec
         addSensorDeviceToolsMenu(menu, sensor, host);
     addShareMenu(menu, sensorType, objId, name);
     if (account->isTicketUser())
-        addTicketEntry(menu);
+        addTicketEntry(menu, objId);
     return menu;
 }
 
@@ -664,10 +667,11 @@ void ContextMenuHelper::addDeviceToolsMenu(QMenu *menu, const PGDObject &object)
         traceroute->setObjectName(QStringLiteral("traceroute"));
         traceroute->setData(object.host());
         tools->addSeparator();
-        if (object.probeId() == 1)
-            addPendingEntry(
-                tools, tr("Install Remote Probe..."), QVariantList { object.objId(), object.name(), object.host() })
-                ->setObjectName(QStringLiteral("remoteProbe"));
+        if (object.probeId() == 1) {
+            QAction *remoteProbe = tools->addAction(tr("Install Remote Probe..."));
+            remoteProbe->setObjectName(QStringLiteral("remoteProbe"));
+            remoteProbe->setData(QVariantList { object.objId(), object.name(), object.host() });
+        }
     }
     DeviceToolHelper::addObjectMenuEntries(tools, object);
 }
@@ -760,9 +764,38 @@ void ContextMenuHelper::addApproveEntries(QMenu *menu, const PGDObject &probe)
         [this, probe](QAction *action) { triggeredInstallRemoteProbe(action, probe); });
 }
 
-void ContextMenuHelper::addTicketEntry(QMenu *menu)
+void ContextMenuHelper::addTicketEntry(QMenu *menu, int objId)
 {
-    addPendingEntry(menu, tr("Add Ticket..."));
+    menu->addAction(tr("Add Ticket..."), this, [this, objId] { openNewTicketDialog(objId); });
+}
+
+void ContextMenuHelper::findDuplicates(int objId)
+{
+    Account *own = account();
+    if (!own)
+        return;
+    auto *dialog = new FindDuplicatesDialog(own, objId);
+    connect(dialog, &FindDuplicatesDialog::navigateTo, this, &ContextMenuHelper::navigateTo);
+    dialog->exec();
+}
+
+void ContextMenuHelper::installRemoteProbe(const QVariantList &device)
+{
+    if (!account() || device.size() != 3)
+        return;
+    auto *dialog = new InstallRemoteProbeDialog;
+    dialog->showConfirmation(m_accountId, device.at(0).toInt(), device.at(1).toString(), device.at(2).toString());
+    connect(dialog, &QDialog::accepted, this, [this] { refresh(); });
+    dialog->show();
+}
+
+void ContextMenuHelper::openNewTicketDialog(int objId)
+{
+    if (!account())
+        return;
+    auto *dialog = new TicketActionDialog(m_accountId, TicketActionDialog::New);
+    dialog->addObject(objId);
+    dialog->show();
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -1183,6 +1216,8 @@ void ContextMenuHelper::deviceToolTriggered(QAction *action)
         openNetworkTool(ToolsView::TracerouteTab, action->data().toString());
     else if (name == QLatin1String("gotoserviceurl"))
         openServiceUrl(action->data().toInt());
+    else if (name == QLatin1String("remoteProbe"))
+        installRemoteProbe(action->data().toList());
     else if (name == DeviceToolHelper::menuEntryName)
         DeviceToolHelper::startMenuEntry(action, qobject_cast<QWidget *>(parent()));
     else

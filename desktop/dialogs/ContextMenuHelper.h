@@ -69,6 +69,12 @@ signals:
     void triggerToggleFavorite(const StorageId &storageId);
 
 public slots:
+    // A new ticket about the object, in the dialog that deletes itself when closed.
+    void openNewTicketDialog(int objId);
+    // The server's duplicates of a device, run modally; a link in it navigates through this helper.
+    void findDuplicates(int objId);
+    // The device's object id, name and host, as the "Install Remote Probe..." entry carries them.
+    void installRemoteProbe(const QVariantList &device);
     void showPauseDialog(QAction *sender, const StorageIdList &idList);
     void showAckDialog(QAction *sender, const StorageIdList &idList);
     void resume(const StorageIdList &idList);
@@ -125,7 +131,7 @@ private:
     void addShareMenu(QMenu *menu, int objectType, int objId, const QString &name);
     void addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name);
     void addApproveEntries(QMenu *menu, const PGDObject &probe);
-    void addTicketEntry(QMenu *menu);
+    void addTicketEntry(QMenu *menu, int objId);
 
     void statusAction(int type, int value, const QList<Subject> &subjects);
     void deleteOne(const Subject &subject, int sensorCount, const QString &iconPath);

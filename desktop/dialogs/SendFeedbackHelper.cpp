@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QTextStream>
 #include <QThread>
+#include <algorithm>
 
 namespace SendFeedbackHelperInternal {
 const QString messageFile = QStringLiteral("message");
@@ -35,12 +36,25 @@ QString SendFeedbackHelper::pendingFeedbackFolder()
     return QStringLiteral("%1/feedback").arg(dataFolderPath());
 }
 
+bool SendFeedbackHelper::isSafeFolderName(const QString &guid)
+{
+    if (guid.isEmpty() || guid == QLatin1String(".") || guid.contains(QLatin1Char('/'))
+        || guid.contains(QLatin1Char('\\')) || guid.contains(QLatin1String("..")))
+        return false;
+    return std::none_of(guid.cbegin(), guid.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 void SendFeedbackHelper::setAccount(Account *account)
 {
     if (!account || account->sqlId() == m_sqlId)
         return;
     m_sqlId = account->sqlId();
-    m_pendingFolder = QStringLiteral("%1/%2").arg(pendingFeedbackFolder(), account->serverGuid());
+    // The GUID comes from the server and names a folder that is removed recursively: only a plain name may do
+    // that, or an empty or ".." GUID would wipe the feedback or the whole data folder.
+    const QString guid = account->serverGuid();
+    m_pendingFolder = isSafeFolderName(guid) ? QStringLiteral("%1/%2").arg(pendingFeedbackFolder(), guid) : QString();
+    if (m_pendingFolder.isEmpty())
+        qWarning() << "Feedback of this server cannot be kept for a retry: its GUID is no folder name";
 }
 
 QNetworkAccessManager *SendFeedbackHelper::networkManager()
@@ -74,6 +88,7 @@ void SendFeedbackHelper::send(const QString &email, const QString &text, const Q
     connect(request, &BaseRequest::error, this, [=](VraxError::ErrorCode code, const QString &message) {
         request->deleteLater();
         m_sending.reset();
+        m_lastStored = false;
         if (!stored && storeFeedback(email, text, mood, ticketId, bundleType, archive))
             scheduleRetry();
         // Reported even when the message could not be kept: the sender's owner must not wait for nothing.
@@ -119,6 +134,7 @@ bool SendFeedbackHelper::removeStoredFeedback()
 bool SendFeedbackHelper::storeFeedback(const QString &email, const QString &text, const QString &mood,
     const QString &ticketId, int bundleType, const QByteArray &archive)
 {
+    m_lastStored = false;
     if (m_pendingFolder.isEmpty())
         return false;
     QDir folder(m_pendingFolder);
@@ -129,7 +145,8 @@ bool SendFeedbackHelper::storeFeedback(const QString &email, const QString &text
     // The text goes last: it is the one part that may span several lines.
     const QString message
         = QStringLiteral("%1\n%2\n%3\n%4\n%5").arg(QString::number(bundleType), email, mood, ticketId, text);
-    return writeMessage(message) && writeArchive(archive);
+    m_lastStored = writeMessage(message) && writeArchive(archive);
+    return m_lastStored;
 }
 
 bool SendFeedbackHelper::writeMessage(const QString &message)

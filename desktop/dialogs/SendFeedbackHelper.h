@@ -25,6 +25,10 @@ public:
     // How long a failed message waits before the retry sends it again.
     static constexpr int retryDelayMs = 300000;
 
+    // A server GUID that may name a folder: not empty, not ".", no path separator, no "..", no control
+    // character.
+    static bool isSafeFolderName(const QString &guid);
+
     void setAccount(Account *account);
     // stored: this is the resend of a stored message, which is never stored again.
     void send(const QString &email, const QString &text, const QString &mood, const QString &ticketId,
@@ -40,6 +44,8 @@ public:
     QString storedTicketId() const { return m_storedTicketId; }
     int storedBundleType() const { return m_storedBundleType; }
     QByteArray storedArchive() const { return m_storedArchive; }
+    // Whether the last failed first attempt was kept on disk for the retry.
+    bool lastFailureStored() const { return m_lastStored; }
 
 signals:
     void success();
@@ -62,6 +68,7 @@ private:
     QString m_storedText;
     QString m_storedTicketId;
     int m_storedBundleType = 0;
+    bool m_lastStored = false;
     QByteArray m_storedArchive;
     QReadWriteLock m_lock;
     // Held while a request runs, so that an account removed meanwhile stays valid until the answer.

@@ -3,6 +3,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ContextMenuHelper.h"
+#include "desktop/dialogs/TriggersAndNotificationsDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
@@ -69,7 +70,20 @@ void BaseView::deleteNodes(const VraxObjectList &objects)
 
 void BaseView::showNotificationDialog(const PGDObject &object)
 {
-    Q_UNUSED(object)
+    Account *own = account();
+    if (!own)
+        return;
+    auto *dialog = new TriggersAndNotificationsDialog(this);
+    connect(dialog, &QDialog::rejected, dialog, &QObject::deleteLater);
+    connect(dialog, &TriggersAndNotificationsDialog::navigateTo, this,
+        [this, dialog](Navigator::Destination destination, BaseNavigationParameters *parameters) {
+            dialog->close();
+            dialog->deleteLater();
+            navigateTo(destination, parameters);
+        });
+    dialog->loadTriggers(own, object.objId(), object.parentId(), false);
+    dialog->setInheritAll(object.notificationsInherited());
+    dialog->show();
 }
 
 void BaseView::showHistoricDataDialog(int accountId, const QString &objectName, int objId)

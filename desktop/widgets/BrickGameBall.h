@@ -13,6 +13,8 @@ public:
 
     void reset();
     void move();
+    // Puts the ball's top-left corner at a point of the field, where a test or a replay needs it.
+    void moveTo(const QPoint &topLeft) { m_rect.moveTo(topLeft); }
 
     double horizontalDirection() const { return m_horizontalDirection; }
     void setHorizontalDirection(double direction) { m_horizontalDirection = direction; }

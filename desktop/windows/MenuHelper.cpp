@@ -1,6 +1,8 @@
 #include "MenuHelper.h"
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/AboutDialog.h"
+#include "desktop/dialogs/FeedbackDialog.h"
 #include "desktop/lifecycle/CheckForUpdatesDialog.h"
 #include "desktop/lifecycle/ReleaseNotesDialog.h"
 #include "desktop/storage/Account.h"
@@ -40,10 +42,10 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     documentation->addAction(tr("Vrax Help Center"), this, &MenuHelper::manualSearchTriggered);
     documentation->addAction(tr("Vrax Desktop Documentation"), this, &MenuHelper::documentationTriggered);
     documentation->addAction(QStringLiteral("Vrax Desktop Release Notes"), this, &MenuHelper::releaseNotesTriggered);
-    addUnavailable(m_helpMenu, tr("Contact Support"));
-    addUnavailable(m_helpMenu, tr("Quick Tips"));
+    m_helpMenu->addAction(tr("Contact Support"), this, &MenuHelper::contactSupportTriggered);
+    m_helpMenu->addAction(tr("Quick Tips"), this, &MenuHelper::quickTipsTriggered)->setEnabled(m_windowManager);
     m_helpMenu->addSeparator();
-    addUnavailable(m_helpMenu, tr("About"))->setMenuRole(QAction::AboutRole);
+    m_helpMenu->addAction(tr("About"), this, &MenuHelper::aboutTriggered)->setMenuRole(QAction::AboutRole);
 
     m_windowMenu = addMenu(tr("Window"));
     // Owned here, not by the menu: clearing the Window menu on every rebuild must not delete it.
@@ -94,6 +96,26 @@ void MenuHelper::checkForUpdateTriggered()
 {
     CheckForUpdatesDialog dialog;
     dialog.exec();
+}
+
+void MenuHelper::contactSupportTriggered()
+{
+    // Frees itself once closed and no send is under way.
+    auto *dialog = new FeedbackDialog(CentralInformationManager::instance()->account(m_accountId));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+}
+
+void MenuHelper::aboutTriggered()
+{
+    AboutDialog dialog;
+    dialog.exec();
+}
+
+void MenuHelper::quickTipsTriggered()
+{
+    if (m_windowManager)
+        m_windowManager->showQuickTips(true);
 }
 
 void MenuHelper::releaseNotesTriggered()

@@ -33,6 +33,9 @@ public slots:
     void documentationTriggered();
     void checkForUpdateTriggered();
     void releaseNotesTriggered();
+    void aboutTriggered();
+    void contactSupportTriggered();
+    void quickTipsTriggered();
     void accountsChanged();
 
 private:

@@ -20,4 +20,10 @@ inline QString desktopManual()
     return QStringLiteral("https://docs.bremwick.com/vrax-desktop/manual.pdf");
 }
 
+// The cloud endpoint through which the servers pass feedback and support requests on to the maker.
+inline QString feedbackCloudAddress()
+{
+    return QStringLiteral("https://cloud.bremwick.com/api/feedback");
+}
+
 } // namespace ProductLinks

@@ -6,6 +6,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/GlobalConstants.h"
 #include "desktop/core/VraxDesktopRunner.h"
+#include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/dialogs/TrayManager.h"
 #include "desktop/lifecycle/FirstRunWindow.h"
@@ -145,6 +146,34 @@ void WindowManager::showWindows()
         return;
     }
     showFullWindow();
+    if (QuickTipsDialog::showOnStartup())
+        showQuickTips(false);
+}
+
+void WindowManager::showQuickTips(bool all)
+{
+    if (!checkSsoAccess())
+        return;
+    if (!m_quickTipsDialog) {
+        m_quickTipsDialog = new QuickTipsDialog;
+        connect(m_quickTipsDialog, &QuickTipsDialog::windowClosing, this, [this] { m_quickTipsDialog = nullptr; });
+    }
+    if (!all && !m_quickTipsDialog->hasUnseenTips()) {
+        m_quickTipsDialog->deleteLater();
+        return;
+    }
+    m_quickTipsDialog->show();
+    m_quickTipsDialog->setWindowState((m_quickTipsDialog->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_quickTipsDialog->activateWindow();
+    if (all)
+        m_quickTipsDialog->browseAll();
+    else
+        m_quickTipsDialog->browseNew();
+}
+
+QuickTipsDialog *WindowManager::quickTipsDialog() const
+{
+    return m_quickTipsDialog;
 }
 
 void WindowManager::restoreWindows()

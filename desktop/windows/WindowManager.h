@@ -11,6 +11,7 @@
 
 class Account;
 class FirstRunWindow;
+class QuickTipsDialog;
 class QQuickView;
 class SingleServerWindow;
 
@@ -67,6 +68,10 @@ public:
 
     // The single-sign-on status dialog; "restartRequired" is updated on every call. Always false.
     bool showSsoStatusDialog(bool restartRequired);
+    // At most one quick tips dialog: all opens the list of every tip, otherwise the tips not seen yet, and nothing
+    // when every tip was seen. Asking for all while the new tips are shown switches that same dialog.
+    void showQuickTips(bool all);
+    QuickTipsDialog *quickTipsDialog() const;
     // Developer windows, each open at most once.
     void openExampleWizard();
     void openTestQmlComponents();
@@ -157,6 +162,7 @@ private:
     QPointer<QQuickView> m_accountDebugView;
     QPointer<QQuickView> m_testApiV2View;
     QPointer<FirstRunWindow> m_firstRunWindow;
+    QuickTipsDialog *m_quickTipsDialog = nullptr;
     QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;
     QList<QWidget *> m_configViewerWindows;
 };

@@ -93,6 +93,19 @@ private slots:
         QVERIFY(logLines().constLast().endsWith(QLatin1String(" INFO: Vrax Desktop version: 26.3.0")));
     }
 
+    // Whoever logs a URL or a form, the file never holds the secret itself.
+    void secretsAreMaskedInTheFile()
+    {
+        writeLog("");
+        qDebug() << "GET https://host/api/table.json?username=ann&passhash=12345678&x=1";
+        qWarning() << "form: password=s3cr3t!&apitoken=ABCDEF";
+        qInfo() << "header Authorization: Bearer eyJ.abc.def";
+        const QString text = logLines().join(QLatin1Char('\n'));
+        for (const char *secret : { "12345678", "s3cr3t!", "ABCDEF", "eyJ.abc.def" })
+            QVERIFY2(!text.contains(QLatin1String(secret)), secret);
+        QVERIFY(text.contains(QLatin1String("username=ann&passhash=***&x=1")));
+    }
+
     void linesOfThreadsDoNotMix()
     {
         const int lines = 300;

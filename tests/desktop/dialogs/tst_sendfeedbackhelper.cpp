@@ -2,6 +2,7 @@
 #include "desktop/core/PendingSendFeedbackTask.h"
 #include "desktop/dialogs/SendFeedbackHelper.h"
 #include "desktop/storage/Account.h"
+#include "shared/Paths.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServer.h"
 
@@ -28,6 +29,8 @@ private slots:
     void retryResendsStoredMessagesOfKnownServers();
     void failedResendKeepsTheMessage();
     void retryWithNothingStoredFinishesAtOnce();
+    void onlyPlainGuidsNameAFolder_data();
+    void onlyPlainGuidsNameAFolder();
 
 private:
     Account *registerAccount(int sqlId, const QString &guid);
@@ -170,6 +173,50 @@ void TestSendFeedbackHelper::failedFirstAttemptIsStoredAndRetriedOnce()
     QCOMPARE(reader.storedBundleType(), 2);
     QVERIFY(reader.removeStoredFeedback());
     QVERIFY(!QDir(folderOf(guidA)).exists());
+}
+
+void TestSendFeedbackHelper::onlyPlainGuidsNameAFolder_data()
+{
+    QTest::addColumn<QString>("guid");
+    QTest::addColumn<bool>("safe");
+    QTest::newRow("braced guid") << guidA << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("parent") << QStringLiteral("..") << false;
+    QTest::newRow("dots inside") << QStringLiteral("a..b") << false;
+    QTest::newRow("slash") << QStringLiteral("x/y") << false;
+    QTest::newRow("backslash") << QStringLiteral("x\\y") << false;
+    QTest::newRow("newline") << QStringLiteral("abc\ndef") << false;
+    QTest::newRow("single dot") << QStringLiteral(".") << false;
+}
+
+// A failed send of a server whose GUID is no plain folder name stores nothing and removes nothing, however the
+// feedback and data folders look; the failure still reaches the dialog.
+void TestSendFeedbackHelper::onlyPlainGuidsNameAFolder()
+{
+    QFETCH(QString, guid);
+    QFETCH(bool, safe);
+    QCOMPARE(SendFeedbackHelper::isSafeFolderName(guid), safe);
+    if (safe)
+        return;
+    const QString keep = dataFolderPath() + QStringLiteral("/keep-me");
+    QVERIFY(QDir().mkpath(folderOf(guidB)));
+    QFile marker(keep);
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    m_server.setFault(sendPath, Fault::httpStatus(500));
+    SendFeedbackHelper helper(registerAccount(1, guid));
+    QVERIFY(!helper.hasStoredFeedback());
+    QVERIFY(helper.removeStoredFeedback());
+    QSignalSpy failed(&helper, &SendFeedbackHelper::failed);
+    helper.send(QStringLiteral("ann@example.com"), QStringLiteral("text"), QStringLiteral("OK"), QString(),
+        QByteArray("zip"), false, 2);
+    QVERIFY(failed.wait());
+    QVERIFY(!helper.lastFailureStored());
+    QVERIFY(QFile::exists(keep));
+    QVERIFY(QDir(folderOf(guidB)).exists());
+    QCOMPARE(QDir(SendFeedbackHelper::pendingFeedbackFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+        QStringList { guidB });
+    QFile::remove(keep);
 }
 
 void TestSendFeedbackHelper::withoutAccountNothingIsSentOrStored()

@@ -128,10 +128,10 @@ private slots:
             "    Vrax Help Center",
             "    Vrax Desktop Documentation",
             "    Vrax Desktop Release Notes",
-            "  Contact Support [disabled]",
-            "  Quick Tips [disabled]",
+            "  Contact Support",
+            "  Quick Tips",
             "  ---",
-            "  About [disabled]",
+            "  About",
         };
         QCOMPARE(dump(window->menuBar()), expected);
     }

@@ -1,6 +1,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/TypeRegistration.h"
+#include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/DevicesNavigationParameters.h"
@@ -13,7 +14,9 @@
 #include "support/ThemedGallery.h"
 
 #include <QDialog>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -114,6 +117,29 @@ private slots:
             CentralInformationManager::instance()->addOrUpdateAccount(account);
         }
         QVERIFY(database.accountCount() > 0);
+        // The tips at start would be one more top-level window in every test; one test below turns them on.
+        AppSettings().setValue(QStringLiteral("quickTips/showOnStartup"), 0);
+    }
+
+    // With tips not seen yet, the start opens the full window and the new tips, in one dialog.
+    void startShowsTheNewTips()
+    {
+        AppSettings settings;
+        settings.remove(QStringLiteral("quickTips"));
+        storeActiveAccounts(QVariantList { 2 });
+        m_manager->showWindows();
+        QCOMPARE(openIds(*m_manager), QList<int> { 2 });
+        QPointer<QuickTipsDialog> tips = m_manager->quickTipsDialog();
+        QVERIFY(tips);
+        QVERIFY(tips->isVisible());
+        QVERIFY(!tips->findChild<QListWidget *>()->isVisible());
+        m_manager->showWindows();
+        QCOMPARE(m_manager->quickTipsDialog(), tips.data());
+        tips->close();
+        processDeletions();
+        QVERIFY(tips.isNull());
+        QCOMPARE(m_manager->quickTipsDialog(), nullptr);
+        settings.setValue(QStringLiteral("quickTips/showOnStartup"), 0);
     }
 
     void init()
