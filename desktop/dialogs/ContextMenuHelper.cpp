@@ -280,7 +280,7 @@ QMenu *ContextMenuHelper::objectMenu(const PGDObject &object, const Subject &sub
         return menu;
     }
     if (account && (account->readOnly() || account->readOnlyAcknowledge())) {
-        addHistoricDataMenu(menu, objId, name, false);
+        addHistoricDataMenu(menu, object, false);
         addShareMenu(menu, type, objId, name);
         return menu;
     }
@@ -319,7 +319,7 @@ QMenu *ContextMenuHelper::objectMenu(const PGDObject &object, const Subject &sub
     menu->addSeparator();
     if (objId > 0)
         addPriorityFavoriteMenu(menu, subject, object.priority(), device ? (object.favorite() ? 1 : 0) : -1);
-    addHistoricDataMenu(menu, objId, name, false);
+    addHistoricDataMenu(menu, object, false);
     if (device || (type == groupType && objId > 0))
         addDeviceToolsMenu(menu, object);
     if (device)
@@ -360,7 +360,7 @@ QMenu *ContextMenuHelper::sensorMenu(const Sensor &sensor, const Subject &subjec
         addPendingEntry(menu, tr("Add to Compare Sensors..."));
         if (account->readOnlyAcknowledge() && isAcknowledgeable(status))
             addAcknowledgeMenu(menu, { subject }, false);
-        addHistoricDataMenu(menu, objId, name, true);
+        addHistoricDataMenu(menu, sensor, true);
         addShareMenu(menu, sensorType, objId, name);
         return menu;
     }
@@ -399,7 +399,7 @@ QMenu *ContextMenuHelper::sensorMenu(const Sensor &sensor, const Subject &subjec
     menu->addSeparator();
     if (!reduced)
         addPriorityFavoriteMenu(menu, subject, sensor.priority(), sensor.favorite() ? 1 : 0);
-    addHistoricDataMenu(menu, objId, name, true);
+    addHistoricDataMenu(menu, sensor, true);
     if (!host.isEmpty())
         addSensorDeviceToolsMenu(menu, sensor, host);
     addShareMenu(menu, sensorType, objId, name);
@@ -686,23 +686,32 @@ QMenu *ContextMenuHelper::addToolsSubmenu(QMenu *menu)
     return tools;
 }
 
-void ContextMenuHelper::addHistoricDataMenu(QMenu *menu, int objId, const QString &name, bool isSensor)
+void ContextMenuHelper::addHistoricDataMenu(QMenu *menu, const VraxObject &object, bool isSensor)
 {
     QMenu *historic = addSubmenu(menu, tr("Historic Data"));
     QActionGroup *group = newGroup(historic);
     Account *account = this->account();
     if (isSensor)
-        addPendingEntry(historic, tr("Live Data..."), 0);
+        addGroupEntry(historic, group, tr("Live Data..."), 0);
     if (account) {
         for (int span = 1; span <= 3; ++span)
-            addPendingEntry(historic, tr("Last %1 days...").arg(account->graphSize(span)), span);
+            addGroupEntry(historic, group, tr("Last %1 days...").arg(account->graphSize(span)), span);
     }
     if (isSensor) {
         historic->addSeparator();
         addGroupEntry(historic, group, tr("View Historic Data..."), 4);
     }
-    connect(group, &QActionGroup::triggered, this,
-        [this, objId, name](QAction *) { emit triggeredHistoricdataDialog(m_accountId, name, objId); });
+    const int objId = object.objId();
+    const QString name = object.name();
+    const QString path = object.pathText(true, true);
+    const int status = isSensor ? object.statusRaw() : 0;
+    connect(group, &QActionGroup::triggered, this, [this, objId, name, path, status, isSensor](QAction *action) {
+        const int graphIndex = action->data().toInt();
+        if (graphIndex == 4)
+            emit triggeredHistoricdataDialog(m_accountId, name, objId);
+        else
+            openGraphWindow(objId, path, name, status, graphIndex, isSensor);
+    });
     if (account && !account->readOnly() && !account->readOnlyAcknowledge()) {
         historic->addSeparator();
         // The add-report form starts without an object, whichever object the menu belongs to.
@@ -1129,6 +1138,20 @@ void ContextMenuHelper::openDeviceToolSettings()
     auto *application = qobject_cast<VraxDesktopApplication *>(m_application);
     if (application && application->windowManager())
         application->windowManager()->openSettingsDialog(5);
+}
+
+// One graph window per account, object and graph index: the window manager raises the open one.
+void ContextMenuHelper::openGraphWindow(
+    int objId, const QString &path, const QString &name, int status, int graphIndex, bool isSensor)
+{
+    auto *application = qobject_cast<VraxDesktopApplication *>(m_application);
+    if (!account() || !application || !application->windowManager())
+        return;
+    application->windowManager()->openObjectWindow(m_accountId, objId,
+        { { QStringLiteral("liveInterval"), 3600 }, { QStringLiteral("objectText"), path },
+            { QStringLiteral("secondText"), name }, { QStringLiteral("status"), status },
+            { QStringLiteral("graphIndex"), graphIndex }, { QStringLiteral("flagA"), false },
+            { QStringLiteral("flagB"), isSensor } });
 }
 
 void ContextMenuHelper::startRemoteDesktop(const QString &host)

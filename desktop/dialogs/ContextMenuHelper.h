@@ -117,7 +117,9 @@ private:
     void addSensorDeviceToolsMenu(QMenu *menu, const Sensor &sensor, const QString &host);
     // The "Device Tools" submenu with its settings entry; every entry added later is handled on trigger.
     QMenu *addToolsSubmenu(QMenu *menu);
-    void addHistoricDataMenu(QMenu *menu, int objId, const QString &name, bool isSensor);
+    void addHistoricDataMenu(QMenu *menu, const VraxObject &object, bool isSensor);
+    void openGraphWindow(
+        int objId, const QString &path, const QString &name, int status, int graphIndex, bool isSensor);
     void addShareMenu(QMenu *menu, int objectType, int objId, const QString &name);
     void addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name);
     void addApproveEntries(QMenu *menu, const PGDObject &probe);

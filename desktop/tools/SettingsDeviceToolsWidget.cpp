@@ -50,6 +50,9 @@ QMessageBox::StandardButton ask(QWidget *parent, const QString &title, const QSt
 SettingsDeviceToolsWidget::SettingsDeviceToolsWidget(QWidget *parent)
     : QWidget(parent)
     , m_model(CentralInformationManager::instance()->deviceToolModel())
+    , m_chooseSaveFileName([](QWidget *parent, const QString &caption, const QString &proposed, const QString &filter) {
+        return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    })
 {
     buildForm();
     m_listView->setModel(m_model);
@@ -241,7 +244,7 @@ void SettingsDeviceToolsWidget::exportDeviceToolList()
         for (int row = 0; row < m_model->rowCount(); ++row)
             rows.append(m_model->index(row, 0));
     }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export Device Tool List"),
+    const QString path = m_chooseSaveFileName(this, tr("Export Device Tool List"),
         proposedFileName(m_exportFolder, QDateTime::currentDateTime()), tr("JSON (*.json)"));
     if (path.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "desktop/widgets/controls/AppMessageType.h"
 
 #include <QWidget>
+#include <functional>
 
 class AppMessageContainerWidget;
 class DeviceToolEditDialog;
@@ -27,6 +28,11 @@ public:
     static QString proposedFileName(const QString &folder, const QDateTime &now);
     QString exportFolder() const { return m_exportFolder; }
 
+    // Asks where to save (parent, caption, proposed path, filter); an empty answer cancels. Qt's save dialog unless
+    // replaced, which tests do to name the file without driving a native or asynchronous dialog.
+    using SaveFileNameChooser = std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
+    void setSaveFileNameChooser(SaveFileNameChooser chooser) { m_chooseSaveFileName = std::move(chooser); }
+
 public slots:
     void addDeviceTool();
     void editDeviceTool(const QModelIndex &index);
@@ -42,6 +48,7 @@ private:
     DeviceToolModel *m_model;
     AppMessageContainerWidget *m_messages;
     QString m_exportFolder;
+    SaveFileNameChooser m_chooseSaveFileName;
     QPushButton *m_exportButton;
     QPushButton *m_importButton;
     QPushButton *m_addButton;

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QThread>
+#include <QVariantMap>
 
 // Stand-ins for the window manager and the update thread that record every call they receive, in order, for tests
 // of code that drives them through the application object.
@@ -14,6 +15,7 @@ class RecordingWindowManager : public BaseWindowManager
 public:
     QStringList calls;
     QSet<int> openWindows;
+    QList<QVariantMap> objectWindowArguments;
 
     void showAppMessage(int kind) override { calls << QStringLiteral("showAppMessage %1").arg(kind); }
     void hideAppMessage(int kind) override { calls << QStringLiteral("hideAppMessage %1").arg(kind); }
@@ -46,7 +48,11 @@ public:
     void notifyWindowChange() override { }
     void saveOpenWindows() override { calls << QStringLiteral("saveOpenWindows"); }
     void quitAll(int code) override { calls << QStringLiteral("quitAll %1").arg(code); }
-    void openObjectWindow(int, int, const QVariantMap &) override { }
+    void openObjectWindow(int sqlId, int objId, const QVariantMap &arguments) override
+    {
+        calls << QStringLiteral("openObjectWindow %1 %2").arg(sqlId).arg(objId);
+        objectWindowArguments << arguments;
+    }
     void openSettingsDialog(int page) override { calls << QStringLiteral("openSettingsDialog %1").arg(page); }
     bool hasServerWindow(int sqlId) override { return openWindows.contains(sqlId); }
     QList<QWidget *> serverWindows() override { return {}; }

@@ -127,6 +127,8 @@ private slots:
     void remoteDesktopStartsTheProgramWithOneArgument();
     void missingRemoteDesktopProgramIsReported();
     void configureDeviceToolsOpensTheSettingsPage();
+    void graphEntriesOpenTheGraphWindow_data();
+    void graphEntriesOpenTheGraphWindow();
     void networkToolsOpenTheToolsViewOnTheHost_data();
     void networkToolsOpenTheToolsViewOnTheHost();
     void syncFailuresAreReportedSuccessesAreQuiet();
@@ -164,6 +166,7 @@ void tst_ContextMenuHelper::init()
     setRights(Admin);
     m_rows.clear();
     m_windows.calls.clear();
+    m_windows.objectWindowArguments.clear();
 }
 
 void tst_ContextMenuHelper::setRights(Rights rights)
@@ -294,9 +297,9 @@ void tst_ContextMenuHelper::fullDeviceMenu()
                                             "  ---\n"
                                             "  Remove from Favorites\n"
                                             "Historic Data >\n"
-                                            "  Last 1 days... =1 (off)\n"
-                                            "  Last 2 days... =2 (off)\n"
-                                            "  Last 3 days... =3 (off)\n"
+                                            "  Last 1 days... =1\n"
+                                            "  Last 2 days... =2\n"
+                                            "  Last 3 days... =3\n"
                                             "  ---\n"
                                             "  Create Report... =-1\n"
                                             "Device Tools >\n"
@@ -536,6 +539,43 @@ void tst_ContextMenuHelper::configureDeviceToolsOpensTheSettingsPage()
     findAction(menu, QStringLiteral("Device Tools/Configure Device Tools"))->trigger();
     delete menu;
     QCOMPARE(m_windows.calls, QStringList { QStringLiteral("openSettingsDialog 5") });
+}
+
+void tst_ContextMenuHelper::graphEntriesOpenTheGraphWindow_data()
+{
+    QTest::addColumn<bool>("isSensor");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("graphIndex");
+    QTest::newRow("live data of a sensor") << true << QStringLiteral("Live Data...") << 0;
+    QTest::newRow("first span of a sensor") << true << QStringLiteral("Last %1 days...") << 1;
+    QTest::newRow("third span of a device") << false << QStringLiteral("Last %1 days...") << 3;
+}
+
+// The graph entries open (or raise) the object's graph window through the window manager: the live graph only for
+// sensors, a sensor's status in its title, the account's spans as the entries' texts.
+void tst_ContextMenuHelper::graphEntriesOpenTheGraphWindow()
+{
+    QFETCH(bool, isSensor);
+    QFETCH(QString, entry);
+    QFETCH(int, graphIndex);
+    const StorageId id = isSensor ? sensor(710, QStringLiteral("Ping"), Vrax::RawStatusWarning)
+                                  : object(6, 943, QStringLiteral("Server"));
+    const VraxObject record = isSensor ? static_cast<VraxObject>(m_fixture->dataStorage()->sensor(id))
+                                       : static_cast<VraxObject>(m_fixture->dataStorage()->pgdObject(id));
+    m_account->setGraphSizes({ 0, 2, 30, 365 });
+    QMenu *menu = isSensor ? m_helper->createSensorMenu(id, false) : m_helper->createMenu(id, false);
+    findAction(menu, QStringLiteral("Historic Data/") + entry.arg(m_account->graphSize(graphIndex)))->trigger();
+    delete menu;
+    QCOMPARE(m_windows.calls,
+        QStringList { QStringLiteral("openObjectWindow %1 %2").arg(m_account->sqlId()).arg(record.objId()) });
+    const QVariantMap arguments = m_windows.objectWindowArguments.value(0);
+    QCOMPARE(arguments.value(QStringLiteral("graphIndex")).toInt(), graphIndex);
+    QCOMPARE(arguments.value(QStringLiteral("liveInterval")).toInt(), 3600);
+    QCOMPARE(arguments.value(QStringLiteral("secondText")).toString(), record.name());
+    QCOMPARE(arguments.value(QStringLiteral("objectText")).toString(), record.pathText(true, true));
+    QCOMPARE(arguments.value(QStringLiteral("status")).toInt(), isSensor ? int(Vrax::RawStatusWarning) : 0);
+    QCOMPARE(arguments.value(QStringLiteral("flagA")).toBool(), false);
+    QCOMPARE(arguments.value(QStringLiteral("flagB")).toBool(), isSensor);
 }
 
 void tst_ContextMenuHelper::networkToolsOpenTheToolsViewOnTheHost_data()

@@ -13,7 +13,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -203,10 +202,9 @@ private slots:
         MessageBoxAnswerer answerer;
         answerer.answerNext(QMessageBox::Yes);
         QString proposed;
-        WindowDriver<QFileDialog> driver([&](QFileDialog *dialog) {
-            proposed = dialog->selectedFiles().value(0);
-            dialog->selectFile(target);
-            QMetaObject::invokeMethod(dialog, "accept");
+        page.setSaveFileNameChooser([&](QWidget *, const QString &, const QString &path, const QString &) {
+            proposed = path;
+            return target;
         });
         QSignalSpy toasts(EventBus::instance(), &EventBus::showToast);
         page.exportDeviceToolList();
@@ -233,9 +231,8 @@ private slots:
         const QString before = page.exportFolder();
         MessageBoxAnswerer answerer;
         answerer.answerNext(QMessageBox::Yes);
-        WindowDriver<QFileDialog> driver([this](QFileDialog *dialog) {
-            dialog->selectFile(m_dir.filePath(QStringLiteral("missing/folder/export.json")));
-            QMetaObject::invokeMethod(dialog, "accept");
+        page.setSaveFileNameChooser([this](QWidget *, const QString &, const QString &, const QString &) {
+            return m_dir.filePath(QStringLiteral("missing/folder/export.json"));
         });
         QSignalSpy toasts(EventBus::instance(), &EventBus::showToast);
         page.exportDeviceToolList();
