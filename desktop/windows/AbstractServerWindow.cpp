@@ -1,7 +1,11 @@
 #include "AbstractServerWindow.h"
 
+#include "desktop/core/EventBus.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/AppMessageWidget.h"
+
+#include <QDockWidget>
+#include <QMainWindow>
 
 AbstractServerWindow::~AbstractServerWindow() = default;
 
@@ -58,4 +62,31 @@ void AbstractServerWindow::showToast(AbstractServerWindow *window, const QString
     default:
         break;
     }
+}
+
+void AbstractServerWindow::followEventBus(
+    QObject *context, AbstractServerWindow *window, AppMessageContainerWidget *container)
+{
+    EventBus *bus = EventBus::instance();
+    QObject::connect(bus, &EventBus::showToast, context,
+        [window, container](const QString &title, const QString &message, const QString &buttonText,
+            const QString &dismissButtonText, const QString &, int objId, Vrax::AppMessageType kind) {
+            showToast(window, title, message, buttonText, dismissButtonText, objId, kind, container);
+        });
+    QObject::connect(bus, &EventBus::clearClipboardRequested, context, [window] { window->clearClipboard(); });
+}
+
+QDockWidget *AbstractServerWindow::addPlainDock(
+    QMainWindow *window, const QString &name, QWidget *content, Qt::DockWidgetArea area)
+{
+    auto *dock = new QDockWidget(window);
+    dock->setObjectName(name);
+    dock->setSizePolicy(content->sizePolicy());
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setAllowedAreas(area);
+    dock->setWidget(content);
+    // No title bar: the dock only places its content.
+    dock->setTitleBarWidget(new QWidget(dock));
+    window->addDockWidget(area, dock);
+    return dock;
 }

@@ -6,6 +6,9 @@
 #include <QString>
 
 class AppMessageContainerWidget;
+class QDockWidget;
+class QMainWindow;
+class QWidget;
 
 // What the in-window messages ask of a server window, whichever kind of window shows them.
 class AbstractServerWindow
@@ -22,6 +25,12 @@ public:
     static void showToast(AbstractServerWindow *window, const QString &title, const QString &message,
         const QString &buttonText, const QString &dismissButtonText, int objId, Vrax::AppMessageType kind,
         AppMessageContainerWidget *container);
+    // Shows the event bus's messages in the window's container and clears the window's clipboard when asked to;
+    // the window is the connections' context.
+    static void followEventBus(QObject *context, AbstractServerWindow *window, AppMessageContainerWidget *container);
+    // A dock without title bar or features that only places its content at one edge of the window.
+    static QDockWidget *addPlainDock(
+        QMainWindow *window, const QString &name, QWidget *content, Qt::DockWidgetArea area);
 };
 
 Q_DECLARE_INTERFACE(AbstractServerWindow, "AbstractServerWindow")

@@ -163,8 +163,8 @@ void MenuHelper::accountsChanged()
     if (!m_menuBar->actions().contains(m_serversMenu->menuAction()))
         m_menuBar->insertMenu(m_windowMenu->menuAction(), m_serversMenu);
     clearMenu(m_serversMenu);
-    // The all-servers window is not part of this build.
-    addUnavailable(m_serversMenu, tr("Polyvane"));
+    m_serversMenu->addAction(
+        tr("Polyvane"), VraxDesktopApplication::instance(), &VraxDesktopApplication::activatePolyvaneWindow);
     m_serversMenu->addSeparator();
     for (const Account *account : CentralInformationManager::instance()->accounts()) {
         QAction *entry = m_serversMenu->addAction(account->displayName(), this, &MenuHelper::accountMenuItemTriggered);

@@ -48,12 +48,7 @@ SingleServerWindow::SingleServerWindow(
 
     m_messageContainer = new AppMessageContainerWidget(this);
     m_messageContainer->hide();
-    connect(m_eventBus, &EventBus::showToast, this,
-        [this](const QString &title, const QString &message, const QString &buttonText,
-            const QString &dismissButtonText, const QString &, int objId, Vrax::AppMessageType kind) {
-            showToast(this, title, message, buttonText, dismissButtonText, objId, kind, m_messageContainer);
-        });
-    connect(m_eventBus, &EventBus::clearClipboardRequested, this, &SingleServerWindow::clearClipboard);
+    followEventBus(this, this, m_messageContainer);
     createShortcuts();
     connect(m_statusBar, &StatusBar::widgetClicked, this, &SingleServerWindow::navigateSensorsByType);
 
@@ -109,26 +104,12 @@ void SingleServerWindow::setupForm()
     m_navigationWidget = new NavigationWidget(this);
     m_navigationWidget->setObjectName(QStringLiteral("navigationWidget"));
     m_navigationWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_navigationDock = addDock(QStringLiteral("dockWidget"), m_navigationWidget, Qt::LeftDockWidgetArea);
+    m_navigationDock = addPlainDock(this, QStringLiteral("dockWidget"), m_navigationWidget, Qt::LeftDockWidgetArea);
 
     m_statusBar = new StatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     m_statusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_statusDock = addDock(QStringLiteral("dockWidget_2"), m_statusBar, Qt::TopDockWidgetArea);
-}
-
-QDockWidget *SingleServerWindow::addDock(const QString &name, QWidget *content, Qt::DockWidgetArea area)
-{
-    auto *dock = new QDockWidget(this);
-    dock->setObjectName(name);
-    dock->setSizePolicy(content->sizePolicy());
-    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setAllowedAreas(area);
-    dock->setWidget(content);
-    // No title bar: the dock only places the bar.
-    dock->setTitleBarWidget(new QWidget(dock));
-    addDockWidget(area, dock);
-    return dock;
+    m_statusDock = addPlainDock(this, QStringLiteral("dockWidget_2"), m_statusBar, Qt::TopDockWidgetArea);
 }
 
 void SingleServerWindow::createShortcuts()

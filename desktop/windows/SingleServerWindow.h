@@ -65,7 +65,6 @@ protected:
 
 private:
     void setupForm();
-    QDockWidget *addDock(const QString &name, QWidget *content, Qt::DockWidgetArea area);
     void createShortcuts();
     void connectAccount(Account *account);
     void restoreSettings();

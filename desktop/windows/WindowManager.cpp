@@ -16,6 +16,7 @@
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
+#include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
@@ -76,6 +77,7 @@ WindowManager::WindowManager()
 
 WindowManager::~WindowManager()
 {
+    delete m_polyvaneWindow.data();
     for (QPointer<QQuickView> *view : { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView,
              &m_testSsoView, &m_accountDebugView, &m_testApiV2View })
         delete view->data();
@@ -135,6 +137,10 @@ void WindowManager::hideAppMessage(int kind)
 
 void WindowManager::showWindows()
 {
+    if (m_polyvaneWindow) {
+        bringToFront(m_polyvaneWindow);
+        return;
+    }
     if (!m_serverWindows.isEmpty()) {
         restoreWindows();
         return;
@@ -238,9 +244,13 @@ void WindowManager::accountAdded(bool showTray)
 void WindowManager::showFullWindow()
 {
     const int firstId = CentralInformationManager::instance()->firstSqlId();
+    AppSettings settings;
+    const bool showPolyvane
+        = settings.value(windowManagerSettingsGroup + QLatin1Char('/') + showMultiCoreKey, false).toBool();
     m_restoring = true;
     restoreSingleServerWindows();
-    if (m_serverWindows.isEmpty()) {
+    const bool opened = showPolyvane && openPolyvaneWindow();
+    if (m_serverWindows.isEmpty() && !opened) {
         qDebug() << "WindowManager::showFullWindow(): Account list is empty, activating first window ID";
         if (firstId == -1)
             qCritical() << "WindowManager::showFullWindow() found no account to show";
@@ -391,13 +401,34 @@ void WindowManager::openSensorsOfType(const QString &serverGuid, int type)
 
 bool WindowManager::openPolyvaneWindow()
 {
-    // The all-servers window is not part of this build.
-    return false;
+    if (!checkSsoAccess())
+        return false;
+    if (m_polyvaneWindow)
+        return bringToFront(m_polyvaneWindow);
+    m_polyvaneWindow = new PolyvaneWindow;
+    m_polyvaneWindowOpen = true;
+    m_quitting = false;
+    connect(m_polyvaneWindow, &PolyvaneWindow::windowClosing, this, &WindowManager::polyvaneWindowClosing);
+    bringToFront(m_polyvaneWindow);
+    // The Window menus of the open windows list it from now on.
+    emit triggeredWindowChange();
+    return true;
+}
+
+void WindowManager::polyvaneWindowClosing()
+{
+    if (m_polyvaneWindow)
+        m_polyvaneWindow->deleteLater();
+    m_polyvaneWindow.clear();
+    // Reopened at the next start only when it was the last window.
+    m_polyvaneWindowOpen = m_serverWindows.isEmpty();
+    emit triggeredWindowChange();
+    saveOpenWindows();
 }
 
 QWidget *WindowManager::polyvaneWindow()
 {
-    return nullptr;
+    return m_polyvaneWindow;
 }
 
 void WindowManager::closeServerWindow(int sqlId)
@@ -447,6 +478,8 @@ void WindowManager::saveOpenWindows()
     settings.setValue(showMultiCoreKey, m_polyvaneWindowOpen);
     settings.endGroup();
     settings.sync();
+    if (m_polyvaneWindow)
+        m_polyvaneWindow->saveSettings();
 }
 
 void WindowManager::quitAll(int code)
@@ -454,6 +487,13 @@ void WindowManager::quitAll(int code)
     saveOpenWindows();
     m_quitting = true;
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (PolyvaneWindow *window = m_polyvaneWindow) {
+        disconnect(window, &PolyvaneWindow::windowClosing, nullptr, nullptr);
+        window->close();
+        window->hide();
+        window->deleteLater();
+        m_polyvaneWindow.clear();
+    }
     for (SingleServerWindow *window : qAsConst(m_serverWindows)) {
         disconnect(window, &SingleServerWindow::windowClosing, this, &WindowManager::singleServerWindowClosing);
         window->close();

@@ -11,6 +11,7 @@
 
 class Account;
 class FirstRunWindow;
+class PolyvaneWindow;
 class QuickTipsDialog;
 class QQuickView;
 class SingleServerWindow;
@@ -97,6 +98,7 @@ signals:
 
 public slots:
     void singleServerWindowClosing();
+    void polyvaneWindowClosing();
     // The first account was added in the first-run window: the choice of the tray icon is stored, the tray comes
     // when chosen and the window of the new account opens.
     void accountAdded(bool showTray);
@@ -152,6 +154,7 @@ private:
     bool m_restoring = false;
     bool m_quitting = false;
     QMap<QString, QPointer<QWidget>> m_objectWindows;
+    QPointer<PolyvaneWindow> m_polyvaneWindow;
     bool m_polyvaneWindowOpen = false;
     // Forgotten when the dialog is destroyed.
     QPointer<QWidget> m_settingsDialog;

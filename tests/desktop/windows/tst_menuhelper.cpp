@@ -108,7 +108,7 @@ private slots:
             "  ---",
             "  Exit",
             "Servers",
-            "  Polyvane [disabled]",
+            "  Polyvane",
             "  ---",
             "  Site 4 [4]",
             "  Site 9 [9]",
@@ -166,6 +166,18 @@ private slots:
                 "Test UI Components [disabled]", "Test QML Components", "Display Example Wizard",
                 "Display Account Debug", "Probe Transfer [disabled]", "Template Transfer [disabled]",
                 "Configuration Viewer" }));
+    }
+
+    void polyvaneEntryOpensTheWindowOfAllServers()
+    {
+        m_manager->openServerWindow(4);
+        auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
+        QMenu *servers = menuNamed(window->menuBar(), QStringLiteral("Servers"));
+        QAction *polyvane = servers->actions().constFirst();
+        QCOMPARE(polyvane->text(), QStringLiteral("Polyvane"));
+        polyvane->trigger();
+        QVERIFY(m_manager->polyvaneWindow());
+        QVERIFY(dump(window->menuBar()).contains(QStringLiteral("  Polyvane [-2] [ ]")));
     }
 
     void windowOfAllServersHasNoSetupEntry()

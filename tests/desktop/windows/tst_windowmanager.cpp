@@ -144,6 +144,7 @@ private slots:
 
     void init()
     {
+        AppSettings().remove(QStringLiteral("windowManager/showMultiCore"));
         m_manager = std::make_unique<WindowManager>();
         VraxDesktopApplication::instance()->setWindowManager(m_manager.get());
     }
@@ -208,6 +209,50 @@ private slots:
         processDeletions();
         QVERIFY(m_manager->serverWindows().isEmpty());
         QCOMPARE(intList(storedActiveAccounts()), (QList<int> { 3, 5 }));
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+    }
+
+    void polyvaneWindowOpensOnceAndReturnsWhenItWasTheLast()
+    {
+        storeActiveAccounts(QVariant());
+        QVERIFY(m_manager->openPolyvaneWindow());
+        QPointer<QWidget> window = m_manager->polyvaneWindow();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(m_manager->openPolyvaneWindow());
+        QCOMPARE(m_manager->polyvaneWindow(), window.data());
+        // Closed while a server window stays open: the next start shows only that one.
+        m_manager->openServerWindow(3);
+        QSignalSpy changes(m_manager.get(), &WindowManager::triggeredWindowChange);
+        window->close();
+        processDeletions();
+        QVERIFY(!window);
+        QVERIFY(!m_manager->polyvaneWindow());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(AppSettings().value(QStringLiteral("windowManager/showMultiCore")).toBool(), false);
+        // Closed as the last window: it returns at the next start.
+        m_manager->openPolyvaneWindow();
+        m_manager->serverWindows().constFirst()->close();
+        processDeletions();
+        m_manager->polyvaneWindow()->close();
+        processDeletions();
+        QCOMPARE(AppSettings().value(QStringLiteral("windowManager/showMultiCore")).toBool(), true);
+        cleanup();
+        m_manager = std::make_unique<WindowManager>();
+        VraxDesktopApplication::instance()->setWindowManager(m_manager.get());
+        m_manager->showWindows();
+        QVERIFY(m_manager->polyvaneWindow());
+        // The server window closed while this one stayed open is not brought back, and no first window is added.
+        QVERIFY(openIds(*m_manager).isEmpty());
+    }
+
+    void quitClosesThePolyvaneWindowAndKeepsItStored()
+    {
+        m_manager->openPolyvaneWindow();
+        QPointer<QWidget> window = m_manager->polyvaneWindow();
+        m_manager->quitAll(0);
+        processDeletions();
+        QVERIFY(!window);
+        QCOMPARE(AppSettings().value(QStringLiteral("windowManager/showMultiCore")).toBool(), true);
         QGuiApplication::setQuitOnLastWindowClosed(true);
     }
 

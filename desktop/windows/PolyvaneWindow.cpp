@@ -1,0 +1,411 @@
+#include "desktop/windows/PolyvaneWindow.h"
+
+#include "desktop/api/SensorsRequestType.h"
+#include "desktop/core/Clipboard.h"
+#include "desktop/dashboard/NavigationMulticoreWidget.h"
+#include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/model/Status.h"
+#include "desktop/model/StatusStore.h"
+#include "desktop/model/SyncRegistry.h"
+#include "desktop/storage/Account.h"
+#include "desktop/widgets/controls/AppMessageContainerWidget.h"
+#include "desktop/widgets/controls/InfoBanner.h"
+#include "desktop/widgets/controls/SearchLineEdit.h"
+#include "desktop/windows/MenuHelper.h"
+#include "desktop/windows/StatusBar.h"
+#include "desktop/windows/WebWindow.h"
+#include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QReadLocker>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString polyvaneWindowGroup = QStringLiteral("multiCore");
+const QString polyvaneGeometryKey = QStringLiteral("polyvaneWindowGeometry");
+const QString polyvaneMaximizedKey = QStringLiteral("polyvaneWindowMaximized");
+const QString polyvaneStateKey = QStringLiteral("polyvaneWindowState");
+const QString polyvaneViewKey = QStringLiteral("view");
+constexpr int polyvaneDockStateVersion = 1;
+// The devices view of a server window.
+constexpr int polyvaneDevicesObjectType = 6;
+
+} // namespace
+
+PolyvaneWindow::PolyvaneWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , m_manager(CentralInformationManager::instance())
+    , m_clipboard(new Clipboard)
+{
+    connect(this, &PolyvaneWindow::enqueUpdateForId, &m_updateQueue, &UpdateQueue::onEnqueUpdateForId);
+    connect(this, &PolyvaneWindow::enqueUpdateForIds, &m_updateQueue, &UpdateQueue::onEnqueUpdateForIds);
+
+    m_messageContainer = new AppMessageContainerWidget(this);
+    m_messageContainer->hide();
+    followEventBus(this, this, m_messageContainer);
+
+    setupForm();
+    restoreSettings();
+
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WindowShortcut);
+    find->setAutoRepeat(false);
+    connect(find, &QShortcut::activated, m_searchInput, [this] { m_searchInput->setFocus(Qt::ShortcutFocusReason); });
+    const QString findKeys = QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText);
+    if (!findKeys.isEmpty())
+        m_searchInput->setPlaceholderText(tr("%1 to search").arg(findKeys));
+
+    m_statusBar->clearViewName();
+    m_statusBar->setServerContentVisible(true);
+    m_statusBar->setSearchVisible(false);
+    m_statusBar->setOverallMode(true);
+    m_statusBar->hideBackButton();
+
+    setStyleSheet(qApp->styleSheet());
+    m_topDock->setStyleSheet(qApp->styleSheet());
+
+    m_menuHelper = new MenuHelper(menuBar(), -1, this);
+    m_menuHelper->accountsChanged();
+
+    auto *closeShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    closeShortcut->setContext(Qt::WindowShortcut);
+    closeShortcut->setAutoRepeat(false);
+    connect(closeShortcut, &QShortcut::activated, this, &QWidget::close);
+
+    for (Account *account : m_manager->accounts())
+        addAccount(account);
+    QMetaObject::invokeMethod(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::init, Qt::QueuedConnection);
+    connect(m_manager, &CentralInformationManager::accountsChanged, this, &PolyvaneWindow::updatedAccounts);
+    connect(
+        m_navigationWidget, &NavigationMulticoreWidget::navigationChanged, this, &PolyvaneWindow::navigationChanged);
+
+    AppSettings settings;
+    settings.beginGroup(polyvaneWindowGroup);
+    restoreState(settings.value(polyvaneStateKey).toByteArray(), polyvaneDockStateVersion);
+    settings.endGroup();
+    setView(m_currentView);
+}
+
+PolyvaneWindow::~PolyvaneWindow()
+{
+    // Views out of the central area are still children of the window; the one inside goes with it too.
+    qDeleteAll(m_views);
+}
+
+bool PolyvaneWindow::isViewAvailable(int type)
+{
+    return type == DETAILS_VIEW;
+}
+
+void PolyvaneWindow::setupForm()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("PolyvaneWindow"));
+    resize(884, 609);
+    setMinimumSize(0, 0);
+    setLayoutDirection(Qt::LeftToRight);
+    setDockNestingEnabled(false);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    setWindowTitle(tr("Polyvane"));
+
+    auto *placeholder = new QWidget(this);
+    placeholder->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(placeholder);
+
+    m_navigationWidget = new NavigationMulticoreWidget(this);
+    m_navigationWidget->setObjectName(QStringLiteral("navigationMulticoreWidget"));
+    m_navigationWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    for (int type = DASHBOARD_VIEW; type <= DEVICES_VIEW; ++type)
+        m_navigationWidget->setDestinationEnabled(
+            Navigator::Destination(Navigator::PolyvaneDashboardPage + type), isViewAvailable(type));
+    m_navigationDock
+        = addPlainDock(this, QStringLiteral("navigationDockWidget"), m_navigationWidget, Qt::LeftDockWidgetArea);
+
+    auto *topContents = new QWidget;
+    topContents->setObjectName(QStringLiteral("topDockWidgetContents"));
+    auto *topLayout = new QVBoxLayout(topContents);
+    topLayout->setObjectName(QStringLiteral("topDockWidgetContentsLayout"));
+    topLayout->setSpacing(10);
+    topLayout->setSizeConstraint(QLayout::SetMaximumSize);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    m_infoBanner = new InfoBanner(topContents);
+    m_infoBanner->setObjectName(QStringLiteral("infoBanner"));
+    m_infoBanner->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_infoBanner->setSizeIncrement(0, 68);
+    m_infoBanner->setBaseSize(0, 68);
+    topLayout->addWidget(m_infoBanner);
+    auto *bar = new QWidget(topContents);
+    bar->setObjectName(QStringLiteral("statusAndSearchBar"));
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
+    barLayout->setSpacing(0);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_searchInput = new SearchLineEdit(bar);
+    m_searchInput->setObjectName(QStringLiteral("searchInput"));
+    m_searchInput->setMaximumSize(450, QWIDGETSIZE_MAX);
+    m_searchInput->setClearButtonEnabled(true);
+    m_searchInput->setPlaceholderText(tr("Search"));
+    barLayout->addWidget(m_searchInput);
+    m_statusBar = new StatusBar(bar);
+    m_statusBar->setObjectName(QStringLiteral("statusBar"));
+    m_statusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_statusBar->setBaseSize(0, 0);
+    barLayout->addWidget(m_statusBar);
+    topLayout->addWidget(bar);
+    m_topDock = addPlainDock(this, QStringLiteral("topDockWidget"), topContents, Qt::TopDockWidgetArea);
+}
+
+void PolyvaneWindow::restoreSettings()
+{
+    AppSettings settings;
+    settings.beginGroup(polyvaneWindowGroup);
+    const bool maximized = settings.value(polyvaneMaximizedKey, false).toBool();
+    if (!maximized)
+        restoreGeometry(settings.value(polyvaneGeometryKey).toByteArray());
+    m_currentView = settings.value(polyvaneViewKey, DASHBOARD_VIEW).toInt();
+    settings.endGroup();
+    // A stored view this build cannot show opens the details instead; values outside the views are left to
+    // setView, which reports them.
+    if (m_currentView >= DASHBOARD_VIEW && m_currentView <= DEVICES_VIEW && !isViewAvailable(m_currentView))
+        m_currentView = DETAILS_VIEW;
+    if (maximized)
+        QTimer::singleShot(0, this, &QWidget::showMaximized);
+}
+
+void PolyvaneWindow::saveGeometrySettings()
+{
+    AppSettings settings;
+    settings.beginGroup(polyvaneWindowGroup);
+    writeGeometry(settings);
+    settings.endGroup();
+    settings.sync();
+}
+
+void PolyvaneWindow::writeGeometry(AppSettings &settings) const
+{
+    // The geometry of a maximised window is not the one to return to.
+    const bool maximized = isMaximized() || isFullScreen();
+    if (!maximized)
+        settings.setValue(polyvaneGeometryKey, saveGeometry());
+    settings.setValue(polyvaneMaximizedKey, maximized);
+}
+
+void PolyvaneWindow::saveSettings()
+{
+    AppSettings settings;
+    settings.beginGroup(polyvaneWindowGroup);
+    writeGeometry(settings);
+    settings.setValue(polyvaneStateKey, saveState(polyvaneDockStateVersion));
+    settings.setValue(polyvaneViewKey, m_currentView);
+    settings.endGroup();
+}
+
+void PolyvaneWindow::setView(int type)
+{
+    m_currentView = type;
+    if (type < DASHBOARD_VIEW || type > DEVICES_VIEW) {
+        qDebug() << "ViewType not supported: " << ViewType(type);
+        m_searchInput->setVisible(false);
+        return;
+    }
+    m_navigationWidget->setCurrentDestination(Navigator::Destination(Navigator::PolyvaneDashboardPage + type));
+    showView(ViewType(type));
+    const bool searchShown = type == DEVICES_VIEW;
+    m_searchInput->setVisible(searchShown);
+    if (searchShown) {
+        m_searchInput->clearFocus();
+        m_searchInput->repaint();
+    }
+}
+
+void PolyvaneWindow::showView(ViewType type)
+{
+    QWidget *view = m_views.value(type);
+    if (!view) {
+        view = createView(type);
+        if (!view)
+            return;
+        m_views.insert(type, view);
+    }
+    hideInactiveViews();
+    // A view taken out stays alive for the next showing; only the form's first placeholder goes.
+    QWidget *previous = takeCentralWidget();
+    if (previous && m_views.key(previous, -1) < 0)
+        previous->deleteLater();
+    setCentralWidget(view);
+    if (view->isHidden())
+        view->show();
+}
+
+QWidget *PolyvaneWindow::createView(ViewType type)
+{
+    if (type == DETAILS_VIEW)
+        return new PolyvaneDetailsView(this);
+    return nullptr;
+}
+
+void PolyvaneWindow::hideInactiveViews()
+{
+    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
+        if (it.key() != m_currentView && it.value()->isVisible())
+            it.value()->hide();
+    }
+}
+
+void PolyvaneWindow::navigationChanged(Navigator::Destination destination)
+{
+    int type = destination - Navigator::PolyvaneDashboardPage;
+    if (type < DASHBOARD_VIEW || type > DEVICES_VIEW) {
+        qDebug() << "This Navigator::Destination is not implemented for Polyvane: " << int(destination);
+        type = DASHBOARD_VIEW;
+    }
+    setView(type);
+}
+
+void PolyvaneWindow::closeEvent(QCloseEvent *event)
+{
+    saveSettings();
+    emit windowClosing();
+    // A close of the program's own (Ctrl+W) is left to the window manager, which deletes the window either way.
+    if (event->spontaneous())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void PolyvaneWindow::resizeEvent(QResizeEvent *event)
+{
+    m_messageContainer->updatePosition();
+    QMainWindow::resizeEvent(event);
+    saveGeometrySettings();
+}
+
+void PolyvaneWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    saveGeometrySettings();
+}
+
+void PolyvaneWindow::addAccount(Account *account)
+{
+    if (!account || m_trackedAccounts.contains(account->sqlId()))
+        return;
+    const int sqlId = account->sqlId();
+    connect(account, &Account::statusUpdated, this, &PolyvaneWindow::accountStatusChanged);
+    connect(account, &Account::validityChanged, this, &PolyvaneWindow::accountValidityChanged);
+    connect(account, &QObject::destroyed, this, [this, sqlId] { removeAccount(sqlId); });
+    SyncRegistry::polyvaneSetSync(sqlId);
+    SyncRegistry::sensorChannelListSync(sqlId);
+    m_trackedAccounts.insert(sqlId);
+    updateAccountStatus(account->currentStatus(), sqlId);
+    emit enqueUpdateForId(sqlId);
+}
+
+void PolyvaneWindow::removeAccount(int sqlId)
+{
+    // The totals shown change with the next status change of a tracked account.
+    if (m_trackedAccounts.remove(sqlId))
+        m_statusMap.remove(sqlId);
+}
+
+void PolyvaneWindow::updateAccountStatus(Status *status, int sqlId)
+{
+    const Account *account = m_manager->account(sqlId);
+    if (account && account->isValid() && status)
+        m_statusMap.insert(sqlId, status);
+    else
+        m_statusMap.remove(sqlId);
+    StatusStore totals;
+    for (auto it = m_statusMap.cbegin(); it != m_statusMap.cend(); ++it) {
+        const Account *owner = m_manager->account(it.key());
+        if (!owner)
+            continue;
+        // Status replies fill the counters on the poll threads.
+        QReadLocker locker(owner->lock());
+        totals += StatusStore::fromStatus(*it.value());
+    }
+    m_statusBar->updateStatus(sqlId, totals, true);
+}
+
+void PolyvaneWindow::accountStatusChanged(bool automatic)
+{
+    Q_UNUSED(automatic)
+    if (const auto *account = qobject_cast<Account *>(sender()))
+        updateAccountStatus(account->currentStatus(), account->sqlId());
+}
+
+void PolyvaneWindow::accountValidityChanged()
+{
+    const auto *account = qobject_cast<Account *>(sender());
+    if (account && !account->isValid())
+        updateAccountStatus(nullptr, account->sqlId());
+}
+
+void PolyvaneWindow::updatedAccounts(CentralInformationManager::UpdateType updateType, int sqlId)
+{
+    if (updateType == CentralInformationManager::Added)
+        addAccount(m_manager->account(sqlId));
+    else if (updateType == CentralInformationManager::Removed)
+        removeAccount(sqlId);
+}
+
+void PolyvaneWindow::jumpTo(int sqlIdOfSet, int sqlIdOfAccount, int statusType, int sensorId)
+{
+    if (sqlIdOfAccount > 0 && sensorId == -1) {
+        const Account *account = m_manager->account(sqlIdOfAccount);
+        if (!account)
+            return;
+        if (statusType < 0)
+            VraxDesktopApplication::instance()->openObject(account->serverGuid(), -1, polyvaneDevicesObjectType);
+        else
+            VraxDesktopApplication::instance()->openSensorsOfType(account->serverGuid(), statusType);
+        return;
+    }
+    if (sqlIdOfSet <= 0) {
+        if (sensorId > 0)
+            setView(DETAILS_VIEW);
+        return;
+    }
+    setView(statusType < 0 ? SETS_VIEW : DETAILS_VIEW);
+    auto *details = qobject_cast<PolyvaneDetailsView *>(view(DETAILS_VIEW));
+    if (statusType >= 0 && details)
+        details->setStatusFilter(Vrax::SensorsRequestTypes(QFlag(Vrax::toSensorsRequestType(statusType))));
+}
+
+void PolyvaneWindow::newVersionClicked()
+{
+    // The notice carries no button while this build has no installer download.
+}
+
+void PolyvaneWindow::clearClipboard()
+{
+    m_clipboard->clear();
+    m_messageContainer->hideMessage(Vrax::ClipboardRefused);
+    m_messageContainer->hideMessage(Vrax::ClipboardCopied);
+}
+
+void PolyvaneWindow::showSystemStatus()
+{
+    for (int sqlId : qAsConst(m_trackedAccounts)) {
+        const Account *account = m_manager->account(sqlId);
+        if (!account)
+            continue;
+        const QUrl url = WebWindow::systemStatusUrl(account->server(), account->username(), account->passhash());
+        openWebWindow(url.toString(QUrl::FullyEncoded), QString());
+    }
+    m_messageContainer->hideMessage(Vrax::BackgroundTasks);
+    m_messageContainer->hideMessage(Vrax::BackgroundTasksUpdate);
+}
+
+#include "moc_PolyvaneWindow.cpp"

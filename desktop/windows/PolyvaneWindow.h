@@ -1,0 +1,106 @@
+#pragma once
+
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/UpdateQueue.h"
+#include "desktop/windows/AbstractServerWindow.h"
+#include "desktop/windows/Navigator.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QSet>
+#include <QSharedPointer>
+
+class Account;
+class AppSettings;
+class AppMessageContainerWidget;
+class Clipboard;
+class InfoBanner;
+class MenuHelper;
+class NavigationMulticoreWidget;
+class QDockWidget;
+class SearchLineEdit;
+class Status;
+class StatusBar;
+
+// The one window over all server accounts: a navigation pane, a top strip with the summed status counts of every
+// valid account, and one of its views in the central area. It remembers its geometry, dock layout and last view.
+class PolyvaneWindow : public QMainWindow, public AbstractServerWindow
+{
+    Q_OBJECT
+    Q_INTERFACES(AbstractServerWindow)
+public:
+    enum ViewType { DASHBOARD_VIEW = 0, DETAILS_VIEW = 1, STATISTICS_VIEW = 2, SETS_VIEW = 3, DEVICES_VIEW = 4 };
+    Q_ENUM(ViewType)
+
+    explicit PolyvaneWindow(QWidget *parent = nullptr);
+    ~PolyvaneWindow() override;
+
+    void saveSettings();
+    QSharedPointer<Clipboard> clipboard() const { return m_clipboard; }
+
+    int currentView() const { return m_currentView; }
+    // The view of that type once it was shown, else null.
+    QWidget *view(ViewType type) const { return m_views.value(type); }
+    // Whether this build can show a view of that type; the others are not offered.
+    static bool isViewAvailable(int type);
+
+    StatusBar *overallStatusBar() const { return m_statusBar; }
+    NavigationMulticoreWidget *navigationWidget() const { return m_navigationWidget; }
+    AppMessageContainerWidget *messageContainer() const { return m_messageContainer; }
+    UpdateQueue *updateQueue() { return &m_updateQueue; }
+    // The accounts whose signals the window follows.
+    QSet<int> trackedAccounts() const { return m_trackedAccounts; }
+
+signals:
+    void enqueUpdateForId(int sqlId);
+    void enqueUpdateForIds(const QList<int> &sqlIds);
+    void windowClosing();
+
+public slots:
+    // From the dashboard widgets: a server's own window, a sensor, or a status of a set. statusType is a raw
+    // status, negative for none.
+    void jumpTo(int sqlIdOfSet, int sqlIdOfAccount, int statusType, int sensorId);
+    void updatedAccounts(CentralInformationManager::UpdateType updateType, int sqlId);
+    void accountStatusChanged(bool automatic);
+    void accountValidityChanged();
+    void newVersionClicked() override;
+    void clearClipboard() override;
+    void showSystemStatus() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void setupForm();
+    void restoreSettings();
+    void saveGeometrySettings();
+    void writeGeometry(AppSettings &settings) const;
+    void setView(int type);
+    void showView(ViewType type);
+    QWidget *createView(ViewType type);
+    void hideInactiveViews();
+    void navigationChanged(Navigator::Destination destination);
+    void addAccount(Account *account);
+    void removeAccount(int sqlId);
+    void updateAccountStatus(Status *status, int sqlId);
+
+    NavigationMulticoreWidget *m_navigationWidget = nullptr;
+    QDockWidget *m_navigationDock = nullptr;
+    QDockWidget *m_topDock = nullptr;
+    InfoBanner *m_infoBanner = nullptr;
+    SearchLineEdit *m_searchInput = nullptr;
+    StatusBar *m_statusBar = nullptr;
+    CentralInformationManager *m_manager;
+    // Not owned: each account keeps its one Status for its whole life.
+    QHash<int, Status *> m_statusMap;
+    QSet<int> m_trackedAccounts;
+    int m_currentView = DASHBOARD_VIEW;
+    // Created on first showing and kept for the window's life, shown or not.
+    QHash<int, QWidget *> m_views;
+    UpdateQueue m_updateQueue;
+    AppMessageContainerWidget *m_messageContainer = nullptr;
+    MenuHelper *m_menuHelper = nullptr;
+    QSharedPointer<Clipboard> m_clipboard;
+};

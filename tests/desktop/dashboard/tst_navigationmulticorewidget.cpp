@@ -1,0 +1,96 @@
+#include "desktop/dashboard/NavigationMulticoreWidget.h"
+#include "support/ApplicationTestMain.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+const QList<Navigator::Destination> destinations { Navigator::PolyvaneDashboardPage, Navigator::PolyvaneDetailsPage,
+    Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage, Navigator::PolyvaneDevicesPage };
+
+Navigator::Destination checkedDestination(const NavigationMulticoreWidget &pane)
+{
+    for (Navigator::Destination destination : destinations) {
+        if (pane.button(destination)->isChecked())
+            return destination;
+    }
+    return Navigator::None;
+}
+
+} // namespace
+
+class tst_NavigationMulticoreWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clicksAnnounceOnlyANewChoice()
+    {
+        NavigationMulticoreWidget pane;
+        pane.show();
+        QCOMPARE(checkedDestination(pane), Navigator::PolyvaneDashboardPage);
+        QSignalSpy changes(&pane, &NavigationMulticoreWidget::navigationChanged);
+        QTest::mouseClick(pane.button(Navigator::PolyvaneDashboardPage), Qt::LeftButton);
+        QVERIFY(changes.isEmpty());
+        for (Navigator::Destination destination : destinations.mid(1)) {
+            QTest::mouseClick(pane.button(destination), Qt::LeftButton);
+            QCOMPARE(changes.count(), 1);
+            QCOMPARE(changes.takeFirst().constFirst().value<Navigator::Destination>(), destination);
+            QCOMPARE(checkedDestination(pane), destination);
+        }
+    }
+
+    void windowChoicesAreSilent_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<Navigator::Destination>("checked");
+
+        QTest::newRow("details") << int(Navigator::PolyvaneDetailsPage) << Navigator::PolyvaneDetailsPage;
+        QTest::newRow("overview") << int(Navigator::PolyvaneDevicesPage) << Navigator::PolyvaneDevicesPage;
+        QTest::newRow("dashboard") << int(Navigator::PolyvaneDashboardPage) << Navigator::PolyvaneDashboardPage;
+        QTest::newRow("a server destination") << int(Navigator::Sensors) << Navigator::PolyvaneDashboardPage;
+        QTest::newRow("beyond the pane") << 17 << Navigator::PolyvaneDashboardPage;
+    }
+
+    void windowChoicesAreSilent()
+    {
+        QFETCH(int, destination);
+        QFETCH(Navigator::Destination, checked);
+
+        NavigationMulticoreWidget pane;
+        pane.setCurrentDestination(Navigator::PolyvaneSetsPage);
+        QSignalSpy changes(&pane, &NavigationMulticoreWidget::navigationChanged);
+        pane.setCurrentDestination(Navigator::Destination(destination));
+        QCOMPARE(checkedDestination(pane), checked);
+        QVERIFY(changes.isEmpty());
+    }
+
+    void afterClearingEveryButtonAnnouncesItself()
+    {
+        NavigationMulticoreWidget pane;
+        pane.show();
+        pane.setCurrentDestination(Navigator::PolyvaneDetailsPage);
+        QSignalSpy changes(&pane, &NavigationMulticoreWidget::navigationChanged);
+        pane.clearSelection();
+        QCOMPARE(checkedDestination(pane), Navigator::None);
+        QVERIFY(changes.isEmpty());
+        QTest::mouseClick(pane.button(Navigator::PolyvaneDetailsPage), Qt::LeftButton);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.constFirst().constFirst().value<Navigator::Destination>(), Navigator::PolyvaneDetailsPage);
+    }
+
+    void disabledViewsCannotBeChosen()
+    {
+        NavigationMulticoreWidget pane;
+        pane.show();
+        pane.setDestinationEnabled(Navigator::PolyvaneSetsPage, false);
+        QSignalSpy changes(&pane, &NavigationMulticoreWidget::navigationChanged);
+        QTest::mouseClick(pane.button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
+        QVERIFY(changes.isEmpty());
+        QCOMPARE(checkedDestination(pane), Navigator::PolyvaneDashboardPage);
+    }
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_NavigationMulticoreWidget)
+#include "tst_navigationmulticorewidget.moc"

@@ -1,0 +1,248 @@
+#include "desktop/api/SensorsRequestType.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneTableErrorWidget.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/StatusFilterMenuWidget.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/SimulatedServer.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int serverAccountId = 41;
+constexpr int otherAccountId = 42;
+const QString sensorsPath = QStringLiteral("/api/table.json");
+// Down, its two kinds, Warning, Up, Paused, Unusual and Unknown.
+const auto everyState = Vrax::SensorsRequestTypes(QFlag(1020));
+
+QStringList queryValues(const VraxSim::HttpRequest &request, const QString &key)
+{
+    QStringList values;
+    for (const auto &item : request.query) {
+        if (item.first == key)
+            values.append(item.second);
+    }
+    return values;
+}
+
+} // namespace
+
+class tst_PolyvaneDetailsView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(LocalDatabaseFixture::openFresh());
+        QVERIFY(m_server.start());
+        for (int sqlId : { serverAccountId, otherAccountId }) {
+            auto *account = new Account;
+            account->setSqlId(sqlId);
+            account->setName(QStringLiteral("Server %1").arg(sqlId));
+            account->setServer(m_server.url());
+            account->setUsername(m_server.user());
+            account->setPasshash(m_server.passhash());
+            // Rows are stored under the server's identity, which a status reply brings otherwise.
+            account->setServerGuid(QStringLiteral("{details-server-%1}").arg(sqlId));
+            CentralInformationManager::instance()->addOrUpdateAccount(account);
+        }
+    }
+
+    void init()
+    {
+        AppSettings().remove(QStringLiteral("multiCore"));
+        m_server.clearRequests();
+        for (int sqlId : { serverAccountId, otherAccountId })
+            CentralInformationManager::instance()->account(sqlId)->setValidity(true, VraxError::None);
+    }
+
+    void firstShowingAsksEveryServerForItsProblems()
+    {
+        QCOMPARE(PolyvaneDetailsView::restoreViewMode(), QStringLiteral("notusedyet"));
+        PolyvaneDetailsView view;
+        QCOMPARE(view.shownAccounts(), (QList<int> { serverAccountId, otherAccountId }));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(sensorsPath).size(), 2, 10000);
+        for (const VraxSim::HttpRequest &request : m_server.requests(sensorsPath)) {
+            QStringList statuses = queryValues(request, QStringLiteral("filter_status"));
+            statuses.sort();
+            QCOMPARE(statuses, (QStringList { "10", "13", "14", "4", "5" }));
+            QCOMPARE(queryValues(request, QStringLiteral("sortby")), QStringList { QStringLiteral("name") });
+        }
+        // With every state asked for, both servers' sensors land in the one table.
+        view.setStatusFilter(everyState);
+        QTRY_VERIFY_WITH_TIMEOUT(view.tableView()->model()->rowCount() > 0, 10000);
+    }
+
+    void eachColumnSortsEveryServer_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QString>("sortby");
+
+        QTest::newRow("server") << 0 << Qt::AscendingOrder << "name";
+        QTest::newRow("probe") << 1 << Qt::DescendingOrder << "-probe";
+        QTest::newRow("group") << 2 << Qt::AscendingOrder << "group";
+        QTest::newRow("device") << 3 << Qt::AscendingOrder << "device";
+        QTest::newRow("name") << 4 << Qt::DescendingOrder << "-name";
+        QTest::newRow("status") << 5 << Qt::AscendingOrder << "status";
+        QTest::newRow("down for, ascending") << 6 << Qt::AscendingOrder << "-downtimesince";
+        QTest::newRow("last value") << 7 << Qt::AscendingOrder << "lastvalue";
+        QTest::newRow("priority") << 8 << Qt::AscendingOrder << "-priority";
+    }
+
+    void eachColumnSortsEveryServer()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QString, sortby);
+
+        PolyvaneDetailsView view;
+        // A sort no row uses first, so that every row's sort is a change the servers are asked for.
+        view.setSorting(1, Qt::AscendingOrder);
+        const auto sortedBy = [this](const QString &sortby) {
+            int count = 0;
+            for (const VraxSim::HttpRequest &request : m_server.requests(sensorsPath))
+                count += queryValues(request, QStringLiteral("sortby")) == QStringList { sortby } ? 1 : 0;
+            return count;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(sortedBy(QStringLiteral("probe")), 2, 10000);
+        m_server.clearRequests();
+        view.setSorting(column, order);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(sensorsPath).size() >= 2, 10000);
+        for (const VraxSim::HttpRequest &request : m_server.requests(sensorsPath))
+            QCOMPARE(queryValues(request, QStringLiteral("sortby")), QStringList { sortby });
+    }
+
+    void columnsServersCannotSortChangeNothing_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::newRow("last message") << 9;
+        QTest::newRow("none") << -1;
+    }
+
+    void columnsServersCannotSortChangeNothing()
+    {
+        QFETCH(int, column);
+
+        PolyvaneDetailsView view;
+        view.setSorting(8, Qt::DescendingOrder);
+        QSignalSpy sorts(&view, &PolyvaneDetailsView::sortIndicatorChanged);
+        view.setSorting(column, Qt::AscendingOrder);
+        QVERIFY(sorts.isEmpty());
+        QCOMPARE(view.sortKey(), GetSensorsRequest::Priority);
+        QCOMPARE(view.sortOrder(), Qt::DescendingOrder);
+    }
+
+    void settingsAreKeptAfterClose()
+    {
+        {
+            PolyvaneDetailsView view;
+            view.setStatusFilter(Vrax::SensorsRequestTypes(Vrax::SensorsRequestType::Up));
+        }
+        AppSettings settings;
+        settings.beginGroup(QStringLiteral("multiCore"));
+        QCOMPARE(settings.value(QStringLiteral("statusfilter")).toInt(), int(Vrax::SensorsRequestType::Up));
+        QCOMPARE(settings.value(QStringLiteral("showTable")).toBool(), true);
+        QVERIFY(!settings.value(QStringLiteral("polyvaneDetailsSplitter")).toByteArray().isEmpty());
+        QVERIFY(!settings.value(QStringLiteral("multicoreTableHeader")).toByteArray().isEmpty());
+        settings.endGroup();
+        QCOMPARE(PolyvaneDetailsView::restoreViewMode(), QStringLiteral("table"));
+        // Bits the filter does not know are dropped when read back.
+        AppSettings().setValue(QStringLiteral("multiCore/statusfilter"), 64 | 2);
+        PolyvaneDetailsView view;
+        QCOMPARE(int(view.statusFilter()->requestTypes()), 64);
+    }
+
+    void storedAccountOrderComesFirst_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::newRow("nothing stored") << QVariant() << QList<int> { serverAccountId, otherAccountId };
+        QTest::newRow("stored order") << QVariant(QVariantList { otherAccountId, serverAccountId })
+                                      << QList<int> { otherAccountId, serverAccountId };
+        QTest::newRow("missing and malformed entries are skipped")
+            << QVariant(QVariantList { 99, QStringLiteral("x"), otherAccountId })
+            << QList<int> { otherAccountId, serverAccountId };
+    }
+
+    void storedAccountOrderComesFirst()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QList<int>, shown);
+
+        if (stored.isValid())
+            AppSettings().setValue(QStringLiteral("multiCore/accountOrder"), stored);
+        PolyvaneDetailsView view;
+        QCOMPARE(view.shownAccounts(), shown);
+    }
+
+    void failingServersAreNamedAboveTheTable_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("no connection") << int(VraxError::CouldNotConnect)
+                                       << "Vrax Desktop could not establish a connection to the Vrax server.";
+        QTest::newRow("wrong password") << int(VraxError::InvalidPassword)
+                                        << connectionErrorText(VraxError::InvalidPassword);
+    }
+
+    void failingServersAreNamedAboveTheTable()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, error);
+
+        Account *failing = CentralInformationManager::instance()->account(otherAccountId);
+        failing->setValidity(false, VraxError::ErrorCode(code));
+        PolyvaneDetailsView view;
+        view.show();
+        const QString line = QStringLiteral("Server %1 (%2) - %3").arg(otherAccountId).arg(m_server.user(), error);
+        QCOMPARE(view.errorBanner()->lines(), QStringList { line });
+        QVERIFY(view.errorBanner()->isVisible());
+        failing->setValidity(true, VraxError::None);
+        QVERIFY(!view.errorBanner()->isVisible());
+        // Failing again while shown brings the line back once.
+        failing->setValidity(false, VraxError::ErrorCode(code));
+        failing->setValidity(false, VraxError::ErrorCode(code), QStringLiteral("again"));
+        QCOMPARE(view.errorBanner()->lines(), QStringList { line });
+        CentralInformationManager::instance()->account(otherAccountId)->setValidity(true, VraxError::None);
+    }
+
+    void removedAccountsLeaveTheTable()
+    {
+        PolyvaneDetailsView view;
+        view.setStatusFilter(everyState);
+        // By sensor name the two servers' first pages interleave; by server the second waits for the first.
+        view.setSorting(4, Qt::AscendingOrder);
+        QAbstractItemModel *rows = view.tableView()->model();
+        QTRY_VERIFY_WITH_TIMEOUT(rows->rowCount() > 0, 10000);
+        const auto rowsOf = [rows](int sqlId) {
+            int count = 0;
+            for (int row = 0; row < rows->rowCount(); ++row)
+                count += rows->index(row, 0).data(Qt::UserRole + 10).toInt() == sqlId ? 1 : 0;
+            return count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(rowsOf(otherAccountId) > 0, 10000);
+        Account *failing = CentralInformationManager::instance()->account(otherAccountId);
+        failing->setValidity(false, VraxError::InvalidPassword);
+        view.removeAccount(otherAccountId);
+        QCOMPARE(view.shownAccounts(), QList<int> { serverAccountId });
+        QVERIFY(view.errorBanner()->lines().isEmpty());
+        QTRY_COMPARE(rowsOf(otherAccountId), 0);
+        QVERIFY(rowsOf(serverAccountId) > 0);
+    }
+
+private:
+    SimulatedServer m_server;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_PolyvaneDetailsView)
+#include "tst_polyvanedetailsview.moc"

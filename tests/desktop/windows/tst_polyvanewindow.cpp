@@ -1,0 +1,288 @@
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/NavigationMulticoreWidget.h"
+#include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/widgets/StatusFilterMenuWidget.h"
+#include "desktop/widgets/StatusWidget.h"
+#include "desktop/widgets/controls/SearchLineEdit.h"
+#include "desktop/windows/PolyvaneWindow.h"
+#include "desktop/windows/StatusBar.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/RecordingServices.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+constexpr int firstId = 31;
+constexpr int secondId = 32;
+constexpr int laterId = 33;
+
+QString guidOf(int sqlId)
+{
+    return QStringLiteral("{polyvane-guid-%1}").arg(sqlId);
+}
+
+Account *registerAccount(int sqlId)
+{
+    auto *account = new Account;
+    account->setSqlId(sqlId);
+    account->setName(QStringLiteral("Server %1").arg(sqlId));
+    account->setServer(QStringLiteral("http://127.0.0.1:1"));
+    account->setServerGuid(guidOf(sqlId));
+    CentralInformationManager::instance()->addOrUpdateAccount(account);
+    return CentralInformationManager::instance()->account(sqlId);
+}
+
+// A status reply as the server sends it, with that many down sensors.
+void applyDownCount(int sqlId, int down)
+{
+    const QJsonObject reply { { QStringLiteral("Alarms"), QString::number(down) },
+        { QStringLiteral("UpSens"), QStringLiteral("1") }, { QStringLiteral("VraxHost"), guidOf(sqlId) } };
+    CentralInformationManager::instance()->account(sqlId)->applyStatus(
+        Status(QJsonDocument(reply).toJson(QJsonDocument::Compact)), true);
+}
+
+QString shownDownCount(const PolyvaneWindow &window)
+{
+    const auto *down = window.overallStatusBar()->findChild<StatusWidget *>(QStringLiteral("downStatus"));
+    return down->isVisible() ? down->countText() : QStringLiteral("hidden");
+}
+
+void clearWindowSettings()
+{
+    AppSettings settings;
+    settings.remove(QStringLiteral("multiCore"));
+}
+
+void storeView(int view)
+{
+    AppSettings settings;
+    settings.setValue(QStringLiteral("multiCore/view"), view);
+}
+
+// The title bar's close arrives from the window system, which a test cannot send.
+class ClosableWindow : public PolyvaneWindow
+{
+public:
+    using PolyvaneWindow::closeEvent;
+};
+
+} // namespace
+
+class tst_PolyvaneWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Status replies may store account fields in the local database.
+        QVERIFY(LocalDatabaseFixture::openFresh());
+        registerAccount(firstId);
+        registerAccount(secondId);
+        VraxDesktopApplication::instance()->setWindowManager(&m_windowManager);
+    }
+
+    void cleanupTestCase() { VraxDesktopApplication::instance()->setWindowManager(nullptr); }
+
+    void init()
+    {
+        clearWindowSettings();
+        m_windowManager.calls.clear();
+        for (int sqlId : { firstId, secondId })
+            CentralInformationManager::instance()->account(sqlId)->setValidity(true, VraxError::None);
+    }
+
+    void firstOpeningShowsTheDetailsOfAllServers()
+    {
+        PolyvaneWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(884, 609));
+        QVERIFY(!window.isMaximized());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Polyvane"));
+        // The dashboards, statistics and sets are not part of this build: their buttons cannot be chosen, and the
+        // window opens on the details instead.
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
+        QVERIFY(qobject_cast<PolyvaneDetailsView *>(window.centralWidget()));
+        NavigationMulticoreWidget *navigation = window.navigationWidget();
+        QVERIFY(navigation->button(Navigator::PolyvaneDetailsPage)->isChecked());
+        for (auto destination :
+            { Navigator::PolyvaneDashboardPage, Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage })
+            QVERIFY(!navigation->button(destination)->isEnabled());
+        QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
+        // The bar is the overall one: no back button and no search field of its own.
+        QVERIFY(!window.overallStatusBar()->findChild<QToolButton *>(QStringLiteral("backButton"))->isVisible());
+    }
+
+    void countersSumTheValidAccounts()
+    {
+        applyDownCount(firstId, 3);
+        applyDownCount(secondId, 4);
+        PolyvaneWindow window;
+        window.show();
+        QCOMPARE(shownDownCount(window), QStringLiteral("7"));
+        Account *second = CentralInformationManager::instance()->account(secondId);
+        second->setValidity(false, VraxError::CouldNotConnect);
+        QCOMPARE(shownDownCount(window), QStringLiteral("3"));
+        // Valid again, its counts return only with its next status.
+        second->setValidity(true, VraxError::None);
+        QCOMPARE(shownDownCount(window), QStringLiteral("3"));
+        applyDownCount(secondId, 4);
+        QCOMPARE(shownDownCount(window), QStringLiteral("7"));
+        applyDownCount(firstId, 1);
+        QCOMPARE(shownDownCount(window), QStringLiteral("5"));
+    }
+
+    void accountsAreTrackedOnceAndQueuedForAStatus()
+    {
+        PolyvaneWindow window;
+        window.show();
+        QCOMPARE(window.trackedAccounts(), (QSet<int> { firstId, secondId }));
+        QCOMPARE(window.updateQueue()->waitingIds(), (QList<int> { firstId, secondId }));
+        registerAccount(laterId);
+        QCOMPARE(window.trackedAccounts(), (QSet<int> { firstId, secondId, laterId }));
+        QCOMPARE(window.updateQueue()->waitingIds(), (QList<int> { firstId, secondId, laterId }));
+        // An update of a known account neither tracks it twice nor queues it again.
+        registerAccount(laterId)->setValidity(true, VraxError::None);
+        QCOMPARE(window.updateQueue()->waitingIds(), (QList<int> { firstId, secondId, laterId }));
+        applyDownCount(firstId, 2);
+        applyDownCount(secondId, 0);
+        applyDownCount(laterId, 5);
+        QCOMPARE(shownDownCount(window), QStringLiteral("7"));
+        CentralInformationManager::instance()->removeAccount(laterId);
+        QCOMPARE(window.trackedAccounts(), (QSet<int> { firstId, secondId }));
+        // A removed account leaves the totals with the next status of another account.
+        applyDownCount(firstId, 3);
+        QCOMPARE(shownDownCount(window), QStringLiteral("3"));
+    }
+
+    void dashboardJumps_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("account");
+        QTest::addColumn<int>("statusType");
+        QTest::addColumn<int>("sensorId");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("filter");
+
+        QTest::newRow("server widget without state opens its devices")
+            << 0 << firstId << -1 << -1 << QStringList { QStringLiteral("openObject %1 -1 6").arg(guidOf(firstId)) }
+            << 316;
+        QTest::newRow("server widget with a state opens its sensors")
+            << 0 << secondId << 5 << -1
+            << QStringList { QStringLiteral("openSensorsOfType %1 5").arg(guidOf(secondId)) } << 316;
+        QTest::newRow("removed server does nothing") << 0 << 99 << 5 << -1 << QStringList() << 316;
+        QTest::newRow("nothing to jump to") << 0 << 0 << -1 << -1 << QStringList() << 316;
+        QTest::newRow("a sensor stays in this window") << 0 << firstId << -1 << 2044 << QStringList() << 316;
+        QTest::newRow("a state of a set filters the details")
+            << 4 << 0 << 5 << -1 << QStringList() << int(Vrax::SensorsRequestType::Down);
+        QTest::newRow("acknowledged of a set")
+            << 4 << 0 << 13 << -1 << QStringList() << int(Vrax::SensorsRequestType::DownAcknowledged);
+    }
+
+    void dashboardJumps()
+    {
+        QFETCH(int, set);
+        QFETCH(int, account);
+        QFETCH(int, statusType);
+        QFETCH(int, sensorId);
+        QFETCH(QStringList, calls);
+        QFETCH(int, filter);
+
+        PolyvaneWindow window;
+        window.jumpTo(set, account, statusType, sensorId);
+        QCOMPARE(m_windowManager.calls, calls);
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
+        const auto *details = qobject_cast<PolyvaneDetailsView *>(window.view(PolyvaneWindow::DETAILS_VIEW));
+        QCOMPARE(int(details->statusFilter()->requestTypes()), filter);
+    }
+
+    void viewAndGeometryAreKept()
+    {
+        {
+            PolyvaneWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.setGeometry(60, 70, 700, 500);
+            window.saveSettings();
+        }
+        PolyvaneWindow window;
+        QCOMPARE(window.size(), QSize(700, 500));
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
+    }
+
+    void storedViewsOpenWhatThisBuildShows_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<bool>("detailsChecked");
+
+        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DETAILS_VIEW) << true;
+        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true;
+        QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true;
+        // A value edited by hand is reported and shows no view until the user picks one.
+        QTest::newRow("no such view") << 7 << 7 << false;
+    }
+
+    void storedViewsOpenWhatThisBuildShows()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, opened);
+        QFETCH(bool, detailsChecked);
+
+        storeView(stored);
+        if (stored > PolyvaneWindow::DEVICES_VIEW)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^ViewType not supported: ")));
+        PolyvaneWindow window;
+        window.show();
+        QCOMPARE(window.currentView(), opened);
+        QCOMPARE(window.navigationWidget()->button(Navigator::PolyvaneDetailsPage)->isChecked(), detailsChecked);
+        QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
+    }
+
+    void closingSavesAndAnnouncesOnce_data()
+    {
+        QTest::addColumn<bool>("spontaneous");
+        QTest::newRow("Ctrl+W") << false;
+        QTest::newRow("title bar") << true;
+    }
+
+    void closingSavesAndAnnouncesOnce()
+    {
+        QFETCH(bool, spontaneous);
+
+        ClosableWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy closing(&window, &PolyvaneWindow::windowClosing);
+        if (spontaneous) {
+            // As the window system delivers the title bar's close.
+            QCloseEvent event;
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            window.closeEvent(&event);
+            QVERIFY(event.isAccepted());
+        } else {
+            QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
+            // The program's own close is left to the window manager, which deletes the window either way.
+            QVERIFY(window.isVisible());
+        }
+        QCOMPARE(closing.count(), 1);
+        AppSettings settings;
+        QVERIFY(settings.contains(QStringLiteral("multiCore/polyvaneWindowState")));
+        QCOMPARE(settings.value(QStringLiteral("multiCore/view")).toInt(), int(PolyvaneWindow::DETAILS_VIEW));
+    }
+
+private:
+    RecordingWindowManager m_windowManager;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_PolyvaneWindow)
+#include "tst_polyvanewindow.moc"
