@@ -353,8 +353,10 @@ void BaseRequest::networkError(QNetworkReply::NetworkError code)
     QNetworkReply *reply = currentSender();
     if (!reply)
         return;
-    errorReply(reply);
+    // Scheduled before the error is reported: a handler may open a dialog whose event loop frees this request, and
+    // the reply with it, before the report returns; after it nothing of either may be touched.
     reply->deleteLater();
+    errorReply(reply);
 }
 
 void BaseRequest::successReply(QNetworkReply *reply)

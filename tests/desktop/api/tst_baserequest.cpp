@@ -70,6 +70,7 @@ private slots:
     void replies();
     void newerSendDropsTheOlderReply();
     void lateReplyOfADeletedAccount();
+    void aRequestFreedWhileItsErrorIsShownDoesNotCrash();
     void sortTexts_data();
     void sortTexts();
     void objectTypeNames();
@@ -522,6 +523,26 @@ void TestBaseRequest::lateReplyOfADeletedAccount()
     owner.reset();
     QVERIFY(failed.wait());
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
+}
+
+// An error handler that frees the request and then shows a box: the box's event loop frees the request and its
+// reply while the reply's error signal is still being delivered.
+void TestBaseRequest::aRequestFreedWhileItsErrorIsShownDoesNotCrash()
+{
+    m_server.setFault(QStringLiteral("/api/getstatus.htm"), Fault::httpStatus(500));
+    auto owner = account();
+    QPointer<BaseRequest> request = new PathRequest(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
+    bool reported = false;
+    connect(request, &BaseRequest::error, this, [&request, &reported] {
+        reported = true;
+        request->deleteLater();
+        QEventLoop box;
+        QTimer::singleShot(100, &box, &QEventLoop::quit);
+        box.exec();
+    });
+    request->go();
+    QTRY_VERIFY(reported);
+    QTRY_VERIFY(request.isNull());
 }
 
 void TestBaseRequest::sortTexts_data()

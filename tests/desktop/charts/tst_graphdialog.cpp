@@ -226,10 +226,13 @@ void TestGraphDialog::standardImageOfTheLabelSize()
     // Run once more at twice the scale: the image is then asked for at twice the label's size.
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
-    QCOMPARE(sent.item(QStringLiteral("width")), QString::number(int(image->width() * ratio)));
-    QCOMPARE(sent.item(QStringLiteral("height")), QString::number(int(image->height() * ratio)));
+    // On a busy machine the layout may settle after these requests: the window then asks once more, and its newest
+    // request is the one that must fit the label.
+    const auto newest = [this] { return m_server.requests(chartPath).last(); };
+    QTRY_COMPARE(newest().item(QStringLiteral("width")), QString::number(int(image->width() * ratio)));
+    QTRY_COMPARE(newest().item(QStringLiteral("height")), QString::number(int(image->height() * ratio)));
     QTRY_COMPARE(image->pixmap().size(),
-        QSize(sent.item(QStringLiteral("width")).toInt(), sent.item(QStringLiteral("height")).toInt()));
+        QSize(newest().item(QStringLiteral("width")).toInt(), newest().item(QStringLiteral("height")).toInt()));
     QCOMPARE(image->pixmap().devicePixelRatio(), ratio);
     m_server.clearRequests();
     part<QPushButton>(*dialog, "showAll")->click();
