@@ -483,7 +483,7 @@ void tst_DevicesView::moveThatQueuesNothingEndsTheBusyState()
     view->moveTo({ HierarchyId() }, target, 0);
     QVERIFY(view->isBusy());
     QTRY_VERIFY(!view->isBusy());
-    auto *tree = view->findChild<QAbstractItemView *>();
+    auto *tree = view->findChild<QWidget *>(QStringLiteral("treeViewWrapper"))->findChild<QAbstractItemView *>();
     QVERIFY(tree->isVisible() && tree->isEnabled());
     QVERIFY(m_server.requests(QStringLiteral("/api/moveobject.htm")).isEmpty());
 }
@@ -495,7 +495,7 @@ void tst_DevicesView::readOnlyAccountsChangeNothing()
     const QModelIndex source = waitForRow(view.get(), m_facts.devices.first(), readOnlyAccountId);
     const QModelIndex target = waitForRow(view.get(), m_facts.targetGroup, readOnlyAccountId);
     QVERIFY(source.isValid() && target.isValid());
-    auto *tree = view->findChild<QAbstractItemView *>();
+    auto *tree = view->findChild<QWidget *>(QStringLiteral("treeViewWrapper"))->findChild<QAbstractItemView *>();
     QCOMPARE(tree->dragDropMode(), QAbstractItemView::NoDragDrop);
     for (Qt::DropAction action : { Qt::MoveAction, Qt::CopyAction }) {
         std::unique_ptr<QMimeData> data(model->mimeData({ source }));
