@@ -16,8 +16,12 @@ void DependencyHelper::load(Account *account, int objId)
         m_request->abort();
         m_request->deleteLater();
     }
+    m_request = nullptr;
     m_objId = objId;
     m_parentDeviceId = -1;
+    // Without a dependency object there is nothing to ask, and no earlier target may remain.
+    if (objId < 0)
+        return;
     m_request = new GetNodeDetailsRequest(VraxClient::instance(), account, objId, this);
     connect(m_request, &AbstractRequest::jsonReceived, this, &DependencyHelper::detailsReceived);
     connect(m_request, &BaseRequest::error, m_request, &QObject::deleteLater);

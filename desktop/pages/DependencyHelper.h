@@ -14,7 +14,7 @@ class DependencyHelper : public QObject
 public:
     explicit DependencyHelper(QObject *parent = nullptr);
 
-    // Starts over: a reply of an earlier load no longer counts.
+    // Starts over: a reply of an earlier load no longer counts. A negative id clears the target and asks nothing.
     void load(Account *account, int objId);
 
     int objId() const { return m_objId; }

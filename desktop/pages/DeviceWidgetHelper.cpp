@@ -1,7 +1,6 @@
 #include "desktop/pages/DeviceWidgetHelper.h"
 
 #include "desktop/api/GetChannelsRequest.h"
-#include "desktop/api/GetGraphRequest.h"
 #include "desktop/api/GetObjectStatusRequest.h"
 #include "desktop/api/GetPropertyRequest.h"
 #include "desktop/api/VraxClient.h"
@@ -11,14 +10,12 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/AccountIdentifier.h"
-#include "desktop/pages/GraphParameters.h"
-#include "desktop/pages/PageGraphs.h"
 #include "desktop/storage/Account.h"
 
 #include <algorithm>
 
 DeviceWidgetHelper::DeviceWidgetHelper(Account *account, const StorageId &id, QObject *parent)
-    : QObject(parent)
+    : PageLoader(parent)
     , m_account(account)
     , m_dataStorage(RAMObjectDataStorage::instance())
     , m_storageId(id)
@@ -73,28 +70,10 @@ void DeviceWidgetHelper::detailsReceived(const QJsonObject &obj)
         m_pending |= Children;
         emit startLoadChildren({ m_hierarchyId });
     }
-    requestGraphs();
+    for (int graphId = 1; graphId <= 3; ++graphId)
+        requestGraph(m_account, m_device->objId(), graphId);
     m_commentRequest->go();
     requestChannels(true, &DeviceWidgetHelper::channelsReceivedWithHidden);
-}
-
-void DeviceWidgetHelper::requestGraphs()
-{
-    const QSize size = PageGraphs::imageSize();
-    for (int graphId = 1; graphId <= 3; ++graphId) {
-        ++m_pendingGraphs;
-        GraphParameters parameters;
-        parameters.objectId = m_device->objId();
-        parameters.graphId = graphId;
-        parameters.width = size.width();
-        parameters.height = size.height();
-        parameters.showLegend = false;
-        parameters.keepBackground = true;
-        auto *request = new GetGraphRequest(VraxClient::instance(), m_account, parameters, this);
-        connect(request, &GetGraphRequest::graphReceived, this, &DeviceWidgetHelper::graphReceived);
-        connect(request, &BaseRequest::error, this, &DeviceWidgetHelper::graphError);
-        request->go();
-    }
 }
 
 void DeviceWidgetHelper::requestChannels(bool ofSensors, void (DeviceWidgetHelper::*receiver)(const ChannelList &))
@@ -167,21 +146,6 @@ void DeviceWidgetHelper::channelsError()
     checkDone();
 }
 
-void DeviceWidgetHelper::graphReceived(int graphId, const QByteArray &data)
-{
-    sender()->deleteLater();
-    --m_pendingGraphs;
-    emit graphDownloaded(graphId, data);
-    checkDone();
-}
-
-void DeviceWidgetHelper::graphError()
-{
-    sender()->deleteLater();
-    --m_pendingGraphs;
-    checkDone();
-}
-
 void DeviceWidgetHelper::sensorsRetrieved()
 {
     disconnect(m_deviceSync, &DeviceSync::refreshComplete, this, &DeviceWidgetHelper::sensorsRetrieved);
@@ -202,7 +166,7 @@ void DeviceWidgetHelper::detailsError()
 
 void DeviceWidgetHelper::checkDone()
 {
-    if (m_pending || m_pendingGraphs != 0 || !m_device)
+    if (m_pending || pendingGraphs() != 0 || !m_device)
         return;
     // What the device sync stored meanwhile counts too.
     *m_device = m_dataStorage->pgdObject(m_storageId);
@@ -212,16 +176,9 @@ void DeviceWidgetHelper::checkDone()
 void DeviceWidgetHelper::abort()
 {
     disconnect(m_deviceSync, &DeviceSync::refreshComplete, this, &DeviceWidgetHelper::sensorsRetrieved);
-    auto stop = [](auto *&request) {
-        if (!request)
-            return;
-        request->disconnect();
-        request->abort();
-        request = nullptr;
-    };
-    stop(m_statusRequest);
-    stop(m_commentRequest);
-    stop(m_channelRequest);
+    stopRequest(m_statusRequest);
+    stopRequest(m_commentRequest);
+    stopRequest(m_channelRequest);
 }
 
 #include "moc_DeviceWidgetHelper.cpp"

@@ -4,9 +4,9 @@
 #include "desktop/model/HierarchyId.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/pages/PageLoader.h"
 
 #include <QJsonObject>
-#include <QObject>
 #include <QPointer>
 #include <memory>
 
@@ -21,7 +21,7 @@ class RAMObjectDataStorage;
 // channel records with the hidden ones marked, its comment, its three graph images, and the load of its child
 // sensors into the device tree. Single use: the page makes one per load and hears of it through exactly one done,
 // which never comes after abort. Failed steps end quietly.
-class DeviceWidgetHelper : public QObject
+class DeviceWidgetHelper : public PageLoader
 {
     Q_OBJECT
 
@@ -40,7 +40,6 @@ public:
     static void markHiddenChannels(const ChannelList &all, const ChannelList &visible);
 
 signals:
-    void graphDownloaded(int graphId, const QByteArray &data);
     // The receiver owns the record and the channel records.
     void done(PGDObject *device, const ChannelList &channels, const QString &comment);
     void startLoadChildren(const HierarchyIdList &parentHierarchyIds);
@@ -53,14 +52,11 @@ private slots:
     void channelsReceivedWithHidden(const ChannelList &channels);
     void channelsReceivedWithoutHidden(const ChannelList &channels);
     void channelsError();
-    void graphReceived(int graphId, const QByteArray &data);
-    void graphError();
     void sensorsRetrieved();
 
 private:
-    void requestGraphs();
     void requestChannels(bool ofSensors, void (DeviceWidgetHelper::*receiver)(const ChannelList &));
-    void checkDone();
+    void checkDone() override;
 
     QPointer<Account> m_account;
     std::unique_ptr<PGDObject> m_device;
@@ -70,7 +66,6 @@ private:
     GetPropertyRequest *m_commentRequest = nullptr;
     GetChannelsRequest *m_channelRequest = nullptr;
     Steps m_pending;
-    int m_pendingGraphs = 0;
     DeviceSync *m_deviceSync = nullptr;
     RAMObjectDataStorage *m_dataStorage = nullptr;
     StorageId m_storageId;

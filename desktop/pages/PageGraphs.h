@@ -1,10 +1,14 @@
 #pragma once
 
+#include "desktop/pages/GraphParameters.h"
+
 #include <QSize>
 
 namespace PageGraphs {
 
 // The size of the graph images on object pages, in device pixels of the application's screen.
 QSize imageSize();
+// The parameters of one graph image of an object page, at that size, without legend, on its own background.
+GraphParameters pageGraph(int objId, int graphId);
 
 } // namespace PageGraphs

@@ -13,6 +13,7 @@
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/GetCommentHelper.h"
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/pages/ObjectSettingsWidget.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
@@ -34,31 +35,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-
-namespace {
-
-QToolButton *headerButton(QWidget *parent, const char *name, const QString &icon)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(16, 16));
-    button->setPopupMode(QToolButton::InstantPopup);
-    return button;
-}
-
-// Addresses built on the account's server address open only when they are web addresses.
-void openWebAddress(const QString &address)
-{
-    const QUrl url(address);
-    if (isWebAddress(url))
-        QDesktopServices::openUrl(url);
-    else
-        qWarning() << "ProbeGroupWidget: not a web address:"
-                   << url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery);
-}
-
-} // namespace
 
 ProbeGroupWidget::ProbeGroupWidget(QWidget *parent)
     : QFrame(parent)
@@ -141,14 +117,15 @@ void ProbeGroupWidget::setupForm()
     m_priorityStarsWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_priorityStarsWidget->setFixedHeight(48);
     const QString icons = QStringLiteral(":/actionicons/resources/graphics/");
-    m_pauseButton = headerButton(header, "pauseButton", icons + QLatin1String("action_pause.svg"));
-    m_resumeButton = headerButton(header, "resumeButton", icons + QLatin1String("action_resume.svg"));
-    m_checkNowButton = headerButton(header, "checkNowButton", icons + QLatin1String("action_check_now.svg"));
+    m_pauseButton = pageHeaderButton(header, "pauseButton", icons + QLatin1String("action_pause.svg"));
+    m_resumeButton = pageHeaderButton(header, "resumeButton", icons + QLatin1String("action_resume.svg"));
+    m_checkNowButton = pageHeaderButton(header, "checkNowButton", icons + QLatin1String("action_check_now.svg"));
     m_checkNowButton->setToolTip(tr("Scan now"));
-    m_setupCoreButton = headerButton(header, "setupCoreButton", icons + QLatin1String("action_system_settings.svg"));
+    m_setupCoreButton
+        = pageHeaderButton(header, "setupCoreButton", icons + QLatin1String("action_system_settings.svg"));
     m_setupCoreButton->setIconSize(QSize());
     m_setupCoreButton->setText(QStringLiteral("..."));
-    m_overflowButton = headerButton(header, "overflowButton", icons + QLatin1String("action_overflow.svg"));
+    m_overflowButton = pageHeaderButton(header, "overflowButton", icons + QLatin1String("action_overflow.svg"));
     nameRow->addWidget(m_nameLabel);
     nameRow->addWidget(m_priorityStarsWidget);
     nameRow->addStretch();
@@ -201,7 +178,7 @@ void ProbeGroupWidget::setupOverflowMenu()
     });
     connect(share->addAction(tr("Open in a Web Browser")), &QAction::triggered, this, [this] {
         if (m_currentAccount)
-            openWebAddress(objectWebPageUrl(Vrax::GroupType, m_currentAccount->server(), m_objectRecord.objId()));
+            openServerWebAddress(objectWebPageUrl(Vrax::GroupType, m_currentAccount->server(), m_objectRecord.objId()));
     });
     m_restartSeparator = m_overflowMenu->addSeparator();
     m_restartAction = m_overflowMenu->addAction(tr("Restart Vrax Core Server..."));
@@ -421,11 +398,7 @@ void ProbeGroupWidget::loadLogs(Tab tab)
 {
     if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
         logs->saveSettings();
-    auto *logs = showTabWidget<LogsListWidget>();
-    logs->setObjectId(m_objectRecord.objId());
-    logs->load(m_currentAccount, tab == HistoryTab);
-    logs->setDateRangeVisible(tab == LogTab);
-    logs->loadInitialPage();
+    loadObjectLogs(showTabWidget<LogsListWidget>(), m_currentAccount, m_objectRecord.objId(), tab == HistoryTab);
 }
 
 bool ProbeGroupWidget::writeBack(const std::function<void(PGDObject &)> &change, const char *failure)
@@ -461,7 +434,7 @@ void ProbeGroupWidget::itemUpdated(const StorageId &id)
 void ProbeGroupWidget::triggeredCoreSetup()
 {
     if (m_currentAccount)
-        openWebAddress(m_currentAccount->server() + QLatin1String("/setup.htm?tabid=1"));
+        openServerWebAddress(m_currentAccount->server() + QLatin1String("/setup.htm?tabid=1"));
 }
 
 void ProbeGroupWidget::triggerModalWebDialog(QAction *action)

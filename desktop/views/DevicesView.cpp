@@ -11,6 +11,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/SyncRegistry.h"
+#include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/ClassicTreeSwitcherWidget.h"
@@ -354,8 +355,13 @@ QString DevicesView::title(bool translated) const
 void DevicesView::refresh(bool automatic)
 {
     // The tree follows the account's refresh through its device sync; an open page refreshes its object.
-    if (m_probeGroupPage && m_stackedWidget->currentWidget() == m_probeGroupPage && m_currentIndex.isValid())
-        showProbeGroupPage(m_currentIndex.data(ObjectRoles::StorageIdRole).value<StorageId>(), automatic);
+    if (!m_currentIndex.isValid())
+        return;
+    const StorageId id = m_currentIndex.data(ObjectRoles::StorageIdRole).value<StorageId>();
+    if (m_probeGroupPage && m_stackedWidget->currentWidget() == m_probeGroupPage)
+        showProbeGroupPage(id, automatic);
+    else if (m_devicePage && m_stackedWidget->currentWidget() == m_devicePage)
+        m_devicePage->refresh(id, automatic);
 }
 
 void DevicesView::refreshDetails()
@@ -429,7 +435,7 @@ void DevicesView::showDetails(const QModelIndex &index)
     if (accountExists && object.hasAccess()) {
         m_currentObjId = index.data(ObjectRoles::ObjIdRole).toInt();
         if (type == Vrax::DeviceType)
-            showMessage(QString(), QString());
+            showDevicePage(index.data(ObjectRoles::StorageIdRole).value<StorageId>());
         else
             showProbeGroupPage(index.data(ObjectRoles::StorageIdRole).value<StorageId>(), false);
         return;
@@ -469,6 +475,24 @@ void DevicesView::showProbeGroupPage(const StorageId &id, bool automatic)
     }
     m_probeGroupPage->setInit(account, id, automatic);
     m_stackedWidget->setCurrentWidget(m_probeGroupPage);
+    m_stackedWidget->setVisible(true);
+}
+
+void DevicesView::showDevicePage(const StorageId &id)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    if (!m_devicePage) {
+        m_devicePage = new DeviceWidget(m_stackedWidget);
+        m_stackedWidget->addWidget(m_devicePage);
+        connect(m_devicePage, &DeviceWidget::breadcrumbClicked, this, [this](int objId) { breadcrumbClicked(objId); });
+        connect(m_devicePage, &DeviceWidget::navigateTo, this, &DevicesView::navigateTo);
+        connect(m_devicePage, &DeviceWidget::triggeredModalWebDialog, this,
+            [this](int action, int objId) { openAddDialog(action, objId); });
+    }
+    m_devicePage->setDevice(account, id);
+    m_stackedWidget->setCurrentWidget(m_devicePage);
     m_stackedWidget->setVisible(true);
 }
 

@@ -12,6 +12,7 @@ class AbstractObjectHierarchyStorage;
 class ClassicTreeSwitcherWidget;
 class DeviceSync;
 class DevicesModel;
+class DeviceWidget;
 class ProbeGroupWidget;
 class QItemSelection;
 class QItemSelectionModel;
@@ -102,6 +103,7 @@ private:
     void showMessage(const QString &argument, const QString &text);
     // The page of a probe, a group or the root beside the tree, made when first needed.
     void showProbeGroupPage(const StorageId &id, bool automatic);
+    void showDevicePage(const StorageId &id);
     void openAddDialog(int action, int objId);
     void setBusy(bool on);
     bool askToChange(const QString &title, const QString &text) const;
@@ -123,6 +125,7 @@ private:
     QWidget *m_emptyPage = nullptr;
     QLabel *m_emptyPageLabel = nullptr;
     ProbeGroupWidget *m_probeGroupPage = nullptr;
+    DeviceWidget *m_devicePage = nullptr;
 
     DevicesModel *m_model = nullptr;
     AbstractObjectDataStorage *m_dataStorage = nullptr;

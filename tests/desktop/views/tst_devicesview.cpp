@@ -5,7 +5,6 @@
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/DevicesNavigationParameters.h"
@@ -109,7 +108,8 @@ private slots:
     void storedExpandedRowsAreLoaded();
     void backNavigationRestoresViewAndSelection();
     void breadcrumbNavigatesToItsObject();
-    void selectingAGroupOpensItsPage();
+    void selectingAnObjectOpensItsPage_data();
+    void selectingAnObjectOpensItsPage();
     void confirmedMoveChangesTheServer_data();
     void confirmedMoveChangesTheServer();
     void clonesCarryTheNamesOfTheirSources();
@@ -208,20 +208,32 @@ void tst_DevicesView::windowOpensTheDeviceTree()
     QVERIFY(!window.findChild<QWidget *>(QStringLiteral("stackedWidget"))->isVisible());
 }
 
-// A group selected in the tree opens its page beside the tree, named after the group.
-void tst_DevicesView::selectingAGroupOpensItsPage()
+void tst_DevicesView::selectingAnObjectOpensItsPage_data()
 {
+    QTest::addColumn<bool>("device");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("group") << false << "ProbeGroupWidget";
+    QTest::newRow("device") << true << "DeviceWidget";
+}
+
+// A group or device selected in the tree opens its page beside the tree, named after the object.
+void tst_DevicesView::selectingAnObjectOpensItsPage()
+{
+    QFETCH(bool, device);
+    QFETCH(QString, page);
+
     auto view = createView(adminAccountId);
-    const QModelIndex group = waitForRow(view.get(), m_facts.sourceGroup);
-    QVERIFY(group.isValid());
-    view->selectionModel()->select(group, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const int objId = device ? m_facts.devices.first() : m_facts.sourceGroup;
+    const QModelIndex row = waitForRow(view.get(), objId);
+    QVERIFY(row.isValid());
+    view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QTRY_VERIFY(stack->isVisible());
-    auto *page = qobject_cast<ProbeGroupWidget *>(stack->currentWidget());
-    QVERIFY(page);
-    QTRY_VERIFY(page->findChild<QLabel *>(QStringLiteral("nameLabel"))
+    QCOMPARE(QString::fromLatin1(stack->currentWidget()->metaObject()->className()), page);
+    QTRY_VERIFY(stack->currentWidget()
+                    ->findChild<QLabel *>(QStringLiteral("nameLabel"))
                     ->text()
-                    .contains(serverName(m_server, m_facts.sourceGroup).toHtmlEscaped()));
+                    .contains(serverName(m_server, objId).toHtmlEscaped()));
 }
 
 void tst_DevicesView::storedExpandedRowsAreLoaded_data()
@@ -483,7 +495,7 @@ void tst_DevicesView::moveThatQueuesNothingEndsTheBusyState()
     view->moveTo({ HierarchyId() }, target, 0);
     QVERIFY(view->isBusy());
     QTRY_VERIFY(!view->isBusy());
-    auto *tree = view->findChild<QAbstractItemView *>();
+    auto *tree = view->findChild<QWidget *>(QStringLiteral("treeViewWrapper"))->findChild<QAbstractItemView *>();
     QVERIFY(tree->isVisible() && tree->isEnabled());
     QVERIFY(m_server.requests(QStringLiteral("/api/moveobject.htm")).isEmpty());
 }
@@ -495,7 +507,7 @@ void tst_DevicesView::readOnlyAccountsChangeNothing()
     const QModelIndex source = waitForRow(view.get(), m_facts.devices.first(), readOnlyAccountId);
     const QModelIndex target = waitForRow(view.get(), m_facts.targetGroup, readOnlyAccountId);
     QVERIFY(source.isValid() && target.isValid());
-    auto *tree = view->findChild<QAbstractItemView *>();
+    auto *tree = view->findChild<QWidget *>(QStringLiteral("treeViewWrapper"))->findChild<QAbstractItemView *>();
     QCOMPARE(tree->dragDropMode(), QAbstractItemView::NoDragDrop);
     for (Qt::DropAction action : { Qt::MoveAction, Qt::CopyAction }) {
         std::unique_ptr<QMimeData> data(model->mimeData({ source }));

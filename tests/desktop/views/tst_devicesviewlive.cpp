@@ -121,7 +121,8 @@ void tst_DevicesViewLive::init()
     m_window->activateWindow();
     m_view = m_window->findChild<DevicesView *>();
     QVERIFY(m_view);
-    m_tree = m_view->findChild<QAbstractItemView *>();
+    // The tree, not a table of the object page beside it.
+    m_tree = m_view->findChild<QWidget *>(QStringLiteral("treeViewWrapper"))->findChild<QAbstractItemView *>();
     QTRY_COMPARE_WITH_TIMEOUT(m_view->currentObjId(), m_devices.first(), 15000);
     m_server.clearRequests();
     m_answerer->clear();

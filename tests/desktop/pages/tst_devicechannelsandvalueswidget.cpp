@@ -1,0 +1,281 @@
+#include "desktop/charts/GaugeWidget.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/DependencyHelper.h"
+#include "desktop/pages/DeviceChannelsAndValuesWidget.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/controls/ClickableLabel.h"
+#include "support/ApplicationTestMain.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString dependencyPath = QStringLiteral("/api/getsensordetails.json");
+
+// Lookup sensors keep their raw value as the server sent it (value sensors scale it to their dial).
+ChannelList sensors(const QList<int> &priorities, int firstId = 5000, bool lookup = false)
+{
+    ChannelList list;
+    int id = firstId;
+    for (int priority : priorities) {
+        QJsonObject row { { "id", id }, { "name", QStringLiteral("Sensor %1").arg(id) }, { "status", 3 },
+            { "sensorprio", priority }, { "lastvalue", "12.75 ms" }, { "lastvalueraw", 12.75 }, { "message", "OK" } };
+        if (lookup)
+            row.insert(QStringLiteral("lookups"), QJsonArray());
+        list.append(Channel::fromJson(row));
+        ++id;
+    }
+    return list;
+}
+
+QString gaugeKinds(DeviceChannelsAndValuesWidget &tab)
+{
+    QStringList kinds;
+    QLayout *layout = tab.gaugeContainer()->layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        auto *gauge = qobject_cast<GaugeWidget *>(layout->itemAt(i)->widget());
+        kinds << (gauge->sizeHint().width() > 200 ? QStringLiteral("large") : QStringLiteral("small"));
+    }
+    return kinds.join(QLatin1Char(','));
+}
+
+} // namespace
+
+// The device overview with records in the data storage and the simulated server behind its dependency and
+// recommendation widgets: gauges and rows from the sensor list, stored sensor records, the status box and the
+// links.
+class tst_DeviceChannelsAndValuesWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        m_account = RequestFixture::registeredAccount(m_server, 141, QString(), QStringLiteral("{overview-test}"));
+    }
+
+    void init()
+    {
+        m_server.clearFaults();
+        m_server.clearRequests();
+    }
+
+    void gaugesAndRows_data()
+    {
+        QTest::addColumn<QList<int>>("priorities");
+        QTest::addColumn<QString>("gauges");
+
+        QTest::newRow("leading run") << QList<int> { 5, 5, 4, 2, 5 } << "large,large,small";
+        QTest::newRow("first below four") << QList<int> { 3, 5, 5 } << QString();
+        QTest::newRow("only small") << QList<int> { 4 } << "small";
+        QTest::newRow("none") << QList<int> {} << QString();
+    }
+
+    // Gauges for the leading run of priority 5 and 4 sensors, a row for every sensor; an empty list hides the table.
+    void gaugesAndRows()
+    {
+        QFETCH(QList<int>, priorities);
+        QFETCH(QString, gauges);
+
+        DeviceChannelsAndValuesWidget tab;
+        tab.setDeviceData(m_account, device(2001, 3), sensors(priorities), false);
+        QCOMPARE(gaugeKinds(tab), gauges);
+        QCOMPARE(tab.gaugeContainer()->isVisibleTo(&tab), !gauges.isEmpty());
+        QCOMPARE(tab.sensorsTable()->model()->rowCount(), priorities.size());
+        QCOMPARE(tab.sensorsTable()->isVisibleTo(&tab), !priorities.isEmpty());
+        QCOMPARE(tab.tableHeader()->isVisibleTo(&tab), !priorities.isEmpty());
+    }
+
+    // Every listed sensor is stored under the device with its fractional last value, and its row carries its id.
+    void sensorsAreStored()
+    {
+        DeviceChannelsAndValuesWidget tab;
+        tab.setDeviceData(m_account, device(2002, 3), sensors({ 5, 3 }, 6000, true), false);
+        RAMObjectDataStorage *storage = RAMObjectDataStorage::instance();
+        for (int objId : { 6000, 6001 }) {
+            const StorageId id = storage->storageId(objId, Vrax::SensorType, accountIdentifier(m_account));
+            QVERIFY(id.isValid());
+            const Sensor stored = storage->sensor(id);
+            QCOMPARE(stored.lastValueRaw(), 12.75);
+            QCOMPARE(stored.lastValue(), QStringLiteral("12.75 ms"));
+            QCOMPARE(stored.parentId(), 2002);
+            QCOMPARE(stored.name(), QStringLiteral("Sensor %1").arg(objId));
+        }
+        QAbstractItemModel *model = tab.sensorsTable()->model();
+        QStringList names;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            QVERIFY(index.data(ObjectRoles::StorageIdRole).value<StorageId>().isValid());
+            names << index.data().toString();
+        }
+        names.sort();
+        QCOMPARE(names, QStringList({ "Sensor 6000", "Sensor 6001" }));
+    }
+
+    void statusBox_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("color");
+        QTest::addColumn<bool>("statusFill");
+
+        QTest::newRow("up") << 3 << "black" << false;
+        QTest::newRow("warning") << 4 << "black" << true;
+        QTest::newRow("down") << 5 << "white" << true;
+        QTest::newRow("paused") << 7 << "white" << true;
+        QTest::newRow("down partial") << 13 << "white" << true;
+    }
+
+    // The box takes the status colour; all sixteen labels carry the matching text colour.
+    void statusBox()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, color);
+        QFETCH(bool, statusFill);
+
+        DeviceChannelsAndValuesWidget tab;
+        tab.setDeviceData(m_account, device(2003, status), {}, false);
+        const QColor fill = tab.statusBox()->palette().color(QPalette::Window);
+        QCOMPARE(fill == statusColor(status), statusFill);
+        const QList<QLabel *> labels = tab.statusBox()->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 16);
+        for (QLabel *label : labels)
+            QCOMPARE(label->property("color").toString(), color);
+    }
+
+    void longTexts_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+
+        const QString exact(72, QLatin1Char('m'));
+        QTest::newRow("72 characters") << exact << exact;
+        QTest::newRow("73 characters") << exact + "x" << exact + "...";
+        QTest::newRow("markup") << "<b>x</b>&amp;"
+                                << "<b>x</b>&amp;";
+    }
+
+    // Server texts are cut after 72 characters and shown as plain text.
+    void longTexts()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+
+        DeviceChannelsAndValuesWidget tab;
+        tab.setDeviceData(m_account, device(2004, 3, message), {}, false);
+        auto *label = tab.findChild<QLabel *>("lastValueValueLabel");
+        QCOMPARE(label->text(), shown);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    // The dependency link leads to the resolved object; a later device without dependency clears the target and
+    // asks nothing.
+    void dependencyLink()
+    {
+        m_server.setFault(dependencyPath, VraxSim::Fault::replacedBody(R"({"sensordata":{"parentdeviceid":"3070"}})"));
+        DeviceChannelsAndValuesWidget tab;
+        QSignalSpy navigated(&tab, &DeviceChannelsAndValuesWidget::navigateTo);
+        tab.setDeviceData(m_account, device(2005, 3, QString(), 3071), {}, false);
+        QTRY_COMPARE(tab.dependencyHelper()->parentDeviceId(), 3070);
+        emit tab.dependencyLabel()->clicked();
+        QCOMPARE(navigated.size(), 1);
+        std::unique_ptr<BaseNavigationParameters> parameters(
+            navigated.first().at(1).value<BaseNavigationParameters *>());
+        auto *devices = static_cast<DevicesNavigationParameters *>(parameters.get());
+        QCOMPARE(devices->objId(), 3071);
+        QCOMPARE(devices->fallbackObjId(), 3070);
+
+        m_server.clearRequests();
+        tab.setDeviceData(m_account, device(2006, 3), {}, false);
+        emit tab.dependencyLabel()->clicked();
+        QCOMPARE(navigated.size(), 1);
+        QTest::qWait(100);
+        QVERIFY(m_server.requests(dependencyPath).isEmpty());
+    }
+
+    // A double click on any cell opens that row's sensor with the device as fallback.
+    void doubleClickNavigates()
+    {
+        DeviceChannelsAndValuesWidget tab;
+        QSignalSpy navigated(&tab, &DeviceChannelsAndValuesWidget::navigateTo);
+        tab.setDeviceData(m_account, device(2007, 3), sensors({ 3 }, 7000), false);
+        emit tab.sensorsTable()->doubleClicked(tab.sensorsTable()->model()->index(0, 3));
+        QCOMPARE(navigated.size(), 1);
+        std::unique_ptr<BaseNavigationParameters> parameters(
+            navigated.first().at(1).value<BaseNavigationParameters *>());
+        auto *devices = static_cast<DevicesNavigationParameters *>(parameters.get());
+        QCOMPARE(devices->objId(), 7000);
+        QCOMPARE(devices->fallbackObjId(), 2007);
+        QCOMPARE(devices->accountSqlId(), m_account->sqlId());
+    }
+
+    // An automatic refresh keeps the current row; a user reload clears the selection.
+    void refreshKeepsSelection()
+    {
+        DeviceChannelsAndValuesWidget tab;
+        tab.setDeviceData(m_account, device(2008, 3), sensors({ 3, 3, 3 }, 8000), false);
+        VraxTableView *table = tab.sensorsTable();
+        table->selectRow(1);
+        const QString selected = table->currentIndex().siblingAtColumn(0).data().toString();
+        tab.setDeviceData(m_account, device(2008, 3), sensors({ 3, 3, 3 }, 8000), true);
+        QCOMPARE(table->currentIndex().siblingAtColumn(0).data().toString(), selected);
+        QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+        tab.setDeviceData(m_account, device(2008, 3), sensors({ 3, 3, 3 }, 8000), false);
+        QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+    }
+
+    // Graph images go to their label with the number a click reports; clicks report 2, 3, 4 for any button.
+    void graphs()
+    {
+        DeviceChannelsAndValuesWidget tab;
+        QSignalSpy clicked(&tab, &DeviceChannelsAndValuesWidget::graphClicked);
+        tab.hideGraphs();
+        QPixmap image(10, 10);
+        tab.showGraph(2, image);
+        tab.showGraph(4, image);
+        auto *thirty = tab.findChild<QLabel *>("thirtyDayGraphLabel");
+        QVERIFY(thirty->isVisibleTo(&tab));
+        QCOMPARE(thirty->property("graphid").toInt(), 3);
+        QVERIFY(!tab.findChild<QLabel *>("twoDayGraphLabel")->isVisibleTo(&tab));
+        QVERIFY(!tab.findChild<QLabel *>("yearGraphLabel")->isVisibleTo(&tab));
+        emit tab.graphWidget(1)->clicked(Qt::LeftButton);
+        emit tab.graphWidget(2)->clicked(Qt::RightButton);
+        emit tab.graphWidget(3)->clicked(Qt::MiddleButton);
+        QCOMPARE(clicked.size(), 3);
+        QCOMPARE((QList<int> { clicked.at(0).at(0).toInt(), clicked.at(1).at(0).toInt(), clicked.at(2).at(0).toInt() }),
+            (QList<int> { 2, 3, 4 }));
+    }
+
+private:
+    StorageId device(int objId, int status, const QString &message = QString(), int dependencyId = -1)
+    {
+        PGDObject record;
+        record.setObjId(objId);
+        record.setType(Vrax::DeviceType);
+        record.setName(QStringLiteral("Device %1").arg(objId));
+        record.setStatusRaw(status);
+        record.setMessage(message);
+        record.setDependencyId(dependencyId);
+        record.setFixed(true);
+        return RAMObjectDataStorage::instance()->updateItem(record, accountIdentifier(m_account));
+    }
+
+    SimulatedServer m_server;
+    Account *m_account = nullptr;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_DeviceChannelsAndValuesWidget)
+#include "tst_devicechannelsandvalueswidget.moc"

@@ -1,0 +1,301 @@
+#include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/DeviceChannelsAndValuesWidget.h"
+#include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/DeviceWidgetHelper.h"
+#include "desktop/pages/LogsListWidget.h"
+#include "desktop/storage/Account.h"
+#include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/controls/ClickableLabel.h"
+#include "support/ApplicationTestMain.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+enum Rights { ReadOnly, Acknowledger, ReadWrite, Administrator };
+const QString statusPath = QStringLiteral("/api/objectstatus.json");
+
+// What the header and menu offer, as one comparable line.
+QString controls(DeviceWidget &page)
+{
+    auto visible = [&page](const char *name) { return page.findChild<QWidget *>(name)->isVisibleTo(&page); };
+    QStringList shown;
+    for (const char *name : { "pauseButton", "resumeButton", "checkNowButton" }) {
+        if (visible(name))
+            shown << QString::fromLatin1(name).remove(QLatin1String("Button"));
+    }
+    auto *stars = page.findChild<PriorityWidget *>("priorityStarsWidget");
+    if (stars->isEditable())
+        shown << QStringLiteral("stars");
+    auto *favorite = page.findChild<QPushButton *>("favoriteButton");
+    if (favorite->isEnabled())
+        shown << QStringLiteral("favorite");
+    if (!stars->toolTip().isEmpty() && !favorite->toolTip().isEmpty())
+        shown << QStringLiteral("tips");
+    for (QAction *action : page.overflowMenu()->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            shown << action->text();
+    }
+    QStringList tabs;
+    for (int i = 0; i < page.tabBar()->count(); ++i)
+        tabs << page.tabBar()->tabText(i);
+    return shown.join(QLatin1Char(',')) + QLatin1String(" | ") + tabs.join(QLatin1Char(','));
+}
+
+} // namespace
+
+// The device page against the simulated server: controls by rights (also after a read-only account's device), the
+// escaped header and its breadcrumb, a load reaching the overview, and Scan Now.
+class tst_DeviceWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        m_accounts[ReadOnly] = RequestFixture::registeredAccount(m_server, 151, "readonly", "{dw-readonly}");
+        m_accounts[ReadOnly]->setReadOnly(true);
+        m_accounts[Acknowledger] = RequestFixture::registeredAccount(m_server, 152, "acknowledger", "{dw-ack}");
+        m_accounts[Acknowledger]->setReadOnlyAcknowledge(true);
+        m_accounts[ReadWrite] = RequestFixture::registeredAccount(m_server, 153, "operator", "{dw-operator}");
+        m_accounts[Administrator] = RequestFixture::registeredAccount(m_server, 154, QString(), "{dw-admin}");
+        m_accounts[Administrator]->setIsAdmin(true);
+        m_device = m_server.firstNode(VraxSim::NodeKind::Device).id;
+    }
+
+    void init()
+    {
+        m_server.clearFaults();
+        m_server.clearRequests();
+        m_answerer.clear();
+    }
+
+    void controlsByRights_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("expected");
+
+        const QString tabs = QStringLiteral("Overview,Log,Settings,Notification Triggers,Comments");
+        QTest::newRow("read-only") << int(ReadOnly) << 3 << "Share | " + tabs;
+        QTest::newRow("acknowledger") << int(Acknowledger) << 3 << "Share | " + tabs;
+        QTest::newRow("read-write") << int(ReadWrite) << 3
+                                    << "pause,checkNow,stars,favorite,Add Sensor...,Share | " + tabs;
+        QTest::newRow("administrator running") << int(
+            Administrator) << 3 << "pause,checkNow,stars,favorite,tips,Add Sensor...,Share | " + tabs + ",History";
+        QTest::newRow("administrator paused") << int(
+            Administrator) << 7 << "resume,checkNow,stars,favorite,tips,Add Sensor...,Share | " + tabs + ",History";
+        QTest::newRow("administrator unusual") << int(
+            Administrator) << 10 << "pause,checkNow,stars,favorite,tips,Add Sensor...,Share | " + tabs + ",History";
+    }
+
+    // Every row runs on a page that showed a read-only account's device first, so that controls come back, and ends
+    // with a read-only device again, so that they go.
+    void controlsByRights()
+    {
+        QFETCH(int, rights);
+        QFETCH(int, status);
+        QFETCH(QString, expected);
+
+        m_server.setFault(statusPath, VraxSim::Fault::replacedBody("{}"));
+        DeviceWidget page;
+        page.setDevice(m_accounts[ReadOnly], store(ReadOnly, status));
+        page.setDevice(m_accounts[rights], store(rights, status));
+        QCOMPARE(controls(page), expected);
+        page.setDevice(m_accounts[ReadOnly], store(ReadOnly, status));
+        QCOMPARE(controls(page), QStringLiteral("Share | Overview,Log,Settings,Notification Triggers,Comments"));
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("nameText");
+        QTest::addColumn<QString>("crumbs");
+
+        const QString longName(73, QLatin1Char('n'));
+        QTest::newRow("markup, deeper") << "<b>x</b>&amp;"
+                                        << "<i>Group</i>"
+                                        << "<b>Device</b> &lt;b&gt;x&lt;/b&gt;&amp;amp;"
+                                        << "<i>Probe</i>:40,>,<i>Group</i>:41";
+        QTest::newRow("under its probe") << "Plain"
+                                         << "<i>Probe</i>"
+                                         << "<b>Device</b> Plain"
+                                         << "<i>Probe</i>:41";
+        QTest::newRow("long names") << longName << longName << "<b>Device</b> " + longName.left(72) + "..."
+                                    << "<i>Probe</i>:40,>," + longName.left(72) + "...:41";
+    }
+
+    // The device name is escaped in the rich-text header; the breadcrumb is plain text and leads to probe and group.
+    void header()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, group);
+        QFETCH(QString, nameText);
+        QFETCH(QString, crumbs);
+
+        // The status reply keeps the stored record as it is.
+        m_server.setFault(statusPath, VraxSim::Fault::replacedBody("{}"));
+        const PGDObject original = RAMObjectDataStorage::instance()->pgdObject(store(Administrator, 3));
+        PGDObject record = original;
+        record.setName(name);
+        record.setShortName(name.size() > 72 ? name.left(72) + QLatin1String("...") : QString());
+        record.setGroupName(group);
+        const StorageId id
+            = RAMObjectDataStorage::instance()->updateItem(record, accountIdentifier(m_accounts[Administrator]));
+        DeviceWidget page;
+        QSignalSpy clicked(&page, &DeviceWidget::breadcrumbClicked);
+        page.setDevice(m_accounts[Administrator], id);
+        auto *nameLabel = page.findChild<QLabel *>("nameLabel");
+        QTRY_COMPARE(nameLabel->text(), nameText);
+        QCOMPARE(nameLabel->toolTip().isEmpty(), name.size() <= 72);
+        QStringList shown;
+        for (const char *labelName : { "probeLabel", "groupLabelSpacer", "groupLabel" }) {
+            auto *label = page.findChild<QLabel *>(labelName);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            if (!label->isVisibleTo(&page))
+                continue;
+            QString text = label->text();
+            if (auto *link = qobject_cast<ClickableLabel *>(label)) {
+                emit link->clicked();
+                text += QLatin1Char(':') + QString::number(clicked.takeLast().at(0).toInt());
+            }
+            shown << text;
+        }
+        QCOMPARE(shown.join(QLatin1Char(',')), crumbs);
+        RAMObjectDataStorage::instance()->updateItem(original, accountIdentifier(m_accounts[Administrator]));
+    }
+
+    // A load of the simulated device fills the overview and replaces the spinner by the chosen tab.
+    void loadFillsOverview()
+    {
+        DeviceWidget page;
+        const StorageId id = storedBySync(Administrator);
+        QVERIFY(id.isValid());
+        page.setDevice(m_accounts[Administrator], id);
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QTRY_VERIFY(page.overviewWidget()->sensorsTable()->model()->rowCount() > 0);
+        QTRY_VERIFY(page.findChild<QLabel *>("nameLabel")->text().startsWith("<b>Device</b> "));
+        QVERIFY(page.showTab(DeviceWidget::LogTab));
+        QVERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));
+        // A user reload ends on the tab that was chosen.
+        page.refresh(false);
+        QTRY_VERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));
+        QTRY_VERIFY(page.findChildren<DeviceWidgetHelper *>().isEmpty());
+    }
+
+    void scanNow_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("accepted") << false;
+        QTest::newRow("refused") << true;
+    }
+
+    // Scan Now asks the server for the shown device; success reloads, a refusal is reported.
+    void scanNow()
+    {
+        QFETCH(bool, fails);
+        if (fails)
+            m_server.setFault(QStringLiteral("/api/scannow.htm"), VraxSim::Fault::httpStatus(500));
+        DeviceWidget page;
+        page.setDevice(m_accounts[ReadWrite], store(ReadWrite, 3));
+        QTRY_COMPARE(m_server.requests(statusPath).size(), 1);
+        page.findChild<QToolButton *>("checkNowButton")->click();
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/scannow.htm")).size(), 1);
+        QCOMPARE(m_server.requests(QStringLiteral("/api/scannow.htm")).first().item("id"), QString::number(m_device));
+        if (fails) {
+            QTRY_COMPARE(m_answerer.shown().size(), 1);
+            QCOMPARE(m_answerer.shown().first().icon, QMessageBox::Warning);
+        } else {
+            QTRY_COMPARE(m_server.requests(statusPath).size(), 2);
+            QVERIFY(m_answerer.shown().isEmpty());
+        }
+        QTRY_VERIFY(page.findChildren<BaseRequest *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        m_accounts[ReadWrite]->setValidity(true, VraxError::None);
+    }
+
+    void gallery_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // The page of the simulated device in both themes, saved beside the test program for a look.
+    void gallery()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        DeviceWidget page;
+        page.resize(1300, 900);
+        const StorageId id = storedBySync(Administrator);
+        QVERIFY(id.isValid());
+        page.setDevice(m_accounts[Administrator], id);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QTest::qWait(2000);
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-device"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
+    }
+
+private:
+    // A record as the device sync stores it, under the key of the account.
+    StorageId store(int rights, int status)
+    {
+        PGDObject record;
+        record.setObjId(m_device);
+        record.setType(Vrax::DeviceType);
+        record.setName(QStringLiteral("Device %1").arg(m_device));
+        record.setProbeName(QStringLiteral("<i>Probe</i>"));
+        record.setGroupName(QStringLiteral("<i>Group</i>"));
+        record.setProbeId(40);
+        record.setParentId(41);
+        record.setPathIds({ 40, 41, m_device });
+        record.setPriority(3);
+        record.setStatusRaw(status);
+        return RAMObjectDataStorage::instance()->updateItem(record, accountIdentifier(m_accounts[rights]));
+    }
+
+    // The device as the account's own device sync stored it from the simulated server.
+    StorageId storedBySync(int rights)
+    {
+        const int sqlId = m_accounts[rights]->sqlId();
+        AbstractObjectHierarchyStorage *tree
+            = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), sqlId);
+        const AccountKey key = accountIdentifier(m_accounts[rights]);
+        StorageId id;
+        QTest::qWaitFor(
+            [&] {
+                id = RAMObjectDataStorage::instance()->storageId(m_device, Vrax::DeviceType, key);
+                return id.isValid() && tree->hierarchyId(id).isValid();
+            },
+            20000);
+        return id;
+    }
+
+    SimulatedServer m_server;
+    Account *m_accounts[4] = {};
+    int m_device = 0;
+    MessageBoxAnswerer m_answerer;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_DeviceWidget)
+#include "tst_devicewidget.moc"
