@@ -1100,6 +1100,11 @@ HttpResponse ClassicApi::udpMessageListRequest(const HttpRequest &request, const
     const Node *sensor = m_data.node(request.item(QStringLiteral("id")).toInt());
     if (!sensor || sensor->kind != NodeKind::Sensor)
         return HttpResponse::error(400, QStringLiteral("The object does not exist or cannot take this action."));
+    // The list holds the asked window only: a client that pages through it gets each message once.
+    bool counted = false;
+    const int count = request.item(QStringLiteral("count")).toInt(&counted);
+    m_data.setUdpMessageWindow(
+        sensor->id, std::max(0, request.item(QStringLiteral("start")).toInt()), counted ? std::max(0, count) : -1);
     return HttpResponse::text(QByteArray::number(sensor->id));
 }
 

@@ -244,6 +244,10 @@ public:
     bool renameItem(int id, const QString &name);
     bool removeItem(int id);
     bool removeToplist(int sensorId, int toplistId);
+    // The window of messages a prepared syslog or trap list holds, as its preparation asked: start and count (-1:
+    // all). A list never prepared holds them all.
+    void setUdpMessageWindow(int listId, int start, int count) { m_udpMessageWindows.insert(listId, { start, count }); }
+    QPair<int, int> udpMessageWindow(int listId) const { return m_udpMessageWindows.value(listId, { 0, -1 }); }
     // A report run that stores its result: a new stored file of the report; false for an unknown report.
     bool storeReportRun(int reportId);
     // The name of a library, map or report; empty for other ids.
@@ -298,6 +302,7 @@ private:
     int m_nextId = 2000;
     QVector<Node> m_nodes;
     QHash<int, int> m_indexById;
+    QHash<int, QPair<int, int>> m_udpMessageWindows;
     QList<LogEntry> m_logs;
     QList<Ticket> m_tickets;
     QList<SavedTrigger> m_savedTriggers;

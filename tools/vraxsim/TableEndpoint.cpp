@@ -337,7 +337,9 @@ QList<QJsonObject> TableEndpoint::udpMessageRows(int id, bool syslog) const
     if (!m_data.node(id))
         return rows;
     static const char *const texts[] = { "link down on port 4", "user admin logged in", "fan speed high" };
-    for (int i = 0; i < 3; ++i) {
+    const QPair<int, int> window = m_data.udpMessageWindow(id);
+    const int end = window.second < 0 ? 3 : std::min(3, window.first + window.second);
+    for (int i = window.first; i < end; ++i) {
         const double time = m_data.now() - i / 1440.0;
         QJsonObject row = textPair(QJsonObject(), "datetime", formatDateTime(time), time);
         row.insert(QStringLiteral("source"), QStringLiteral("10.0.0.%1").arg(i + 1));
