@@ -3,6 +3,7 @@
 #include "desktop/api/GetScannowRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/dialogs/StatusActions.h"
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
@@ -210,7 +211,7 @@ void DeviceWidget::setupOverflowMenu()
             emit triggeredModalWebDialog(0, m_deviceRecord->objId(), m_currentAccount->sqlId());
     });
     m_overflowMenu->addSeparator();
-    // "Add Ticket..." is not offered: this build has no ticket dialog.
+    m_addTicketAction = m_overflowMenu->addAction(tr("Add Ticket..."), this, &DeviceWidget::addTicket);
     QMenu *share = m_overflowMenu->addMenu(tr("Share"));
     connect(share->addAction(tr("Send Link by Email")), &QAction::triggered, this, [this] {
         QTimer::singleShot(0, this, [this] {
@@ -226,6 +227,15 @@ void DeviceWidget::setupOverflowMenu()
                 objectWebPageUrl(Vrax::DeviceType, m_currentAccount->server(), m_deviceRecord->objId()));
     });
     m_overflowButton->setMenu(m_overflowMenu);
+}
+
+void DeviceWidget::addTicket()
+{
+    if (!m_currentAccount)
+        return;
+    auto *dialog = new TicketActionDialog(m_currentAccount->sqlId(), TicketActionDialog::New, this);
+    dialog->addObject(m_deviceRecord->objId());
+    dialog->show();
 }
 
 bool DeviceWidget::showTab(Tab tab)
@@ -480,6 +490,7 @@ void DeviceWidget::updatePermissions()
         m_tabBar->removeTab(history);
     m_checkNowButton->setVisible(!readOnly);
     m_addSensorAction->setVisible(!readOnly);
+    m_addTicketAction->setVisible(!readOnly && (!admin || account->isTicketUser()));
     if (readOnly) {
         m_pauseButton->hide();
         m_resumeButton->hide();

@@ -74,6 +74,8 @@ private slots:
 private:
     void setupForm();
     void setupOverflowMenu();
+    // A new ticket about the shown device, in a window of its own.
+    void addTicket();
     void load(LoadType type);
     void discardHelper();
     void updatePermissions();
@@ -115,6 +117,7 @@ private:
     QTabBar *m_tabBar = nullptr;
     QVBoxLayout *m_centralLayout = nullptr;
     QMenu *m_overflowMenu = nullptr;
+    QAction *m_addTicketAction = nullptr;
     QAction *m_addSensorAction = nullptr;
 };
 

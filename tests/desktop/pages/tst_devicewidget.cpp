@@ -1,3 +1,4 @@
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
@@ -95,7 +96,7 @@ private slots:
         QTest::newRow("read-only") << int(ReadOnly) << 3 << "Share | " + tabs;
         QTest::newRow("acknowledger") << int(Acknowledger) << 3 << "Share | " + tabs;
         QTest::newRow("read-write") << int(ReadWrite) << 3
-                                    << "pause,checkNow,stars,favorite,Add Sensor...,Share | " + tabs;
+                                    << "pause,checkNow,stars,favorite,Add Sensor...,Add Ticket...,Share | " + tabs;
         QTest::newRow("administrator running") << int(
             Administrator) << 3 << "pause,checkNow,stars,favorite,tips,Add Sensor...,Share | " + tabs + ",History";
         QTest::newRow("administrator paused") << int(
@@ -119,6 +120,25 @@ private slots:
         QCOMPARE(controls(page), expected);
         page.setDevice(m_accounts[ReadOnly], store(ReadOnly, status));
         QCOMPARE(controls(page), QStringLiteral("Share | Overview,Log,Settings,Notification Triggers,Comments"));
+    }
+
+    // "Add Ticket..." opens the ticket window for the shown device, as a child of the page.
+    void addTicketOpensTheTicketWindow()
+    {
+        m_server.setFault(statusPath, VraxSim::Fault::replacedBody("{}"));
+        DeviceWidget page;
+        page.setDevice(m_accounts[ReadWrite], store(ReadWrite, 3));
+        QAction *addTicket = nullptr;
+        for (QAction *action : page.overflowMenu()->actions()) {
+            if (action->text() == QLatin1String("Add Ticket..."))
+                addTicket = action;
+        }
+        QVERIFY(addTicket);
+        addTicket->trigger();
+        auto *dialog = page.findChild<TicketActionDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        dialog->close();
     }
 
     void header_data()
