@@ -1166,21 +1166,26 @@ void ContextMenuHelper::triggeredInstallRemoteProbe(QAction *sender, const PGDOb
     request->go();
 }
 
-void ContextMenuHelper::openDeviceToolSettings()
+BaseWindowManager *ContextMenuHelper::windowManager() const
 {
     auto *application = qobject_cast<VraxDesktopApplication *>(m_application);
-    if (application && application->windowManager())
-        application->windowManager()->openSettingsDialog(5);
+    return application ? application->windowManager() : nullptr;
+}
+
+void ContextMenuHelper::openDeviceToolSettings()
+{
+    if (BaseWindowManager *windows = windowManager())
+        windows->openSettingsDialog(5);
 }
 
 // One graph window per account, object and graph index: the window manager raises the open one.
 void ContextMenuHelper::openGraphWindow(
     int objId, const QString &path, const QString &name, int status, int graphIndex, bool isSensor)
 {
-    auto *application = qobject_cast<VraxDesktopApplication *>(m_application);
-    if (!account() || !application || !application->windowManager())
+    BaseWindowManager *windows = windowManager();
+    if (!account() || !windows)
         return;
-    application->windowManager()->openObjectWindow(m_accountId, objId,
+    windows->openObjectWindow(m_accountId, objId,
         { { QStringLiteral("liveInterval"), 3600 }, { QStringLiteral("objectText"), path },
             { QStringLiteral("secondText"), name }, { QStringLiteral("status"), status },
             { QStringLiteral("graphIndex"), graphIndex }, { QStringLiteral("flagA"), false },

@@ -10,6 +10,7 @@
 
 class Account;
 class BaseActionDialog;
+class BaseWindowManager;
 class EventBus;
 class GenericSync;
 class QAction;
@@ -106,6 +107,8 @@ private:
     void openServiceUrl(int deviceId);
     QMenu *newMenu() const;
     void refresh() const;
+    // The application's window manager, or null outside the application.
+    BaseWindowManager *windowManager() const;
     void toast(const QString &title, const QString &message, int objectId) const;
     void reportFailure(const QString &title, const QStringList &names) const;
     // Releases a request on either outcome; a failure is reported once, naming the object.
