@@ -6,6 +6,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/pages/GraphParameters.h"
+#include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/ClickableWidget.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
@@ -139,6 +140,9 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
     connectNavigation();
     connect(m_toggleValueTable, &QPushButton::clicked, this, &GraphDialog::toggleValueTable);
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_resizeTimer.start(500); });
+    // The image area also changes size without the window doing so: a legend that wraps onto another line, the
+    // value table pane coming or going. The image is asked for again at the new size.
+    m_graphContainer->installEventFilter(this);
     setTimeRange(newestPosition);
     recalcTimeGraph(m_timeMachine->value());
     connect(m_graphWidget, &ClickableWidget::clicked, this, &GraphDialog::showGraphContextMenu);
@@ -149,7 +153,7 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
 GraphDialog::~GraphDialog()
 {
     m_autoRefreshTimer.stop();
-    saveSettings();
+    saveSettings(true);
     emit windowClosing();
 }
 
@@ -291,6 +295,10 @@ void GraphDialog::setupForm()
     m_legend = new ChartLegend(m_widget);
     m_legend->setObjectName(QStringLiteral("chartlegendWidget"));
     verticalLayout5->addWidget(m_legend);
+    m_valueTableWidget = new ValueTableWidget(m_splitter);
+    m_valueTableWidget->setObjectName(QStringLiteral("valueTableWidget"));
+    m_valueTableWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    m_splitter->addWidget(m_valueTableWidget);
 
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setObjectName(QStringLiteral("horizontalLayout"));
@@ -474,14 +482,19 @@ void GraphDialog::requestObjectStatus()
 
 void GraphDialog::toggleChannelsButton(bool)
 {
-    m_hiddenChannels = m_legend->updateHiddenChannels(sender() == m_showAll ? 1 : 0);
+    const bool showAll = sender() == m_showAll;
+    m_hiddenChannels = m_legend->updateHiddenChannels(showAll ? 1 : 0);
+    m_valueTableWidget->setHiddenChannels(showAll ? QString() : ValueTableWidget::allHiddenToken(), false);
     reloadGraph();
 }
 
-void GraphDialog::toggleLegend(const QString &hiddenchannels, bool, int)
+void GraphDialog::toggleLegend(const QString &hiddenchannels, bool checked, int channelId)
 {
     m_hiddenChannels = hiddenchannels;
     reloadGraph();
+    // Switching off the channel the table is sorted by leaves the rows sorted by time instead.
+    m_valueTableWidget->setHiddenChannels(
+        m_hiddenChannels, !checked && m_valueTableWidget->isSortedByChannel(channelId));
 }
 
 void GraphDialog::toggleValueTable()
@@ -492,9 +505,10 @@ void GraphDialog::toggleValueTable()
 
 void GraphDialog::applyValueTableState()
 {
-    // The table of historic values is not part of this window yet: the button stays, disabled.
     m_toggleValueTable->setText(m_showValueTable ? tr("Hide Value Table") : tr("Show Value Table"));
-    m_toggleValueTable->setEnabled(false);
+    if (m_showValueTable)
+        m_valueTableWidget->load(m_account, m_objId, m_graphIndex);
+    m_valueTableWidget->setVisible(m_showValueTable);
     m_resizeTimer.start(500);
 }
 
@@ -505,6 +519,8 @@ void GraphDialog::autoRefresh()
     m_legend->requestLegend(m_account, m_objId, false, true, m_sensorMode);
     if (m_sensorMode)
         requestObjectStatus();
+    if (m_valueTableWidget->isVisible())
+        m_valueTableWidget->reload(true);
 }
 
 void GraphDialog::showGraphContextMenu(Qt::MouseButton button)
@@ -538,16 +554,26 @@ void GraphDialog::restoreSettings()
     if (splitter.isValid())
         m_splitter->restoreState(splitter.toByteArray());
     restoreGeometry(settings.value(QStringLiteral("GraphDialogWindowGeometry")).toByteArray());
+    m_showValueTable = settings.value(QStringLiteral("showValueTable"), false).toBool();
     applyValueTableState();
 }
 
-void GraphDialog::saveSettings()
+void GraphDialog::saveSettings(bool withValueTable)
 {
     AppSettings settings;
     settings.beginGroup(settingsGroup());
     settings.setValue(QStringLiteral("splitter"), m_splitter->saveState());
     settings.setValue(QStringLiteral("GraphDialogWindowGeometry"), saveGeometry());
+    if (withValueTable)
+        settings.setValue(QStringLiteral("showValueTable"), m_showValueTable);
     settings.sync();
+}
+
+bool GraphDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_graphContainer && event->type() == QEvent::Resize)
+        m_resizeTimer.start(500);
+    return QDialog::eventFilter(watched, event);
 }
 
 void GraphDialog::resizeEvent(QResizeEvent *event)
@@ -555,7 +581,7 @@ void GraphDialog::resizeEvent(QResizeEvent *event)
     m_resizeTimer.start(500);
     QDialog::resizeEvent(event);
     updateTimeline();
-    saveSettings();
+    saveSettings(false);
 }
 
 void GraphDialog::showEvent(QShowEvent *event)

@@ -16,6 +16,7 @@ class QSlider;
 class QToolButton;
 class QVBoxLayout;
 class SinglePixelSplitter;
+class ValueTableWidget;
 class SpinnerWidget;
 class TimelineWidget;
 
@@ -64,6 +65,7 @@ public slots:
     void toggleValueTable();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -81,7 +83,7 @@ private:
     void updateWindowTitle(int days);
     void applyValueTableState();
     void restoreSettings();
-    void saveSettings();
+    void saveSettings(bool withValueTable);
     void updateDevicePixelRatio();
     void showGraphContextMenu(Qt::MouseButton button);
     void copyGraphToClipboard();
@@ -148,5 +150,6 @@ private:
     QPushButton *m_hideAll = nullptr;
     QPushButton *m_showAll = nullptr;
     QPushButton *m_toggleValueTable = nullptr;
+    ValueTableWidget *m_valueTableWidget = nullptr;
     QPushButton *m_closeButton = nullptr;
 };

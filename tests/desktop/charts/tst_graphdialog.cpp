@@ -1,6 +1,7 @@
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/charts/ChartLegendItem.h"
 #include "desktop/charts/GraphDialog.h"
+#include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTableView>
 #include <QToolButton>
 #include <QtTest>
 
@@ -46,6 +48,7 @@ private slots:
     void failedImageShowsTheErrorAndStopsRefreshing();
     void deviceGraphsHaveNoNavigation();
     void titlesAndLabels();
+    void valueTableFollowsTheButtonAndIsRemembered();
 
 private:
     GraphDialog *open(int graphIndex, int interval = 60, bool sensor = true);
@@ -244,25 +247,29 @@ void TestGraphDialog::newestImageWins()
 {
     GraphDialog *dialog = open(0);
     auto *image = part<QLabel>(*dialog, "graphContainer");
+    const qreal ratio = dialog->devicePixelRatioF();
+    const auto newestSize = [this] {
+        const VraxSim::HttpRequest last = m_server.requests(chartPath).last();
+        return QSize(last.item(QStringLiteral("width")).toInt(), last.item(QStringLiteral("height")).toInt());
+    };
+    const auto labelSize = [image, ratio] { return QSize(int(image->width() * ratio), int(image->height() * ratio)); };
+    // The image area settles once the legend has taken its room.
     QTRY_VERIFY(!image->pixmap().isNull());
+    QTRY_COMPARE(newestSize(), labelSize());
     m_server.clearRequests();
     Fault slow = Fault::delay(800);
     slow.times = 1;
     m_server.setFault(chartPath, slow);
     part<QToolButton>(*dialog, "timeBackward")->click();
     waitForImageRequests(1);
+    const QSize first = newestSize();
     dialog->resize(dialog->width() + 60, dialog->height() + 40);
-    waitForImageRequests(2);
-    const QList<VraxSim::HttpRequest> sent = m_server.requests(chartPath);
-    const QSize newest(
-        sent.last().item(QStringLiteral("width")).toInt(), sent.last().item(QStringLiteral("height")).toInt());
-    QVERIFY(newest
-        != QSize(
-            sent.first().item(QStringLiteral("width")).toInt(), sent.first().item(QStringLiteral("height")).toInt()));
-    QTRY_COMPARE(image->pixmap().size(), newest);
+    QTRY_VERIFY(newestSize() != first);
+    QTRY_COMPARE(newestSize(), labelSize());
+    QTRY_COMPARE(image->pixmap().size(), newestSize());
     // The first reply arrives last and is dropped.
     QTest::qWait(1000);
-    QCOMPARE(image->pixmap().size(), newest);
+    QCOMPARE(image->pixmap().size(), newestSize());
 }
 
 void TestGraphDialog::failedImageShowsTheErrorAndStopsRefreshing()
@@ -290,7 +297,38 @@ void TestGraphDialog::deviceGraphsHaveNoNavigation()
     QVERIFY(m_server.requests(QStringLiteral("/api/objectstatus.json")).isEmpty());
     auto *valueTable = part<QPushButton>(*dialog, "toggleValueTable");
     QCOMPARE(valueTable->text(), QStringLiteral("Show Value Table"));
-    QVERIFY(!valueTable->isEnabled());
+    QVERIFY(!part<ValueTableWidget>(*dialog, "valueTableWidget")->isVisibleTo(dialog));
+}
+
+// The button shows the table of the window's graph, "Hide All Channels" disables it, and the choice is what the
+// next window starts with.
+void TestGraphDialog::valueTableFollowsTheButtonAndIsRemembered()
+{
+    const QString headerPath = QStringLiteral("/api/table.xml");
+    GraphDialog *dialog = open(2);
+    auto *button = part<QPushButton>(*dialog, "toggleValueTable");
+    auto *table = part<ValueTableWidget>(*dialog, "valueTableWidget");
+    button->click();
+    QCOMPARE(button->text(), QStringLiteral("Hide Value Table"));
+    QVERIFY(table->isVisibleTo(dialog));
+    QTRY_COMPARE(m_server.requests(headerPath).size(), 1);
+    QCOMPARE(m_server.requests(headerPath).first().item("graphid"), QStringLiteral("2"));
+    QCOMPARE(m_server.requests(headerPath).first().item("id"), QString::number(m_sensor));
+    QTRY_VERIFY(table->tableView()->model());
+    part<QPushButton>(*dialog, "hideAll")->click();
+    QVERIFY(!table->tableView()->isEnabled());
+    part<QPushButton>(*dialog, "showAll")->click();
+    QVERIFY(table->tableView()->isEnabled());
+    delete dialog;
+
+    GraphDialog *next = open(1);
+    QVERIFY(part<ValueTableWidget>(*next, "valueTableWidget")->isVisibleTo(next));
+    QCOMPARE(part<QPushButton>(*next, "toggleValueTable")->text(), QStringLiteral("Hide Value Table"));
+    part<QPushButton>(*next, "toggleValueTable")->click();
+    QVERIFY(!part<ValueTableWidget>(*next, "valueTableWidget")->isVisibleTo(next));
+    delete next;
+    GraphDialog *last = open(1);
+    QVERIFY(!part<ValueTableWidget>(*last, "valueTableWidget")->isVisibleTo(last));
 }
 
 void TestGraphDialog::titlesAndLabels()
