@@ -9,6 +9,7 @@
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/DependencyHelper.h"
+#include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/pages/RecommendedSensorsWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesNavigationParameters.h"
@@ -195,16 +196,8 @@ void DeviceChannelsAndValuesWidget::setupForm()
     const QList<std::pair<const char *, const char *>> graphNames { { "twoDayWidget", "twoDayGraphLabel" },
         { "thirtyDayWidget", "thirtyDayGraphLabel" }, { "yearWidget", "yearGraphLabel" } };
     for (const auto &names : graphNames) {
-        auto *widget = new ClickableWidget(this);
-        widget->setObjectName(QLatin1String(names.first));
-        widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        widget->setProperty("type", QStringLiteral("graph"));
-        auto *layout = new QVBoxLayout(widget);
-        layout->setContentsMargins(0, 0, 0, 0);
-        auto *label = new QLabel(widget);
-        label->setObjectName(QLatin1String(names.second));
-        label->setMargin(4);
-        layout->addWidget(label);
+        QLabel *label = nullptr;
+        ClickableWidget *widget = pageGraphTile(this, names.first, names.second, &label);
         graphs->addWidget(widget);
         m_graphWidgets.append(widget);
         m_graphLabels.append(label);

@@ -12,9 +12,11 @@
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/DeviceChannelsAndValuesWidget.h"
 #include "desktop/pages/DeviceWidgetHelper.h"
+#include "desktop/pages/GraphsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/pages/ObjectSettingsWidget.h"
+#include "desktop/pages/PageTabArea.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/IconCache.h"
@@ -37,32 +39,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
-
-constexpr int longestBreadcrumb = 72;
-
-void setElidedLabelText(QLabel *label, const QString &text)
-{
-    if (text.size() <= longestBreadcrumb) {
-        label->setText(text);
-        return;
-    }
-    label->setText(QStringLiteral("%1...").arg(text.left(longestBreadcrumb)));
-    label->setToolTip(text);
-}
-
-} // namespace
-
 DeviceWidget::DeviceWidget(QWidget *parent)
     : QFrame(parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
     , m_deviceRecord(std::make_unique<PGDObject>())
 {
     setupForm();
-    // Tabs whose widgets this build does not have (graphs, alarms, system information) are left out.
-    const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Log"), LogTab },
-        { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab },
-        { tr("History"), HistoryTab } };
+    // Tabs whose widgets this build does not have (alarms, system information) are left out.
+    const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab },
+        { tr("Log"), LogTab }, { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab },
+        { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     connect(m_tabBar, &QTabBar::currentChanged, this, &DeviceWidget::switchView);
@@ -71,6 +57,7 @@ DeviceWidget::DeviceWidget(QWidget *parent)
 
     m_overviewWidget = new DeviceChannelsAndValuesWidget(this);
     m_overviewWidget->hide();
+    m_tabArea = std::make_unique<PageTabArea>(m_centralLayout, m_overviewWidget);
     connect(m_overviewWidget, &DeviceChannelsAndValuesWidget::triggeredSensorMenu, this,
         &DeviceWidget::triggeredSensorMenuWithSensor);
     connect(m_overviewWidget, &DeviceChannelsAndValuesWidget::graphClicked, this, &DeviceWidget::showGraphDialog);
@@ -91,6 +78,11 @@ DeviceWidget::DeviceWidget(QWidget *parent)
 }
 
 DeviceWidget::~DeviceWidget() = default;
+
+QWidget *DeviceWidget::currentTabWidget() const
+{
+    return m_tabArea->current();
+}
 
 void DeviceWidget::setupForm()
 {
@@ -150,18 +142,7 @@ void DeviceWidget::setupForm()
     m_nameLabel->setProperty("texttype", QStringLiteral("text-header"));
     nameRow->addWidget(m_nameLabel);
     nameRow->addSpacing(8);
-    m_favoriteButton = new QPushButton(header);
-    m_favoriteButton->setObjectName(QStringLiteral("favoriteButton"));
-    m_favoriteButton->setFlat(true);
-    m_favoriteButton->setCheckable(true);
-    m_favoriteButton->setFixedSize(14, 48);
-    m_favoriteButton->setIconSize(QSize(14, 14));
-    QIcon flag;
-    flag.addFile(QStringLiteral(":/svg/flag_on"), QSize(), QIcon::Normal, QIcon::On);
-    flag.addFile(QStringLiteral(":/svg/flag_off"), QSize(), QIcon::Normal, QIcon::Off);
-    flag.addFile(QStringLiteral(":/svg/flag_on"), QSize(), QIcon::Disabled, QIcon::On);
-    flag.addFile(QStringLiteral(":/svg/flag_off"), QSize(), QIcon::Disabled, QIcon::Off);
-    m_favoriteButton->setIcon(flag);
+    m_favoriteButton = pageFavoriteButton(header, 48);
     nameRow->addWidget(m_favoriteButton);
     m_priorityStarsWidget = new PriorityWidget(header);
     m_priorityStarsWidget->setObjectName(QStringLiteral("priorityStarsWidget"));
@@ -306,8 +287,10 @@ void DeviceWidget::load(LoadType type)
     connect(m_runningHelper, &DeviceWidgetHelper::done, this, &DeviceWidget::helperDone, Qt::QueuedConnection);
     m_runningHelper->load();
     if (type == Automatic) {
-        if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
+        if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
             logs->refresh(true);
+        else if (auto *graphs = qobject_cast<GraphsWidget *>(m_tabArea->current()))
+            graphs->refresh(true);
     }
 }
 
@@ -336,9 +319,9 @@ void DeviceWidget::helperDone(PGDObject *device, const ChannelList &channels, co
             // The tabs of one load get their widgets anew; the overview is only hidden.
             const int tab = m_tabBar->tabData(m_tabBar->currentIndex()).toInt();
             if (tab == TriggersTab || tab == CommentsTab)
-                showOverview();
-            else if (m_currentTabWidget && qobject_cast<SpinnerWidget *>(m_currentTabWidget))
-                takeCurrentTabWidget();
+                m_tabArea->showOverview();
+            else if (qobject_cast<SpinnerWidget *>(m_tabArea->current()))
+                m_tabArea->take();
             switchView(m_tabBar->currentIndex());
         }
     } else {
@@ -350,49 +333,12 @@ void DeviceWidget::helperDone(PGDObject *device, const ChannelList &channels, co
 
 void DeviceWidget::graphDownloaded(int graphId, const QByteArray &data)
 {
-    QPixmap image;
-    image.loadFromData(data);
-    image.setDevicePixelRatio(qApp->devicePixelRatio());
-    m_overviewWidget->showGraph(graphId, image);
-}
-
-void DeviceWidget::takeCurrentTabWidget()
-{
-    if (!m_currentTabWidget)
-        return;
-    m_centralLayout->removeWidget(m_currentTabWidget);
-    if (m_currentTabWidget == m_overviewWidget)
-        m_overviewWidget->hide();
-    else
-        m_currentTabWidget->deleteLater();
-    m_currentTabWidget = nullptr;
-}
-
-template<typename T> T *DeviceWidget::ensureTabWidget()
-{
-    if (auto *current = qobject_cast<T *>(m_currentTabWidget))
-        return current;
-    takeCurrentTabWidget();
-    auto *widget = new T(this);
-    m_currentTabWidget = widget;
-    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_centralLayout->addWidget(widget);
-    return widget;
-}
-
-void DeviceWidget::showOverview()
-{
-    if (m_currentTabWidget == m_overviewWidget)
-        return;
-    takeCurrentTabWidget();
-    m_currentTabWidget = m_overviewWidget;
-    m_centralLayout->addWidget(m_overviewWidget);
-    m_overviewWidget->show();
+    m_overviewWidget->showGraph(graphId, pageGraphPixmap(data));
 }
 
 void DeviceWidget::showSpinner()
 {
-    ensureTabWidget<SpinnerWidget>()->start();
+    m_tabArea->ensure<SpinnerWidget>(this)->start();
 }
 
 void DeviceWidget::switchView(int index)
@@ -404,7 +350,12 @@ void DeviceWidget::switchView(int index)
     const int sqlId = account->sqlId();
     switch (index < 0 ? int(OverviewTab) : m_tabBar->tabData(index).toInt()) {
     case OverviewTab:
-        showOverview();
+        m_tabArea->showOverview();
+        break;
+    case GraphsTab:
+        // A device record carries no scanning interval: the graph window gets the usual minute.
+        m_tabArea->ensure<GraphsWidget>(this)->load(
+            account, objId, m_deviceRecord->pathText(true, false), m_deviceRecord->name(), 60, false);
         break;
     case LogTab:
         loadLogs(LogTab);
@@ -413,7 +364,7 @@ void DeviceWidget::switchView(int index)
         loadLogs(HistoryTab);
         break;
     case SettingsTab: {
-        auto *settings = ensureTabWidget<ObjectSettingsWidget>();
+        auto *settings = m_tabArea->ensure<ObjectSettingsWidget>(this);
         settings->disconnect(this);
         connect(settings, &ObjectSettingsWidget::clickedInternalLink, this,
             [this, sqlId](int target) { emit breadcrumbClicked(target, sqlId); });
@@ -428,7 +379,7 @@ void DeviceWidget::switchView(int index)
         break;
     }
     case TriggersTab: {
-        auto *triggers = ensureTabWidget<TriggersAndNotifications>();
+        auto *triggers = m_tabArea->ensure<TriggersAndNotifications>(this);
         triggers->disconnect(this);
         connect(triggers, &TriggersAndNotifications::navigateTo, this, &DeviceWidget::navigateTo);
         connect(triggers, &TriggersAndNotifications::updateInheritance, this,
@@ -438,7 +389,7 @@ void DeviceWidget::switchView(int index)
         break;
     }
     case CommentsTab: {
-        auto *comments = ensureTabWidget<CommentsWidget>();
+        auto *comments = m_tabArea->ensure<CommentsWidget>(this);
         comments->disconnect(this);
         connect(comments, &CommentsWidget::commentUpdated, this, [this] {
             if (m_currentAccount)
@@ -454,9 +405,10 @@ void DeviceWidget::switchView(int index)
 
 void DeviceWidget::loadLogs(Tab tab)
 {
-    if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
+    if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
         logs->saveSettings();
-    loadObjectLogs(ensureTabWidget<LogsListWidget>(), m_currentAccount, m_deviceRecord->objId(), tab == HistoryTab);
+    loadObjectLogs(
+        m_tabArea->ensure<LogsListWidget>(this), m_currentAccount, m_deviceRecord->objId(), tab == HistoryTab);
 }
 
 void DeviceWidget::setCommentIcon(bool commentAvailable)
@@ -519,8 +471,8 @@ void DeviceWidget::updateHeader()
     }
     m_groupLabel->QLabel::setToolTip(QString());
     m_probeLabel->QLabel::setToolTip(QString());
-    setElidedLabelText(m_groupLabel, m_deviceRecord->groupName());
-    setElidedLabelText(m_probeLabel, m_deviceRecord->probeName());
+    setElidedHeaderText(m_groupLabel, m_deviceRecord->groupName());
+    setElidedHeaderText(m_probeLabel, m_deviceRecord->probeName());
     m_probeLabel->setVisible(m_probeLabelId != -1);
     m_groupLabel->setVisible(m_groupLabelId != -1);
     m_groupLabelSpacer->setVisible(m_groupLabelId != -1);

@@ -18,6 +18,7 @@ class ClickableLabel;
 class DeviceChannelsAndValuesWidget;
 class DeviceWidgetHelper;
 class GenericSync;
+class PageTabArea;
 class PriorityWidget;
 class QAction;
 class QLabel;
@@ -35,7 +36,15 @@ class DeviceWidget : public QFrame
 
 public:
     // What a tab shows; kept as the tab's data, since the History tab comes and goes with the account's rights.
-    enum Tab { OverviewTab = 0, LogTab = 4, SettingsTab = 5, TriggersTab = 6, CommentsTab = 7, HistoryTab = 8 };
+    enum Tab {
+        OverviewTab = 0,
+        GraphsTab = 1,
+        LogTab = 4,
+        SettingsTab = 5,
+        TriggersTab = 6,
+        CommentsTab = 7,
+        HistoryTab = 8
+    };
     Q_ENUM(Tab)
     enum LoadType { User = 1, Automatic = 2 };
     Q_DECLARE_FLAGS(LoadTypes, LoadType)
@@ -50,7 +59,7 @@ public:
     // Switches to the tab that shows this; false when the account's rights leave it out.
     bool showTab(Tab tab);
     QTabBar *tabBar() const { return m_tabBar; }
-    QWidget *currentTabWidget() const { return m_currentTabWidget; }
+    QWidget *currentTabWidget() const;
     DeviceChannelsAndValuesWidget *overviewWidget() const { return m_overviewWidget; }
     QMenu *overflowMenu() const { return m_overflowMenu; }
 
@@ -84,11 +93,8 @@ private:
     void setCommentIcon(bool commentAvailable);
     void showPauseDialog(bool pause);
     void scanNow();
-    void showOverview();
     void showSpinner();
     void loadLogs(Tab tab);
-    void takeCurrentTabWidget();
-    template<typename T> T *ensureTabWidget();
     void report(const QString &title, const QString &text);
 
     AbstractObjectDataStorage *m_dataStorage = nullptr;
@@ -103,7 +109,7 @@ private:
     LoadTypes m_pendingLoads;
 
     DeviceChannelsAndValuesWidget *m_overviewWidget = nullptr;
-    QWidget *m_currentTabWidget = nullptr;
+    std::unique_ptr<PageTabArea> m_tabArea;
     ClickableLabel *m_probeLabel = nullptr;
     QLabel *m_groupLabelSpacer = nullptr;
     ClickableLabel *m_groupLabel = nullptr;

@@ -1,13 +1,19 @@
 #include "desktop/pages/ObjectPageHelpers.h"
 
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/widgets/ClickableWidget.h"
 #include "desktop/widgets/UiHelpers.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 QToolButton *pageHeaderButton(QWidget *parent, const char *name, const QString &icon)
 {
@@ -34,4 +40,56 @@ void loadObjectLogs(LogsListWidget *logs, Account *account, int objId, bool hist
     logs->load(account, history);
     logs->setDateRangeVisible(!history);
     logs->loadInitialPage();
+}
+
+QPushButton *pageFavoriteButton(QWidget *parent, int height)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QStringLiteral("favoriteButton"));
+    button->setFlat(true);
+    button->setCheckable(true);
+    button->setFixedSize(14, height);
+    button->setIconSize(QSize(14, 14));
+    QIcon flag;
+    for (QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled }) {
+        flag.addFile(QStringLiteral(":/svg/flag_on"), QSize(), mode, QIcon::On);
+        flag.addFile(QStringLiteral(":/svg/flag_off"), QSize(), mode, QIcon::Off);
+    }
+    button->setIcon(flag);
+    return button;
+}
+
+void setElidedHeaderText(QLabel *label, const QString &text)
+{
+    constexpr int longestHeaderText = 72;
+    if (text.size() <= longestHeaderText) {
+        label->setText(text);
+        label->setToolTip(QString());
+        return;
+    }
+    label->setText(QStringLiteral("%1...").arg(text.left(longestHeaderText)));
+    label->setToolTip(text);
+}
+
+QPixmap pageGraphPixmap(const QByteArray &data)
+{
+    QPixmap image;
+    image.loadFromData(data);
+    image.setDevicePixelRatio(qApp->devicePixelRatio());
+    return image;
+}
+
+ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char *labelName, QLabel **label)
+{
+    auto *tile = new ClickableWidget(parent);
+    tile->setObjectName(QLatin1String(tileName));
+    tile->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    tile->setProperty("type", QStringLiteral("graph"));
+    auto *layout = new QVBoxLayout(tile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    *label = new QLabel(tile);
+    (*label)->setObjectName(QLatin1String(labelName));
+    (*label)->setMargin(4);
+    layout->addWidget(*label);
+    return tile;
 }

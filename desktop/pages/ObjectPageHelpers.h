@@ -4,6 +4,11 @@
 
 class Account;
 class LogsListWidget;
+class QByteArray;
+class QLabel;
+class QPixmap;
+class QPushButton;
+class ClickableWidget;
 class QToolButton;
 class QWidget;
 
@@ -13,3 +18,11 @@ QToolButton *pageHeaderButton(QWidget *parent, const char *name, const QString &
 void openServerWebAddress(const QString &address);
 // Loads the Log tab, or the History tab when history is set; the widget serves both.
 void loadObjectLogs(LogsListWidget *logs, Account *account, int objId, bool history);
+// The flat, checkable flag of the page header that marks a favourite.
+QPushButton *pageFavoriteButton(QWidget *parent, int height);
+// Names longer than a header holds are cut after 72 characters, with the whole name as tooltip.
+void setElidedHeaderText(QLabel *label, const QString &text);
+// A clickable graph tile of an overview, holding the label its image goes into.
+ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char *labelName, QLabel **label);
+// A graph image from the server, at the screen's scale.
+QPixmap pageGraphPixmap(const QByteArray &data);

@@ -13,6 +13,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/ClassicTreeSwitcherWidget.h"
 #include "desktop/views/ClassicTreeViewDelegate.h"
@@ -362,6 +363,8 @@ void DevicesView::refresh(bool automatic)
         showProbeGroupPage(id, automatic);
     else if (m_devicePage && m_stackedWidget->currentWidget() == m_devicePage)
         m_devicePage->refresh(id, automatic);
+    else if (m_sensorPage && m_stackedWidget->currentWidget() == m_sensorPage)
+        m_sensorPage->reload(automatic);
 }
 
 void DevicesView::refreshDetails()
@@ -417,7 +420,7 @@ void DevicesView::showDetails(const QModelIndex &index)
     if (type == Vrax::SensorType) {
         if (accountExists) {
             m_currentObjId = index.data(ObjectRoles::ObjIdRole).toInt();
-            showMessage(QString(), QString());
+            showSensorPage(index.data(ObjectRoles::StorageIdRole).value<StorageId>());
         }
         return;
     }
@@ -493,6 +496,22 @@ void DevicesView::showDevicePage(const StorageId &id)
     }
     m_devicePage->setDevice(account, id);
     m_stackedWidget->setCurrentWidget(m_devicePage);
+    m_stackedWidget->setVisible(true);
+}
+
+void DevicesView::showSensorPage(const StorageId &id)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    if (!m_sensorPage) {
+        m_sensorPage = new SensorWidget(m_stackedWidget);
+        m_stackedWidget->addWidget(m_sensorPage);
+        connect(m_sensorPage, &SensorWidget::breadcrumbClicked, this, [this](int objId) { breadcrumbClicked(objId); });
+        connect(m_sensorPage, &SensorWidget::navigateTo, this, &DevicesView::navigateTo);
+    }
+    m_sensorPage->setStorageId(account, id);
+    m_stackedWidget->setCurrentWidget(m_sensorPage);
     m_stackedWidget->setVisible(true);
 }
 

@@ -14,6 +14,7 @@ class DeviceSync;
 class DevicesModel;
 class DeviceWidget;
 class ProbeGroupWidget;
+class SensorWidget;
 class QItemSelection;
 class QItemSelectionModel;
 class QKeyEvent;
@@ -104,6 +105,7 @@ private:
     // The page of a probe, a group or the root beside the tree, made when first needed.
     void showProbeGroupPage(const StorageId &id, bool automatic);
     void showDevicePage(const StorageId &id);
+    void showSensorPage(const StorageId &id);
     void openAddDialog(int action, int objId);
     void setBusy(bool on);
     bool askToChange(const QString &title, const QString &text) const;
@@ -126,6 +128,7 @@ private:
     QLabel *m_emptyPageLabel = nullptr;
     ProbeGroupWidget *m_probeGroupPage = nullptr;
     DeviceWidget *m_devicePage = nullptr;
+    SensorWidget *m_sensorPage = nullptr;
 
     DevicesModel *m_model = nullptr;
     AbstractObjectDataStorage *m_dataStorage = nullptr;

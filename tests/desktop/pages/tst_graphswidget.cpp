@@ -1,0 +1,165 @@
+#include "desktop/charts/ChartLegend.h"
+#include "desktop/pages/GraphsWidget.h"
+#include "desktop/pages/MultiGraphWidget.h"
+#include "desktop/pages/ValueTableWidget.h"
+#include "desktop/storage/Account.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+void storeChoice(const QVariant &graphs, const QVariant &values)
+{
+    AppSettings settings;
+    settings.beginGroup(QStringLiteral("graphs"));
+    settings.remove(QString());
+    if (graphs.isValid())
+        settings.setValue(QStringLiteral("showgraphs"), graphs);
+    if (values.isValid())
+        settings.setValue(QStringLiteral("showvalues"), values);
+    settings.endGroup();
+}
+
+QVariant storedChoice(const char *key)
+{
+    AppSettings settings;
+    return settings.value(QStringLiteral("graphs/") + QLatin1String(key));
+}
+
+QList<int> graphIds(const GraphsWidget &tab)
+{
+    QList<int> ids;
+    for (MultiGraphWidget *graph : tab.graphs())
+        ids.append(graph->graphId());
+    return ids;
+}
+
+} // namespace
+
+// The Graphs tab: its rows, the graph width beside the tables, the show and hide choice and its storage, and the
+// channel buttons reaching graphs and tables.
+class tst_GraphsWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        m_account = RequestFixture::registeredAccount(m_server, 211, QString(), "{graphs-tab}");
+        m_sensor = m_server.firstNode(VraxSim::NodeKind::Sensor).id;
+        m_device = m_server.firstNode(VraxSim::NodeKind::Device).id;
+    }
+
+    void init()
+    {
+        m_server.clearFaults();
+        m_server.clearRequests();
+        storeChoice({}, {});
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<bool>("sensor");
+        QTest::addColumn<QList<int>>("ids");
+        QTest::newRow("sensor") << true << QList<int> { 0, 1, 2, 3 };
+        QTest::newRow("device") << false << QList<int> { 1, 2, 3 };
+    }
+
+    void rows()
+    {
+        QFETCH(bool, sensor);
+        QFETCH(QList<int>, ids);
+        GraphsWidget tab;
+        tab.load(m_account, sensor ? m_sensor : m_device, "Probe > ", "Object", 60, sensor);
+        QCOMPARE(graphIds(tab), ids);
+        QCOMPARE(tab.valueTables().size(), ids.size());
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.xml")).size(), ids.size());
+        // Shown again by its page after a reload, the tab keeps its rows.
+        tab.load(m_account, sensor ? m_sensor : m_device, "Probe > ", "Object", 60, sensor);
+        QCOMPARE(tab.graphs().size(), ids.size());
+    }
+
+    void widths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("withTables");
+        QTest::newRow("2000") << 2000 << 1320;
+        QTest::newRow("1320") << 1320 << 871;
+    }
+
+    // 66 % of the tab beside the tables, all of it without them.
+    void widths()
+    {
+        QFETCH(int, width);
+        QFETCH(int, withTables);
+        GraphsWidget tab;
+        tab.resize(width, 800);
+        tab.load(m_account, m_sensor, "Probe > ", "Ping", 60, true);
+        QCOMPARE(tab.graphWidth(), withTables);
+        tab.findChild<QToolButton *>("toggleTables")->click();
+        QCOMPARE(tab.graphWidth(), width);
+    }
+
+    // Hiding both shows both again; the choice is stored when the tab goes and read by the next one.
+    void togglesAreSaved()
+    {
+        {
+            GraphsWidget tab;
+            auto *graphs = tab.findChild<QToolButton *>("toggleGraphs");
+            auto *tables = tab.findChild<QToolButton *>("toggleTables");
+            QCOMPARE(tab.visibleContainers(),
+                GraphsWidget::ContainerFlags(GraphsWidget::Graphs | GraphsWidget::ValueTables));
+            graphs->click();
+            QCOMPARE(graphs->text(), QStringLiteral("Show Graphs"));
+            tables->click();
+            QCOMPARE(graphs->text(), QStringLiteral("Hide Graphs"));
+            QCOMPARE(tables->text(), QStringLiteral("Hide Value Tables"));
+            tables->click();
+            QCOMPARE(tab.visibleContainers(), GraphsWidget::ContainerFlags(GraphsWidget::Graphs));
+        }
+        QCOMPARE(storedChoice("showgraphs").toBool(), true);
+        QCOMPARE(storedChoice("showvalues").toBool(), false);
+        GraphsWidget next;
+        QCOMPARE(next.findChild<QToolButton *>("toggleTables")->text(), QStringLiteral("Show Value Tables"));
+        next.load(m_account, m_sensor, "Probe > ", "Ping", 60, true);
+        for (ValueTableWidget *table : next.valueTables())
+            QVERIFY(table->isHidden());
+    }
+
+    // "Hide All Channels" reaches every graph request and leaves the tables without value columns.
+    void hideAllChannels()
+    {
+        GraphsWidget tab;
+        tab.resize(1400, 1000);
+        tab.show();
+        tab.load(m_account, m_sensor, "Probe > ", "Ping", 60, true);
+        QTRY_VERIFY(tab.legend()->isVisible());
+        for (ValueTableWidget *table : tab.valueTables())
+            QTRY_VERIFY(table->tableView()->model());
+        m_server.clearRequests();
+        tab.findChild<QToolButton *>("hideChannels")->click();
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/chart.png")).size(), 4);
+        for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/chart.png")))
+            QVERIFY(!request.item("hide").isEmpty());
+        for (ValueTableWidget *table : tab.valueTables())
+            QVERIFY(!table->tableView()->isEnabled());
+        tab.findChild<QToolButton *>("showChannels")->click();
+        for (ValueTableWidget *table : tab.valueTables())
+            QVERIFY(table->tableView()->isEnabled());
+    }
+
+private:
+    SimulatedServer m_server;
+    Account *m_account = nullptr;
+    int m_sensor = -1;
+    int m_device = -1;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_GraphsWidget)
+#include "tst_graphswidget.moc"

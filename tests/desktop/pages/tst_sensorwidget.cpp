@@ -1,0 +1,481 @@
+#include "desktop/charts/GaugeWidget.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/SensorChannelsAndValuesWidget.h"
+#include "desktop/pages/SensorWidget.h"
+#include "desktop/storage/Account.h"
+#include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/controls/ClickableLabel.h"
+#include "shared/SpinnerWidget.h"
+#include "support/ApplicationTestMain.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+enum Rights { ReadOnly, Acknowledger, ReadWrite, Administrator };
+const QString tablePath = QStringLiteral("/api/table.json");
+// An id the simulated server does not know: its loads fail and leave the header as the record set it.
+constexpr int unknownSensor = 987654;
+
+// What the header and the More menu offer, as one comparable line.
+QString controls(SensorWidget &page)
+{
+    QStringList shown;
+    for (const char *name : { "resumeButton", "pauseButton", "acknowledgeButton", "checkNowButton" }) {
+        if (page.findChild<QWidget *>(name)->isVisibleTo(&page))
+            shown << QString::fromLatin1(name).remove(QLatin1String("Button"));
+    }
+    if (page.findChild<PriorityWidget *>("priorityStarsWidget")->isEditable())
+        shown << QStringLiteral("stars");
+    if (page.findChild<QPushButton *>("favoriteButton")->isEnabled())
+        shown << QStringLiteral("favorite");
+    for (QAction *action : page.moreMenu()->actions()) {
+        if (action->isVisible() && !action->menu())
+            shown << action->text();
+    }
+    return shown.join(QLatin1Char(','));
+}
+
+QString tabs(SensorWidget &page)
+{
+    QStringList texts;
+    for (int index = 0; index < page.tabBar()->count(); ++index)
+        texts << page.tabBar()->tabText(index);
+    return texts.join(QLatin1Char(','));
+}
+
+Sensor record(int objId, int status, const QString &message = QStringLiteral("OK"))
+{
+    Sensor sensor;
+    sensor.setObjId(objId);
+    sensor.setName(QStringLiteral("Ping"));
+    sensor.setStatusRaw(status);
+    sensor.setMessage(message);
+    return sensor;
+}
+
+} // namespace
+
+// The sensor page against the simulated server: header controls by status, rights and pause code, names and
+// breadcrumb, the tab set, the load modes and a failed load that keeps the page.
+class tst_SensorWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        m_accounts[ReadOnly] = RequestFixture::registeredAccount(m_server, 171, "readonly", "{sw-readonly}");
+        m_accounts[ReadOnly]->setReadOnly(true);
+        m_accounts[Acknowledger] = RequestFixture::registeredAccount(m_server, 172, "acknowledger", "{sw-ack}");
+        m_accounts[Acknowledger]->setReadOnlyAcknowledge(true);
+        m_accounts[ReadWrite] = RequestFixture::registeredAccount(m_server, 173, "operator", "{sw-operator}");
+        m_accounts[Administrator] = RequestFixture::registeredAccount(m_server, 174, QString(), "{sw-admin}");
+        m_accounts[Administrator]->setIsAdmin(true);
+        // An administrator whose sensors no other test stores: its changes go to the server directly.
+        m_unstoredAdmin = RequestFixture::registeredAccount(m_server, 175, QString(), "{sw-unstored}");
+        m_unstoredAdmin->setIsAdmin(true);
+        m_sensor = m_server.firstNode(VraxSim::NodeKind::Sensor).id;
+        QVERIFY(m_sensor > 0);
+    }
+
+    void init()
+    {
+        m_server.clearFaults();
+        m_server.clearRequests();
+    }
+
+    void controlsByStatusAndRights_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");
+        const QString up = QStringLiteral("OK");
+        QTest::newRow("admin up") << int(Administrator) << int(Vrax::RawStatusUp) << up
+                                  << "pause,checkNow,stars,favorite";
+        QTest::newRow("admin up, pause code") << int(Administrator) << int(Vrax::RawStatusUp) << "Paused (PE034)"
+                                              << "resume,checkNow,stars,favorite";
+        QTest::newRow("admin pause code, other case") << int(Administrator) << int(Vrax::RawStatusUp) << "pe034"
+                                                      << "pause,checkNow,stars,favorite";
+        QTest::newRow("admin paused") << int(Administrator) << int(Vrax::RawStatusPausedByUser) << up
+                                      << "resume,checkNow,stars,favorite";
+        QTest::newRow("admin down") << int(Administrator) << int(Vrax::RawStatusDown) << up
+                                    << "pause,acknowledge,checkNow,stars,favorite";
+        QTest::newRow("admin partial down") << int(Administrator) << int(Vrax::RawStatusDownPartial) << up
+                                            << "pause,acknowledge,checkNow,stars,favorite";
+        QTest::newRow("operator acknowledged")
+            << int(ReadWrite) << int(Vrax::RawStatusDownAcknowledged) << up << "pause,acknowledge,checkNow";
+        QTest::newRow("operator warning") << int(ReadWrite) << int(Vrax::RawStatusWarning) << up << "pause,checkNow";
+        QTest::newRow("read-only acknowledged")
+            << int(ReadOnly) << int(Vrax::RawStatusDownAcknowledged) << up << QString();
+        QTest::newRow("acknowledger acknowledged")
+            << int(Acknowledger) << int(Vrax::RawStatusDownAcknowledged) << up << "acknowledge";
+        QTest::newRow("acknowledger up") << int(Acknowledger) << int(Vrax::RawStatusUp) << up << QString();
+    }
+
+    // Each row after a read-only account's sensor on the same page: nothing stays hidden that the rights allow.
+    void controlsByStatusAndRights()
+    {
+        QFETCH(int, rights);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        SensorWidget page;
+        page.setSensor(m_accounts[ReadOnly], record(unknownSensor, Vrax::RawStatusDown));
+        QCOMPARE(controls(page), QString());
+        page.setSensor(m_accounts[rights], record(unknownSensor + 1, status, message));
+        QCOMPARE(controls(page), expected);
+    }
+
+    void flowSensorsOfferAToplist_data()
+    {
+        QTest::addColumn<QString>("typeRaw");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("netflow9custom") << "netflow9custom" << true;
+        QTest::newRow("sflowheader") << "sflowheader" << true;
+        QTest::newRow("case differs") << "Netflow9custom" << false;
+        QTest::newRow("ping") << "ping" << false;
+    }
+
+    void flowSensorsOfferAToplist()
+    {
+        QFETCH(QString, typeRaw);
+        QFETCH(bool, offered);
+        SensorWidget page;
+        Sensor sensor = record(unknownSensor, Vrax::RawStatusUp);
+        sensor.setTypeRaw(typeRaw);
+        page.setSensor(m_accounts[Administrator], sensor);
+        QCOMPARE(controls(page).contains(QLatin1String("Add Toplist")), offered);
+    }
+
+    void header_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("tooltip");
+        const QString of72 = QString(71, QLatin1Char('a')) + QLatin1Char('<');
+        const QString of73 = of72 + QLatin1Char('z');
+        QTest::newRow("markup") << "<i>Ping</i>"
+                                << "<b>Sensor</b> &lt;i&gt;Ping&lt;/i&gt;" << QString();
+        QTest::newRow("72 characters") << of72 << "<b>Sensor</b> " + of72.toHtmlEscaped() << QString();
+        QTest::newRow("73 characters") << of73 << "<b>Sensor</b> " + of72.toHtmlEscaped() + "..."
+                                       << of73.toHtmlEscaped();
+    }
+
+    void header()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shownName);
+        QFETCH(QString, tooltip);
+        SensorWidget page;
+        Sensor sensor = record(unknownSensor, Vrax::RawStatusWarning, QStringLiteral("<a href=\"x\">late</a>"));
+        sensor.setName(name);
+        page.setSensor(m_accounts[Administrator], sensor);
+        auto *nameLabel = page.findChild<QLabel *>("nameLabel");
+        QCOMPARE(nameLabel->text(), shownName);
+        QCOMPARE(nameLabel->toolTip(), tooltip);
+        QCOMPARE(page.findChild<QLabel *>("messageLabel")->text(),
+            QStringLiteral("<font color=black>&lt;a href=&quot;x&quot;&gt;late&lt;/a&gt;</font>"));
+        sensor.setStatusRaw(Vrax::RawStatusDown);
+        page.setSensor(m_accounts[Administrator], sensor);
+        QCOMPARE(page.findChild<QLabel *>("lastMessageLabel")->text(),
+            QStringLiteral("<font color=white>Last Message</font>"));
+    }
+
+    void breadcrumb_data()
+    {
+        QTest::addColumn<QList<int>>("path");
+        QTest::addColumn<QString>("groupName");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QList<int>>("targets");
+        QTest::newRow("four ids") << QList<int> { 0, 40, 41, 42, 43 } << "Group"
+                                  << "probe,probeSpacer,group,groupSpacer,device" << QList<int> { 40, 41, 42 };
+        QTest::newRow("group named as probe") << QList<int> { 0, 40, 42, 43 } << "<i>Probe</i>"
+                                              << "probe,probeSpacer,device" << QList<int> { 40, 40, 42 };
+        QTest::newRow("three ids") << QList<int> { 0, 42, 43 } << "Group"
+                                   << "device" << QList<int> { -1, -1, 42 };
+        QTest::newRow("two ids") << QList<int> { 0, 43 } << "Group" << QString() << QList<int> { -1, -1, -1 };
+    }
+
+    // The crumbs shown, their names as text, and the ids and kinds their clicks report.
+    void breadcrumb()
+    {
+        QFETCH(QList<int>, path);
+        QFETCH(QString, groupName);
+        QFETCH(QString, shown);
+        QFETCH(QList<int>, targets);
+        SensorWidget page;
+        Sensor sensor = record(unknownSensor, Vrax::RawStatusUp);
+        sensor.setPathIds(path);
+        sensor.setProbeName(QStringLiteral("<i>Probe</i>"));
+        sensor.setGroupName(groupName);
+        sensor.setDeviceName(QString(80, QLatin1Char('d')));
+        page.setSensor(m_accounts[Administrator], sensor);
+        QStringList visible;
+        for (const char *name : { "probeLabel", "probeLabelSpacer", "groupLabel", "groupLabelSpacer", "deviceLabel" }) {
+            auto *label = page.findChild<QLabel *>(name);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            if (label->isVisibleTo(&page))
+                visible << QString::fromLatin1(name).remove(QLatin1String("Label"));
+        }
+        QCOMPARE(visible.join(QLatin1Char(',')), shown);
+        auto *device = page.findChild<ClickableLabel *>("deviceLabel");
+        if (device->isVisibleTo(&page)) {
+            QCOMPARE(device->text(), QString(72, QLatin1Char('d')) + QStringLiteral("..."));
+            QCOMPARE(device->toolTip(), QString(80, QLatin1Char('d')));
+        }
+        QSignalSpy clicks(&page, &SensorWidget::breadcrumbClicked);
+        const char *crumbs[] = { "probeLabel", "groupLabel", "deviceLabel" };
+        const Vrax::TreeObjectType kinds[] = { Vrax::ProbeType, Vrax::GroupType, Vrax::DeviceType };
+        for (int index = 0; index < 3; ++index) {
+            emit page.findChild<ClickableLabel *>(crumbs[index])->clicked();
+            QCOMPARE(clicks.last().at(0).toInt(), targets.at(index));
+            QCOMPARE(clicks.last().at(1).toInt(), m_accounts[Administrator]->sqlId());
+            QCOMPARE(clicks.last().at(2).value<Vrax::TreeObjectType>(), kinds[index]);
+        }
+    }
+
+    void tabSets_data()
+    {
+        QTest::addColumn<QString>("typeRaw");
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<QString>("expected");
+        const QString base = QStringLiteral("Log,Settings,Notification Triggers,Comments");
+        QTest::newRow("syslog, admin") << "udpsyslog" << int(Administrator)
+                                       << "Overview,Graphs,Messages," + base + ",History";
+        QTest::newRow("trap, operator") << "udptrap" << int(ReadWrite) << "Overview,Graphs,Messages," + base;
+        QTest::newRow("ping, admin") << "ping" << int(Administrator) << "Overview,Graphs," + base + ",History";
+        QTest::newRow("ping, acknowledger") << "ping" << int(Acknowledger) << "Overview,Graphs," + base;
+    }
+
+    // Each set after a receiver of an administrator, then a plain sensor of an administrator again.
+    void tabSets()
+    {
+        QFETCH(QString, typeRaw);
+        QFETCH(int, rights);
+        QFETCH(QString, expected);
+        SensorWidget page;
+        Sensor receiver = record(unknownSensor, Vrax::RawStatusUp);
+        receiver.readJson({ { "objid", unknownSensor }, { "type_raw", "udpsyslog" } });
+        page.setSensor(m_accounts[Administrator], receiver);
+        Sensor sensor = record(unknownSensor + 1, Vrax::RawStatusUp);
+        sensor.readJson({ { "objid", unknownSensor + 1 }, { "type_raw", typeRaw } });
+        page.setSensor(m_accounts[rights], sensor);
+        QCOMPARE(tabs(page), expected);
+        QVERIFY(page.showView(SensorWidget::LogView));
+        QVERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));
+        Sensor plain = record(unknownSensor + 2, Vrax::RawStatusUp);
+        page.setSensor(m_accounts[Administrator], plain);
+        QCOMPARE(tabs(page), QStringLiteral("Overview,Graphs,Log,Settings,Notification Triggers,Comments,History"));
+    }
+
+    // The same stored sensor selected again loads nothing; another account's refresh is ignored.
+    void sameKeyLoadsOnce()
+    {
+        const StorageId id = storedSensor(Vrax::RawStatusUp);
+        SensorWidget page;
+        page.setStorageId(m_accounts[Administrator], id);
+        QTRY_COMPARE(page.currentTabWidget(), page.overviewWidget());
+        QVERIFY(detailRequests() >= 1);
+        QTest::qWait(500);
+        m_server.clearRequests();
+        page.setStorageId(m_accounts[Administrator], id);
+        emit EventBus::instance()->refresh(m_accounts[ReadOnly]->sqlId(), true);
+        QTest::qWait(300);
+        QCOMPARE(detailRequests(), 0);
+        emit EventBus::instance()->refresh(m_accounts[Administrator]->sqlId(), true);
+        QTRY_COMPARE(detailRequests(), 1);
+    }
+
+    void userLoadsReportANewStatus_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("user") << false;
+        QTest::newRow("automatic") << true;
+    }
+
+    // A user load bringing another status moves the sensor between the status counts; an automatic one does not.
+    void userLoadsReportANewStatus()
+    {
+        QFETCH(bool, automatic);
+        SensorWidget page;
+        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
+        QTRY_COMPARE(page.sensor().name().isEmpty(), false);
+        QTRY_COMPARE(page.currentTabWidget(), page.overviewWidget());
+        const int before = page.sensor().statusRaw();
+        QSignalSpy transit(&page, &SensorWidget::transitStatus);
+        QSignalSpy changed(&page, &SensorWidget::changedStatus);
+        setServerStatus(before == Vrax::RawStatusDown ? Vrax::RawStatusWarning : Vrax::RawStatusDown);
+        page.reload(automatic);
+        QTRY_VERIFY(page.sensor().statusRaw() != before);
+        QCOMPARE(transit.size(), automatic ? 0 : 1);
+        QCOMPARE(changed.size(), automatic ? 0 : 1);
+        if (!automatic) {
+            QCOMPARE(transit.first().at(0).value<Vrax::RawStatus>(), Vrax::RawStatus(before));
+            QCOMPARE(changed.first().at(0).value<Sensor>().statusRaw(), page.sensor().statusRaw());
+        }
+        setServerStatus(Vrax::RawStatusUp);
+    }
+
+    // Details answered 500: the page keeps its sensor and says so, the spinner goes, nothing moves between the
+    // status counts; the next reload asks again and clears the notice.
+    void failedLoadKeepsThePage()
+    {
+        SensorWidget page;
+        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
+        QTRY_COMPARE(page.currentTabWidget(), page.overviewWidget());
+        const Sensor good = page.sensor();
+        QVERIFY(!good.name().isEmpty());
+        QSignalSpy transit(&page, &SensorWidget::transitStatus);
+        m_server.setFault(tablePath, VraxSim::Fault::httpStatus(500));
+        page.reload(false);
+        QVERIFY(qobject_cast<SpinnerWidget *>(page.currentTabWidget()));
+        QTRY_VERIFY(page.loadErrorLabel()->isVisibleTo(&page));
+        QCOMPARE(page.currentTabWidget(), page.overviewWidget());
+        QCOMPARE(page.sensor().objId(), good.objId());
+        QCOMPARE(page.sensor().name(), good.name());
+        QCOMPARE(page.sensor().statusRaw(), good.statusRaw());
+        QCOMPARE(transit.size(), 0);
+        QCOMPARE(page.loadErrorLabel()->textFormat(), Qt::PlainText);
+
+        m_server.clearFaults();
+        m_server.clearRequests();
+        page.reload(true);
+        QTRY_VERIFY(!page.loadErrorLabel()->isVisibleTo(&page));
+        QCOMPARE(detailRequests(), 1);
+    }
+
+    void scanNow_data()
+    {
+        QTest::addColumn<int>("rights");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("accepted") << int(Administrator) << false;
+        QTest::newRow("refused") << int(Administrator) << true;
+        QTest::newRow("read-only") << int(ReadOnly) << false;
+    }
+
+    // Accepted: an automatic load follows. Refused: the box says so. Read-only: nothing is sent.
+    void scanNow()
+    {
+        QFETCH(int, rights);
+        QFETCH(bool, refused);
+        const QString scanPath = QStringLiteral("/api/scannow.htm");
+        if (refused)
+            m_server.setFault(scanPath, VraxSim::Fault::httpStatus(500));
+        MessageBoxAnswerer answerer;
+        SensorWidget page;
+        page.setStorageId(m_accounts[rights], storedSensor(Vrax::RawStatusUp, rights));
+        QTRY_COMPARE(page.currentTabWidget(), page.overviewWidget());
+        m_server.clearRequests();
+        page.findChild<QToolButton *>("checkNowButton")->click();
+        if (rights == ReadOnly) {
+            QTest::qWait(300);
+            QVERIFY(m_server.requests(scanPath).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(m_server.requests(scanPath).size(), 1);
+        QCOMPARE(m_server.requests(scanPath).first().item("id"), QString::number(m_sensor));
+        if (refused) {
+            QTRY_COMPARE(answerer.shown().size(), 1);
+            QCOMPARE(answerer.shown().first().icon, QMessageBox::Warning);
+        } else {
+            QTRY_COMPARE(detailRequests(), 1);
+            QVERIFY(answerer.shown().isEmpty());
+        }
+    }
+
+    // A sensor outside the storage changes its flag through the server; a refusal is reported and the flag and
+    // the stars show the stored values again.
+    void refusedFavoriteAndPriorityRestore()
+    {
+        MessageBoxAnswerer answerer;
+        SensorWidget page;
+        Sensor sensor = record(m_sensor, Vrax::RawStatusUp);
+        sensor.setPriority(3);
+        page.setSensor(m_unstoredAdmin, sensor);
+        QVERIFY(!page.storageId().isValid());
+        QTRY_COMPARE(page.currentTabWidget(), page.overviewWidget());
+        m_server.setFault(QStringLiteral("/api/fave.htm"), VraxSim::Fault::httpStatus(500));
+        m_server.setFault(QStringLiteral("/api/setpriority.htm"), VraxSim::Fault::httpStatus(500));
+        auto *flag = page.findChild<QPushButton *>("favoriteButton");
+        const bool stored = page.sensor().favorite();
+        flag->click();
+        QCOMPARE(flag->isChecked(), !stored);
+        QTRY_COMPARE(answerer.shown().size(), 1);
+        QCOMPARE(flag->isChecked(), stored);
+        auto *stars = page.findChild<PriorityWidget *>("priorityStarsWidget");
+        stars->setPriority(5);
+        emit stars->priorityChanged(5);
+        QTRY_COMPARE(answerer.shown().size(), 2);
+        QCOMPARE(stars->priority(), page.sensor().priority());
+    }
+
+    void gallery_data() { ThemedGallery::addThemeRows(); }
+
+    // The page of a simulated sensor in both themes, saved beside the test program for a look.
+    void gallery()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        SensorWidget page;
+        page.resize(1300, 900);
+        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QTRY_VERIFY(!page.overviewWidget()->gauges().isEmpty());
+        QTest::qWait(2000);
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-sensor"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
+    }
+
+private:
+    StorageId storedSensor(int status, int rights = Administrator)
+    {
+        Sensor sensor = record(m_sensor, status);
+        sensor.setAccountSqlId(m_accounts[rights]->sqlId());
+        return RAMObjectDataStorage::instance()->updateItem(sensor, accountIdentifier(m_accounts[rights]));
+    }
+
+    int detailRequests() const
+    {
+        int count = 0;
+        for (const VraxSim::HttpRequest &request : m_server.requests(tablePath))
+            // The device syncs read the tree with the same content, for other ids.
+            count += request.item(QStringLiteral("content")) == QLatin1String("sensorxref")
+                && request.item(QStringLiteral("id")) == QString::number(m_sensor);
+        return count;
+    }
+
+    void setServerStatus(int status)
+    {
+        m_server.simulation().withState([this, status](VraxSim::DataSet &data, auto &, auto &) {
+            data.setSensorStatus(m_sensor, status, QStringLiteral("set by the test"));
+        });
+    }
+
+    SimulatedServer m_server;
+    Account *m_accounts[4] = {};
+    Account *m_unstoredAdmin = nullptr;
+    int m_sensor = -1;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_SensorWidget)
+#include "tst_sensorwidget.moc"
