@@ -137,15 +137,15 @@ void MultiGraphWidget::graphReceived(int, const QByteArray &data)
         return;
     }
     m_imageLabel->setPixmap(picture);
+    // The picture is shown at once; a legend that never comes must not leave the spinner turning.
+    m_spinner->stop();
+    m_pages->setCurrentIndex(1);
     Account *account = graphAccount(m_accountId);
     if (account && loadLegends) {
         if (!automatic)
             m_graphLegend->clear();
         m_graphLegend->requestLegend(account, m_objectId, false, automatic, m_isSensor);
-        return;
     }
-    m_spinner->stop();
-    m_pages->setCurrentIndex(1);
 }
 
 void MultiGraphWidget::createdLegends()

@@ -12,6 +12,7 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
@@ -355,6 +356,10 @@ QString DevicesView::title(bool translated) const
 
 void DevicesView::refresh(bool automatic)
 {
+    if (m_multiSelectPane && m_stackedWidget->currentWidget() == m_multiSelectPane) {
+        m_multiSelectPane->updateSelection(selectionModel()->selectedRows());
+        return;
+    }
     // The tree follows the account's refresh through its device sync; an open page refreshes its object.
     if (!m_currentIndex.isValid())
         return;
@@ -381,9 +386,11 @@ int DevicesView::selectedRowCount() const
     return (indexes + columns - 1) / columns;
 }
 
-void DevicesView::selectionChanged(const QItemSelection &, const QItemSelection &)
+void DevicesView::selectionChanged(const QItemSelection &, const QItemSelection &deselected)
 {
     const int rows = selectedRowCount();
+    if (rows <= 1 && m_multiSelectPane)
+        m_multiSelectPane->clear();
     if (rows != 1 || m_selectingFromParameters) {
         m_selectingFromParameters = false;
         m_currentObjId = -1;
@@ -391,7 +398,7 @@ void DevicesView::selectionChanged(const QItemSelection &, const QItemSelection 
         if (rows == 0)
             emit internalNavigation(Navigator::Devices);
         else if (rows > 1)
-            showMessage(QString(), QString());
+            showMultiSelection(deselected);
         return;
     }
     nodeClicked(selectionModel()->selectedIndexes().first());
@@ -512,6 +519,25 @@ void DevicesView::showSensorPage(const StorageId &id)
     }
     m_sensorPage->setStorageId(account, id);
     m_stackedWidget->setCurrentWidget(m_sensorPage);
+    m_stackedWidget->setVisible(true);
+}
+
+// Several selected objects: the rows that left the selection go, every selected row is listed (once).
+void DevicesView::showMultiSelection(const QItemSelection &deselected)
+{
+    if (!m_multiSelectPane) {
+        m_multiSelectPane = new MultiSelectDetailsWidget(m_stackedWidget);
+        m_multiSelectPane->setWindowId(accountSqlId());
+        m_stackedWidget->addWidget(m_multiSelectPane);
+    }
+    for (const QModelIndex &index : deselected.indexes()) {
+        if (index.column() == 0)
+            m_multiSelectPane->removeObject(
+                index.data(ObjectRoles::ObjIdRole).toInt(), index.data(ObjectRoles::SqlIdRole).toInt());
+    }
+    for (const QModelIndex &row : selectionModel()->selectedRows())
+        m_multiSelectPane->addRow(row);
+    m_stackedWidget->setCurrentWidget(m_multiSelectPane);
     m_stackedWidget->setVisible(true);
 }
 

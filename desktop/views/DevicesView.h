@@ -14,6 +14,7 @@ class DeviceSync;
 class DevicesModel;
 class DeviceWidget;
 class ProbeGroupWidget;
+class MultiSelectDetailsWidget;
 class SensorWidget;
 class QItemSelection;
 class QItemSelectionModel;
@@ -106,6 +107,7 @@ private:
     void showProbeGroupPage(const StorageId &id, bool automatic);
     void showDevicePage(const StorageId &id);
     void showSensorPage(const StorageId &id);
+    void showMultiSelection(const QItemSelection &deselected);
     void openAddDialog(int action, int objId);
     void setBusy(bool on);
     bool askToChange(const QString &title, const QString &text) const;
@@ -129,6 +131,7 @@ private:
     ProbeGroupWidget *m_probeGroupPage = nullptr;
     DeviceWidget *m_devicePage = nullptr;
     SensorWidget *m_sensorPage = nullptr;
+    MultiSelectDetailsWidget *m_multiSelectPane = nullptr;
 
     DevicesModel *m_model = nullptr;
     AbstractObjectDataStorage *m_dataStorage = nullptr;

@@ -7,6 +7,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 
 #include <QTableView>
 #include <QToolButton>
@@ -52,6 +53,8 @@ private slots:
     {
         QVERIFY(m_server.start());
         m_account = RequestFixture::registeredAccount(m_server, 211, QString(), "{graphs-tab}");
+        // As the account's status sets it: the value tables show their times in the server's zone.
+        m_account->setTimeZone(QStringLiteral("UTC+02:00"));
         m_sensor = m_server.firstNode(VraxSim::NodeKind::Sensor).id;
         m_device = m_server.firstNode(VraxSim::NodeKind::Device).id;
     }
@@ -152,6 +155,28 @@ private slots:
         tab.findChild<QToolButton *>("showChannels")->click();
         for (ValueTableWidget *table : tab.valueTables())
             QVERIFY(table->tableView()->isEnabled());
+    }
+
+    void gallery_data() { ThemedGallery::addThemeRows(); }
+
+    // A sensor's Graphs tab, saved beside the test program for a look.
+    void gallery()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        GraphsWidget tab;
+        tab.resize(1400, 1500);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        tab.load(m_account, m_sensor, "Probe > Device > ", "Ping", 60, true);
+        QTRY_VERIFY(tab.legend()->isVisible());
+        for (MultiGraphWidget *graph : tab.graphs())
+            QTRY_VERIFY_WITH_TIMEOUT(!graph->isLoading(), 10000);
+        QTest::qWait(1000);
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(tab.grab().toImage(), QStringLiteral("tab-graphs"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
     }
 
 private:

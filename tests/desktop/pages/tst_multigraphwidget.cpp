@@ -115,6 +115,17 @@ private slots:
         QCOMPARE(graph.findChildren<BaseRequest *>().size(), 0);
     }
 
+    // A refused legend leaves the picture shown, without the spinner.
+    void refusedLegendEndsTheSpinner()
+    {
+        m_server.setFault(QStringLiteral("/api/chartlegend.json"), VraxSim::Fault::httpStatus(500));
+        MultiGraphWidget graph(m_account->sqlId(), m_sensor, 1, "Probe > ", "Ping", true, 60);
+        graph.reload(false, true);
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/chartlegend.json")).size(), 1);
+        QTRY_VERIFY(!graph.isLoading());
+        QVERIFY(!graph.imageLabel()->pixmap().isNull());
+    }
+
     // Unchecking a channel asks for the picture without it.
     void legendClickHidesTheChannel()
     {

@@ -5,11 +5,19 @@
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/pages/MultiselectTableWidget.h"
+#include "desktop/pages/SensorChannelsAndValuesWidget.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/ClassicTreeSwitcherWidget.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/DevicesView.h"
 #include "desktop/views/MainViews.h"
+#include "desktop/views/VraxTableView.h"
+#include "desktop/views/VraxTreeInterface.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
@@ -110,6 +118,8 @@ private slots:
     void breadcrumbNavigatesToItsObject();
     void selectingAnObjectOpensItsPage_data();
     void selectingAnObjectOpensItsPage();
+    void selectingASensorOpensItsPage();
+    void selectingSeveralObjectsOpensThePane();
     void confirmedMoveChangesTheServer_data();
     void confirmedMoveChangesTheServer();
     void clonesCarryTheNamesOfTheirSources();
@@ -234,6 +244,54 @@ void tst_DevicesView::selectingAnObjectOpensItsPage()
                     ->findChild<QLabel *>(QStringLiteral("nameLabel"))
                     ->text()
                     .contains(serverName(m_server, objId).toHtmlEscaped()));
+}
+
+// A sensor shown under its expanded device opens the sensor page.
+void tst_DevicesView::selectingASensorOpensItsPage()
+{
+    auto view = createView(adminAccountId);
+    const QModelIndex deviceRow = waitForRow(view.get(), m_facts.devices.first());
+    QVERIFY(deviceRow.isValid());
+    view->findChild<ClassicTreeSwitcherWidget *>(QStringLiteral("treeViewWrapper"))
+        ->treeInterface()
+        ->expand(deviceRow, -1);
+    const int sensor = m_server.simulation().withState([this](VraxSim::DataSet &data, auto &, auto &) {
+        const VraxSim::Node *device = data.node(m_facts.devices.first());
+        for (int child : device->children) {
+            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
+                return data.at(child).id;
+        }
+        return -1;
+    });
+    QVERIFY(sensor > 0);
+    const QModelIndex row = waitForRow(view.get(), sensor);
+    QVERIFY(row.isValid());
+    view->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY(qobject_cast<SensorWidget *>(stack->currentWidget()));
+    auto *page = static_cast<SensorWidget *>(stack->currentWidget());
+    QTRY_COMPARE(page->sensor().objId(), sensor);
+    QTRY_COMPARE(page->currentTabWidget(), static_cast<QWidget *>(page->overviewWidget()));
+}
+
+// Two selected devices show the pane with a row and a graph each; back to one, the device page returns.
+void tst_DevicesView::selectingSeveralObjectsOpensThePane()
+{
+    auto view = createView(adminAccountId);
+    const QModelIndex first = waitForRow(view.get(), m_facts.devices.at(0));
+    const QModelIndex second = waitForRow(view.get(), m_facts.devices.at(1));
+    QVERIFY(first.isValid() && second.isValid());
+    view->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->selectionModel()->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY(qobject_cast<MultiSelectDetailsWidget *>(stack->currentWidget()));
+    auto *pane = static_cast<MultiSelectDetailsWidget *>(stack->currentWidget());
+    QCOMPARE(pane->objectIds(), QList<int>({ m_facts.devices.at(0), m_facts.devices.at(1) }));
+    QCOMPARE(pane->table()->tableView()->model()->rowCount(), 2);
+    QCOMPARE(pane->graphs().size(), 2);
+    view->selectionModel()->select(second, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
+    QVERIFY(pane->objectIds().isEmpty());
 }
 
 void tst_DevicesView::storedExpandedRowsAreLoaded_data()

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "desktop/widgets/controls/AppMessageType.h"
+
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class AppMessageContainerWidget;
+class MultiselectSortFilterProxyModel;
+class PGDObject;
+class QStandardItem;
+class QStandardItemModel;
+class QToolButton;
+class Sensor;
+class TableActionWidget;
+class VraxTableView;
+
+// The comparison table of several selected objects: a row per probe, group, device or sensor, sortable on every
+// column (sensor times by their raw values), with its header kept per window and, in the compare window, an export
+// to a semicolon-separated file.
+class MultiselectTableWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using SaveFileNameChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
+
+    explicit MultiselectTableWidget(QWidget *parent = nullptr);
+    ~MultiselectTableWidget() override;
+
+    void setupTable(bool compareForm);
+    void setExportVisible(bool visible);
+    void setWindowId(int windowId);
+    void addObject(const PGDObject &object);
+    void addSensor(const Sensor &sensor);
+    void removeObject(int objId, int accountSqlId);
+    void clear();
+
+    VraxTableView *tableView() const { return m_tableView; }
+    QToolButton *exportButton() const { return m_exportButton; }
+    AppMessageContainerWidget *messages() const { return m_messageContainer; }
+    void setSaveFileNameChooser(SaveFileNameChooser chooser) { m_chooseSaveFileName = std::move(chooser); }
+
+public slots:
+    void sortIndicatorChanged(int logicalIndex, Qt::SortOrder order);
+    void exportButtonClicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setupForm();
+    void addRow(int accountSqlId, int objId, const QStringList &texts, const QList<QVariant> &sortValues);
+    QString settingsGroup() const;
+    void restoreHeaderState();
+    void saveHeaderState();
+    void showToast(const QString &title, const QString &message, const QString &buttonText,
+        const QString &dismissButtonText, const QString &filePath, int objId, Vrax::AppMessageType toastType);
+
+    int m_windowId = -1;
+    bool m_rowsAdded = false;
+    bool m_exporting = false;
+    QList<QPair<int, int>> m_rowKeys;
+    QStringList m_columnTitles;
+    QString m_lastExportFolder;
+    QByteArray m_headerState;
+    SaveFileNameChooser m_chooseSaveFileName;
+
+    QStandardItemModel *m_itemModel = nullptr;
+    MultiselectSortFilterProxyModel *m_sortProxy = nullptr;
+    QToolButton *m_exportButton = nullptr;
+    TableActionWidget *m_tableActionWidget = nullptr;
+    VraxTableView *m_tableView = nullptr;
+    AppMessageContainerWidget *m_messageContainer = nullptr;
+};

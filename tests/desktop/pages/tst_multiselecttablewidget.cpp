@@ -1,0 +1,152 @@
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/VraxTypes.h"
+#include "desktop/pages/MultiselectTableWidget.h"
+#include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/controls/AppMessageContainerWidget.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/MessageBoxAnswerer.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+namespace {
+
+enum Column { TypeColumn = 0, NameColumn = 1, MessageColumn = 3, HostColumn = 5, LastScanColumn = 10 };
+
+PGDObject device(int objId, const QString &name, const QString &message, const QString &host)
+{
+    PGDObject object;
+    object.setType(Vrax::DeviceType);
+    object.setObjId(objId);
+    object.setName(name);
+    object.setMessage(message);
+    object.setHost(host);
+    object.setAccountSqlId(1);
+    return object;
+}
+
+Sensor sensor(int objId, const QString &lastCheck, double lastCheckRaw)
+{
+    Sensor record;
+    record.setObjId(objId);
+    record.setName(QStringLiteral("Ping"));
+    record.setTypeName(QStringLiteral("ping"));
+    record.setLastValue(QStringLiteral("12 ms"));
+    record.setLastCheck(lastCheck);
+    record.setLastCheckRaw(lastCheckRaw);
+    record.setAccountSqlId(1);
+    return record;
+}
+
+QStringList columnTexts(MultiselectTableWidget &table, int column)
+{
+    QStringList texts;
+    QAbstractItemModel *model = table.tableView()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts << model->index(row, column).data().toString();
+    return texts;
+}
+
+} // namespace
+
+// The comparison table: rows once per object, raw-value sorting, the export file byte for byte, a failed export,
+// and the header kept per window.
+class tst_MultiselectTableWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsOncePerObject()
+    {
+        MultiselectTableWidget table;
+        table.addObject(device(12, "First", "OK", "a"));
+        table.addObject(device(12, "Second", "OK", "a"));
+        QCOMPARE(columnTexts(table, NameColumn), QStringList({ "First (12)" }));
+        PGDObject other = device(12, "Other server", "OK", "a");
+        other.setAccountSqlId(2);
+        table.addObject(other);
+        table.removeObject(12, 1);
+        table.addObject(device(12, "Again", "OK", "a"));
+        QCOMPARE(columnTexts(table, NameColumn), QStringList({ "Other server (12)", "Again (12)" }));
+    }
+
+    // The time columns sort by the server's raw values, not by their texts.
+    void timesSortByRawValue()
+    {
+        MultiselectTableWidget table;
+        table.addSensor(sensor(1, "a", 2.0));
+        table.addSensor(sensor(2, "b", 1.0));
+        table.sortIndicatorChanged(LastScanColumn, Qt::AscendingOrder);
+        QCOMPARE(columnTexts(table, LastScanColumn), QStringList({ "b", "a" }));
+    }
+
+    // Hidden columns are left out, moved ones keep their place; cells with separators or quotes are quoted, a cell
+    // a spreadsheet would run is written as text, messages keep their escapes.
+    void exportIsByteExact()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("compare.csv"));
+        MultiselectTableWidget table;
+        table.setupTable(true);
+        table.setSaveFileNameChooser([&path](QWidget *, const QString &, const QString &) { return path; });
+        table.addObject(device(12, "a;b", "=1+1 & <x>", "\"quoted\""));
+        table.addSensor(sensor(13, "now", 1.0));
+        for (int column = 0; column < 15; ++column) {
+            if (column != TypeColumn && column != NameColumn && column != MessageColumn && column != HostColumn)
+                table.tableView()->setColumnHidden(column, true);
+        }
+        QHeaderView *header = table.tableView()->horizontalHeader();
+        header->moveSection(header->visualIndex(HostColumn), 0);
+        table.exportButtonClicked();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+            QByteArray("Type; Name (ID); Message; DNS/IP; \n"
+                       "Device; \"a;b (12)\"; \"'=1+1 &amp; &lt;x&gt;\"; \"\"\"quoted\"\"\"; \n"
+                       "Sensor: ping; Ping (13); 12 ms; ; \n"));
+        QTRY_COMPARE(table.messages()->messages().size(), 1);
+    }
+
+    // A folder that cannot be written: the user is told, and no file-saved notice appears.
+    void unwritableExportIsReported()
+    {
+        MessageBoxAnswerer answerer;
+        MultiselectTableWidget table;
+        table.setSaveFileNameChooser(
+            [](QWidget *, const QString &, const QString &) { return QStringLiteral("/nonexistent-folder/x.csv"); });
+        table.addObject(device(12, "a", "OK", "h"));
+        table.exportButtonClicked();
+        QTRY_COMPARE(answerer.shown().size(), 1);
+        QCOMPARE(answerer.shown().first().icon, QMessageBox::Warning);
+        QVERIFY(table.messages()->messages().isEmpty());
+    }
+
+    // The header is kept in the window's group, and only by a table that showed a row.
+    void headerStatePerWindow()
+    {
+        {
+            MultiselectTableWidget empty;
+            empty.setWindowId(7);
+        }
+        {
+            MultiselectTableWidget table;
+            table.setWindowId(3);
+            table.addObject(device(12, "a", "OK", "h"));
+            table.tableView()->setColumnHidden(HostColumn, true);
+        }
+        AppSettings settings;
+        QVERIFY(!settings.value(QStringLiteral("single-server-window-3/tableHeaderState")).toByteArray().isEmpty());
+        QVERIFY(!settings.contains(QStringLiteral("single-server-window-7/tableHeaderState")));
+        MultiselectTableWidget again;
+        again.setWindowId(3);
+        again.addObject(device(12, "a", "OK", "h"));
+        QVERIFY(again.tableView()->isColumnHidden(HostColumn));
+    }
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_MultiselectTableWidget)
+#include "tst_multiselecttablewidget.moc"
