@@ -148,9 +148,11 @@ void MultiSelectDetailsWidget::addSensor(const Sensor &sensor)
 void MultiSelectDetailsWidget::addGraph(const VraxObject &object, int interval)
 {
     const ObjectKey key { object.accountSqlId(), object.objId(), int(object.type()) };
-    if (m_objectKeys.contains(key))
+    if (m_listedKeys.contains(key))
         return;
     m_objectKeys.append(key);
+    m_listedKeys.insert(key);
+    ++m_keysPerAccount[key.accountSqlId];
     updateTabs();
     if (m_graphs.size() >= mostGraphs)
         return;
@@ -175,6 +177,9 @@ void MultiSelectDetailsWidget::removeGraph(int objId, int accountSqlId)
 {
     for (int index = 0; index < m_objectKeys.size(); ++index) {
         if (m_objectKeys.at(index).accountSqlId == accountSqlId && m_objectKeys.at(index).objId == objId) {
+            m_listedKeys.remove(m_objectKeys.at(index));
+            if (--m_keysPerAccount[accountSqlId] <= 0)
+                m_keysPerAccount.remove(accountSqlId);
             m_objectKeys.removeAt(index);
             break;
         }
@@ -208,12 +213,8 @@ void MultiSelectDetailsWidget::updateTabs()
     if (m_objectKeys.isEmpty())
         return;
     bool readOnly = false;
-    QList<int> seen;
-    for (const ObjectKey &key : qAsConst(m_objectKeys)) {
-        if (seen.contains(key.accountSqlId))
-            continue;
-        seen.append(key.accountSqlId);
-        Account *account = CentralInformationManager::instance()->account(key.accountSqlId);
+    for (auto it = m_keysPerAccount.cbegin(); it != m_keysPerAccount.cend(); ++it) {
+        Account *account = CentralInformationManager::instance()->account(it.key());
         readOnly = readOnly || !account || account->readOnly();
     }
     m_bulkActionWidget->update(int(m_objectKeys.size()), readOnly);
@@ -263,6 +264,8 @@ void MultiSelectDetailsWidget::clear()
 {
     m_table->clear();
     m_objectKeys.clear();
+    m_listedKeys.clear();
+    m_keysPerAccount.clear();
     for (const GraphEntry &entry : qAsConst(m_graphs)) {
         m_scrollAreaLayout->removeWidget(entry.graph);
         entry.graph->deleteLater();

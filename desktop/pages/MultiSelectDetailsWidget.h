@@ -3,8 +3,10 @@
 #include "desktop/dialogs/BaseActionDialog.h"
 #include "desktop/model/StorageId.h"
 
+#include <QHash>
 #include <QList>
 #include <QModelIndexList>
+#include <QSet>
 #include <QWidget>
 
 class BulkActionsWidget;
@@ -69,6 +71,10 @@ private:
         {
             return accountSqlId == other.accountSqlId && objId == other.objId && type == other.type;
         }
+        friend size_t qHash(const ObjectKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.accountSqlId, key.objId, key.type);
+        }
     };
     struct GraphEntry
     {
@@ -85,6 +91,10 @@ private:
     void tabChanged(int index);
 
     QList<ObjectKey> m_objectKeys;
+    // The same keys for looking up: a refresh of thousands of selected rows must not compare each with all.
+    QSet<ObjectKey> m_listedKeys;
+    // Listed objects per account: the bulk bar's rights are those of the accounts, not of every object.
+    QHash<int, int> m_keysPerAccount;
     QList<GraphEntry> m_graphs;
     RAMObjectDataStorage *m_dataStorage;
     bool m_compareMode = false;

@@ -192,7 +192,7 @@ void MultiselectTableWidget::addRow(
     const QPair<int, int> key(accountSqlId, objId);
     if (m_rowKeys.contains(key))
         return;
-    m_rowKeys.append(key);
+    m_rowKeys.insert(key);
     QList<QStandardItem *> row;
     for (int column = 0; column < texts.size(); ++column) {
         auto *item = new QStandardItem(texts.at(column));
@@ -210,7 +210,7 @@ void MultiselectTableWidget::addRow(
 
 void MultiselectTableWidget::removeObject(int objId, int accountSqlId)
 {
-    m_rowKeys.removeAll(QPair<int, int>(accountSqlId, objId));
+    m_rowKeys.remove(QPair<int, int>(accountSqlId, objId));
     for (int row = 0; row < m_itemModel->rowCount(); ++row) {
         const QStandardItem *first = m_itemModel->item(row);
         if (first->data(rowObjIdRole).toInt() == objId && first->data(rowAccountRole).toInt() == accountSqlId) {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -63,7 +64,7 @@ private:
     int m_windowId = -1;
     bool m_rowsAdded = false;
     bool m_exporting = false;
-    QList<QPair<int, int>> m_rowKeys;
+    QSet<QPair<int, int>> m_rowKeys;
     QStringList m_columnTitles;
     QString m_lastExportFolder;
     QByteArray m_headerState;
