@@ -7,6 +7,7 @@
 #include "desktop/api/SetPriorityRequest.h"
 #include "desktop/api/SetSortObjectRequest.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/charts/CompareWindow.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ActionDelete.h"
@@ -64,16 +65,6 @@ bool isAcknowledgeable(int status)
 bool isResumable(int status)
 {
     return status == Vrax::RawStatusPausedByUser || status == Vrax::RawStatusPaused;
-}
-
-// An entry whose action belongs to a part of the client that is not there yet: shown, so the menu keeps its shape,
-// but disabled. Wiring it means replacing this call by the entry and its handler.
-QAction *addPendingEntry(QMenu *menu, const QString &text, const QVariant &data = QVariant())
-{
-    QAction *action = menu->addAction(text);
-    action->setData(data);
-    action->setEnabled(false);
-    return action;
 }
 
 QMenu *addSubmenu(QMenu *menu, const QString &title)
@@ -359,7 +350,7 @@ QMenu *ContextMenuHelper::sensorMenu(const Sensor &sensor, const Subject &subjec
     const int objId = sensor.objId();
     const QString name = sensor.name();
     if (account && (account->readOnly() || account->readOnlyAcknowledge())) {
-        addPendingEntry(menu, tr("Add to Compare Sensors..."));
+        addCompareEntry(menu, tr("Add to Compare Sensors..."), { objId });
         if (account->readOnlyAcknowledge() && isAcknowledgeable(status))
             addAcknowledgeMenu(menu, { subject }, false);
         addHistoricDataMenu(menu, sensor, true);
@@ -374,7 +365,7 @@ QMenu *ContextMenuHelper::sensorMenu(const Sensor &sensor, const Subject &subjec
     addEditMenu(menu, subject);
     menu->addSeparator();
     if (legacy || account) {
-        addPendingEntry(menu, tr("Add to Compare Sensors..."));
+        addCompareEntry(menu, tr("Add to Compare Sensors..."), { objId });
         menu->addSeparator();
     }
     if ((legacy || account) && !sensor.isSystemSensor() && !reduced) {
@@ -484,7 +475,7 @@ QMenu *ContextMenuHelper::multiSelectionMenu(const QModelIndexList &indexes, boo
             [this, scan] { statusAction(BaseActionDialog::CheckNow, 0, scan); });
     }
     if (!s.compareIds.isEmpty())
-        addPendingEntry(menu, tr("Add %n Object(s) to Compare Sensors...", "", int(s.compareIds.size())));
+        addCompareEntry(menu, tr("Add %n Object(s) to Compare Sensors...", "", int(s.compareIds.size())), s.compareIds);
     if (!s.pausable.isEmpty() && !reduced)
         addPauseMenu(menu, s.pausable, true);
     if (!s.acknowledgeable.isEmpty())
@@ -724,6 +715,16 @@ void ContextMenuHelper::addHistoricDataMenu(QMenu *menu, const VraxObject &objec
                 tr("Create Report..."), this, [this] { openEditDialog(WebModalDialog::AddReport, -1, QString(), 0); })
             ->setData(-1);
     }
+}
+
+void ContextMenuHelper::addCompareEntry(QMenu *menu, const QString &text, const QList<int> &objIds)
+{
+    const int sqlId = m_accountId;
+    menu->addAction(text, this, [sqlId, objIds] {
+        CompareWindow *window = CompareWindow::instance();
+        window->addSensors(sqlId, objIds);
+        window->showAndRaise();
+    });
 }
 
 void ContextMenuHelper::addShareMenu(QMenu *menu, int objectType, int objId, const QString &name)

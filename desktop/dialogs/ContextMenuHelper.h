@@ -132,6 +132,8 @@ private:
     void openGraphWindow(
         int objId, const QString &path, const QString &name, int status, int graphIndex, bool isSensor);
     void addShareMenu(QMenu *menu, int objectType, int objId, const QString &name);
+    // Adds the sensors to the Compare Sensors window and brings it up.
+    void addCompareEntry(QMenu *menu, const QString &text, const QList<int> &objIds);
     void addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name);
     void addApproveEntries(QMenu *menu, const PGDObject &probe);
     void addTicketEntry(QMenu *menu, int objId);

@@ -1,5 +1,6 @@
 #include "MenuHelper.h"
 
+#include "desktop/charts/CompareWindow.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/AboutDialog.h"
 #include "desktop/dialogs/FeedbackDialog.h"
@@ -202,6 +203,12 @@ void MenuHelper::updateWindowMenu()
     QList<QAction *> entries;
     if (m_windowManager && m_windowManager->polyvaneWindow())
         entries.append(windowEntry(tr("Polyvane"), polyvaneEntry, true));
+    if (CompareWindow *compare = CompareWindow::openInstance()) {
+        // Parented to the Window menu, so the next rebuild's clear releases it.
+        auto *entry = new QAction(tr("Compare Sensors"), m_windowMenu);
+        connect(entry, &QAction::triggered, compare, &CompareWindow::showAndRaise);
+        entries.append(entry);
+    }
     if (!entries.isEmpty())
         entries.append(nullptr);
     if (m_windowManager) {

@@ -1,3 +1,4 @@
+#include "desktop/charts/CompareWindow.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/MenuHelper.h"
@@ -178,6 +179,20 @@ private slots:
         polyvane->trigger();
         QVERIFY(m_manager->polyvaneWindow());
         QVERIFY(dump(window->menuBar()).contains(QStringLiteral("  Polyvane [-2] [ ]")));
+    }
+
+    // The Window menu lists the Compare Sensors window exactly while it is open.
+    void compareSensorsEntryWhileTheWindowIsOpen()
+    {
+        m_manager->openServerWindow(4);
+        auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
+        CompareWindow *compare = CompareWindow::instance();
+        compare->showAndRaise();
+        m_manager->notifyWindowChange();
+        QVERIFY(dump(window->menuBar()).contains(QStringLiteral("  Compare Sensors")));
+        compare->close();
+        m_manager->notifyWindowChange();
+        QVERIFY(!dump(window->menuBar()).contains(QStringLiteral("  Compare Sensors")));
     }
 
     void windowOfAllServersHasNoSetupEntry()
