@@ -325,6 +325,22 @@ private slots:
         QVERIFY(pdfinfo.readAllStandardOutput().contains("Pages:"));
     }
 
+    // A report page that does not load is no report: no file is left, nothing is opened, and the user is told.
+    void failedReportPageIsReported()
+    {
+        m_server.setFault(QStringLiteral("/historicdata_html.htm"), VraxSim::Fault::of(VraxSim::Fault::DropConnection));
+        const QString target = m_folder.filePath(QStringLiteral("broken report.pdf"));
+        HistoricdataWidget form;
+        form.load(m_account, m_sensor.id);
+        form.setSaveFileNameChooser([&](QWidget *, const QString &, const QString &) { return target; });
+        form.saveButtonClicked();
+        QTRY_VERIFY_WITH_TIMEOUT(visibleBox(), 30000);
+        QVERIFY(visibleBox()->text().contains(QLatin1String("could not be written")));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(m_recorder.urls.isEmpty());
+        visibleBox()->close();
+    }
+
     void gallery_data() { ThemedGallery::addThemeRows(); }
 
     void gallery()
@@ -339,6 +355,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_VERIFY(!form.findChildren<QCheckBox *>().isEmpty());
+        // The legend's items are laid out on the next turns of the event loop.
+        QTest::qWait(500);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(form.grab().toImage(), QStringLiteral("tab-historicdata"), dark));
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
