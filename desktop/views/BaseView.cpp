@@ -93,8 +93,9 @@ void BaseView::showHistoricDataDialog(int accountId, const QString &objectName, 
     if (!account)
         return;
     auto *dialog = new HistoricDataDialog(account, objId, objectName, this);
+    // QDialog::open would make it modal to this window only.
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->open();
+    dialog->show();
 }
 
 QMenu *BaseView::createContextMenu(const QModelIndex &index, bool hideSortAlphabetically)
