@@ -9,6 +9,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/AlarmTableWidget.h"
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/DeviceChannelsAndValuesWidget.h"
 #include "desktop/pages/DeviceWidgetHelper.h"
@@ -45,10 +46,10 @@ DeviceWidget::DeviceWidget(QWidget *parent)
     , m_deviceRecord(std::make_unique<PGDObject>())
 {
     setupForm();
-    // Tabs whose widgets this build does not have (alarms, system information) are left out.
+    // The system information tab is left out: this build has no widget for it.
     const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab },
-        { tr("Log"), LogTab }, { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab },
-        { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
+        { tr("Alarms"), AlarmsTab }, { tr("Log"), LogTab }, { tr("Settings"), SettingsTab },
+        { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     connect(m_tabBar, &QTabBar::currentChanged, this, &DeviceWidget::switchView);
@@ -287,7 +288,9 @@ void DeviceWidget::load(LoadType type)
     connect(m_runningHelper, &DeviceWidgetHelper::done, this, &DeviceWidget::helperDone, Qt::QueuedConnection);
     m_runningHelper->load();
     if (type == Automatic) {
-        if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
+        if (auto *alarms = qobject_cast<AlarmTableWidget *>(m_tabArea->current()))
+            alarms->refresh();
+        else if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
             logs->refresh(true);
         else if (auto *graphs = qobject_cast<GraphsWidget *>(m_tabArea->current()))
             graphs->refresh(true);
@@ -357,6 +360,14 @@ void DeviceWidget::switchView(int index)
         m_tabArea->ensure<GraphsWidget>(this)->load(
             account, objId, m_deviceRecord->pathText(true, false), m_deviceRecord->name(), 60, false);
         break;
+    case AlarmsTab: {
+        auto *alarms = m_tabArea->ensure<AlarmTableWidget>(this);
+        alarms->disconnect(this);
+        connect(alarms, &AlarmTableWidget::navigateTo, this, &DeviceWidget::navigateTo);
+        connect(alarms, &AlarmTableWidget::triggeredSensorMenu, this, &DeviceWidget::triggeredSensorMenu);
+        alarms->setupColumns(account, objId, false);
+        break;
+    }
     case LogTab:
         loadLogs(LogTab);
         break;

@@ -39,6 +39,7 @@ public:
     enum Tab {
         OverviewTab = 0,
         GraphsTab = 1,
+        AlarmsTab = 2,
         LogTab = 4,
         SettingsTab = 5,
         TriggersTab = 6,
@@ -67,6 +68,8 @@ signals:
     void breadcrumbClicked(int objId, int accountSqlId);
     void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters = nullptr);
     void triggeredSensorMenuWithSensor(const StorageId &sensorId, const QPoint &pos);
+    void triggeredSensorMenu(
+        const QPoint &pos, const QModelIndex &indexAtPos, const QModelIndexList &selectedIndexList);
     void triggeredModalWebDialog(int modalViewType, int objId, int accountSqlId);
     void triggerSetPriority(const StorageId &storageId, int priority);
     void triggerToggleFavorite(const StorageId &storageId);

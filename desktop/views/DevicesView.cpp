@@ -3,6 +3,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
+#include "desktop/dialogs/ContextMenuHelper.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -480,6 +482,7 @@ void DevicesView::showProbeGroupPage(const StorageId &id, bool automatic)
         connect(m_probeGroupPage, &ProbeGroupWidget::breadcrumbClicked, this,
             [this](int objId) { breadcrumbClicked(objId); });
         connect(m_probeGroupPage, &ProbeGroupWidget::navigateTo, this, &DevicesView::navigateTo);
+        connect(m_probeGroupPage, &ProbeGroupWidget::triggeredSensorMenu, this, &DevicesView::showTableSensorMenu);
         connect(m_probeGroupPage, &ProbeGroupWidget::triggeredModalWebDialog, this,
             [this](int action, int objId) { openAddDialog(action, objId); });
     }
@@ -498,6 +501,7 @@ void DevicesView::showDevicePage(const StorageId &id)
         m_stackedWidget->addWidget(m_devicePage);
         connect(m_devicePage, &DeviceWidget::breadcrumbClicked, this, [this](int objId) { breadcrumbClicked(objId); });
         connect(m_devicePage, &DeviceWidget::navigateTo, this, &DevicesView::navigateTo);
+        connect(m_devicePage, &DeviceWidget::triggeredSensorMenu, this, &DevicesView::showTableSensorMenu);
         connect(m_devicePage, &DeviceWidget::triggeredModalWebDialog, this,
             [this](int action, int objId) { openAddDialog(action, objId); });
     }
@@ -539,6 +543,18 @@ void DevicesView::showMultiSelection(const QItemSelection &deselected)
         m_multiSelectPane->addRow(row);
     m_stackedWidget->setCurrentWidget(m_multiSelectPane);
     m_stackedWidget->setVisible(true);
+}
+
+void DevicesView::showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows)
+{
+    const Account *account = this->account();
+    if (!account)
+        return;
+    QMenu *menu = rows.size() < 2
+        ? contextMenuHelper()->legacy_createMenu(index, false)
+        : contextMenuHelper()->legacy_createMultiSelectionMenu(rows, account->readOnlyAcknowledge());
+    if (menu)
+        menu->popup(globalPos);
 }
 
 void DevicesView::openAddDialog(int action, int objId)
