@@ -3,7 +3,6 @@
 #include "desktop/api/GetScannowRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/dialogs/StatusActions.h"
-#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
@@ -234,9 +233,7 @@ void DeviceWidget::addTicket()
 {
     if (!m_currentAccount)
         return;
-    auto *dialog = new TicketActionDialog(m_currentAccount->sqlId(), TicketActionDialog::New, this);
-    dialog->addObject(m_deviceRecord->objId());
-    dialog->show();
+    openNewTicket(*m_currentAccount, m_deviceRecord->objId(), this);
 }
 
 bool DeviceWidget::showTab(Tab tab)
@@ -501,7 +498,7 @@ void DeviceWidget::updatePermissions()
         m_tabBar->removeTab(history);
     m_checkNowButton->setVisible(!readOnly);
     m_addSensorAction->setVisible(!readOnly);
-    m_addTicketAction->setVisible(!readOnly && (!admin || account->isTicketUser()));
+    m_addTicketAction->setVisible(offersAddTicket(*account));
     if (readOnly) {
         m_pauseButton->hide();
         m_resumeButton->hide();

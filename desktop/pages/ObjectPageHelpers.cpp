@@ -1,5 +1,6 @@
 #include "desktop/pages/ObjectPageHelpers.h"
 
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/widgets/UiHelpers.h"
 
@@ -34,4 +35,16 @@ void loadObjectLogs(LogsListWidget *logs, Account *account, int objId, bool hist
     logs->load(account, history);
     logs->setDateRangeVisible(!history);
     logs->loadInitialPage();
+}
+
+bool offersAddTicket(const Account &account)
+{
+    return !account.readOnly() && !account.readOnlyAcknowledge() && (!account.isAdmin() || account.isTicketUser());
+}
+
+void openNewTicket(const Account &account, int objId, QWidget *page)
+{
+    auto *dialog = new TicketActionDialog(account.sqlId(), TicketActionDialog::New, page);
+    dialog->addObject(objId);
+    dialog->show();
 }
