@@ -9,10 +9,10 @@ namespace MultiServerSettings {
 
 StringPasswordWidget::StringPasswordWidget(const std::shared_ptr<ValueSetting> &setting, QWidget *parent)
     : StringEditWidget(setting, parent)
-    , mShowAction(new QAction(QIcon(QStringLiteral(":/polyvane/eye")), tr("Show"), this))
-    , mHideAction(new QAction(QIcon(QStringLiteral(":/polyvane/eye_off")), tr("Hide"), this))
 {
     initMultiServerSettingsResources();
+    mShowAction = new QAction(QIcon(QStringLiteral(":/polyvane/eye")), tr("Show"), this);
+    mHideAction = new QAction(QIcon(QStringLiteral(":/polyvane/eye_off")), tr("Hide"), this);
     mLineEdit->setEchoMode(QLineEdit::Password);
     connect(mLineEdit, &QLineEdit::textEdited, this, [this] {
         if (mLineEdit->actions().isEmpty())

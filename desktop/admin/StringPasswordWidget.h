@@ -14,11 +14,14 @@ class StringPasswordWidget : public StringEditWidget
 public:
     StringPasswordWidget(const std::shared_ptr<ValueSetting> &setting, QWidget *parent);
 
+    QAction *showAction() const { return mShowAction; }
+    QAction *hideAction() const { return mHideAction; }
+
 private:
     void swapActions(QAction *shown, QAction *hidden, QLineEdit::EchoMode mode);
 
-    QAction *mShowAction;
-    QAction *mHideAction;
+    QAction *mShowAction = nullptr;
+    QAction *mHideAction = nullptr;
 };
 
 } // namespace MultiServerSettings

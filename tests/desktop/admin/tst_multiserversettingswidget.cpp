@@ -22,6 +22,8 @@
 #include "desktop/admin/StringInformationWidget.h"
 #include "desktop/admin/StringLookuplistSetting.h"
 #include "desktop/admin/StringLookuplistWidget.h"
+#include "desktop/admin/StringPasswordSetting.h"
+#include "desktop/admin/StringPasswordWidget.h"
 #include "desktop/admin/StringRadioSetting.h"
 #include "desktop/admin/StringRadioWidget.h"
 #include "desktop/views/VraxTableView.h"
@@ -178,6 +180,7 @@ private slots:
     void loadedValuesAreNoChange();
     void userEdits();
     void integerUnchangedAtTheSmallestMinimum();
+    void passwordShowsAndHides();
     void boundsBeyondSixtyFourBits_data();
     void boundsBeyondSixtyFourBits();
     void serverTextsStayText();
@@ -234,11 +237,14 @@ void TestMultiServerSettingsWidget::loadedValuesAreNoChange_data()
     row("edit, required, one empty", "edit", required, { "a", "" }, null, false);
     row("edit, required, one object", "edit", required, { "abc" }, "abc");
     row("edit, no value anywhere", "edit", none, {}, QJsonValue::Undefined);
+    // Values of another type load as another value: still no change until the user edits.
+    row("edit, a number loaded", "edit", none, { 3 }, QString());
     row("integer, one object", "integer", none, { 12 }, 12);
     row("integer, objects agree", "integer", none, { 5, 5 }, 5);
     row("integer, objects differ", "integer", none, { 5, 7 }, null);
     row("integer, required, objects differ", "integer", required, { 5, 7 }, null);
     row("integer, no value anywhere", "integer", none, {}, QJsonValue::Undefined);
+    row("integer, a text loaded", "integer", none, { "abc" }, 0);
     row("date, one object", "datetime", none, { "2024-05-01T10:00:00" }, "2024-05-01T10:00:00");
     row("date, written otherwise", "datetime", none, { "2024-05-01T10:00:00.500Z" }, "2024-05-01T10:00:00.500Z");
     row("date, unreadable", "datetime", none, { "yesterday" }, "yesterday");
@@ -323,6 +329,25 @@ void TestMultiServerSettingsWidget::userEdits()
     date->dateTimeWidget()->setDateTime(QDateTime(QDate(2024, 6, 1), QTime(8, 0)));
     QCOMPARE(date->value(), QJsonValue("2024-06-01T08:00:00"));
     QVERIFY(date->isChanged());
+}
+
+void TestMultiServerSettingsWidget::passwordShowsAndHides()
+{
+    QWidget parent;
+    StringPasswordWidget widget(settingOf<StringPasswordSetting>({ { "title", "Password" } }, { "" }), &parent);
+    QLineEdit *line = widget.lineEdit();
+    QCOMPARE(line->echoMode(), QLineEdit::Password);
+    QVERIFY(line->actions().isEmpty());
+    QTest::keyClicks(line, "s");
+    QCOMPARE(line->actions(), QList<QAction *> { widget.showAction() });
+    QVERIFY(!widget.showAction()->icon().isNull());
+    widget.showAction()->trigger();
+    QCOMPARE(line->echoMode(), QLineEdit::Normal);
+    QCOMPARE(line->actions(), QList<QAction *> { widget.hideAction() });
+    widget.hideAction()->trigger();
+    QCOMPARE(line->echoMode(), QLineEdit::Password);
+    QCOMPARE(line->actions(), QList<QAction *> { widget.showAction() });
+    QCOMPARE(widget.value(), QJsonValue("s"));
 }
 
 void TestMultiServerSettingsWidget::integerUnchangedAtTheSmallestMinimum()
@@ -727,6 +752,11 @@ void TestMultiServerSettingsWidget::resultsWindowRows()
             QCOMPARE(model->index(row, 3).data().toString(), messages.at(row));
     }
     QVERIFY(!model->index(1, 3).data().toString().contains("Aborted"));
+    // A rename the storage reports refreshes that object's name cell only.
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    emit RAMObjectDataStorage::instance()->displayPropertyUpdated(m_servers.device(2, 4));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex(), model->index(2, 1));
 }
 
 void TestMultiServerSettingsWidget::gallery_data()
