@@ -38,6 +38,7 @@
 #include "desktop/widgets/controls/CustomSpinBox.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/NotificationInlineWidget.h"
+#include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SettingsServers.h"
 #include "support/ThemedGallery.h"
@@ -192,6 +193,7 @@ private slots:
     void nothingToSave();
     void takeOverAndOwnSave();
     void manager();
+    void windowManagerShowsTheResults();
     void resultsWindowRows_data();
     void resultsWindowRows();
     void gallery_data();
@@ -693,6 +695,36 @@ void TestMultiServerSettingsWidget::manager()
     session->acknowledgeResults();
     QVERIFY(manager->getFinishedSessionId().isNull());
     QVERIFY(manager->getSessionPtr(id) == nullptr);
+}
+
+void TestMultiServerSettingsWidget::windowManagerShowsTheResults()
+{
+    WindowManager windows;
+    MultiServerSettingsObjectList objects;
+    objects.push_back(std::make_unique<MultiServerSettingsDeviceObject>(m_servers.device(0, 7)));
+    MultiServerSettingsManager *manager = MultiServerSettingsManager::instance();
+    const QUuid id = manager->createSession(std::move(objects));
+    QVERIFY(!id.isNull());
+    MultiServerSettingsSession *session = manager->getSessionPtr(id);
+    QSignalSpy generated(session, &MultiServerSettingsSession::schemaStructureGenerated);
+    QVERIFY(generated.wait(20000));
+    QSignalSpy closed(manager, &MultiServerSettingsManager::sessionClosed);
+    session->saveSettings({ { "basic", Json { { "tags", QJsonArray { "rack-7" } } } } });
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+    // The results were shown and acknowledged inside the session's end; the session is gone.
+    QVERIFY(manager->getSessionPtr(id) == nullptr);
+    MultiServerSettingsResultsWindow *window = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *results = qobject_cast<MultiServerSettingsResultsWindow *>(widget); results && results->isVisible())
+            window = results;
+    }
+    QVERIFY(window);
+    QCOMPARE(window->resultsModel()->rowCount(), 1);
+    QCOMPARE(window->resultsModel()->index(0, 3).data().toString(), QStringLiteral("Success"));
+    // Closing the window deletes it; the next result makes a new one.
+    QPointer<MultiServerSettingsResultsWindow> closing(window);
+    window->findChild<CustomToolButton *>("exitButton")->click();
+    QTRY_VERIFY(closing.isNull());
 }
 
 void TestMultiServerSettingsWidget::resultsWindowRows_data()
