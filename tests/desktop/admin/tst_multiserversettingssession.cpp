@@ -132,6 +132,7 @@ private slots:
     void missingAccountFailsAtOnce();
     void saveSendsTheSameBodyToEveryObject();
     void refusedSaveFailsOnlyItsObject();
+    void accountGoneBeforeTheSave();
     void acknowledgedResults();
 
 private:
@@ -521,6 +522,28 @@ void TestMultiServerSettingsSession::refusedSaveFailsOnlyItsObject()
     QCOMPARE(session.objects().at(1)->state(), State::Failed);
     QCOMPARE(session.objects().at(1)->errorMessage(), QStringLiteral("Refused by the server"));
     QCOMPARE(session.objects().at(2)->state(), State::Saved);
+}
+
+void TestMultiServerSettingsSession::accountGoneBeforeTheSave()
+{
+    SettingsServers leaving;
+    QVERIFY(leaving.start({ { QStringLiteral("26.3.128.1300"), 1, {} } }, 451));
+    MultiServerSettingsObjectList objects = devices({ { 1, 5 } });
+    objects.push_back(std::make_unique<MultiServerSettingsDeviceObject>(leaving.device(0, 0)));
+    MultiServerSettingsSession session;
+    QVERIFY(load(session, std::move(objects)));
+    leaving.clearRequests();
+    CentralInformationManager::instance()->removeAccount(451);
+    QSignalSpy finished(&session, &MultiServerSettingsSession::finished);
+    session.saveSettings({ { "basic", Json { { "host", "10.3.3.3" } } } });
+    QVERIFY(finished.wait(20000));
+    QTest::qWait(200);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(session.objects().at(0)->state(), State::Saved);
+    QCOMPARE(session.objects().at(1)->state(), State::Failed);
+    QCOMPARE(session.objects().at(1)->errorMessage(),
+        QStringLiteral("Invalid account for object %1").arg(leaving.at(0).devices.at(0).id));
+    QVERIFY(leaving.at(0).server->requests().isEmpty());
 }
 
 void TestMultiServerSettingsSession::acknowledgedResults()
