@@ -15,6 +15,7 @@ class FirstRunWindow;
 class MultiServerSettingsResultsWindow;
 class PolyvaneWindow;
 class QuickTipsDialog;
+class TestUIComponentsDialog;
 class QQuickView;
 class SingleServerWindow;
 
@@ -75,9 +76,11 @@ public:
     // when every tip was seen. Asking for all while the new tips are shown switches that same dialog.
     void showQuickTips(bool all);
     QuickTipsDialog *quickTipsDialog() const;
+    TestUIComponentsDialog *testUIComponentsDialog() const { return m_testUIComponentsDialog; }
     // Developer windows, each open at most once.
     void openExampleWizard();
     void openTestQmlComponents();
+    void openTestUIComponents();
     void openTestSso();
     // What the client holds about each account; opened from the developer entries of the menu.
     void openAccountDebug();
@@ -171,6 +174,7 @@ private:
     QPointer<FirstRunWindow> m_firstRunWindow;
     QPointer<MultiServerSettingsResultsWindow> m_settingsResultsWindow;
     QuickTipsDialog *m_quickTipsDialog = nullptr;
+    TestUIComponentsDialog *m_testUIComponentsDialog = nullptr;
     QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;
     QList<QWidget *> m_configViewerWindows;
 };
