@@ -16,7 +16,7 @@
 class SettingsServers
 {
 public:
-    struct Spec
+    struct ServerSetup
     {
         QString version;
         // The devices' probe as the client knows it; -1 for an autonomous probe.
@@ -34,20 +34,20 @@ public:
 
     // The newest release, an older one, and an older one with an autonomous probe whose credentials are titled
     // differently: what a user with servers of several releases sees.
-    static QList<Spec> threeReleases()
+    static QList<ServerSetup> threeReleases()
     {
         return { { QStringLiteral("26.4.130.1000"), 1, {} }, { QStringLiteral("26.3.128.1300"), 1, {} },
             { QStringLiteral("25.2.101.900"), -1, { { QStringLiteral("windowsuser"), QStringLiteral("Login") } } } };
     }
 
     // False (after a failed check) when a server cannot listen.
-    bool start(const QList<Spec> &specs, int firstAccountId = 401)
+    bool start(const QList<ServerSetup> &setups, int firstAccountId = 401)
     {
-        for (const Spec &spec : specs) {
+        for (const ServerSetup &setup : setups) {
             Entry entry;
             VraxSim::SimulationOptions options = SimulatedServer::defaultOptions(300);
-            options.settings.version = spec.version;
-            options.settings.settingTitles = spec.settingTitles;
+            options.settings.version = setup.version;
+            options.settings.settingTitles = setup.settingTitles;
             entry.server = std::make_unique<SimulatedServer>(options);
             const QString address = entry.server->listenApiV2();
             if (address.isEmpty())
@@ -65,7 +65,7 @@ public:
             // Each server a guid of its own, so that devices with equal ids on two servers are two objects.
             account->setServerGuid(QStringLiteral("{settings-server-%1}").arg(account->sqlId()));
             account->setUsername(entry.server->user());
-            account->setVersion(spec.version);
+            account->setVersion(setup.version);
             account->setApiKey({ 0, QStringLiteral("key-1"), key });
             CentralInformationManager::instance()->addOrUpdateAccount(account);
             entry.account = CentralInformationManager::instance()->account(account->sqlId());
@@ -75,7 +75,7 @@ public:
                         entry.devices.append(data.at(index));
                 }
             });
-            entry.probeId = spec.probeId;
+            entry.probeId = setup.probeId;
             m_entries.push_back(std::move(entry));
         }
         return true;

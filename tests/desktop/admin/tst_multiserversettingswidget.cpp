@@ -802,10 +802,10 @@ void TestMultiServerSettingsWidget::gallery()
     ThemedGallery::Run run(dark);
     // Three servers whose credentials read alike, one device using its own: the box is partly checked.
     SettingsServers servers;
-    QList<SettingsServers::Spec> specs = SettingsServers::threeReleases();
-    specs[2].settingTitles.clear();
-    specs[2].probeId = 3;
-    QVERIFY(servers.start(specs, dark ? 620 : 610));
+    QList<SettingsServers::ServerSetup> setups = SettingsServers::threeReleases();
+    setups[2].settingTitles.clear();
+    setups[2].probeId = 3;
+    QVERIFY(servers.start(setups, dark ? 620 : 610));
     servers.at(1).server->simulation().withState([&servers](VraxSim::DataSet &data, auto &, auto &) {
         data.node(servers.at(1).devices.at(0).id)->editDetails().settings
             = Json { { "windowsconnection", Json { { "_inherited", false }, { "windowsuser", "local-admin" } } } };
