@@ -1,5 +1,7 @@
 #include "desktop/pages/DeviceWidget.h"
 
+#include "desktop/admin/MultiServerSettingsDeviceObject.h"
+#include "desktop/admin/MultiServerSettingsWidget.h"
 #include "desktop/api/GetScannowRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/dialogs/StatusActions.h"
@@ -395,6 +397,17 @@ void DeviceWidget::showSpinner()
     ensureTabWidget<SpinnerWidget>()->start();
 }
 
+void DeviceWidget::showMultiServerSettings()
+{
+    auto *settings = ensureTabWidget<MultiServerSettingsWidget>();
+    settings->disconnect(this);
+    // The results window shows how the save went; the page goes back to the device's overview.
+    connect(settings, &MultiServerSettingsWidget::sessionFinished, this, [this] { m_tabBar->setCurrentIndex(0); });
+    MultiServerSettingsObjectList objects;
+    objects.push_back(std::make_unique<MultiServerSettingsDeviceObject>(m_deviceId));
+    settings->createSettingsPage(std::move(objects));
+}
+
 void DeviceWidget::switchView(int index)
 {
     Account *account = m_currentAccount;
@@ -421,6 +434,10 @@ void DeviceWidget::switchView(int index)
         loadLogs(HistoryTab);
         break;
     case SettingsTab: {
+        if (account->isAPIv2Enabled() && account->isAPIv2LoggedIn()) {
+            showMultiServerSettings();
+            break;
+        }
         auto *settings = ensureTabWidget<ObjectSettingsWidget>();
         settings->disconnect(this);
         connect(settings, &ObjectSettingsWidget::clickedInternalLink, this,

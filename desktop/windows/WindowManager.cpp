@@ -1,5 +1,7 @@
 #include "WindowManager.h"
 
+#include "desktop/admin/MultiServerSettingsManager.h"
+#include "desktop/admin/MultiServerSettingsResultsWindow.h"
 #include "desktop/admin/TreeWindow.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
@@ -74,6 +76,8 @@ WindowManager::WindowManager()
     QQuickWindow::setDefaultAlphaBuffer(true);
     SSOConnectionManager *sso = SSOConnectionManager::instance();
     connect(sso, &SSOConnectionManager::SSOActiveChanged, this, [this, sso] { checkSsoAccess(!sso->ssoActive()); });
+    connect(MultiServerSettingsManager::instance(), &MultiServerSettingsManager::sessionFinished, this,
+        &WindowManager::displaySettingsResult);
 }
 
 WindowManager::~WindowManager()
@@ -84,6 +88,7 @@ WindowManager::~WindowManager()
         delete view->data();
     delete m_firstRunWindow.data();
     delete m_testUIComponentsDialog;
+    delete m_settingsResultsWindow.data();
     qDeleteAll(m_serverWindows);
     m_serverWindows.clear();
     for (const QPointer<QWidget> &window : qAsConst(m_objectWindows))
@@ -510,8 +515,18 @@ void WindowManager::quitAll(int code)
     }
     if (m_testUIComponentsDialog)
         m_testUIComponentsDialog->close();
+    if (m_settingsResultsWindow)
+        m_settingsResultsWindow->close();
     if (code)
         emit qApp->lastWindowClosed();
+}
+
+void WindowManager::displaySettingsResult(const QUuid &settingsSessionId)
+{
+    if (!m_settingsResultsWindow)
+        m_settingsResultsWindow = new MultiServerSettingsResultsWindow;
+    m_settingsResultsWindow->showSessionResults(settingsSessionId);
+    bringToFront(m_settingsResultsWindow);
 }
 
 QQuickView *WindowManager::showQmlWindow(

@@ -7,10 +7,12 @@
 #include <QMap>
 #include <QPointer>
 #include <QSize>
+#include <QUuid>
 #include <functional>
 
 class Account;
 class FirstRunWindow;
+class MultiServerSettingsResultsWindow;
 class PolyvaneWindow;
 class QuickTipsDialog;
 class TestUIComponentsDialog;
@@ -111,6 +113,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
+    // Shows the results of a finished multi-server settings session, which acknowledges them.
+    void displaySettingsResult(const QUuid &settingsSessionId);
     void wizardWindowExited();
     void testQmlComponentsDialogExited();
     void ssoStatusDialogExited();
@@ -168,6 +172,7 @@ private:
     QPointer<QQuickView> m_accountDebugView;
     QPointer<QQuickView> m_testApiV2View;
     QPointer<FirstRunWindow> m_firstRunWindow;
+    QPointer<MultiServerSettingsResultsWindow> m_settingsResultsWindow;
     QuickTipsDialog *m_quickTipsDialog = nullptr;
     TestUIComponentsDialog *m_testUIComponentsDialog = nullptr;
     QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
@@ -56,6 +57,8 @@ struct NodeDetails
     QString location;
     QDateTime maintenanceStart;
     QDateTime maintenanceEnd;
+    // Object settings changed through the second API, by section: values by setting name and "_inherited".
+    QJsonObject settings;
 };
 
 // One node of the monitored tree: the root group (id 0), probes, groups, devices and sensors.
