@@ -164,8 +164,8 @@ private slots:
         QCOMPARE(extras,
             (QStringList { "Check for Update", QString(), "Crash Application [disabled]",
                 "Test UI Components [disabled]", "Test QML Components", "Display Example Wizard",
-                "Display Account Debug", "Probe Transfer [disabled]", "Template Transfer [disabled]",
-                "Configuration Viewer" }));
+                "Display Account Debug", "AssetTransfer Test", "Probe Transfer [disabled]",
+                "Template Transfer [disabled]", "Configuration Viewer" }));
     }
 
     void polyvaneEntryOpensTheWindowOfAllServers()
