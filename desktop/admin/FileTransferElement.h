@@ -99,6 +99,8 @@ private:
     QList<DetailedError> m_detailedErrors;
     QString m_token;
     QHostAddress m_hostAddress;
+    // The local address the server was told to call; calls on any other address are refused.
+    QHostAddress m_offeredAddress;
     QPointer<QTimer> m_timer;
     QString m_serverMessage;
     int m_direction = NoDirection;

@@ -341,6 +341,7 @@ void FileTransferHandler::sendRequest(const ElementPointer &element, Operation o
     m_incomingRequestHandler->waitForElement(element);
     const auto candidates = m_hostCandidates.constFind(element->m_sqlId);
     const QString host = candidates == m_hostCandidates.constEnd() ? QString() : candidates->currentAddress();
+    element->m_offeredAddress = QHostAddress(host);
     const int port = m_serverConfig.port;
     AssetsRequest *request = nullptr;
     if (operation == Operation::TestLogin) {

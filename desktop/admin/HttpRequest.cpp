@@ -131,8 +131,10 @@ bool HttpRequest::readLinePiece(
 bool HttpRequest::parseRequestLine(QIODevice *socket, HttpResponse *response)
 {
     static const QString where = QStringLiteral("HttpRequest::parseRequestLine");
-    if (auto *tcp = qobject_cast<QAbstractSocket *>(socket))
+    if (auto *tcp = qobject_cast<QAbstractSocket *>(socket)) {
         m_peerAddress = tcp->peerAddress();
+        m_localAddress = tcp->localAddress();
+    }
     if (!readLinePiece(
             socket, response, where, QStringLiteral("The request line was too large to parse (max size: %1")))
         return false;

@@ -78,6 +78,8 @@ public:
 
     State state() const { return m_state; }
     QHostAddress peerAddress() const { return m_peerAddress; }
+    // The address of this machine that the client connected to.
+    QHostAddress localAddress() const { return m_localAddress; }
     QString method() const { return m_method; }
     QUrl url() const { return m_url; }
     QString path() const { return m_url.path(QUrl::FullyDecoded); }
@@ -143,6 +145,7 @@ private:
     qint64 m_byteCount = 0;
     State m_state = ReadRequestLine;
     QHostAddress m_peerAddress;
+    QHostAddress m_localAddress;
     QString m_method;
     QUrl m_url;
     QUrlQuery m_query;

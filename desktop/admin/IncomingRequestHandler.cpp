@@ -27,6 +27,13 @@ bool tokensEqual(const QString &presented, const QString &expected)
     return difference == 0 && !expected.isEmpty();
 }
 
+// A listener on every IPv4 address sees IPv4 peers and local addresses in their plain form; the comparison still
+// tolerates the IPv4-mapped IPv6 form.
+bool sameAddress(const QHostAddress &a, const QHostAddress &b)
+{
+    return a.isEqual(b, QHostAddress::TolerantConversion);
+}
+
 bool isPlainName(const QString &name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && name != QLatin1String(".")
@@ -84,7 +91,8 @@ IncomingRequestHandler::ElementPointer IncomingRequestHandler::elementFor(
     const QString token = request->queryItemValue(QStringLiteral("token"));
     if (m_refusals.value(peer) < maxRefusals) {
         for (const ElementPointer &element : std::as_const(m_waitingElements)) {
-            if (IncomingRequestHandlerInternal::tokensEqual(token, element->m_token))
+            if (IncomingRequestHandlerInternal::tokensEqual(token, element->m_token)
+                && IncomingRequestHandlerInternal::sameAddress(request->localAddress(), element->m_offeredAddress))
                 return element;
         }
     }

@@ -38,6 +38,7 @@ private slots:
     void refusedAddressMovesToTheNext();
     void registryTextEndsAtOnce();
     void serverThatNeverCallsTimesOut();
+    void stalledUploadFailsTheElement();
     void preconditions_data();
     void preconditions();
     void portInUseFailsTheElement();
@@ -49,6 +50,8 @@ private slots:
 
 private:
     QString tokenOfLastCall(const QString &path) const;
+    // The local address the client offered in its last call-back request.
+    QString offeredHost() const;
     // One raw request to the local server over TLS, as a server would send it; returns the reply's status line and
     // body.
     static QByteArray call(const QString &host, const QByteArray &request);
@@ -96,6 +99,12 @@ QString TestFileTransferHandler::tokenOfLastCall(const QString &path) const
 {
     const auto requests = m_server.requests(path);
     return requests.isEmpty() ? QString() : requests.last().item(QStringLiteral("token"));
+}
+
+QString TestFileTransferHandler::offeredHost() const
+{
+    const auto requests = m_server.requests(QStringLiteral("/api/getasset.htm"));
+    return requests.isEmpty() ? QString() : requests.last().item(QStringLiteral("host"));
 }
 
 QByteArray TestFileTransferHandler::call(const QString &host, const QByteArray &request)
@@ -233,6 +242,24 @@ void TestFileTransferHandler::serverThatNeverCallsTimesOut()
         QStringList { QStringLiteral("Request to system took too long.") });
 }
 
+void TestFileTransferHandler::stalledUploadFailsTheElement()
+{
+    // Half of the body, then nothing: after the local server's read time-out (30 s) the connection ends.
+    m_server.setFault(QStringLiteral("/api/getasset.htm"), VraxSim::Fault::of(VraxSim::Fault::SlowCallBack));
+    QSignalSpy results(m_handler.get(), &FileTransfer::FileTransferHandler::fileReceived);
+    auto element = std::make_shared<ConfigElement>(7, FileTransfer::Config, QStringList { QStringLiteral("c.dat") });
+    m_handler->getFile(element);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 45000);
+    QCOMPARE(element->detailedErrors(), QList<Element::DetailedError> { Element::TransferFailed });
+    QVERIFY(!QFile::exists(element->localFile()));
+    const QString token = tokenOfLastCall(QStringLiteral("/api/getasset.htm"));
+    QTRY_VERIFY(m_server.simulation().withState(
+        [&](VraxSim::DataSet &data, auto &, auto &) { return data.assetTransfers().value(token).done; }));
+    const QStringList steps = m_server.simulation().withState(
+        [&](VraxSim::DataSet &data, auto &, auto &) { return data.assetTransfers().value(token).steps; });
+    QCOMPARE(steps, QStringList({ QStringLiteral("GET /login 202"), QStringLiteral("POST /file 408") }));
+}
+
 void TestFileTransferHandler::preconditions_data()
 {
     QTest::addColumn<QString>("version");
@@ -324,23 +351,27 @@ void TestFileTransferHandler::hostileCalls_data()
     QTest::addColumn<QList<QByteArray>>("requests");
     QTest::addColumn<QByteArray>("lastStatus");
     QTest::addColumn<int>("elementStatus");
+    QTest::addColumn<bool>("onOfferedAddress");
     // "%T" stands for the waiting element's token.
     const QByteArray login = "GET /login?token=%T HTTP/1.1\r\nConnection: close\r\n\r\n";
-    QTest::newRow("wrong token") << QList<QByteArray> {
-        "GET /login?token=0badf00d HTTP/1.1\r\nConnection: close\r\n\r\n"
-    } << QByteArray("401") << int(Element::WaitingForLogin);
+    QTest::newRow("wrong token")
+        << QList<QByteArray> { "GET /login?token=0badf00d HTTP/1.1\r\nConnection: close\r\n\r\n" } << QByteArray("401")
+        << int(Element::WaitingForLogin) << true;
     QTest::newRow("no route") << QList<QByteArray> { "HEAD /login?token=%T HTTP/1.1\r\nConnection: close\r\n\r\n" }
-                              << QByteArray("400") << int(Element::WaitingForLogin);
-    QTest::newRow("upload before login") << QList<QByteArray> {
-        "POST /file?token=%T&filename=c.dat HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc"
-    } << QByteArray("401") << int(Element::WaitingForLogin);
-    QTest::newRow("login twice") << QList<QByteArray> { login, login } << QByteArray("401") << int(Element::LoggedIn);
+                              << QByteArray("400") << int(Element::WaitingForLogin) << true;
+    QTest::newRow("upload before login")
+        << QList<QByteArray> { "POST /file?token=%T&filename=c.dat HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc" }
+        << QByteArray("401") << int(Element::WaitingForLogin) << true;
+    QTest::newRow("login twice") << QList<QByteArray> { login, login } << QByteArray("401") << int(Element::LoggedIn)
+                                 << true;
     QTest::newRow("name is a path") << QList<QByteArray> { login,
         "POST /file?token=%T&filename=../c.dat HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc" }
-                                    << QByteArray("404") << int(Element::Failed);
+                                    << QByteArray("404") << int(Element::Failed) << true;
     QTest::newRow("upload") << QList<QByteArray> { login,
         "POST /file?token=%T&filename=C.DAT HTTP/1.1\r\nContent-Length: 3\r\nConnection: close\r\n\r\nabc" }
-                            << QByteArray("200") << int(Element::Success);
+                            << QByteArray("200") << int(Element::Success) << true;
+    QTest::newRow("another local address")
+        << QList<QByteArray> { login } << QByteArray("401") << int(Element::WaitingForLogin) << false;
 }
 
 void TestFileTransferHandler::hostileCalls()
@@ -348,12 +379,16 @@ void TestFileTransferHandler::hostileCalls()
     QFETCH(QList<QByteArray>, requests);
     QFETCH(QByteArray, lastStatus);
     QFETCH(int, elementStatus);
+    QFETCH(bool, onOfferedAddress);
     const ElementPointer element = startWaitingUpload();
     const QByteArray token = tokenOfLastCall(QStringLiteral("/api/getasset.htm")).toUtf8();
     QVERIFY(!token.isEmpty());
+    QStringList others = m_addresses;
+    others.removeAll(offeredHost());
+    const QString host = onOfferedAddress ? offeredHost() : others.value(0);
     QByteArray reply;
     for (QByteArray request : requests)
-        reply = call(m_addresses.first(), request.replace("%T", token));
+        reply = call(host, request.replace("%T", token));
     QVERIFY2(reply.startsWith(QByteArray("HTTP/1.1 " + lastStatus + ' ')), reply.constData());
     QCOMPARE(element->status(), elementStatus);
     if (elementStatus == Element::Success) {
@@ -369,11 +404,10 @@ void TestFileTransferHandler::peerRefusedTenTimesStaysRefused()
     const ElementPointer element = startWaitingUpload();
     const QByteArray token = tokenOfLastCall(QStringLiteral("/api/getasset.htm")).toUtf8();
     for (int i = 0; i < 10; ++i)
-        QVERIFY(call(m_addresses.first(), "GET /login?token=00000000 HTTP/1.1\r\nConnection: close\r\n\r\n")
+        QVERIFY(call(offeredHost(), "GET /login?token=00000000 HTTP/1.1\r\nConnection: close\r\n\r\n")
                     .startsWith("HTTP/1.1 401 "));
-    QVERIFY(
-        call(m_addresses.first(), QByteArray("GET /login?token=" + token + " HTTP/1.1\r\nConnection: close\r\n\r\n"))
-            .startsWith("HTTP/1.1 401 "));
+    QVERIFY(call(offeredHost(), QByteArray("GET /login?token=" + token + " HTTP/1.1\r\nConnection: close\r\n\r\n"))
+                .startsWith("HTTP/1.1 401 "));
     QCOMPARE(element->status(), int(Element::WaitingForLogin));
     m_handler->abortActions(false);
 }
