@@ -111,8 +111,14 @@ void FileTransferHandler::init()
     connect(m_incomingRequestHandler, &IncomingRequestHandler::fileSent, this, &FileTransferHandler::fileInternalSent);
     connect(m_incomingRequestHandler, &IncomingRequestHandler::fileReceived, this,
         &FileTransferHandler::fileInternalReceived);
-    connect(m_incomingRequestHandler, &IncomingRequestHandler::noElementsLeft, this,
-        &FileTransferHandler::stopHttpServer, Qt::QueuedConnection);
+    // Queued: by the time it runs, another transfer may have begun and need the server.
+    connect(
+        m_incomingRequestHandler, &IncomingRequestHandler::noElementsLeft, this,
+        [this] {
+            if (m_incomingRequestHandler->isIdle())
+                stopHttpServer();
+        },
+        Qt::QueuedConnection);
 }
 
 void FileTransferHandler::setElementTimeout(int milliseconds)
@@ -148,8 +154,9 @@ void FileTransferHandler::stopHttpServer()
 {
     if (!m_httpServer)
         return;
-    m_httpServer->close();
-    m_httpServer->deleteLater();
+    // A draining server still calls the request handler; as its child it cannot outlive it.
+    m_httpServer->setParent(m_incomingRequestHandler);
+    m_httpServer->closeAndDeleteWhenIdle();
     m_httpServer = nullptr;
     emit httpServerStatusChanged(false);
     Log::write(QStringLiteral("%1: STOPPED port %2.")

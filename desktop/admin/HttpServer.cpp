@@ -105,6 +105,14 @@ bool HttpServer::listen()
     return false;
 }
 
+void HttpServer::closeAndDeleteWhenIdle()
+{
+    close();
+    m_deleteWhenIdle = true;
+    if (m_connections.empty())
+        deleteLater();
+}
+
 void HttpServer::incomingConnection(qintptr socketDescriptor)
 {
     if (int(m_connections.size()) >= m_config.maxConnections) {
@@ -148,6 +156,8 @@ void HttpServer::connectionDisconnected()
     if (it != m_connections.end())
         m_connections.erase(it);
     connection->deleteLater();
+    if (m_deleteWhenIdle && m_connections.empty())
+        deleteLater();
 }
 
 #include "moc_HttpServer.cpp"

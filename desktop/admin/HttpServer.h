@@ -20,6 +20,9 @@ public:
     ~HttpServer() override;
 
     bool listen();
+    // Stops listening at once and deletes the server once its last connection has ended, so that an answer or an
+    // upload under way is not cut off.
+    void closeAndDeleteWhenIdle();
     bool isEncrypted() const { return m_sslConfiguration != nullptr; }
     int connectionCount() const { return int(m_connections.size()); }
 
@@ -41,4 +44,5 @@ private:
     HttpRequestHandler *m_handler;
     std::unique_ptr<QSslConfiguration> m_sslConfiguration;
     std::vector<HttpConnection *> m_connections;
+    bool m_deleteWhenIdle = false;
 };

@@ -28,6 +28,8 @@ public:
     ~IncomingRequestHandler() override;
 
     void setElementTimeout(int milliseconds) { m_elementTimeout = milliseconds; }
+    // No element waits and no upload is under way.
+    bool isIdle() const { return m_waitingElements.isEmpty() && m_uploads.isEmpty(); }
     void headersReceived(HttpConnection *connection, HttpRequest *request, HttpResponse *response) override;
     void handle(HttpConnection *connection, HttpRequest *request, HttpResponse *response) override;
 

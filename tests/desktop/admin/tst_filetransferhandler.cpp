@@ -36,6 +36,7 @@ private slots:
     void uploadLandsInTheLocalFile();
     void fetchPollsUntilFinished();
     void refusedAddressMovesToTheNext();
+    void fullyRefusedListIsRebuilt();
     void registryTextEndsAtOnce();
     void serverThatNeverCallsTimesOut();
     void stalledUploadFailsTheElement();
@@ -52,6 +53,8 @@ private:
     QString tokenOfLastCall(const QString &path) const;
     // The local address the client offered in its last call-back request.
     QString offeredHost() const;
+    // The server's record of its call-back with that token, once the server has ended it.
+    VraxSim::AssetTransfer finishedTransfer(const QString &token);
     // One raw request to the local server over TLS, as a server would send it; returns the reply's status line and
     // body.
     static QByteArray call(const QString &host, const QByteArray &request);
@@ -101,6 +104,16 @@ QString TestFileTransferHandler::tokenOfLastCall(const QString &path) const
     return requests.isEmpty() ? QString() : requests.last().item(QStringLiteral("token"));
 }
 
+VraxSim::AssetTransfer TestFileTransferHandler::finishedTransfer(const QString &token)
+{
+    const auto record = [&] {
+        return m_server.simulation().withState(
+            [&](VraxSim::DataSet &data, auto &, auto &) { return data.assetTransfers().value(token); });
+    };
+    QTest::qWaitFor([&] { return record().done; }, 10000);
+    return record();
+}
+
 QString TestFileTransferHandler::offeredHost() const
 {
     const auto requests = m_server.requests(QStringLiteral("/api/getasset.htm"));
@@ -141,8 +154,7 @@ void TestFileTransferHandler::testLoginCallsBack()
     QCOMPARE(calls.first().item(QStringLiteral("port")), QStringLiteral("44387"));
     const QString token = calls.first().item(QStringLiteral("token"));
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(token).hasMatch(), qPrintable(token));
-    const VraxSim::AssetTransfer transfer = m_server.simulation().withState(
-        [&](VraxSim::DataSet &data, auto &, auto &) { return data.assetTransfers().value(token); });
+    const VraxSim::AssetTransfer transfer = finishedTransfer(token);
     QCOMPARE(transfer.steps, QStringList { QStringLiteral("GET /login 202") });
     QCOMPARE(element->hostAddress().toString(), calls.first().item(QStringLiteral("host")));
     // The server runs only while an element waits.
@@ -159,8 +171,7 @@ void TestFileTransferHandler::uploadLandsInTheLocalFile()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
     QCOMPARE(element->status(), int(Element::Success));
     const QString token = tokenOfLastCall(QStringLiteral("/api/getasset.htm"));
-    const VraxSim::AssetTransfer transfer = m_server.simulation().withState(
-        [&](VraxSim::DataSet &data, auto &, auto &) { return data.assetTransfers().value(token); });
+    const VraxSim::AssetTransfer transfer = finishedTransfer(token);
     QCOMPARE(transfer.steps, QStringList({ QStringLiteral("GET /login 202"), QStringLiteral("POST /file 200") }));
     QFile local(element->localFile());
     QVERIFY(local.open(QIODevice::ReadOnly));
@@ -186,8 +197,7 @@ void TestFileTransferHandler::fetchPollsUntilFinished()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 15000);
     QCOMPARE(element->status(), int(Element::Success));
     const QString token = tokenOfLastCall(QStringLiteral("/api/retrieveasset.htm"));
-    const VraxSim::AssetTransfer transfer = m_server.simulation().withState(
-        [&](VraxSim::DataSet &data, auto &, auto &) { return data.assetTransfers().value(token); });
+    const VraxSim::AssetTransfer transfer = finishedTransfer(token);
     QCOMPARE(transfer.steps, QStringList({ QStringLiteral("GET /login 202"), QStringLiteral("GET /file 200") }));
     QCOMPARE(transfer.fetched, archive);
     int polls = 0;
@@ -212,6 +222,25 @@ void TestFileTransferHandler::refusedAddressMovesToTheNext()
     hosts.sort();
     QCOMPARE(hosts, m_addresses);
     QVERIFY(calls.at(0).item(QStringLiteral("token")) != calls.at(1).item(QStringLiteral("token")));
+}
+
+void TestFileTransferHandler::fullyRefusedListIsRebuilt()
+{
+    VraxSim::Fault refusal = VraxSim::Fault::httpStatus(404);
+    refusal.times = 2;
+    m_server.setFault(QStringLiteral("/api/getasset.htm"), refusal);
+    QSignalSpy results(m_handler.get(), &FileTransfer::FileTransferHandler::testLoginReceived);
+    m_handler->testLogin(m_account);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QCOMPARE(results.first().at(0).value<ElementPointer>()->detailedErrors(),
+        QList<Element::DetailedError> { Element::ConnectionFailed });
+    // Every address was refused; the next test starts over instead of offering no host at all.
+    m_handler->testLogin(m_account);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
+    QCOMPARE(results.at(1).at(0).value<ElementPointer>()->status(), int(Element::Success));
+    const auto calls = m_server.requests(QStringLiteral("/api/getasset.htm"));
+    QCOMPARE(calls.size(), 3);
+    QVERIFY(m_addresses.contains(calls.last().item(QStringLiteral("host"))));
 }
 
 void TestFileTransferHandler::registryTextEndsAtOnce()

@@ -61,6 +61,7 @@ private slots:
     void tlsProtocols_data();
     void tlsProtocols();
     void plainWithoutCertificate();
+    void unusableDescriptorReleasesItsConnection();
 
 private:
     std::unique_ptr<HttpServer> start(HttpServerConfig config = HttpServerConfig());
@@ -352,6 +353,18 @@ void TestHttpServer::plainWithoutCertificate()
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().at(0).toString().contains(QStringLiteral("Invalid private SSL key for HTTP server")));
     QVERIFY(exchange(brokenKey->serverPort(), "GET /p HTTP/1.1\r\nConnection: close\r\n\r\n").endsWith("/p"));
+}
+
+void TestHttpServer::unusableDescriptorReleasesItsConnection()
+{
+    HttpServerConfig config;
+    config.verbosity = 1;
+    QSignalSpy lines(FileTransfer::Log::instance(), &FileTransfer::Log::message);
+    auto *connection = new HttpConnection(&config, &m_handler, -1, nullptr);
+    QSignalSpy ended(connection, &HttpConnection::disconnected);
+    QTRY_COMPARE(ended.size(), 1);
+    QVERIFY(lines.first().at(0).toString().contains(QStringLiteral("Invalid socket descriptor given")));
+    delete connection;
 }
 
 VRAX_TEST_MAIN(TestHttpServer)
