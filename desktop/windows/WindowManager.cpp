@@ -1,5 +1,7 @@
 #include "WindowManager.h"
 
+#include "desktop/admin/AssetTransferTest.h"
+#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/MultiServerSettingsManager.h"
 #include "desktop/admin/MultiServerSettingsResultsWindow.h"
 #include "desktop/admin/TreeWindow.h"
@@ -719,6 +721,18 @@ void WindowManager::openTestApiV2()
 void WindowManager::testAPIv2DialogExited()
 {
     closeQmlWindow(m_testApiV2View);
+}
+
+void WindowManager::openAssetTransferTest()
+{
+    if (!checkSsoAccess())
+        return;
+    FileTransfer::Log::write(QStringLiteral("Logging started for AssetTransfer TestWindow."), FileTransfer::Log::Info);
+    auto *dialog = new FileTransfer::AssetTransferTest;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The log object itself stays: transfers on other threads may still be writing to it.
+    connect(dialog, &QObject::destroyed, this, [] { FileTransfer::Log::finishRun(); });
+    bringToFront(dialog);
 }
 
 QString WindowManager::objectWindowKey(int sqlId, int objectId, int graphIndex)

@@ -86,6 +86,8 @@ public:
     void openAccountDebug();
     // Which servers answer on the second API; no menu entry leads here, and quitting leaves it open.
     void openTestApiV2();
+    // The file-transfer test window, a new one each time; closing it ends the run in the transfer log.
+    void openAssetTransferTest();
 
     // selectedFilesList: a list of maps, each with "localFilePath" and an optional "displayFileName". A new viewer
     // window opens when asked to or when none is open; otherwise the open ones come to the front.
