@@ -13,18 +13,40 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
+#include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
 
+#include <QAudioDevice>
+#include <QAudioOutput>
 #include <QKeyEvent>
+#include <QMediaPlayer>
 #include <QThread>
 #include <QTimer>
 
 namespace {
 
 constexpr int minimumQuickSearchLength = 3;
+const QString easterEggActiveKey = QStringLiteral("searchEasterEggActive");
+const QString easterEggLargeImageKey = QStringLiteral("searchEasterEggLargeImage");
+
+bool easterEggActive()
+{
+    return AppSettings().value(easterEggActiveKey, true).toBool();
+}
 const BaseRequest::ObjectTypes allCategories = BaseRequest::ObjectType::Probe | BaseRequest::ObjectType::Group
     | BaseRequest::ObjectType::Device | BaseRequest::ObjectType::Sensor;
 
 } // namespace
+
+// The animal pictures and sounds live in the static desktop library; nothing else keeps their initialiser.
+static void initEasterEggResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(easter_eggs);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
 
 void SearchQuery::reset()
 {
@@ -44,6 +66,8 @@ PolyvaneSearchController::PolyvaneSearchController(QObject *parent)
     , m_sensorsModel(new MultiServerSensorsSearchResultModel(this))
     , m_filteredServersModel(new SearchServersModelFilter(this))
     , m_quickSearchTimer(new QTimer(this))
+    , m_player(new QMediaPlayer(this))
+    , m_audioOutput(new QAudioOutput(m_player))
 {
     m_searchThread->setObjectName(QStringLiteral("PolyvaneSearch"));
     m_quickSearchThread->setObjectName(QStringLiteral("PolyvaneQuickSearch"));
@@ -74,6 +98,64 @@ PolyvaneSearchController::PolyvaneSearchController(QObject *parent)
     m_quickSearchTimer->setSingleShot(true);
     m_quickSearchTimer->setInterval(quickSearchDelayMs);
     connect(m_quickSearchTimer, &QTimer::timeout, this, &PolyvaneSearchController::runQuickSearch);
+
+    buildEasterEggs();
+    initSoundDevice();
+    m_audioOutput->setVolume(1.0f);
+    connect(&m_mediaDevices, &QMediaDevices::audioOutputsChanged, this, &PolyvaneSearchController::initSoundDevice,
+        Qt::QueuedConnection);
+}
+
+void PolyvaneSearchController::buildEasterEggs()
+{
+    // Read once: switching the setting off takes effect at the next start.
+    if (!easterEggActive())
+        return;
+    initEasterEggResources();
+    const QString theme
+        = VraxDesktopApplication::instance()->darkModeActive() ? QStringLiteral("dark") : QStringLiteral("light");
+    const QString folder = QStringLiteral("qrc:/easter_eggs/easter_eggs/search_animals/");
+    for (const char *word : { "cat", "dog", "cow", "frog", "monkey" }) {
+        const QString animal = QLatin1String(word);
+        m_easterEggs.insert(animal,
+            { folder + QStringLiteral("%1/%2_small.png").arg(theme, animal),
+                folder + QStringLiteral("%1/%2_large.png").arg(theme, animal),
+                folder + QStringLiteral("%1_sound.mp3").arg(animal) });
+    }
+}
+
+void PolyvaneSearchController::initSoundDevice()
+{
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        qDebug() << "PolyvaneSearchController::initSoundDevice called with 0 audio outputs available - will not "
+                    "play sounds";
+        m_player->setAudioOutput(nullptr);
+        return;
+    }
+    m_audioOutput->setDevice(QMediaDevices::defaultAudioOutput());
+    m_player->setAudioOutput(m_audioOutput);
+}
+
+void PolyvaneSearchController::playEasterEggSound()
+{
+    if (!easterEggActive() || !m_player || QMediaDevices::audioOutputs().isEmpty())
+        return;
+    const auto egg = m_easterEggs.constFind(m_searchField->text().toLower());
+    if (egg == m_easterEggs.cend())
+        return;
+    m_player->setSource(QUrl(egg->sound));
+    m_player->play();
+}
+
+bool PolyvaneSearchController::easterEggLargeImageVisible() const
+{
+    return AppSettings().value(easterEggLargeImageKey, true).toBool();
+}
+
+void PolyvaneSearchController::setEasterEggLargeImageVisible(bool visible)
+{
+    AppSettings().setValue(easterEggLargeImageKey, visible);
+    emit easterEggLargeImageVisibleChanged();
 }
 
 Search::Searcher *PolyvaneSearchController::startSearcher(QThread *thread, void (PolyvaneSearchController::*start)(int))
@@ -122,6 +204,7 @@ void PolyvaneSearchController::attachSearchField(SearchLineEdit *field)
         m_popup->setLastSearchesVisible(empty);
         loadLastSearches();
         quickSearch();
+        playEasterEggSound();
     });
     connect(field, &SearchLineEdit::filtersChanged, this, [this] {
         m_popup->setCheckedChips(m_searchField->filterValues());
@@ -245,6 +328,8 @@ void PolyvaneSearchController::startFullSearch(const SearchQuery &query)
 {
     m_searched = query;
     emit searchedStringChanged();
+    if (easterEggActive())
+        emit easterEggImagePathChanged();
     for (const QVariant &category : m_categoryModel->dataPoints())
         m_categoryModel->setDataPointAsSelected(category, query.categories & category.toInt());
     m_categoryModel->saveState();

@@ -3,6 +3,8 @@
 #include "desktop/api/BaseRequest.h"
 #include "desktop/model/VraxObject.h"
 
+#include <QHash>
+#include <QMediaDevices>
 #include <QObject>
 #include <QPointer>
 
@@ -10,6 +12,8 @@ class MultiServerPGDObjectsSearchResultModel;
 class MultiServerSensorsSearchResultModel;
 class PolyvaneQuickSearchResultsPopup;
 class QAbstractItemModel;
+class QAudioOutput;
+class QMediaPlayer;
 class QThread;
 class QTimer;
 class SearchCategoryModel;
@@ -30,6 +34,14 @@ struct SearchQuery
     void reset();
 };
 
+// The picture and sound of one animal word.
+struct EasterEgg
+{
+    QString smallImage;
+    QString largeImage;
+    QString sound;
+};
+
 // Turns what the user types into the Polyvane window's search field into searches across all servers: a quick
 // search while typing, shown in a popup under the field, and a full search that fills the search page, with the
 // history of full searches and the jump to a picked result. Each search runs on a searcher of its own thread.
@@ -48,6 +60,10 @@ class PolyvaneSearchController : public QObject
     Q_PROPERTY(bool isGroupsModelFilteredOut READ isGroupsModelFilteredOut NOTIFY categoriesSelectionChanged)
     Q_PROPERTY(bool isDevicesModelFilteredOut READ isDevicesModelFilteredOut NOTIFY categoriesSelectionChanged)
     Q_PROPERTY(bool isSensorsModelFilteredOut READ isSensorsModelFilteredOut NOTIFY categoriesSelectionChanged)
+    Q_PROPERTY(QString easterEggSmallImagePath READ easterEggSmallImagePath NOTIFY easterEggImagePathChanged)
+    Q_PROPERTY(QString easterEggLargeImagePath READ easterEggLargeImagePath NOTIFY easterEggImagePathChanged)
+    Q_PROPERTY(bool easterEggLargeImageVisible READ easterEggLargeImageVisible WRITE setEasterEggLargeImageVisible
+            NOTIFY easterEggLargeImageVisibleChanged)
 
 public:
     static constexpr int maxResults = 50000;
@@ -81,6 +97,11 @@ public:
     bool isGroupsModelFilteredOut() const { return isFilteredOut(BaseRequest::ObjectType::Group); }
     bool isDevicesModelFilteredOut() const { return isFilteredOut(BaseRequest::ObjectType::Device); }
     bool isSensorsModelFilteredOut() const { return isFilteredOut(BaseRequest::ObjectType::Sensor); }
+    QString easterEggSmallImagePath() const { return m_easterEggs.value(m_searched.term.toLower()).smallImage; }
+    QString easterEggLargeImagePath() const { return m_easterEggs.value(m_searched.term.toLower()).largeImage; }
+    bool easterEggLargeImageVisible() const;
+    void setEasterEggLargeImageVisible(bool visible);
+    QMediaPlayer *player() const { return m_player; }
 
 signals:
     void searchActivated();
@@ -90,6 +111,8 @@ signals:
     void searchClosed();
     void searchedStringChanged();
     void categoriesSelectionChanged();
+    void easterEggImagePathChanged();
+    void easterEggLargeImageVisibleChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,6 +120,7 @@ protected:
 private slots:
     void clearResults();
     void onObjectActivated(const VraxObject &object);
+    void initSoundDevice();
 
 private:
     Search::Searcher *startSearcher(QThread *thread, void (PolyvaneSearchController::*start)(int));
@@ -111,6 +135,8 @@ private:
     void loadLastSearches();
     void leaveField();
     void stopSearcher(Search::Searcher *searcher, QThread *thread);
+    void buildEasterEggs();
+    void playEasterEggSound();
 
     SearchQuery m_searched;
     bool m_searchActive = false;
@@ -128,4 +154,8 @@ private:
     QPointer<SearchLineEdit> m_searchField;
     QPointer<PolyvaneQuickSearchResultsPopup> m_popup;
     QTimer *m_quickSearchTimer = nullptr;
+    QHash<QString, EasterEgg> m_easterEggs;
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_audioOutput = nullptr;
+    QMediaDevices m_mediaDevices;
 };

@@ -40,12 +40,26 @@ Rectangle {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(120, page.width - 2 * 280 - 108)
+            width: Math.max(120, page.width - 2 * 280 - 152)
             text: qsTr("Search results for") + " \"" + searchController.searchedString + "\""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 20
             color: page.colors.text
+        }
+        Image {
+            objectName: "smallAnimal"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            fillMode: Image.PreserveAspectFit
+            source: searchController.easterEggSmallImagePath
+            visible: source != "" && !searchController.easterEggLargeImageVisible
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: searchController.easterEggLargeImageVisible = true
+            }
         }
         MultiSelectComboBox {
             anchors.verticalCenter: parent.verticalCenter
@@ -153,6 +167,23 @@ Rectangle {
                     }
                 }
             }
+        }
+    }
+
+    Image {
+        objectName: "largeAnimal"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        width: Math.min(sourceSize.width, page.width / 2)
+        height: Math.min(sourceSize.height, page.height / 2)
+        fillMode: Image.PreserveAspectFit
+        source: searchController.easterEggLargeImagePath
+        visible: searchController.easterEggLargeImageVisible && source != ""
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: searchController.easterEggLargeImageVisible = false
         }
     }
 }

@@ -7,11 +7,16 @@
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/AbstractMultiSelectComboBoxModel.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
+#include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServerSet.h"
 
+#include <QFile>
+#include <QAudioDevice>
 #include <QLabel>
 #include <QListWidget>
+#include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -240,6 +245,68 @@ private slots:
         const QList<QVariantList> stored = LocalDatabaseFixture::rows(
             QStringLiteral("SELECT query_count FROM polyvaneSearchHistory WHERE term = 'Health' AND filter = 8"));
         QCOMPARE(stored, QList<QVariantList>({ { 2 } }));
+    }
+
+    void animalWordsShowTheirPicture_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("small");
+        QTest::newRow("dog") << true << "Dog"
+                             << "qrc:/easter_eggs/easter_eggs/search_animals/light/dog_small.png";
+        QTest::newRow("no animal") << true << "dogs"
+                                   << "";
+        QTest::newRow("switched off") << false << "dog"
+                                      << "";
+    }
+
+    void animalWordsShowTheirPicture()
+    {
+        QFETCH(bool, active);
+        QFETCH(QString, term);
+        QFETCH(QString, small);
+        AppSettings().setValue(QStringLiteral("searchEasterEggActive"), active);
+        Bar bar;
+        QSignalSpy pictures(&bar.controller, &PolyvaneSearchController::easterEggImagePathChanged);
+        bar.controller.startFullSearch({ term, {} });
+        AppSettings().remove(QStringLiteral("searchEasterEggActive"));
+        QCOMPARE(pictures.size(), int(active));
+        QCOMPARE(bar.controller.easterEggSmallImagePath(), small);
+        QCOMPARE(bar.controller.easterEggLargeImagePath(),
+            QString(small).replace(QLatin1String("_small"), QLatin1String("_large")));
+        if (!small.isEmpty())
+            QVERIFY(QFile::exists(QUrl(small).toString(QUrl::RemoveScheme).prepend(QLatin1Char(':'))));
+    }
+
+    void theLargePictureStaysAsTheUserLeftIt()
+    {
+        {
+            PolyvaneSearchController controller;
+            QVERIFY(controller.easterEggLargeImageVisible());
+            QSignalSpy changed(&controller, &PolyvaneSearchController::easterEggLargeImageVisibleChanged);
+            controller.setEasterEggLargeImageVisible(false);
+            QCOMPARE(changed.size(), 1);
+        }
+        PolyvaneSearchController later;
+        QVERIFY(!later.easterEggLargeImageVisible());
+        later.setEasterEggLargeImageVisible(true);
+    }
+
+    // Headless machines have no audio output: nothing is played there, and the controller says so once.
+    void animalWordsPlayTheirSoundWhereThereIsAnOutput()
+    {
+        const bool outputs = !QMediaDevices::audioOutputs().isEmpty();
+        if (!outputs) {
+            QTest::ignoreMessage(QtDebugMsg,
+                "PolyvaneSearchController::initSoundDevice called with 0 audio outputs available - will not play "
+                "sounds");
+        }
+        Bar bar;
+        bar.field->setText(QStringLiteral("CaT"));
+        const QUrl cat(QStringLiteral("qrc:/easter_eggs/easter_eggs/search_animals/cat_sound.mp3"));
+        QCOMPARE(bar.controller.player()->source(), outputs ? cat : QUrl());
+        bar.field->setText(QStringLiteral("cats"));
+        QCOMPARE(bar.controller.player()->source(), outputs ? cat : QUrl());
     }
 
 private:

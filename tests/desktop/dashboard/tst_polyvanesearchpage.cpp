@@ -75,6 +75,21 @@ private slots:
         keepPicture(
             page.view()->grabWindow(), dark ? QStringLiteral("search-page-dark") : QStringLiteral("search-page-light"));
 
+        // An animal word shows its large picture until it is clicked away; then the small one stays.
+        controller.startFullSearch({ QStringLiteral("cow"), {} });
+        auto *large = root->findChild<QQuickItem *>(QStringLiteral("largeAnimal"));
+        auto *small = root->findChild<QQuickItem *>(QStringLiteral("smallAnimal"));
+        QTRY_VERIFY(large->isVisible());
+        QVERIFY(!small->isVisible());
+        QTRY_COMPARE(large->property("status").toInt(), 1);
+        QTest::qWait(100);
+        keepPicture(page.view()->grabWindow(),
+            dark ? QStringLiteral("search-page-animal-dark") : QStringLiteral("search-page-animal-light"));
+        controller.setEasterEggLargeImageVisible(false);
+        QVERIFY(!large->isVisible());
+        QVERIFY(small->isVisible());
+        controller.setEasterEggLargeImageVisible(true);
+
         // The back button ends the search.
         QSignalSpy closed(&controller, &PolyvaneSearchController::searchClosed);
         QMetaObject::invokeMethod(&controller, "exitSearch");
