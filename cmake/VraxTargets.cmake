@@ -96,9 +96,7 @@ function(vrax_add_test_program name sources libs)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE vraxtestsupport Qt6::Test ${libs})
     target_precompile_headers(${name} REUSE_FROM vraxtestpch)
-    # QtTest writes the build folder into every test's main (for QFINDTESTDATA, which no test uses): a fixed value
-    # keeps the folder's path out of the object, so the compiler cache serves it from any folder.
-    set_target_properties(${name} PROPERTIES QT_TESTCASE_BUILDDIR "." RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # One moc job: the build already runs as many steps as there are cores.
     set_target_properties(${name} PROPERTIES AUTOGEN_PARALLEL 1)
     # A test's moc output is included by its own source, which leaves automoc's collective file (nearly) empty:

@@ -1,5 +1,6 @@
 // Usage: bench_configviewer [megabytes]. Writes a configuration file of that size (100 MB by default), opens it in
 // a pane as the viewer does, and prints each measurement as a ratio against its baseline from the same run.
+#include "bench/BenchMemory.h"
 #include "bench/BenchTiming.h"
 #include "desktop/admin/ConfigSearchThread.h"
 #include "desktop/admin/FileReader.h"
@@ -37,26 +38,6 @@ QString writeConfiguration(const QString &folder, qint64 megabytes)
     }
     file.write("</nodes></basenode>\n</root>\n");
     return path;
-}
-
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    }
-    return 0;
-}
-
-// Resets the peak so that it measures from here on.
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 QList<const RuntimeConfigStorage::InternalData *> allNodes(const AbstractConfigStorage &storage)
@@ -97,8 +78,8 @@ int main(int argc, char *argv[])
         sinceTick.restart();
     });
 
-    const qint64 rssBefore = statusKilobytes("VmRSS:");
-    resetPeak();
+    const qint64 rssBefore = residentMemoryKb();
+    resetPeakMemory();
     QElapsedTimer toFilled;
     toFilled.start();
     auto *storage = new RuntimeConfigStorage(pane);
@@ -117,7 +98,7 @@ int main(int argc, char *argv[])
     const qint64 filledNs = toFilled.nsecsElapsed();
     QApplication::processEvents();
     tick.stop();
-    const qint64 peakKb = statusKilobytes("VmHWM:");
+    const qint64 peakKb = peakMemoryKb();
 
     const QList<const RuntimeConfigStorage::InternalData *> nodes = allNodes(*storage);
     const qint64 parseNs = bestOf(1, [&] {

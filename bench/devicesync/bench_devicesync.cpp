@@ -6,6 +6,7 @@
 // Usage: bench_devicesync [sensors per server, default 100000] [servers, default 1]. Peak memory is per process:
 // measure the ten-server case (bench_devicesync 10000 10) in a run of its own.
 
+#include "bench/BenchMemory.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
@@ -23,18 +24,6 @@
 #include <vector>
 
 namespace {
-
-qint64 peakMemoryKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return 0;
-}
 
 struct Server
 {

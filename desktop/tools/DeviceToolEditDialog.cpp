@@ -1,5 +1,6 @@
 #include "DeviceToolEditDialog.h"
 
+#include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/tools/DeviceTool.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/CustomKeySequenceEdit.h"
@@ -11,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,6 +48,7 @@ DeviceToolEditDialog::DeviceToolEditDialog(DeviceTool *tool, QWidget *parent)
     });
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_searchFileButton, &QPushButton::clicked, this, &DeviceToolEditDialog::browse);
+    connect(m_quickTipButton, &QPushButton::clicked, this, &DeviceToolEditDialog::showShortcutsTip);
 }
 
 DeviceToolEditDialog::~DeviceToolEditDialog() = default;
@@ -74,6 +77,10 @@ void DeviceToolEditDialog::buildForm()
     m_shortcutKeySequenceEdit = new CustomKeySequenceEdit(this);
     m_shortcutKeySequenceEdit->setObjectName(QStringLiteral("shortcutKeySequenceEdit"));
     m_shortcutKeySequenceEdit->setToolTip(tr("Available keys for shortcuts are F6 to F12."));
+    m_quickTipButton
+        = new QPushButton(QIcon(QStringLiteral(":/images/resources/graphics/info_icon.png")), QString(), this);
+    m_quickTipButton->setObjectName(QStringLiteral("quickTipButton"));
+    m_quickTipButton->setToolTip(tr("Go to Quick Tip"));
     m_parametersLabel = label(QStringLiteral("parametersLabel"), tr("Parameters:"), this);
     m_shortcutLabel = label(QStringLiteral("shortcutLabel"), tr("Shortcut:"), this);
     form->addWidget(label(QStringLiteral("nameLabel"), tr("Name:"), this), 0, 0);
@@ -86,7 +93,8 @@ void DeviceToolEditDialog::buildForm()
     form->addWidget(label(QStringLiteral("interpreterLabel"), tr("Interpreter:"), this), 3, 0);
     form->addWidget(m_interpreterComboBox, 3, 1, 1, 2);
     form->addWidget(m_shortcutLabel, 4, 0);
-    form->addWidget(m_shortcutKeySequenceEdit, 4, 1, 1, 2);
+    form->addWidget(m_shortcutKeySequenceEdit, 4, 1);
+    form->addWidget(m_quickTipButton, 4, 2);
     layout->addLayout(form);
     m_closeInterpreterCheckBox = new QCheckBox(tr("Close interpreter when finished"), this);
     m_closeInterpreterCheckBox->setObjectName(QStringLiteral("closeInterpreterCheckBox"));
@@ -171,6 +179,20 @@ void DeviceToolEditDialog::browse()
     const QString file = QFileDialog::getOpenFileName(this, tr("Open File"));
     if (!file.isEmpty())
         m_commandLineEdit->setText(file);
+}
+
+void DeviceToolEditDialog::showShortcutsTip()
+{
+    constexpr int shortcutsTip = 1;
+    QPointer<QuickTipsDialog> tips = new QuickTipsDialog;
+    tips->setWindowState(tips->windowState() & ~Qt::WindowMinimized);
+    tips->activateWindow();
+    tips->browseAll();
+    tips->showPage(shortcutsTip);
+    tips->exec();
+    // Closing by the title bar frees the tips on its own; Escape only hides them.
+    if (tips)
+        tips->deleteLater();
 }
 
 #include "moc_DeviceToolEditDialog.cpp"

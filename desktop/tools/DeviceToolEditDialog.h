@@ -33,12 +33,14 @@ private:
     void adjustToToolVersion();
     void saveDeviceTool();
     void browse();
+    void showShortcutsTip();
     QPushButton *saveButton() const;
 
     DeviceTool *m_tool;
     QLineEdit *m_nameLineEdit;
     QLineEdit *m_commandLineEdit;
     QPushButton *m_searchFileButton;
+    QPushButton *m_quickTipButton;
     QLineEdit *m_parametersLineEdit;
     QComboBox *m_interpreterComboBox;
     CustomKeySequenceEdit *m_shortcutKeySequenceEdit;

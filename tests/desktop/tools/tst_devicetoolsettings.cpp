@@ -1,5 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/QuickTipsDialog.h"
+#include "desktop/dialogs/QuickTipsPage.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/tools/DeviceTool.h"
 #include "desktop/tools/DeviceToolEditDialog.h"
@@ -16,11 +18,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 using namespace LocalDatabaseFixture;
@@ -319,6 +323,51 @@ private slots:
         QCOMPARE(legacy.interpreter(), QStringLiteral("bash"));
         QCOMPARE(legacy.parameters(), QStringLiteral("hidden"));
         QCOMPARE(legacy.shortcut(), QStringLiteral("F7"));
+    }
+
+    void quickTipButtonShowsTheShortcutsTip_data()
+    {
+        QTest::addColumn<bool>("byTitleBar");
+        QTest::newRow("escape") << false;
+        QTest::newRow("title bar") << true;
+    }
+
+    void quickTipButtonShowsTheShortcutsTip()
+    {
+        QFETCH(bool, byTitleBar);
+        DeviceTool tool(QStringLiteral("t"), QStringLiteral("c"), QString(), QStringLiteral("None"), QString(), false,
+            DeviceTool::LegacyVersion);
+        DeviceToolEditDialog dialog(&tool);
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("quickTipButton"));
+        QVERIFY(button);
+        QVERIFY(!button->isHidden());
+        QVERIFY(button->text().isEmpty());
+        QCOMPARE(button->toolTip(), QStringLiteral("Go to Quick Tip"));
+        QVERIFY(!button->icon().pixmap(16).isNull());
+
+        int shownTip = -1;
+        bool modal = false;
+        bool allListed = false;
+        WindowDriver<QuickTipsDialog> driver([&](QuickTipsDialog *tips) {
+            shownTip = tips->currentPage() ? tips->currentPage()->id() : -1;
+            modal = QApplication::activeModalWidget() == tips;
+            allListed = tips->findChild<QListWidget *>()->isVisible();
+            if (byTitleBar)
+                tips->close();
+            else
+                QTest::keyClick(tips, Qt::Key_Escape);
+        });
+        button->click();
+        QCOMPARE(driver.runs, 1);
+        QCOMPARE(shownTip, 1);
+        QVERIFY(modal);
+        QVERIFY(allListed);
+        const auto openTips = [] {
+            const QWidgetList windows = QApplication::topLevelWidgets();
+            return std::count_if(windows.cbegin(), windows.cend(),
+                [](QWidget *window) { return qobject_cast<QuickTipsDialog *>(window) != nullptr; });
+        };
+        QTRY_COMPARE(openTips(), 0);
     }
 };
 
