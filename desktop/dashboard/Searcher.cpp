@@ -187,7 +187,8 @@ QList<Sensor> Searcher::sensorResults() const
 Searcher::Query Searcher::query() const
 {
     lockForRead();
-    const Query result { m_queryText, m_accountSqlIds, m_objectTypes, m_sensorRequestTypes, m_sortBy, m_sortOrder };
+    const Query result { m_queryText, m_accountSqlIds, m_objectTypes, m_sensorRequestTypes, m_sortBy, m_sortOrder,
+        m_generation };
     unlockRead();
     return result;
 }
@@ -208,9 +209,9 @@ void Searcher::startSearch(int maxResults)
         if (!account || !account->isValid())
             continue;
         if (isNumber && query.types.testFlag(BaseRequest::ObjectType::Sensor))
-            startSensorIdLookup(account, id);
+            startSensorIdLookup(account, id, query.generation);
         if (isNumber && lookUpObjects)
-            startObjectIdLookup(account, id);
+            startObjectIdLookup(account, id, query.generation);
         for (BaseRequest::ObjectType type : searchOrder()) {
             if (query.types.testFlag(type))
                 startTypeSearch(query, account, type, 0, maxResults);
@@ -245,10 +246,10 @@ void Searcher::fetchMore(int start, int count)
         emit runningChanged(running());
 }
 
-void Searcher::track(BaseRequest *request, int sqlId)
+void Searcher::track(BaseRequest *request, int sqlId, int generation)
 {
     lockForWrite();
-    m_pendingRequests.insert(request, sqlId);
+    m_pendingRequests.insert(request, { sqlId, generation });
     unlockWrite();
 }
 
@@ -261,11 +262,11 @@ void Searcher::startTypeSearch(const Query &query, Account *account, BaseRequest
     connect(request, &GetSearchRequest::completedSearch, this, &Searcher::completedSearch);
     connect(request, &BaseRequest::error, this, &Searcher::searchError);
     request->setShortColumns(m_shortColumns);
-    track(request, account->sqlId());
+    track(request, account->sqlId(), query.generation);
     request->go(uint(start), uint(count));
 }
 
-void Searcher::startSensorIdLookup(Account *account, int id)
+void Searcher::startSensorIdLookup(Account *account, int id, int generation)
 {
     static const QString columns
         = QStringLiteral("objid,parentid,name,probe,group,device,probegroupdevice=treejson,type,status");
@@ -274,12 +275,12 @@ void Searcher::startSensorIdLookup(Account *account, int id)
         : new GetSensorDetailsRequest(m_manager, account, id, this);
     connect(request, &AbstractRequest::jsonReceived, this, &Searcher::receivedSensor);
     connect(request, &BaseRequest::error, this, &Searcher::searchError);
-    track(request, account->sqlId());
+    track(request, account->sqlId(), generation);
     request->setCount(1);
     request->go();
 }
 
-void Searcher::startObjectIdLookup(Account *account, int id)
+void Searcher::startObjectIdLookup(Account *account, int id, int generation)
 {
     static const QString columns
         = QStringLiteral("objid=textraw,parentid=textraw,name,probe,group,basetype,probegroupdevice=treejson");
@@ -288,14 +289,15 @@ void Searcher::startObjectIdLookup(Account *account, int id)
         : new GetPGDTreeRequest(m_manager, account, id, this);
     connect(request, &AbstractRequest::jsonReceived, this, &Searcher::receivedPgdObject);
     connect(request, &BaseRequest::error, this, &Searcher::searchError);
-    track(request, account->sqlId());
+    track(request, account->sqlId(), generation);
     request->setCount(1);
     request->go();
 }
 
 int Searcher::senderAccountLocked() const
 {
-    return m_pendingRequests.value(qobject_cast<BaseRequest *>(sender()), -1);
+    const auto pending = m_pendingRequests.constFind(qobject_cast<BaseRequest *>(sender()));
+    return pending != m_pendingRequests.cend() && pending->generation == m_generation ? pending->sqlId : -1;
 }
 
 void Searcher::finishRequest()
@@ -460,6 +462,7 @@ void Searcher::dropRequests(const QList<BaseRequest *> &requests)
 void Searcher::clearSearchResult()
 {
     lockForWrite();
+    ++m_generation;
     const QList<BaseRequest *> pending = m_pendingRequests.keys();
     m_pendingRequests.clear();
     unlockWrite();
@@ -470,12 +473,24 @@ void Searcher::clearSearchResult()
     }
     // The requests and their replies belong to the searcher's thread: they are aborted there. The results are
     // cleared there too, after any reply that was being handled meanwhile, so that no result of this search
-    // follows resultsCleared.
+    // follows resultsCleared. A search that was being started meanwhile may have sent more requests for the old
+    // query: they go too.
     QMetaObject::invokeMethod(
         this,
         [this, pending] {
-            dropRequests(pending);
-            clearResults(!pending.isEmpty());
+            QList<BaseRequest *> stale = pending;
+            lockForWrite();
+            for (auto it = m_pendingRequests.begin(); it != m_pendingRequests.end();) {
+                if (it->generation == m_generation) {
+                    ++it;
+                    continue;
+                }
+                stale << it.key();
+                it = m_pendingRequests.erase(it);
+            }
+            unlockWrite();
+            dropRequests(stale);
+            clearResults(!stale.isEmpty());
         },
         Qt::QueuedConnection);
 }

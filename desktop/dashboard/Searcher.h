@@ -87,14 +87,16 @@ private:
         Vrax::SensorsRequestTypes requestTypes;
         GetSensorsRequest::SortBy sortBy;
         Qt::SortOrder order;
+        // The clearings so far: a request of an earlier count belongs to a cleared search.
+        int generation;
     };
     Query query() const;
     void startTypeSearch(const Query &query, Account *account, BaseRequest::ObjectType type, int start, int count);
-    void startSensorIdLookup(Account *account, int id);
-    void startObjectIdLookup(Account *account, int id);
-    void track(BaseRequest *request, int sqlId);
-    // Under the write lock: the account the sending request asks, or -1 when it is no longer pending (its search
-    // was cleared while its reply was on the way).
+    void startSensorIdLookup(Account *account, int id, int generation);
+    void startObjectIdLookup(Account *account, int id, int generation);
+    void track(BaseRequest *request, int sqlId, int generation);
+    // Under the lock: the account the sending request asks, or -1 when its search was cleared while its reply was
+    // on the way.
     int senderAccountLocked() const;
     // Stores probes, groups or devices of one account and announces them; nothing when the sender is no longer
     // pending. matchCountInServer replaces the server's total, idMatches adds to the count of objects found by id.
@@ -110,8 +112,14 @@ private:
     QList<int> m_accountSqlIds;
     QMap<int, QMap<int, int>> m_matchCounts;
     QMap<int, QMap<int, int>> m_idMatchCounts;
+    struct Pending
+    {
+        int sqlId;
+        int generation;
+    };
     // Requests sent and not finished, with the account each asks: the searcher runs while there are any.
-    QHash<BaseRequest *, int> m_pendingRequests;
+    QHash<BaseRequest *, Pending> m_pendingRequests;
+    int m_generation = 0;
     QList<PGDObject> m_probeResults;
     QList<PGDObject> m_groupResults;
     QList<PGDObject> m_deviceResults;

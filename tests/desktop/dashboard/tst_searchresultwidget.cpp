@@ -2,6 +2,9 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/LibrariesNavigationParameters.h"
+#include "desktop/views/MapsNavigationParameters.h"
+#include "desktop/views/ReportsNavigationParameters.h"
 #include "desktop/views/TicketNavigationParameters.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/StatusBar.h"
@@ -236,6 +239,37 @@ private slots:
         QVERIFY(tickets->ticket().has_value());
         QCOMPARE(*tickets->ticket(), shown);
         QCOMPARE(tickets->ticket()->message(), shown.message());
+    }
+
+    void listsOfOtherViewsLeadThere_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Navigator::Destination>("destination");
+        QTest::addColumn<NavigationParametersPointer>("expected");
+        QTest::newRow("report") << int(SearchResultWidget::Reports) << Navigator::Reports
+                                << NavigationParametersPointer(ReportsNavigationParameters::create()->setReportId(77));
+        QTest::newRow("map") << int(SearchResultWidget::Maps) << Navigator::Maps
+                             << NavigationParametersPointer(MapsNavigationParameters::create()->setMapId(77));
+        QTest::newRow("library") << int(SearchResultWidget::Libraries) << Navigator::Libraries
+                                 << NavigationParametersPointer(
+                                        LibrariesNavigationParameters::create()->setLibrary(77, true));
+    }
+
+    void listsOfOtherViewsLeadThere()
+    {
+        QFETCH(int, kind);
+        QFETCH(Navigator::Destination, destination);
+        QFETCH(NavigationParametersPointer, expected);
+        SearchResultWidget popup;
+        QSignalSpy navigations(&popup, &SearchResultWidget::navigateTo);
+        auto *row = new QTreeWidgetItem(&popup, { QStringLiteral("found") });
+        row->setData(0, SearchResultWidget::KindRole, kind);
+        row->setData(1, SearchResultWidget::ObjectIdRole, 77);
+        emit popup.itemClicked(row, 0);
+        QCOMPARE(navigations.size(), 1);
+        QCOMPARE(navigations.first().at(0).value<Navigator::Destination>(), destination);
+        NavigationParametersPointer parameters(navigations.first().at(1).value<BaseNavigationParameters *>());
+        QVERIFY(parameters->isEqual(expected.data()));
     }
 
     void returnOnASectionHeaderClosesWithoutNavigating()
