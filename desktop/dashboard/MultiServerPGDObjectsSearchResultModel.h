@@ -13,9 +13,9 @@ public:
     void clearResults() { clear(m_results); }
 
 protected:
-    int resultCount() const override { return int(m_results.size()); }
+    int resultCount() const override { return m_results.count(); }
     const VraxObject &resultAt(int row) const override { return m_results.at(row); }
 
 private:
-    QList<PGDObject> m_results;
+    ResultBatches<PGDObject> m_results;
 };
