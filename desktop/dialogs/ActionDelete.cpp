@@ -9,6 +9,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/DependenciesWidget.h"
 #include "desktop/storage/Account.h"
 
 #include <QApplication>
@@ -25,6 +26,13 @@ ActionDelete::ActionDelete(Account *account, const StorageIdList &ids, QWidget *
     m_counter->countFromStorageIds(ids);
     showWarning();
     addTargets(ids);
+    VraxObjectList objects;
+    for (const StorageId &id : ids) {
+        if (const std::optional<VraxObject> object = storedObject(id))
+            objects.append(*object);
+    }
+    if (account)
+        checkDependencies(new DependenciesWidget(account, objects, this));
 }
 
 ActionDelete::ActionDelete(Account *account, int sensorCount, const StorageId &storageId, const QString &name,
@@ -40,6 +48,9 @@ ActionDelete::ActionDelete(Account *account, int sensorCount, const StorageId &s
     target.name = name;
     target.storageId = storageId;
     addTarget(target);
+    const std::optional<VraxObject> object = storedObject(storageId);
+    if (account)
+        checkDependencies(new DependenciesWidget(account, object ? object->objId() : -1, this));
 }
 
 ActionDelete::ActionDelete(Account *account, const VraxObjectList &objects, QWidget *parent)
@@ -52,6 +63,8 @@ ActionDelete::ActionDelete(Account *account, const VraxObjectList &objects, QWid
     m_counter->countFromObjects(m_accountKey, objects);
     showWarning();
     addTargets(account ? account->sqlId() : -1, objects);
+    if (account)
+        checkDependencies(new DependenciesWidget(account, objects, this));
 }
 
 ActionDelete::ActionDelete(
@@ -73,6 +86,8 @@ ActionDelete::ActionDelete(
     target.accountId = account ? account->sqlId() : -1;
     target.objId = objId;
     addTarget(target);
+    if (account)
+        checkDependencies(new DependenciesWidget(account, objId, this));
 }
 
 ActionDelete::~ActionDelete() = default;
@@ -134,6 +149,40 @@ void ActionDelete::showWarning()
     row->addWidget(warningLabel);
     tableLayout()->addLayout(row);
     adjustSize();
+}
+
+std::optional<VraxObject> ActionDelete::storedObject(const StorageId &id) const
+{
+    if (id.type() >= Vrax::ProbeType && id.type() <= Vrax::DeviceType)
+        return storage()->pgdObject(id);
+    if (id.type() == Vrax::SensorType)
+        return storage()->sensor(id);
+    return std::nullopt;
+}
+
+void ActionDelete::checkDependencies(DependenciesWidget *dependencies)
+{
+    m_dependencies = dependencies;
+    // It enters the layout only with something to show.
+    m_dependencies->hide();
+    connect(m_dependencies, &DependenciesWidget::finished, this, [this](int rowCount) {
+        if (rowCount == 0) {
+            m_dependencies->deleteLater();
+            m_dependencies = nullptr;
+            return;
+        }
+        placeDependencies();
+    });
+    // A failed check is shown, so that the user does not take the silence for "nothing depends on it".
+    connect(m_dependencies, &DependenciesWidget::failed, this, &ActionDelete::placeDependencies);
+}
+
+void ActionDelete::placeDependencies()
+{
+    setMinimumSize(500, 300);
+    setMaximizable(true);
+    tableLayout()->addWidget(m_dependencies);
+    m_dependencies->show();
 }
 
 QList<int> ActionDelete::currentObjectIds() const

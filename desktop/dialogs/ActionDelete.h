@@ -3,10 +3,12 @@
 #include "desktop/dialogs/BaseActionDialog.h"
 
 #include <QSet>
+#include <optional>
 
 class Account;
 class AbstractObjectHierarchyStorage;
 class DeleteWarningCounter;
+class DependenciesWidget;
 class GenericSync;
 
 // The action dialog that deletes objects of one account after showing how much would go: stored objects through
@@ -42,10 +44,15 @@ protected:
 private:
     void setUp(Account *account, bool needsTree);
     void showWarning();
+    void checkDependencies(DependenciesWidget *dependencies);
+    void placeDependencies();
+    // The stored record of a device tree object, as the common part of probes, groups, devices and sensors.
+    std::optional<VraxObject> storedObject(const StorageId &id) const;
     // The server numbers of the current target's objects, read before the delete removes them from the storage.
     QList<int> currentObjectIds() const;
 
     std::unique_ptr<DeleteWarningCounter> m_counter;
+    DependenciesWidget *m_dependencies = nullptr;
     GenericSync *m_genericSync = nullptr;
     AbstractObjectHierarchyStorage *m_hierarchyStorage = nullptr;
     AccountKey m_accountKey;

@@ -9,6 +9,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/AlarmTableWidget.h"
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/DeviceChannelsAndValuesWidget.h"
 #include "desktop/pages/DeviceWidgetHelper.h"
@@ -59,10 +60,10 @@ DeviceWidget::DeviceWidget(QWidget *parent)
     , m_deviceRecord(std::make_unique<PGDObject>())
 {
     setupForm();
-    // Tabs whose widgets this build does not have (graphs, alarms, system information) are left out.
-    const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Log"), LogTab },
-        { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab },
-        { tr("History"), HistoryTab } };
+    // Tabs whose widgets this build does not have (graphs, system information) are left out.
+    const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Alarms"), AlarmsTab },
+        { tr("Log"), LogTab }, { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab },
+        { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     connect(m_tabBar, &QTabBar::currentChanged, this, &DeviceWidget::switchView);
@@ -306,7 +307,9 @@ void DeviceWidget::load(LoadType type)
     connect(m_runningHelper, &DeviceWidgetHelper::done, this, &DeviceWidget::helperDone, Qt::QueuedConnection);
     m_runningHelper->load();
     if (type == Automatic) {
-        if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
+        if (auto *alarms = qobject_cast<AlarmTableWidget *>(m_currentTabWidget))
+            alarms->refresh();
+        else if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
             logs->refresh(true);
     }
 }
@@ -406,6 +409,14 @@ void DeviceWidget::switchView(int index)
     case OverviewTab:
         showOverview();
         break;
+    case AlarmsTab: {
+        auto *alarms = ensureTabWidget<AlarmTableWidget>();
+        alarms->disconnect(this);
+        connect(alarms, &AlarmTableWidget::navigateTo, this, &DeviceWidget::navigateTo);
+        connect(alarms, &AlarmTableWidget::triggeredSensorMenu, this, &DeviceWidget::triggeredSensorMenu);
+        alarms->setupColumns(account, objId, false);
+        break;
+    }
     case LogTab:
         loadLogs(LogTab);
         break;

@@ -35,7 +35,15 @@ class DeviceWidget : public QFrame
 
 public:
     // What a tab shows; kept as the tab's data, since the History tab comes and goes with the account's rights.
-    enum Tab { OverviewTab = 0, LogTab = 4, SettingsTab = 5, TriggersTab = 6, CommentsTab = 7, HistoryTab = 8 };
+    enum Tab {
+        OverviewTab = 0,
+        AlarmsTab = 2,
+        LogTab = 4,
+        SettingsTab = 5,
+        TriggersTab = 6,
+        CommentsTab = 7,
+        HistoryTab = 8
+    };
     Q_ENUM(Tab)
     enum LoadType { User = 1, Automatic = 2 };
     Q_DECLARE_FLAGS(LoadTypes, LoadType)
@@ -58,6 +66,8 @@ signals:
     void breadcrumbClicked(int objId, int accountSqlId);
     void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters = nullptr);
     void triggeredSensorMenuWithSensor(const StorageId &sensorId, const QPoint &pos);
+    void triggeredSensorMenu(
+        const QPoint &pos, const QModelIndex &indexAtPos, const QModelIndexList &selectedIndexList);
     void triggeredModalWebDialog(int modalViewType, int objId, int accountSqlId);
     void triggerSetPriority(const StorageId &storageId, int priority);
     void triggerToggleFavorite(const StorageId &storageId);

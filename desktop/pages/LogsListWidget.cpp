@@ -8,6 +8,7 @@
 #include "desktop/model/LogsListInfiniteLoadItemModel.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/LogEntryDelegate.h"
 #include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
 #include "desktop/widgets/TableActionWidget.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,7 +96,7 @@ void LogsListWidget::setupForm()
     headerLayout->addWidget(m_tableActionWidget);
     layout->addWidget(header);
 
-    m_tableView = new QTableView(this);
+    m_tableView = new VraxTableView(this);
     m_tableView->setObjectName(QStringLiteral("tableView"));
     m_tableView->setFrameShape(QFrame::NoFrame);
     m_tableView->setFrameShadow(QFrame::Plain);

@@ -9,9 +9,9 @@ class Account;
 class LogsJsonMarshaller;
 class LogsListInfiniteLoadItemModel;
 class QComboBox;
-class QTableView;
 class QuickAndDateTimeRangePickerWidget;
 class TableActionWidget;
+class VraxTableView;
 
 // The log entries or the change history of a server object (or of the whole server), newest first, page by page.
 // A picked entry is reported, never opened: the page or view around the list decides what to show for it.
@@ -118,7 +118,7 @@ private:
     QComboBox *m_subFilterCombo = nullptr;
     QWidget *m_dateRangeContainer = nullptr;
     TableActionWidget *m_tableActionWidget = nullptr;
-    QTableView *m_tableView = nullptr;
+    VraxTableView *m_tableView = nullptr;
     int m_accountSqlId = -1;
     int m_objectId = -1;
     bool m_objectHistory = false;

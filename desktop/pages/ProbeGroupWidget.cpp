@@ -10,6 +10,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/AlarmTableWidget.h"
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/GetCommentHelper.h"
 #include "desktop/pages/LogsListWidget.h"
@@ -43,8 +44,9 @@ ProbeGroupWidget::ProbeGroupWidget(QWidget *parent)
     setupForm();
     connect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &ProbeGroupWidget::itemUpdated,
         Qt::QueuedConnection);
-    const QList<QPair<QString, Tab>> tabs { { tr("Log"), LogTab }, { tr("Settings"), SettingsTab },
-        { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
+    const QList<QPair<QString, Tab>> tabs { { tr("Alarms"), AlarmsTab }, { tr("Log"), LogTab },
+        { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab },
+        { tr("History"), HistoryTab } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     connect(m_tabBar, &QTabBar::currentChanged, this, &ProbeGroupWidget::switchView);
@@ -263,7 +265,9 @@ void ProbeGroupWidget::setPGDDetails(bool automatic)
     connect(status, &BaseRequest::error, status, &QObject::deleteLater);
     status->go();
     if (automatic) {
-        if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
+        if (auto *alarms = qobject_cast<AlarmTableWidget *>(m_currentTabWidget))
+            alarms->refresh();
+        else if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
             logs->refresh(true);
         return;
     }
@@ -349,6 +353,16 @@ void ProbeGroupWidget::switchView(int index)
     const int objId = m_objectRecord.objId();
     const int sqlId = account->sqlId();
     switch (m_tabBar->tabData(index).toInt()) {
+    case AlarmsTab: {
+        if (auto *current = qobject_cast<AlarmTableWidget *>(m_currentTabWidget))
+            current->saveSettings();
+        auto *alarms = showTabWidget<AlarmTableWidget>();
+        alarms->disconnect(this);
+        connect(alarms, &AlarmTableWidget::navigateTo, this, &ProbeGroupWidget::navigateTo);
+        connect(alarms, &AlarmTableWidget::triggeredSensorMenu, this, &ProbeGroupWidget::triggeredSensorMenu);
+        alarms->setupColumns(account, objId, true);
+        break;
+    }
     case LogTab:
         loadLogs(LogTab);
         break;

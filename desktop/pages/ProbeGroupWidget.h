@@ -5,6 +5,7 @@
 #include "desktop/windows/Navigator.h"
 
 #include <QFrame>
+#include <QModelIndexList>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -30,7 +31,7 @@ class ProbeGroupWidget : public QFrame
 
 public:
     // What a tab shows; kept as the tab's data, since tabs come and go with the account's rights.
-    enum Tab { LogTab = 3, SettingsTab = 4, TriggersTab = 5, CommentsTab = 6, HistoryTab = 7 };
+    enum Tab { AlarmsTab = 2, LogTab = 3, SettingsTab = 4, TriggersTab = 5, CommentsTab = 6, HistoryTab = 7 };
     Q_ENUM(Tab)
 
     // How long a restarted probe is followed before the page gives up.
@@ -63,6 +64,8 @@ signals:
     void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters = nullptr);
     void triggeredModalWebDialog(int modalWebView, int objId, int accountSqlId);
     void triggerSetPriority(const StorageId &storageId, int priority);
+    void triggeredSensorMenu(
+        const QPoint &pos, const QModelIndex &indexAtPos, const QModelIndexList &selectedIndexList);
 
 private slots:
     void triggeredCoreSetup();

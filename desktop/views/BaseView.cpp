@@ -3,6 +3,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ContextMenuHelper.h"
+#include "desktop/dialogs/HistoricDataDialog.h"
 #include "desktop/dialogs/TriggersAndNotificationsDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
@@ -88,9 +89,13 @@ void BaseView::showNotificationDialog(const PGDObject &object)
 
 void BaseView::showHistoricDataDialog(int accountId, const QString &objectName, int objId)
 {
-    Q_UNUSED(accountId)
-    Q_UNUSED(objectName)
-    Q_UNUSED(objId)
+    Account *account = CentralInformationManager::instance()->account(accountId);
+    if (!account)
+        return;
+    auto *dialog = new HistoricDataDialog(account, objId, objectName, this);
+    // QDialog::open would make it modal to this window only.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 QMenu *BaseView::createContextMenu(const QModelIndex &index, bool hideSortAlphabetically)

@@ -3,6 +3,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
+#include "desktop/dialogs/ContextMenuHelper.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -30,6 +31,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStackedWidget>
 #include <QTimer>
@@ -470,6 +472,7 @@ void DevicesView::showProbeGroupPage(const StorageId &id, bool automatic)
         connect(m_probeGroupPage, &ProbeGroupWidget::breadcrumbClicked, this,
             [this](int objId) { breadcrumbClicked(objId); });
         connect(m_probeGroupPage, &ProbeGroupWidget::navigateTo, this, &DevicesView::navigateTo);
+        connect(m_probeGroupPage, &ProbeGroupWidget::triggeredSensorMenu, this, &DevicesView::showTableSensorMenu);
         connect(m_probeGroupPage, &ProbeGroupWidget::triggeredModalWebDialog, this,
             [this](int action, int objId) { openAddDialog(action, objId); });
     }
@@ -488,12 +491,25 @@ void DevicesView::showDevicePage(const StorageId &id)
         m_stackedWidget->addWidget(m_devicePage);
         connect(m_devicePage, &DeviceWidget::breadcrumbClicked, this, [this](int objId) { breadcrumbClicked(objId); });
         connect(m_devicePage, &DeviceWidget::navigateTo, this, &DevicesView::navigateTo);
+        connect(m_devicePage, &DeviceWidget::triggeredSensorMenu, this, &DevicesView::showTableSensorMenu);
         connect(m_devicePage, &DeviceWidget::triggeredModalWebDialog, this,
             [this](int action, int objId) { openAddDialog(action, objId); });
     }
     m_devicePage->setDevice(account, id);
     m_stackedWidget->setCurrentWidget(m_devicePage);
     m_stackedWidget->setVisible(true);
+}
+
+void DevicesView::showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows)
+{
+    const Account *account = this->account();
+    if (!account)
+        return;
+    QMenu *menu = rows.size() < 2
+        ? contextMenuHelper()->legacy_createMenu(index, false)
+        : contextMenuHelper()->legacy_createMultiSelectionMenu(rows, account->readOnlyAcknowledge());
+    if (menu)
+        menu->popup(globalPos);
 }
 
 void DevicesView::openAddDialog(int action, int objId)

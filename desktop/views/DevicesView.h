@@ -105,6 +105,8 @@ private:
     void showProbeGroupPage(const StorageId &id, bool automatic);
     void showDevicePage(const StorageId &id);
     void openAddDialog(int action, int objId);
+    // The menu of the sensors a page's table row stands for (the rows carry whole sensor records).
+    void showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows);
     void setBusy(bool on);
     bool askToChange(const QString &title, const QString &text) const;
     QList<CloneSource> knownCloneSources(const HierarchyIdList &idList) const;

@@ -2,9 +2,12 @@
 
 #include "desktop/storage/Account.h"
 
+#include <QBitArray>
+#include <QDataStream>
 #include <QDesktopServices>
 #include <QDomDocument>
 #include <QFile>
+#include <QHeaderView>
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
@@ -192,4 +195,29 @@ void clearLayout(QLayout *layout)
         delete item->widget();
         delete item;
     }
+}
+
+bool restoreHeaderStateIfFits(QHeaderView *header, const QByteArray &state)
+{
+    // The state starts with a marker, a version and the fields of the header up to its section count, written with
+    // the serialisation of Qt 5.0 whatever Qt writes it.
+    QDataStream in(state);
+    in.setVersion(QDataStream::Qt_5_0);
+    int marker = 0;
+    int version = 0;
+    int orientation = 0;
+    int sortOrder = 0;
+    int sortSection = 0;
+    bool sortShown = false;
+    QList<int> visualIndices;
+    QList<int> logicalIndices;
+    QBitArray hidden;
+    QHash<int, int> hiddenSizes;
+    int length = 0;
+    int sections = -1;
+    in >> marker >> version >> orientation >> sortOrder >> sortSection >> sortShown >> visualIndices >> logicalIndices
+        >> hidden >> hiddenSizes >> length >> sections;
+    if (in.status() != QDataStream::Ok || marker != 0xff || sections != header->count())
+        return false;
+    return header->restoreState(state);
 }

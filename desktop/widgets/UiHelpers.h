@@ -9,6 +9,7 @@
 #include <QUrl>
 
 class Account;
+class QHeaderView;
 class QLayout;
 class QWidget;
 
@@ -53,6 +54,10 @@ QString wrappingToolTip(const QString &text);
 
 // Tells the user that an action failed, the reason (server text) shown as plain text.
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);
+
+// Restores a saved header state only when it holds as many sections as the header has now: a state saved for
+// another column layout would hide or size the wrong columns. Tells whether it restored.
+bool restoreHeaderStateIfFits(QHeaderView *header, const QByteArray &state);
 
 // Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
 void clearLayout(QLayout *layout);

@@ -58,8 +58,8 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_extrasMenu->addAction(tr("Check for Update"), this, &MenuHelper::checkForUpdateTriggered);
     m_extrasMenu->addSeparator();
     if (AppSettings().employeeOfTheMonth()) {
-        for (const QString &text : { tr("Crash Application"), tr("Test UI Components") })
-            addUnavailable(m_extrasMenu, text);
+        addUnavailable(m_extrasMenu, tr("Crash Application"));
+        addWindowEntry(m_extrasMenu, tr("Test UI Components"), &WindowManager::openTestUIComponents);
         addWindowEntry(m_extrasMenu, tr("Test QML Components"), &WindowManager::openTestQmlComponents);
         addWindowEntry(m_extrasMenu, tr("Display Example Wizard"), &WindowManager::openExampleWizard);
         addWindowEntry(m_extrasMenu, QStringLiteral("Display Account Debug"), &WindowManager::openAccountDebug);

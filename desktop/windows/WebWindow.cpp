@@ -5,6 +5,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/web/WebPage.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/windows/Navigator.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStackedWidget>
@@ -161,6 +163,11 @@ void WebWindow::loadFinished(bool ok)
     m_stack->setCurrentWidget(m_webPage);
     if (m_pdfFilePath.isEmpty())
         return;
+    if (!ok) {
+        // Printing the error page would write a file that looks like the report.
+        loadPDF(m_pdfFilePath, false);
+        return;
+    }
     connect(page(), &QWebEnginePage::pdfPrintingFinished, this, &WebWindow::loadPDF, Qt::UniqueConnection);
     page()->printToPdf(m_pdfFilePath,
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF()));
@@ -168,8 +175,14 @@ void WebWindow::loadFinished(bool ok)
 
 void WebWindow::loadPDF(const QString &filePath, bool success)
 {
-    if (success)
+    if (success) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+    } else {
+        QFile::remove(filePath);
+        qWarning().noquote() << "The PDF file" << filePath << "could not be written";
+        showActionFailure(
+            nullptr, tr("PDF File"), tr("The PDF file %1 could not be written.").arg(filePath), QString());
+    }
     close();
 }
 

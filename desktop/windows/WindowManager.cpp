@@ -8,6 +8,7 @@
 #include "desktop/core/VraxDesktopRunner.h"
 #include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/dialogs/SettingsDialog.h"
+#include "desktop/dialogs/TestUIComponentsDialog.h"
 #include "desktop/dialogs/TrayManager.h"
 #include "desktop/lifecycle/FirstRunWindow.h"
 #include "desktop/storage/Account.h"
@@ -82,6 +83,7 @@ WindowManager::~WindowManager()
              &m_testSsoView, &m_accountDebugView, &m_testApiV2View })
         delete view->data();
     delete m_firstRunWindow.data();
+    delete m_testUIComponentsDialog;
     qDeleteAll(m_serverWindows);
     m_serverWindows.clear();
     for (const QPointer<QWidget> &window : qAsConst(m_objectWindows))
@@ -506,6 +508,8 @@ void WindowManager::quitAll(int code)
         if (*view)
             (*view)->close();
     }
+    if (m_testUIComponentsDialog)
+        m_testUIComponentsDialog->close();
     if (code)
         emit qApp->lastWindowClosed();
 }
@@ -641,6 +645,22 @@ void WindowManager::openTestQmlComponents()
         QSize(1024, 1024), QSize(), tr("QML Component test"), {}, false, Qt::NonModal };
     if (checkSsoAccess())
         showQmlWindow(m_testQmlComponentsView, window, &WindowManager::testQmlComponentsDialogExited);
+}
+
+void WindowManager::openTestUIComponents()
+{
+    if (!checkSsoAccess())
+        return;
+    if (!m_testUIComponentsDialog) {
+        m_testUIComponentsDialog = new TestUIComponentsDialog;
+        // Told from its destructor: only the reference is left to drop.
+        connect(m_testUIComponentsDialog, &TestUIComponentsDialog::windowClosing, this,
+            [this] { m_testUIComponentsDialog = nullptr; });
+    }
+    m_testUIComponentsDialog->show();
+    m_testUIComponentsDialog->setWindowState(
+        (m_testUIComponentsDialog->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_testUIComponentsDialog->activateWindow();
 }
 
 void WindowManager::testQmlComponentsDialogExited()

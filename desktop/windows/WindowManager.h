@@ -13,6 +13,7 @@ class Account;
 class FirstRunWindow;
 class PolyvaneWindow;
 class QuickTipsDialog;
+class TestUIComponentsDialog;
 class QQuickView;
 class SingleServerWindow;
 
@@ -73,9 +74,11 @@ public:
     // when every tip was seen. Asking for all while the new tips are shown switches that same dialog.
     void showQuickTips(bool all);
     QuickTipsDialog *quickTipsDialog() const;
+    TestUIComponentsDialog *testUIComponentsDialog() const { return m_testUIComponentsDialog; }
     // Developer windows, each open at most once.
     void openExampleWizard();
     void openTestQmlComponents();
+    void openTestUIComponents();
     void openTestSso();
     // What the client holds about each account; opened from the developer entries of the menu.
     void openAccountDebug();
@@ -166,6 +169,7 @@ private:
     QPointer<QQuickView> m_testApiV2View;
     QPointer<FirstRunWindow> m_firstRunWindow;
     QuickTipsDialog *m_quickTipsDialog = nullptr;
+    TestUIComponentsDialog *m_testUIComponentsDialog = nullptr;
     QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;
     QList<QWidget *> m_configViewerWindows;
 };

@@ -161,6 +161,8 @@ const QList<ClassicApi::Route> &ClassicApi::routes()
         { "/api/userlist.json", &ClassicApi::userList, Route::Read },
         { "/api/health.json", &ClassicApi::health, Route::Read },
         { "/api/historicdata.csv", &ClassicApi::historicData, Route::Read },
+        { "/api/historicdata.xml", &ClassicApi::historicData, Route::Read },
+        { "/historicdata_html.htm", &ClassicApi::historicData, Route::Read },
         { "/chart.png", &ClassicApi::chart, Route::Read },
         { "/api/pause.htm", &ClassicApi::pause, Route::Write },
         { "/api/pauseobjectfor.htm", &ClassicApi::pauseFor, Route::Write },
@@ -813,6 +815,24 @@ HttpResponse ClassicApi::historicData(const HttpRequest &request, const User &)
     const Node *sensor = m_data.node(request.item(QStringLiteral("id")).toInt());
     if (!sensor || sensor->kind != NodeKind::Sensor)
         return HttpResponse::error(400, QStringLiteral("The object does not exist."));
+    // One hundred rows in the format the path names: the API's CSV and XML files, or the report page.
+    const QString name = sensor->name.toHtmlEscaped();
+    if (request.path.endsWith(QLatin1String(".xml"))) {
+        QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<histdata>\n";
+        for (int row = 0; row < 100; ++row)
+            xml += QStringLiteral(" <item><sensor>%1</sensor><value>%2</value></item>\n").arg(name).arg(row).toUtf8();
+        return HttpResponse::text(xml + "</histdata>\n", 200, "text/xml");
+    }
+    if (request.path.endsWith(QLatin1String(".htm"))) {
+        QByteArray html = "<html><head><title>Historic Data</title></head><body><h1>" + name.toUtf8()
+            + "</h1><table><tr><th>Date Time</th><th>Value</th></tr>";
+        for (int row = 0; row < 100; ++row)
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
+                        .arg(request.item(QStringLiteral("sdate")))
+                        .arg(row)
+                        .toUtf8();
+        return HttpResponse::text(html + "</table></body></html>", 200, "text/html");
+    }
     QByteArray csv = "\"Date Time\",\"Value\"\r\n";
     for (int row = 0; row < 100; ++row)
         csv += QStringLiteral("\"%1\",\"%2\"\r\n").arg(sensor->name).arg(row).toUtf8();

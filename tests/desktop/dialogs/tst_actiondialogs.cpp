@@ -56,6 +56,8 @@ private slots:
     void deleteOfSeveralObjectsIsOneRequest();
     void refusedDeletesStayInTheView();
     void mapsAreDeletedOneRequestEach();
+    void dependentObjectsAreShownWhenFoundOrUnknown_data();
+    void dependentObjectsAreShownWhenFoundOrUnknown();
     void renameThroughTheSyncUpdatesTheStorage();
     void renameByIdSendsTheForm();
     void menuFormsOpenTheirServerPage_data();
@@ -441,6 +443,47 @@ void tst_ActionDialogs::mapsAreDeletedOneRequestEach()
     QCOMPARE(m_server.requests(QStringLiteral("/api/deleteobject.htm")).size(), 1);
     waitClosed(dialog.data());
     QCOMPARE(m_server.requests(QStringLiteral("/api/deleteobject.htm")).size(), 2);
+}
+
+void tst_ActionDialogs::dependentObjectsAreShownWhenFoundOrUnknown_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("a dependent device") << QByteArray(
+        R"({"sensorxref":[{"basetype":"device","name":"Switch 12","dependency":{"objid":70001}}]})")
+                                        << true << "Object dependencies";
+    QTest::newRow("none") << QByteArray(R"({"sensorxref":[]})") << false << "";
+    QTest::newRow("check failed") << QByteArray() << true << "could not be checked";
+}
+
+// The delete dialog grows to show dependent objects, drops the list when there are none, and shows a failed check
+// instead of reading it as none.
+void tst_ActionDialogs::dependentObjectsAreShownWhenFoundOrUnknown()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, shown);
+    QFETCH(QString, title);
+
+    m_server.setFault(QStringLiteral("/api/table.json"),
+        reply.isEmpty() ? VraxSim::Fault::httpStatus(500) : VraxSim::Fault::cannedBody(reply));
+    VraxObject map;
+    map.setObjId(70001);
+    map.setName(QStringLiteral("Map 70001"));
+    QPointer<ActionDelete> dialog = new ActionDelete(m_account, VraxObjectList { map });
+    dialog->show();
+    QPointer<QWidget> dependencies = dialog->findChild<QWidget *>(QStringLiteral("DependenciesWidget"));
+    QVERIFY(dependencies);
+    if (shown) {
+        QTRY_VERIFY(dependencies->isVisible());
+        QVERIFY(dependencies->findChild<QLabel *>(QStringLiteral("titleLabel"))->text().contains(title));
+        QCOMPARE(dialog->minimumSize(), QSize(500, 300));
+    } else {
+        QTRY_VERIFY(!dependencies);
+        QCOMPARE(dialog->minimumSize(), QSize(500, 100));
+    }
+    dialog->close();
 }
 
 void tst_ActionDialogs::renameThroughTheSyncUpdatesTheStorage()

@@ -1,12 +1,11 @@
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dialogs/TrayIconManagerBase.h"
 #include "desktop/dialogs/TrayManager.h"
-#include "desktop/dialogs/TraySounds.h"
 #include "desktop/storage/Account.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecordingServices.h"
+#include "support/RecordingTray.h"
 #include "support/SimulatedServer.h"
 
 #include <QPointer>
@@ -15,50 +14,6 @@
 using VraxSim::Fault;
 
 namespace {
-// Records every call of the tray manager on its icon, in order.
-class RecordingIconManager : public TrayIconManagerBase
-{
-public:
-    QStringList calls;
-    QList<QPair<int, QString>> balloons;
-    QString lastCounts;
-    int evaluations = 0;
-
-    void createTrayIcon() override { calls << QStringLiteral("createTrayIcon"); }
-    void showMessage(int type, const QString &text) override { balloons.append({ type, text }); }
-    void setStatusCounts(int down, int newDown, int warning, int newWarning, bool connectionError) override
-    {
-        lastCounts
-            = QStringLiteral("%1 %2 %3 %4 %5").arg(down).arg(newDown).arg(warning).arg(newWarning).arg(connectionError);
-        ++evaluations;
-    }
-    void updateBlinking() override { calls << QStringLiteral("updateBlinking"); }
-    void setBlinkSettings(bool onDown, bool onWarning) override
-    {
-        calls << QStringLiteral("setBlinkSettings %1 %2").arg(onDown).arg(onWarning);
-    }
-    void setCheckNowEnabled(bool enabled) override { calls << QStringLiteral("setCheckNowEnabled %1").arg(enabled); }
-    void setAccountItems(const TrayAccountItems &items) override { this->items = items; }
-    void removeAccountItem(int sqlId) override { calls << QStringLiteral("removeAccountItem %1").arg(sqlId); }
-    void rebuildMenu() override { calls << QStringLiteral("rebuildMenu"); }
-    void showNewVersionMessage(const QString &version) override { calls << QStringLiteral("newVersion ") + version; }
-    void refreshUpdatedAgo() override { calls << QStringLiteral("refreshUpdatedAgo"); }
-
-    TrayAccountItems items;
-};
-
-// Plays nothing; records what would play. Every sound with a source is loaded and idle.
-class RecordingSounds : public TraySounds
-{
-public:
-    QStringList played;
-    bool output = true;
-
-    bool hasOutput() const override { return output; }
-    bool canPlay(Kind kind) const override { return !source(kind).isEmpty(); }
-    void play(Kind kind) override { played << QStringList { "down", "warning", "allok" }.at(kind); }
-};
-
 struct SensorChange
 {
     int server;
@@ -95,7 +50,7 @@ private:
     void startTray();
     void setSensor(int server, int slot, int status, int priority = 3);
     void apply(const QList<SensorChange> &changes);
-    void poll(const QList<int> &servers = { 0, 1 });
+    void poll(const QList<int> &servers = { 0, 1 }, int timeoutMs = 5000);
     QString detail(int server, int slot) const;
     Account *account(int server) const { return CentralInformationManager::instance()->account(server + 1); }
 
@@ -187,12 +142,12 @@ void TestTrayManager::apply(const QList<SensorChange> &changes)
         setSensor(change.server, change.slot, change.status, change.priority);
 }
 
-void TestTrayManager::poll(const QList<int> &servers)
+void TestTrayManager::poll(const QList<int> &servers, int timeoutMs)
 {
     const int before = m_icon->evaluations;
     for (int server : servers)
         emit account(server)->statusUpdated(true);
-    QTRY_COMPARE(m_icon->evaluations, before + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_icon->evaluations, before + 1, timeoutMs);
 }
 
 QString TestTrayManager::detail(int server, int slot) const
@@ -331,17 +286,25 @@ void TestTrayManager::oneAccountsReplyWaitsForTheOther()
 void TestTrayManager::failedRequestEndsItsWait_data()
 {
     QTest::addColumn<Fault>("fault");
-    QTest::newRow("invalid JSON") << Fault::of(Fault::MalformedJson);
-    QTest::newRow("no sensors array") << Fault::of(Fault::WrongJsonType);
+    QTest::addColumn<int>("waitMs");
+    QTest::newRow("invalid JSON") << Fault::of(Fault::MalformedJson) << 5000;
+    QTest::newRow("no sensors array") << Fault::of(Fault::WrongJsonType) << 5000;
+    QTest::newRow("HTTP 500") << Fault::httpStatus(500) << 5000;
+    // A server that never answers holds its account until the request's time-out (45 s) ends the wait; once is
+    // enough to show it, and the next cycle is not held up again.
+    Fault silentOnce = Fault::of(Fault::NoAnswer);
+    silentOnce.times = 1;
+    QTest::newRow("no answer") << silentOnce << 60000;
 }
 
 void TestTrayManager::failedRequestEndsItsWait()
 {
     QFETCH(Fault, fault);
+    QFETCH(int, waitMs);
     startTray();
     m_servers[1].setFault(QStringLiteral("/api/table.json"), fault);
     setSensor(0, 1, 5, 5);
-    poll();
+    poll({ 0, 1 }, waitMs);
     // The reply that could not be read leaves its account valid, and the other account is still evaluated.
     QVERIFY(account(1)->isValid());
     QCOMPARE(m_icon->lastCounts, QStringLiteral("1 1 0 0 0"));

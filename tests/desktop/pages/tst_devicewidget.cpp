@@ -92,7 +92,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("expected");
 
-        const QString tabs = QStringLiteral("Overview,Log,Settings,Notification Triggers,Comments");
+        const QString tabs = QStringLiteral("Overview,Alarms,Log,Settings,Notification Triggers,Comments");
         QTest::newRow("read-only") << int(ReadOnly) << 3 << "Share | " + tabs;
         QTest::newRow("acknowledger") << int(Acknowledger) << 3 << "Share | " + tabs;
         QTest::newRow("read-write") << int(ReadWrite) << 3
@@ -119,7 +119,7 @@ private slots:
         page.setDevice(m_accounts[rights], store(rights, status));
         QCOMPARE(controls(page), expected);
         page.setDevice(m_accounts[ReadOnly], store(ReadOnly, status));
-        QCOMPARE(controls(page), QStringLiteral("Share | Overview,Log,Settings,Notification Triggers,Comments"));
+        QCOMPARE(controls(page), QStringLiteral("Share | Overview,Alarms,Log,Settings,Notification Triggers,Comments"));
     }
 
     // "Add Ticket..." opens the ticket window for the shown device, as a child of the page.

@@ -1,6 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
+#include "shared/AppSettings.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
@@ -159,7 +160,131 @@ private slots:
         QCOMPARE(clicks.last().at(1).toInt(), objId);
     }
 
+    void objectPageQueries_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("dated");
+
+        QTest::newRow("log, all") << false << 0 << "messages" << false;
+        QTest::newRow("log, yesterday and before") << false << 1 << "messages" << true;
+        QTest::newRow("history") << true << 0 << "history" << false;
+    }
+
+    // An object page never fills the filter box: the log sends the date range alone, the history nothing at all,
+    // and both name the object.
+    void objectPageQueries()
+    {
+        QFETCH(bool, history);
+        QFETCH(int, range);
+        QFETCH(QString, content);
+        QFETCH(bool, dated);
+
+        QWidget page;
+        page.setObjectName(QStringLiteral("DeviceWidget"));
+        auto *list = new LogsListWidget(&page);
+        list->setObjectId(2034);
+        list->load(m_account, history);
+        list->setDateRangeVisible(!history);
+        list->loadInitialPage();
+        if (range != 0)
+            list->findChild<QComboBox *>(QStringLiteral("quickRangeCombo"))->setCurrentIndex(range);
+        QTRY_VERIFY(!requestsOf(content).isEmpty());
+        const VraxSim::HttpRequest request = requestsOf(content).last();
+        QCOMPARE(request.item(QStringLiteral("id")), QStringLiteral("2034"));
+        QCOMPARE(request.rawQuery.contains("filter_dstart="), dated);
+        QCOMPARE(request.rawQuery.contains("filter_dend="), dated);
+        QVERIFY(!request.rawQuery.contains("filter_status"));
+        QCOMPARE(list->filterQuery().startsWith(QLatin1String("&filter_dstart=")), dated);
+        QCOMPARE(list->filterQuery().isEmpty(), !dated);
+    }
+
+    // The header state is kept per parent object name and mode, and wins over the first column's width.
+    void headerStateIsKeptPerParentAndMode()
+    {
+        AppSettings().remove(QStringLiteral("loglistwidget"));
+        {
+            QWidget page;
+            page.setObjectName(QStringLiteral("ProbeGroupWidget"));
+            auto *list = new LogsListWidget(&page);
+            loadObject(list, false);
+            page.show();
+            auto *table = list->findChild<QTableView *>();
+            QTRY_COMPARE(table->columnWidth(0), 200);
+            table->setColumnWidth(0, 321);
+        }
+        AppSettings settings;
+        QVERIFY(settings.contains(QStringLiteral("loglistwidget/ProbeGroupWidget_log/tableHeaderState")));
+        QVERIFY(!settings.contains(QStringLiteral("loglistwidget/ProbeGroupWidget_history/tableHeaderState")));
+
+        QWidget page;
+        page.setObjectName(QStringLiteral("ProbeGroupWidget"));
+        auto *list = new LogsListWidget(&page);
+        loadObject(list, false);
+        page.show();
+        auto *table = list->findChild<QTableView *>();
+        QTRY_VERIFY(table->model()->rowCount() > 0);
+        QTRY_COMPARE(table->columnWidth(0), 321);
+    }
+
+    // An automatic refresh leaves a chosen range alone; one the user asked for reloads the rows held.
+    void automaticRefreshSparesAChosenRange()
+    {
+        QWidget page;
+        auto *list = new LogsListWidget(&page);
+        loadObject(list, false);
+        page.show();
+        auto *table = list->findChild<QTableView *>();
+        QTRY_VERIFY(table->model()->rowCount() > 0);
+        m_server.clearRequests();
+        list->refresh(true);
+        QTRY_VERIFY(!requestsOf(QStringLiteral("messages")).isEmpty());
+
+        list->findChild<QComboBox *>(QStringLiteral("quickRangeCombo"))->setCurrentIndex(2);
+        QTRY_VERIFY(requestsOf(QStringLiteral("messages")).last().rawQuery.contains("filter_dend="));
+        QTest::qWait(300);
+        m_server.clearRequests();
+        list->refresh(true);
+        QTest::qWait(300);
+        QVERIFY(requestsOf(QStringLiteral("messages")).isEmpty());
+        list->refresh(false);
+        QTRY_VERIFY(!requestsOf(QStringLiteral("messages")).isEmpty());
+    }
+
+    // Return, Enter and the right arrow report the selected entry; with nothing selected the table keeps the key.
+    void keysReportTheSelectedEntry()
+    {
+        QWidget page;
+        auto *list = new LogsListWidget(&page);
+        loadObject(list, false);
+        page.show();
+        auto *table = list->findChild<QTableView *>();
+        QTRY_VERIFY(table->model()->rowCount() > 1);
+        QSignalSpy clicks(list, &LogsListWidget::clicked);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(clicks.size(), 0);
+        table->selectionModel()->select(
+            table->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const int objId = table->model()->index(1, 0).data(Qt::UserRole + 4).toInt();
+        for (Qt::Key key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Right })
+            QTest::keyClick(table, key);
+        QCOMPARE(clicks.size(), 3);
+        for (const QList<QVariant> &click : std::as_const(clicks)) {
+            QCOMPARE(click.at(1).toInt(), objId);
+            QVERIFY(click.at(3).toBool());
+        }
+    }
+
 private:
+    void loadObject(LogsListWidget *list, bool history)
+    {
+        list->setObjectId(-1);
+        list->load(m_account, history);
+        list->setDateRangeVisible(!history);
+        list->loadInitialPage();
+    }
+
     QList<VraxSim::HttpRequest> requestsOf(const QString &content) const
     {
         QList<VraxSim::HttpRequest> matching;

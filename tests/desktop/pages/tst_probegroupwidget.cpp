@@ -1,6 +1,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/AlarmTableWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/storage/Account.h"
@@ -83,8 +84,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("expected");
 
-        const QString allTabs = QStringLiteral("Log,Settings,Notification Triggers,Comments,History");
-        const QString noHistory = QStringLiteral("Log,Settings,Notification Triggers,Comments");
+        const QString allTabs = QStringLiteral("Alarms,Log,Settings,Notification Triggers,Comments,History");
+        const QString noHistory = QStringLiteral("Alarms,Log,Settings,Notification Triggers,Comments");
         QTest::newRow("read-only group") << int(ReadOnly) << int(Vrax::GroupType) << 3 << " | " + noHistory;
         QTest::newRow("acknowledger probe") << int(Acknowledger) << int(Vrax::ProbeType) << 3 << " | " + noHistory;
         QTest::newRow("read-write group")
@@ -122,7 +123,7 @@ private slots:
             false);
         QCOMPARE(controls(page), expected);
         page.setInit(m_accounts[ReadOnly], store(ReadOnly, Vrax::GroupType, m_group, 3), false);
-        QCOMPARE(controls(page), QStringLiteral(" | Log,Settings,Notification Triggers,Comments"));
+        QCOMPARE(controls(page), QStringLiteral(" | Alarms,Log,Settings,Notification Triggers,Comments"));
     }
 
     void header_data()
@@ -176,11 +177,14 @@ private slots:
         account->setVersion(version);
     }
 
-    // Log and History share their widget; another tab replaces it after the event loop has run.
+    // The page opens on its first tab, Alarms; Log and History share their widget; another tab replaces it after
+    // the event loop has run.
     void tabsAreMadeWhenShown()
     {
         ProbeGroupWidget page;
         page.setInit(m_accounts[Administrator], store(Administrator, Vrax::GroupType, m_group, 3), false);
+        QVERIFY(qobject_cast<AlarmTableWidget *>(page.currentTabWidget()));
+        QVERIFY(page.showTab(ProbeGroupWidget::LogTab));
         QPointer<QWidget> logs = page.currentTabWidget();
         QVERIFY(qobject_cast<LogsListWidget *>(logs));
         QVERIFY(page.showTab(ProbeGroupWidget::HistoryTab));

@@ -289,8 +289,15 @@ private slots:
         QTRY_COMPARE(m_server.requests(QStringLiteral("/api/deleteobject.htm")).size(), 2);
         QTRY_COMPARE(toasts.size(), 1);
         m_server.clearFaults();
-        // The list is read again from the server, and still holds both.
-        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 2);
+        // The list is read again from the server, and still holds both. (The delete dialog's check for dependent
+        // objects reads the device tree from the same path.)
+        const auto mapListReads = [this] {
+            const QList<VraxSim::HttpRequest> reads = m_server.requests(QStringLiteral("/api/table.json"));
+            return int(std::count_if(reads.cbegin(), reads.cend(), [](const VraxSim::HttpRequest &request) {
+                return request.item(QStringLiteral("content")) != QLatin1String("sensorxref");
+            }));
+        };
+        QTRY_COMPARE(mapListReads(), 2);
         QTRY_COMPARE(listedIds(view).size(), 3);
     }
 

@@ -1,6 +1,8 @@
 #include "ViewTestSupport.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/HistoricDataDialog.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/HistoricdataWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/AlarmsView.h"
@@ -435,6 +437,23 @@ private slots:
     }
 
     void cleanupTestCase() { m_server.reset(); }
+
+    // "View Historic Data..." of a context menu opens the export dialog of the object, modal, for an account that
+    // still exists; for a removed one nothing opens.
+    void historicDataDialogForExistingAccountsOnly()
+    {
+        SensorsView view(m_account, EventBus::instance(), nullptr);
+        view.showHistoricDataDialog(accountId + 1000, QStringLiteral("Ping"), 2001);
+        QVERIFY(!view.findChild<HistoricDataDialog *>());
+        view.showHistoricDataDialog(accountId, QStringLiteral("Ping"), 2001);
+        QPointer<HistoricDataDialog> dialog = view.findChild<HistoricDataDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(dialog->form()->exportUrl().query().section(QLatin1Char('&'), 0, 0), QStringLiteral("id=2001"));
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+    }
 
 private:
     VraxSim::HttpRequest lastRequest() const

@@ -1,4 +1,5 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/TestUIComponentsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/MenuHelper.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -162,10 +163,39 @@ private slots:
         for (const QAction *action : menuNamed(&menuBar, QStringLiteral("Extras"))->actions())
             extras.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [disabled]")));
         QCOMPARE(extras,
-            (QStringList { "Check for Update", QString(), "Crash Application [disabled]",
-                "Test UI Components [disabled]", "Test QML Components", "Display Example Wizard",
-                "Display Account Debug", "Probe Transfer [disabled]", "Template Transfer [disabled]",
-                "Configuration Viewer" }));
+            (QStringList { "Check for Update", QString(), "Crash Application [disabled]", "Test UI Components",
+                "Test QML Components", "Display Example Wizard", "Display Account Debug", "Probe Transfer [disabled]",
+                "Template Transfer [disabled]", "Configuration Viewer" }));
+    }
+
+    // One gallery: later uses raise the same window, also from the minimised or closed state.
+    void controlGalleryOpensOnceAndIsRaised()
+    {
+        AppSettings().setValue(QStringLiteral("employeeOfTheMonth"), true);
+        QMenuBar menuBar;
+        MenuHelper helper(&menuBar, 9, m_manager.get());
+        AppSettings().remove(QStringLiteral("employeeOfTheMonth"));
+        QAction *entry = nullptr;
+        for (QAction *action : menuNamed(&menuBar, QStringLiteral("Extras"))->actions()) {
+            if (action->text() == QLatin1String("Test UI Components"))
+                entry = action;
+        }
+        QVERIFY(entry);
+        entry->trigger();
+        QPointer<TestUIComponentsDialog> gallery = m_manager->testUIComponentsDialog();
+        QVERIFY(gallery);
+        QVERIFY(gallery->isVisible());
+        gallery->showMinimized();
+        entry->trigger();
+        QCOMPARE(m_manager->testUIComponentsDialog(), gallery.data());
+        QVERIFY(!(gallery->windowState() & Qt::WindowMinimized));
+        gallery->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        entry->trigger();
+        QCOMPARE(m_manager->testUIComponentsDialog(), gallery.data());
+        QVERIFY(gallery->isVisible());
+        delete gallery.data();
+        QVERIFY(!m_manager->testUIComponentsDialog());
     }
 
     void polyvaneEntryOpensTheWindowOfAllServers()

@@ -1,0 +1,152 @@
+#include "desktop/pages/ChannelsListWidget.h"
+
+#include "desktop/model/Channel.h"
+#include "desktop/pages/ChannellistSortProxyModel.h"
+#include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/theme/ThemeMode.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int channelColumns = 5;
+// The summary row of a sensor's channel table: it has no values of its own to show.
+constexpr int channelWithoutValues = -4;
+
+int scaledPixels(int pixels)
+{
+    return int(pixels * qApp->devicePixelRatio());
+}
+
+} // namespace
+
+ChannelsListWidget::ChannelsListWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setupForm();
+    m_model = new QStandardItemModel(0, channelColumns, this);
+    m_model->setHorizontalHeaderLabels({ tr("Channel"), tr("ID"), tr("Last Value"), tr("Minimum"), tr("Maximum") });
+    m_proxy = new ChannellistSortProxyModel(this);
+    m_proxy->setSourceModel(m_model);
+    m_table->setModel(m_proxy);
+    m_table->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(scaledPixels(18));
+    m_table->verticalHeader()->setMinimumSectionSize(scaledPixels(18));
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setMinimumHeight(scaledPixels(24));
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setCascadingSectionResizes(true);
+    m_table->setSortingEnabled(true);
+    header->setSortIndicator(0, Qt::AscendingOrder);
+
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &ChannelsListWidget::sortList);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, &ChannelsListWidget::editChannel);
+    connect(m_showHidden, &QCheckBox::stateChanged, this, &ChannelsListWidget::refreshList);
+}
+
+ChannelsListWidget::~ChannelsListWidget()
+{
+    deleteOwnedChannels();
+}
+
+void ChannelsListWidget::setupForm()
+{
+    setObjectName(QStringLiteral("ChannelsListWidget"));
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    auto *row = new QHBoxLayout;
+    row->setObjectName(QStringLiteral("horizontalLayout"));
+    row->addStretch();
+    m_showHidden = new QCheckBox(tr("Show hidden channels"), this);
+    m_showHidden->setObjectName(QStringLiteral("showHiddenCheckBox"));
+    row->addWidget(m_showHidden);
+    grid->addLayout(row, 0, 0);
+
+    m_table = new VraxTableView(this);
+    m_table->setObjectName(QStringLiteral("channelsList"));
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_table->setFrameShape(QFrame::NoFrame);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setTabKeyNavigation(false);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->setCornerButtonEnabled(false);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
+    m_table->verticalHeader()->hide();
+    grid->addWidget(m_table, 1, 0);
+}
+
+void ChannelsListWidget::deleteOwnedChannels()
+{
+    for (const OwnedChannel &channel : std::as_const(m_channels)) {
+        if (channel.first)
+            delete channel.second;
+    }
+    m_channels.clear();
+}
+
+void ChannelsListWidget::setChannels(const QList<OwnedChannel> &channels, int objId, bool automatic)
+{
+    deleteOwnedChannels();
+    m_channels = channels;
+    refreshList();
+    const bool anyHidden = std::any_of(
+        m_channels.cbegin(), m_channels.cend(), [](const OwnedChannel &channel) { return channel.second->isHidden(); });
+    m_showHidden->setVisible(anyHidden);
+    // The choice to see hidden channels belongs to one sensor: opening another one clears it.
+    if (!automatic && m_showHidden->isChecked() && (!m_hasObject || objId != m_lastObjectId))
+        m_showHidden->setChecked(false);
+    m_lastObjectId = objId;
+    m_hasObject = true;
+}
+
+void ChannelsListWidget::refreshList()
+{
+    m_model->removeRows(0, m_model->rowCount());
+    m_hiddenShown = m_showHidden->isChecked();
+    const QBrush hiddenTint(darkModeActive() ? QColor(37, 41, 55) : QColor(241, 241, 243));
+    for (const OwnedChannel &entry : std::as_const(m_channels)) {
+        const Channel *channel = entry.second;
+        if (channel->isHidden() && !m_hiddenShown)
+            continue;
+        const bool withValues = channel->id() != channelWithoutValues;
+        QList<QStandardItem *> row;
+        for (const QString &text : { channel->name(), QString::number(channel->id()),
+                 withValues ? channel->lastValue() : QString(), withValues ? channel->allTimeMinimum() : QString(),
+                 withValues ? channel->allTimeMaximum() : QString() }) {
+            auto *item = new QStandardItem(text);
+            if (channel->isHidden())
+                item->setBackground(hiddenTint);
+            row.append(item);
+        }
+        m_model->appendRow(row);
+    }
+    m_table->setVisible(m_model->rowCount() > 0);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    sortList(m_sortColumn, m_sortOrder);
+}
+
+void ChannelsListWidget::sortList(int sortCol, Qt::SortOrder sortOrder)
+{
+    m_sortColumn = sortCol;
+    m_sortOrder = sortOrder;
+    m_proxy->sort(sortCol, sortOrder);
+}
+
+void ChannelsListWidget::editChannel(const QModelIndex &index)
+{
+    if (index.isValid())
+        emit triggeredEditChannel(index.siblingAtColumn(1).data().toInt());
+}
+
+#include "moc_ChannelsListWidget.cpp"
