@@ -121,7 +121,8 @@ unsigned int AppSettings::fileTransferLocalHttpServerPort() const
     bool ok = false;
     const unsigned int port
         = rootValue(QStringLiteral("FileTransferLocalHttpServerPort"), QVariant()).toString().toUInt(&ok);
-    return ok ? port : AppSettingsInternal::defaultFileTransferPort;
+    // A port outside 1 to 65535 cannot be listened on; it would wrap to some other port.
+    return ok && port >= 1 && port <= 65535 ? port : AppSettingsInternal::defaultFileTransferPort;
 }
 
 bool AppSettings::classicTree() const

@@ -76,6 +76,11 @@ QString dataTransferLogPath()
     return PathsInternal::roamingDataFolder() + QLatin1String("/datatransferlog");
 }
 
+QString rotatedDataTransferLogPath()
+{
+    return dataTransferLogPath() + QLatin1String("-rotated");
+}
+
 QString configFilePath()
 {
     return PathsInternal::roamingDataFolder() + QLatin1String("/config.ini");

@@ -15,6 +15,7 @@ QString appDataFolderPath();
 QString debugLogPath();
 QString rotatedDebugLogPath();
 QString dataTransferLogPath();
+QString rotatedDataTransferLogPath();
 QString configFilePath();
 QString databasePath();
 QString webEngineCachePath();

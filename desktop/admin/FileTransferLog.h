@@ -21,9 +21,16 @@ public:
         Fatal = 4,
     };
 
+    // Above this size the log moves to "datatransferlog-rotated" (replacing the one before) and starts anew.
+    static constexpr qint64 rotationSize = 10 * 1024 * 1024;
+
+    // The one log of the process. It is never deleted: transfer threads may be writing to it at any moment.
     static Log *instance();
-    // Appends one time-stamped line and flushes it at once, so the log survives a crash of the transfer.
+    // Appends one time-stamped line and flushes it at once, so the log survives a crash of the transfer. Tokens and
+    // passwords in the text are masked.
     static void write(const QString &text, int level);
+    // Ends the run of a transfer window with the closing line; the next lines belong to the next run.
+    static void finishRun();
 
 signals:
     // The line as written, without its line feed.
@@ -32,6 +39,8 @@ signals:
 private:
     explicit Log(QObject *parent = nullptr);
     void append(const QString &text, int level);
+    bool openFile(const QString &path);
+    void rotateIfFull(const QString &path);
 
     QMutex m_mutex;
     QFile m_file;

@@ -1,26 +1,74 @@
 #include "desktop/admin/MultiServerSettingsDeviceObject.h"
 
+#include "desktop/admin/ValueSetting.h"
+#include "desktop/api/GetAPIv2DeviceIconListRequest.h"
 #include "desktop/api/IMultiServerSettingsObjectVisitor.h"
 #include "desktop/api/UrlFactory.h"
+#include "desktop/api/VraxClient.h"
+#include "desktop/model/AbstractObjectDataStorage.h"
+#include "desktop/model/VraxTypes.h"
 
-MultiServerSettingsDeviceObject::MultiServerSettingsDeviceObject(int accountId, int deviceId)
-    : MultiServerSettingsBaseObject(accountId)
-    , m_deviceId(deviceId)
+#include <QDebug>
+
+MultiServerSettingsDeviceObject::MultiServerSettingsDeviceObject(const StorageId &storageId)
+    : MultiServerSettingsBaseObject(storageId)
 { }
 
-QUrl MultiServerSettingsDeviceObject::settingsReadUrl() const
+int MultiServerSettingsDeviceObject::objectId() const
 {
-    const Account *account = getAccount();
-    return account ? UrlFactory::apiV2DeviceIncludeUrl(account, m_deviceId, QStringLiteral("*")) : QUrl();
+    return storage()->objectId(storageId());
 }
 
-QUrl MultiServerSettingsDeviceObject::settingsWriteUrl() const
+int MultiServerSettingsDeviceObject::objectType() const
 {
-    const Account *account = getAccount();
-    return account ? UrlFactory::apiV2DeviceUrl(account, m_deviceId) : QUrl();
+    return Vrax::DeviceType;
 }
 
-void MultiServerSettingsDeviceObject::accept(IMultiServerSettingsObjectVisitor *visitor)
+QString MultiServerSettingsDeviceObject::objectName() const
 {
-    visitor->visitDeviceObject(this);
+    return storage()->pgdObject(storageId()).name();
+}
+
+int MultiServerSettingsDeviceObject::probeId() const
+{
+    return storage()->pgdObject(storageId()).probeId();
+}
+
+QUrl MultiServerSettingsDeviceObject::schemaUrl() const
+{
+    return UrlFactory::apiV2SchemaUrl(getAccount(), objectId(), probeId(), QStringLiteral("*"));
+}
+
+QUrl MultiServerSettingsDeviceObject::valuesUrl() const
+{
+    return UrlFactory::apiV2DeviceIncludeUrl(getAccount(), objectId(), QStringLiteral("*"));
+}
+
+QUrl MultiServerSettingsDeviceObject::saveUrl() const
+{
+    return UrlFactory::apiV2DeviceUrl(getAccount(), objectId());
+}
+
+BaseRequest *MultiServerSettingsDeviceObject::getAdditionalDataRequest(
+    const AdditionalDataRequest &request, QObject *parent) const
+{
+    Account *account = getAccount();
+    if (!account)
+        return nullptr;
+    switch (request.kind) {
+    case AdditionalDataKind::DeviceIcons:
+        return new GetAPIv2DeviceIconListRequest(VraxClient::instance(), account, request.endpoint, parent);
+    case AdditionalDataKind::LookupList:
+        return new GetAPIv2CustomEndpointRequest(VraxClient::instance(), account,
+            request.endpoint + QStringLiteral("?id=") + QString::number(objectId()), parent);
+    default:
+        qCritical() << "MultiServerSettingsDeviceObject::getAdditionalDataRequest"
+                    << "Additional data" << request.kind << "not implemented yet!";
+        return nullptr;
+    }
+}
+
+void MultiServerSettingsDeviceObject::accept(IMultiServerSettingsObjectVisitor &visitor)
+{
+    visitor.visitDeviceObject(this);
 }

@@ -2,18 +2,21 @@
 
 #include "desktop/admin/MultiServerSettingsBaseObject.h"
 
-// A device of a multi-server settings session: its settings are read with every include and written to the device.
+// A device of a multi-server settings session, the one kind the editor creates: its settings are read with every
+// include and written to the device itself.
 class MultiServerSettingsDeviceObject : public MultiServerSettingsBaseObject
 {
 public:
-    MultiServerSettingsDeviceObject(int accountId, int deviceId);
+    explicit MultiServerSettingsDeviceObject(const StorageId &storageId);
 
-    int deviceId() const { return m_deviceId; }
-
-    QUrl settingsReadUrl() const override;
-    QUrl settingsWriteUrl() const override;
-    void accept(IMultiServerSettingsObjectVisitor *visitor) override;
-
-private:
-    const int m_deviceId;
+    int objectId() const override;
+    int objectType() const override;
+    QString objectName() const override;
+    // The probe that holds the device; -1 for a device of an autonomous probe.
+    int probeId() const;
+    QUrl schemaUrl() const override;
+    QUrl valuesUrl() const override;
+    QUrl saveUrl() const override;
+    BaseRequest *getAdditionalDataRequest(const AdditionalDataRequest &request, QObject *parent) const override;
+    void accept(IMultiServerSettingsObjectVisitor &visitor) override;
 };

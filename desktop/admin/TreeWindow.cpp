@@ -4,11 +4,16 @@
 #include "FileReader.h"
 #include "RuntimeConfigStorage.h"
 #include "TreeView.h"
+#include "desktop/admin/FileTransferHandler.h"
+#include "desktop/admin/VraxConfigFile.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
+#include "desktop/storage/Account.h"
 #include "desktop/widgets/ProgressDialog.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -29,6 +34,10 @@ TreeWindow::TreeWindow(const SelectedFilesList &files, QWidget *parent)
     m_btnAddConfig->setButtonType(CustomToolButton::primaryButton);
     m_btnAddConfig->setText(tr("  Add File (Server/Local)"));
     connect(m_btnAddConfig, &QAbstractButton::clicked, this, &TreeWindow::addButtonClicked);
+
+    m_transferHandler = new FileTransfer::FileTransferHandler(this);
+    connect(m_transferHandler, &FileTransfer::FileTransferHandler::fileReceived, this, &TreeWindow::transferFinished);
+    m_transferHandler->init();
 
     m_progressDialog = new ProgressDialog(this);
 
@@ -90,10 +99,10 @@ void TreeWindow::addButtonClicked()
     auto *dialog = new ConfigSelectionDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
-    // Fetching a server's file needs the file transfer, which this build does not have yet.
-    dialog->setServerSelectionAvailable(false);
     m_selectionDialog = dialog;
     connect(dialog, &ConfigSelectionDialog::triggeredSubmitWithFileButton, this, &TreeWindow::localFileChosen);
+    connect(
+        dialog, &ConfigSelectionDialog::triggeredSubmitWithFileFromServerButton, this, &TreeWindow::serverFileChosen);
     connect(dialog, &QDialog::finished, this, &TreeWindow::dialogClosed);
     dialog->show();
 }
@@ -103,6 +112,56 @@ void TreeWindow::localFileChosen()
     const QString path = m_selectionDialog ? m_selectionDialog->selectedFile() : QString();
     if (!path.isEmpty())
         openFile({ path, QString() });
+}
+
+void TreeWindow::serverFileChosen()
+{
+    if (!m_selectionDialog || m_selectionDialog->selectedServerName().isEmpty())
+        return;
+    const int barId = m_progressDialog->addProgressBar(false);
+    m_progressDialog->setAbortVisible(true);
+    m_progressDialog->start(barId, 0, 0);
+    // Each of the two steps removes only itself: whichever comes second finds a bar that is gone, which is harmless.
+    auto received = std::make_shared<QMetaObject::Connection>();
+    auto aborted = std::make_shared<QMetaObject::Connection>();
+    *received
+        = connect(m_transferHandler, &FileTransfer::FileTransferHandler::fileReceived, this, [this, received, barId] {
+              disconnect(*received);
+              m_progressDialog->finish(barId);
+          });
+    *aborted = connect(m_progressDialog, &ProgressDialog::abortButtonClicked, this, [this, aborted, barId] {
+        disconnect(*aborted);
+        m_transferHandler->abortActions(false);
+        m_progressDialog->finish(barId);
+    });
+    m_selectionDialog->hide();
+    m_transferHandler->getFile(std::make_shared<VraxConfigDataTransfer::VraxConfigFile>(
+        m_selectionDialog->selectedServerId(), QStringLiteral("Vrax Configuration.dat")));
+}
+
+void TreeWindow::transferFinished(const std::shared_ptr<FileTransfer::FileTransferElement> &element)
+{
+    if (element->status() == FileTransfer::FileTransferElement::Success) {
+        const Account *account = CentralInformationManager::instance()->account(element->sqlId());
+        const QString display
+            = account ? QStringLiteral("%1 : %2").arg(account->displayName(), element->fileName()) : QString();
+        openFile({ element->localFile(), display }, true);
+        return;
+    }
+    const auto errors = element->detailedErrors();
+    if (!errors.contains(FileTransfer::FileTransferElement::Aborted)) {
+        QString text;
+        for (const FileTransfer::FileTransferElement::DetailedError kind : errors) {
+            for (const QString &line : element->detailedErrorTexts(kind))
+                text += line + QLatin1Char('\n');
+        }
+        QMessageBox box(this);
+        box.setText(tr("Error"));
+        box.setInformativeText(text);
+        box.exec();
+    }
+    if (m_splitter->count() == 0 && m_selectionDialog)
+        m_selectionDialog->show();
 }
 
 void TreeWindow::dialogClosed()
@@ -150,7 +209,7 @@ void TreeWindow::selectedFiles(const SelectedFilesList &selectedFilesList)
         openFile(file);
 }
 
-void TreeWindow::openFile(const SelectedFile &file)
+void TreeWindow::openFile(const SelectedFile &file, bool removeAfterReading)
 {
     SplunkAnalyticsTrackingData::incValue(SplunkAnalyticsTrackingData::ConfigViewerFileOpened);
     auto *pane = new TreeView(m_splitter, this);
@@ -177,8 +236,12 @@ void TreeWindow::openFile(const SelectedFile &file)
     connect(reader, &FileReader::progressFinish, m_progressDialog, &ProgressDialog::finish);
     connect(pane, &QObject::destroyed, reader, [reader] { reader->requestInterruption(); });
     const QPointer<TreeView> readPane(pane);
-    connect(reader, &QThread::finished, reader, [reader, storage, readPane] {
+    const QString readPath = removeAfterReading ? file.localFilePath : QString();
+    connect(reader, &QThread::finished, reader, [reader, storage, readPane, readPath] {
         reader->deleteLater();
+        // A fetched copy has served its purpose once it is read.
+        if (!readPath.isEmpty())
+            QFile::remove(readPath);
         if (!readPane) {
             delete storage;
             return;

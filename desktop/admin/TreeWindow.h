@@ -6,9 +6,15 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class CustomToolButton;
 class ProgressDialog;
+
+namespace FileTransfer {
+class FileTransferElement;
+class FileTransferHandler;
+} // namespace FileTransfer
 class QSplitter;
 
 namespace VraxConfigViewer {
@@ -35,7 +41,8 @@ public:
     explicit TreeWindow(const SelectedFilesList &files, QWidget *parent = nullptr);
     ~TreeWindow() override;
 
-    void openFile(const SelectedFile &file);
+    // With removeAfterReading the file (a fetched temporary copy) is deleted once it has been read.
+    void openFile(const SelectedFile &file, bool removeAfterReading = false);
     // What the user is asked before the files open; empty when they may open without asking.
     static QString openingWarning(const SelectedFilesList &files);
     QSplitter *splitter() const { return m_splitter; }
@@ -47,15 +54,19 @@ public slots:
     void addButtonClicked();
     void selectedFiles(const VraxConfigViewer::SelectedFilesList &selectedFilesList);
     void dialogClosed();
+    // The result of fetching a server's configuration file.
+    void transferFinished(const std::shared_ptr<FileTransfer::FileTransferElement> &element);
 
 private:
     void setupUi();
     void localFileChosen();
+    void serverFileChosen();
 
     QSplitter *m_splitter = nullptr;
     CustomToolButton *m_btnAddConfig = nullptr;
     ProgressDialog *m_progressDialog = nullptr;
     QPointer<ConfigSelectionDialog> m_selectionDialog;
+    FileTransfer::FileTransferHandler *m_transferHandler = nullptr;
 };
 
 } // namespace VraxConfigViewer

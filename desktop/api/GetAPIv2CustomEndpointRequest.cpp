@@ -13,8 +13,11 @@ GetAPIv2CustomEndpointRequest::GetAPIv2CustomEndpointRequest(
 
 void GetAPIv2CustomEndpointRequest::go()
 {
-    if (!account() || !account()->isAPIv2LoggedIn())
+    // Said at once: a caller that waits for the data would otherwise wait for ever.
+    if (!account() || !account()->isAPIv2LoggedIn()) {
+        emit error(VraxError::InvalidOperation, tr("The account is not logged in to APIv2."));
         return;
+    }
     get(createAPIv2JsonRequest(UrlFactory::apiV2CustomEndpointUrl(account(), m_endpoint)));
 }
 

@@ -2,7 +2,8 @@
 
 #include "desktop/api/BaseRequest.h"
 
-// Reads an endpoint that a settings schema names. Sends nothing without a valid key: the endpoints need one.
+// Reads an endpoint that a settings schema names. Sends nothing without a valid key (the endpoints need one) and
+// reports that as an error.
 class GetAPIv2CustomEndpointRequest : public BaseRequest
 {
 public:

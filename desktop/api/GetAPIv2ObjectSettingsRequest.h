@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/admin/MultiServerSettingsBaseObject.h"
 #include "desktop/api/MultiServerSettingsRequest.h"
 
 // Reads the settings of one object; the session takes the data over from jsonReceived and then calls finish.
@@ -8,7 +9,7 @@ class GetAPIv2ObjectSettingsRequest : public MultiServerSettingsRequest
     Q_OBJECT
 
 public:
-    static constexpr int SettingsReadState = 2;
+    static constexpr int SettingsReadState = MultiServerSettingsBaseObject::ValuesReceived;
 
     GetAPIv2ObjectSettingsRequest(
         QNetworkAccessManager *manager, Account *account, const QUrl &settingsUrl, QObject *parent = nullptr);

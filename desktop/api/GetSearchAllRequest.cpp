@@ -152,13 +152,16 @@ QTreeWidgetItem *GetSearchAllRequest::rowItem(const QJsonObject &row, int sectio
 
 void GetSearchAllRequest::searchById()
 {
-    // Look-up failures are not passed on: the search then simply ends without a result.
     auto *details = new GetNodeDetailsRequest(VraxClient::instance(), account(), m_searchText.toInt(), this);
     connect(details, &AbstractRequest::jsonReceived, this, [this, details](const QJsonObject &root) {
         details->deleteLater();
         idFound(root);
     });
-    connect(details, &BaseRequest::error, details, &QObject::deleteLater);
+    // A failed look-up fails the search: swallowed, it would leave the search without an end.
+    connect(details, &BaseRequest::error, this, [this, details](VraxError::ErrorCode code, const QString &message) {
+        details->deleteLater();
+        emit error(code, message);
+    });
     details->go();
 }
 

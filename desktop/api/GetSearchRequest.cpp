@@ -15,9 +15,9 @@ GetSearchRequest::GetSearchRequest(QNetworkAccessManager *manager, Account *acco
     , m_requestTypes(requestTypes)
 { }
 
-void GetSearchRequest::setReducedColumns(bool reduced)
+void GetSearchRequest::setShortColumns(bool shortColumns)
 {
-    m_reducedColumns = reduced;
+    m_shortColumns = shortColumns;
 }
 
 void GetSearchRequest::go(int start, const QString &count)
@@ -30,7 +30,7 @@ void GetSearchRequest::go(int start, const QString &count)
     }
     QNetworkRequest request = createNetworkRequest();
     request.setUrl(UrlFactory::searchUrl(
-        account(), m_searchText, objectTypeName(type), m_sortText, m_requestTypes, start, count, m_reducedColumns));
+        account(), m_searchText, objectTypeName(type), m_sortText, m_requestTypes, start, count, m_shortColumns));
     get(request);
 }
 

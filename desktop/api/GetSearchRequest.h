@@ -15,8 +15,9 @@ public:
         GetSensorsRequest::SortBy sortBy, Qt::SortOrder sortOrder, Vrax::SensorsRequestTypes requestTypes,
         QObject *parent = nullptr);
 
-    // Fewer columns: the searcher's light mode.
-    void setReducedColumns(bool reduced);
+    // Asks only for the columns a result list of names and paths shows.
+    void setShortColumns(bool shortColumns);
+    int returnType() const { return m_returnType; }
 
     using PagedTableRequest::go;
     void go(int start, const QString &count) override;
@@ -38,5 +39,5 @@ private:
     int m_returnType;
     QString m_sortText;
     Vrax::SensorsRequestTypes m_requestTypes;
-    bool m_reducedColumns = false;
+    bool m_shortColumns = false;
 };

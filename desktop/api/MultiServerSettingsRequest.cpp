@@ -24,17 +24,17 @@ void MultiServerSettingsRequest::finish(int code)
 void MultiServerSettingsRequest::applyResult(MultiServerSettingsBaseObject *object, int state)
 {
     if (m_errorCode == VraxError::None)
-        object->setState(state);
+        object->setState(MultiServerSettingsBaseObject::State(state));
     else
         object->setError(m_errorMessage);
 }
 
-void MultiServerSettingsRequest::applyToDevice(MultiServerSettingsDeviceObject *object, bool writeUrl, int state)
+void MultiServerSettingsRequest::applyToDevice(MultiServerSettingsDeviceObject *object, bool saveUrl, int state)
 {
     const Account *account = object->getAccount();
     if (!account || account->sqlId() != sqlId())
         return;
-    if ((writeUrl ? object->settingsWriteUrl() : object->settingsReadUrl()) != m_url)
+    if ((saveUrl ? object->saveUrl() : object->valuesUrl()) != m_url)
         return;
     applyResult(object, state);
 }

@@ -17,6 +17,7 @@ public:
     MultiServerSettingsRequest(QNetworkAccessManager *manager, Account *account, const QUrl &url, QObject *parent);
 
     void finish(int code);
+    // Moves the object to the success state, or fails it with this request's message.
     void applyResult(MultiServerSettingsBaseObject *object, int state);
 
     int errorCode() const { return m_errorCode; }
@@ -32,8 +33,8 @@ signals:
 
 protected:
     QUrl url() const { return m_url; }
-    // Applies the outcome to a device object of this request's account whose URL (read or write) is this one's.
-    void applyToDevice(MultiServerSettingsDeviceObject *object, bool writeUrl, int state);
+    // Applies the outcome to a device object of this request's account whose values or save URL is this one's.
+    void applyToDevice(MultiServerSettingsDeviceObject *object, bool saveUrl, int state);
 
 private:
     const QUrl m_url;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/admin/MultiServerSettingsBaseObject.h"
 #include "desktop/api/MultiServerSettingsRequest.h"
 
 #include <QJsonObject>
@@ -10,7 +11,7 @@ class PatchAPIv2ObjectSettingsRequest : public MultiServerSettingsRequest
     Q_OBJECT
 
 public:
-    static constexpr int SettingsWrittenState = 4;
+    static constexpr int SettingsWrittenState = MultiServerSettingsBaseObject::Saved;
 
     PatchAPIv2ObjectSettingsRequest(
         QNetworkAccessManager *manager, Account *account, const QUrl &settingsUrl, QObject *parent = nullptr);
@@ -19,6 +20,10 @@ public:
     void go() override;
 
     void visitDeviceObject(MultiServerSettingsDeviceObject *object) override;
+
+protected:
+    // The "message" of the server's refusal, which says what was wrong with the change.
+    QString refusalMessage(QNetworkReply *reply) const override;
 
 private:
     QJsonObject m_body;

@@ -9,6 +9,7 @@
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/NavigationResources.h"
 #include "desktop/views/ReportsNavigationParameters.h"
+#include "desktop/views/TicketNavigationParameters.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
 
@@ -41,6 +42,21 @@ QString ticketIcon(int rawStatus)
 int intData(const QTreeWidgetItem *item, int column, int role)
 {
     return item->data(column, role).toInt();
+}
+
+// The kind of a result row; -1 for the rows that are no result (loading, nothing found, failure).
+int kindOf(const QTreeWidgetItem *item)
+{
+    const QVariant kind = item->data(0, SearchResultWidget::KindRole);
+    return kind.isValid() ? kind.toInt() : -1;
+}
+
+// A message row of the list: shown, never selected or activated.
+QTreeWidgetItem *messageRow(QTreeWidget *tree, const QString &text)
+{
+    auto *row = new QTreeWidgetItem(tree, { text });
+    row->setFlags(Qt::ItemIsEnabled);
+    return row;
 }
 
 } // namespace
@@ -96,6 +112,7 @@ void SearchResultWidget::search(Account *account, const QString &text, const QPo
 
     if (m_request) {
         m_request->disconnect(this);
+        m_request->abort();
         m_request->deleteLater();
     }
     clear();
@@ -118,6 +135,7 @@ void SearchResultWidget::search(Account *account, const QString &text, const QPo
         Qt::DirectConnection);
     connect(m_request, &GetSearchAllRequest::completedSearch, this, &SearchResultWidget::searchCompleted,
         Qt::DirectConnection);
+    connect(m_request, &BaseRequest::error, this, &SearchResultWidget::searchFailed, Qt::DirectConnection);
     m_request->setSearchById(m_searchById);
     m_request->go(0, m_resultPageSize);
 }
@@ -276,14 +294,29 @@ void SearchResultWidget::searchCompleted(bool emptyResult)
         return;
     }
     qDebug() << "search for text complete";
+    endSearch();
+    if (emptyResult) {
+        setRootIsDecorated(false);
+        messageRow(this, tr("No items found."));
+    }
+}
+
+void SearchResultWidget::searchFailed(VraxError::ErrorCode code, const QString &message)
+{
+    qWarning() << "Search failed:" << code << maskCredentials(message);
+    endSearch();
+    // The sections that arrived before the failure stay; the row tells that more may be missing.
+    growHeight(1);
+    messageRow(this, tr("The search failed."));
+}
+
+void SearchResultWidget::endSearch()
+{
+    m_request->disconnect(this);
     m_request->deleteLater();
     setLoading(false);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setFixedHeight(qMin(m_popupHeight, int(std::lround(0.75 * screen->availableGeometry().height()))));
-    if (emptyResult) {
-        setRootIsDecorated(false);
-        new QTreeWidgetItem(this, { tr("No items found.") });
-    }
 }
 
 void SearchResultWidget::itemSelected(QTreeWidgetItem *item, int column)
@@ -292,7 +325,7 @@ void SearchResultWidget::itemSelected(QTreeWidgetItem *item, int column)
     if (item->childCount() > 0)
         return;
     const int objectId = intData(item, 1, ObjectIdRole);
-    switch (intData(item, 0, KindRole)) {
+    switch (kindOf(item)) {
     case ObjectById:
     case Probes:
     case Groups:
@@ -311,8 +344,12 @@ void SearchResultWidget::itemSelected(QTreeWidgetItem *item, int column)
     case Reports:
         emit navigateTo(Navigator::Reports, ReportsNavigationParameters::create()->setReportId(objectId));
         break;
+    case Tickets:
+        // The tickets view gets a copy: the rows' records go with the next search.
+        emit navigateTo(Navigator::Tickets,
+            TicketNavigationParameters::create()->setTicket(objectId, *item->data(2, TicketRole).value<Ticket *>()));
+        break;
     default:
-        // Tickets open once their view exists; until then their rows lead nowhere.
         break;
     }
 }
@@ -332,6 +369,7 @@ void SearchResultWidget::keyPressEvent(QKeyEvent *event)
     if (!currentIndex().isValid())
         return;
     QTreeWidgetItem *item = currentItem();
+    // Headers and message rows read as kind 0: Return closes the list, and they lead nowhere.
     const int kind = intData(item, 0, KindRole);
     if ((kind >= ObjectById && kind <= Libraries) || kind == Tickets) {
         event->ignore();

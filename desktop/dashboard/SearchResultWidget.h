@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/api/VraxError.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/windows/Navigator.h"
 
@@ -61,6 +62,9 @@ private slots:
 private:
     void ticketsReceived(const QList<Ticket *> &tickets, int matchCountInServer);
     void searchCompleted(bool emptyResult);
+    void searchFailed(VraxError::ErrorCode code, const QString &message);
+    // The request is done with: the loading row goes and the popup takes its height.
+    void endSearch();
     void growHeight(int rows);
     void setLoading(bool on);
     // The title row of a new section, under which its result rows go.

@@ -1,5 +1,6 @@
 #include "desktop/dashboard/Searcher.h"
 
+#include "desktop/api/GetPGDTreeRequest.h"
 #include "desktop/api/GetSearchRequest.h"
 #include "desktop/api/GetSensorDetailsRequest.h"
 #include "desktop/core/CentralInformationManager.h"
@@ -8,6 +9,7 @@
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <QThread>
 
 namespace Search {
 
@@ -33,6 +35,13 @@ const QList<BaseRequest::ObjectType> &searchOrder()
               BaseRequest::ObjectType::Sensor, BaseRequest::ObjectType::Map, BaseRequest::ObjectType::Library,
               BaseRequest::ObjectType::Report, BaseRequest::ObjectType::Ticket };
     return order;
+}
+
+// The one row an id lookup asks for; empty when the server knows no object of that id.
+QJsonObject firstLookupRow(const QJsonObject &reply)
+{
+    const QJsonArray rows = reply.value(QLatin1String("sensorxref")).toArray();
+    return rows.isEmpty() ? QJsonObject() : rows.first().toObject();
 }
 
 } // namespace
@@ -119,6 +128,54 @@ int Searcher::matchCount(BaseRequest::ObjectType type, bool includeIdMatches) co
     return total;
 }
 
+int Searcher::accountMatchCount(int sqlId, bool includeIdMatches) const
+{
+    lockForRead();
+    int total = 0;
+    for (int count : m_matchCounts.value(sqlId))
+        total += count;
+    if (includeIdMatches) {
+        for (int count : m_idMatchCounts.value(sqlId))
+            total += count;
+    }
+    unlockRead();
+    return total;
+}
+
+int Searcher::accountMatchCount(int sqlId, BaseRequest::ObjectType type, bool includeIdMatches) const
+{
+    lockForRead();
+    int total = m_matchCounts.value(sqlId).value(int(type));
+    if (includeIdMatches)
+        total += m_idMatchCounts.value(sqlId).value(int(type));
+    unlockRead();
+    return total;
+}
+
+QList<PGDObject> Searcher::probeResults() const
+{
+    lockForRead();
+    const QList<PGDObject> result = m_probeResults;
+    unlockRead();
+    return result;
+}
+
+QList<PGDObject> Searcher::groupResults() const
+{
+    lockForRead();
+    const QList<PGDObject> result = m_groupResults;
+    unlockRead();
+    return result;
+}
+
+QList<PGDObject> Searcher::deviceResults() const
+{
+    lockForRead();
+    const QList<PGDObject> result = m_deviceResults;
+    unlockRead();
+    return result;
+}
+
 QList<Sensor> Searcher::sensorResults() const
 {
     lockForRead();
@@ -130,7 +187,8 @@ QList<Sensor> Searcher::sensorResults() const
 Searcher::Query Searcher::query() const
 {
     lockForRead();
-    const Query result { m_queryText, m_accountSqlIds, m_objectTypes, m_sensorRequestTypes, m_sortBy, m_sortOrder };
+    const Query result { m_queryText, m_accountSqlIds, m_objectTypes, m_sensorRequestTypes, m_sortBy, m_sortOrder,
+        m_generation };
     unlockRead();
     return result;
 }
@@ -144,12 +202,16 @@ void Searcher::startSearch(int maxResults)
     const bool wasRunning = running();
     bool isNumber = false;
     const int id = query.text.toInt(&isNumber, 10);
+    const bool lookUpObjects = query.types
+        & (BaseRequest::ObjectType::Probe | BaseRequest::ObjectType::Group | BaseRequest::ObjectType::Device);
     for (int sqlId : query.sqlIds) {
         Account *account = CentralInformationManager::instance()->account(sqlId);
         if (!account || !account->isValid())
             continue;
         if (isNumber && query.types.testFlag(BaseRequest::ObjectType::Sensor))
-            startSensorIdLookup(account, id);
+            startSensorIdLookup(account, id, query.generation);
+        if (isNumber && lookUpObjects)
+            startObjectIdLookup(account, id, query.generation);
         for (BaseRequest::ObjectType type : searchOrder()) {
             if (query.types.testFlag(type))
                 startTypeSearch(query, account, type, 0, maxResults);
@@ -162,6 +224,9 @@ void Searcher::startSearch(int maxResults)
 void Searcher::fetchMore(int start, int count)
 {
     lockForWrite();
+    m_probeResults.clear();
+    m_groupResults.clear();
+    m_deviceResults.clear();
     m_sensorResults.clear();
     unlockWrite();
     const Query query = this->query();
@@ -181,10 +246,10 @@ void Searcher::fetchMore(int start, int count)
         emit runningChanged(running());
 }
 
-void Searcher::track(BaseRequest *request, int sqlId)
+void Searcher::track(BaseRequest *request, int sqlId, int generation)
 {
     lockForWrite();
-    m_pendingRequests.insert(request, sqlId);
+    m_pendingRequests.insert(request, { sqlId, generation });
     unlockWrite();
 }
 
@@ -196,27 +261,43 @@ void Searcher::startTypeSearch(const Query &query, Account *account, BaseRequest
     connect(request, &GetSearchRequest::receivedSensors, this, &Searcher::receivedSensors);
     connect(request, &GetSearchRequest::completedSearch, this, &Searcher::completedSearch);
     connect(request, &BaseRequest::error, this, &Searcher::searchError);
-    request->setProperty("ObjectType", int(type));
-    track(request, account->sqlId());
+    request->setShortColumns(m_shortColumns);
+    track(request, account->sqlId(), query.generation);
     request->go(uint(start), uint(count));
 }
 
-void Searcher::startSensorIdLookup(Account *account, int id)
+void Searcher::startSensorIdLookup(Account *account, int id, int generation)
 {
-    auto *request = new GetSensorDetailsRequest(m_manager, account, id, this);
+    static const QString columns
+        = QStringLiteral("objid,parentid,name,probe,group,device,probegroupdevice=treejson,type,status");
+    auto *request = m_shortColumns
+        ? new GetSensorDetailsRequest(m_manager, account, id, QStringLiteral("sensorxref"), columns, this)
+        : new GetSensorDetailsRequest(m_manager, account, id, this);
     connect(request, &AbstractRequest::jsonReceived, this, &Searcher::receivedSensor);
     connect(request, &BaseRequest::error, this, &Searcher::searchError);
-    track(request, account->sqlId());
+    track(request, account->sqlId(), generation);
     request->setCount(1);
     request->go();
 }
 
-int Searcher::senderAccount() const
+void Searcher::startObjectIdLookup(Account *account, int id, int generation)
 {
-    lockForRead();
-    const int sqlId = m_pendingRequests.value(qobject_cast<BaseRequest *>(sender()), -1);
-    unlockRead();
-    return sqlId;
+    static const QString columns
+        = QStringLiteral("objid=textraw,parentid=textraw,name,probe,group,basetype,probegroupdevice=treejson");
+    auto *request = m_shortColumns
+        ? new GetPGDTreeRequest(m_manager, account, id, QStringLiteral("sensorxref"), columns, this)
+        : new GetPGDTreeRequest(m_manager, account, id, this);
+    connect(request, &AbstractRequest::jsonReceived, this, &Searcher::receivedPgdObject);
+    connect(request, &BaseRequest::error, this, &Searcher::searchError);
+    track(request, account->sqlId(), generation);
+    request->setCount(1);
+    request->go();
+}
+
+int Searcher::senderAccountLocked() const
+{
+    const auto pending = m_pendingRequests.constFind(qobject_cast<BaseRequest *>(sender()));
+    return pending != m_pendingRequests.cend() && pending->generation == m_generation ? pending->sqlId : -1;
 }
 
 void Searcher::finishRequest()
@@ -226,57 +307,130 @@ void Searcher::finishRequest()
     const bool pending = m_pendingRequests.remove(request) > 0;
     const bool stillRunning = !m_pendingRequests.isEmpty();
     unlockWrite();
-    if (request && pending) {
-        disconnect(request, nullptr, this, nullptr);
-        request->deleteLater();
-    }
+    // A request of a cleared search is dropped by the clearing, which also reports the end.
+    if (!pending)
+        return;
+    disconnect(request, nullptr, this, nullptr);
+    request->deleteLater();
     if (!stillRunning)
         emit runningChanged(false);
 }
 
+QList<PGDObject> *Searcher::pgdResults(BaseRequest::ObjectType type)
+{
+    switch (type) {
+    case BaseRequest::ObjectType::Probe:
+        return &m_probeResults;
+    case BaseRequest::ObjectType::Group:
+        return &m_groupResults;
+    case BaseRequest::ObjectType::Device:
+        return &m_deviceResults;
+    default:
+        return nullptr;
+    }
+}
+
+void Searcher::addPgdResults(
+    BaseRequest::ObjectType type, const QList<PGDObject> &objects, int matchCountInServer, int idMatches)
+{
+    QList<PGDObject> *results = pgdResults(type);
+    if (!results)
+        return;
+    lockForWrite();
+    const int sqlId = senderAccountLocked();
+    if (sqlId != -1) {
+        if (m_keepResults)
+            results->append(objects);
+        if (idMatches > 0)
+            m_idMatchCounts[sqlId][int(type)] += idMatches;
+        else
+            m_matchCounts[sqlId][int(type)] = matchCountInServer;
+    }
+    unlockWrite();
+    if (sqlId == -1)
+        return;
+    if (type == BaseRequest::ObjectType::Probe)
+        emit receivedNewProbeResults(objects);
+    else if (type == BaseRequest::ObjectType::Group)
+        emit receivedNewGroupResults(objects);
+    else
+        emit receivedNewDeviceResults(objects);
+    emit totalMatchesChanged(totalMatches());
+}
+
 void Searcher::receivedPgdObjects(const QList<PGDObject> &objects, int matchCountInServer)
 {
-    const int sqlId = senderAccount();
-    if (objects.isEmpty() || sqlId == -1)
+    auto *request = qobject_cast<GetSearchRequest *>(sender());
+    if (!request || objects.isEmpty())
         return;
-    // Probes, groups and devices count towards the totals; their records are not kept here.
-    lockForWrite();
-    m_matchCounts[sqlId][sender()->property("ObjectType").toInt()] = matchCountInServer;
-    unlockWrite();
-    emit totalMatchesChanged(totalMatches());
+    addPgdResults(BaseRequest::ObjectType(request->returnType()), objects, matchCountInServer, 0);
 }
 
 void Searcher::receivedSensors(const QList<Sensor> &sensors, int matchCountInServer)
 {
-    const int sqlId = senderAccount();
-    if (sensors.isEmpty() || sqlId == -1)
+    if (!qobject_cast<GetSearchRequest *>(sender()) || sensors.isEmpty())
         return;
     lockForWrite();
-    m_matchCounts[sqlId][int(BaseRequest::ObjectType::Sensor)] = matchCountInServer;
-    m_sensorResults.append(sensors);
+    const int sqlId = senderAccountLocked();
+    if (sqlId != -1) {
+        m_matchCounts[sqlId][int(BaseRequest::ObjectType::Sensor)] = matchCountInServer;
+        if (m_keepResults)
+            m_sensorResults.append(sensors);
+    }
     unlockWrite();
+    if (sqlId == -1)
+        return;
     emit receivedNewSensorResults(sensors);
     emit totalMatchesChanged(totalMatches());
 }
 
 void Searcher::receivedSensor(const QJsonObject &obj)
 {
-    const int sqlId = senderAccount();
-    const QJsonArray rows = obj.value(QLatin1String("sensorxref")).toArray();
-    const QJsonObject row = rows.isEmpty() ? QJsonObject() : rows.first().toObject();
+    const QJsonObject row = firstLookupRow(obj);
     static const QStringList containers = { searcherProbeType, searcherGroupType, searcherDeviceType };
-    if (sqlId != -1 && !row.isEmpty() && !containers.contains(row.value(QLatin1String("type_raw")).toString())) {
+    if (!row.isEmpty() && !containers.contains(row.value(QLatin1String("type_raw")).toString())) {
         Sensor sensor(row);
-        sensor.setAccountSqlId(sqlId);
         const int filterFlag = Vrax::toSensorsRequestType(sensor.statusRaw());
         const Vrax::SensorsRequestTypes filter = query().requestTypes;
         if (!filter || (filter & Vrax::SensorsRequestTypes::fromInt(filterFlag))) {
             lockForWrite();
-            m_idMatchCounts[sqlId][int(BaseRequest::ObjectType::Sensor)] += 1;
-            m_sensorResults.append(sensor);
+            const int sqlId = senderAccountLocked();
+            sensor.setAccountSqlId(sqlId);
+            if (sqlId != -1) {
+                m_idMatchCounts[sqlId][int(BaseRequest::ObjectType::Sensor)] += 1;
+                if (m_keepResults)
+                    m_sensorResults.append(sensor);
+            }
             unlockWrite();
-            emit receivedNewSensorResults({ sensor });
-            emit totalMatchesChanged(totalMatches());
+            if (sqlId != -1) {
+                emit receivedNewSensorResults({ sensor });
+                emit totalMatchesChanged(totalMatches());
+            }
+        }
+    }
+    finishRequest();
+}
+
+void Searcher::receivedPgdObject(const QJsonObject &obj)
+{
+    const QJsonObject row = firstLookupRow(obj);
+    if (!row.isEmpty()) {
+        PGDObject object(row, true);
+        lockForRead();
+        object.setAccountSqlId(senderAccountLocked());
+        unlockRead();
+        switch (object.type()) {
+        case Vrax::ProbeType:
+            addPgdResults(BaseRequest::ObjectType::Probe, { object }, 0, 1);
+            break;
+        case Vrax::GroupType:
+            addPgdResults(BaseRequest::ObjectType::Group, { object }, 0, 1);
+            break;
+        case Vrax::DeviceType:
+            addPgdResults(BaseRequest::ObjectType::Device, { object }, 0, 1);
+            break;
+        default:
+            break;
         }
     }
     finishRequest();
@@ -291,26 +445,69 @@ void Searcher::completedSearch(bool emptyResult)
 
 void Searcher::searchError(VraxError::ErrorCode code, const QString &message)
 {
-    qWarning() << "Search returned error" << code << "with message" << message;
+    // Messages of failed requests may quote their URL, credentials included.
+    qWarning() << "Search returned error" << code << "with message" << maskCredentials(message);
     finishRequest();
+}
+
+void Searcher::dropRequests(const QList<BaseRequest *> &requests)
+{
+    for (BaseRequest *request : requests) {
+        disconnect(request, nullptr, this, nullptr);
+        request->abort();
+        request->deleteLater();
+    }
 }
 
 void Searcher::clearSearchResult()
 {
     lockForWrite();
+    ++m_generation;
     const QList<BaseRequest *> pending = m_pendingRequests.keys();
     m_pendingRequests.clear();
-    const bool hadResults = !m_sensorResults.isEmpty();
+    unlockWrite();
+    if (QThread::currentThread() == thread()) {
+        dropRequests(pending);
+        clearResults(!pending.isEmpty());
+        return;
+    }
+    // The requests and their replies belong to the searcher's thread: they are aborted there. The results are
+    // cleared there too, after any reply that was being handled meanwhile, so that no result of this search
+    // follows resultsCleared. A search that was being started meanwhile may have sent more requests for the old
+    // query: they go too.
+    QMetaObject::invokeMethod(
+        this,
+        [this, pending] {
+            QList<BaseRequest *> stale = pending;
+            lockForWrite();
+            for (auto it = m_pendingRequests.begin(); it != m_pendingRequests.end();) {
+                if (it->generation == m_generation) {
+                    ++it;
+                    continue;
+                }
+                stale << it.key();
+                it = m_pendingRequests.erase(it);
+            }
+            unlockWrite();
+            dropRequests(stale);
+            clearResults(!stale.isEmpty());
+        },
+        Qt::QueuedConnection);
+}
+
+void Searcher::clearResults(bool wasRunning)
+{
+    if (wasRunning)
+        emit runningChanged(false);
+    lockForWrite();
+    const bool hadResults = !m_probeResults.isEmpty() || !m_groupResults.isEmpty() || !m_deviceResults.isEmpty()
+        || !m_sensorResults.isEmpty();
+    m_probeResults.clear();
+    m_groupResults.clear();
+    m_deviceResults.clear();
     m_sensorResults.clear();
     unlockWrite();
-    for (BaseRequest *request : pending) {
-        disconnect(request, nullptr, this, nullptr);
-        request->abort();
-        request->deleteLater();
-    }
-    if (!pending.isEmpty())
-        emit runningChanged(false);
-    if (hadResults)
+    if (hadResults || !m_keepResults)
         emit resultsCleared();
     if (totalMatches() != 0)
         emit totalMatchesChanged(0);

@@ -9,7 +9,12 @@ class SplunkAnalyticsTrackingData
 {
     Q_GADGET
 public:
-    enum SplunkKey { ConfigViewerFileOpened = 3, ApplicationSsoInUse = 10 };
+    enum SplunkKey {
+        ConfigViewerFileOpened = 3,
+        PolyvaneQuickSearchResultClicked = 8,
+        PolyvaneFullSearchButtonClicked = 9,
+        ApplicationSsoInUse = 10
+    };
     Q_ENUM(SplunkKey)
 
     // Stores the value; true when the key had a value before.

@@ -1,9 +1,10 @@
 #include "desktop/pages/DeviceWidget.h"
 
+#include "desktop/admin/MultiServerSettingsDeviceObject.h"
+#include "desktop/admin/MultiServerSettingsWidget.h"
 #include "desktop/api/GetScannowRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/dialogs/StatusActions.h"
-#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
@@ -215,9 +216,7 @@ void DeviceWidget::addTicket()
 {
     if (!m_currentAccount)
         return;
-    auto *dialog = new TicketActionDialog(m_currentAccount->sqlId(), TicketActionDialog::New, this);
-    dialog->addObject(m_deviceRecord->objId());
-    dialog->show();
+    openNewTicket(*m_currentAccount, m_deviceRecord->objId(), this);
 }
 
 bool DeviceWidget::showTab(Tab tab)
@@ -344,6 +343,17 @@ void DeviceWidget::showSpinner()
     m_tabArea->ensure<SpinnerWidget>(this)->start();
 }
 
+void DeviceWidget::showMultiServerSettings()
+{
+    auto *settings = m_tabArea->ensure<MultiServerSettingsWidget>(this);
+    settings->disconnect(this);
+    // The results window shows how the save went; the page goes back to the device's overview.
+    connect(settings, &MultiServerSettingsWidget::sessionFinished, this, [this] { m_tabBar->setCurrentIndex(0); });
+    MultiServerSettingsObjectList objects;
+    objects.push_back(std::make_unique<MultiServerSettingsDeviceObject>(m_deviceId));
+    settings->createSettingsPage(std::move(objects));
+}
+
 void DeviceWidget::switchView(int index)
 {
     Account *account = m_currentAccount;
@@ -375,6 +385,10 @@ void DeviceWidget::switchView(int index)
         loadLogs(HistoryTab);
         break;
     case SettingsTab: {
+        if (account->isAPIv2Enabled() && account->isAPIv2LoggedIn()) {
+            showMultiServerSettings();
+            break;
+        }
         auto *settings = m_tabArea->ensure<ObjectSettingsWidget>(this);
         settings->disconnect(this);
         connect(settings, &ObjectSettingsWidget::clickedInternalLink, this,
@@ -453,7 +467,7 @@ void DeviceWidget::updatePermissions()
         m_tabBar->removeTab(history);
     m_checkNowButton->setVisible(!readOnly);
     m_addSensorAction->setVisible(!readOnly);
-    m_addTicketAction->setVisible(!readOnly && (!admin || account->isTicketUser()));
+    m_addTicketAction->setVisible(offersAddTicket(*account));
     if (readOnly) {
         m_pauseButton->hide();
         m_resumeButton->hide();

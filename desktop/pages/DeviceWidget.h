@@ -76,6 +76,7 @@ signals:
 
 private slots:
     void switchView(int index);
+    void showMultiServerSettings();
     void showGraphDialog(int graphId);
     void breadcrumbInternallyClicked();
     void helperDone(PGDObject *device, const ChannelList &channels, const QString &comment);

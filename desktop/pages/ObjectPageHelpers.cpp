@@ -1,5 +1,6 @@
 #include "desktop/pages/ObjectPageHelpers.h"
 
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/widgets/ClickableWidget.h"
 #include "desktop/widgets/UiHelpers.h"
@@ -92,4 +93,16 @@ ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char
     (*label)->setMargin(4);
     layout->addWidget(*label);
     return tile;
+}
+
+bool offersAddTicket(const Account &account)
+{
+    return !account.readOnly() && !account.readOnlyAcknowledge() && (!account.isAdmin() || account.isTicketUser());
+}
+
+void openNewTicket(const Account &account, int objId, QWidget *page)
+{
+    auto *dialog = new TicketActionDialog(account.sqlId(), TicketActionDialog::New, page);
+    dialog->addObject(objId);
+    dialog->show();
 }

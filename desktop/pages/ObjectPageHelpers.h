@@ -26,3 +26,7 @@ void setElidedHeaderText(QLabel *label, const QString &text);
 ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char *labelName, QLabel **label);
 // A graph image from the server, at the screen's scale.
 QPixmap pageGraphPixmap(const QByteArray &data);
+// "Add Ticket..." is for users who may write, and for administrators only when they take part in tickets.
+bool offersAddTicket(const Account &account);
+// A new ticket about one object, in a window of its own over the page.
+void openNewTicket(const Account &account, int objId, QWidget *page);

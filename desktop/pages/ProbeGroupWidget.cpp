@@ -169,6 +169,10 @@ void ProbeGroupWidget::setupOverflowMenu()
         adds->addAction(action);
     connect(adds, &QActionGroup::triggered, this, &ProbeGroupWidget::triggerModalWebDialog);
     m_overflowMenu->addSeparator();
+    m_addTicketAction = m_overflowMenu->addAction(tr("Add Ticket..."), this, [this] {
+        if (m_currentAccount)
+            openNewTicket(*m_currentAccount, m_objectRecord.objId(), this);
+    });
     QMenu *share = m_overflowMenu->addMenu(tr("Share"));
     connect(share->addAction(tr("Send Link by Email")), &QAction::triggered, this, [this] {
         QTimer::singleShot(0, this, [this] {
@@ -286,6 +290,7 @@ void ProbeGroupWidget::applyRights()
     const bool readOnly = account->readOnly() || account->readOnlyAcknowledge();
     m_priorityStarsWidget->setEditable(!readOnly);
     m_checkNowButton->setVisible(!readOnly);
+    m_addTicketAction->setVisible(offersAddTicket(*account));
     if (readOnly) {
         m_pauseButton->hide();
         m_resumeButton->hide();

@@ -101,6 +101,7 @@ private:
     QAction *m_addDeviceAction = nullptr;
     QAction *m_restartSeparator = nullptr;
     QAction *m_restartAction = nullptr;
+    QAction *m_addTicketAction = nullptr;
     QString m_objectComment;
     PGDObject m_objectRecord;
     StorageId m_storageId;

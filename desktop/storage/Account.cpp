@@ -161,10 +161,9 @@ bool Account::userIsAllowedSupportRequests() const
     return m_valid && !m_readOnly;
 }
 
-QHostAddress Account::serverIp() const
+QString Account::serverHost() const
 {
-    const QString server = this->server();
-    QString host = server;
+    QString host = server();
     if (host.startsWith(QLatin1String("http://")))
         host.remove(0, 7);
     else if (host.startsWith(QLatin1String("https://")))
@@ -174,7 +173,13 @@ QHostAddress Account::serverIp() const
         host.truncate(colon);
     if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
         host = host.mid(1, host.size() - 2);
+    return host;
+}
 
+QHostAddress Account::serverIp() const
+{
+    const QString server = this->server();
+    const QString host = serverHost();
     QHostAddress address;
     if (address.setAddress(host))
         return address;

@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE QString name() const;
     Q_INVOKABLE QString displayName() const;
     Q_INVOKABLE QString server() const;
+    // The host part of the server address, without scheme, port or brackets.
+    QString serverHost() const;
     Q_INVOKABLE QHostAddress serverIp() const;
     Q_INVOKABLE QString username() const;
     Q_INVOKABLE bool isAPIv2Enabled() const;

@@ -64,6 +64,7 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
         addWindowEntry(m_extrasMenu, tr("Test QML Components"), &WindowManager::openTestQmlComponents);
         addWindowEntry(m_extrasMenu, tr("Display Example Wizard"), &WindowManager::openExampleWizard);
         addWindowEntry(m_extrasMenu, QStringLiteral("Display Account Debug"), &WindowManager::openAccountDebug);
+        addWindowEntry(m_extrasMenu, QStringLiteral("AssetTransfer Test"), &WindowManager::openAssetTransferTest);
     }
     m_probeTransfer = new QAction(tr("Probe Transfer"), this);
     m_configViewer = new QAction(tr("Configuration Viewer"), this);

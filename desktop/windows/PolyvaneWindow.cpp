@@ -4,6 +4,8 @@
 #include "desktop/core/Clipboard.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/dashboard/PolyvaneSearchPage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/model/Status.h"
 #include "desktop/model/StatusStore.h"
@@ -55,6 +57,13 @@ PolyvaneWindow::PolyvaneWindow(QWidget *parent)
 
     setupForm();
     restoreSettings();
+    m_searchController = new PolyvaneSearchController(this);
+    m_searchController->attachSearchField(m_searchInput);
+    connect(m_searchController, &PolyvaneSearchController::searchActivated, this, &PolyvaneWindow::showSearchPage,
+        Qt::QueuedConnection);
+    connect(
+        m_searchController, &PolyvaneSearchController::searchClosed, this, [this] { setView(m_currentView); },
+        Qt::QueuedConnection);
 
     auto *find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WindowShortcut);
@@ -99,6 +108,7 @@ PolyvaneWindow::~PolyvaneWindow()
 {
     // Views out of the central area are still children of the window; the one inside goes with it too.
     qDeleteAll(m_views);
+    delete m_searchPage.data();
 }
 
 bool PolyvaneWindow::isViewAvailable(int type)
@@ -239,13 +249,29 @@ void PolyvaneWindow::showView(ViewType type)
         m_views.insert(type, view);
     }
     hideInactiveViews();
+    placeInCentralArea(view);
+}
+
+void PolyvaneWindow::placeInCentralArea(QWidget *widget)
+{
     // A view taken out stays alive for the next showing; only the form's first placeholder goes.
     QWidget *previous = takeCentralWidget();
-    if (previous && m_views.key(previous, -1) < 0)
+    if (previous && previous != m_searchPage && m_views.key(previous, -1) < 0)
         previous->deleteLater();
-    setCentralWidget(view);
-    if (view->isHidden())
-        view->show();
+    else if (previous)
+        previous->hide();
+    setCentralWidget(widget);
+    if (widget->isHidden())
+        widget->show();
+}
+
+void PolyvaneWindow::showSearchPage()
+{
+    if (!m_searchController->isSearchActive())
+        return;
+    if (!m_searchPage)
+        m_searchPage = new PolyvaneSearchPage(m_searchController, this);
+    placeInCentralArea(m_searchPage);
 }
 
 QWidget *PolyvaneWindow::createView(ViewType type)
@@ -265,6 +291,8 @@ void PolyvaneWindow::hideInactiveViews()
 
 void PolyvaneWindow::navigationChanged(Navigator::Destination destination)
 {
+    if (m_searchController->isSearchActive())
+        m_searchController->exitSearch();
     int type = destination - Navigator::PolyvaneDashboardPage;
     if (type < DASHBOARD_VIEW || type > DEVICES_VIEW) {
         qDebug() << "This Navigator::Destination is not implemented for Polyvane: " << int(destination);

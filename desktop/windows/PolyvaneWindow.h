@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 
@@ -17,6 +18,8 @@ class Clipboard;
 class InfoBanner;
 class MenuHelper;
 class NavigationMulticoreWidget;
+class PolyvaneSearchController;
+class PolyvaneSearchPage;
 class QDockWidget;
 class SearchLineEdit;
 class Status;
@@ -47,6 +50,7 @@ public:
     StatusBar *overallStatusBar() const { return m_statusBar; }
     NavigationMulticoreWidget *navigationWidget() const { return m_navigationWidget; }
     AppMessageContainerWidget *messageContainer() const { return m_messageContainer; }
+    PolyvaneSearchController *searchController() const { return m_searchController; }
     UpdateQueue *updateQueue() { return &m_updateQueue; }
     // The accounts whose signals the window follows.
     QSet<int> trackedAccounts() const { return m_trackedAccounts; }
@@ -79,6 +83,8 @@ private:
     void writeGeometry(AppSettings &settings) const;
     void setView(int type);
     void showView(ViewType type);
+    void showSearchPage();
+    void placeInCentralArea(QWidget *widget);
     QWidget *createView(ViewType type);
     void hideInactiveViews();
     void navigationChanged(Navigator::Destination destination);
@@ -102,5 +108,8 @@ private:
     UpdateQueue m_updateQueue;
     AppMessageContainerWidget *m_messageContainer = nullptr;
     MenuHelper *m_menuHelper = nullptr;
+    PolyvaneSearchController *m_searchController = nullptr;
+    // Made on the first full search; kept out of the central area while another view is shown.
+    QPointer<PolyvaneSearchPage> m_searchPage;
     QSharedPointer<Clipboard> m_clipboard;
 };

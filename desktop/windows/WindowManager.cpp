@@ -1,5 +1,9 @@
 #include "WindowManager.h"
 
+#include "desktop/admin/AssetTransferTest.h"
+#include "desktop/admin/FileTransferLog.h"
+#include "desktop/admin/MultiServerSettingsManager.h"
+#include "desktop/admin/MultiServerSettingsResultsWindow.h"
 #include "desktop/admin/TreeWindow.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
@@ -74,6 +78,8 @@ WindowManager::WindowManager()
     QQuickWindow::setDefaultAlphaBuffer(true);
     SSOConnectionManager *sso = SSOConnectionManager::instance();
     connect(sso, &SSOConnectionManager::SSOActiveChanged, this, [this, sso] { checkSsoAccess(!sso->ssoActive()); });
+    connect(MultiServerSettingsManager::instance(), &MultiServerSettingsManager::sessionFinished, this,
+        &WindowManager::displaySettingsResult);
 }
 
 WindowManager::~WindowManager()
@@ -84,6 +90,7 @@ WindowManager::~WindowManager()
         delete view->data();
     delete m_firstRunWindow.data();
     delete m_testUIComponentsDialog;
+    delete m_settingsResultsWindow.data();
     qDeleteAll(m_serverWindows);
     m_serverWindows.clear();
     for (const QPointer<QWidget> &window : qAsConst(m_objectWindows))
@@ -510,8 +517,18 @@ void WindowManager::quitAll(int code)
     }
     if (m_testUIComponentsDialog)
         m_testUIComponentsDialog->close();
+    if (m_settingsResultsWindow)
+        m_settingsResultsWindow->close();
     if (code)
         emit qApp->lastWindowClosed();
+}
+
+void WindowManager::displaySettingsResult(const QUuid &settingsSessionId)
+{
+    if (!m_settingsResultsWindow)
+        m_settingsResultsWindow = new MultiServerSettingsResultsWindow;
+    m_settingsResultsWindow->showSessionResults(settingsSessionId);
+    bringToFront(m_settingsResultsWindow);
 }
 
 QQuickView *WindowManager::showQmlWindow(
@@ -704,6 +721,18 @@ void WindowManager::openTestApiV2()
 void WindowManager::testAPIv2DialogExited()
 {
     closeQmlWindow(m_testApiV2View);
+}
+
+void WindowManager::openAssetTransferTest()
+{
+    if (!checkSsoAccess())
+        return;
+    FileTransfer::Log::write(QStringLiteral("Logging started for AssetTransfer TestWindow."), FileTransfer::Log::Info);
+    auto *dialog = new FileTransfer::AssetTransferTest;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The log object itself stays: transfers on other threads may still be writing to it.
+    connect(dialog, &QObject::destroyed, this, [] { FileTransfer::Log::finishRun(); });
+    bringToFront(dialog);
 }
 
 QString WindowManager::objectWindowKey(int sqlId, int objectId, int graphIndex)

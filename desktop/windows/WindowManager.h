@@ -7,10 +7,12 @@
 #include <QMap>
 #include <QPointer>
 #include <QSize>
+#include <QUuid>
 #include <functional>
 
 class Account;
 class FirstRunWindow;
+class MultiServerSettingsResultsWindow;
 class PolyvaneWindow;
 class QuickTipsDialog;
 class TestUIComponentsDialog;
@@ -84,6 +86,8 @@ public:
     void openAccountDebug();
     // Which servers answer on the second API; no menu entry leads here, and quitting leaves it open.
     void openTestApiV2();
+    // The file-transfer test window, a new one each time; closing it ends the run in the transfer log.
+    void openAssetTransferTest();
 
     // selectedFilesList: a list of maps, each with "localFilePath" and an optional "displayFileName". A new viewer
     // window opens when asked to or when none is open; otherwise the open ones come to the front.
@@ -111,6 +115,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
+    // Shows the results of a finished multi-server settings session, which acknowledges them.
+    void displaySettingsResult(const QUuid &settingsSessionId);
     void wizardWindowExited();
     void testQmlComponentsDialogExited();
     void ssoStatusDialogExited();
@@ -168,6 +174,7 @@ private:
     QPointer<QQuickView> m_accountDebugView;
     QPointer<QQuickView> m_testApiV2View;
     QPointer<FirstRunWindow> m_firstRunWindow;
+    QPointer<MultiServerSettingsResultsWindow> m_settingsResultsWindow;
     QuickTipsDialog *m_quickTipsDialog = nullptr;
     TestUIComponentsDialog *m_testUIComponentsDialog = nullptr;
     QHash<QObject *, void (WindowManager::*)()> m_qmlWindowExits;

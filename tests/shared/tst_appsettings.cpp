@@ -61,6 +61,9 @@ private slots:
         row("port number", port, "FileTransferLocalHttpServerPort", 44387u, 8080, 8080u);
         row("port text", port, "FileTransferLocalHttpServerPort", 44387u, QStringLiteral("abc"), 44387u);
         row("port negative", port, "FileTransferLocalHttpServerPort", 44387u, -1, 44387u);
+        row("port zero", port, "FileTransferLocalHttpServerPort", 44387u, 0, 44387u);
+        row("port above 16 bits", port, "FileTransferLocalHttpServerPort", 44387u, 65536, 44387u);
+        row("highest port", port, "FileTransferLocalHttpServerPort", 44387u, 65535, 65535u);
         row(
             "blinkTrayOnError", [](AppSettings &s) { return QVariant(s.blinkTrayOnError()); },
             "notifications/blinktrayError", true, false, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/VraxDesktopApplication.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -52,6 +53,21 @@ inline bool setSysctl(const QString &key, const QByteArray &value)
 }
 
 } // namespace PrivateNetwork
+
+// The main of a test of the client's windows that runs inside the private namespaces. Its test registers as
+// STANDALONE: the group program's main must not enter the namespaces for every test of the folder.
+#define VRAX_PRIVATE_NETWORK_APPLICATION_TEST_MAIN(TestObject)                                                         \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        if (!PrivateNetwork::inside())                                                                                 \
+            return PrivateNetwork::reenter(argc, argv);                                                                \
+        testEnvironment();                                                                                             \
+        VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));                                  \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
+    }
 
 // A dnsmasq answering on 127.0.0.1:53 of the private namespace with the given records.
 class LoopbackDns

@@ -158,6 +158,18 @@ VraxSim::Node SimulatedServer::firstNode(VraxSim::NodeKind kind)
     });
 }
 
+int SimulatedServer::countNamed(const QString &text, VraxSim::NodeKind kind)
+{
+    return m_simulation->withState([&](VraxSim::DataSet &data, auto &, auto &) {
+        int count = 0;
+        for (int index : data.treeOrder()) {
+            const VraxSim::Node &node = data.at(index);
+            count += index > 0 && node.kind == kind && node.name.contains(text, Qt::CaseInsensitive);
+        }
+        return count;
+    });
+}
+
 int SimulatedServer::parentId(const VraxSim::Node &node)
 {
     return m_simulation->withState(

@@ -62,6 +62,8 @@ public:
     // root).
     VraxSim::Node firstNode(VraxSim::NodeKind kind);
     int parentId(const VraxSim::Node &node);
+    // The number of objects of the kind whose names contain the text, as the server's search finds them.
+    int countNamed(const QString &text, VraxSim::NodeKind kind);
 
 private:
     bool startServer(quint16 port, const TestCertificate *certificate, bool primary, const QString &address = {});

@@ -1,8 +1,10 @@
 #include "ApiV2.h"
 
 #include "ClassicApi.h"
+#include "DeviceSettings.h"
 #include "JsonWriter.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -48,7 +50,8 @@ QStringList ApiV2::paths()
     return { QStringLiteral("/api/v2/health"), QStringLiteral("/api/v2/session"),
         QStringLiteral("/api/v2/users/*/api-keys"), QStringLiteral("/api/v2/users/api-keys/*"),
         QStringLiteral("/api/v2/devices"), QStringLiteral("/api/v2/devices/*"), QStringLiteral("/api/v2/schemas/*"),
-        QStringLiteral("/icons/device/*") };
+        QStringLiteral("/api/v2/experimental/schemas/*/get"), QStringLiteral("/api/v2/devices/icons"),
+        QStringLiteral("/api/v2/lookups/*"), QStringLiteral("/icons/device/*") };
 }
 
 const User *ApiV2::bearer(const HttpRequest &request) const
@@ -82,10 +85,14 @@ std::optional<HttpResponse> ApiV2::handle(const HttpRequest &request)
         return keys(request, match.captured(1));
     if (path == QLatin1String("/api/v2/devices"))
         return devices(request);
+    if (path.startsWith(QLatin1String("/api/v2/lookups/")) || path == QLatin1String("/api/v2/devices/icons"))
+        return lookup(request);
     if ((match = oneDevice.match(path)).hasMatch())
         return request.method == "PATCH" ? patchDevice(request, match.captured(1).toInt())
                                          : device(request, match.captured(1).toInt());
-    if (path.startsWith(QLatin1String("/api/v2/schemas/")))
+    if (path.startsWith(QLatin1String("/api/v2/schemas/"))
+        || (path.startsWith(QLatin1String("/api/v2/experimental/schemas/"))
+            && DeviceSettings::hasObjectSchemas(m_settings)))
         return schema(request);
     return problem(404, "Not found");
 }
@@ -216,23 +223,17 @@ HttpResponse ApiV2::device(const HttpRequest &request, int id)
     const Node *n = m_data.node(id);
     if (!n || n->kind != NodeKind::Device)
         return ApiV2Internal::problem(404, "Not found");
-    JsonWriter w;
-    w.beginObject();
-    w.key("id");
-    w.value(n->id);
-    w.key("name");
-    w.value(n->name);
-    w.key("host");
-    w.value(n->details().host);
-    w.key("priority");
-    w.value(n->priority);
-    w.key("comments");
-    w.value(n->details().comments);
-    w.endObject();
-    return HttpResponse::json(w.take());
+    // The device's fields, and its settings by section.
+    QJsonObject reply = DeviceSettings::values(*n);
+    reply.insert(QStringLiteral("name"), n->name);
+    reply.insert(QStringLiteral("host"), n->details().host);
+    reply.insert(QStringLiteral("priority"), n->priority);
+    reply.insert(QStringLiteral("comments"), n->details().comments);
+    return HttpResponse::json(QJsonDocument(reply).toJson(QJsonDocument::Compact));
 }
 
-// Name and priority can be changed; the reply is the changed device.
+// Fields (name, priority) or settings by section can be changed; the reply is the changed device. A change that
+// names an unknown setting or carries a value of the wrong type is refused whole.
 HttpResponse ApiV2::patchDevice(const HttpRequest &request, int id)
 {
     const User *user = bearer(request);
@@ -244,21 +245,41 @@ HttpResponse ApiV2::patchDevice(const HttpRequest &request, int id)
     const QJsonDocument body = QJsonDocument::fromJson(request.body);
     if (!body.isObject())
         return ApiV2Internal::problem(400, "Body is not a JSON object");
-    const QJsonObject changes = body.object();
+    QJsonObject changes = body.object();
     if (changes.contains(QStringLiteral("name")))
-        m_data.rename(id, changes.value(QStringLiteral("name")).toString(), user->name);
+        m_data.rename(id, changes.take(QStringLiteral("name")).toString(), user->name);
     if (changes.contains(QStringLiteral("priority")))
-        m_data.setPriority(id, changes.value(QStringLiteral("priority")).toInt(n->priority));
+        m_data.setPriority(id, changes.take(QStringLiteral("priority")).toInt(n->priority));
+    if (const std::optional<QString> refusal = DeviceSettings::apply(m_data, id, changes, user->name))
+        return ApiV2Internal::problem(400, refusal->toUtf8().constData());
     return device(request, id);
 }
 
-// A small settings schema of the device kind: enough for a client to build its form.
+// The settings schema of devices, on the per-object path of newer releases or the read paths of devices under a
+// probe and of autonomous devices.
 HttpResponse ApiV2::schema(const HttpRequest &request)
 {
     if (!bearer(request))
         return ApiV2Internal::problem(401, "Unauthorized");
-    return HttpResponse::json(R"({"kind":"device","properties":{"name":{"type":"string"},)"
-                              R"("priority":{"type":"integer","minimum":1,"maximum":5}}})");
+    const bool autonomous = request.path == QLatin1String("/api/v2/schemas/autonomousdevice");
+    return HttpResponse::json(
+        QJsonDocument(DeviceSettings::schema(m_settings, autonomous)).toJson(QJsonDocument::Compact));
+}
+
+// The lists that settings name as their source of entries: service groups as a list object, owners as an array of
+// records, device icons as an array.
+HttpResponse ApiV2::lookup(const HttpRequest &request)
+{
+    if (!bearer(request))
+        return ApiV2Internal::problem(401, "Unauthorized");
+    const QString &path = request.path;
+    if (path == QLatin1String("/api/v2/devices/icons"))
+        return HttpResponse::json(QJsonDocument(DeviceSettings::icons()).toJson(QJsonDocument::Compact));
+    if (path == QLatin1String("/api/v2/lookups/servicegroups"))
+        return HttpResponse::json(QJsonDocument(DeviceSettings::serviceGroups()).toJson(QJsonDocument::Compact));
+    if (path == QLatin1String("/api/v2/lookups/owners"))
+        return HttpResponse::json(QJsonDocument(DeviceSettings::owners()).toJson(QJsonDocument::Compact));
+    return ApiV2Internal::problem(404, "Not found");
 }
 
 } // namespace VraxSim

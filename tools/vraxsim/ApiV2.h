@@ -28,6 +28,7 @@ private:
     HttpResponse device(const HttpRequest &request, int id);
     HttpResponse patchDevice(const HttpRequest &request, int id);
     HttpResponse schema(const HttpRequest &request);
+    HttpResponse lookup(const HttpRequest &request);
 
     DataSet &m_data;
     Accounts &m_accounts;

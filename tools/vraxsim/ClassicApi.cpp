@@ -729,9 +729,13 @@ HttpResponse ClassicApi::retrieveAsset(const HttpRequest &request, const User &)
 {
     using namespace ClassicApiInternal;
     if (request.item(QStringLiteral("status")) == QLatin1String("1")) {
-        if (request.item(QStringLiteral("token")).isEmpty())
+        const QString token = request.item(QStringLiteral("token"));
+        if (token.isEmpty())
             return HttpResponse::error(400, QStringLiteral("Missing item: token"));
-        return HttpResponse::text("Finished", 200, "text/plain");
+        // Running while the call-back of that token still fetches the file.
+        const auto transfer = m_data.assetTransfers().constFind(token);
+        const bool running = transfer != m_data.assetTransfers().constEnd() && !transfer->done;
+        return HttpResponse::text(running ? "RUNNING" : "FINISHED", 200, "text/plain");
     }
     if (const std::optional<QString> missing = missingTransferItem(request))
         return HttpResponse::error(400, QStringLiteral("Missing item: %1").arg(*missing));

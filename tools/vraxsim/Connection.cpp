@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include "AssetCallBack.h"
 #include "Simulation.h"
 
 #include <QRegularExpression>
@@ -72,7 +73,8 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
         deleteLater();
         return;
     case Fault::HttpStatus:
-        response = HttpResponse::error(fault.status, QStringLiteral("Simulated failure"));
+        response = HttpResponse::error(
+            fault.status, fault.body.isEmpty() ? QStringLiteral("Simulated failure") : QString::fromUtf8(fault.body));
         break;
     case Fault::Redirect:
         response = HttpResponse::text("<html><body>Moved</body></html>", 302, "text/html");
@@ -106,7 +108,11 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
         startStream(fault);
         return;
     case Fault::None:
+    case Fault::NoCallBack:
+    case Fault::SlowCallBack:
         response = m_simulation->handle(request);
+        if (response.status == 200 && fault.kind != Fault::NoCallBack)
+            AssetCallBack::startFor(request, m_simulation, fault.kind == Fault::SlowCallBack);
         break;
     }
     send(response, close);

@@ -2,9 +2,11 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -56,6 +58,8 @@ struct NodeDetails
     QString location;
     QDateTime maintenanceStart;
     QDateTime maintenanceEnd;
+    // Object settings changed through the second API, by section: values by setting name and "_inherited".
+    QJsonObject settings;
 };
 
 // One node of the monitored tree: the root group (id 0), probes, groups, devices and sensors.
@@ -181,12 +185,25 @@ struct SavedTrigger
     QList<QPair<QString, QString>> fields;
 };
 
+// One call-back of the server to a client's local file server, by the token the client gave: each request made
+// ("GET /login 202"), the bytes uploaded or fetched, and whether it has ended.
+struct AssetTransfer
+{
+    QString host;
+    QStringList steps;
+    QByteArray uploaded;
+    QByteArray fetched;
+    bool done = false;
+};
+
 // The monitoring data of one simulated server, generated from a seed and a size, and changed by the actions the
 // client sends. Not thread-safe: the server serialises all access.
 class DataSet
 {
 public:
     explicit DataSet(const DataSetOptions &options = DataSetOptions());
+
+    QHash<QString, AssetTransfer> &assetTransfers() { return m_assetTransfers; }
 
     const DataSetOptions &options() const { return m_options; }
     double now() const { return m_now; }
@@ -297,6 +314,7 @@ private:
     QList<Item> *itemListOf(int id);
 
     DataSetOptions m_options;
+    QHash<QString, AssetTransfer> m_assetTransfers;
     QRandomGenerator m_random;
     double m_now = 0;
     int m_nextId = 2000;

@@ -26,13 +26,16 @@ struct Fault
         StreamedBody, // answers 200 with `streamBytes` of JSON blanks made as the client reads (-1: without end),
                       // chunked or with `announcedLength` as its length; a length that promised more than came
                       // ends in a connection closed mid-reply; with `pieceIntervalMs` one piece per interval
+        NoCallBack, // accepts a file-transfer request but never calls the client back
+        SlowCallBack, // calls back, but its upload sends half the body and then stalls
     };
 
     Kind kind = None;
     int delayMs = 0; // applies before any kind, also None
     int status = 0;
     QByteArray location;
-    QByteArray body;
+    QByteArray body; // also the message of an HttpStatus error page
+
     int times = -1; // how many requests it hits; -1 for all
     qint64 streamBytes = -1;
     qint64 announcedLength = -1; // -1: chunked

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 namespace VraxSim {
@@ -21,6 +22,9 @@ struct ServerSettings
     int unlistedDevices = 0;
     // A server that cannot build support bundles right now answers with a page saying so.
     bool supportBundleBusy = false;
+    // Titles of object settings that differ from the usual ones, by setting name, as a server of another release
+    // might word them.
+    QMap<QString, QString> settingTitles;
 };
 
 } // namespace VraxSim

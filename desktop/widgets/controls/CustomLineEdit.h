@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+class QWidgetAction;
+
 // The single-line text field of the widget screens: fixed height, optional 16-px icon inside the field on either
 // side, optional clear button, hover reporting, and a hook for derived classes to keep room beside the text.
 class CustomLineEdit : public QLineEdit

@@ -5,7 +5,6 @@
 #include "desktop/admin/TreeWindow.h"
 #include "desktop/widgets/ProgressDialog.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"
-#include "desktop/widgets/controls/CustomRadioButton.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
@@ -238,9 +237,6 @@ void TestConfigViewerWindow::menuOpensOneWindowWithTheSelectionDialog()
     auto *window = qobject_cast<TreeWindow *>(manager.configViewerWindows().first());
     QTRY_VERIFY(window->selectionDialog());
     QVERIFY(window->selectionDialog()->isVisible());
-    // No file transfer yet: only a local file can be chosen.
-    QVERIFY(
-        !window->selectionDialog()->findChild<CustomRadioButton *>(QStringLiteral("btnServerSelection"))->isEnabled());
     manager.activateConfigViewerWindow({}, false, false);
     QCOMPARE(manager.configViewerWindows().size(), 1);
 

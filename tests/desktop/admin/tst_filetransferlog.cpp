@@ -14,6 +14,9 @@ private slots:
     void lines_data();
     void lines();
     void wholeLinesFromManyThreads();
+    void textStaysAsGivenButSecretsAreMasked();
+    void runEndsWithClosingLine();
+    void rotatesAtSizeLimit();
 
 private:
     static QStringList fileLines();
@@ -70,6 +73,42 @@ void TestFileTransferLog::wholeLinesFromManyThreads()
     for (const QString &line : lines)
         QVERIFY2(line.endsWith(QString(200, QLatin1Char('x'))) && line.count(QLatin1String(" INFO: ")) == 1,
             qPrintable(line));
+}
+
+void TestFileTransferLog::textStaysAsGivenButSecretsAreMasked()
+{
+    QSignalSpy shown(FileTransfer::Log::instance(), &FileTransfer::Log::message);
+    FileTransfer::Log::write(QStringLiteral("%1 %2 /login?token=0a1b2c3d&filename=a.dat"), 2);
+    const QString expected = QStringLiteral(" WARN: %1 %2 /login?token=***&filename=a.dat");
+    QVERIFY2(shown.first().at(0).toString().endsWith(expected), qPrintable(shown.first().at(0).toString()));
+    QVERIFY(fileLines().last().endsWith(expected));
+}
+
+void TestFileTransferLog::runEndsWithClosingLine()
+{
+    FileTransfer::Log *log = FileTransfer::Log::instance();
+    FileTransfer::Log::write(QStringLiteral("Logging started for AssetTransfer TestWindow."), 1);
+    FileTransfer::Log::finishRun();
+    FileTransfer::Log::write(QStringLiteral("next run"), 1);
+    QFile file(dataTransferLogPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.contains(" INFO: Logging finished for DataTransfer.\n\n"));
+    QVERIFY(content.endsWith(" INFO: next run\n"));
+    // The object other threads write to stays the same.
+    QCOMPARE(FileTransfer::Log::instance(), log);
+}
+
+void TestFileTransferLog::rotatesAtSizeLimit()
+{
+    QFile::remove(rotatedDataTransferLogPath());
+    const QString big(1024 * 1024, QLatin1Char('r'));
+    while (QFileInfo(dataTransferLogPath()).size() < FileTransfer::Log::rotationSize)
+        FileTransfer::Log::write(big, 0);
+    FileTransfer::Log::write(QStringLiteral("after rotation"), 1);
+    QVERIFY(QFileInfo(rotatedDataTransferLogPath()).size() >= FileTransfer::Log::rotationSize);
+    QCOMPARE(fileLines().size(), 1);
+    QVERIFY(fileLines().first().endsWith(QStringLiteral(" INFO: after rotation")));
 }
 
 VRAX_TEST_MAIN(TestFileTransferLog)

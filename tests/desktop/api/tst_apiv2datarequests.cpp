@@ -10,6 +10,8 @@
 #include "desktop/api/PatchAPIv2ObjectSettingsRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/DeviceIcons.h"
 #include "support/SimulatedServer.h"
@@ -58,6 +60,8 @@ private slots:
 
 private:
     Account *account() const;
+    // The storage key of a device of the server, as the device tree stores it.
+    StorageId deviceKey(int deviceId) const;
     QStringList devicesOffsets() const;
     int deviceCount();
 
@@ -82,6 +86,8 @@ void TestAPIv2DataRequests::initTestCase()
     account->setServer(m_server.url());
     account->setUsername(m_server.user());
     account->setPasshash(m_server.passhash());
+    // The storage keys objects by server and user.
+    account->setServerGuid(QStringLiteral("{apiv2-data-requests}"));
     account->setApiKey({ 0, QStringLiteral("key-1"), key });
     CentralInformationManager::instance()->addOrUpdateAccount(account);
     m_account = CentralInformationManager::instance()->account(AccountId);
@@ -106,6 +112,15 @@ void TestAPIv2DataRequests::init()
 Account *TestAPIv2DataRequests::account() const
 {
     return m_account;
+}
+
+StorageId TestAPIv2DataRequests::deviceKey(int deviceId) const
+{
+    PGDObject device;
+    device.setType(Vrax::DeviceType);
+    device.setObjId(deviceId);
+    device.setAccountSqlId(AccountId);
+    return RAMObjectDataStorage::instance()->updateItem(device, accountIdentifier(m_account));
 }
 
 QStringList TestAPIv2DataRequests::devicesOffsets() const
@@ -260,7 +275,10 @@ void TestAPIv2DataRequests::nothingIsSentWithoutAKey()
     keyless.setServer(m_server.url());
     GetAPIv2CustomEndpointRequest request(&m_manager, &keyless, QStringLiteral("/devices"));
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
+    // Said at once, so that a caller waiting for the data does not wait for ever.
+    QCOMPARE(failed.count(), 1);
     QTest::qWait(200);
     QCOMPARE(received.count(), 0);
     QVERIFY(m_server.requests().isEmpty());
@@ -321,14 +339,14 @@ void TestAPIv2DataRequests::schemaIsPassedOn()
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
     QVERIFY(received.wait());
-    QCOMPARE(received.first().at(0).toJsonObject().value("kind").toString(), QStringLiteral("device"));
+    QVERIFY(received.first().at(0).toJsonObject().value("components").toObject().contains("schemas"));
 }
 
 void TestAPIv2DataRequests::settingsReadMarksItsDevices()
 {
-    MultiServerSettingsDeviceObject device(AccountId, m_devices.first());
-    MultiServerSettingsDeviceObject other(AccountId, m_devices.at(1));
-    GetAPIv2ObjectSettingsRequest request(&m_manager, account(), device.settingsReadUrl());
+    MultiServerSettingsDeviceObject device(deviceKey(m_devices.first()));
+    MultiServerSettingsDeviceObject other(deviceKey(m_devices.at(1)));
+    GetAPIv2ObjectSettingsRequest request(&m_manager, account(), device.valuesUrl());
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
     QVERIFY(received.wait());
@@ -338,16 +356,16 @@ void TestAPIv2DataRequests::settingsReadMarksItsDevices()
     QSignalSpy finished(&request, &MultiServerSettingsRequest::multiSettingsRequestFinished);
     request.finish(VraxError::None);
     QCOMPARE(finished.count(), 1);
-    device.accept(&request);
-    other.accept(&request);
+    device.accept(request);
+    other.accept(request);
     QCOMPARE(device.state(), GetAPIv2ObjectSettingsRequest::SettingsReadState);
     QCOMPARE(other.state(), 0);
 }
 
 void TestAPIv2DataRequests::settingsChangeMarksItsDevices()
 {
-    MultiServerSettingsDeviceObject device(AccountId, m_devices.first());
-    PatchAPIv2ObjectSettingsRequest request(&m_manager, account(), device.settingsWriteUrl());
+    MultiServerSettingsDeviceObject device(deviceKey(m_devices.first()));
+    PatchAPIv2ObjectSettingsRequest request(&m_manager, account(), device.saveUrl());
     request.setBody(QJsonObject { { "priority", 5 } });
     QSignalSpy finished(&request, &MultiServerSettingsRequest::multiSettingsRequestFinished);
     request.go();
@@ -357,29 +375,28 @@ void TestAPIv2DataRequests::settingsChangeMarksItsDevices()
         = m_server.requests(QStringLiteral("/api/v2/devices/%1").arg(m_devices.first())).constLast();
     QCOMPARE(sent.method, QByteArray("PATCH"));
     QCOMPARE(sent.body, QByteArray(R"({"priority":5})"));
-    device.accept(&request);
+    device.accept(request);
     QCOMPARE(device.state(), PatchAPIv2ObjectSettingsRequest::SettingsWrittenState);
     // A read request does not act on its write URL, nor the write request on a read URL.
-    MultiServerSettingsDeviceObject readOnly(AccountId, m_devices.first());
-    GetAPIv2ObjectSettingsRequest reader(&m_manager, account(), device.settingsWriteUrl());
+    MultiServerSettingsDeviceObject readOnly(deviceKey(m_devices.first()));
+    GetAPIv2ObjectSettingsRequest reader(&m_manager, account(), device.saveUrl());
     reader.finish(VraxError::None);
-    readOnly.accept(&reader);
+    readOnly.accept(reader);
     QCOMPARE(readOnly.state(), 0);
 }
 
 void TestAPIv2DataRequests::failedSettingsReadMarksItsDevicesFailed()
 {
     m_server.setFault(QStringLiteral("/api/v2/devices/%1").arg(m_devices.first()), VraxSim::Fault::httpStatus(500));
-    MultiServerSettingsDeviceObject device(AccountId, m_devices.first());
-    GetAPIv2ObjectSettingsRequest request(&m_manager, account(), device.settingsReadUrl());
+    MultiServerSettingsDeviceObject device(deviceKey(m_devices.first()));
+    GetAPIv2ObjectSettingsRequest request(&m_manager, account(), device.valuesUrl());
     QSignalSpy finished(&request, &MultiServerSettingsRequest::multiSettingsRequestFinished);
     request.go();
     QVERIFY(finished.wait());
     QVERIFY(request.errorCode() != int(VraxError::None));
-    device.accept(&request);
-    QVERIFY(device.hasError());
+    device.accept(request);
     QCOMPARE(device.errorMessage(), request.errorMessage());
-    QCOMPARE(device.state(), 0);
+    QCOMPARE(device.state(), MultiServerSettingsBaseObject::Failed);
 }
 
 VRAX_TEST_MAIN(TestAPIv2DataRequests)

@@ -166,7 +166,7 @@ void TestAssetsRequest::calls_data()
     QTest::newRow("retrieval state") << std::make_shared<AssetsRequest>(
         &m_manager, owner, AssetsRequest::RetrieveStatus, token)
                                      << "/api/retrieveasset.htm" << Items { { "status", "1" }, { "token", token } }
-                                     << QStringList { "host", "assettype" } << "Finished";
+                                     << QStringList { "host", "assettype" } << "FINISHED";
     QTest::newRow("test login") << std::make_shared<AssetsRequest>(&m_manager, owner, AssetsRequest::TestLogin, token,
         host, port) << "/api/getasset.htm"
                                 << Items { { "testlogin", "1" } } + peer << QStringList { "assettype" } << "OK";

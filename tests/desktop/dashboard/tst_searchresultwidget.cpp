@@ -2,6 +2,10 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/LibrariesNavigationParameters.h"
+#include "desktop/views/MapsNavigationParameters.h"
+#include "desktop/views/ReportsNavigationParameters.h"
+#include "desktop/views/TicketNavigationParameters.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/StatusBar.h"
 #include "support/ApplicationTestMain.h"
@@ -162,6 +166,110 @@ private slots:
         QTRY_COMPARE(topLevelTexts(popup), QStringList { QStringLiteral("No items found.") });
         QTest::qWait(200);
         QCOMPARE(topLevelTexts(popup), QStringList { QStringLiteral("No items found.") });
+    }
+
+    void aFailedSearchSaysSoAndLeadsNowhere_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<VraxSim::Fault>("fault");
+        QTest::addColumn<QString>("term");
+        QTest::newRow("HTTP 500") << "/api/searchall.json" << VraxSim::Fault::httpStatus(500) << "Probe";
+        QTest::newRow("malformed JSON") << "/api/searchall.json" << VraxSim::Fault::of(VraxSim::Fault::MalformedJson)
+                                        << "Probe";
+        QTest::newRow("failed id lookup") << "/api/getsensordetails.json" << VraxSim::Fault::httpStatus(500) << "1001";
+    }
+
+    void aFailedSearchSaysSoAndLeadsNowhere()
+    {
+        QFETCH(QString, path);
+        QFETCH(VraxSim::Fault, fault);
+        QFETCH(QString, term);
+        m_server.setFault(path, fault);
+        SearchResultWidget popup;
+        QSignalSpy navigations(&popup, &SearchResultWidget::navigateTo);
+        popup.search(m_account, term, QPoint(10, 10), 600);
+        QTRY_VERIFY(topLevelTexts(popup).contains(QStringLiteral("The search failed.")));
+        m_server.clearFaults();
+        QVERIFY(!topLevelTexts(popup).contains(QStringLiteral("Loading...")));
+        QTreeWidgetItem *failure = popup.topLevelItem(popup.topLevelItemCount() - 1);
+        QCOMPARE(failure->text(0), QStringLiteral("The search failed."));
+        emit popup.itemClicked(failure, 0);
+        popup.setCurrentItem(failure);
+        QTest::keyClick(&popup, Qt::Key_Return);
+        QVERIFY(navigations.isEmpty());
+    }
+
+    void nothingFoundLeadsNowhere()
+    {
+        SearchResultWidget popup;
+        QSignalSpy navigations(&popup, &SearchResultWidget::navigateTo);
+        popup.search(m_account, QStringLiteral("no-such-object-anywhere"), QPoint(10, 10), 600);
+        QTRY_COMPARE(topLevelTexts(popup), QStringList { QStringLiteral("No items found.") });
+        emit popup.itemClicked(popup.topLevelItem(0), 0);
+        popup.setCurrentItem(popup.topLevelItem(0));
+        QTest::keyClick(&popup, Qt::Key_Return);
+        QVERIFY(navigations.isEmpty());
+    }
+
+    void aTicketOpensAsACopyThatOutlivesTheList()
+    {
+        const QString subject = m_server.simulation().withState(
+            [](VraxSim::DataSet &data, auto &, auto &) { return data.tickets().first().subject; });
+        SearchResultWidget popup;
+        QSignalSpy navigations(&popup, &SearchResultWidget::navigateTo);
+        popup.search(m_account, subject, QPoint(10, 10), 600);
+        QTRY_VERIFY(!topLevelTexts(popup).contains(QStringLiteral("Loading...")));
+        QTreeWidgetItem *titleRow = nullptr;
+        for (int section = 0; section < popup.topLevelItemCount(); ++section) {
+            if (popup.topLevelItem(section)->text(0).contains(QLatin1String("Ticket(s)")))
+                titleRow = popup.topLevelItem(section)->child(0);
+        }
+        QVERIFY(titleRow);
+        QTreeWidgetItem *row = titleRow->child(0);
+        const Ticket shown = *row->data(2, SearchResultWidget::TicketRole).value<Ticket *>();
+        emit popup.itemClicked(row, 0);
+        QCOMPARE(navigations.size(), 1);
+        QCOMPARE(navigations.first().at(0).value<Navigator::Destination>(), Navigator::Tickets);
+        NavigationParametersPointer parameters(navigations.first().at(1).value<BaseNavigationParameters *>());
+        auto *tickets = dynamic_cast<TicketNavigationParameters *>(parameters.data());
+        QVERIFY(tickets);
+        // The next search deletes the rows' tickets; the view's copy stays whole.
+        popup.search(m_account, QStringLiteral("no-such-object-anywhere"), QPoint(10, 10), 600);
+        QTRY_COMPARE(topLevelTexts(popup), QStringList { QStringLiteral("No items found.") });
+        QVERIFY(tickets->ticket().has_value());
+        QCOMPARE(*tickets->ticket(), shown);
+        QCOMPARE(tickets->ticket()->message(), shown.message());
+    }
+
+    void listsOfOtherViewsLeadThere_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<Navigator::Destination>("destination");
+        QTest::addColumn<NavigationParametersPointer>("expected");
+        QTest::newRow("report") << int(SearchResultWidget::Reports) << Navigator::Reports
+                                << NavigationParametersPointer(ReportsNavigationParameters::create()->setReportId(77));
+        QTest::newRow("map") << int(SearchResultWidget::Maps) << Navigator::Maps
+                             << NavigationParametersPointer(MapsNavigationParameters::create()->setMapId(77));
+        QTest::newRow("library") << int(SearchResultWidget::Libraries) << Navigator::Libraries
+                                 << NavigationParametersPointer(
+                                        LibrariesNavigationParameters::create()->setLibrary(77, true));
+    }
+
+    void listsOfOtherViewsLeadThere()
+    {
+        QFETCH(int, kind);
+        QFETCH(Navigator::Destination, destination);
+        QFETCH(NavigationParametersPointer, expected);
+        SearchResultWidget popup;
+        QSignalSpy navigations(&popup, &SearchResultWidget::navigateTo);
+        auto *row = new QTreeWidgetItem(&popup, { QStringLiteral("found") });
+        row->setData(0, SearchResultWidget::KindRole, kind);
+        row->setData(1, SearchResultWidget::ObjectIdRole, 77);
+        emit popup.itemClicked(row, 0);
+        QCOMPARE(navigations.size(), 1);
+        QCOMPARE(navigations.first().at(0).value<Navigator::Destination>(), destination);
+        NavigationParametersPointer parameters(navigations.first().at(1).value<BaseNavigationParameters *>());
+        QVERIFY(parameters->isEqual(expected.data()));
     }
 
     void returnOnASectionHeaderClosesWithoutNavigating()

@@ -1,3 +1,4 @@
+#include "desktop/admin/MultiServerSettingsWidget.h"
 #include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -218,6 +219,24 @@ private slots:
         page.refresh(false);
         QTRY_VERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));
         QTRY_VERIFY(page.findChildren<DeviceWidgetHelper *>().isEmpty());
+    }
+
+    // The Settings tab of an account logged in to APIv2 is the schema-driven editor, over the shown device.
+    void settingsTabOfApiV2Account()
+    {
+        Account *account = m_accounts[Administrator];
+        const APIkey::Token key = account->apiKey();
+        account->setAPIv2Enabled(true);
+        account->setApiKey({ 0, QStringLiteral("key-1"), QStringLiteral("secret") });
+        DeviceWidget page;
+        page.setDevice(account, storedBySync(Administrator));
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QVERIFY(page.showTab(DeviceWidget::SettingsTab));
+        auto *editor = qobject_cast<MultiServerSettingsWidget *>(page.currentTabWidget());
+        QVERIFY(editor);
+        QVERIFY(!editor->sessionId().isNull());
+        account->setAPIv2Enabled(false);
+        account->setApiKey(key);
     }
 
     void scanNow_data()

@@ -1,3 +1,4 @@
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
@@ -90,7 +91,8 @@ private slots:
         QTest::newRow("acknowledger probe") << int(Acknowledger) << int(Vrax::ProbeType) << 3 << " | " + noHistory;
         QTest::newRow("read-write group")
             << int(ReadWrite) << int(Vrax::GroupType) << 3
-            << "pause,checkNow,stars,Add Group...,Add Auto-Discovery Group...,Add Device... | " + noHistory;
+            << "pause,checkNow,stars,Add Group...,Add Auto-Discovery Group...,Add Device...,Add Ticket... | "
+                + noHistory;
         QTest::newRow("administrator running probe")
             << int(Administrator) << int(Vrax::ProbeType) << 3
             << "pause,checkNow,stars,Add Group...,Add Auto-Discovery Group...,Add Device...,Restart Vrax Probe "
@@ -124,6 +126,24 @@ private slots:
         QCOMPARE(controls(page), expected);
         page.setInit(m_accounts[ReadOnly], store(ReadOnly, Vrax::GroupType, m_group, 3), false);
         QCOMPARE(controls(page), QStringLiteral(" | Alarms,Log,Settings,Notification Triggers,Comments"));
+    }
+
+    // "Add Ticket..." opens the ticket window for the shown object, as a child of the page.
+    void addTicketOpensTheTicketWindow()
+    {
+        ProbeGroupWidget page;
+        page.setInit(m_accounts[ReadWrite], store(ReadWrite, Vrax::GroupType, m_group, 3), false);
+        QAction *addTicket = nullptr;
+        for (QAction *action : page.overflowMenu()->actions()) {
+            if (action->text() == QLatin1String("Add Ticket..."))
+                addTicket = action;
+        }
+        QVERIFY(addTicket);
+        addTicket->trigger();
+        auto *dialog = page.findChild<TicketActionDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        dialog->close();
     }
 
     void header_data()

@@ -131,16 +131,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    if (!PrivateNetwork::inside())
-        return PrivateNetwork::reenter(argc, argv);
-    testEnvironment();
-    VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    TestToolsGallery tc;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&tc, argc, argv);
-}
+VRAX_PRIVATE_NETWORK_APPLICATION_TEST_MAIN(TestToolsGallery)
 
 #include "tst_toolsgallery.moc"

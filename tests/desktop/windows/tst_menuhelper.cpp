@@ -165,8 +165,8 @@ private slots:
             extras.append(action->text() + (action->isEnabled() ? QString() : QStringLiteral(" [disabled]")));
         QCOMPARE(extras,
             (QStringList { "Check for Update", QString(), "Crash Application [disabled]", "Test UI Components",
-                "Test QML Components", "Display Example Wizard", "Display Account Debug", "Probe Transfer [disabled]",
-                "Template Transfer [disabled]", "Configuration Viewer" }));
+                "Test QML Components", "Display Example Wizard", "Display Account Debug", "AssetTransfer Test",
+                "Probe Transfer [disabled]", "Template Transfer [disabled]", "Configuration Viewer" }));
     }
 
     // One gallery: later uses raise the same window, also from the minimised or closed state.

@@ -1,6 +1,8 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
+#include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
@@ -120,6 +122,27 @@ private slots:
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
         // The bar is the overall one: no back button and no search field of its own.
         QVERIFY(!window.overallStatusBar()->findChild<QToolButton *>(QStringLiteral("backButton"))->isVisible());
+    }
+
+    void aFullSearchTakesTheCentralAreaUntilItEnds()
+    {
+        PolyvaneWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget *details = window.centralWidget();
+        PolyvaneSearchController *search = window.searchController();
+        // The quick-search popup belongs to the window's own search field.
+        QCOMPARE(search->popup()->parentWidget(), static_cast<QWidget *>(&window));
+        search->startFullSearch({ QStringLiteral("core"), {} });
+        QTRY_COMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneSearchPage"));
+        search->exitSearch();
+        QTRY_COMPARE(window.centralWidget(), details);
+        // Another view chosen while the search is shown ends the search.
+        search->startFullSearch({ QStringLiteral("core"), {} });
+        QTRY_COMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneSearchPage"));
+        emit window.navigationWidget()->navigationChanged(Navigator::PolyvaneDetailsPage);
+        QVERIFY(!search->isSearchActive());
+        QTRY_COMPARE(window.centralWidget(), details);
     }
 
     void countersSumTheValidAccounts()

@@ -1,0 +1,123 @@
+// Types a term into the Polyvane search field over several simulated servers and prints, as ratios to parsing the
+// same search replies with QJsonDocument in the same run: the time from the last keystroke to the first results in
+// the popup, and the longest stall of the GUI thread while a full search fills the search page.
+
+#include "bench/BenchTiming.h"
+#include "desktop/api/GetSensorsRequest.h"
+#include "desktop/api/UrlFactory.h"
+#include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
+#include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/widgets/controls/SearchLineEdit.h"
+#include "shared/VraxDesktopApplication.h"
+#include "support/SimulatedServerSet.h"
+
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace {
+
+const QString term = QStringLiteral("SNMP");
+
+// The bodies of the sensor searches the quick search sends, one per server.
+QList<QByteArray> searchReplies(SimulatedServerSet &servers)
+{
+    QNetworkAccessManager manager;
+    QList<QByteArray> bodies;
+    for (const int sqlId : servers.sqlIds()) {
+        const QUrl url = UrlFactory::searchUrl(CentralInformationManager::instance()->account(sqlId), term,
+            QStringLiteral("sensor"), GetSensorsRequest::sortText(GetSensorsRequest::SortBy(0), Qt::AscendingOrder), {},
+            0, QStringLiteral("50000"), true);
+        QNetworkReply *reply = manager.get(QNetworkRequest(url));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        bodies << reply->readAll();
+        reply->deleteLater();
+    }
+    return bodies;
+}
+
+// Runs the event loop until done() holds and returns the longest gap between two ticks of a 1 ms timer: the
+// longest time the GUI thread could not answer.
+qint64 longestStall(const std::function<bool()> &done)
+{
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        longest = std::max(longest, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+        if (done())
+            loop.quit();
+    });
+    sinceTick.start();
+    tick.start();
+    loop.exec();
+    return longest;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));
+    const QStringList arguments = application.arguments();
+    const int serverCount = arguments.size() > 1 ? arguments.at(1).toInt() : 10;
+    const int sensors = arguments.size() > 2 ? arguments.at(2).toInt() : 50000;
+
+    SimulatedServerSet servers;
+    if (!servers.start(serverCount, 1, sensors)) {
+        std::fprintf(stderr, "a simulated server did not start\n");
+        return 1;
+    }
+    const int expected = servers.countNamed(term, VraxSim::NodeKind::Sensor);
+
+    const QList<QByteArray> bodies = searchReplies(servers);
+    qint64 bytes = 0;
+    for (const QByteArray &body : bodies)
+        bytes += body.size();
+    const qint64 parsing = bestOf(3, [&] {
+        for (const QByteArray &body : bodies)
+            QJsonDocument::fromJson(body);
+    });
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new SearchLineEdit(&window);
+    layout->addWidget(field);
+    window.resize(700, 800);
+    window.show();
+    PolyvaneSearchController controller;
+    controller.attachSearchField(field);
+    PolyvaneQuickSearchResultsPopup *popup = controller.popup();
+
+    QElapsedTimer sinceKeystroke;
+    field->setText(term);
+    sinceKeystroke.start();
+    const qint64 quickStall = longestStall([&] { return popup->hasVisibleResults(); });
+    const qint64 firstResults = sinceKeystroke.nsecsElapsed();
+
+    QElapsedTimer fill;
+    fill.start();
+    controller.startFullSearch({ term, {} });
+    const qint64 pageStall = longestStall([&] { return controller.sensorsModel()->rowCount() >= expected; });
+    const qint64 filled = fill.nsecsElapsed();
+
+    std::printf("servers %d x %d sensors, %d matches of \"%s\", %.1f MB of sensor replies\n", serverCount, sensors,
+        expected, qPrintable(term), bytes / 1e6);
+    std::printf("baseline: QJsonDocument parse of the same replies %.1f ms\n", parsing / 1e6);
+    std::printf("first quick results after the last keystroke: %.1f ms, ratio %s (longest GUI stall %.1f ms)\n",
+        firstResults / 1e6, qPrintable(ratioText(firstResults, parsing)), quickStall / 1e6);
+    std::printf("search page filled in %.1f ms, ratio %s; longest GUI stall %.1f ms, ratio %s\n", filled / 1e6,
+        qPrintable(ratioText(filled, parsing)), pageStall / 1e6, qPrintable(ratioText(pageStall, parsing)));
+    return 0;
+}

@@ -1,0 +1,77 @@
+#include "desktop/admin/ValueSettingWidget.h"
+
+#include "desktop/widgets/TableActionWidget.h"
+
+#include <QJsonObject>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace MultiServerSettings {
+
+ValueSettingWidget::ValueSettingWidget(const std::shared_ptr<ValueSetting> &setting, QWidget *parent)
+    : QWidget(parent)
+    , mSetting(setting)
+{
+    setVisible(!setting->isNotOnBasicPage() && !setting->isNotInEdit()
+        && !(setting->hasMultipleValues() && setting->isNotInMulti()));
+    setContentsMargins(0, 0, 0, 0);
+}
+
+QLabel *ValueSettingWidget::createTitleLabel()
+{
+    auto *label = new QLabel(this);
+    label->setProperty("texttype", "customDescriptionLabel");
+    // Server texts stay text: the title is escaped before the marker's mark-up goes around it.
+    if (mSetting->isRequired()) {
+        label->setTextFormat(Qt::RichText);
+        label->setText(QStringLiteral("<font style='font-weight:bold; color:%1;'>*</font> %2")
+                           .arg(requiredFieldMarkerColor(), mSetting->title().toHtmlEscaped()));
+    } else {
+        label->setTextFormat(Qt::PlainText);
+        label->setText(mSetting->title());
+    }
+    return label;
+}
+
+QVBoxLayout *ValueSettingWidget::addTitleAndControl(QWidget *control)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(createTitleLabel());
+    if (control) {
+        control->setFixedWidth(450);
+        layout->addWidget(control);
+    }
+    return layout;
+}
+
+void ValueSettingWidget::onValueChanged()
+{
+    if (!mLoading)
+        mTouched = true;
+    emit valueChanged(settingId(), value());
+}
+
+bool ValueSettingWidget::isChanged() const
+{
+    return mTouched && value() != mSetting->currentValue();
+}
+
+void ValueSettingWidget::collectChange(QJsonObject &changes) const
+{
+    // An undefined value has nothing to write: the objects reported none and the user set none.
+    if (isShown() && isChanged() && !value().isUndefined())
+        changes.insert(settingId(), value());
+}
+
+void ValueSettingWidget::applyMasterValue(const QString &settingId, const QJsonValue &value)
+{
+    if (!mSetting->hasMasterSetting() || settingId != mSetting->masterSetting())
+        return;
+    setVisible(mSetting->masterValues().contains(value));
+}
+
+} // namespace MultiServerSettings
+
+#include "moc_ValueSettingWidget.cpp"

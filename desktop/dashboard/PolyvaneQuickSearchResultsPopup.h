@@ -1,0 +1,102 @@
+#pragma once
+
+#include "desktop/model/PGDObject.h"
+#include "desktop/model/Sensor.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+#include <QWidget>
+
+class CustomLabel;
+class CustomToolButton;
+class QLineEdit;
+class QListWidget;
+class QScrollArea;
+class QVBoxLayout;
+
+// The panel under the Polyvane window's search field: category chips and the last searches while the field is
+// empty, the first results of each category while a quick search runs. It starts no search and reads no storage:
+// its owner feeds it and follows its signals.
+class PolyvaneQuickSearchResultsPopup : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int itemHeight = 52;
+    static constexpr int itemsWithoutChip = 3;
+    static constexpr int itemsWithChip = 10;
+    static constexpr int maximumResultsHeight = 600;
+
+    explicit PolyvaneQuickSearchResultsPopup(QLineEdit *searchField);
+    ~PolyvaneQuickSearchResultsPopup() override;
+
+    void setChipsVisible(bool visible);
+    void setLastSearchesVisible(bool visible);
+    void setResultsVisible(bool visible);
+    void setCheckedChips(const QList<QVariant> &filters);
+    void setLastSearches(const QList<QPair<QString, int>> &searches);
+    void clearResults();
+    void addProbeResults(const QList<PGDObject> &probes);
+    void addGroupResults(const QList<PGDObject> &groups);
+    void addDeviceResults(const QList<PGDObject> &devices);
+    void addSensorResults(const QList<Sensor> &sensors);
+    bool hasVisibleResults() const;
+    // The bitwise or of the categories of the checked chips; 0 when none is checked.
+    int checkedChipTypes() const;
+
+    static QString categoryName(int type);
+
+signals:
+    void chipFilterClicked(const QString &text, const QVariant &data, bool checked);
+    void onShowAll();
+    void objectActivated(const VraxObject &obj);
+    void loadLastFiveSearches();
+    void retriggerSearch(const QString &lastSearchItem, int filter);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // One result section. Only what a section can show is kept (the most that a checked chip lists), with the
+    // number of all results received: a search may find tens of thousands per server.
+    struct Category
+    {
+        int type = 0;
+        QWidget *section = nullptr;
+        CustomLabel *title = nullptr;
+        QListWidget *list = nullptr;
+        QList<VraxObject> kept;
+        int total = 0;
+    };
+
+    void buildForm();
+    void addCategory(int type, const char *sectionName, const char *titleName, const char *listName);
+    void addChip(const QString &text, const QVariant &data);
+    template<typename Record> void addResults(int type, const QList<Record> &records);
+    Category *category(int type);
+    bool isFilteredOut(int type) const;
+    void rebuildSections();
+    void fillSection(Category &category);
+    QWidget *addItem(QListWidget *list, const QMargins &margins);
+    void addLastSearchItem(const QString &term, int filter);
+    void updateShowAllButton();
+    void updateNoResultsLabel();
+    void updateHeight();
+    void updatePosition();
+
+    QLineEdit *m_searchField = nullptr;
+    bool m_resultsVisible = false;
+    QList<Category> m_categories;
+    QScrollArea *m_chipsScrollArea = nullptr;
+    QWidget *m_chipsScrollAreaWidget = nullptr;
+    QWidget *m_lastSearchesWidget = nullptr;
+    CustomLabel *m_lastSearchesLabel = nullptr;
+    QListWidget *m_lastSearchesList = nullptr;
+    QWidget *m_contentWidget = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_scrollAreaWidgetContents = nullptr;
+    CustomLabel *m_labelNoResults = nullptr;
+    CustomToolButton *m_showAll = nullptr;
+};

@@ -1,0 +1,105 @@
+#include "desktop/dashboard/MultiServerSearchResultModel.h"
+#include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/dashboard/PolyvaneSearchPage.h"
+#include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
+#include "support/SimulatedServerSet.h"
+#include "support/ThemedGallery.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <memory>
+
+namespace {
+
+constexpr int firstAccountId = 41;
+
+// The texts of every visible item of the page, in item order; view delegates are found through the item tree.
+QStringList texts(QQuickItem *root)
+{
+    QStringList found;
+    const QVariant text = root->property("text");
+    if (root->isVisible() && text.isValid() && !text.toString().isEmpty())
+        found << text.toString();
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        found << texts(child);
+    return found;
+}
+
+} // namespace
+
+class tst_PolyvaneSearchPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_servers.start(2, firstAccountId, 200, 3));
+        // A server that refuses the login: listed, marked as not connected.
+        Account *refused = RequestFixture::registeredAccount(m_servers.front(), firstAccountId + 2);
+        refused->setName(QStringLiteral("Lab <b>west</b>"));
+        refused->setValidity(false, VraxError::InvalidPassword);
+    }
+
+    void aFullSearchFillsThePage_data() { ThemedGallery::addThemeRows(); }
+
+    void aFullSearchFillsThePage()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run theme(dark);
+        PolyvaneSearchController controller;
+        PolyvaneSearchPage page(&controller);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(page.view()->errors().isEmpty());
+        QQuickItem *root = page.view()->rootObject();
+        QVERIFY(root);
+
+        controller.startFullSearch({ QStringLiteral("Probe"), {} });
+        const int devices = m_servers.countNamed(QStringLiteral("Probe"), VraxSim::NodeKind::Device);
+        QTRY_COMPARE(controller.devicesModel()->rowCount(), devices);
+        QTRY_VERIFY(texts(root).contains(QStringLiteral("\u25BE Devices (%1)").arg(devices)));
+        const QStringList shown = texts(root);
+        QVERIFY(shown.contains(QStringLiteral("Search results for \"Probe\"")));
+        QVERIFY(shown.contains(QStringLiteral("Probe Device")));
+        // Server names are shown as they are, and the refused one is marked.
+        QVERIFY(shown.contains(QStringLiteral("Lab <b>west</b>")));
+        QVERIFY(shown.contains(QStringLiteral("Not Connected")));
+        QVERIFY(shown.contains(QStringLiteral("Filter by Object")));
+        QVERIFY(shown.contains(QStringLiteral("Filter by Server")));
+        QTest::qWait(100);
+        keepPicture(
+            page.view()->grabWindow(), dark ? QStringLiteral("search-page-dark") : QStringLiteral("search-page-light"));
+
+        // An animal word shows its large picture until it is clicked away; then the small one stays.
+        controller.startFullSearch({ QStringLiteral("cow"), {} });
+        auto *large = root->findChild<QQuickItem *>(QStringLiteral("largeAnimal"));
+        auto *small = root->findChild<QQuickItem *>(QStringLiteral("smallAnimal"));
+        QTRY_VERIFY(large->isVisible());
+        QVERIFY(!small->isVisible());
+        QTRY_COMPARE(large->property("status").toInt(), 1);
+        QTest::qWait(100);
+        keepPicture(page.view()->grabWindow(),
+            dark ? QStringLiteral("search-page-animal-dark") : QStringLiteral("search-page-animal-light"));
+        controller.setEasterEggLargeImageVisible(false);
+        QVERIFY(!large->isVisible());
+        QVERIFY(small->isVisible());
+        controller.setEasterEggLargeImageVisible(true);
+
+        // The back button ends the search.
+        QSignalSpy closed(&controller, &PolyvaneSearchController::searchClosed);
+        QMetaObject::invokeMethod(&controller, "exitSearch");
+        QCOMPARE(closed.size(), 1);
+        QTRY_COMPARE(controller.devicesModel()->rowCount(), 0);
+    }
+
+private:
+    SimulatedServerSet m_servers;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_PolyvaneSearchPage)
+#include "tst_polyvanesearchpage.moc"
