@@ -60,8 +60,8 @@ private slots:
         m_server.clearRequests();
     }
 
-    // Details first; then four graphs (ids 0 to 3), the toplist list, the comment and the channels; the toplists
-    // of this sensor come back sorted by id, and the record is stored with its comment before done.
+    // Details first; then, side by side, four graphs (ids 0 to 3), the toplist list, the comment and the channels; the
+    // toplists of this sensor come back sorted by id, and the record is stored with its comment before done.
     void requestsInOrder()
     {
         m_server.setFault(
@@ -89,7 +89,12 @@ private slots:
             if (order.isEmpty() || order.last() != step)
                 order.append(step);
         }
-        QCOMPARE(order.mid(0, 5), QStringList({ "sensorxref", chartPath, "toplists", propertyPath, "channels" }));
+        // The details come first; what follows runs side by side, so the server may see it in any order.
+        QCOMPARE(order.value(0), QStringLiteral("sensorxref"));
+        const QStringList following = order.mid(1);
+        for (const QString &step : { chartPath, QStringLiteral("toplists"), propertyPath, QStringLiteral("channels") })
+            QVERIFY2(following.contains(step), qPrintable(step));
+        graphIds.sort();
         QCOMPARE(graphIds, QStringList({ "0", "1", "2", "3" }));
 
         const StorageId id = RAMObjectDataStorage::instance()->storageId(m_sensor, Vrax::SensorType,
