@@ -124,6 +124,16 @@ void BaseView::deleteObjects(const StorageIdList &ids)
     m_contextMenuHelper->deleteObjects(ids);
 }
 
+void BaseView::openWebDialog(int modalViewType, int objId)
+{
+    m_contextMenuHelper->openEditDialog(modalViewType, objId, QString(), 0);
+}
+
+void BaseView::openNewTicketDialog(int objId)
+{
+    m_contextMenuHelper->openNewTicketDialog(objId);
+}
+
 bool BaseView::popupContextMenu(
     QAbstractItemView *view, const QPoint &pos, const QModelIndex &clicked, bool hideSortAlphabetically)
 {

@@ -52,6 +52,10 @@ protected:
     QMenu *createMultiSelectionContextMenu(const QModelIndexList &rows, bool reduced);
     QMenu *legacy_createSensorContextMenu(const Sensor &sensor, const QString &host, bool reduced);
     void deleteObjects(const StorageIdList &ids);
+    // The server's form of the given kind for an object (the pages' add entries), and a new ticket about an object
+    // (0: about none).
+    void openWebDialog(int modalViewType, int objId);
+    void openNewTicketDialog(int objId);
     // The right-click rule of the item views: one row gets its object's menu; two or more selected rows get the
     // selection's menu when the click was on one of them and the account may act (acknowledge-only accounts get the
     // reduced form). Pops the menu up at pos (in view's viewport) and tells whether there was one.

@@ -23,7 +23,6 @@
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeInterface.h"
-#include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
@@ -484,7 +483,7 @@ void DevicesView::showProbeGroupPage(const StorageId &id, bool automatic)
         connect(m_probeGroupPage, &ProbeGroupWidget::navigateTo, this, &DevicesView::navigateTo);
         connect(m_probeGroupPage, &ProbeGroupWidget::triggeredSensorMenu, this, &DevicesView::showTableSensorMenu);
         connect(m_probeGroupPage, &ProbeGroupWidget::triggeredModalWebDialog, this,
-            [this](int action, int objId) { openAddDialog(action, objId); });
+            [this](int action, int objId) { openWebDialog(action, objId); });
     }
     m_probeGroupPage->setInit(account, id, automatic);
     m_stackedWidget->setCurrentWidget(m_probeGroupPage);
@@ -502,8 +501,13 @@ void DevicesView::showDevicePage(const StorageId &id)
         connect(m_devicePage, &DeviceWidget::breadcrumbClicked, this, [this](int objId) { breadcrumbClicked(objId); });
         connect(m_devicePage, &DeviceWidget::navigateTo, this, &DevicesView::navigateTo);
         connect(m_devicePage, &DeviceWidget::triggeredSensorMenu, this, &DevicesView::showTableSensorMenu);
+        connect(m_devicePage, &DeviceWidget::triggeredSensorMenuWithSensor, this,
+            [this](const StorageId &sensor, const QPoint &globalPos) {
+                if (QMenu *menu = createSensorContextMenu(sensor, false))
+                    menu->popup(globalPos);
+            });
         connect(m_devicePage, &DeviceWidget::triggeredModalWebDialog, this,
-            [this](int action, int objId) { openAddDialog(action, objId); });
+            [this](int action, int objId) { openWebDialog(action, objId); });
     }
     m_devicePage->setDevice(account, id);
     m_stackedWidget->setCurrentWidget(m_devicePage);
@@ -555,20 +559,6 @@ void DevicesView::showTableSensorMenu(const QPoint &globalPos, const QModelIndex
         : contextMenuHelper()->legacy_createMultiSelectionMenu(rows, account->readOnlyAcknowledge());
     if (menu)
         menu->popup(globalPos);
-}
-
-void DevicesView::openAddDialog(int action, int objId)
-{
-    Account *account = this->account();
-    auto *dialog = new WebModalDialog;
-    if (!account || !WebModalDialog::openForAction(dialog, account, action, objId, -1, 0)) {
-        delete dialog;
-        return;
-    }
-    const int sqlId = account->sqlId();
-    connect(dialog, &WebModalDialog::addedNewVraxObject, this,
-        [sqlId] { VraxDesktopApplication::instance()->refreshAccount(sqlId); });
-    dialog->show();
 }
 
 // Move and clone

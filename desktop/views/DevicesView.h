@@ -108,7 +108,6 @@ private:
     void showDevicePage(const StorageId &id);
     void showSensorPage(const StorageId &id);
     void showMultiSelection(const QItemSelection &deselected);
-    void openAddDialog(int action, int objId);
     // The menu of the sensors a page's table row stands for (the rows carry whole sensor records).
     void showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows);
     void setBusy(bool on);

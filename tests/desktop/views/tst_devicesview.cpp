@@ -5,6 +5,8 @@
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/MultiselectTableWidget.h"
@@ -126,6 +128,7 @@ private slots:
     void cloneOfUnknownObjectsIsRefused();
     void singleCloneAsksForNameAndHost();
     void rightClickOffersTheObjectMenu();
+    void deviceOverviewOffersTheSensorMenu();
     void deleteKeyDeletesTheSelectedDevices();
     void moveThatQueuesNothingEndsTheBusyState();
     void readOnlyAccountsChangeNothing();
@@ -513,6 +516,42 @@ void tst_DevicesView::rightClickOffersTheObjectMenu()
         titles << action->text();
     QVERIFY2(titles.contains(QStringLiteral("Scan Now")) && titles.contains(QStringLiteral("Delete...")),
         qPrintable(titles.join(QLatin1Char(','))));
+    QPointer<QMenu> shown = menu;
+    menu->close();
+    QTRY_VERIFY(shown.isNull());
+}
+
+// A sensor of the device page's overview asks for its menu by record id: the view pops the full sensor menu up.
+void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
+{
+    const int device = m_facts.devices.at(0);
+    auto view = createView(
+        adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, 15000);
+    auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
+    auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
+    const int sensor = m_server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
+        for (int child : data.node(device)->children) {
+            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
+                return data.at(child).id;
+        }
+        return -1;
+    });
+    QVERIFY(sensor > 0);
+    const auto storageId = [sensor] {
+        return RAMObjectDataStorage::instance()->storageId(sensor, Vrax::SensorType,
+            accountIdentifier(CentralInformationManager::instance()->account(adminAccountId)));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(storageId().isValid(), 15000);
+
+    emit page->triggeredSensorMenuWithSensor(storageId(), page->mapToGlobal(QPoint(20, 20)));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QStringList titles;
+    for (QAction *action : menu->actions())
+        titles << action->text();
+    QVERIFY2(titles.contains(QStringLiteral("Scan Now")), qPrintable(titles.join(QLatin1Char(','))));
     QPointer<QMenu> shown = menu;
     menu->close();
     QTRY_VERIFY(shown.isNull());
