@@ -5,7 +5,6 @@
 # ccache, the unity build and precompiled headers keep a fresh clone fast.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 
 folder=build type=Check
 if [ "${1:-}" = release ]; then
@@ -13,11 +12,7 @@ if [ "${1:-}" = release ]; then
     shift
 fi
 
-export CCACHE_BASEDIR="$root"
-export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-export CCACHE_NOHASHDIR=true
-# The precompiled headers are hashed through the checksum files the build writes beside them.
-export CCACHE_PCH_EXTSUM=true
+# The cache's sharing settings come with every compiler call (CMakeLists.txt); only its size is set here.
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=$type -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
