@@ -15,6 +15,7 @@
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "desktop/widgets/controls/NotificationInlineWidget.h"
+#include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QCheckBox>
@@ -34,13 +35,11 @@ void enableWhole(QGroupBox *section, bool enabled)
         widget->setEnabled(enabled);
 }
 
-// Qt's style sheets give icons to push buttons only, so the gallery's tool buttons get their circles here, in the
-// theme's variant: one for the normal look, one for the disabled look, one for the active look where it differs.
-QIcon circleIcon(const char *normal, const char *disabled, const char *active = nullptr)
+// Qt's style sheets give icons to push buttons only, so the gallery's tool buttons get their circles here, named by
+// the theme's variables: one for the normal look, one for the disabled look, one for the active look where it differs.
+QIcon circleIcon(const QVariantHash &theme, const char *normal, const char *disabled, const char *active = nullptr)
 {
-    const QLatin1String suffix(darkModeActive() ? "_dark" : "");
-    const auto path
-        = [suffix](const char *name) { return QStringLiteral(":/components/%1%2").arg(QLatin1String(name), suffix); };
+    const auto path = [&theme](const char *name) { return theme.value(QLatin1String(name)).toString(); };
     QIcon icon(path(normal));
     icon.addFile(path(disabled), QSize(), QIcon::Disabled);
     if (active)
@@ -78,7 +77,6 @@ TestUIComponentsDialog::TestUIComponentsDialog(QWidget *parent)
     addChipsSection(layout);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    setWindowTitle(tr("Dialog"));
     setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
         | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Qt widget component test"));
@@ -106,8 +104,11 @@ QGroupBox *TestUIComponentsDialog::addSection(
 
 void TestUIComponentsDialog::addButtonsSection(QVBoxLayout *layout)
 {
-    using TestUIComponentsDialogInternal::circleIcon;
     using TestUIComponentsDialogInternal::named;
+    const QVariantHash theme = StyleSheetBuilder::themeVariables(darkModeActive());
+    const auto circleIcon = [&theme](const char *normal, const char *disabled, const char *active = nullptr) {
+        return TestUIComponentsDialogInternal::circleIcon(theme, normal, disabled, active);
+    };
     QGroupBox *section = addSection(layout, "groupBoxButtons", QStringLiteral("Buttons (check to enable/disable)"));
     auto *grid = new QGridLayout(section);
     grid->setObjectName(QStringLiteral("gridLayout"));
