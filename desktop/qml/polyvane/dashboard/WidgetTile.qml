@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import dashboardglobals 1.0
+import constants 1.0
+
+// One tile: its title bar and the content of its kind. The tile that opens the add-widget dialog is not drawn.
+Rectangle {
+    id: tile
+
+    property int widgetType: 0
+    property var dataObject: null
+
+    signal jumpTo(int setSqlId, int accountSqlId, int statusType, int sensorObjId)
+
+    readonly property bool isAddTile: widgetType === DashboardGlobals.WidgetType.AddWidget
+    // The saved title is kept escaped, so that it shows as the user typed it.
+    readonly property string shownTitle: dataObject ? dataObject.title : ""
+
+    visible: !isAddTile
+    color: Constants.tileColor
+    border.color: Constants.tileBorderColor
+    radius: 4
+
+    Rectangle {
+        id: titleBar
+        width: parent.width
+        height: Constants.titleBarHeight
+        color: "transparent"
+
+        Image {
+            id: stateIcon
+            // The sensor's state beside a sensor-channel tile's title, taken once when the tile is made.
+            property string source0: tile.widgetType === DashboardGlobals.WidgetType.SensorChannel && tile.dataObject
+                                     && tile.dataObject.accountErrorState === 0 && tile.dataObject.sensorState !== 0
+                                     ? tile.dataObject.sensorStateIcon : ""
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: source0 ? 14 : 0
+            height: 14
+            sourceSize: Qt.size(14, 14)
+            source: source0
+            Component.onCompleted: source = source0
+        }
+
+        Text {
+            anchors.left: stateIcon.right
+            anchors.leftMargin: stateIcon.width > 0 ? 8 : 0
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: tile.shownTitle
+            textFormat: Text.StyledText
+            elide: Text.ElideRight
+            font.bold: true
+            font.pixelSize: 14
+            color: Constants.textColor
+        }
+    }
+
+    Rectangle {
+        anchors.top: titleBar.bottom
+        width: parent.width
+        height: 1
+        color: Constants.tileBorderColor
+    }
+
+    Loader {
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 1
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        active: tile.dataObject !== null && !tile.isAddTile
+        sourceComponent: {
+            switch (tile.widgetType) {
+            case DashboardGlobals.WidgetType.Donut: return donut
+            case DashboardGlobals.WidgetType.List: return list
+            case DashboardGlobals.WidgetType.SensorChannel: return sensorChannel
+            default: return null
+            }
+        }
+    }
+
+    Component {
+        id: donut
+        DonutWidget {
+            dataObject: tile.dataObject
+            onJumpTo: (s, a, t, o) => tile.jumpTo(s, a, t, o)
+        }
+    }
+    Component {
+        id: list
+        ListWidget {
+            dataObject: tile.dataObject
+            onJumpTo: (s, a, t, o) => tile.jumpTo(s, a, t, o)
+        }
+    }
+    Component {
+        id: sensorChannel
+        SensorChannelWidget {
+            dataObject: tile.dataObject
+            onJumpTo: (s, a, t, o) => tile.jumpTo(s, a, t, o)
+        }
+    }
+}
