@@ -95,7 +95,8 @@ void DashboardWidgetModel::addExampleWidgets()
 
 int DashboardWidgetModel::rowCount(const QModelIndex &parent) const
 {
-    Q_UNUSED(parent)
+    if (parent.isValid())
+        return 0;
     return m_ready ? m_storage->count() : 0;
 }
 

@@ -44,7 +44,8 @@ void ListWidgetSourceListModel::rebuild()
 
 int ListWidgetSourceListModel::rowCount(const QModelIndex &parent) const
 {
-    Q_UNUSED(parent)
+    if (parent.isValid())
+        return 0;
     const int start = firstIndexOfPage();
     return start >= m_total ? 0 : std::min(m_rowsPerPage, m_total - start);
 }

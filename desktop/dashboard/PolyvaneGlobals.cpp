@@ -1,6 +1,8 @@
 #include "desktop/dashboard/PolyvaneGlobals.h"
 
+#include "desktop/dashboard/AllSetsTableModel.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
+#include "desktop/dashboard/ServerListModel.h"
 
 #include <QQmlEngine>
 
@@ -56,6 +58,8 @@ void PolyvaneGlobals::registerQmlTypes()
             "dashboardglobals", 1, 0, "DashboardGlobals", &DashboardGlobals::provider);
         qmlRegisterSingletonType<DetailsGlobals>("detailsglobals", 1, 0, "DetailsGlobals", &DetailsGlobals::provider);
         qmlRegisterSingletonType<SetsGlobals>("setsglobals", 1, 0, "SetsGlobals", &SetsGlobals::provider);
+        qmlRegisterType<ServerListModel>("serverlistmodel", 1, 0, "ServerListModel");
+        qmlRegisterType<AllSetsTableModel>("allsetstablemodel", 1, 0, "AllSetsTableModel");
         return true;
     }();
     Q_UNUSED(registered)

@@ -37,7 +37,7 @@ public:
     QAbstractItemModel *polyvaneSensorsTreeModel() const;
     QAbstractItemModel *dashboardWidgetModel() const;
 
-    // Registers the three QML singletons of the pages; later calls do nothing.
+    // Registers the QML singletons and types of the Polyvane pages; later calls do nothing.
     static void registerQmlTypes();
 
 signals:

@@ -23,7 +23,8 @@ SensorChannelWidgetListModel::~SensorChannelWidgetListModel()
 
 int SensorChannelWidgetListModel::rowCount(const QModelIndex &parent) const
 {
-    Q_UNUSED(parent)
+    if (parent.isValid())
+        return 0;
     return int(m_storage->item(m_listId).channelIds().size());
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/Clipboard.h"
 #include "desktop/dashboard/DashboardWidgetModel.h"
+#include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
@@ -318,6 +319,12 @@ QWidget *PolyvaneWindow::createDashboardPage()
         qWarning() << "Dashboard page:" << error.toString();
     if (QQuickItem *root = quickView->rootObject()) {
         connect(root, SIGNAL(jumpTo(int, int, int, int)), this, SLOT(jumpTo(int, int, int, int)));
+        DashboardWidgetStorage *storage = m_dashboardModel->widgetStorage();
+        connect(root, SIGNAL(addStatusCountWidget(QString, int, QVariant, QVariant)), storage,
+            SLOT(addStatusCountWidget(QString, int, QVariant, QVariant)));
+        connect(root, SIGNAL(updateStatusCountWidget(int, QString, int, QVariant, QVariant)), storage,
+            SLOT(updateStatusCountWidget(int, QString, int, QVariant, QVariant)));
+        connect(root, SIGNAL(removeWidget(int)), storage, SLOT(removeWidget(int)));
     }
     auto *page = new QWidget(this);
     page->setObjectName(QStringLiteral("polyvaneDashboardPage"));

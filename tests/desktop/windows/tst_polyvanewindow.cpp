@@ -1,4 +1,5 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
@@ -14,8 +15,11 @@
 #include "support/ApplicationTestMain.h"
 #include "support/RecordingServices.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest/qtestspontaneevent.h>
@@ -270,6 +274,31 @@ private slots:
         QCOMPARE(window.currentView(), opened);
         QCOMPARE(window.navigationWidget()->button(Navigator::PolyvaneDetailsPage)->isChecked(), detailsChecked);
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
+    }
+
+    void dashboardRequestsReachTheWidgetStorage()
+    {
+        PolyvaneWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickView *page = nullptr;
+        for (QWindow *shown : QGuiApplication::allWindows()) {
+            if (auto *quick = qobject_cast<QQuickView *>(shown))
+                page = quick;
+        }
+        QVERIFY(page && page->rootObject());
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        const int before = storage->count();
+        QSignalSpy added(storage, &DashboardWidgetStorage::itemAdded);
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "addStatusCountWidget",
+            Q_ARG(QString, QStringLiteral("From the dialog")), Q_ARG(int, 2), Q_ARG(QVariant, QVariantList()),
+            Q_ARG(QVariant, QVariantList { firstId })));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(storage->count(), before + 1);
+        const int index = added.first().at(0).toInt();
+        QCOMPARE(storage->widgetTitle(index), QStringLiteral("From the dialog"));
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "removeWidget", Q_ARG(int, index)));
+        QCOMPARE(storage->count(), before);
     }
 
     void closingSavesAndAnnouncesOnce_data()

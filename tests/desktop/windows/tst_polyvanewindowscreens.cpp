@@ -21,6 +21,7 @@
 #include "support/ThemedGallery.h"
 
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
 
@@ -127,6 +128,11 @@ private slots:
         QTest::qWait(2500);
         keepPicture(page->grabWindow(),
             dark ? QStringLiteral("polyvane-dashboard-dark") : QStringLiteral("polyvane-dashboard-light"));
+        // The add-widget dialog over the same servers.
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "openAddDialog"));
+        QTest::qWait(800);
+        keepPicture(page->grabWindow(),
+            dark ? QStringLiteral("polyvane-add-dialog-dark") : QStringLiteral("polyvane-add-dialog-light"));
         const QByteArray seconds = qgetenv("VRAX_GALLERY_SECONDS");
         if (!seconds.isEmpty())
             QTest::qWait(seconds.toInt() * 1000);

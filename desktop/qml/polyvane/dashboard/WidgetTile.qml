@@ -11,18 +11,47 @@ Rectangle {
     property var dataObject: null
 
     signal jumpTo(int setSqlId, int accountSqlId, int statusType, int sensorObjId)
+    signal addRequested()
+    signal editRequested()
 
     readonly property bool isAddTile: widgetType === DashboardGlobals.WidgetType.AddWidget
+    readonly property bool editable: widgetType === DashboardGlobals.WidgetType.Donut
+                                     || widgetType === DashboardGlobals.WidgetType.List
     // The saved title is kept escaped, so that it shows as the user typed it.
     readonly property string shownTitle: dataObject ? dataObject.title : ""
 
-    visible: !isAddTile
     color: Constants.tileColor
     border.color: Constants.tileBorderColor
     radius: 4
 
+    // The tile that opens the add-widget dialog.
+    MouseArea {
+        anchors.fill: parent
+        visible: tile.isAddTile
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: tile.addRequested()
+        Column {
+            anchors.centerIn: parent
+            spacing: 8
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "+"
+                font.pixelSize: 64
+                color: parent.parent.containsMouse ? Constants.accentColor : Constants.secondaryTextColor
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Add Widget")
+                font.pixelSize: 14
+                color: Constants.secondaryTextColor
+            }
+        }
+    }
+
     Rectangle {
         id: titleBar
+        visible: !tile.isAddTile
         width: parent.width
         height: Constants.titleBarHeight
         color: "transparent"
@@ -46,8 +75,8 @@ Rectangle {
         Text {
             anchors.left: stateIcon.right
             anchors.leftMargin: stateIcon.width > 0 ? 8 : 0
-            anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.right: editButton.left
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: tile.shownTitle
             textFormat: Text.StyledText
@@ -56,9 +85,23 @@ Rectangle {
             font.pixelSize: 14
             color: Constants.textColor
         }
+
+        ToolButton {
+            id: editButton
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            visible: tile.editable
+            width: visible ? implicitWidth : 0
+            text: "\u270e"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Edit Widget")
+            onClicked: tile.editRequested()
+        }
     }
 
     Rectangle {
+        visible: !tile.isAddTile
         anchors.top: titleBar.bottom
         width: parent.width
         height: 1
