@@ -12,6 +12,7 @@
 #include "desktop/charts/DonutContent.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/QmlSSOConnectionManager.h"
+#include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/SensorChannelListEntry.h"
 #include "desktop/dialogs/UserGroup.h"
 #include "desktop/lifecycle/UpdateInfo.h"
@@ -105,6 +106,7 @@ void registerQmlTypes()
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlSSOConnectionManager; });
     qmlRegisterType<SSOConnection>("ssoconnection", 1, 0, "SSOConnection");
     qmlRegisterType<VraxSsoStatusCheck>("vraxssostatuscheck", 1, 0, "VraxSsoStatusCheck");
+    PolyvaneGlobals::registerQmlTypes();
 }
 
 } // namespace

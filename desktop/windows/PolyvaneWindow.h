@@ -15,6 +15,7 @@ class Account;
 class AppSettings;
 class AppMessageContainerWidget;
 class Clipboard;
+class DashboardWidgetModel;
 class InfoBanner;
 class MenuHelper;
 class NavigationMulticoreWidget;
@@ -86,6 +87,8 @@ private:
     void showSearchPage();
     void placeInCentralArea(QWidget *widget);
     QWidget *createView(ViewType type);
+    // The dashboard's QML page, its requests wired to the window.
+    QWidget *createDashboardPage();
     void hideInactiveViews();
     void navigationChanged(Navigator::Destination destination);
     void addAccount(Account *account);
@@ -105,6 +108,8 @@ private:
     int m_currentView = DASHBOARD_VIEW;
     // Created on first showing and kept for the window's life, shown or not.
     QHash<int, QWidget *> m_views;
+    // The dashboard's tiles, published to its QML page for the window's life.
+    DashboardWidgetModel *m_dashboardModel = nullptr;
     UpdateQueue m_updateQueue;
     AppMessageContainerWidget *m_messageContainer = nullptr;
     MenuHelper *m_menuHelper = nullptr;

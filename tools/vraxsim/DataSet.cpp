@@ -185,10 +185,13 @@ DataSet::DataSet(const DataSetOptions &options)
     generate();
 }
 
-int DataSet::addNode(int parentIndex, NodeKind kind, const QString &name)
+int DataSet::addNode(int parentIndex, NodeKind kind, const QString &name, int fixedId)
 {
     Node node;
     node.id = parentIndex < 0 ? 0 : m_nextId++;
+    // A fixed number still takes its turn in the sequence, so that every other object keeps its number.
+    if (fixedId != -1)
+        node.id = fixedId;
     node.parent = parentIndex;
     node.kind = kind;
     node.name = name;
@@ -220,7 +223,7 @@ int DataSet::sampleStatus()
     return Status::Unknown;
 }
 
-void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
+void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name, int fixedId)
 {
     // Texts shared by all sensors of a type, so that a large data set holds each of them once.
     static const QList<QPair<QString, QString>> namesAndTags = [] {
@@ -229,7 +232,7 @@ void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
             result.append({ QLatin1String(t.name), QLatin1String(t.id) + QLatin1String("sensor") });
         return result;
     }();
-    const int index = addNode(deviceIndex, NodeKind::Sensor, name);
+    const int index = addNode(deviceIndex, NodeKind::Sensor, name, fixedId);
     Node &sensor = m_nodes[index];
     if (name.isEmpty())
         sensor.name = namesAndTags.at(typeIndex).first;
@@ -302,11 +305,13 @@ void DataSet::generate()
         m_nodes[probeDevice].editDetails().host = QStringLiteral("127.0.0.1");
         m_nodes[probeDevice].editDetails().icon = QStringLiteral("device.png");
         m_nodes[probeDevice].fixed = true;
-        addSensor(probeDevice, 11, QStringLiteral("Probe Health"));
+        // The local probe's health sensors have the numbers every server gives them, which the client's example
+        // set names.
+        addSensor(probeDevice, 11, QStringLiteral("Probe Health"), p == 0 ? 1001 : -1);
         --remaining;
         if (p == 0 && remaining >= 2) {
-            addSensor(probeDevice, 12, QStringLiteral("Core Health"));
-            addSensor(probeDevice, 13, QStringLiteral("System Health"));
+            addSensor(probeDevice, 12, QStringLiteral("Core Health"), 1002);
+            addSensor(probeDevice, 13, QStringLiteral("System Health"), 1003);
             remaining -= 2;
         }
         int budget = remaining / (probeCount - p);

@@ -302,8 +302,8 @@ public:
 
 private:
     void generate();
-    int addNode(int parentIndex, NodeKind kind, const QString &name);
-    void addSensor(int deviceIndex, int typeIndex, const QString &name);
+    int addNode(int parentIndex, NodeKind kind, const QString &name, int fixedId = -1);
+    void addSensor(int deviceIndex, int typeIndex, const QString &name, int fixedId = -1);
     void generateLogs();
     void generateTickets();
     void generateItems();

@@ -1,4 +1,5 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
@@ -14,8 +15,11 @@
 #include "support/ApplicationTestMain.h"
 #include "support/RecordingServices.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest/qtestspontaneevent.h>
@@ -102,7 +106,7 @@ private slots:
             CentralInformationManager::instance()->account(sqlId)->setValidity(true, VraxError::None);
     }
 
-    void firstOpeningShowsTheDetailsOfAllServers()
+    void firstOpeningShowsTheDashboardOfAllServers()
     {
         PolyvaneWindow window;
         window.show();
@@ -110,14 +114,13 @@ private slots:
         QCOMPARE(window.size(), QSize(884, 609));
         QVERIFY(!window.isMaximized());
         QCOMPARE(window.windowTitle(), QStringLiteral("Polyvane"));
-        // The dashboards, statistics and sets are not part of this build: their buttons cannot be chosen, and the
-        // window opens on the details instead.
-        QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
-        QVERIFY(qobject_cast<PolyvaneDetailsView *>(window.centralWidget()));
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
+        QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneDashboardPage"));
         NavigationMulticoreWidget *navigation = window.navigationWidget();
-        QVERIFY(navigation->button(Navigator::PolyvaneDetailsPage)->isChecked());
-        for (auto destination :
-            { Navigator::PolyvaneDashboardPage, Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage })
+        QVERIFY(navigation->button(Navigator::PolyvaneDashboardPage)->isChecked());
+        QVERIFY(navigation->button(Navigator::PolyvaneDetailsPage)->isEnabled());
+        // Statistics and sets are not part of this build: their buttons cannot be chosen.
+        for (auto destination : { Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage })
             QVERIFY(!navigation->button(destination)->isEnabled());
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
         // The bar is the overall one: no back button and no search field of its own.
@@ -126,6 +129,7 @@ private slots:
 
     void aFullSearchTakesTheCentralAreaUntilItEnds()
     {
+        storeView(PolyvaneWindow::DETAILS_VIEW);
         PolyvaneWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -220,6 +224,7 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(int, filter);
 
+        storeView(PolyvaneWindow::DETAILS_VIEW);
         PolyvaneWindow window;
         window.jumpTo(set, account, statusType, sensorId);
         QCOMPARE(m_windowManager.calls, calls);
@@ -239,7 +244,7 @@ private slots:
         }
         PolyvaneWindow window;
         QCOMPARE(window.size(), QSize(700, 500));
-        QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
     }
 
     void storedViewsOpenWhatThisBuildShows_data()
@@ -248,7 +253,7 @@ private slots:
         QTest::addColumn<int>("opened");
         QTest::addColumn<bool>("detailsChecked");
 
-        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DETAILS_VIEW) << true;
+        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DASHBOARD_VIEW) << false;
         QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true;
         QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true;
         // A value edited by hand is reported and shows no view until the user picks one.
@@ -269,6 +274,31 @@ private slots:
         QCOMPARE(window.currentView(), opened);
         QCOMPARE(window.navigationWidget()->button(Navigator::PolyvaneDetailsPage)->isChecked(), detailsChecked);
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
+    }
+
+    void dashboardRequestsReachTheWidgetStorage()
+    {
+        PolyvaneWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickView *page = nullptr;
+        for (QWindow *shown : QGuiApplication::allWindows()) {
+            if (auto *quick = qobject_cast<QQuickView *>(shown))
+                page = quick;
+        }
+        QVERIFY(page && page->rootObject());
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        const int before = storage->count();
+        QSignalSpy added(storage, &DashboardWidgetStorage::itemAdded);
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "addStatusCountWidget",
+            Q_ARG(QString, QStringLiteral("From the dialog")), Q_ARG(int, 2), Q_ARG(QVariant, QVariantList()),
+            Q_ARG(QVariant, QVariantList { firstId })));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(storage->count(), before + 1);
+        const int index = added.first().at(0).toInt();
+        QCOMPARE(storage->widgetTitle(index), QStringLiteral("From the dialog"));
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "removeWidget", Q_ARG(int, index)));
+        QCOMPARE(storage->count(), before);
     }
 
     void closingSavesAndAnnouncesOnce_data()
@@ -300,7 +330,7 @@ private slots:
         QCOMPARE(closing.count(), 1);
         AppSettings settings;
         QVERIFY(settings.contains(QStringLiteral("multiCore/polyvaneWindowState")));
-        QCOMPARE(settings.value(QStringLiteral("multiCore/view")).toInt(), int(PolyvaneWindow::DETAILS_VIEW));
+        QCOMPARE(settings.value(QStringLiteral("multiCore/view")).toInt(), int(PolyvaneWindow::DASHBOARD_VIEW));
     }
 
 private:

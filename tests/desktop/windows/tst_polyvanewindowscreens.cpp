@@ -2,7 +2,11 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/dashboard/DashboardWidgetModel.h"
+#include "desktop/dashboard/DashboardWidgetStorage.h"
+#include "desktop/dashboard/DonutWidgetData.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/PolyvaneTableErrorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
@@ -16,6 +20,9 @@
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 
 namespace {
@@ -50,6 +57,7 @@ private slots:
         QFETCH(bool, dark);
         applyTheme(dark);
         AppSettings().remove(QStringLiteral("multiCore"));
+        AppSettings().setValue(QStringLiteral("multiCore/view"), int(PolyvaneWindow::DETAILS_VIEW));
         Account *failing = CentralInformationManager::instance()->account(failingServerId);
         failing->setValidity(false, VraxError::InvalidPassword);
         int down = 0;
@@ -76,6 +84,55 @@ private slots:
         QTest::qWait(300);
         keepPicture(window.grab().toImage(),
             dark ? QStringLiteral("polyvane-details-table-dark") : QStringLiteral("polyvane-details-table-light"));
+        const QByteArray seconds = qgetenv("VRAX_GALLERY_SECONDS");
+        if (!seconds.isEmpty())
+            QTest::qWait(seconds.toInt() * 1000);
+    }
+
+    void dashboardOfAllServers_data() { ThemedGallery::addThemeRows(); }
+
+    // The first start's example tiles over the simulated servers and the example set: each kind of tile.
+    void dashboardOfAllServers()
+    {
+        QFETCH(bool, dark);
+        applyTheme(dark);
+        AppSettings().remove(QStringLiteral("multiCore"));
+        for (int sqlId : { firstServerId, secondServerId }) {
+            Account *account = CentralInformationManager::instance()->account(sqlId);
+            account->setValidity(true, VraxError::None);
+            account->applyStatus(fetchStatus(account), false);
+        }
+
+        PolyvaneWindow window;
+        window.resize(1440, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
+        QQuickView *page = nullptr;
+        for (QWindow *shown : QGuiApplication::allWindows()) {
+            if (auto *quick = qobject_cast<QQuickView *>(shown))
+                page = quick;
+        }
+        QVERIFY(page);
+        QVERIFY(page->errors().isEmpty());
+        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
+        // Five example tiles and the add tile.
+        QCOMPARE(model->rowCount(), 6);
+        // The tiles over servers show what the servers report.
+        const auto donut = model->widgetStorage()->widgetData(1).dynamicCast<DonutWidgetData>();
+        QVERIFY(donut);
+        const int down = fetchStatus(CentralInformationManager::instance()->account(firstServerId)).alarms()
+            + fetchStatus(CentralInformationManager::instance()->account(secondServerId)).alarms();
+        QCOMPARE(donut->statusCounts().toList().at(0).toInt(), down);
+        QTest::qWait(2500);
+        keepPicture(page->grabWindow(),
+            dark ? QStringLiteral("polyvane-dashboard-dark") : QStringLiteral("polyvane-dashboard-light"));
+        // The add-widget dialog over the same servers.
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "openAddDialog"));
+        QTest::qWait(800);
+        keepPicture(page->grabWindow(),
+            dark ? QStringLiteral("polyvane-add-dialog-dark") : QStringLiteral("polyvane-add-dialog-light"));
         const QByteArray seconds = qgetenv("VRAX_GALLERY_SECONDS");
         if (!seconds.isEmpty())
             QTest::qWait(seconds.toInt() * 1000);
