@@ -356,11 +356,11 @@ private slots:
         QCOMPARE(page.currentTabWidget(), page.overviewWidget());
         auto *idLabel = page.overviewWidget()->findChild<QLabel *>("idLabel");
         QTRY_COMPARE(idLabel->text(), QString::number(m_probe));
-        QTRY_COMPARE(graphIds(), (QStringList { "1", "2", "3" }));
+        QTRY_COMPARE(graphIds(m_probe), (QStringList { "1", "2", "3" }));
         QTRY_COMPARE(m_server.requests(QStringLiteral("/api/chartlegend.json")).size(), 1);
         QVERIFY(page.overviewWidget()->sunburstView()->root());
         page.setInit(account, id, true);
-        QTRY_COMPARE(graphIds().size(), 6);
+        QTRY_COMPARE(graphIds(m_probe).size(), 6);
         QTest::qWait(200);
         QCOMPARE(m_server.requests(QStringLiteral("/api/chartlegend.json")).size(), 1);
         m_server.clearRequests();
@@ -427,7 +427,7 @@ private slots:
         QCOMPARE(text("sensorsCountLabel"), QStringLiteral("12"));
         QCOMPARE(text("idLabel"), QString::number(objId));
         QTest::qWait(300);
-        QCOMPARE(graphIds().size(), graphs);
+        QCOMPARE(graphIds(objId).size(), graphs);
     }
 
     // A click on the dependency opens it in the devices view once the lookup has answered, with its device as
@@ -500,12 +500,14 @@ private slots:
     }
 
 private:
-    // The graph ids of the graph images the server was asked for, in order.
-    QStringList graphIds() const
+    // The graph ids of the object's graph images the server was asked for, in order.
+    QStringList graphIds(int objId) const
     {
         QStringList ids;
-        for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/chart.png")))
-            ids << request.item(QStringLiteral("graphid"));
+        for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/chart.png"))) {
+            if (request.item(QStringLiteral("id")) == QString::number(objId))
+                ids << request.item(QStringLiteral("graphid"));
+        }
         return ids;
     }
 
