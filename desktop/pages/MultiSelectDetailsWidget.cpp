@@ -169,6 +169,7 @@ void MultiSelectDetailsWidget::addGraph(const VraxObject &object, int interval)
     m_objectKeys.append(key);
     m_listedKeys.insert(key);
     ++m_keysPerAccount[key.accountSqlId];
+    m_otherThanSensors += key.type != Vrax::SensorType;
     updateTabs();
     if (m_graphs.size() >= mostGraphs)
         return;
@@ -197,6 +198,7 @@ void MultiSelectDetailsWidget::removeGraph(int objId, int accountSqlId)
             m_listedKeys.remove(m_objectKeys.at(index));
             if (--m_keysPerAccount[accountSqlId] <= 0)
                 m_keysPerAccount.remove(accountSqlId);
+            m_otherThanSensors -= m_objectKeys.at(index).type != Vrax::SensorType;
             m_objectKeys.removeAt(index);
             break;
         }
@@ -236,10 +238,8 @@ void MultiSelectDetailsWidget::updateTabs()
     m_bulkActionWidget->update(int(m_objectKeys.size()), readOnly);
     if (m_compareMode)
         return;
-    const bool allSensors = std::all_of(
-        m_objectKeys.cbegin(), m_objectKeys.cend(), [](const ObjectKey &key) { return key.type == Vrax::SensorType; });
     setTabPresent(SettingsTab, tr("Settings"), true);
-    setTabPresent(ChannelSettingsTab, tr("Channel Settings"), allSensors);
+    setTabPresent(ChannelSettingsTab, tr("Channel Settings"), m_otherThanSensors == 0);
     if (m_buttonBox)
         m_buttonBox->button(QDialogButtonBox::Save)->setVisible(!readOnly);
 }
@@ -332,6 +332,7 @@ void MultiSelectDetailsWidget::clear()
     m_objectKeys.clear();
     m_listedKeys.clear();
     m_keysPerAccount.clear();
+    m_otherThanSensors = 0;
     for (const GraphEntry &entry : qAsConst(m_graphs)) {
         m_scrollAreaLayout->removeWidget(entry.graph);
         entry.graph->deleteLater();

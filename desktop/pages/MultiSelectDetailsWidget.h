@@ -136,6 +136,8 @@ private:
     QSet<ObjectKey> m_listedKeys;
     // Listed objects per account: the bulk bar's rights are those of the accounts, not of every object.
     QHash<int, int> m_keysPerAccount;
+    // Listed probes, groups and devices: channel settings are for sensors only.
+    int m_otherThanSensors = 0;
     QList<GraphEntry> m_graphs;
     RAMObjectDataStorage *m_dataStorage;
     bool m_compareMode = false;

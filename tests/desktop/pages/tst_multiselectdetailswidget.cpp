@@ -245,6 +245,27 @@ private slots:
         QTRY_COMPARE(pane.webView()->url(), QUrl(QStringLiteral("about:blank")));
     }
 
+    void settingsGallery_data() { ThemedGallery::addThemeRows(); }
+
+    // The pane on its Settings tab with the server's form in both themes, for a look (the web page shows in a
+    // screenshot of the screen while VRAX_GALLERY_SECONDS keeps it open; a widget grab leaves it blank).
+    void settingsGallery()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        MultiSelectDetailsWidget pane;
+        pane.resize(1000, 700);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        select(pane, QStringLiteral("aG aG"));
+        QVERIFY(pane.showTab(MultiSelectDetailsWidget::SettingsTab));
+        QTRY_VERIFY_WITH_TIMEOUT(pane.buttonBox()->button(QDialogButtonBox::Save)->isEnabled(), 20000);
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(pane.grab().toImage(), QStringLiteral("pane-settings"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
+    }
+
     // Objects the object cache does not hold are left out; with none left no dialog opens.
     void bulkActionWithoutCachedObjects()
     {

@@ -7,6 +7,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -210,6 +211,26 @@ private slots:
         QTRY_VERIFY(table.findChildren<BaseRequest *>().size() <= 1);
         QCOMPARE(table.tableView()->model()->rowCount(), m_expectedRows);
         QCOMPARE(reset.size(), 0);
+    }
+
+    void gallery_data() { ThemedGallery::addThemeRows(); }
+
+    // The tagged sensors of a report in both themes, saved beside the test program for a look.
+    void gallery()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        SensorsTableWidget table;
+        table.resize(900, 500);
+        table.show();
+        table.load(m_account->sqlId(), taggedReport);
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.tableView()->model()->rowCount(), m_expectedRows);
+        QTest::qWait(300);
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(table.grab().toImage(), QStringLiteral("report-sensors"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
     }
 
 private:

@@ -452,6 +452,9 @@ private slots:
         QTest::qWait(2000);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-sensor"), dark));
+        QVERIFY(page.showView(SensorWidget::HistoricDataView));
+        QTest::qWait(1000);
+        QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-sensor-historic"), dark));
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
     }
 
