@@ -62,7 +62,14 @@ MultiSelectDetailsWidget::MultiSelectDetailsWidget(QWidget *parent)
         m_graphSelectionComboBox, &QComboBox::currentIndexChanged, this, &MultiSelectDetailsWidget::graphIndexChanged);
 }
 
-MultiSelectDetailsWidget::~MultiSelectDetailsWidget() = default;
+MultiSelectDetailsWidget::~MultiSelectDetailsWidget()
+{
+    // A page torn down mid-load still reports its end, when the spinner and the buttons are gone already.
+    if (m_webPage)
+        m_webPage->disconnect(this);
+    if (m_webView)
+        m_webView->disconnect(this);
+}
 
 void MultiSelectDetailsWidget::setupForm()
 {
