@@ -536,6 +536,7 @@ void DevicesView::showMultiSelection(const QItemSelection &deselected)
     if (!m_multiSelectPane) {
         m_multiSelectPane = new MultiSelectDetailsWidget(m_stackedWidget);
         m_multiSelectPane->setWindowId(accountSqlId());
+        connect(m_multiSelectPane, &MultiSelectDetailsWidget::showToast, this, &DevicesView::showToast);
         m_stackedWidget->addWidget(m_multiSelectPane);
     }
     for (const QModelIndex &index : deselected.indexes()) {

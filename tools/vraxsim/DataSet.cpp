@@ -404,6 +404,12 @@ void DataSet::generateTickets()
         t.time = m_now - m_random.bounded(30 * 1440) / 1440.0;
         t.history.append(
             { 0, QStringLiteral("<p>%1</p>").arg(t.subject), QStringLiteral("System Administrator"), t.time });
+        // A note whose markup came in encoded, as users paste it: it must stay text.
+        if (i == 1)
+            t.history.append({ 2,
+                QStringLiteral(
+                    "<p>See &lt;a href=\"http://runbook.example/\"&gt;the <b>runbook</b>&lt;/a&gt; &amp; call</p>"),
+                QStringLiteral("Operator"), t.time + 0.25 });
         if (t.status >= 2)
             t.history.append({ 3, QStringLiteral("<p>Done.</p>"), QStringLiteral("Operator"), t.time + 0.5 });
         if (t.status == 3)
@@ -423,6 +429,8 @@ void DataSet::generateItems()
     m_reports = { { 820, QStringLiteral("Weekly Availability"), QStringLiteral("Sent every Monday") },
         { 821, QStringLiteral("Monthly Traffic"), QString() },
         { 822, QStringLiteral("Top 100 Slowest Pings"), QString() } };
+    // Two blanks between the tags, as users type them.
+    m_reports.last().tags = QStringLiteral("pingsensor  httpsensor");
     int stored = 830;
     for (const Item &report : std::as_const(m_reports)) {
         for (int week = 1; week <= 3; ++week) {

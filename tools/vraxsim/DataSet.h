@@ -60,6 +60,10 @@ struct NodeDetails
     QDateTime maintenanceEnd;
     // Object settings changed through the second API, by section: values by setting name and "_inherited".
     QJsonObject settings;
+    // A device's "sysinfo" property when set ("Disabled" switches the feature off), and the kinds whose last
+    // retrieval failed, with the error number the server reports.
+    QString sysInfoProperty;
+    QHash<QString, int> sysInfoErrors;
 };
 
 // One node of the monitored tree: the root group (id 0), probes, groups, devices and sensors.
@@ -172,6 +176,7 @@ struct Item
     int sensorId = -1; // toplists: the sensor they belong to
     int parentId = -1; // stored reports: the report
     QString link; // stored reports: the address of the file, as the server writes it into the name
+    QString tags; // reports: the tag filter, blank-separated as the server stores it
     double time = 0;
     qint64 size = 0;
 };
