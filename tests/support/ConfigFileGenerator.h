@@ -3,6 +3,7 @@
 #include "desktop/admin/VraxConfigFileXmlEditor.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
@@ -40,11 +41,13 @@ struct Generated
 
 inline QByteArray encrypted(const QString &plain, const QString &guid)
 {
+    // Deriving a key reads the key file: once per GUID is enough for files of any size.
+    static QHash<QString, QByteArray> keys;
+    if (!keys.contains(guid))
+        keys.insert(guid, VraxConfigDataTransfer::VraxConfigFileXmlEditor::serverKey(guid));
     QByteArray iv(16, Qt::Uninitialized);
     QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(iv.data()), 4);
-    return VraxConfigDataTransfer::VraxConfigFileXmlEditor::encryptedText(
-        plain, VraxConfigDataTransfer::VraxConfigFileXmlEditor::serverKey(guid), iv)
-        .toLatin1();
+    return VraxConfigDataTransfer::VraxConfigFileXmlEditor::encryptedText(plain, keys.value(guid), iv).toLatin1();
 }
 
 inline QByteArray number(int value)
