@@ -79,6 +79,7 @@ Item {
             }
             Label {
                 id: statusText
+                objectName: "statusText"
                 text: page.status === DataTransferModel.TransferStatus.Successful
                       ? qsTr("All probes have been transferred successfully.")
                       : page.status === DataTransferModel.TransferStatus.Failed

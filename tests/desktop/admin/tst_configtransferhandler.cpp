@@ -1,11 +1,15 @@
 // The probe transfer's server steps between two simulated servers, in a private network namespace with an address
 // of its own (as the other end-to-end transfer tests): configuration files fetched through the file transfer, the
 // edited target file fetched back by its server, the restart and the hand-overs, and a fault at every step.
+#include "desktop/admin/DataTransferModel.h"
 #include "desktop/admin/FileTransferElement.h"
+#include "desktop/admin/ProbeListModel.h"
 #include "desktop/admin/VraxConfigTransferHandler.h"
+#include "desktop/core/TypeRegistration.h"
 #include "support/ConfigFileFixture.h"
 #include "support/ConfigFileGenerator.h"
 #include "support/PrivateNetwork.h"
+#include "support/QuickWizard.h"
 #include "support/SimulatedAccount.h"
 #include "support/SimulatedServer.h"
 #include "support/XmlTools.h"
@@ -31,6 +35,7 @@ private slots:
     void faultAtEveryStep_data();
     void faultAtEveryStep();
     void pickedFilesStayAndNoServerIsAsked();
+    void wizardShowsTheFailedHandOver();
 
 private:
     // The handler on a worker thread of its own, as the wizard runs it.
@@ -53,6 +58,8 @@ private:
 
 void TestConfigTransferHandler::initTestCase()
 {
+    registerApplicationTypes();
+    VraxConfigDataTransfer::DataTransferModel::initWizardResources();
     for (const QString &command :
         { QStringLiteral("ip link add v0 type veth peer name v1"), QStringLiteral("ip addr add 10.77.0.1/24 dev v0"),
             QStringLiteral("ip link set v0 up"), QStringLiteral("ip link set v1 up") }) {
@@ -328,6 +335,36 @@ void TestConfigTransferHandler::pickedFilesStayAndNoServerIsAsked()
     for (SimulatedServer *server : { &m_source, &m_target })
         QCOMPARE(server->requests().size(), 0);
     startHandler();
+}
+
+// The wizard over the two servers: a hand-over the source refuses ends the transfer as failed on the summary page.
+void TestConfigTransferHandler::wizardShowsTheFailedHandOver()
+{
+    QuickWizard wizard;
+    QVERIFY(wizard.load(QUrl(QStringLiteral("qrc:/probetransfer/probetransfer.qml")), false));
+    VraxConfigDataTransfer::DataTransferModel *model = nullptr;
+    QTRY_VERIFY((model = wizard.find<VraxConfigDataTransfer::DataTransferModel>()));
+    QTRY_COMPARE(wizard.depth(), 1);
+    model->setSource(0);
+    model->setTarget(1);
+    QVERIFY(wizard.click("nextButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.text("compatibility"),
+        QStringLiteral("The source system and target system are compatible for the probe transfer."), 20000);
+    QVERIFY(wizard.click("nextButton"));
+    QTRY_COMPARE(wizard.depth(), 3);
+    // The first two probes are on the target already; the third is chosen.
+    model->probeList()->setData(model->probeList()->index(2, 0), Qt::Checked, Qt::CheckStateRole);
+    QVERIFY(wizard.click("nextButton"));
+    QTRY_COMPARE(wizard.depth(), 4);
+    m_source.setFault(QStringLiteral("/api/transferprobe.htm"), VraxSim::Fault::httpStatus(400));
+    QVERIFY(wizard.click("nextButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(wizard.text("statusText"), QStringLiteral("The probe transfer failed."), 20000);
+    QCOMPARE(wizard.text("nextButton"), QStringLiteral("Close"));
+    QCOMPARE(m_target.requests(QStringLiteral("/api/restartserver.htm")).size(), 1);
+    const auto handOvers = m_source.requests(QStringLiteral("/api/transferprobe.htm"));
+    QCOMPARE(handOvers.size(), 1);
+    QCOMPARE(handOvers.first().item(QStringLiteral("node")), QString::number(m_sourceConfig.probeIds.at(2)));
+    wizard.close();
 }
 
 VRAX_PRIVATE_NETWORK_APPLICATION_TEST_MAIN(TestConfigTransferHandler)

@@ -6,12 +6,9 @@
 #include "support/ConfigFileFixture.h"
 #include "support/ConfigFileGenerator.h"
 #include "support/KeptPicture.h"
+#include "support/QuickWizard.h"
 #include "support/ThemedGallery.h"
 
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QTemporaryDir>
 
 using VraxConfigDataTransfer::DataTransferModel;
@@ -27,14 +24,10 @@ private slots:
     void walkThroughThePages();
 
 private:
-    QQuickItem *item(const char *name) const;
-    void click(const char *name);
-    QString text(const char *name) const { return item(name) ? item(name)->property("text").toString() : QString(); }
-    int depth() const;
     void keep(const QString &page, bool dark);
 
     QTemporaryDir m_dir;
-    std::unique_ptr<QQuickView> m_view;
+    QuickWizard m_wizard;
 };
 
 void TestProbeTransferWizard::initTestCase()
@@ -44,29 +37,11 @@ void TestProbeTransferWizard::initTestCase()
     AppSettings().setValue(QStringLiteral("ProbeTransferDebug"), true);
 }
 
-QQuickItem *TestProbeTransferWizard::item(const char *name) const
-{
-    return m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
-}
-
-void TestProbeTransferWizard::click(const char *name)
-{
-    QQuickItem *button = item(name);
-    QVERIFY2(button, name);
-    QVERIFY2(button->isEnabled(), name);
-    QMetaObject::invokeMethod(button, "clicked");
-}
-
-int TestProbeTransferWizard::depth() const
-{
-    auto *stack = m_view->rootObject()->findChild<QQuickItem *>(QStringLiteral("stackView"));
-    return stack ? stack->property("depth").toInt() : -1;
-}
-
 void TestProbeTransferWizard::keep(const QString &page, bool dark)
 {
     QTest::qWait(150);
-    keepPicture(m_view->grabWindow(), QStringLiteral("probetransfer-%1-%2").arg(page, dark ? "dark" : "light"));
+    keepPicture(
+        m_wizard.view()->grabWindow(), QStringLiteral("probetransfer-%1-%2").arg(page, dark ? "dark" : "light"));
 }
 
 void TestProbeTransferWizard::walkThroughThePages_data()
@@ -92,73 +67,65 @@ void TestProbeTransferWizard::walkThroughThePages()
     const QString other = ConfigFileFixture::write(
         m_dir.path(), QStringLiteral("other.dat"), ConfigFileGenerator::generate(target).xml);
 
-    m_view = std::make_unique<QQuickView>();
-    m_view->engine()->addImportPath(QStringLiteral("qrc:/imports"));
-    m_view->rootContext()->setContextProperty(QStringLiteral("vraxDarkTheme"), dark);
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->resize(1200, 815);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/probetransfer/probetransfer.qml")));
-    QVERIFY2(m_view->errors().isEmpty(), qPrintable(m_view->errors().value(0).toString()));
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(m_wizard.load(QUrl(QStringLiteral("qrc:/probetransfer/probetransfer.qml")), dark));
     DataTransferModel *model = nullptr;
-    QTRY_VERIFY((model = m_view->rootObject()->findChild<DataTransferModel *>()));
-    QTRY_COMPARE(depth(), 1);
-    QCOMPARE(text("backButton"), QStringLiteral("Cancel"));
-    QVERIFY(!item("nextButton")->isEnabled());
+    QTRY_VERIFY((model = m_wizard.find<DataTransferModel>()));
+    QTRY_COMPARE(m_wizard.depth(), 1);
+    QCOMPARE(m_wizard.text("backButton"), QStringLiteral("Cancel"));
+    QVERIFY(!m_wizard.item("nextButton")->isEnabled());
     const int localRow = model->sourceServerList()->rowCount() - 1;
     model->setFileChooser([source] { return source; });
     model->setSource(localRow);
     model->setFileChooser([other] { return other; });
     model->setTarget(localRow);
-    QTRY_VERIFY(item("nextButton")->isEnabled());
+    QTRY_VERIFY(m_wizard.item("nextButton")->isEnabled());
     keep(QStringLiteral("1-systems"), dark);
 
     // A check that fails lists its finding and keeps the wizard on its page.
-    click("nextButton");
-    QTRY_COMPARE(depth(), 2);
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(m_wizard.depth(), 2);
     QTRY_VERIFY(model->getServerComparisonDone());
-    QTRY_COMPARE(text("compatibility"),
+    QTRY_COMPARE(m_wizard.text("compatibility"),
         QStringLiteral("The source system and target system are not compatible for the probe transfer."));
-    QVERIFY(!item("nextButton")->isEnabled());
-    QVERIFY(item("showConfiguration")->isVisible());
+    QVERIFY(!m_wizard.item("nextButton")->isEnabled());
+    QVERIFY(m_wizard.item("showConfiguration")->isVisible());
     keep(QStringLiteral("2-check-failed"), dark);
 
-    click("backButton");
-    QTRY_COMPARE(depth(), 1);
+    QVERIFY(m_wizard.click("backButton"));
+    QTRY_COMPARE(m_wizard.depth(), 1);
     model->setFileChooser([good] { return good; });
     model->setTarget(localRow);
-    click("nextButton");
-    QTRY_COMPARE(depth(), 2);
-    QTRY_COMPARE(text("compatibility"),
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(m_wizard.depth(), 2);
+    QTRY_COMPARE(m_wizard.text("compatibility"),
         QStringLiteral("The source system and target system are compatible for the probe transfer."));
     keep(QStringLiteral("2-check-passed"), dark);
 
-    click("nextButton");
-    QTRY_COMPARE(depth(), 3);
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(m_wizard.depth(), 3);
     QCOMPARE(model->probeList()->rowCount(), 14);
-    QVERIFY(!item("nextButton")->isEnabled());
+    QVERIFY(!m_wizard.item("nextButton")->isEnabled());
     for (const int row : { 2, 3, 5 })
         model->probeList()->setData(model->probeList()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
-    QTRY_COMPARE(item("selectAll")->property("checkState").toInt(), int(Qt::PartiallyChecked));
+    QTRY_COMPARE(m_wizard.item("selectAll")->property("checkState").toInt(), int(Qt::PartiallyChecked));
     keep(QStringLiteral("3-probes"), dark);
 
-    click("nextButton");
-    QTRY_COMPARE(depth(), 4);
-    QCOMPARE(text("nextButton"), QStringLiteral("Start transfer"));
-    QVERIFY(!item("openAccessAddresses")->property("checked").toBool());
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(m_wizard.depth(), 4);
+    QCOMPARE(m_wizard.text("nextButton"), QStringLiteral("Start transfer"));
+    QVERIFY(!m_wizard.item("openAccessAddresses")->property("checked").toBool());
     keep(QStringLiteral("4-summary"), dark);
 
-    click("nextButton");
+    QVERIFY(m_wizard.click("nextButton"));
     QTRY_COMPARE(model->transferStatus(), DataTransferModel::TransferStatus::Successful);
-    QTRY_COMPARE(text("nextButton"), QStringLiteral("Close"));
-    QVERIFY(!item("backButton")->isVisible());
-    QVERIFY(!item("tabSystems")->isEnabled());
-    QVERIFY(item("tabSummary")->isEnabled());
+    QTRY_COMPARE(m_wizard.text("nextButton"), QStringLiteral("Close"));
+    QVERIFY(!m_wizard.item("backButton")->isVisible());
+    QVERIFY(!m_wizard.item("tabSystems")->isEnabled());
+    QVERIFY(m_wizard.item("tabSummary")->isEnabled());
     keep(QStringLiteral("4-transferred"), dark);
     const QStringList warnings = ThemedGallery::warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
-    m_view.reset();
+    m_wizard.close();
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestProbeTransferWizard)
