@@ -1,6 +1,10 @@
 #include "TypeRegistration.h"
 
 #include "desktop/admin/AssetElement.h"
+#include "desktop/admin/DataTransferModel.h"
+#include "desktop/admin/DataTransferUtils.h"
+#include "desktop/admin/ServerSelectListModel.h"
+#include "desktop/admin/VraxConfigTransferHandler.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/Map.h"
 #include "desktop/api/SSOConnection.h"
@@ -15,6 +19,7 @@
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/SensorChannelListEntry.h"
 #include "desktop/dialogs/UserGroup.h"
+#include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
 #include "desktop/lifecycle/UpdateInfo.h"
 #include "desktop/model/Channel.h"
 #include "desktop/model/HierarchyId.h"
@@ -92,6 +97,11 @@ void registerMetaTypes()
     qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");
     qRegisterMetaType<PolyvaneSetSync::SyncState>("PolyvaneSetSync::SyncState");
     qRegisterMetaType<QList<FileTransfer::AssetElement>>();
+    // The probe transfer's handler reports to the wizard from its worker thread.
+    qRegisterMetaType<VraxConfigDataTransfer::VraxConfigTransferHandler::Result>(
+        "VraxConfigDataTransfer::VraxConfigTransferHandler::Result");
+    qRegisterMetaType<VraxConfigDataTransfer::TransferItemList>("VraxConfigDataTransfer::TransferItemList");
+    qRegisterMetaType<VraxConfigDataTransfer::TransferItemList>("QList<VraxConfigDataTransfer::TransferItem>");
 }
 
 // The types and singletons the client's QML files import, each as version 1.0 of its own module.
@@ -107,6 +117,13 @@ void registerQmlTypes()
     qmlRegisterType<SSOConnection>("ssoconnection", 1, 0, "SSOConnection");
     qmlRegisterType<VraxSsoStatusCheck>("vraxssostatuscheck", 1, 0, "VraxSsoStatusCheck");
     PolyvaneGlobals::registerQmlTypes();
+    qmlRegisterType<VraxConfigDataTransfer::DataTransferModel>("datatransfermodel", 1, 0, "DataTransferModel");
+    qmlRegisterType<VraxConfigDataTransfer::ServerSelectListModel>(
+        "serverselectlistmodel", 1, 0, "ServerSelectListModel");
+    qmlRegisterType<VraxConfigDataTransfer::DataTransferUtils>("datatransferutils", 1, 0, "DataTransferUtils");
+    qmlRegisterSingletonType<SplunkAnalyticsTrackingData>("splunkanalyticstrackingdata", 1, 0,
+        "SplunkAnalyticsTrackingData",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new SplunkAnalyticsTrackingData; });
 }
 
 } // namespace

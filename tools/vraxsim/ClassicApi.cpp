@@ -1118,8 +1118,10 @@ HttpResponse ClassicApi::recommendedConvert(const HttpRequest &request, const Us
 
 HttpResponse ClassicApi::transferProbe(const HttpRequest &request, const User &)
 {
-    const Node *probe = m_data.node(request.item(QStringLiteral("node")).toInt());
-    return done(probe && probe->kind == NodeKind::Probe && !request.item(QStringLiteral("target")).isEmpty());
+    const int id = request.item(QStringLiteral("node")).toInt();
+    const Node *probe = m_data.node(id);
+    const bool known = (probe && probe->kind == NodeKind::Probe) || m_data.configurationHasProbe(id);
+    return done(known && !request.item(QStringLiteral("target")).isEmpty());
 }
 
 HttpResponse ClassicApi::supportBundle(const HttpRequest &, const User &)

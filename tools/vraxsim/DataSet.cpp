@@ -1,5 +1,6 @@
 #include "DataSet.h"
 
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 
@@ -1118,6 +1119,17 @@ double DataSet::channelValue(int sensorIndex, int channelId, int step) const
         return n.lastValue;
     const double noise = DataSetInternal::unitNoise(quint64(n.id), quint64(channelId), quint64(step) + m_options.seed);
     return std::round((type.minimum + noise * (type.maximum - type.minimum)) * 10) / 10;
+}
+
+bool DataSet::configurationHasProbe(int id) const
+{
+    QXmlStreamReader reader(m_configuration);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("probenode")
+            && reader.attributes().value(QLatin1String("id")).toInt() == id)
+            return true;
+    }
+    return false;
 }
 
 } // namespace VraxSim

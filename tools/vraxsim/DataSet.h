@@ -209,6 +209,10 @@ public:
     explicit DataSet(const DataSetOptions &options = DataSetOptions());
 
     QHash<QString, AssetTransfer> &assetTransfers() { return m_assetTransfers; }
+    // The configuration file the server uploads on request; tests put a generated one in its place.
+    QByteArray &configuration() { return m_configuration; }
+    // Whether the configuration file holds a probe node of that id: the probes a hand-over may name.
+    bool configurationHasProbe(int id) const;
 
     const DataSetOptions &options() const { return m_options; }
     double now() const { return m_now; }
@@ -320,6 +324,8 @@ private:
 
     DataSetOptions m_options;
     QHash<QString, AssetTransfer> m_assetTransfers;
+    QByteArray m_configuration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config server=\"vraxsim\"><probe "
+                                 "id=\"1\"/></config>\n";
     QRandomGenerator m_random;
     double m_now = 0;
     int m_nextId = 2000;
