@@ -4,6 +4,7 @@
 #include "desktop/core/Clipboard.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/dashboard/PolyvaneSearchPage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
@@ -11,6 +12,7 @@
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/InfoBanner.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
@@ -59,6 +61,8 @@ PolyvaneWindow::PolyvaneWindow(QWidget *parent)
     restoreSettings();
     m_searchController = new PolyvaneSearchController(this);
     m_searchController->attachSearchField(m_searchInput);
+    connect(m_searchController, &PolyvaneSearchController::jumpTo, this, &PolyvaneWindow::jumpToObject,
+        Qt::QueuedConnection);
     connect(m_searchController, &PolyvaneSearchController::searchActivated, this, &PolyvaneWindow::showSearchPage,
         Qt::QueuedConnection);
     connect(
@@ -113,7 +117,7 @@ PolyvaneWindow::~PolyvaneWindow()
 
 bool PolyvaneWindow::isViewAvailable(int type)
 {
-    return type == DETAILS_VIEW;
+    return type == DETAILS_VIEW || type == DEVICES_VIEW;
 }
 
 void PolyvaneWindow::setupForm()
@@ -278,6 +282,8 @@ QWidget *PolyvaneWindow::createView(ViewType type)
 {
     if (type == DETAILS_VIEW)
         return new PolyvaneDetailsView(this);
+    if (type == DEVICES_VIEW)
+        return new PolyvaneDevicesView(this);
     return nullptr;
 }
 
@@ -409,6 +415,15 @@ void PolyvaneWindow::jumpTo(int sqlIdOfSet, int sqlIdOfAccount, int statusType, 
     auto *details = qobject_cast<PolyvaneDetailsView *>(view(DETAILS_VIEW));
     if (statusType >= 0 && details)
         details->setStatusFilter(Vrax::SensorsRequestTypes(QFlag(Vrax::toSensorsRequestType(statusType))));
+}
+
+void PolyvaneWindow::jumpToObject(const VraxObject &object)
+{
+    setView(DEVICES_VIEW);
+    const NavigationParametersPointer parameters(
+        DevicesNavigationParameters::create()->setObject(object.accountSqlId(), object.objId(), object.parentId()));
+    if (auto *devices = qobject_cast<PolyvaneDevicesView *>(view(DEVICES_VIEW)))
+        devices->navigateToDestination(Navigator::Devices, parameters.data());
 }
 
 void PolyvaneWindow::newVersionClicked()

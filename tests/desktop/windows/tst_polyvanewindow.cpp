@@ -119,6 +119,7 @@ private slots:
         for (auto destination :
             { Navigator::PolyvaneDashboardPage, Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage })
             QVERIFY(!navigation->button(destination)->isEnabled());
+        QVERIFY(navigation->button(Navigator::PolyvaneDevicesPage)->isEnabled());
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
         // The bar is the overall one: no back button and no search field of its own.
         QVERIFY(!window.overallStatusBar()->findChild<QToolButton *>(QStringLiteral("backButton"))->isVisible());
@@ -247,12 +248,15 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("opened");
         QTest::addColumn<bool>("detailsChecked");
+        QTest::addColumn<bool>("searchShown");
 
-        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DETAILS_VIEW) << true;
-        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true;
-        QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true;
+        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        // The overview of the device trees comes with the window's search field.
+        QTest::newRow("overview") << 4 << int(PolyvaneWindow::DEVICES_VIEW) << false << true;
         // A value edited by hand is reported and shows no view until the user picks one.
-        QTest::newRow("no such view") << 7 << 7 << false;
+        QTest::newRow("no such view") << 7 << 7 << false << false;
     }
 
     void storedViewsOpenWhatThisBuildShows()
@@ -260,6 +264,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, opened);
         QFETCH(bool, detailsChecked);
+        QFETCH(bool, searchShown);
 
         storeView(stored);
         if (stored > PolyvaneWindow::DEVICES_VIEW)
@@ -268,7 +273,7 @@ private slots:
         window.show();
         QCOMPARE(window.currentView(), opened);
         QCOMPARE(window.navigationWidget()->button(Navigator::PolyvaneDetailsPage)->isChecked(), detailsChecked);
-        QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
+        QCOMPARE(window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible(), searchShown);
     }
 
     void closingSavesAndAnnouncesOnce_data()
