@@ -407,8 +407,11 @@ void PolyvaneWindow::jumpTo(int sqlIdOfSet, int sqlIdOfAccount, int statusType, 
         return;
     }
     if (sqlIdOfSet <= 0) {
-        if (sensorId > 0)
-            setView(DETAILS_VIEW);
+        if (sensorId <= 0)
+            return;
+        setView(DETAILS_VIEW);
+        if (auto *details = qobject_cast<PolyvaneDetailsView *>(view(DETAILS_VIEW)))
+            details->showSensor(sqlIdOfAccount, sensorId);
         return;
     }
     setView(statusType < 0 ? SETS_VIEW : DETAILS_VIEW);

@@ -3,6 +3,8 @@
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
@@ -38,6 +40,8 @@ Account *registerAccount(int sqlId)
     account->setName(QStringLiteral("Server %1").arg(sqlId));
     account->setServer(QStringLiteral("http://127.0.0.1:1"));
     account->setServerGuid(guidOf(sqlId));
+    // Objects are stored under the server's identity and the user.
+    account->setUsername(QStringLiteral("vraxadmin"));
     CentralInformationManager::instance()->addOrUpdateAccount(account);
     return CentralInformationManager::instance()->account(sqlId);
 }
@@ -205,6 +209,7 @@ private slots:
             << QStringList { QStringLiteral("openSensorsOfType %1 5").arg(guidOf(secondId)) } << 316;
         QTest::newRow("removed server does nothing") << 0 << 99 << 5 << -1 << QStringList() << 316;
         QTest::newRow("nothing to jump to") << 0 << 0 << -1 << -1 << QStringList() << 316;
+        // A sensor opens on the details' sensor page, not in the server's window.
         QTest::newRow("a sensor stays in this window") << 0 << firstId << -1 << 2044 << QStringList() << 316;
         QTest::newRow("a state of a set filters the details")
             << 4 << 0 << 5 << -1 << QStringList() << int(Vrax::SensorsRequestType::Down);
@@ -227,6 +232,8 @@ private slots:
         QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
         const auto *details = qobject_cast<PolyvaneDetailsView *>(window.view(PolyvaneWindow::DETAILS_VIEW));
         QCOMPARE(int(details->statusFilter()->requestTypes()), filter);
+        const StorageId shown = details->sensorPage()->storageId();
+        QCOMPARE(shown.isValid() ? RAMObjectDataStorage::instance()->objectId(shown) : -1, sensorId);
     }
 
     void viewAndGeometryAreKept()
