@@ -102,6 +102,8 @@ PolyvaneDevicesView::PolyvaneDevicesView(QWidget *parent)
         addAccount(sqlId);
     // After the tree's own drag settings, so that a read-only account keeps drag and drop off.
     m_treeView->setDragAndDropEnabled(m_dragAndDrop);
+    // The counts the accounts already have, not only those of their next status.
+    updateStatusCounts();
 
     m_emptyPageLabel = MainViewParts::addEmptyPageLabel(m_emptyPage);
     showMessage(QString(), QString());
