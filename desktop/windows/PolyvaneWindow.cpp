@@ -6,6 +6,7 @@
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/dashboard/PolyvaneSearchPage.h"
@@ -15,6 +16,7 @@
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/InfoBanner.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
@@ -82,6 +84,8 @@ PolyvaneWindow::PolyvaneWindow(QWidget *parent)
     restoreSettings();
     m_searchController = new PolyvaneSearchController(this);
     m_searchController->attachSearchField(m_searchInput);
+    connect(m_searchController, &PolyvaneSearchController::jumpTo, this, &PolyvaneWindow::jumpToObject,
+        Qt::QueuedConnection);
     connect(m_searchController, &PolyvaneSearchController::searchActivated, this, &PolyvaneWindow::showSearchPage,
         Qt::QueuedConnection);
     connect(
@@ -137,7 +141,7 @@ PolyvaneWindow::~PolyvaneWindow()
 
 bool PolyvaneWindow::isViewAvailable(int type)
 {
-    return type == DASHBOARD_VIEW || type == DETAILS_VIEW;
+    return type == DASHBOARD_VIEW || type == DETAILS_VIEW || type == DEVICES_VIEW;
 }
 
 void PolyvaneWindow::setupForm()
@@ -304,6 +308,8 @@ QWidget *PolyvaneWindow::createView(ViewType type)
         return createDashboardPage();
     if (type == DETAILS_VIEW)
         return new PolyvaneDetailsView(this);
+    if (type == DEVICES_VIEW)
+        return new PolyvaneDevicesView(this);
     return nullptr;
 }
 
@@ -454,14 +460,26 @@ void PolyvaneWindow::jumpTo(int sqlIdOfSet, int sqlIdOfAccount, int statusType, 
         return;
     }
     if (sqlIdOfSet <= 0) {
-        if (sensorId > 0)
-            setView(DETAILS_VIEW);
+        if (sensorId <= 0)
+            return;
+        setView(DETAILS_VIEW);
+        if (auto *details = qobject_cast<PolyvaneDetailsView *>(view(DETAILS_VIEW)))
+            details->showSensor(sqlIdOfAccount, sensorId);
         return;
     }
     setView(statusType < 0 ? SETS_VIEW : DETAILS_VIEW);
     auto *details = qobject_cast<PolyvaneDetailsView *>(view(DETAILS_VIEW));
     if (statusType >= 0 && details)
         details->setStatusFilter(Vrax::SensorsRequestTypes(QFlag(Vrax::toSensorsRequestType(statusType))));
+}
+
+void PolyvaneWindow::jumpToObject(const VraxObject &object)
+{
+    setView(DEVICES_VIEW);
+    const NavigationParametersPointer parameters(
+        DevicesNavigationParameters::create()->setObject(object.accountSqlId(), object.objId(), object.parentId()));
+    if (auto *devices = qobject_cast<PolyvaneDevicesView *>(view(DEVICES_VIEW)))
+        devices->navigateToDestination(Navigator::Devices, parameters.data());
 }
 
 void PolyvaneWindow::newVersionClicked()

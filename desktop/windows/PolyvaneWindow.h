@@ -2,6 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/UpdateQueue.h"
+#include "desktop/model/VraxObject.h"
 #include "desktop/windows/AbstractServerWindow.h"
 #include "desktop/windows/Navigator.h"
 
@@ -65,6 +66,8 @@ public slots:
     // From the dashboard widgets: a server's own window, a sensor, or a status of a set. statusType is a raw
     // status, negative for none.
     void jumpTo(int sqlIdOfSet, int sqlIdOfAccount, int statusType, int sensorId);
+    // From the quick search: the object in the devices view, or its parent while the object is not loaded.
+    void jumpToObject(const VraxObject &object);
     void updatedAccounts(CentralInformationManager::UpdateType updateType, int sqlId);
     void accountStatusChanged(bool automatic);
     void accountValidityChanged();

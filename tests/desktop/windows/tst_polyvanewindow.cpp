@@ -4,6 +4,8 @@
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
@@ -42,6 +44,8 @@ Account *registerAccount(int sqlId)
     account->setName(QStringLiteral("Server %1").arg(sqlId));
     account->setServer(QStringLiteral("http://127.0.0.1:1"));
     account->setServerGuid(guidOf(sqlId));
+    // Objects are stored under the server's identity and the user.
+    account->setUsername(QStringLiteral("vraxadmin"));
     CentralInformationManager::instance()->addOrUpdateAccount(account);
     return CentralInformationManager::instance()->account(sqlId);
 }
@@ -122,6 +126,7 @@ private slots:
         // Statistics and sets are not part of this build: their buttons cannot be chosen.
         for (auto destination : { Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage })
             QVERIFY(!navigation->button(destination)->isEnabled());
+        QVERIFY(navigation->button(Navigator::PolyvaneDevicesPage)->isEnabled());
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
         // The bar is the overall one: no back button and no search field of its own.
         QVERIFY(!window.overallStatusBar()->findChild<QToolButton *>(QStringLiteral("backButton"))->isVisible());
@@ -208,6 +213,7 @@ private slots:
             << QStringList { QStringLiteral("openSensorsOfType %1 5").arg(guidOf(secondId)) } << 316;
         QTest::newRow("removed server does nothing") << 0 << 99 << 5 << -1 << QStringList() << 316;
         QTest::newRow("nothing to jump to") << 0 << 0 << -1 << -1 << QStringList() << 316;
+        // A sensor opens on the details' sensor page, not in the server's window.
         QTest::newRow("a sensor stays in this window") << 0 << firstId << -1 << 2044 << QStringList() << 316;
         QTest::newRow("a state of a set filters the details")
             << 4 << 0 << 5 << -1 << QStringList() << int(Vrax::SensorsRequestType::Down);
@@ -231,6 +237,8 @@ private slots:
         QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
         const auto *details = qobject_cast<PolyvaneDetailsView *>(window.view(PolyvaneWindow::DETAILS_VIEW));
         QCOMPARE(int(details->statusFilter()->requestTypes()), filter);
+        const StorageId shown = details->sensorPage()->storageId();
+        QCOMPARE(shown.isValid() ? RAMObjectDataStorage::instance()->objectId(shown) : -1, sensorId);
     }
 
     void viewAndGeometryAreKept()
@@ -252,12 +260,15 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("opened");
         QTest::addColumn<bool>("detailsChecked");
+        QTest::addColumn<bool>("searchShown");
 
-        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DASHBOARD_VIEW) << false;
-        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true;
-        QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true;
+        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DASHBOARD_VIEW) << false << false;
+        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        // The overview of the device trees comes with the window's search field.
+        QTest::newRow("overview") << 4 << int(PolyvaneWindow::DEVICES_VIEW) << false << true;
         // A value edited by hand is reported and shows no view until the user picks one.
-        QTest::newRow("no such view") << 7 << 7 << false;
+        QTest::newRow("no such view") << 7 << 7 << false << false;
     }
 
     void storedViewsOpenWhatThisBuildShows()
@@ -265,6 +276,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, opened);
         QFETCH(bool, detailsChecked);
+        QFETCH(bool, searchShown);
 
         storeView(stored);
         if (stored > PolyvaneWindow::DEVICES_VIEW)
@@ -273,7 +285,7 @@ private slots:
         window.show();
         QCOMPARE(window.currentView(), opened);
         QCOMPARE(window.navigationWidget()->button(Navigator::PolyvaneDetailsPage)->isChecked(), detailsChecked);
-        QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
+        QCOMPARE(window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible(), searchShown);
     }
 
     void dashboardRequestsReachTheWidgetStorage()
