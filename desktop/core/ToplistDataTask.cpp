@@ -82,7 +82,7 @@ void ToplistDataTask::topIdxLoaded(const QJsonObject &obj)
     const QJsonArray rows = obj.value(QLatin1String("topidx")).toArray();
     for (const QJsonValue &row : rows) {
         const QJsonObject period = row.toObject().value(QLatin1String("datetime")).toObject();
-        auto *entry = new TopnumberEntry;
+        auto entry = QSharedPointer<TopnumberEntry>::create();
         entry->topnumber = ToplistDataTaskInternal::topnumberOf(period);
         entry->date = oleDateToDateTime(row.toObject().value(QLatin1String("datetime_raw")).toDouble(), m_zone).date();
         entry->timeRange = ToplistDataTaskInternal::timeRangeOf(period);
@@ -106,7 +106,7 @@ void ToplistDataTask::topIdxOldLoaded(const QJsonObject &obj)
     const QJsonArray rows = obj.value(QLatin1String("topidx")).toArray();
     for (const QJsonValue &row : rows) {
         const QJsonObject period = row.toObject().value(QLatin1String("datetime")).toObject();
-        auto *entry = new TopnumberEntryOld;
+        auto entry = QSharedPointer<TopnumberEntryOld>::create();
         entry->topnumber = ToplistDataTaskInternal::topnumberOf(period);
         entry->date = period.value(QLatin1String("date")).toString();
         entry->timeRange = ToplistDataTaskInternal::timeRangeOf(period);

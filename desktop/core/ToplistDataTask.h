@@ -27,13 +27,13 @@ struct TopnumberEntryOld
     QString timeRange;
 };
 
-using TopnumberEntries = QList<TopnumberEntry *>;
+using TopnumberEntries = QList<QSharedPointer<TopnumberEntry>>;
 using AllTimeEntries = QStringList;
-using TopnumberEntriesOld = QList<TopnumberEntryOld *>;
+using TopnumberEntriesOld = QList<QSharedPointer<TopnumberEntryOld>>;
 
 // Loads the index of one flow toplist of a sensor on a thread of its own and hands it over as entry records.
-// The receiver of a result signal owns the records. Emits finished exactly once, right after the result or
-// failed.
+// The records are shared: a picker closed before the result arrives leaves none behind. Emits finished exactly once,
+// right after the result or failed.
 class ToplistDataTask : public QObject
 {
     Q_OBJECT

@@ -36,15 +36,10 @@ ToplistCalendarTimeRangePicker::ToplistCalendarTimeRangePicker(Account *account,
     task->startOnOwnThread();
 }
 
-ToplistCalendarTimeRangePicker::~ToplistCalendarTimeRangePicker()
-{
-    qDeleteAll(m_entries);
-}
+ToplistCalendarTimeRangePicker::~ToplistCalendarTimeRangePicker() = default;
 
 void ToplistCalendarTimeRangePicker::indexLoaded(const TopnumberEntries &entries, const QStringList &times)
 {
-    // The picker owns the records it receives.
-    qDeleteAll(m_entries);
     m_entries = entries;
     // An empty index has no first and last day: the calendar keeps its range and the list shows that it is empty.
     if (!m_entries.isEmpty()) {
@@ -59,7 +54,7 @@ void ToplistCalendarTimeRangePicker::dayChosen(const QDate &day)
 {
     const QString remembered = m_list->currentTime();
     QStringList times;
-    for (const TopnumberEntry *entry : std::as_const(m_entries)) {
+    for (const auto &entry : std::as_const(m_entries)) {
         if (entry->date != day)
             continue;
         if (times.isEmpty())
@@ -74,7 +69,7 @@ void ToplistCalendarTimeRangePicker::dayChosen(const QDate &day)
 void ToplistCalendarTimeRangePicker::timeChosen(const QString &time)
 {
     const QDate day = m_calendar->selectedDate();
-    for (const TopnumberEntry *entry : std::as_const(m_entries)) {
+    for (const auto &entry : std::as_const(m_entries)) {
         if (entry->date == day && entry->timeRange == time) {
             m_topnumber = QString::number(entry->topnumber);
             emit requestTopnumber(m_topnumber);

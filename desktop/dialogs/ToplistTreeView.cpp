@@ -40,19 +40,14 @@ ToplistTreeView::ToplistTreeView(Account *account, int objId, int subId, QWidget
     task->startOnOwnThread();
 }
 
-ToplistTreeView::~ToplistTreeView()
-{
-    qDeleteAll(m_entries);
-}
+ToplistTreeView::~ToplistTreeView() = default;
 
 void ToplistTreeView::indexLoaded(const TopnumberEntriesOld &entries, const AllTimeEntries &dates)
 {
-    // The tree owns the records it receives.
-    qDeleteAll(m_entries);
     m_entries = entries;
     for (const QString &date : dates) {
         auto *dateItem = new QStandardItem(date);
-        for (const TopnumberEntryOld *entry : std::as_const(m_entries)) {
+        for (const auto &entry : std::as_const(m_entries)) {
             if (entry->date == date)
                 dateItem->appendRow(new QStandardItem(entry->timeRange));
         }
@@ -73,7 +68,7 @@ void ToplistTreeView::treeViewItemClicked(const QModelIndex &index)
     }
     const QString time = index.data().toString();
     const QString date = index.parent().data().toString();
-    for (const TopnumberEntryOld *entry : std::as_const(m_entries)) {
+    for (const auto &entry : std::as_const(m_entries)) {
         if (entry->timeRange == time && entry->date == date) {
             m_topnumber = QString::number(entry->topnumber);
             emit requestTopnumber(m_topnumber);

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include <atomic>
 
 namespace {
 // Days since 1899-12-30 of a UTC date-time, as the server writes "datetime_raw".
@@ -51,17 +52,15 @@ void record(ToplistDataTask *task, Result *result)
 {
     QObject::connect(task, &ToplistDataTask::success, task, [result](TopnumberEntries entries, QStringList times) {
         result->events.append(QStringLiteral("success"));
-        for (TopnumberEntry *entry : entries)
+        for (const auto &entry : entries)
             result->entries.append(*entry);
-        qDeleteAll(entries);
         result->times = times;
     });
     QObject::connect(
         task, &ToplistDataTask::successOld, task, [result](TopnumberEntriesOld entries, AllTimeEntries parents) {
             result->events.append(QStringLiteral("successOld"));
-            for (TopnumberEntryOld *entry : entries)
+            for (const auto &entry : entries)
                 result->oldEntries.append(*entry);
-            qDeleteAll(entries);
             result->times = parents;
         });
     QObject::connect(task, &ToplistDataTask::failed, task, [result] { result->events.append("failed"); });
@@ -194,7 +193,6 @@ private slots:
         connect(task, &ToplistDataTask::success, &receiver, [&](TopnumberEntries entries, QStringList) {
             result.events.append("success");
             result.entries.append(*entries.first());
-            qDeleteAll(entries);
         });
         connect(task, &ToplistDataTask::failed, &receiver, [&] { result.events.append("failed"); });
         connect(task, &ToplistDataTask::finished, &receiver, [&] { result.events.append("finished"); });
@@ -213,6 +211,46 @@ private slots:
         QCOMPARE(request.item(QStringLiteral("subid")), QString::number(toplist.id));
         if (!status)
             QVERIFY(result.entries.first().date.isValid());
+    }
+
+    // A picker closed while its index loads never receives the records: they must not outlive the result.
+    void recordsOfAReceiverGoneMeanwhileAreFreed()
+    {
+        SimulatedServer server;
+        QVERIFY(server.start());
+        const QList<VraxSim::Item> toplists
+            = server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) { return data.toplists(); });
+        QVERIFY(!toplists.isEmpty());
+        QSharedPointer<Account> account = accountIn(server.url(), QStringLiteral("UTC"));
+        account->setUsername(server.user());
+        account->setPasshash(server.passhash());
+
+        auto *task = new ToplistDataTask(account, toplists.first().sensorId, toplists.first().id, 1);
+        QThread thread;
+        task->moveToThread(&thread);
+        QWeakPointer<TopnumberEntry> record;
+        connect(
+            task, &ToplistDataTask::success, task,
+            [&record](TopnumberEntries entries, QStringList) { record = entries.value(0); }, Qt::DirectConnection);
+        // The picker's thread never runs: the result waits in its queue as it would for a picker busy elsewhere.
+        QThread pickerThread;
+        auto *picker = new QObject;
+        picker->moveToThread(&pickerThread);
+        bool delivered = false;
+        connect(task, &ToplistDataTask::success, picker, [&delivered] { delivered = true; });
+        std::atomic<bool> done = false;
+        connect(
+            task, &ToplistDataTask::finished, task, [&done] { done = true; }, Qt::DirectConnection);
+        connect(&thread, &QThread::started, task, &ToplistDataTask::go);
+        connect(task, &ToplistDataTask::finished, &thread, &QThread::quit);
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QVERIFY(thread.wait(5000));
+        delete task;
+        QVERIFY(!record.isNull()); // the result is on its way to the picker
+        delete picker;
+        QVERIFY(!delivered);
+        QVERIFY(record.isNull());
     }
 };
 

@@ -501,6 +501,8 @@ private slots:
 
 private:
     // The graph ids of the object's graph images the server was asked for, in order.
+    // The graphs asked for the object, sorted: the images are requested side by side and reach the server in any
+    // order.
     QStringList graphIds(int objId) const
     {
         QStringList ids;
@@ -508,6 +510,7 @@ private:
             if (request.item(QStringLiteral("id")) == QString::number(objId))
                 ids << request.item(QStringLiteral("graphid"));
         }
+        ids.sort();
         return ids;
     }
 
