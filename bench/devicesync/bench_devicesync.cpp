@@ -122,22 +122,34 @@ QList<QByteArray> takeRepliesAgain(std::vector<std::unique_ptr<Server>> &all)
     return replies;
 }
 
-// The least CPU time of parsing the replies with QJsonDocument alone, and their size in bytes.
-qint64 parseFloorNs(const QList<QByteArray> &replies, qint64 *bytes)
+qint64 sizeOf(const QList<QByteArray> &replies)
 {
-    *bytes = 0;
+    qint64 bytes = 0;
     for (const QByteArray &reply : replies)
-        *bytes += reply.size();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 3; ++run) {
-        const qint64 start = processCpuNs();
-        for (const QByteArray &reply : replies) {
-            const QJsonDocument document = QJsonDocument::fromJson(reply);
-            Q_UNUSED(document)
-        }
-        best = std::min(best, processCpuNs() - start);
+        bytes += reply.size();
+    return bytes;
+}
+
+qint64 parseCpuNs(const QList<QByteArray> &replies)
+{
+    const qint64 start = processCpuNs();
+    for (const QByteArray &reply : replies) {
+        const QJsonDocument document = QJsonDocument::fromJson(reply);
+        Q_UNUSED(document)
     }
-    return best;
+    return processCpuNs() - start;
+}
+
+// The least CPU time of parsing each set of replies with QJsonDocument alone, the sets taken in turn so that both
+// meet the machine in the same state: a single parse of a large reply varies several times over with the load.
+QList<qint64> parseFloorsNs(const QList<QList<QByteArray>> &sets)
+{
+    QList<qint64> floors(sets.size(), std::numeric_limits<qint64>::max());
+    for (int run = 0; run < 5; ++run) {
+        for (int i = 0; i < sets.size(); ++i)
+            floors[i] = std::min(floors[i], parseCpuNs(sets.at(i)));
+    }
+    return floors;
 }
 
 // Every hundredth sensor of the server's tree: the ones the refresh will find changed.
@@ -291,8 +303,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     const qint64 peakKb = peakMemoryKb() - memoryBefore;
     malloc_trim(0);
     const qint64 steadyKb = residentMemoryKb() - memoryBefore;
-    qint64 loadBytes = 0;
-    const qint64 loadFloor = parseFloorNs(takeRepliesAgain(all), &loadBytes);
+    const QList<QByteArray> loadReplies = takeRepliesAgain(all);
 
     // One percent of the sensors change their state, through the server's own interface.
     int changed = 0;
@@ -313,15 +324,15 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     const qint64 refreshWall = wall.elapsed();
     const qint64 refreshStall = stalls.longestNs();
     const qint64 refreshSlot = longestSlotNs;
-    qint64 refreshBytes = 0;
-    const qint64 refreshFloor = parseFloorNs(takeRepliesAgain(all), &refreshBytes);
+    const QList<QByteArray> refreshReplies = takeRepliesAgain(all);
+    const QList<qint64> floors = parseFloorsNs({ loadReplies, refreshReplies });
 
     const double sensors = double(servers) * sensorsPerServer;
     out << servers << " server(s) x " << sensorsPerServer
         << " sensors, each simulated server in a process of its own: figures of the client alone\n";
-    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCpu, loadFloor, loadBytes) << "\n";
+    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCpu, floors.at(0), sizeOf(loadReplies)) << "\n";
     out << "  refresh with " << changed << " sensors changed (" << refreshWall
-        << " ms wall): " << cpuLine(refreshCpu, refreshFloor, refreshBytes) << "; " << sensorsShownChanged
+        << " ms wall): " << cpuLine(refreshCpu, floors.at(1), sizeOf(refreshReplies)) << "; " << sensorsShownChanged
         << " sensors announced as changed\n";
     out << "  resident memory per sensor after the load: peak " << perSensor(peakKb, sensors) << " bytes, steady "
         << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned)\n";
