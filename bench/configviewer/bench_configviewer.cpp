@@ -1,6 +1,7 @@
 // Usage: bench_configviewer [megabytes]. Writes a configuration file of that size (100 MB by default), opens it in
 // a pane as the viewer does, and prints each measurement as a ratio against its baseline from the same run.
 #include "bench/BenchMemory.h"
+#include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
 #include "desktop/admin/ConfigSearchThread.h"
 #include "desktop/admin/FileReader.h"
@@ -68,15 +69,7 @@ int main(int argc, char *argv[])
     splitter.show();
     QApplication::processEvents();
 
-    // The GUI thread's longest gap between two ticks while the file is read and the pane fills.
-    qint64 longestStall = 0;
-    QElapsedTimer sinceTick;
-    QTimer tick;
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
+    GuiStallWatch stalls;
 
     const qint64 rssBefore = residentMemoryKb();
     resetPeakMemory();
@@ -89,15 +82,14 @@ int main(int argc, char *argv[])
         pane->setStorage(storage);
         read = true;
     });
-    sinceTick.start();
-    tick.start();
+    stalls.start();
     reader.start();
     while (!read)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     pane->findChild<QTreeView *>()->viewport()->repaint();
     const qint64 filledNs = toFilled.nsecsElapsed();
     QApplication::processEvents();
-    tick.stop();
+    stalls.stop();
     const qint64 peakKb = peakMemoryKb();
 
     const QList<const RuntimeConfigStorage::InternalData *> nodes = allNodes(*storage);
@@ -130,7 +122,9 @@ int main(int argc, char *argv[])
         peakBytes / double(nodes.size()), peakBytes / double(nodes.size()) / 400.0, peakBytes / double(fileSize));
     std::printf("search with %lld hits: %.3f s = %.2f x one plain pass of the expression (%.3f s, %lld hits)\n",
         qlonglong(hits), searchNs / 1e9, double(searchNs) / double(plainNs), plainNs / 1e9, qlonglong(plainHits));
-    std::printf("longest GUI-thread stall while filling: %.1f ms = %.2f x a 16 ms frame\n", longestStall / 1e6,
-        longestStall / 1e6 / 16.0);
+    std::printf("longest GUI-thread stall while filling: %.1f ms = %.2f x a 16 ms frame; longest GUI-thread work "
+                "between two ticks: %.1f ms = %.2f x a frame\n",
+        stalls.longestGapNs() / 1e6, stalls.longestGapNs() / 16e6, stalls.longestWorkNs() / 1e6,
+        stalls.longestWorkNs() / 16e6);
     return 0;
 }

@@ -2,6 +2,7 @@
 // same search replies with QJsonDocument in the same run: the time from the last keystroke to the first results in
 // the popup, and the longest stall of the GUI thread while a full search fills the search page.
 
+#include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/UrlFactory.h"
@@ -44,25 +45,23 @@ QList<QByteArray> searchReplies(SimulatedServerSet &servers)
     return bodies;
 }
 
-// Runs the event loop until done() holds and returns the longest gap between two ticks of a 1 ms timer: the
-// longest time the GUI thread could not answer.
-qint64 longestStall(const std::function<bool()> &done)
+// Runs the event loop until done() holds and returns the longest gap between two ticks of a 1 ms timer (the
+// longest time the GUI thread could not answer) and the longest GUI-thread work between two ticks.
+std::pair<qint64, qint64> longestStall(const std::function<bool()> &done)
 {
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
     QEventLoop loop;
-    QTimer tick;
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        longest = std::max(longest, sinceTick.nsecsElapsed());
-        sinceTick.restart();
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (done())
             loop.quit();
     });
-    sinceTick.start();
-    tick.start();
+    GuiStallWatch stalls;
+    stalls.start();
+    poll.start();
     loop.exec();
-    return longest;
+    stalls.stop();
+    return { stalls.longestGapNs(), stalls.longestWorkNs() };
 }
 
 } // namespace
@@ -103,21 +102,24 @@ int main(int argc, char *argv[])
     QElapsedTimer sinceKeystroke;
     field->setText(term);
     sinceKeystroke.start();
-    const qint64 quickStall = longestStall([&] { return popup->hasVisibleResults(); });
+    const auto [quickStall, quickWork] = longestStall([&] { return popup->hasVisibleResults(); });
     const qint64 firstResults = sinceKeystroke.nsecsElapsed();
 
     QElapsedTimer fill;
     fill.start();
     controller.startFullSearch({ term, {} });
-    const qint64 pageStall = longestStall([&] { return controller.sensorsModel()->rowCount() >= expected; });
+    const auto [pageStall, pageWork] = longestStall([&] { return controller.sensorsModel()->rowCount() >= expected; });
     const qint64 filled = fill.nsecsElapsed();
 
     std::printf("servers %d x %d sensors, %d matches of \"%s\", %.1f MB of sensor replies\n", serverCount, sensors,
         expected, qPrintable(term), bytes / 1e6);
     std::printf("baseline: QJsonDocument parse of the same replies %.1f ms\n", parsing / 1e6);
-    std::printf("first quick results after the last keystroke: %.1f ms, ratio %s (longest GUI stall %.1f ms)\n",
-        firstResults / 1e6, qPrintable(ratioText(firstResults, parsing)), quickStall / 1e6);
-    std::printf("search page filled in %.1f ms, ratio %s; longest GUI stall %.1f ms, ratio %s\n", filled / 1e6,
-        qPrintable(ratioText(filled, parsing)), pageStall / 1e6, qPrintable(ratioText(pageStall, parsing)));
+    std::printf("first quick results after the last keystroke: %.1f ms, ratio %s (longest GUI stall %.1f ms, "
+                "GUI-thread work in one stretch %.1f ms)\n",
+        firstResults / 1e6, qPrintable(ratioText(firstResults, parsing)), quickStall / 1e6, quickWork / 1e6);
+    std::printf("search page filled in %.1f ms, ratio %s; longest GUI stall %.1f ms, ratio %s; GUI-thread work in one "
+                "stretch %.1f ms\n",
+        filled / 1e6, qPrintable(ratioText(filled, parsing)), pageStall / 1e6,
+        qPrintable(ratioText(pageStall, parsing)), pageWork / 1e6);
     return 0;
 }

@@ -497,24 +497,65 @@ T convertedHeader(const HttpRequest &request, const QString &name, T defaultValu
         *ok = present;
     return present ? convert(text, ok) : defaultValue;
 }
+
+// Integers are read as decimal numbers, as every header carrying one is written.
+template<typename T, typename... Rest>
+T numberHeader(const HttpRequest &request, const QString &name, T defaultValue, bool *ok,
+    T (QString::*convert)(bool *, Rest...) const)
+{
+    return convertedHeader(request, name, defaultValue, ok,
+        [convert](const QString &text, bool *ok) { return (text.*convert)(ok, Rest(10)...); });
+}
 } // namespace HttpRequestInternal
+
+QString HttpRequest::header(const QString &name, const char *defaultValue, bool *ok) const
+{
+    return header(name, QString::fromUtf8(defaultValue), ok);
+}
+
+short HttpRequest::header(const QString &name, short defaultValue, bool *ok) const
+{
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toShort);
+}
+
+ushort HttpRequest::header(const QString &name, ushort defaultValue, bool *ok) const
+{
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toUShort);
+}
 
 int HttpRequest::header(const QString &name, int defaultValue, bool *ok) const
 {
-    return HttpRequestInternal::convertedHeader(
-        *this, name, defaultValue, ok, [](const QString &text, bool *ok) { return text.toInt(ok); });
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toInt);
+}
+
+uint HttpRequest::header(const QString &name, uint defaultValue, bool *ok) const
+{
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toUInt);
+}
+
+long HttpRequest::header(const QString &name, long defaultValue, bool *ok) const
+{
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toLong);
+}
+
+ulong HttpRequest::header(const QString &name, ulong defaultValue, bool *ok) const
+{
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toULong);
 }
 
 qint64 HttpRequest::header(const QString &name, qint64 defaultValue, bool *ok) const
 {
-    return HttpRequestInternal::convertedHeader(
-        *this, name, defaultValue, ok, [](const QString &text, bool *ok) { return text.toLongLong(ok); });
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toLongLong);
+}
+
+float HttpRequest::header(const QString &name, float defaultValue, bool *ok) const
+{
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toFloat);
 }
 
 double HttpRequest::header(const QString &name, double defaultValue, bool *ok) const
 {
-    return HttpRequestInternal::convertedHeader(
-        *this, name, defaultValue, ok, [](const QString &text, bool *ok) { return text.toDouble(ok); });
+    return HttpRequestInternal::numberHeader(*this, name, defaultValue, ok, &QString::toDouble);
 }
 
 QDateTime HttpRequest::header(const QString &name, const QDateTime &defaultValue, bool *ok) const

@@ -105,8 +105,15 @@ public:
 
     bool hasHeader(const QString &name) const { return m_headers.contains(HttpHeaderName(name)); }
     QString header(const QString &name, const QString &defaultValue = QString(), bool *ok = nullptr) const;
+    QString header(const QString &name, const char *defaultValue, bool *ok = nullptr) const;
+    short header(const QString &name, short defaultValue, bool *ok = nullptr) const;
+    ushort header(const QString &name, ushort defaultValue, bool *ok = nullptr) const;
     int header(const QString &name, int defaultValue, bool *ok = nullptr) const;
+    uint header(const QString &name, uint defaultValue, bool *ok = nullptr) const;
+    long header(const QString &name, long defaultValue, bool *ok = nullptr) const;
+    ulong header(const QString &name, ulong defaultValue, bool *ok = nullptr) const;
     qint64 header(const QString &name, qint64 defaultValue, bool *ok = nullptr) const;
+    float header(const QString &name, float defaultValue, bool *ok = nullptr) const;
     double header(const QString &name, double defaultValue, bool *ok = nullptr) const;
     QDateTime header(const QString &name, const QDateTime &defaultValue, bool *ok = nullptr) const;
     QUrl header(const QString &name, const QUrl &defaultValue, bool *ok = nullptr) const;

@@ -12,17 +12,22 @@
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/MainViewParts.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/VraxListView.h"
+#include "desktop/web/WebPage.h"
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
+#include "desktop/windows/Navigator.h"
 #include "desktop/windows/WebWindow.h"
 #include "shared/AppSettings.h"
 #include "shared/SpinnerWidget.h"
 
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QInputDialog>
@@ -33,6 +38,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -157,6 +163,8 @@ QWidget *MapsView::createMapPage(QWidget *parent)
     m_mapWrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_webView = new QWebEngineView(m_mapWrapper);
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+    m_page = new WebPage(WebPage::defaultProfile(), m_webView);
+    m_webView->setPage(m_page);
     m_mapWrapper->setWidget(m_webView);
     webLayout->addWidget(m_mapWrapper);
     m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Save, m_webPage);
@@ -182,7 +190,14 @@ QWidget *MapsView::createMapPage(QWidget *parent)
 void MapsView::connectWebView()
 {
     connect(m_webView, &QWebEngineView::loadStarted, this, &MapsView::pageLoadStarted);
-    connect(m_webView, &QWebEngineView::loadFinished, this, &MapsView::pageLoadFinished);
+    connect(m_page, &WebPage::pageLoaded, this, &MapsView::pageLoadFinished);
+    connect(m_page, &WebPage::checkedValidation, m_buttonBox, &QWidget::setEnabled);
+    connect(m_page, &WebPage::changedObject, this, [this](WebPage::SubmitReason reason) {
+        if (reason == WebPage::SubmittedObject)
+            resetView(false);
+    });
+    connect(m_page, &WebPage::redirectToOtherObj, this, [this](int mapId) { selectMap(mapId, false); });
+    connect(m_page, &WebPage::clickedBreadcrumb, this, &MapsView::followLink);
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &MapsView::saveSettingsPage);
 }
 
@@ -302,6 +317,7 @@ void MapsView::showMap(const QModelIndex &index, bool reload)
     m_currentIndex = index;
     m_buttonBox->setVisible(tab == SettingsTab && !account->readOnly());
     m_webStack->setVisible(tab != HistoryTab && tab != CommentsTab);
+    m_page->setReapplyAfterAjax(tab != HistoryTab && tab != CommentsTab);
     updateCommentIcon(index.data(mapCommentsRole).toString());
     // The history is read again whenever it is shown, so a refresh brings its new entries.
     if (m_tabWidget && (reload || tab == HistoryTab)) {
@@ -414,14 +430,46 @@ void MapsView::pageLoadStarted()
 
 void MapsView::pageLoadFinished(bool ok)
 {
+    if (m_followingObjectLink)
+        return;
     m_webStack->setCurrentWidget(m_webPage);
     m_spinner->stop();
     if (!ok)
         return;
     m_webView->show();
     m_mapWrapper->setFocus();
-    // The settings form can be sent once it is there.
-    m_buttonBox->setEnabled(m_tabBar->currentIndex() == SettingsTab);
+}
+
+void MapsView::followLink(const QUrl &url)
+{
+    if (m_tabBar->currentIndex() == GetHtmlTab) {
+        openWebWindow(url.toString(), QString());
+        m_webView->reload();
+        return;
+    }
+    Account *account = this->account();
+    if (!account)
+        return;
+    if (!WebWindow::isOnServer(url, account->server())) {
+        if (isWebAddress(url))
+            QDesktopServices::openUrl(url);
+        m_webView->load(m_currentIndex.data(mapUrlRole).toUrl());
+        return;
+    }
+    const QString query = url.query();
+    if (query.contains(QLatin1String("filter_status"))) {
+        WebWindow::openLinkedSensors(account->serverGuid(), query);
+        return;
+    }
+    if (!QUrlQuery(url).hasQueryItem(QStringLiteral("id")))
+        return;
+    m_followingObjectLink = true;
+    WebWindow::openLinkedObject(account, url, this, [this](DevicesNavigationParameters *parameters) {
+        // The marker ends with the lookup: left set, every later load of the page would be ignored.
+        m_followingObjectLink = false;
+        if (parameters)
+            emit navigateTo(Navigator::Devices, parameters);
+    });
 }
 
 void MapsView::saveSettingsPage()

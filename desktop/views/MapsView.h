@@ -18,6 +18,7 @@ class QWebEngineView;
 class SinglePixelSplitter;
 class SpinnerWidget;
 class WebFocusWrapper;
+class WebPage;
 
 // The maps of one server: the list on the left, the selected map's server pages under tabs on the right.
 class MapsView : public BaseView
@@ -61,6 +62,7 @@ private:
     void updateCommentIcon(const QString &comments);
     void pageLoadStarted();
     void pageLoadFinished(bool ok);
+    void followLink(const QUrl &url);
     void saveSettingsPage();
     void cloneMap(int mapId);
     void renameMap(const QPersistentModelIndex &row);
@@ -85,6 +87,9 @@ private:
     QWidget *m_webPage = nullptr;
     WebFocusWrapper *m_mapWrapper = nullptr;
     QWebEngineView *m_webView = nullptr;
+    WebPage *m_page = nullptr;
+    // Set while the view looks up the object a followed link names: the loads meanwhile are not shown.
+    bool m_followingObjectLink = false;
     QDialogButtonBox *m_buttonBox = nullptr;
     QWidget *m_spinnerPage = nullptr;
     SpinnerWidget *m_spinner = nullptr;

@@ -3,6 +3,7 @@
 #include "shared/Paths.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QPointer>
 #include <QTimer>
 #include <QUrlQuery>
@@ -71,6 +72,17 @@ WebPage::WebPage(QWebEngineProfile *profile, QObject *parent)
     m_submitTimer->setInterval(submitReportDelayMs);
     connect(m_submitTimer, &QTimer::timeout, this, &WebPage::emitPendingSubmission);
     connect(this, &QWebEnginePage::loadFinished, this, &WebPage::onLoadFinished);
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, &WebPage::onRenderProcessTerminated);
+}
+
+void WebPage::onRenderProcessTerminated(RenderProcessTerminationStatus status)
+{
+    if (status == NormalTerminationStatus || (m_maxReloads && m_reloads >= *m_maxReloads))
+        return;
+    ++m_reloads;
+    qWarning() << "WebPage: the page's render process ended abnormally (" << status << "), reloading";
+    // The engine is still tearing the old renderer down when this is signalled.
+    QTimer::singleShot(0, this, [this] { triggerAction(Reload); });
 }
 
 QWebEngineProfile *WebPage::defaultProfile()

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <optional>
 
 class QTimer;
 
@@ -32,6 +33,10 @@ public:
     QString homePath() const { return m_homePath; }
     void setReapplyAfterAjax(bool on) { m_formMode = on; }
     bool reappliesAfterAjax() const { return m_formMode; }
+    // After its render process ended abnormally the page loads itself again, at most this many times when a limit
+    // is set: a page that crashes its renderer every time would otherwise reload for ever.
+    void setMaxReloads(int reloads) { m_maxReloads = reloads; }
+    int reloadsAfterCrashes() const { return m_reloads; }
 
     // How long after a submission the page reports it: the server's answer has been shown by then.
     static constexpr int submitReportDelayMs = 1500;
@@ -54,9 +59,12 @@ private:
     void onLoadFinished(bool ok);
     void reportSubmission(SubmitReason reason);
     void emitPendingSubmission();
+    void onRenderProcessTerminated(RenderProcessTerminationStatus status);
 
     QString m_homePath = QStringLiteral("/editsettings");
     bool m_formMode = false;
     QTimer *m_submitTimer = nullptr;
     SubmitReason m_pendingReason = SubmittedToHomePath;
+    std::optional<int> m_maxReloads;
+    int m_reloads = 0;
 };

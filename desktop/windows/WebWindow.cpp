@@ -1,8 +1,11 @@
 #include "WebWindow.h"
 
 #include "desktop/api/BaseRequest.h"
+#include "desktop/api/GetSensorDetailsRequest.h"
+#include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/widgets/UiHelpers.h"
@@ -16,6 +19,8 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QStackedWidget>
@@ -30,6 +35,14 @@ namespace {
 const QString webWindowGroup = QStringLiteral("webwindow");
 
 } // namespace
+
+namespace WebWindowInternal {
+BaseWindowManager *windowManager()
+{
+    const VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    return application ? application->windowManager() : nullptr;
+}
+} // namespace WebWindowInternal
 
 WebWindow::WebWindow(const QStringList &urls, const QString &pdfFilePath, Account *account, QWidget *parent)
     : QMainWindow(parent)
@@ -47,11 +60,13 @@ WebWindow::WebWindow(const QStringList &urls, const QString &pdfFilePath, Accoun
     m_view = new QWebEngineView(m_webPage);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_view, &QWebEngineView::titleChanged, this, &WebWindow::titleChanged);
-    auto *page = new QWebEnginePage(WebPage::defaultProfile(), m_view);
+    auto *page = new WebPage(WebPage::defaultProfile(), m_view);
+    page->setMaxReloads(2);
     m_view->setPage(page);
     m_view->load(QUrl(m_urls.first()));
     m_webPage->layout()->addWidget(m_view);
-    connect(page, &QWebEnginePage::loadFinished, this, &WebWindow::loadFinished);
+    connect(page, &WebPage::pageLoaded, this, &WebWindow::loadFinished);
+    connect(page, &WebPage::clickedBreadcrumb, this, &WebWindow::clickedBreadcrumb);
 
     auto *closeAction = new QAction(this);
     closeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
@@ -206,20 +221,63 @@ void WebWindow::rotateUrl()
 
 void WebWindow::clickedBreadcrumb(const QUrl &url)
 {
-    const Account *account = CentralInformationManager::instance()->account(m_accountId);
+    Account *account = CentralInformationManager::instance()->account(m_accountId);
     if (!account || !isOnServer(url, account->server())) {
-        QDesktopServices::openUrl(url);
+        if (isWebAddress(url))
+            QDesktopServices::openUrl(url);
         return;
     }
-    const VraxDesktopApplication *application = VraxDesktopApplication::instance();
-    BaseWindowManager *windowManager = application ? application->windowManager() : nullptr;
     const QString query = url.query();
-    if (!windowManager || !query.contains(QLatin1String("filter_status")))
+    if (query.contains(QLatin1String("filter_status"))) {
+        openLinkedSensors(m_serverGuid, query);
         return;
+    }
+    openLinkedObject(account, url, this, [serverGuid = m_serverGuid](DevicesNavigationParameters *parameters) {
+        if (!parameters)
+            return;
+        if (BaseWindowManager *windowManager = WebWindowInternal::windowManager())
+            windowManager->navigateServerWindow(serverGuid, Navigator::Devices, parameters);
+        else
+            delete parameters;
+    });
+}
+
+void WebWindow::openLinkedObject(Account *account, const QUrl &url, QObject *context,
+    const std::function<void(DevicesNavigationParameters *parameters)> &navigate)
+{
+    const QUrlQuery items(url);
+    if (!items.hasQueryItem(QStringLiteral("id")))
+        return;
+    const int objectId = items.queryItemValue(QStringLiteral("id")).toInt();
+    const int accountSqlId = account->sqlId();
+    auto *request = new GetSensorDetailsRequest(
+        VraxClient::instance(), account, objectId, QStringLiteral("sensorxref"), QStringLiteral("parentid"), context);
+    QObject::connect(request, &AbstractRequest::jsonReceived, context,
+        [request, navigate, accountSqlId, objectId](const QJsonObject &root) {
+            request->deleteLater();
+            const QJsonArray rows = root.value(QLatin1String("sensorxref")).toArray();
+            if (rows.isEmpty()) {
+                qDebug() << "No parentid received for object" << objectId;
+                navigate(nullptr);
+                return;
+            }
+            const int parentId = rows.first().toObject().value(QLatin1String("parentid")).toInt();
+            navigate(DevicesNavigationParameters::create()->setObject(accountSqlId, objectId, parentId));
+        });
+    QObject::connect(request, &BaseRequest::error, context, [request, navigate, accountSqlId, objectId] {
+        request->deleteLater();
+        navigate(DevicesNavigationParameters::create()->setObject(accountSqlId, objectId, 0));
+    });
+    request->go();
+}
+
+void WebWindow::openLinkedSensors(const QString &serverGuid, const QString &query)
+{
+    BaseWindowManager *windowManager = WebWindowInternal::windowManager();
     const int selection = sensorsSelectionForBreadcrumb(query);
-    if (selection < 0)
+    if (!windowManager || selection < 0)
         return;
-    windowManager->navigateServerWindow(m_serverGuid, Navigator::Sensors,
+    windowManager->navigateServerWindow(serverGuid, Navigator::Sensors,
         SensorsNavigationParameters::create()->setPrimarySelection(0)->setSecondarySelection(selection));
 }
 

@@ -3,11 +3,14 @@
 #include <QMainWindow>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
 
 class Account;
+class DevicesNavigationParameters;
 class QStackedWidget;
 class QTimer;
 class QWebEnginePage;
+class WebPage;
 class QWebEngineView;
 class SpinnerWidget;
 
@@ -30,6 +33,13 @@ public:
     static bool isOnServer(const QUrl &url, const QString &server);
     // The entry of the sensors view's state selection that a breadcrumb's query selects; -1 for none.
     static int sensorsSelectionForBreadcrumb(const QString &query);
+    // A link to one object of the server opens it in the devices view, beside its parent should the object be gone
+    // from the tree: asks the server for that parent and hands the destination to navigate, or null when the server
+    // knows no parent. Without an "id" in the link nothing is asked.
+    static void openLinkedObject(Account *account, const QUrl &url, QObject *context,
+        const std::function<void(DevicesNavigationParameters *parameters)> &navigate);
+    // A link to the sensors of some states opens the sensors view of the server's window on those states.
+    static void openLinkedSensors(const QString &serverGuid, const QString &query);
 
 public slots:
     void titleChanged(const QString &title);

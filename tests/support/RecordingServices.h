@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QVariantMap>
+#include <functional>
 
 // Stand-ins for the window manager and the update thread that record every call they receive, in order, for tests
 // of code that drives them through the application object.
@@ -61,7 +62,14 @@ public:
     {
         calls << QStringLiteral("navigateServerWindow %1 %2").arg(sqlId).arg(destination);
     }
-    void navigateServerWindow(const QString &, int, BaseNavigationParameters *) override { }
+    // Receives the parameters of every navigation by server GUID, and with them their ownership, when set.
+    std::function<void(BaseNavigationParameters *)> takeNavigation;
+    void navigateServerWindow(const QString &serverGuid, int destination, BaseNavigationParameters *parameters) override
+    {
+        calls << QStringLiteral("navigateServerWindow %1 %2").arg(serverGuid).arg(destination);
+        if (takeNavigation)
+            takeNavigation(parameters);
+    }
     void openSensorsOfType(const QString &guid, int type) override
     {
         calls << QStringLiteral("openSensorsOfType %1 %2").arg(guid).arg(type);

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 
 // The request parser of the local server: raw bytes, whole or one at a time, to state, answer and content.
 class TestHttpRequest : public QObject
@@ -16,6 +17,7 @@ private slots:
     void rawRequests_data();
     void rawRequests();
     void headersAndCookies();
+    void typedHeaders();
     void contentType_data();
     void contentType();
     void multipartBody();
@@ -191,6 +193,58 @@ void TestHttpRequest::headersAndCookies()
     QVERIFY(!ok);
     QCOMPARE(request.header(QStringLiteral("content-length"), qint64(5), &ok), qint64(0));
     QVERIFY(ok);
+}
+
+void TestHttpRequest::typedHeaders()
+{
+    const Parsed parsed = parse("GET /file HTTP/1.1\r\nX-Big: 70000\r\nX-Neg: -1\r\nX-Half: 1.5\r\n"
+                                "X-Date: Tue, 15 Nov 1994 09:12:31 +0100\r\nX-Url: http://host/a b\r\n"
+                                "X-Bad-Url: http://[::1\r\nContent-Length: 0\r\n\r\n",
+        1, &m_config);
+    const HttpRequest &request = *parsed.request;
+    struct Case
+    {
+        const char *what;
+        std::function<QVariant(bool *)> read;
+        QVariant expected;
+        bool ok;
+    };
+    const QString big = QStringLiteral("X-Big"), neg = QStringLiteral("x-neg"), half = QStringLiteral("X-HALF");
+    // A failed conversion gives 0, never the default; an absent header gives the default and no success.
+    const std::vector<Case> cases = {
+        { "short too big", [&](bool *ok) { return QVariant(request.header(big, short(3), ok)); }, QVariant(short(0)),
+            false },
+        { "int fits", [&](bool *ok) { return QVariant(request.header(big, 3, ok)); }, QVariant(70000), true },
+        { "ushort negative", [&](bool *ok) { return QVariant(request.header(neg, ushort(3), ok)); },
+            QVariant(ushort(0)), false },
+        { "uint negative", [&](bool *ok) { return QVariant(request.header(neg, 3u, ok)); }, QVariant(0u), false },
+        { "long negative", [&](bool *ok) { return QVariant::fromValue(request.header(neg, 3L, ok)); },
+            QVariant::fromValue(-1L), true },
+        { "ulong", [&](bool *ok) { return QVariant::fromValue(request.header(big, 3UL, ok)); },
+            QVariant::fromValue(70000UL), true },
+        { "float", [&](bool *ok) { return QVariant(request.header(half, 3.0f, ok)); }, QVariant(1.5f), true },
+        { "int of a fraction", [&](bool *ok) { return QVariant(request.header(half, 3, ok)); }, QVariant(0), false },
+        { "absent short", [&](bool *ok) { return QVariant(request.header(QStringLiteral("X-None"), short(3), ok)); },
+            QVariant(short(3)), false },
+        { "text default absent",
+            [&](bool *ok) { return QVariant(request.header(QStringLiteral("X-None"), "dflt", ok)); },
+            QVariant(QStringLiteral("dflt")), false },
+        { "text default present", [&](bool *ok) { return QVariant(request.header(neg, "dflt", ok)); },
+            QVariant(QStringLiteral("-1")), true },
+        { "date", [&](bool *ok) { return QVariant(request.header(QStringLiteral("X-Date"), QDateTime(), ok)); },
+            QVariant(QDateTime(QDate(1994, 11, 15), QTime(8, 12, 31), Qt::UTC)), true },
+        { "tolerant url", [&](bool *ok) { return QVariant(request.header(QStringLiteral("X-Url"), QUrl(), ok)); },
+            QVariant(QUrl(QStringLiteral("http://host/a%20b"))), true },
+        { "invalid url",
+            [&](bool *ok) { return QVariant(request.header(QStringLiteral("X-Bad-Url"), QUrl(), ok).isValid()); },
+            QVariant(false), false },
+    };
+    for (const Case &c : cases) {
+        bool ok = !c.ok;
+        const QVariant value = c.read(&ok);
+        QVERIFY2(value == c.expected, c.what);
+        QVERIFY2(ok == c.ok, c.what);
+    }
 }
 
 void TestHttpRequest::contentType_data()

@@ -8,8 +8,10 @@
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/MapsView.h"
+#include "desktop/web/WebPage.h"
 #include "desktop/windows/Navigator.h"
 #include "desktop/windows/WebWindow.h"
 #include "shared/AppSettings.h"
@@ -18,8 +20,10 @@
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
+#include "support/UrlRecorder.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -384,6 +388,107 @@ private slots:
         Navigator::unregisterViewFactory(Navigator::Logs);
     }
 
+    // What the shown page reports: validation, a saved form, a redirect to another map.
+    void pageReportsDriveTheView()
+    {
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(dataCentre));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        QTRY_COMPARE(selectedIds(view), QList<int> { dataCentre });
+        WebPage *page = view.findChild<WebPage *>();
+        QVERIFY(page);
+        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        tabs->setCurrentIndex(MapsView::SettingsTab);
+        QVERIFY(page->reappliesAfterAjax());
+        auto *save = view.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        emit page->checkedValidation(true);
+        QVERIFY(save->isEnabled());
+        emit page->checkedValidation(false);
+        QVERIFY(!save->isEnabled());
+
+        m_server.clearRequests();
+        emit page->changedObject(WebPage::SubmittedToHomePath);
+        QCOMPARE(tabs->currentIndex(), int(MapsView::SettingsTab));
+        emit page->changedObject(WebPage::SubmittedObject);
+        QCOMPARE(tabs->currentIndex(), int(MapsView::ViewMapTab));
+        QTRY_VERIFY(!m_server.requests(QStringLiteral("/api/table.json")).isEmpty());
+        QTRY_COMPARE(selectedIds(view), QList<int> { dataCentre });
+
+        emit page->redirectToOtherObj(networkOverview);
+        QCOMPARE(selectedIds(view), QList<int> { networkOverview });
+        QCOMPARE(view.currentMapId(), networkOverview);
+        tabs->setCurrentIndex(MapsView::HistoryTab);
+        QVERIFY(!page->reappliesAfterAjax());
+    }
+
+    void followedLinks_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("toDevices");
+        QTest::addColumn<bool>("toBrowser");
+        QTest::addColumn<bool>("mapReloaded");
+        QTest::addColumn<bool>("webWindow");
+
+        QTest::newRow("object of the server") << "/sensor.htm?id=%1" << 0 << true << false << false << false;
+        QTest::newRow("object the server cannot place")
+            << "/sensor.htm?id=987654" << 0 << false << false << false << false;
+        QTest::newRow("other site") << "http://other.invalid/page" << 0 << false << true << true << false;
+        QTest::newRow("other site, not a web address") << "file:///etc/passwd" << 0 << false << false << true << false;
+        QTest::newRow("from the HTML code tab")
+            << "/sensor.htm?id=%1" << int(MapsView::GetHtmlTab) << false << false << false << true;
+    }
+
+    void followedLinks()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, tab);
+        QFETCH(bool, toDevices);
+        QFETCH(bool, toBrowser);
+        QFETCH(bool, mapReloaded);
+        QFETCH(bool, webWindow);
+
+        const VraxSim::Node sensor = m_server.firstNode(VraxSim::NodeKind::Sensor);
+        const QUrl url(link.startsWith(QLatin1Char('/')) ? m_server.url() + link.arg(sensor.id) : link);
+        UrlRecorder browser;
+        browser.handle(QStringLiteral("http"));
+        browser.handle(QStringLiteral("file"));
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(dataCentre));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        QTRY_COMPARE(selectedIds(view), QList<int> { dataCentre });
+        view.findChild<QTabBar *>(QStringLiteral("tabBar"))->setCurrentIndex(tab);
+        QList<QPair<int, int>> targets;
+        connect(&view, &BaseView::navigateTo, this,
+            [&targets](Navigator::Destination destination, BaseNavigationParameters *parameters) {
+                auto *devices = dynamic_cast<DevicesNavigationParameters *>(parameters);
+                QCOMPARE(destination, Navigator::Devices);
+                targets.append({ devices ? devices->objId() : -1, devices ? devices->fallbackObjId() : -1 });
+                delete parameters;
+            });
+        const QString mapPath = rowOf(view, dataCentre).data(Qt::UserRole + 3).toUrl().path();
+        const qsizetype mapLoads = m_server.requests(mapPath).size();
+        const QSet<QWidget *> windowsBefore = topLevelWebWindows();
+
+        emit view.findChild<WebPage *>()->clickedBreadcrumb(url);
+
+        if (toDevices)
+            QTRY_COMPARE(targets, (QList<QPair<int, int>> { { sensor.id, m_server.parentId(sensor) } }));
+        QTest::qWait(300);
+        QCOMPARE(targets.size(), toDevices ? 1 : 0);
+        QCOMPARE(browser.urls, toBrowser ? QList<QUrl> { url } : QList<QUrl>());
+        if (mapReloaded)
+            QTRY_VERIFY(m_server.requests(mapPath).size() > mapLoads);
+        const QSet<QWidget *> opened = topLevelWebWindows() - windowsBefore;
+        QCOMPARE(opened.size(), webWindow ? 1 : 0);
+        qDeleteAll(opened);
+        // Once the link is dealt with, the page's loads are shown again.
+        auto *webStack = view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        webStack->setCurrentIndex(1);
+        emit view.findChild<WebPage *>()->pageLoaded(false);
+        QCOMPARE(webStack->currentWidget()->objectName(), QStringLiteral("MapView"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
     // The menu's actions concern the row that was clicked, which need not be the map shown.
     // Changes the server's maps: the last test.
     void menuActionsWorkOnTheClickedRow_data()
@@ -454,6 +559,16 @@ private:
     static inline QStringList s_logged;
 
     static Account *account(int sqlId) { return CentralInformationManager::instance()->account(sqlId); }
+
+    static QSet<QWidget *> topLevelWebWindows()
+    {
+        QSet<QWidget *> windows;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<WebWindow *>(widget))
+                windows.insert(widget);
+        }
+        return windows;
+    }
 
     SimulatedServer m_server;
 };

@@ -103,6 +103,32 @@ private slots:
         QCOMPARE(actual, reports);
     }
 
+    void crashedRendererReloadsUpToTheLimit()
+    {
+        QWebEngineView view;
+        auto *page = new WebPage(&view);
+        view.setPage(page);
+        page->setMaxReloads(2);
+        QSignalSpy loaded(page, &WebPage::pageLoaded);
+        page->setHtml(QStringLiteral("<p>page</p>"));
+        QTRY_COMPARE(loaded.size(), 1);
+        QSignalSpy terminations(page, &QWebEnginePage::renderProcessTerminated);
+        QSignalSpy loads(page, &QWebEnginePage::loadStarted);
+
+        // The engine's own debug address ends the render process as a crash would, without leaving the page; the
+        // test crashes it again each time the page has loaded itself anew.
+        const QUrl crash(QStringLiteral("chrome://crash"));
+        connect(page, &WebPage::pageLoaded, page, [&] { page->load(crash); });
+        page->load(crash);
+        QTRY_COMPARE_WITH_TIMEOUT(terminations.size(), 3, 30000);
+        QCOMPARE(terminations.first().first().value<QWebEnginePage::RenderProcessTerminationStatus>(),
+            QWebEnginePage::CrashedTerminationStatus);
+        const qsizetype loadsAtLastCrash = loads.size();
+        QTest::qWait(2000);
+        QCOMPARE(loads.size(), loadsAtLastCrash);
+        QCOMPARE(page->reloadsAfterCrashes(), 2);
+    }
+
     void linkClicksAreRefusedAndReported_data()
     {
         QTest::addColumn<QString>("homePath");
