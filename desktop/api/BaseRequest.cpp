@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QThread>
+#include <algorithm>
 
 namespace BaseRequestInternal {
 struct Failure
@@ -293,7 +294,11 @@ void BaseRequest::readyRead()
     }
     if (m_replyBuffer.isEmpty())
         reserveAnnouncedLength(reply);
-    m_replyBuffer.append(reply->readAll());
+    // Read straight into the buffer: a read into a block of its own first would copy every byte twice.
+    const qsizetype held = m_replyBuffer.size();
+    m_replyBuffer.resize(held + reply->bytesAvailable());
+    const qint64 read = reply->read(m_replyBuffer.data() + held, m_replyBuffer.size() - held);
+    m_replyBuffer.resize(held + std::max<qint64>(read, 0));
 }
 
 // Large replies come in many small reads: grown read by read, the buffer would be copied again and again and hold
