@@ -9,6 +9,7 @@
 // measure the ten-server case (bench_devicesync 10000 10) in a run of its own.
 
 #include "bench/BenchMemory.h"
+#include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
 #include "bench/SimulatedServerProcess.h"
 #include "desktop/core/CentralInformationManager.h"
@@ -44,36 +45,6 @@ struct Server
     // The addresses of the JSON replies the sync received, to parse the same bytes again alone.
     QMutex urlsLock;
     QList<QUrl> jsonUrls;
-};
-
-// The longest time the GUI thread went without running its event loop: a precise timer whose longest gap between
-// two firings, less its interval, is the longest stall a user would meet. Every 4 ms: finer would add wake-ups of
-// its own to the client's CPU time.
-class StallMeter : public QObject
-{
-public:
-    StallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(IntervalMs);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_longestNs = std::max(m_longestNs, m_sinceLast.nsecsElapsed());
-            m_sinceLast.restart();
-        });
-    }
-    void restart()
-    {
-        m_longestNs = 0;
-        m_sinceLast.start();
-        m_timer.start();
-    }
-    qint64 longestNs() const { return std::max<qint64>(0, m_longestNs - IntervalMs * 1000000); }
-
-private:
-    static constexpr int IntervalMs = 4;
-    QTimer m_timer;
-    QElapsedTimer m_sinceLast;
-    qint64 m_longestNs = 0;
 };
 
 // Blocks in the event loop between checks: a loop that polls would add its own CPU time to the client's.
@@ -276,11 +247,11 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     }
     settle();
 
-    StallMeter stalls;
+    GuiStallWatch loadStalls;
     malloc_trim(0);
     const qint64 memoryBefore = residentMemoryKb();
     resetPeakMemory();
-    stalls.restart();
+    loadStalls.start();
     longestSlotNs = 0;
     QElapsedTimer wall;
     wall.start();
@@ -298,7 +269,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     waitForCompletions(all, 2);
     const qint64 loadCpu = processCpuNs() - cpu;
     const qint64 loadWall = wall.elapsed();
-    const qint64 loadStall = stalls.longestNs();
+    loadStalls.stop();
     const qint64 loadSlot = longestSlotNs;
     const qint64 peakKb = peakMemoryKb() - memoryBefore;
     malloc_trim(0);
@@ -314,7 +285,8 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     }
     sensorsShownChanged = 0;
     longestSlotNs = 0;
-    stalls.restart();
+    GuiStallWatch refreshStalls;
+    refreshStalls.start();
     wall.restart();
     cpu = processCpuNs();
     for (auto &server : all)
@@ -322,7 +294,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     waitForCompletions(all, 3);
     const qint64 refreshCpu = processCpuNs() - cpu;
     const qint64 refreshWall = wall.elapsed();
-    const qint64 refreshStall = stalls.longestNs();
+    refreshStalls.stop();
     const qint64 refreshSlot = longestSlotNs;
     const QList<QByteArray> refreshReplies = takeRepliesAgain(all);
     const QList<qint64> floors = parseFloorsNs({ loadReplies, refreshReplies });
@@ -336,8 +308,10 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         << " sensors announced as changed\n";
     out << "  resident memory per sensor after the load: peak " << perSensor(peakKb, sensors) << " bytes, steady "
         << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned)\n";
-    out << "  longest GUI-thread stall: load " << loadStall / 1e6 << " ms, refresh " << refreshStall / 1e6
-        << " ms (budget 16 ms); longest storage read in a model slot: load " << loadSlot / 1e6 << " ms, refresh "
+    out << "  longest GUI-thread stall (budget 16 ms): load " << loadStalls.longestGapNs() / 1e6 << " ms, of it "
+        << loadStalls.longestWorkNs() / 1e6 << " ms the thread's own CPU; refresh "
+        << refreshStalls.longestGapNs() / 1e6 << " ms, of it " << refreshStalls.longestWorkNs() / 1e6
+        << " ms own CPU; longest storage read in a model slot: load " << loadSlot / 1e6 << " ms, refresh "
         << refreshSlot / 1e6 << " ms\n";
     out.flush();
 
