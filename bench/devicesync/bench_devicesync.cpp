@@ -47,6 +47,9 @@ struct Server
     QList<QUrl> jsonUrls;
 };
 
+// Stalls are seen to within this; finer ticks would add CPU time of their own to the client's figure.
+constexpr int StallTickMs = 4;
+
 // Blocks in the event loop between checks: a loop that polls would add its own CPU time to the client's.
 void waitFor(const std::function<bool()> &done)
 {
@@ -247,7 +250,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     }
     settle();
 
-    GuiStallWatch loadStalls;
+    GuiStallWatch loadStalls(StallTickMs);
     malloc_trim(0);
     const qint64 memoryBefore = residentMemoryKb();
     resetPeakMemory();
@@ -263,9 +266,12 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
             server->sync, [raw] { recordJsonReplies(raw); }, Qt::QueuedConnection);
     }
     waitForCompletions(all, 1);
-    for (auto &server : all)
+    // The devices are collected on the sync's own thread, so that the walk does not count as a GUI-thread stall.
+    for (auto &server : all) {
+        Server *raw = server.get();
         QMetaObject::invokeMethod(
-            server->sync, "loadChildren", Qt::QueuedConnection, Q_ARG(HierarchyIdList, devicesOf(*server)));
+            raw->sync, [raw] { raw->sync->loadChildren(devicesOf(*raw)); }, Qt::QueuedConnection);
+    }
     waitForCompletions(all, 2);
     const qint64 loadCpu = processCpuNs() - cpu;
     const qint64 loadWall = wall.elapsed();
@@ -285,7 +291,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     }
     sensorsShownChanged = 0;
     longestSlotNs = 0;
-    GuiStallWatch refreshStalls;
+    GuiStallWatch refreshStalls(StallTickMs);
     refreshStalls.start();
     wall.restart();
     cpu = processCpuNs();
