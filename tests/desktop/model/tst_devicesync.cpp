@@ -515,7 +515,9 @@ void TestDeviceSync::refreshShowsExactlyTheChangedSensors()
         const QVector<int> order = set.treeOrder();
         for (int index : order) {
             const VraxSim::Node node = set.at(index);
-            if (node.kind != VraxSim::NodeKind::Sensor || !node.alive || seen++ % 100 != 0)
+            // A paused sensor shows its pause whatever happens to it.
+            if (node.kind != VraxSim::NodeKind::Sensor || !node.alive || VraxSim::Status::isPaused(set.status(index))
+                || seen++ % 100 != 0)
                 continue;
             changed.insert(node.id);
             if (status != 0)
