@@ -43,6 +43,9 @@ public:
     // How long an element may wait for its server's next call.
     void setElementTimeout(int milliseconds);
     void checkPreconditionsForLocalConfigFile(const ElementPointer &element);
+    // Puts the element's failed preconditions on it and, when the server's address has to be looked up, does so
+    // without blocking; then runs `checked`, on this thread.
+    void checkPreconditions(const ElementPointer &element, bool rebuildCandidates, std::function<void()> checked);
 
 public slots:
     void init();
@@ -61,9 +64,6 @@ private:
     enum class Operation { TestLogin, Get, Retrieve };
 
     static QString newToken();
-    // Checks the element and, when the server's address has to be looked up, does so without blocking; then runs
-    // `checked`, on this thread.
-    void checkPreconditions(const ElementPointer &element, bool rebuildCandidates, std::function<void()> checked);
     void checkVersion(const ElementPointer &element, const Account *account);
     void buildCandidates(const ElementPointer &element, const QHostAddress &serverAddress);
     void run(const ElementPointer &element, Operation operation, bool rebuildCandidates);

@@ -202,7 +202,10 @@ void IncomingRequestHandler::startUpload(HttpConnection *connection, HttpRequest
     upload->element = element;
     upload->connection = connection;
     upload->file = std::make_unique<QFile>(element->localFile());
-    if (!upload->file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // What a server uploads (configurations with their secrets, template archives) is for this user's eyes only.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!upload->file->open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly)
+        || !upload->file->setPermissions(ownerOnly)) {
         Log::write(
             QStringLiteral("%1: could not open temporary file %2!").arg(where, element->localFile()), Log::Error);
         failFile(element, response, 500);

@@ -1,6 +1,10 @@
 #include "TypeRegistration.h"
 
 #include "desktop/admin/AssetElement.h"
+#include "desktop/admin/DataTransferModel.h"
+#include "desktop/admin/DataTransferUtils.h"
+#include "desktop/admin/ServerSelectListModel.h"
+#include "desktop/admin/VraxConfigTransferHandler.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/Map.h"
 #include "desktop/api/SSOConnection.h"
@@ -12,8 +16,10 @@
 #include "desktop/charts/DonutContent.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/QmlSSOConnectionManager.h"
+#include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/SensorChannelListEntry.h"
 #include "desktop/dialogs/UserGroup.h"
+#include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
 #include "desktop/lifecycle/UpdateInfo.h"
 #include "desktop/model/Channel.h"
 #include "desktop/model/HierarchyId.h"
@@ -91,6 +97,11 @@ void registerMetaTypes()
     qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");
     qRegisterMetaType<PolyvaneSetSync::SyncState>("PolyvaneSetSync::SyncState");
     qRegisterMetaType<QList<FileTransfer::AssetElement>>();
+    // The probe transfer's handler reports to the wizard from its worker thread.
+    qRegisterMetaType<VraxConfigDataTransfer::VraxConfigTransferHandler::Result>(
+        "VraxConfigDataTransfer::VraxConfigTransferHandler::Result");
+    qRegisterMetaType<VraxConfigDataTransfer::TransferItemList>("VraxConfigDataTransfer::TransferItemList");
+    qRegisterMetaType<VraxConfigDataTransfer::TransferItemList>("QList<VraxConfigDataTransfer::TransferItem>");
 }
 
 // The types and singletons the client's QML files import, each as version 1.0 of its own module.
@@ -105,6 +116,14 @@ void registerQmlTypes()
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlSSOConnectionManager; });
     qmlRegisterType<SSOConnection>("ssoconnection", 1, 0, "SSOConnection");
     qmlRegisterType<VraxSsoStatusCheck>("vraxssostatuscheck", 1, 0, "VraxSsoStatusCheck");
+    PolyvaneGlobals::registerQmlTypes();
+    qmlRegisterType<VraxConfigDataTransfer::DataTransferModel>("datatransfermodel", 1, 0, "DataTransferModel");
+    qmlRegisterType<VraxConfigDataTransfer::ServerSelectListModel>(
+        "serverselectlistmodel", 1, 0, "ServerSelectListModel");
+    qmlRegisterType<VraxConfigDataTransfer::DataTransferUtils>("datatransferutils", 1, 0, "DataTransferUtils");
+    qmlRegisterSingletonType<SplunkAnalyticsTrackingData>("splunkanalyticstrackingdata", 1, 0,
+        "SplunkAnalyticsTrackingData",
+        [](QQmlEngine *, QJSEngine *) -> QObject * { return new SplunkAnalyticsTrackingData; });
 }
 
 } // namespace

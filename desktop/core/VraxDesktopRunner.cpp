@@ -13,6 +13,7 @@
 #include "desktop/core/TypeRegistration.h"
 #include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/dialogs/TrayManager.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -80,6 +81,8 @@ VraxDesktopRunner::~VraxDesktopRunner()
     // The syncs run on the storages' threads, so they stop first.
     SyncRegistry::shutdown();
     HierarchyStorageRegistry::shutdown();
+    // The Polyvane window that published its models is gone with the window manager.
+    PolyvaneSingleton::destroyInstance();
     EventBus::release();
     VraxClient::release();
     closeDatabaseConnections();

@@ -1,28 +1,42 @@
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 
+#include "desktop/core/EventBus.h"
 #include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/dashboard/PolyvaneListModel.h"
 #include "desktop/dashboard/PolyvaneSensorList.h"
 #include "desktop/dashboard/PolyvaneSensorsTableModel.h"
 #include "desktop/dashboard/PolyvaneTableErrorWidget.h"
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PolyvaneTableProxyModel.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/model/Sensor.h"
 #include "desktop/model/SensorSync.h"
+#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/CustomHeaderView.h"
 #include "desktop/widgets/PolyvaneTableDelegate.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
+#include "desktop/widgets/SortActionWidget.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
+#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
 
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -41,6 +55,8 @@ constexpr int detailsDefaultStatusFilter = 316;
 // Every flag the filter menu knows.
 constexpr int detailsKnownStatusFlags = 14333;
 constexpr int detailsLastSortableColumn = 8;
+// The highest raw status a sensor can have.
+constexpr int detailsLastRawStatus = 14;
 constexpr int detailsStatusColumn = 5;
 constexpr int detailsPriorityColumn = 8;
 // Removing an account or closing the view never waits longer for a server's sync thread.
@@ -48,13 +64,32 @@ constexpr int detailsThreadStopTimeoutMs = 5000;
 
 } // namespace
 
+// The tree's QML files live in the static desktop library; nothing else makes the linker keep their initialiser.
+static void initDetailsTreeResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(polyvane_details);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 PolyvaneDetailsView::PolyvaneDetailsView(QWidget *parent)
     : QWidget(parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
 {
+    const QString themeSuffix = MainViewParts::darkMode() ? QStringLiteral("_dark") : QString();
+    m_treeIcon = QIcon(QStringLiteral(":/actionicons/action_tree") + themeSuffix);
+    m_tableIcon = QIcon(QStringLiteral(":/actionicons/action_table") + themeSuffix);
     setupForm();
+    if (EventBus *bus = EventBus::instance())
+        connect(bus, &EventBus::refresh, this, &PolyvaneDetailsView::refreshTriggered, Qt::QueuedConnection);
     m_errorBanner->hide();
-    m_detailsPane->setCurrentIndex(0);
+    m_detailsPane->setCurrentWidget(m_emptyPage);
+    connect(m_viewButton, &QAbstractButton::clicked, this, &PolyvaneDetailsView::changeView);
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemsRemoved, this, &PolyvaneDetailsView::storageItemsRemoved,
+        Qt::QueuedConnection);
+    m_serverList = new PolyvaneListModel(m_dataStorage, this);
 
     m_sensorListThread = new QThread(this);
     m_sensorListThread->setObjectName(QStringLiteral("PolyvaneSensorList"));
@@ -65,10 +100,22 @@ PolyvaneDetailsView::PolyvaneDetailsView(QWidget *parent)
     setupTable();
 
     connect(m_tableActionWidget, &TableActionWidget::sortIndicatorChanged, this, &PolyvaneDetailsView::setSorting);
+    connect(m_sortActionWidget, &SortActionWidget::sortIndicatorChanged, this, &PolyvaneDetailsView::setSorting);
     connect(m_searchLineEdit, &QLineEdit::returnPressed, this, &PolyvaneDetailsView::emitSearchTerm);
     connect(m_searchLineEdit, &CustomLineEdit::cleared, this, &PolyvaneDetailsView::emitSearchTerm);
+    setupTreePage();
+
+    connect(m_serverList, &QAbstractItemModel::rowsMoved, this, &PolyvaneDetailsView::saveAccountOrder);
+    connect(m_sensorPage, &SensorWidget::breadcrumbClicked, this,
+        [](int objId, int accountSqlId, Vrax::TreeObjectType type) {
+            if (const Account *account = CentralInformationManager::instance()->account(accountSqlId))
+                VraxDesktopApplication::instance()->openObject(account->serverGuid(), objId, type);
+        });
+    connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        &PolyvaneDetailsView::selectionChanged);
 
     restoreSettings();
+    updateMode();
     addStoredAccounts();
     connect(CentralInformationManager::instance(), &CentralInformationManager::accountsChanged, this,
         &PolyvaneDetailsView::updatedAccounts);
@@ -77,6 +124,8 @@ PolyvaneDetailsView::PolyvaneDetailsView(QWidget *parent)
 PolyvaneDetailsView::~PolyvaneDetailsView()
 {
     saveSettings();
+    // The tree's rows must not outlive the list they read.
+    m_treeQuickView->rootContext()->setContextProperty(QStringLiteral("detailsTreeModel"), nullptr);
     if (!stopThread(m_sensorListThread, detailsThreadStopTimeoutMs)) {
         m_sensorListThread->setParent(nullptr);
         connect(m_sensorListThread, &QThread::finished, m_sensorListThread, &QObject::deleteLater);
@@ -122,12 +171,7 @@ void PolyvaneDetailsView::setupForm()
         setObjectName(QStringLiteral("PolyvaneDetailsView"));
     resize(804, 414);
     QVBoxLayout *outer = MainViewParts::plainLayout(this, QStringLiteral("verticalLayout_3"));
-    m_splitter = new SinglePixelSplitter(this);
-    m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_splitter->setFrameShape(QFrame::NoFrame);
-    m_splitter->setOrientation(Qt::Horizontal);
-    m_splitter->setHandleWidth(1);
-    m_splitter->setChildrenCollapsible(false);
+    m_splitter = MainViewParts::plainSplitter(this);
     outer->addWidget(m_splitter);
 
     auto *left = new QWidget(m_splitter);
@@ -135,22 +179,33 @@ void PolyvaneDetailsView::setupForm()
     QVBoxLayout *leftLayout = MainViewParts::plainLayout(left, QStringLiteral("verticalLayout"));
     leftLayout->setSpacing(0);
     leftLayout->addWidget(setupHeader(left));
-    auto *tablePage = new QWidget(left);
-    tablePage->setObjectName(QStringLiteral("tablePage"));
-    QVBoxLayout *tableLayout = MainViewParts::plainLayout(tablePage, QStringLiteral("verticalLayout_5"));
+    m_treeTableStack = new QStackedWidget(left);
+    m_treeTableStack->setObjectName(QStringLiteral("treeTableStackedWidget"));
+    m_treeTableStack->setFrameShape(QFrame::NoFrame);
+    m_treeQuickView = new QQuickView;
+    m_treeQuickView->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_treePage = QWidget::createWindowContainer(m_treeQuickView, m_treeTableStack);
+    m_treePage->setObjectName(QStringLiteral("treePage"));
+    m_treeTableStack->addWidget(m_treePage);
+    m_tablePage = new QWidget(m_treeTableStack);
+    m_tablePage->setObjectName(QStringLiteral("tablePage"));
+    QVBoxLayout *tableLayout = MainViewParts::plainLayout(m_tablePage, QStringLiteral("verticalLayout_5"));
     tableLayout->setSpacing(0);
-    m_errorBanner = new PolyvaneTableErrorWidget(tablePage);
+    m_errorBanner = new PolyvaneTableErrorWidget(m_tablePage);
     m_errorBanner->setObjectName(QStringLiteral("tableErrorWidget"));
     tableLayout->addWidget(m_errorBanner);
-    m_tableView = new VraxTableView(tablePage);
+    m_tableView = new VraxTableView(m_tablePage);
     m_tableView->setObjectName(QStringLiteral("tableView"));
     tableLayout->addWidget(m_tableView);
-    leftLayout->addWidget(tablePage, 1);
+    m_treeTableStack->addWidget(m_tablePage);
+    leftLayout->addWidget(m_treeTableStack, 1);
     m_splitter->addWidget(left);
 
-    QWidget *emptyPage = nullptr;
-    m_detailsPane = MainViewParts::addSidePane(m_splitter, QStringLiteral("globalStatus"), &emptyPage);
-    emptyPage->setMinimumSize(0, 0);
+    m_detailsPane = MainViewParts::addSidePane(m_splitter, QStringLiteral("globalStatus"), &m_emptyPage);
+    m_emptyPage->setMinimumSize(0, 0);
+    m_sensorPage = new SensorWidget(m_detailsPane);
+    m_sensorPage->setObjectName(QStringLiteral("sensorDetails"));
+    m_detailsPane->addWidget(m_sensorPage);
 }
 
 QWidget *PolyvaneDetailsView::setupHeader(QWidget *parent)
@@ -189,10 +244,17 @@ QWidget *PolyvaneDetailsView::setupHeader(QWidget *parent)
     m_filterMenuButton->setMenu(filterMenu);
     layout->addWidget(m_filterMenuButton);
 
+    m_sortActionWidget = new SortActionWidget(header);
+    m_sortActionWidget->setObjectName(QStringLiteral("sortActionWidget"));
+    layout->addWidget(m_sortActionWidget);
     m_tableActionWidget = new TableActionWidget(header);
     m_tableActionWidget->setObjectName(QStringLiteral("tableActionWidget"));
     m_tableActionWidget->setButtonType(2);
     layout->addWidget(m_tableActionWidget);
+    m_viewButton = new CustomToolButton(header);
+    m_viewButton->setObjectName(QStringLiteral("viewButton"));
+    m_viewButton->setButtonType(2);
+    layout->addWidget(m_viewButton);
     return header;
 }
 
@@ -217,12 +279,34 @@ void PolyvaneDetailsView::setupTable()
     for (int column = 0; column < m_tableModel->columnCount(); ++column)
         titles.append(m_tableModel->headerData(column, Qt::Horizontal).toString());
     m_tableActionWidget->setHeaderView(header, titles, true);
+    m_sortActionWidget->buildMenu(titles.mid(0, detailsLastSortableColumn + 1), 0);
+}
+
+void PolyvaneDetailsView::setupTreePage()
+{
+    // The tree's own names for what it shows: the servers, the theme and the status icons by raw status.
+    initDetailsTreeResources();
+    QQmlContext *context = m_treeQuickView->rootContext();
+    context->setContextProperty(QStringLiteral("detailsTreeModel"), m_serverList);
+    context->setContextProperty(QStringLiteral("vraxDarkTheme"), MainViewParts::darkMode());
+    QStringList icons;
+    for (int status = 0; status <= detailsLastRawStatus; ++status)
+        icons.append(QStringLiteral("qrc") + statusIconPath(status));
+    context->setContextProperty(QStringLiteral("statusIconSources"), icons);
+    m_treeQuickView->engine()->addImportPath(QStringLiteral("qrc:/imports"));
+    m_treeQuickView->setSource(QUrl(QStringLiteral("qrc:/polyvane/detailstree.qml")));
+    if (QQuickItem *root = m_treeQuickView->rootObject())
+        connect(root, SIGNAL(showSensor(QVariant, int)), this, SLOT(showSensorDetails(QVariant, int)));
+    for (const QQmlError &error : m_treeQuickView->errors())
+        qWarning() << "Details tree:" << error.toString();
 }
 
 void PolyvaneDetailsView::restoreSettings()
 {
     AppSettings settings;
     settings.beginGroup(detailsViewGroup);
+    m_treeTableStack->setCurrentWidget(
+        settings.value(detailsShowTableKey, false).toBool() ? m_tablePage : static_cast<QWidget *>(m_treePage));
     m_splitter->restoreState(settings.value(detailsSplitterKey).toByteArray());
     m_tableView->horizontalHeader()->restoreState(settings.value(detailsHeaderKey).toByteArray());
     const int storedFilter = settings.value(detailsStatusFilterKey, detailsDefaultStatusFilter).toInt();
@@ -235,8 +319,7 @@ void PolyvaneDetailsView::saveSettings()
     AppSettings settings;
     settings.beginGroup(detailsViewGroup);
     settings.setValue(detailsSplitterKey, m_splitter->saveState());
-    // The table is this view's only display mode.
-    settings.setValue(detailsShowTableKey, true);
+    settings.setValue(detailsShowTableKey, !isTreeMode());
     settings.setValue(detailsHeaderKey, m_tableView->horizontalHeader()->saveState());
     settings.setValue(detailsStatusFilterKey, int(m_statusFilter->requestTypes()));
     settings.endGroup();
@@ -282,6 +365,7 @@ void PolyvaneDetailsView::addAccount(int sqlId)
             term = m_searchLineEdit->text()] { sync->init(key, order, types, term); },
         Qt::QueuedConnection);
     m_sensorList->addAccount(worker.storage, account, sync);
+    m_serverList->addAccount(worker.storage, account, sync);
     // The view is the context: an account signal after the view is gone reaches nothing.
     connect(account, &Account::validityChanged, this, &PolyvaneDetailsView::accountValidityChanged);
     connect(account, &QObject::destroyed, this, [this, sqlId] { removeAccount(sqlId); });
@@ -294,6 +378,7 @@ void PolyvaneDetailsView::removeAccount(int sqlId)
         return;
     if (m_accountWorkers.contains(sqlId)) {
         const MainViewParts::Worker worker = m_accountWorkers.take(sqlId);
+        m_serverList->removeAccount(sqlId);
         m_sensorList->removeAccount(sqlId);
         MainViewParts::stopWorker(worker, detailsThreadStopTimeoutMs);
         // A thread that finished is of no further use; one still busy deletes itself when it ends.
@@ -317,10 +402,13 @@ void PolyvaneDetailsView::accountValidityChanged()
     const auto *account = qobject_cast<Account *>(sender());
     if (!account)
         return;
-    if (account->isValid())
+    if (account->isValid()) {
         m_errorBanner->removeError(account->sqlId());
-    else
-        showAccountError(account);
+        return;
+    }
+    showAccountError(account);
+    currentSensor() = ShownSensor();
+    clearSensorPage();
 }
 
 void PolyvaneDetailsView::showAccountError(const Account *account)
@@ -344,12 +432,160 @@ void PolyvaneDetailsView::setSorting(int logicalIndex, Qt::SortOrder order)
         m_sensorList->setSorting(logicalIndex, order);
     }
     m_tableActionWidget->setSortIndicator(m_sensorList->sortColumn(), m_sortOrder);
+    m_sortActionWidget->setSortIndicator(m_sensorList->sortColumn(), m_sortOrder);
 }
 
 void PolyvaneDetailsView::setStatusFilter(Vrax::SensorsRequestTypes requestTypes)
 {
     // The menu announces its new flags as after a change by the user.
     m_statusFilter->setRequestTypes(requestTypes);
+}
+
+bool PolyvaneDetailsView::isTreeMode() const
+{
+    return m_treeTableStack->currentWidget() == m_treePage;
+}
+
+PolyvaneDetailsView::ShownSensor &PolyvaneDetailsView::currentSensor()
+{
+    return isTreeMode() ? m_treeSensor : m_tableSensor;
+}
+
+void PolyvaneDetailsView::saveAccountOrder()
+{
+    AppSettings().setGroupValue(detailsViewGroup, detailsAccountOrderKey, m_serverList->accountSqlIds());
+}
+
+void PolyvaneDetailsView::changeView()
+{
+    m_treeTableStack->setCurrentWidget(isTreeMode() ? m_tablePage : static_cast<QWidget *>(m_treePage));
+    updateMode();
+}
+
+// Each mode brings back its own last sensor: the tree's while the cache still holds it, the table's while its row
+// is selected.
+void PolyvaneDetailsView::updateMode()
+{
+    const bool tree = isTreeMode();
+    m_viewButton->setIcon(tree ? m_tableIcon : m_treeIcon);
+    m_viewButton->setToolTip(tree ? tr("View in a table") : tr("View in a tree"));
+    m_tableActionWidget->setVisible(!tree);
+    m_sortActionWidget->setVisible(tree);
+    if (tree) {
+        if (m_treeSensor.id.isValid() && m_dataStorage->sensor(m_treeSensor.id).objId() > 0) {
+            showSensorDetails(m_treeSensor.id, m_treeSensor.sqlId);
+            return;
+        }
+        m_treeSensor = ShownSensor();
+        clearSensorPage();
+        return;
+    }
+    const QModelIndexList rows = m_tableView->selectionModel()->selectedRows(0);
+    if (!rows.isEmpty()) {
+        showSensorDetails(rows.constFirst());
+        return;
+    }
+    m_tableSensor = ShownSensor();
+    clearSensorPage();
+}
+
+void PolyvaneDetailsView::clearSensorPage()
+{
+    m_detailsPane->setCurrentWidget(m_emptyPage);
+    m_sensorPage->setStorageId(nullptr, StorageId());
+}
+
+void PolyvaneDetailsView::showSensorDetails(const QVariant &idAsVariant, int sqlId)
+{
+    const StorageId id = idAsVariant.canConvert<StorageId>() ? idAsVariant.value<StorageId>() : StorageId();
+    showSensorDetails(id, sqlId);
+}
+
+void PolyvaneDetailsView::showSensorDetails(const QModelIndex &index)
+{
+    const QModelIndex row = index.sibling(index.row(), 0);
+    showSensorDetails(
+        row.data(ObjectRoles::StorageIdRole).value<StorageId>(), row.data(ObjectRoles::SqlIdRole).toInt());
+}
+
+void PolyvaneDetailsView::showSensorDetails(const StorageId &sensorId, int sqlId)
+{
+    if (sensorId == m_sensorPage->storageId() && m_detailsPane->currentWidget() == m_sensorPage)
+        return;
+    Account *account = CentralInformationManager::instance()->account(sqlId);
+    if (!account) {
+        currentSensor() = { StorageId(), sqlId };
+        clearSensorPage();
+        return;
+    }
+    if (!sensorId.isValid())
+        return;
+    currentSensor() = { sensorId, sqlId };
+    m_detailsPane->setCurrentWidget(m_sensorPage);
+    m_sensorPage->setStorageId(account, sensorId);
+}
+
+void PolyvaneDetailsView::showSensor(int accountSqlId, int sensorObjId)
+{
+    Account *account = CentralInformationManager::instance()->account(accountSqlId);
+    if (!account)
+        return;
+    const AccountKey key = accountIdentifier(account);
+    StorageId id = m_dataStorage->storageId(sensorObjId, Vrax::SensorType, key);
+    if (!id.isValid()) {
+        Sensor placeholder;
+        placeholder.setObjId(sensorObjId);
+        placeholder.setAccountSqlId(accountSqlId);
+        id = m_dataStorage->updateItem(placeholder, key);
+    }
+    m_serverList->expandAccount(accountSqlId);
+    m_serverList->collapseOtherAccounts(accountSqlId);
+    m_serverList->highlightSensor(id);
+    showSensorDetails(id, accountSqlId);
+}
+
+void PolyvaneDetailsView::selectionChanged(const QItemSelection &selected, const QItemSelection &)
+{
+    const auto *selection = qobject_cast<QItemSelectionModel *>(sender());
+    if (!selection) {
+        qDebug() << Q_FUNC_INFO << "No model!";
+        return;
+    }
+    if (selected.indexes().isEmpty()) {
+        m_tableSensor.id = StorageId();
+        clearSensorPage();
+        return;
+    }
+    const QModelIndexList rows = selection->selectedRows(0);
+    if (rows.isEmpty()) {
+        m_tableSensor.id = StorageId();
+        clearSensorPage();
+    } else if (rows.size() == 1) {
+        showSensorDetails(rows.constFirst());
+    }
+}
+
+void PolyvaneDetailsView::storageItemsRemoved(const StorageIdList &idList)
+{
+    for (const StorageId &id : idList) {
+        if (m_treeSensor.id.isValid() && id == m_treeSensor.id) {
+            m_treeSensor.id = StorageId();
+            if (isTreeMode())
+                clearSensorPage();
+        }
+        if (m_tableSensor.id.isValid() && id == m_tableSensor.id) {
+            m_tableSensor.id = StorageId();
+            if (!isTreeMode())
+                clearSensorPage();
+        }
+    }
+}
+
+void PolyvaneDetailsView::refreshTriggered(int sqlId, bool automatic)
+{
+    const ShownSensor &shown = isTreeMode() ? m_treeSensor : m_tableSensor;
+    if (shown.sqlId == sqlId && shown.id.isValid() && m_detailsPane->currentWidget() == m_sensorPage)
+        m_sensorPage->reload(automatic);
 }
 
 void PolyvaneDetailsView::emitSearchTerm()

@@ -3,26 +3,35 @@
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/model/StorageId.h"
 #include "desktop/views/MainViewParts.h"
 
 #include <QHash>
+#include <QIcon>
+#include <QItemSelection>
+#include <QVariant>
 #include <QWidget>
 
 class CustomLineEdit;
 class CustomToolButton;
+class PolyvaneListModel;
 class PolyvaneSensorList;
 class PolyvaneSensorsTableModel;
 class PolyvaneTableErrorWidget;
 class PolyvaneTableProxyModel;
+class QQuickView;
 class QStackedWidget;
 class RAMObjectDataStorage;
+class SensorWidget;
 class SinglePixelSplitter;
+class SortActionWidget;
 class StatusFilterMenuWidget;
 class TableActionWidget;
 class VraxTableView;
 
 // The details page of the all-servers window: the sensors of every server account, paged, sorted, filtered by
-// status and searched on each server by one sync per account, merged into one table.
+// status and searched on each server by one sync per account, shown as a tree of servers with their sensors or
+// merged into one table, beside the page of the sensor last chosen.
 class PolyvaneDetailsView : public QWidget
 {
     Q_OBJECT
@@ -42,6 +51,14 @@ public:
     VraxTableView *tableView() const { return m_tableView; }
     GetSensorsRequest::SortBy sortKey() const { return m_sortKey; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    PolyvaneListModel *serverList() const { return m_serverList; }
+    QWidget *treePage() const { return m_treePage; }
+    QQuickView *treeQuickView() const { return m_treeQuickView; }
+    CustomToolButton *viewButton() const { return m_viewButton; }
+    SortActionWidget *sortActionWidget() const { return m_sortActionWidget; }
+    TableActionWidget *tableActionWidget() const { return m_tableActionWidget; }
+    SensorWidget *sensorPage() const { return m_sensorPage; }
+    bool isTreeMode() const;
 
 signals:
     void sortIndicatorChanged(GetSensorsRequest::SortBy sortColumn, Qt::SortOrder sortOrder);
@@ -50,13 +67,35 @@ signals:
     void reloadServer(int sqlId, bool automatic);
 
 public slots:
+    // One sensor given by its account and object id: its server is opened in the tree and its page shown.
+    void showSensor(int accountSqlId, int sensorObjId);
     void setSorting(int logicalIndex, Qt::SortOrder order);
     void setStatusFilter(Vrax::SensorsRequestTypes requestTypes);
     void accountValidityChanged();
     void removeAccount(int sqlId);
     void updatedAccounts(CentralInformationManager::UpdateType updateType, int sqlId);
+    void changeView();
+    void refreshTriggered(int sqlId, bool automatic);
+    void storageItemsRemoved(const StorageIdList &idList);
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    // From the tree's sensor cells, from a table row, and the step both lead to.
+    void showSensorDetails(const QVariant &idAsVariant, int sqlId);
+    void showSensorDetails(const QModelIndex &index);
+    void showSensorDetails(const StorageId &sensorId, int sqlId);
 
 private:
+    // The sensor last shown in one of the two modes.
+    struct ShownSensor
+    {
+        StorageId id;
+        int sqlId = -1;
+    };
+
+    ShownSensor &currentSensor();
+    void setupTreePage();
+    void updateMode();
+    void clearSensorPage();
+    void saveAccountOrder();
     void setupForm();
     QWidget *setupHeader(QWidget *parent);
     void setupTable();
@@ -71,18 +110,32 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     GetSensorsRequest::SortBy m_sortKey = GetSensorsRequest::Name;
     RAMObjectDataStorage *m_dataStorage;
+    PolyvaneListModel *m_serverList = nullptr;
     PolyvaneSensorList *m_sensorList = nullptr;
     QThread *m_sensorListThread = nullptr;
     PolyvaneSensorsTableModel *m_tableModel = nullptr;
     PolyvaneTableProxyModel *m_proxy = nullptr;
     QHash<int, MainViewParts::Worker> m_accountWorkers;
     QList<int> m_shownAccounts;
+    ShownSensor m_treeSensor;
+    ShownSensor m_tableSensor;
+    QIcon m_treeIcon;
+    QIcon m_tableIcon;
 
     SinglePixelSplitter *m_splitter = nullptr;
     CustomLineEdit *m_searchLineEdit = nullptr;
     CustomToolButton *m_filterMenuButton = nullptr;
+    SortActionWidget *m_sortActionWidget = nullptr;
     TableActionWidget *m_tableActionWidget = nullptr;
+    CustomToolButton *m_viewButton = nullptr;
+    QStackedWidget *m_treeTableStack = nullptr;
+    // The tree's window, owned by its container page.
+    QQuickView *m_treeQuickView = nullptr;
+    QWidget *m_treePage = nullptr;
+    QWidget *m_tablePage = nullptr;
     PolyvaneTableErrorWidget *m_errorBanner = nullptr;
     VraxTableView *m_tableView = nullptr;
     QStackedWidget *m_detailsPane = nullptr;
+    QWidget *m_emptyPage = nullptr;
+    SensorWidget *m_sensorPage = nullptr;
 };

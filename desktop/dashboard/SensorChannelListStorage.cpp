@@ -56,9 +56,14 @@ SensorChannelListEntry SensorChannelListStorage::item(const SensorChannelListId 
 void SensorChannelListStorage::addItem(const SensorChannelListId &id)
 {
     lockForWrite();
-    const bool added = indexOf(id) == -1;
-    if (added)
+    const int index = indexOf(id);
+    const bool added = index == -1;
+    if (added) {
         m_entries.append(SensorChannelListEntry(id));
+        m_holders.append(1);
+    } else {
+        ++m_holders[index];
+    }
     unlockWrite();
     if (added)
         emit itemAdded(id);
@@ -95,10 +100,13 @@ void SensorChannelListStorage::removeItem(const SensorChannelListId &id)
 {
     lockForWrite();
     const int index = indexOf(id);
-    if (index != -1)
+    const bool removed = index != -1 && --m_holders[index] == 0;
+    if (removed) {
         m_entries.removeAt(index);
+        m_holders.removeAt(index);
+    }
     unlockWrite();
-    if (index != -1)
+    if (removed)
         emit itemRemoved(id);
 }
 

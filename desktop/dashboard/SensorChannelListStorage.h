@@ -8,6 +8,8 @@
 
 // The shared store of the sensor and channel data of the sensor-channel widgets, one entry per key. The widgets
 // register keys, the accounts' syncs fill the entries, and every change is announced after the lock is released.
+// Several holders may register one key (two tiles, a tile and the add dialog): the entry stays until the last of
+// them lets it go, so that no holder loses data another one still shows, and no sync polls for a deleted tile.
 // Safe to call from any thread.
 class SensorChannelListStorage : public QObject, public ReadWriteLockable
 {
@@ -23,9 +25,11 @@ public:
 
     QList<SensorChannelListId> ids() const;
     SensorChannelListEntry item(const SensorChannelListId &id) const;
+    // Registers one holder of the key; the entry is made for the first.
     void addItem(const SensorChannelListId &id);
     // Writes the parts of the fresh entry that differ from the stored one.
     void updateItem(const SensorChannelListId &id, const SensorChannelListEntry &entry);
+    // Lets one holder go; the entry leaves with the last.
     void removeItem(const SensorChannelListId &id);
 
 signals:
@@ -38,4 +42,6 @@ private:
     int indexOf(const SensorChannelListId &id) const;
 
     QList<SensorChannelListEntry> m_entries;
+    // The number of holders of each entry, at the entry's index.
+    QList<int> m_holders;
 };

@@ -1,5 +1,6 @@
 #include "desktop/dialogs/HistoricDataDialog.h"
 
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/HistoricdataWidget.h"
 
 #include <QDialogButtonBox>
@@ -41,6 +42,17 @@ HistoricDataDialog::HistoricDataDialog(Account *account, int objId, const QStrin
     setAttribute(Qt::WA_DeleteOnClose);
     m_form->load(account, objId);
     m_form->setObjectDisplayName(objectName);
+}
+
+void HistoricDataDialog::showFor(int accountSqlId, const QString &objectName, int objId, QWidget *parent)
+{
+    Account *account = CentralInformationManager::instance()->account(accountSqlId);
+    if (!account)
+        return;
+    auto *dialog = new HistoricDataDialog(account, objId, objectName, parent);
+    // QDialog::open would make it modal to the parent's window only.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
 }
 
 #include "moc_HistoricDataDialog.cpp"

@@ -1,5 +1,6 @@
 #include "TriggersAndNotificationsDialog.h"
 
+#include "desktop/model/PGDObject.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 
 #include <QHBoxLayout>
@@ -95,6 +96,17 @@ void TriggersAndNotificationsDialog::addButtonAvailabilityFound(
     m_change->setVisible(showChange);
     m_speed->setVisible(showSpeed);
     m_volume->setVisible(showVolume);
+}
+
+TriggersAndNotificationsDialog *TriggersAndNotificationsDialog::showFor(
+    Account *account, const PGDObject &object, QWidget *parent)
+{
+    auto *dialog = new TriggersAndNotificationsDialog(parent);
+    connect(dialog, &QDialog::rejected, dialog, &QObject::deleteLater);
+    dialog->loadTriggers(account, object.objId(), object.parentId(), false);
+    dialog->setInheritAll(object.notificationsInherited());
+    dialog->show();
+    return dialog;
 }
 
 #include "moc_TriggersAndNotificationsDialog.cpp"

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class Account;
+class PGDObject;
 class BaseNavigationParameters;
 class QAction;
 class QMenu;
@@ -18,6 +19,10 @@ class TriggersAndNotificationsDialog : public QDialog
     Q_OBJECT
 public:
     explicit TriggersAndNotificationsDialog(QWidget *parent = nullptr);
+
+    // Shows the triggers of the object without blocking; the dialog deletes itself when rejected. What its
+    // navigation requests do is the caller's to connect.
+    static TriggersAndNotificationsDialog *showFor(Account *account, const PGDObject &object, QWidget *parent);
 
     void loadTriggers(Account *account, int objId, int parentId, bool hideInherited);
     void setInheritAll(bool inherit);

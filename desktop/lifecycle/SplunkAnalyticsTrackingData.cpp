@@ -35,4 +35,10 @@ void SplunkAnalyticsTrackingData::incValue(SplunkKey type)
     settings.endGroup();
 }
 
+void SplunkAnalyticsTrackingData::incValue(int type) const
+{
+    if (QMetaEnum::fromType<SplunkKey>().valueToKey(type))
+        incValue(SplunkKey(type));
+}
+
 #include "moc_SplunkAnalyticsTrackingData.cpp"

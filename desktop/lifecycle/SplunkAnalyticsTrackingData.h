@@ -4,13 +4,19 @@
 #include <QString>
 
 // The usage values the client records for its anonymous usage statistics, kept in the settings group
-// "SplunkAnalytics" under the names of their keys.
-class SplunkAnalyticsTrackingData
+// "SplunkAnalytics" under the names of their keys. The QML wizards count through a singleton instance.
+class SplunkAnalyticsTrackingData : public QObject
 {
-    Q_GADGET
+    Q_OBJECT
 public:
     enum SplunkKey {
+        ProbeTransferOpened = 0,
+        ProbeTransferSuccess = 1,
+        ProbeTransferFailed = 2,
         ConfigViewerFileOpened = 3,
+        TemplateTransferOpened = 5,
+        TemplateTransferSuccess = 6,
+        TemplateTransferFailed = 7,
         PolyvaneQuickSearchResultClicked = 8,
         PolyvaneFullSearchButtonClicked = 9,
         ApplicationSsoInUse = 10
@@ -21,4 +27,6 @@ public:
     static bool setValue(SplunkKey type, const QString &value);
     // Adds one to the counter of the key.
     static void incValue(SplunkKey type);
+    // The same for QML, which passes the key as a number.
+    Q_INVOKABLE void incValue(int type) const;
 };

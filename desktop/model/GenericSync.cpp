@@ -6,6 +6,7 @@
 #include "desktop/api/SetPriorityRequest.h"
 #include "desktop/api/SetRenameRequest.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
@@ -270,6 +271,7 @@ void GenericSync::deleteObjectsSuccess()
         = request ? request->property(GenericSyncProperties::storageIds).value<StorageIdList>() : StorageIdList();
     QObject *requester = finishRequest();
     m_dataStorage->deleteItems(ids);
+    PolyvaneSetStorage::objectsDeleted(ids);
     post(requester, DeleteSucceeded);
 }
 

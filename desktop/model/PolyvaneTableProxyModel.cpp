@@ -72,24 +72,51 @@ bool PolyvaneTableProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex 
     return m_statusFilter.testFlag(stateFlag(status));
 }
 
+void PolyvaneTableProxyModel::sort(int column, Qt::SortOrder order)
+{
+    QAbstractItemModel *source = sourceModel();
+    if (source) {
+        const int rows = source->rowCount();
+        m_sortKeys.reserve(size_t(rows));
+        for (int row = 0; row < rows; ++row)
+            m_sortKeys.push_back(readSortKey(source->index(row, 0)));
+    }
+    QSortFilterProxyModel::sort(column, order);
+    m_sortKeys.clear();
+    m_sortKeys.shrink_to_fit();
+}
+
+PolyvaneTableProxyModel::SortKey PolyvaneTableProxyModel::readSortKey(const QModelIndex &first) const
+{
+    SortKey key;
+    key.sqlId = first.data(ObjectRoles::SqlIdRole).toInt();
+    const QVariant record = first.data(ObjectRoles::ObjectRole);
+    key.isSensor = record.canConvert<Sensor>();
+    if (key.isSensor)
+        key.sensor = record.value<Sensor>();
+    key.text = first.data().toString();
+    return key;
+}
+
 bool PolyvaneTableProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     using namespace PolyvaneTableProxyModelInternal;
     const QModelIndex leftFirst = left.sibling(left.row(), 0);
     const QModelIndex rightFirst = right.sibling(right.row(), 0);
-    const int leftServer = leftFirst.data(ObjectRoles::SqlIdRole).toInt();
-    const int rightServer = rightFirst.data(ObjectRoles::SqlIdRole).toInt();
+    const bool cached = !leftFirst.parent().isValid() && size_t(sourceModel()->rowCount()) == m_sortKeys.size();
+    SortKey leftRead;
+    SortKey rightRead;
+    const SortKey &leftKey = cached ? m_sortKeys[size_t(leftFirst.row())] : (leftRead = readSortKey(leftFirst));
+    const SortKey &rightKey = cached ? m_sortKeys[size_t(rightFirst.row())] : (rightRead = readSortKey(rightFirst));
     const int sorted = sortColumn();
     const int column = sorted >= 0 && sorted < m_columns.size() ? m_columns.at(sorted) : sorted;
-    if (!m_alwaysCompareSensors && leftServer == rightServer
+    if (!m_alwaysCompareSensors && leftKey.sqlId == rightKey.sqlId
         && (column == statusColumn || column == downtimeSinceColumn || column == priorityColumn))
         return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
-    const QVariant leftRecord = leftFirst.data(ObjectRoles::ObjectRole);
-    const QVariant rightRecord = rightFirst.data(ObjectRoles::ObjectRole);
-    if (!leftRecord.canConvert<Sensor>() || !rightRecord.canConvert<Sensor>())
+    if (!leftKey.isSensor || !rightKey.isSensor)
         return QSortFilterProxyModel::lessThan(left, right);
-    return compareServerObjects(column, leftRecord.value<Sensor>(), rightRecord.value<Sensor>(),
-        leftFirst.data().toString(), rightFirst.data().toString(), leftServer, rightServer, sortOrder());
+    return compareServerObjects(column, leftKey.sensor, rightKey.sensor, leftKey.text, rightKey.text, leftKey.sqlId,
+        rightKey.sqlId, sortOrder());
 }
 
 #include "moc_PolyvaneTableProxyModel.cpp"

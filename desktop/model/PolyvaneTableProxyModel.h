@@ -1,9 +1,11 @@
 #pragma once
 
 #include "desktop/api/SensorsRequestType.h"
+#include "desktop/model/Sensor.h"
 
 #include <QList>
 #include <QSortFilterProxyModel>
+#include <vector>
 
 // The sensor tables of one or several servers: sorts each column the way compareServerObjects orders sensors and shows
 // only the sensor states of its status filter.
@@ -22,12 +24,28 @@ public:
     // The position of a column id in the list; -1 when absent.
     int columnIndex(int columnId) const;
 
+    // Reads every row's record once for the whole sort instead of twice per comparison.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    // What a comparison needs of a row, read from its first cell.
+    struct SortKey
+    {
+        int sqlId = 0;
+        bool isSensor = false;
+        Sensor sensor;
+        QString text;
+    };
+
+    SortKey readSortKey(const QModelIndex &first) const;
+
     Vrax::SensorsRequestTypes m_statusFilter;
+    // Filled for the length of one explicit sort; re-sorts after a change read the rows afresh.
+    std::vector<SortKey> m_sortKeys;
     QList<int> m_columns;
     bool m_alwaysCompareSensors;
 };

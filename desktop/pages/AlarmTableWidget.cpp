@@ -4,10 +4,9 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/InfiniteLoadItemModel.h"
-#include "desktop/model/ObjectRoles.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
+#include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/TicketListViewDelegate.h"
 #include "desktop/views/VraxTableView.h"
@@ -15,7 +14,6 @@
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/AppSettings.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -62,36 +60,12 @@ void AlarmTableWidget::setupForm()
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("headerWidget"));
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setObjectName(QStringLiteral("headerLayout"));
-    headerLayout->setContentsMargins(8, 2, 10, 2);
-    headerLayout->addSpacerItem(new QSpacerItem(375, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_tableActionWidget = new TableActionWidget(header);
-    m_tableActionWidget->setObjectName(QStringLiteral("tableActionWidget"));
-    headerLayout->addWidget(m_tableActionWidget);
-    layout->addWidget(header);
-
+    m_tableActionWidget = addTableActionBar(this, layout, 375);
     m_tableView = new VraxTableView(this);
     m_tableView->setObjectName(QStringLiteral("alarmsTableView"));
-    m_tableView->setFrameShape(QFrame::NoFrame);
-    m_tableView->setFrameShadow(QFrame::Plain);
-    m_tableView->setLineWidth(0);
-    m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_tableView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
-    m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tableView->setDropIndicatorShown(false);
+    setupSensorTable(m_tableView);
     m_tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tableView->setShowGrid(false);
-    m_tableView->setSortingEnabled(true);
-    m_tableView->setWordWrap(false);
     m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_tableView->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_tableView->horizontalHeader()->setHighlightSections(false);
-    m_tableView->horizontalHeader()->setStretchLastSection(true);
-    m_tableView->verticalHeader()->hide();
     m_tableView->verticalHeader()->setDefaultSectionSize(alarmRowHeight);
     m_tableView->verticalHeader()->setMinimumSectionSize(alarmRowHeight);
     layout->addWidget(m_tableView);
@@ -230,11 +204,7 @@ void AlarmTableWidget::tableViewItemDoubleClicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const QModelIndex row = index.siblingAtColumn(0);
-    const int sensorId = row.data(ObjectRoles::ObjIdRole).toInt();
-    const int parentId = row.data(ObjectRoles::SecondaryId).toInt();
-    emit navigateTo(
-        Navigator::Devices, DevicesNavigationParameters::create()->setObject(m_accountSqlId, sensorId, parentId));
+    emit navigateTo(Navigator::Devices, sensorRowNavigation(m_accountSqlId, index));
 }
 
 #include "moc_AlarmTableWidget.cpp"

@@ -19,6 +19,7 @@
 #include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/pages/ObjectSettingsWidget.h"
 #include "desktop/pages/PageTabArea.h"
+#include "desktop/pages/SysInfoWidget.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/IconCache.h"
@@ -47,10 +48,10 @@ DeviceWidget::DeviceWidget(QWidget *parent)
     , m_deviceRecord(std::make_unique<PGDObject>())
 {
     setupForm();
-    // The system information tab is left out: this build has no widget for it.
     const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab },
-        { tr("Alarms"), AlarmsTab }, { tr("Log"), LogTab }, { tr("Settings"), SettingsTab },
-        { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
+        { tr("Alarms"), AlarmsTab }, { tr("System Information"), SysInfoTab }, { tr("Log"), LogTab },
+        { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab },
+        { tr("History"), HistoryTab } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     connect(m_tabBar, &QTabBar::currentChanged, this, &DeviceWidget::switchView);
@@ -293,6 +294,8 @@ void DeviceWidget::load(LoadType type)
             logs->refresh(true);
         else if (auto *graphs = qobject_cast<GraphsWidget *>(m_tabArea->current()))
             graphs->refresh(true);
+        else if (auto *sysInfo = qobject_cast<SysInfoWidget *>(m_tabArea->current()))
+            sysInfo->reload();
     }
 }
 
@@ -378,6 +381,9 @@ void DeviceWidget::switchView(int index)
         alarms->setupColumns(account, objId, false);
         break;
     }
+    case SysInfoTab:
+        m_tabArea->ensure<SysInfoWidget>(this)->load(account, objId);
+        break;
     case LogTab:
         loadLogs(LogTab);
         break;

@@ -40,6 +40,7 @@ public:
         OverviewTab = 0,
         GraphsTab = 1,
         AlarmsTab = 2,
+        SysInfoTab = 3,
         LogTab = 4,
         SettingsTab = 5,
         TriggersTab = 6,

@@ -1,5 +1,10 @@
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 
+#include "desktop/admin/MultiServerSettingsDeviceObject.h"
+#include "desktop/admin/MultiServerSettingsManager.h"
+#include "desktop/admin/MultiServerSettingsWidget.h"
+#include "desktop/api/BaseRequest.h"
+#include "desktop/api/UrlFactory.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/StatusActions.h"
 #include "desktop/model/ObjectRoles.h"
@@ -11,24 +16,34 @@
 #include "desktop/pages/MultiGraphWidget.h"
 #include "desktop/pages/MultiselectTableWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/web/WebPage.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/WebFocusWrapper.h"
 #include "desktop/widgets/controls/BulkActionsWidget.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
+#include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QComboBox>
 #include <QDebug>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 namespace {
 
 constexpr int mostGraphs = 5;
+constexpr int settingsPageIndex = 2;
+constexpr int multiSettingsPageIndex = 3;
+const char *const multiEditDevicesOnly = QT_TRANSLATE_NOOP(
+    "MultiSelectDetailsWidget", "Multi-edit across multiple servers is currently only available for devices.");
 
 } // namespace
 
@@ -37,8 +52,8 @@ MultiSelectDetailsWidget::MultiSelectDetailsWidget(QWidget *parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
 {
     setupForm();
-    m_tabBar->addTab(tr("Overview"));
-    m_tabBar->addTab(tr("Graphs"));
+    m_tabBar->setTabData(m_tabBar->addTab(tr("Overview")), OverviewTab);
+    m_tabBar->setTabData(m_tabBar->addTab(tr("Graphs")), GraphsTab);
     m_graphSelectionComboBox->addItems({ tr("Live"), tr("2 days"), tr("30 days"), tr("365 days") });
     connect(m_bulkActionWidget, &BulkActionsWidget::statusActionTriggered, this,
         &MultiSelectDetailsWidget::bulkStatusActionTriggered);
@@ -47,7 +62,14 @@ MultiSelectDetailsWidget::MultiSelectDetailsWidget(QWidget *parent)
         m_graphSelectionComboBox, &QComboBox::currentIndexChanged, this, &MultiSelectDetailsWidget::graphIndexChanged);
 }
 
-MultiSelectDetailsWidget::~MultiSelectDetailsWidget() = default;
+MultiSelectDetailsWidget::~MultiSelectDetailsWidget()
+{
+    // A page torn down mid-load still reports its end, when the spinner and the buttons are gone already.
+    if (m_webPage)
+        m_webPage->disconnect(this);
+    if (m_webView)
+        m_webView->disconnect(this);
+}
 
 void MultiSelectDetailsWidget::setupForm()
 {
@@ -150,9 +172,11 @@ void MultiSelectDetailsWidget::addGraph(const VraxObject &object, int interval)
     const ObjectKey key { object.accountSqlId(), object.objId(), int(object.type()) };
     if (m_listedKeys.contains(key))
         return;
+    leaveSettingsTab();
     m_objectKeys.append(key);
     m_listedKeys.insert(key);
     ++m_keysPerAccount[key.accountSqlId];
+    m_otherThanSensors += key.type != Vrax::SensorType;
     updateTabs();
     if (m_graphs.size() >= mostGraphs)
         return;
@@ -169,6 +193,7 @@ void MultiSelectDetailsWidget::addGraph(const VraxObject &object, int interval)
 
 void MultiSelectDetailsWidget::removeObject(int objId, int accountSqlId)
 {
+    leaveSettingsTab();
     m_table->removeObject(objId, accountSqlId);
     removeGraph(objId, accountSqlId);
 }
@@ -180,6 +205,7 @@ void MultiSelectDetailsWidget::removeGraph(int objId, int accountSqlId)
             m_listedKeys.remove(m_objectKeys.at(index));
             if (--m_keysPerAccount[accountSqlId] <= 0)
                 m_keysPerAccount.remove(accountSqlId);
+            m_otherThanSensors -= m_objectKeys.at(index).type != Vrax::SensorType;
             m_objectKeys.removeAt(index);
             break;
         }
@@ -207,7 +233,6 @@ QString MultiSelectDetailsWidget::graphsHeader() const
     return m_showingLabel->text();
 }
 
-// The settings tabs of the multi-edit are not part of this pane: only the bulk bar follows the selection.
 void MultiSelectDetailsWidget::updateTabs()
 {
     if (m_objectKeys.isEmpty())
@@ -218,6 +243,51 @@ void MultiSelectDetailsWidget::updateTabs()
         readOnly = readOnly || !account || account->readOnly();
     }
     m_bulkActionWidget->update(int(m_objectKeys.size()), readOnly);
+    if (m_compareMode)
+        return;
+    setTabPresent(SettingsTab, tr("Settings"), true);
+    setTabPresent(ChannelSettingsTab, tr("Channel Settings"), m_otherThanSensors == 0);
+    if (m_buttonBox)
+        m_buttonBox->button(QDialogButtonBox::Save)->setVisible(!readOnly);
+}
+
+void MultiSelectDetailsWidget::setTabPresent(Tab tab, const QString &text, bool present)
+{
+    const int index = tabIndexOf(tab);
+    if (present && index < 0)
+        m_tabBar->setTabData(m_tabBar->addTab(text), tab);
+    else if (!present && index >= 0)
+        m_tabBar->removeTab(index);
+}
+
+int MultiSelectDetailsWidget::tabIndexOf(Tab tab) const
+{
+    for (int index = 0; index < m_tabBar->count(); ++index) {
+        if (m_tabBar->tabData(index).toInt() == tab)
+            return index;
+    }
+    return -1;
+}
+
+bool MultiSelectDetailsWidget::showTab(Tab tab)
+{
+    const int index = tabIndexOf(tab);
+    if (index >= 0)
+        m_tabBar->setCurrentIndex(index);
+    return index >= 0 && m_tabBar->currentIndex() == index;
+}
+
+bool MultiSelectDetailsWidget::settingsTabShown() const
+{
+    const int tab = m_tabBar->tabData(m_tabBar->currentIndex()).toInt();
+    return tab == SettingsTab || tab == ChannelSettingsTab;
+}
+
+// A form of another selection must not be saved for this one: a change of the listed objects leaves the settings.
+void MultiSelectDetailsWidget::leaveSettingsTab()
+{
+    if (settingsTabShown())
+        m_tabBar->setCurrentIndex(tabIndexOf(OverviewTab));
 }
 
 void MultiSelectDetailsWidget::graphIndexChanged(int index)
@@ -238,6 +308,9 @@ void MultiSelectDetailsWidget::setWindowId(int windowId)
 
 void MultiSelectDetailsWidget::updateSelection(const QModelIndexList &selectedRows)
 {
+    // A refresh of the view while the settings are edited leaves the selection and its form alone.
+    if (settingsTabShown())
+        return;
     for (const QModelIndex &row : selectedRows)
         removeObject(row.data(ObjectRoles::ObjIdRole).toInt(), row.data(ObjectRoles::SqlIdRole).toInt());
     for (const QModelIndex &row : selectedRows)
@@ -266,6 +339,7 @@ void MultiSelectDetailsWidget::clear()
     m_objectKeys.clear();
     m_listedKeys.clear();
     m_keysPerAccount.clear();
+    m_otherThanSensors = 0;
     for (const GraphEntry &entry : qAsConst(m_graphs)) {
         m_scrollAreaLayout->removeWidget(entry.graph);
         entry.graph->deleteLater();
@@ -288,10 +362,261 @@ void MultiSelectDetailsWidget::removeGraphsTab()
 
 void MultiSelectDetailsWidget::tabChanged(int index)
 {
-    if (index < 0 || index > 1)
+    if (index < 0)
         return;
-    m_stackedWidget->setCurrentIndex(index);
-    m_bulkActionWidget->setVisible(index == 0 && !m_compareMode);
+    const int tab = m_tabBar->tabData(index).toInt();
+    if (tab == SettingsTab) {
+        if (!checkMultiEditValidity()) {
+            returnToLastTab();
+            return;
+        }
+        ensureSettingsPages();
+        m_buttonBox->setEnabled(true);
+        m_bulkActionWidget->hide();
+        loadMultiSettings();
+    } else if (tab == ChannelSettingsTab) {
+        if (!allOnOneServer()) {
+            showInvalidAction(tr(multiEditDevicesOnly));
+            returnToLastTab();
+            return;
+        }
+        ensureSettingsPages();
+        m_stackedWidget->setCurrentIndex(settingsPageIndex);
+        m_buttonBox->setEnabled(true);
+        m_bulkActionWidget->hide();
+        loadChannelSettings();
+    } else {
+        // Leaving a form drops it with whatever was typed into it.
+        if (m_webView)
+            m_webView->load(QUrl(QStringLiteral("about:blank")));
+        m_stackedWidget->setCurrentIndex(tab);
+        m_bulkActionWidget->setVisible(tab == OverviewTab && !m_compareMode);
+    }
+    m_lastTabIndex = index;
+}
+
+void MultiSelectDetailsWidget::returnToLastTab()
+{
+    const QSignalBlocker blocker(m_tabBar);
+    m_tabBar->setCurrentIndex(m_lastTabIndex);
+}
+
+bool MultiSelectDetailsWidget::allOnOneServer() const
+{
+    return m_keysPerAccount.size() == 1;
+}
+
+bool MultiSelectDetailsWidget::allAccountsUseAPIv2() const
+{
+    for (auto it = m_keysPerAccount.cbegin(); it != m_keysPerAccount.cend(); ++it) {
+        Account *account = CentralInformationManager::instance()->account(it.key());
+        if (!account || !account->isAPIv2Enabled() || !account->isAPIv2LoggedIn())
+            return false;
+    }
+    return true;
+}
+
+bool MultiSelectDetailsWidget::checkMultiEditValidity()
+{
+    bool unreachable = false;
+    bool missingRights = false;
+    bool missingApiV2 = false;
+    QList<int> visited;
+    for (const ObjectKey &key : std::as_const(m_objectKeys)) {
+        if (visited.contains(key.accountSqlId))
+            continue;
+        visited.append(key.accountSqlId);
+        Account *account = CentralInformationManager::instance()->account(key.accountSqlId);
+        if (!account) {
+            unreachable = true;
+            break;
+        }
+        missingRights = missingRights || account->readOnly();
+        missingApiV2 = missingApiV2 || !account->isAPIv2LoggedIn();
+    }
+    if (unreachable) {
+        showInvalidAction(tr("One or more of the selected Vrax servers are not reachable."));
+        return false;
+    }
+    if (missingRights) {
+        showInvalidAction(tr("You do not have sufficient access rights on one or more of the selected Vrax servers."));
+        return false;
+    }
+    if (m_objectKeys.size() < 2)
+        return false;
+    const int type = m_objectKeys.first().type;
+    if (std::any_of(
+            m_objectKeys.cbegin(), m_objectKeys.cend(), [type](const ObjectKey &key) { return key.type != type; })) {
+        showInvalidAction(tr("Multi-edit is only available for objects of the same type."));
+        return false;
+    }
+    if (allOnOneServer())
+        return true;
+    if (type != Vrax::DeviceType) {
+        showInvalidAction(tr(multiEditDevicesOnly));
+        return false;
+    }
+    if (missingApiV2) {
+        showInvalidAction(tr("To use multi-edit across multiple servers, all selected Vrax servers must have API v2 "
+                             "enabled and run at least Vrax %1.")
+                              .arg(QStringLiteral("24.4.102")));
+        return false;
+    }
+    if (MultiServerSettingsManager::instance()->allSessionsClosable())
+        return true;
+    showInvalidAction(tr("Background tasks running. Please wait until they are complete."));
+    return false;
+}
+
+void MultiSelectDetailsWidget::showInvalidAction(const QString &message)
+{
+    emit showToast(Vrax::InvalidAction, tr("Invalid Action"), message, QString(), QString(), -1);
+}
+
+// The form and the editor are made on the first settings tab: most panes are never edited, and a web view is
+// costly.
+void MultiSelectDetailsWidget::ensureSettingsPages()
+{
+    if (m_webView)
+        return;
+    auto *settingsPage = new QWidget(m_stackedWidget);
+    settingsPage->setObjectName(QStringLiteral("settingsPage"));
+    auto *layout = new QVBoxLayout(settingsPage);
+    layout->setObjectName(QStringLiteral("verticalLayout_7"));
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_webFocusWrapper = new WebFocusWrapper(settingsPage);
+    m_webFocusWrapper->setObjectName(QStringLiteral("webFocusWrapper"));
+    m_webFocusWrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(m_webFocusWrapper);
+    m_loadingSpinner = new SpinnerWidget(settingsPage, true);
+    m_loadingSpinner->setObjectName(QStringLiteral("loadingSpinner"));
+    m_loadingSpinner->hide();
+    layout->addWidget(m_loadingSpinner, 0, Qt::AlignCenter);
+    auto *buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("horizontalLayout_7"));
+    buttons->setContentsMargins(-1, -1, 9, 9);
+    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, settingsPage);
+    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    m_buttonBox->setContentsMargins(9, 9, 9, 9);
+    m_buttonBox->button(QDialogButtonBox::Save)->setText(tr("Save"));
+    m_buttonBox->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    m_buttonBox->button(QDialogButtonBox::Save)->setEnabled(false);
+    buttons->addWidget(m_buttonBox);
+    layout->addLayout(buttons);
+    m_stackedWidget->insertWidget(settingsPageIndex, settingsPage);
+
+    auto *multiPage = new QWidget(m_stackedWidget);
+    multiPage->setObjectName(QStringLiteral("multiSettingsPage"));
+    auto *multiLayout = new QVBoxLayout(multiPage);
+    multiLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    m_multiSettings = new MultiServerSettingsWidget(multiPage);
+    m_multiSettings->setObjectName(QStringLiteral("apiv2MultiSettingsWidget"));
+    multiLayout->addWidget(m_multiSettings);
+    m_stackedWidget->insertWidget(multiSettingsPageIndex, multiPage);
+
+    m_webView = new QWebEngineView;
+    m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+    m_webFocusWrapper->setWidget(m_webView);
+    // The client's named profile keeps logins and files on disk; Qt's default one is off the record.
+    m_webPage = new WebPage(WebPage::defaultProfile(), m_webView);
+    m_webView->setPage(m_webPage);
+    m_webPage->setReapplyAfterAjax(true);
+
+    connect(m_webPage, &WebPage::pageLoaded, this, &MultiSelectDetailsWidget::settingsPageLoaded);
+    connect(m_webView, &QWebEngineView::loadStarted, this, [this] { setLoading(true); });
+    connect(m_webPage, &WebPage::checkedValidation, this,
+        [this](bool canSave) { m_buttonBox->button(QDialogButtonBox::Save)->setEnabled(canSave && m_saveAllowed); });
+    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &MultiSelectDetailsWidget::saveSettings);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, [this] { showTab(OverviewTab); });
+    connect(m_multiSettings, &MultiServerSettingsWidget::sessionFinished, this, [this] { showTab(OverviewTab); });
+    updateTabs();
+}
+
+void MultiSelectDetailsWidget::loadMultiSettings()
+{
+    if (!checkMultiEditValidity()) {
+        qDebug() << "MultiSettingsDetailsWidget::loadMultiSettings called with no multi edit switch validity given. "
+                    "This should never happen.";
+        return;
+    }
+    const int type = m_objectKeys.first().type;
+    if (!allOnOneServer() || (allAccountsUseAPIv2() && type == Vrax::DeviceType)) {
+        MultiServerSettingsObjectList objects;
+        for (const StorageId &id : selectedStorageIds()) {
+            m_dataStorage->pgdObject(id);
+            objects.push_back(std::make_unique<MultiServerSettingsDeviceObject>(id));
+        }
+        m_multiSettings->createSettingsPage(std::move(objects));
+        m_stackedWidget->setCurrentIndex(multiSettingsPageIndex);
+        return;
+    }
+    if (Account *account = CentralInformationManager::instance()->account(m_objectKeys.first().accountSqlId)) {
+        loadForm(UrlFactory::multiEditPageUrl(account, objectIds()));
+        m_buttonBox->button(QDialogButtonBox::Save)->setEnabled(false);
+        m_saveAllowed = true;
+        const AccountKey key = accountIdentifier(account);
+        for (int objId : objectIds()) {
+            const StorageId probe = m_dataStorage->storageId(objId, Vrax::ProbeType, key);
+            // The server cannot apply a form to a probe it has no connection to.
+            if (probe.isValid() && m_dataStorage->pgdObject(probe).disconnected()) {
+                m_saveAllowed = false;
+                break;
+            }
+        }
+    }
+    m_stackedWidget->setCurrentIndex(settingsPageIndex);
+}
+
+void MultiSelectDetailsWidget::loadChannelSettings()
+{
+    Account *account = CentralInformationManager::instance()->account(m_objectKeys.first().accountSqlId);
+    if (allOnOneServer() && account)
+        loadForm(UrlFactory::multiEditChannelsPageUrl(account, objectIds()));
+}
+
+void MultiSelectDetailsWidget::loadForm(const QUrl &url)
+{
+    m_saving = false;
+    m_webView->load(url);
+}
+
+void MultiSelectDetailsWidget::setLoading(bool on)
+{
+    m_loadingSpinner->setVisible(on);
+    if (on)
+        m_loadingSpinner->start();
+    else
+        m_loadingSpinner->stop();
+    m_webView->setVisible(!on);
+    m_webFocusWrapper->setVisible(!on);
+    if (!on)
+        m_webFocusWrapper->setFocus();
+}
+
+void MultiSelectDetailsWidget::settingsPageLoaded(bool ok)
+{
+    if (!ok) {
+        // A form that did not load ends the busy state with a word why; the address carries the login.
+        qWarning() << "The multi-edit form could not be loaded:" << maskCredentials(m_webView->url().toString());
+        setLoading(false);
+        if (settingsTabShown())
+            emit showToast(Vrax::Information, tr("Settings"),
+                tr("The settings form could not be loaded from the server."), QString(), QString(), -1);
+        return;
+    }
+    if (m_saving) {
+        m_saving = false;
+        showTab(OverviewTab);
+        m_webView->show();
+    }
+    setLoading(false);
+}
+
+void MultiSelectDetailsWidget::saveSettings()
+{
+    m_webPage->runJavaScript(QStringLiteral("$('form').submit();"));
+    m_saving = true;
+    setLoading(true);
 }
 
 QList<int> MultiSelectDetailsWidget::objectIds() const

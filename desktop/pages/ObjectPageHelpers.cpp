@@ -1,13 +1,19 @@
 #include "desktop/pages/ObjectPageHelpers.h"
 
 #include "desktop/dialogs/TicketActionDialog.h"
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -105,4 +111,45 @@ void openNewTicket(const Account &account, int objId, QWidget *page)
     auto *dialog = new TicketActionDialog(account.sqlId(), TicketActionDialog::New, page);
     dialog->addObject(objId);
     dialog->show();
+}
+
+TableActionWidget *addTableActionBar(QWidget *owner, QBoxLayout *layout, int spacerWidth)
+{
+    auto *header = new QWidget(owner);
+    header->setObjectName(QStringLiteral("headerWidget"));
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setObjectName(QStringLiteral("headerLayout"));
+    headerLayout->setContentsMargins(8, 2, 10, 2);
+    headerLayout->addSpacerItem(new QSpacerItem(spacerWidth, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *actions = new TableActionWidget(header);
+    actions->setObjectName(QStringLiteral("tableActionWidget"));
+    headerLayout->addWidget(actions);
+    layout->addWidget(header);
+    return actions;
+}
+
+void setupSensorTable(VraxTableView *table)
+{
+    table->setFrameShape(QFrame::NoFrame);
+    table->setFrameShadow(QFrame::Plain);
+    table->setLineWidth(0);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setDropIndicatorShown(false);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setShowGrid(false);
+    table->setSortingEnabled(true);
+    table->setWordWrap(false);
+    table->setAttribute(Qt::WA_MacShowFocusRect, false);
+    table->horizontalHeader()->setHighlightSections(false);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->verticalHeader()->hide();
+}
+
+BaseNavigationParameters *sensorRowNavigation(int accountSqlId, const QModelIndex &index)
+{
+    const QModelIndex row = index.siblingAtColumn(0);
+    return DevicesNavigationParameters::create()->setObject(
+        accountSqlId, row.data(ObjectRoles::ObjIdRole).toInt(), row.data(ObjectRoles::SecondaryId).toInt());
 }

@@ -3,14 +3,19 @@
 #include <QString>
 
 class Account;
+class BaseNavigationParameters;
 class LogsListWidget;
+class QBoxLayout;
 class QByteArray;
+class QModelIndex;
 class QLabel;
 class QPixmap;
 class QPushButton;
 class ClickableWidget;
 class QToolButton;
 class QWidget;
+class TableActionWidget;
+class VraxTableView;
 
 // Pieces the object pages share.
 QToolButton *pageHeaderButton(QWidget *parent, const char *name, const QString &icon);
@@ -30,3 +35,9 @@ QPixmap pageGraphPixmap(const QByteArray &data);
 bool offersAddTicket(const Account &account);
 // A new ticket about one object, in a window of its own over the page.
 void openNewTicket(const Account &account, int objId, QWidget *page);
+// The bar over a table of sensors: a spacer and the column menu button at its right end.
+TableActionWidget *addTableActionBar(QWidget *owner, QBoxLayout *layout, int spacerWidth);
+// What the tables of sensors sorted by the server share: no frame, no editing, whole rows, no grid, header sorts.
+void setupSensorTable(VraxTableView *table);
+// Selects the sensor of a table row in the devices view (its parent when the sensor is gone).
+BaseNavigationParameters *sensorRowNavigation(int accountSqlId, const QModelIndex &index);

@@ -13,9 +13,12 @@
 #include "desktop/pages/AlarmTableWidget.h"
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/GetCommentHelper.h"
+#include "desktop/pages/GraphsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/pages/ObjectSettingsWidget.h"
+#include "desktop/pages/PageTabArea.h"
+#include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/IconCache.h"
@@ -44,12 +47,16 @@ ProbeGroupWidget::ProbeGroupWidget(QWidget *parent)
     setupForm();
     connect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &ProbeGroupWidget::itemUpdated,
         Qt::QueuedConnection);
-    const QList<QPair<QString, Tab>> tabs { { tr("Alarms"), AlarmsTab }, { tr("Log"), LogTab },
-        { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab },
-        { tr("History"), HistoryTab } };
+    const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab },
+        { tr("Alarms"), AlarmsTab }, { tr("Log"), LogTab }, { tr("Settings"), SettingsTab },
+        { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     connect(m_tabBar, &QTabBar::currentChanged, this, &ProbeGroupWidget::switchView);
+    m_overviewWidget = new SunburstAndValuesWidget(this);
+    m_overviewWidget->hide();
+    m_tabArea = std::make_unique<PageTabArea>(m_centralLayout, m_overviewWidget);
+    connect(m_overviewWidget, &SunburstAndValuesWidget::navigateTo, this, &ProbeGroupWidget::navigateTo);
     setupOverflowMenu();
     m_setupCoreButton->hide();
     m_setupCoreButton->setToolTip(tr("Open Vrax setup in a web browser"));
@@ -62,6 +69,13 @@ ProbeGroupWidget::ProbeGroupWidget(QWidget *parent)
         [this](int priority) { emit triggerSetPriority(m_storageId, priority); });
     connect(m_checkNowButton, &QToolButton::clicked, this, &ProbeGroupWidget::scanNow);
     connect(m_probeLabel, &ClickableLabel::clicked, this, &ProbeGroupWidget::breadcrumbInternallyClicked);
+}
+
+ProbeGroupWidget::~ProbeGroupWidget() = default;
+
+QWidget *ProbeGroupWidget::currentTabWidget() const
+{
+    return m_tabArea->current();
 }
 
 void ProbeGroupWidget::setupForm()
@@ -223,11 +237,9 @@ void ProbeGroupWidget::setInit(Account *account, const StorageId &id, bool autom
     if (automatic)
         return;
     // These tabs belong to one object: the next object gets its own widget.
-    if (qobject_cast<TriggersAndNotifications *>(m_currentTabWidget)) {
-        m_centralLayout->removeWidget(m_currentTabWidget);
-        m_currentTabWidget->deleteLater();
-        m_currentTabWidget = nullptr;
-    }
+    const int tab = m_tabBar->tabData(m_tabBar->currentIndex()).toInt();
+    if (tab == GraphsTab || tab == TriggersTab)
+        m_tabArea->resetToOverview();
     switchView(m_tabBar->currentIndex());
     const int objId = m_objectRecord.objId();
     // An account that may only read (acknowledging aside) cannot add objects either.
@@ -260,18 +272,20 @@ void ProbeGroupWidget::setPGDDetails(bool automatic)
     applyRights();
 
     auto *status = new GetObjectStatusRequest(VraxClient::instance(), account, objId, this);
-    connect(status, &GetObjectStatusRequest::success, this, [this, status](const QJsonObject &json) {
+    connect(status, &GetObjectStatusRequest::success, this, [this, status, automatic](const QJsonObject &json) {
         status->deleteLater();
-        if (writeBack([&json](PGDObject &record) { record.readDetailsJson(json); },
+        if (!writeBack([&json](PGDObject &record) { record.readDetailsJson(json); },
                 "Object status update to Data Storage failed!"))
-            updateHeader();
+            return;
+        m_overviewWidget->updateHeader(m_currentAccount, m_storageId, automatic);
+        updateHeader();
     });
     connect(status, &BaseRequest::error, status, &QObject::deleteLater);
     status->go();
     if (automatic) {
-        if (auto *alarms = qobject_cast<AlarmTableWidget *>(m_currentTabWidget))
+        if (auto *alarms = qobject_cast<AlarmTableWidget *>(m_tabArea->current()))
             alarms->refresh();
-        else if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
+        else if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
             logs->refresh(true);
         return;
     }
@@ -352,16 +366,28 @@ void ProbeGroupWidget::updateHeader()
 void ProbeGroupWidget::switchView(int index)
 {
     Account *account = m_currentAccount;
-    if (!account || index < 0)
+    if (!account)
         return;
-    m_scrollAreaWidgetContents->setMinimumSize(800, 800);
+    const int tab = index < 0 ? int(OverviewTab) : m_tabBar->tabData(index).toInt();
+    // The graphs size themselves to the page's width; the other tabs keep a workable minimum.
+    if (tab == GraphsTab)
+        m_scrollAreaWidgetContents->setMinimumSize(0, 0);
+    else
+        m_scrollAreaWidgetContents->setMinimumSize(800, 800);
     const int objId = m_objectRecord.objId();
     const int sqlId = account->sqlId();
-    switch (m_tabBar->tabData(index).toInt()) {
+    switch (tab) {
+    case OverviewTab:
+        m_tabArea->showOverview();
+        break;
+    case GraphsTab:
+        m_tabArea->ensure<GraphsWidget>(this)->load(account, objId, m_objectRecord.pathText(true, false),
+            m_objectRecord.name(), m_objectRecord.intervalRaw(), false);
+        break;
     case AlarmsTab: {
-        if (auto *current = qobject_cast<AlarmTableWidget *>(m_currentTabWidget))
+        if (auto *current = qobject_cast<AlarmTableWidget *>(m_tabArea->current()))
             current->saveSettings();
-        auto *alarms = showTabWidget<AlarmTableWidget>();
+        auto *alarms = m_tabArea->ensure<AlarmTableWidget>(this);
         alarms->disconnect(this);
         connect(alarms, &AlarmTableWidget::navigateTo, this, &ProbeGroupWidget::navigateTo);
         connect(alarms, &AlarmTableWidget::triggeredSensorMenu, this, &ProbeGroupWidget::triggeredSensorMenu);
@@ -375,7 +401,7 @@ void ProbeGroupWidget::switchView(int index)
         loadLogs(HistoryTab);
         break;
     case SettingsTab: {
-        auto *settings = showTabWidget<ObjectSettingsWidget>();
+        auto *settings = m_tabArea->ensure<ObjectSettingsWidget>(this);
         settings->disconnect(this);
         connect(settings, &ObjectSettingsWidget::clickedInternalLink, this,
             [this, sqlId](int target) { emit breadcrumbClicked(target, sqlId); });
@@ -389,7 +415,7 @@ void ProbeGroupWidget::switchView(int index)
         break;
     }
     case TriggersTab: {
-        auto *triggers = showTabWidget<TriggersAndNotifications>();
+        auto *triggers = m_tabArea->ensure<TriggersAndNotifications>(this);
         triggers->disconnect(this);
         connect(triggers, &TriggersAndNotifications::navigateTo, this, &ProbeGroupWidget::navigateTo);
         connect(triggers, &TriggersAndNotifications::updateInheritance, this, [this](bool inherit) {
@@ -401,7 +427,7 @@ void ProbeGroupWidget::switchView(int index)
         break;
     }
     case CommentsTab: {
-        auto *comments = showTabWidget<CommentsWidget>();
+        auto *comments = m_tabArea->ensure<CommentsWidget>(this);
         comments->disconnect(this);
         connect(comments, &CommentsWidget::commentUpdated, this,
             [this, objId, sqlId] { emit itemClicked(objId, sqlId, false); });
@@ -415,9 +441,10 @@ void ProbeGroupWidget::switchView(int index)
 
 void ProbeGroupWidget::loadLogs(Tab tab)
 {
-    if (auto *logs = qobject_cast<LogsListWidget *>(m_currentTabWidget))
+    if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
         logs->saveSettings();
-    loadObjectLogs(showTabWidget<LogsListWidget>(), m_currentAccount, m_objectRecord.objId(), tab == HistoryTab);
+    loadObjectLogs(
+        m_tabArea->ensure<LogsListWidget>(this), m_currentAccount, m_objectRecord.objId(), tab == HistoryTab);
 }
 
 bool ProbeGroupWidget::writeBack(const std::function<void(PGDObject &)> &change, const char *failure)
@@ -438,7 +465,7 @@ void ProbeGroupWidget::commentReceived(const QString &comment)
         if (m_tabBar->tabData(index).toInt() == CommentsTab)
             m_tabBar->setTabIcon(index, comment.isEmpty() ? QIcon() : IconCache::icon(IconCache::CommentAvailable));
     }
-    if (auto *comments = qobject_cast<CommentsWidget *>(m_currentTabWidget); comments && m_currentAccount)
+    if (auto *comments = qobject_cast<CommentsWidget *>(m_tabArea->current()); comments && m_currentAccount)
         comments->load(m_currentAccount, VraxClient::instance(), m_objectRecord.objId(), m_objectComment);
 }
 

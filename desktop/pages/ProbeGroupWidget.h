@@ -8,6 +8,7 @@
 #include <QModelIndexList>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <memory>
 
 class AbstractObjectDataStorage;
 class Account;
@@ -20,7 +21,9 @@ class QMenu;
 class QScrollArea;
 class QTabBar;
 class QToolButton;
+class PageTabArea;
 class PriorityWidget;
+class SunburstAndValuesWidget;
 
 // The page of a probe, a group or the root of a server: breadcrumb, kind and name, priority, Pause/Resume/Scan Now,
 // the setup button of the root, an overflow menu (add, share, restart) and tabs whose widgets are made when shown.
@@ -31,7 +34,16 @@ class ProbeGroupWidget : public QFrame
 
 public:
     // What a tab shows; kept as the tab's data, since tabs come and go with the account's rights.
-    enum Tab { AlarmsTab = 2, LogTab = 3, SettingsTab = 4, TriggersTab = 5, CommentsTab = 6, HistoryTab = 7 };
+    enum Tab {
+        OverviewTab = 0,
+        GraphsTab = 1,
+        AlarmsTab = 2,
+        LogTab = 3,
+        SettingsTab = 4,
+        TriggersTab = 5,
+        CommentsTab = 6,
+        HistoryTab = 7
+    };
     Q_ENUM(Tab)
 
     // How long a restarted probe is followed before the page gives up.
@@ -39,14 +51,13 @@ public:
     static constexpr int restartPollSteps = 100;
 
     explicit ProbeGroupWidget(QWidget *parent = nullptr);
+    ~ProbeGroupWidget() override;
 
     void setInit(Account *account, const StorageId &id, bool automatic);
 
-    // The widget of class T as the current tab's content: kept when it is current, else made anew.
-    template<typename T> T *showTabWidget();
-
     QTabBar *tabBar() const { return m_tabBar; }
-    QWidget *currentTabWidget() const { return m_currentTabWidget; }
+    QWidget *currentTabWidget() const;
+    SunburstAndValuesWidget *overviewWidget() const { return m_overviewWidget; }
     QMenu *overflowMenu() const { return m_overflowMenu; }
     QAction *restartAction() const { return m_restartAction; }
     // Switches to the tab that shows this; false when the account's rights leave it out.
@@ -95,7 +106,8 @@ private:
     AbstractObjectDataStorage *m_dataStorage = nullptr;
     QPointer<GenericSync> m_genericSync;
     QPointer<Account> m_currentAccount;
-    QWidget *m_currentTabWidget = nullptr;
+    SunburstAndValuesWidget *m_overviewWidget = nullptr;
+    std::unique_ptr<PageTabArea> m_tabArea;
     QAction *m_addGroupAction = nullptr;
     QAction *m_addAutoDiscoveryGroupAction = nullptr;
     QAction *m_addDeviceAction = nullptr;
@@ -124,18 +136,3 @@ private:
     QVBoxLayout *m_centralLayout = nullptr;
     QMenu *m_overflowMenu = nullptr;
 };
-
-template<typename T> T *ProbeGroupWidget::showTabWidget()
-{
-    if (auto *current = qobject_cast<T *>(m_currentTabWidget))
-        return current;
-    if (m_currentTabWidget) {
-        m_centralLayout->removeWidget(m_currentTabWidget);
-        m_currentTabWidget->deleteLater();
-    }
-    auto *widget = new T(this);
-    m_currentTabWidget = widget;
-    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_centralLayout->addWidget(widget);
-    return widget;
-}

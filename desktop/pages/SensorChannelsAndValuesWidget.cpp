@@ -7,6 +7,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/ToplistsSensorWidget.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/pages/ChannelsListWidget.h"
 #include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/storage/Account.h"
 #include "desktop/web/WebModalDialog.h"
@@ -37,6 +38,9 @@ SensorChannelsAndValuesWidget::SensorChannelsAndValuesWidget(QWidget *parent)
         connect(m_graphTiles.at(graphId), &ClickableWidget::clicked, this,
             [this, graphId] { emit graphClicked(graphId + 1); });
     }
+    // Also for read-only accounts: the server's form decides what they may change.
+    connect(m_channelList, &ChannelsListWidget::triggeredEditChannel, this,
+        &SensorChannelsAndValuesWidget::showChannelSettings);
     connect(m_toplists, &ToplistsSensorWidget::toplistTriggerUpdate, this,
         &SensorChannelsAndValuesWidget::changedChannelStatus);
     m_channelMenu = new QMenu(this);
@@ -46,10 +50,7 @@ SensorChannelsAndValuesWidget::SensorChannelsAndValuesWidget(QWidget *parent)
     connect(m_makePrimaryAction, &QAction::triggered, this, &SensorChannelsAndValuesWidget::makePrimaryChannel);
 }
 
-SensorChannelsAndValuesWidget::~SensorChannelsAndValuesWidget()
-{
-    qDeleteAll(m_ownedChannels);
-}
+SensorChannelsAndValuesWidget::~SensorChannelsAndValuesWidget() = default;
 
 void SensorChannelsAndValuesWidget::setupForm()
 {
@@ -116,6 +117,9 @@ void SensorChannelsAndValuesWidget::setupForm()
     m_gaugeContainer->setObjectName(QStringLiteral("gaugeContainer"));
     new GaugeLayout(0, 8, m_gaugeContainer);
     channels->addWidget(m_gaugeContainer);
+    m_channelList = new ChannelsListWidget(this);
+    m_channelList->setObjectName(QStringLiteral("channelList"));
+    channels->addWidget(m_channelList);
     channels->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     columns->addLayout(channels, 1);
 
@@ -152,15 +156,16 @@ void SensorChannelsAndValuesWidget::setSensor(
         // The legend here only names the channels of the tiles: nothing in it can be switched off.
         m_chartLegend->requestLegend(account, m_objId, true, refresh, true);
     clearGauges();
-    qDeleteAll(m_ownedChannels);
-    m_ownedChannels.clear();
+    QList<ChannelsListWidget::OwnedChannel> entries;
     for (Channel *channel : channels) {
-        // Channels below -1 are the server's summary rows; hidden channels are not drawn either.
-        if (channel->id() >= -1 && !channel->isHidden())
+        // Channels below -1 are the server's summary rows; hidden channels are not drawn either. Every record
+        // belongs either to its gauge or to the table.
+        const bool gauge = channel->id() >= -1 && !channel->isHidden();
+        if (gauge)
             addGauge(account, channel);
-        else
-            m_ownedChannels.append(channel);
+        entries.append({ !gauge, channel });
     }
+    m_channelList->setChannels(entries, m_objId, refresh);
     const QStringList facts { sensor.lastCheck(), sensor.lastUp(), sensor.lastDown(), sensor.uptime(),
         sensor.downtime(), sensor.typeName(), sensor.interval() };
     for (int index = 0; index < facts.size(); ++index)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class Account;
+class ChannelsListWidget;
 class ChartLegend;
 class ClickableWidget;
 class GaugeWidget;
@@ -16,8 +17,8 @@ class Sensor;
 class ToplistsSensorWidget;
 
 // The Overview tab of the sensor page: the sensor's facts, its toplists, one gauge per visible channel (the primary
-// one large) and four graph tiles with the channel legend. The page hands it what its loader brought; the tab asks
-// the server only for the legend and for a new primary channel.
+// one large), the table of all channels and four graph tiles with the channel legend. The page hands it what its loader
+// brought; the tab asks the server only for the legend and for a new primary channel.
 class SensorChannelsAndValuesWidget : public QWidget
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ public:
     ClickableWidget *graphTile(int graphId) const;
     QLabel *graphLabel(int graphId) const;
     ToplistsSensorWidget *toplists() const { return m_toplists; }
+    ChannelsListWidget *channelList() const { return m_channelList; }
 
 signals:
     // The server's graph id plus one: 1 live, 2 two days, 3 thirty days, 4 one year.
@@ -57,8 +59,6 @@ private:
     int m_accountSqlId = -1;
     int m_objId = -1;
     int m_contextChannelId = -1;
-    // Channels without a gauge; the ones with a gauge belong to it.
-    ChannelList m_ownedChannels;
 
     QMenu *m_channelMenu = nullptr;
     QAction *m_makePrimaryAction = nullptr;
@@ -66,6 +66,7 @@ private:
     QLabel *m_idLabel = nullptr;
     ToplistsSensorWidget *m_toplists = nullptr;
     QWidget *m_gaugeContainer = nullptr;
+    ChannelsListWidget *m_channelList = nullptr;
     QList<ClickableWidget *> m_graphTiles;
     QList<QLabel *> m_graphLabels;
     ChartLegend *m_chartLegend = nullptr;

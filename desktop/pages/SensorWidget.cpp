@@ -15,6 +15,7 @@
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/GraphsWidget.h"
+#include "desktop/pages/HistoricdataWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/pages/ObjectSettingsWidget.h"
@@ -66,10 +67,10 @@ SensorWidget::SensorWidget(QWidget *parent)
               QStringLiteral("netflow9custom"), QStringLiteral("sflowheader"), QStringLiteral("sflowcustom") })
 {
     setupForm();
-    // The historic data tab is left out: this build has no widget for it.
     const QList<QPair<QString, View>> tabs { { tr("Overview"), OverviewView }, { tr("Graphs"), GraphsView },
-        { tr("Log"), LogView }, { tr("Settings"), SettingsView }, { tr("Notification Triggers"), TriggersView },
-        { tr("Comments"), CommentsView }, { tr("History"), HistoryView } };
+        { tr("Historic Data"), HistoricDataView }, { tr("Log"), LogView }, { tr("Settings"), SettingsView },
+        { tr("Notification Triggers"), TriggersView }, { tr("Comments"), CommentsView },
+        { tr("History"), HistoryView } };
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     connect(m_tabBar, &QTabBar::currentChanged, this, &SensorWidget::switchView);
@@ -649,6 +650,19 @@ void SensorWidget::switchView(int tabIndex)
     case MessagesView:
         m_tabArea->ensure<UdpMessagesWidget>(this)->configureForMessageType(account, objId, m_sensor->typeRaw());
         break;
+    case HistoricDataView: {
+        auto *historic = m_tabArea->ensure<HistoricdataWidget>(this);
+        historic->disconnect(this);
+        historic->load(account, objId);
+        historic->setObjectDisplayName(m_sensor->name());
+        connect(
+            historic, &HistoricdataWidget::showCustomToast, this, [this](const QString &title, const QString &message) {
+                if (m_eventBus)
+                    EventBus::showToastMessage(
+                        m_eventBus, Vrax::Information, title, message, QString(), QString(), m_sensor->objId());
+            });
+        break;
+    }
     case LogView:
     case HistoryView:
         loadObjectLogs(m_tabArea->ensure<LogsListWidget>(this), account, objId, view == HistoryView);

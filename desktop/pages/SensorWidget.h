@@ -48,6 +48,7 @@ public:
         OverviewView = 0,
         GraphsView = 1,
         MessagesView = 2,
+        HistoricDataView = 3,
         LogView = 4,
         SettingsView = 5,
         TriggersView = 6,

@@ -1,6 +1,7 @@
 #include "DeviceToolHelper.h"
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/tools/DeviceTool.h"
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QMessageBox>
+#include <QModelIndex>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -63,6 +65,17 @@ DeviceToolCommand DeviceToolHelper::sensorParameters(const DeviceTool *tool, con
 {
     return resolvePlaceholders(
         tool, sensor.objId(), sensor.name(), host, sensor.message(), sensor.lastValue(), sensor.typeName());
+}
+
+std::optional<DeviceToolCommand> DeviceToolHelper::rowParameters(const DeviceTool *tool, const QModelIndex &row)
+{
+    const int type = row.data(ObjectRoles::ObjectTypeRole).toInt();
+    if (type == Vrax::GroupType || type == Vrax::DeviceType)
+        return objectParameters(tool, row.data(ObjectRoles::ObjectRole).value<PGDObject>());
+    if (type != Vrax::SensorType)
+        return std::nullopt;
+    const PGDObject device = row.parent().data(ObjectRoles::ObjectRole).value<PGDObject>();
+    return sensorParameters(tool, row.data(ObjectRoles::ObjectRole).value<Sensor>(), device.host());
 }
 
 DeviceToolCommand DeviceToolHelper::objectParameters(const DeviceTool *tool, const PGDObject &object)

@@ -4,11 +4,13 @@
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class DeviceTool;
 class PGDObject;
 class QAction;
 class QMenu;
+class QModelIndex;
 class QWidget;
 class Sensor;
 
@@ -41,6 +43,9 @@ QAction *addMenuEntry(QMenu *menu, const DeviceTool *tool, int id, const QString
 
 DeviceToolCommand sensorParameters(const DeviceTool *tool, const Sensor &sensor, const QString &host);
 DeviceToolCommand objectParameters(const DeviceTool *tool, const PGDObject &object);
+// The command of a tool for the object of one tree or list row: a group or device with its own values, a sensor
+// with the host of its parent row's device. None for every other kind of row, probes included.
+std::optional<DeviceToolCommand> rowParameters(const DeviceTool *tool, const QModelIndex &row);
 // Splits the tool's command line into words first, then puts the values into each word in one pass: a value is
 // never split and never read for placeholders again.
 DeviceToolCommand resolvePlaceholders(const DeviceTool *tool, int id, const QString &name, const QString &host,

@@ -46,22 +46,14 @@ void BaseView::deviceToolTriggered(const DeviceTool *deviceTool)
         return;
     }
     const QModelIndexList rows = selection->selectedRows();
-    const QModelIndexList indexes = selection->selectedIndexes();
-    const QModelIndex index = indexes.value(0);
-    const int type = index.data(ObjectRoles::ObjectTypeRole).toInt();
-    DeviceToolCommand command;
-    if (rows.size() == 1 && (type == Vrax::GroupType || type == Vrax::DeviceType)) {
-        command
-            = DeviceToolHelper::objectParameters(deviceTool, index.data(ObjectRoles::ObjectRole).value<PGDObject>());
-    } else if (rows.size() == 1 && type == Vrax::SensorType) {
-        const PGDObject device = index.parent().data(ObjectRoles::ObjectRole).value<PGDObject>();
-        command = DeviceToolHelper::sensorParameters(
-            deviceTool, index.data(ObjectRoles::ObjectRole).value<Sensor>(), device.host());
-    } else {
+    const std::optional<DeviceToolCommand> command = rows.size() == 1
+        ? DeviceToolHelper::rowParameters(deviceTool, selection->selectedIndexes().value(0))
+        : std::nullopt;
+    if (!command) {
         showToast(Vrax::Information, tr("Invalid Operation"), tr("You cannot perform this shortcut operation."));
         return;
     }
-    DeviceToolHelper::startProcess(command, this);
+    DeviceToolHelper::startProcess(*command, this);
 }
 
 void BaseView::deleteNodes(const VraxObjectList &objects)
@@ -74,28 +66,18 @@ void BaseView::showNotificationDialog(const PGDObject &object)
     Account *own = account();
     if (!own)
         return;
-    auto *dialog = new TriggersAndNotificationsDialog(this);
-    connect(dialog, &QDialog::rejected, dialog, &QObject::deleteLater);
+    auto *dialog = TriggersAndNotificationsDialog::showFor(own, object, this);
     connect(dialog, &TriggersAndNotificationsDialog::navigateTo, this,
         [this, dialog](Navigator::Destination destination, BaseNavigationParameters *parameters) {
             dialog->close();
             dialog->deleteLater();
             navigateTo(destination, parameters);
         });
-    dialog->loadTriggers(own, object.objId(), object.parentId(), false);
-    dialog->setInheritAll(object.notificationsInherited());
-    dialog->show();
 }
 
 void BaseView::showHistoricDataDialog(int accountId, const QString &objectName, int objId)
 {
-    Account *account = CentralInformationManager::instance()->account(accountId);
-    if (!account)
-        return;
-    auto *dialog = new HistoricDataDialog(account, objId, objectName, this);
-    // QDialog::open would make it modal to this window only.
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
+    HistoricDataDialog::showFor(accountId, objectName, objId, this);
 }
 
 QMenu *BaseView::createContextMenu(const QModelIndex &index, bool hideSortAlphabetically)

@@ -21,6 +21,7 @@
 #include "desktop/views/ClassicTreeViewDelegate.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/MainViewParts.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeInterface.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
@@ -29,7 +30,6 @@
 #include "shared/VraxDesktopApplication.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -92,11 +92,7 @@ void DevicesView::setupForm()
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setContentsMargins(0, 0, 0, 0);
-    m_splitter = new SinglePixelSplitter(Qt::Horizontal, this);
-    m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_splitter->setFrameShape(QFrame::NoFrame);
-    m_splitter->setHandleWidth(1);
-    m_splitter->setChildrenCollapsible(false);
+    m_splitter = MainViewParts::plainSplitter(this);
     m_treeViewWrapper = new ClassicTreeSwitcherWidget(m_splitter);
     m_treeViewWrapper->setObjectName(QStringLiteral("treeViewWrapper"));
     m_treeViewWrapper->setMinimumSize(128, 0);
@@ -104,15 +100,7 @@ void DevicesView::setupForm()
     m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     m_emptyPage = new QWidget(m_stackedWidget);
     m_emptyPage->setObjectName(QStringLiteral("emptyPage"));
-    auto *emptyLayout = new QHBoxLayout(m_emptyPage);
-    m_emptyPageLabel = new QLabel(m_emptyPage);
-    m_emptyPageLabel->setObjectName(QStringLiteral("emptyPageLabel"));
-    m_emptyPageLabel->setTextFormat(Qt::PlainText); // the message names a server object
-    m_emptyPageLabel->setAlignment(Qt::AlignCenter);
-    m_emptyPageLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    m_emptyPageLabel->setProperty("texttype", QStringLiteral("text-subheader"));
-    m_emptyPageLabel->setWordWrap(true);
-    emptyLayout->addWidget(m_emptyPageLabel);
+    m_emptyPageLabel = MainViewParts::addEmptyPageLabel(m_emptyPage);
     m_stackedWidget->addWidget(m_emptyPage);
     m_splitter->addWidget(m_treeViewWrapper);
     m_splitter->addWidget(m_stackedWidget);
@@ -536,6 +524,7 @@ void DevicesView::showMultiSelection(const QItemSelection &deselected)
     if (!m_multiSelectPane) {
         m_multiSelectPane = new MultiSelectDetailsWidget(m_stackedWidget);
         m_multiSelectPane->setWindowId(accountSqlId());
+        connect(m_multiSelectPane, &MultiSelectDetailsWidget::showToast, this, &DevicesView::showToast);
         m_stackedWidget->addWidget(m_multiSelectPane);
     }
     for (const QModelIndex &index : deselected.indexes()) {

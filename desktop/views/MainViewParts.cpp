@@ -10,9 +10,11 @@
 #include "desktop/views/TicketListViewDelegate.h"
 #include "desktop/views/VraxListView.h"
 #include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
@@ -51,6 +53,30 @@ QLabel *addHeaderBox(QWidget *page, const QString &labelName, QVBoxLayout **boxL
     layout->addWidget(label);
     if (boxLayout)
         *boxLayout = layout;
+    return label;
+}
+
+SinglePixelSplitter *plainSplitter(QWidget *parent)
+{
+    auto *splitter = new SinglePixelSplitter(Qt::Horizontal, parent);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    splitter->setFrameShape(QFrame::NoFrame);
+    splitter->setHandleWidth(1);
+    splitter->setChildrenCollapsible(false);
+    return splitter;
+}
+
+QLabel *addEmptyPageLabel(QWidget *page)
+{
+    auto *layout = new QHBoxLayout(page);
+    auto *label = new QLabel(page);
+    label->setObjectName(QStringLiteral("emptyPageLabel"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    label->setProperty("texttype", QStringLiteral("text-subheader"));
+    label->setWordWrap(true);
+    layout->addWidget(label);
     return label;
 }
 

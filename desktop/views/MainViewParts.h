@@ -16,6 +16,7 @@ class QWidget;
 class RAMObjectHierarchyStorage;
 class SensorSync;
 class SensorTableModel;
+class SinglePixelSplitter;
 class StatusTreeViewDelegate;
 class TableActionWidget;
 class VraxListView;
@@ -31,6 +32,12 @@ QVBoxLayout *plainLayout(QWidget *widget, const QString &name);
 // The bordered box "widget" on a page, holding the header label (named labelName) that shows an item's name as the
 // server gives it; the box's layout takes what else belongs under the name.
 QLabel *addHeaderBox(QWidget *page, const QString &labelName, QVBoxLayout **boxLayout);
+// The splitter "splitter" between a view's list or tree and its side pane: horizontal, without frame, one pixel
+// wide, and neither pane can be squeezed away.
+SinglePixelSplitter *plainSplitter(QWidget *parent);
+// The centred label "emptyPageLabel" on an empty side page, for the page's short messages; they name server
+// objects, so the label shows plain text.
+QLabel *addEmptyPageLabel(QWidget *page);
 // A stack "stackedWidget" added to the splitter, holding the empty page (named emptyPageName) as its first page.
 QStackedWidget *addSidePane(QSplitter *splitter, const QString &emptyPageName, QWidget **emptyPage = nullptr);
 // A table without frame or grid lines whose whole rows are chosen, with rows of height 32 and the last column

@@ -11,6 +11,7 @@
 #include "desktop/dialogs/ContextMenuHelper.h"
 #include "desktop/dialogs/RunReportWidget.h"
 #include "desktop/pages/CommentsWidget.h"
+#include "desktop/pages/SensorsTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/MainViewParts.h"
 #include "desktop/views/ReportsNavigationParameters.h"
@@ -83,8 +84,6 @@ ReportsView::ReportsView(Account *account, EventBus *eventBus, BaseNavigationPar
         m_tabBar->setTabEnabled(ManualSensorsTab, false);
         m_newReportButton->hide();
     }
-    // The tag sensors table of the sensor pages is not part of this client yet: the tab stays disabled until then.
-    m_tabBar->setTabEnabled(TagSensorsTab, false);
 
     connectForm();
     if (const auto *reports = dynamic_cast<const ReportsNavigationParameters *>(parameters);
@@ -442,6 +441,11 @@ void ReportsView::showReport(int reportId, const QString &name, bool automatic)
                 loadWebForm(account, m_tabBar->tabData(SettingsTab).toInt());
             break;
         case TagSensorsTab:
+            if (!automatic)
+                m_tabBar->setCurrentIndex(RunNowTab);
+            else if (m_tagSensorsTable)
+                m_tagSensorsTable->refresh(true);
+            break;
         case CommentsTab:
             if (!automatic)
                 m_tabBar->setCurrentIndex(RunNowTab);
@@ -465,11 +469,14 @@ void ReportsView::loadWebForm(Account *account, int form)
 
 void ReportsView::removeTabWidget()
 {
-    if (!m_commentsEditor)
-        return;
-    m_reportPageLayout->removeWidget(m_commentsEditor);
-    m_commentsEditor->deleteLater();
+    for (QWidget *tab : { static_cast<QWidget *>(m_commentsEditor), static_cast<QWidget *>(m_tagSensorsTable) }) {
+        if (!tab)
+            continue;
+        m_reportPageLayout->removeWidget(tab);
+        tab->deleteLater();
+    }
     m_commentsEditor = nullptr;
+    m_tagSensorsTable = nullptr;
 }
 
 void ReportsView::tabChanged(int index)
@@ -493,6 +500,14 @@ void ReportsView::tabChanged(int index)
         m_tabBar->setTabData(SettingsTab, index);
         m_settingsWrapper->hide();
         loadWebForm(account, index);
+        break;
+    case TagSensorsTab:
+        m_tabBar->setTabData(SettingsTab, index);
+        m_settingsWrapper->hide();
+        m_tagSensorsTable = new SensorsTableWidget(this);
+        m_reportPageLayout->addWidget(m_tagSensorsTable);
+        connect(m_tagSensorsTable, &SensorsTableWidget::navigateTo, this, &NavigatableWidget::navigateTo);
+        m_tagSensorsTable->load(account->sqlId(), m_currentReportId);
         break;
     case CommentsTab:
         m_commentsEditor = new CommentsWidget;

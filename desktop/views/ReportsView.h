@@ -21,6 +21,7 @@ class QToolButton;
 class QVBoxLayout;
 class QWebEngineView;
 class RunReportWidget;
+class SensorsTableWidget;
 class SinglePixelSplitter;
 class SpinnerWidget;
 class VraxListView;
@@ -118,6 +119,7 @@ private:
     QPersistentModelIndex m_currentIndex;
     QString m_currentComments;
     QPointer<CommentsWidget> m_commentsEditor;
+    QPointer<SensorsTableWidget> m_tagSensorsTable;
     QPointer<GetReportsRequest> m_listRequest;
     QPointer<GetStoredReportsRequest> m_storedRequest;
 

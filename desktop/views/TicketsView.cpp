@@ -9,7 +9,9 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/TicketsJsonMarshaller.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/pages/TicketWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/MainViewParts.h"
 #include "desktop/views/TicketListViewDelegate.h"
 #include "desktop/views/TicketNavigationParameters.h"
@@ -112,6 +114,12 @@ TicketsView::TicketsView(Account *account, EventBus *eventBus, BaseNavigationPar
     connect(m_statusComboBox, &QComboBox::currentIndexChanged, this, &TicketsView::statusComboChanged);
     connect(m_typeComboBox, &QComboBox::currentIndexChanged, this, &TicketsView::typeComboChanged);
     connect(m_userComboBox, &QComboBox::currentIndexChanged, this, &TicketsView::userComboChanged);
+    connect(m_ticketWidget, &TicketWidget::triggeredAction, this, &TicketsView::createTicketDialog);
+    connect(m_ticketWidget, &TicketWidget::clickedRelated, this, [this](int objId, int parentId) {
+        emit navigateTo(
+            Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, parentId));
+    });
+    connect(m_ticketWidget, &TicketWidget::changedPriority, this, &TicketsView::refresh);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &topLeft) {
         // A refresh renewed the shown ticket's row: the page follows it.
         if (m_tableView->selectionModel()->isSelected(topLeft) && topLeft.column() == 0)
@@ -153,9 +161,11 @@ void TicketsView::setupForm()
     paneLayout->addWidget(m_tableView);
     m_splitter->addWidget(pane);
 
-    // The page of the selected ticket joins the side pane with the ticket page itself; until then it stays empty.
     m_stackedWidget = MainViewParts::addSidePane(m_splitter, QStringLiteral("page"));
     m_stackedWidget->setAutoFillBackground(false);
+    m_ticketWidget = new TicketWidget(m_stackedWidget);
+    m_ticketWidget->setObjectName(QStringLiteral("ticketWidget"));
+    m_stackedWidget->addWidget(m_ticketWidget);
     for (int index = 0; index < m_splitter->count(); ++index)
         m_splitter->setCollapsible(index, false);
 }
@@ -413,12 +423,14 @@ void TicketsView::showTicketAt(const QModelIndex &index)
     // A row's ticket takes the place of one handed over in the parameters.
     m_pendingTicket.reset();
     m_selectedTicketId = ticket ? ticket->parentId() : -1;
-    m_stackedWidget->setCurrentIndex(0);
+    m_ticketWidget->setTicket(accountSqlId(), ticket);
+    m_stackedWidget->setCurrentIndex(ticket ? 1 : 0);
 }
 
 void TicketsView::clearTicketPage()
 {
     m_selectedTicketId = -1;
+    m_ticketWidget->setTicket(accountSqlId(), nullptr);
     m_stackedWidget->setCurrentIndex(0);
     m_pendingTicket.reset();
 }
@@ -438,8 +450,9 @@ void TicketsView::showPendingTicket()
     if (!m_pendingTicket)
         return;
     m_selectedTicketId = m_pendingTicket->parentId();
+    m_ticketWidget->setTicket(accountSqlId(), &*m_pendingTicket);
     clearSelectionSilently();
-    m_stackedWidget->setCurrentIndex(0);
+    m_stackedWidget->setCurrentIndex(1);
 }
 
 void TicketsView::selectTicketById(int id)
@@ -451,6 +464,16 @@ void TicketsView::selectTicketById(int id)
     m_tableView->selectionModel()->select(
         found.first(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     showTicketAt(found.first());
+}
+
+void TicketsView::createTicketDialog(Ticket *ticket, TicketActionDialog::ActionType type)
+{
+    if (!ticket)
+        return;
+    auto *dialog = new TicketActionDialog(accountSqlId(), type, this);
+    dialog->setTicket(ticket->parentId(), ticket->priority(), ticket->userId(), ticket->message(), QString());
+    connect(dialog, &QDialog::finished, this, [this] { refresh(true); });
+    dialog->show();
 }
 
 void TicketsView::initialPageLoaded()

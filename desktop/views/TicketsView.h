@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/Ticket.h"
 #include "desktop/views/BaseView.h"
 
@@ -16,6 +17,7 @@ class QToolButton;
 class SinglePixelSplitter;
 class TableActionWidget;
 class TicketNavigationParameters;
+class TicketWidget;
 class UserGroup;
 class VraxTableView;
 
@@ -48,6 +50,7 @@ private slots:
     void initialPageLoaded();
     void sortIndicatorChanged(int logicalIndex, Qt::SortOrder order);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+    void createTicketDialog(Ticket *ticket, TicketActionDialog::ActionType type);
 
 private:
     void setupForm();
@@ -95,4 +98,5 @@ private:
     TableActionWidget *m_tableActionWidget = nullptr;
     VraxTableView *m_tableView = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
+    TicketWidget *m_ticketWidget = nullptr;
 };

@@ -9,21 +9,19 @@
 
 AbstractServerWindow::~AbstractServerWindow() = default;
 
-void AbstractServerWindow::showToast(AbstractServerWindow *window, const QString &title, const QString &message,
-    const QString &buttonText, const QString &dismissButtonText, int objId, Vrax::AppMessageType kind,
-    AppMessageContainerWidget *container)
+void AbstractServerWindow::showWindowMessage(AbstractServerWindow *window, const QString &title, const QString &message,
+    const QString &confirmationText, const QString &dismissText, int type, AppMessageContainerWidget *container)
 {
-    Q_UNUSED(objId)
     // Notices that a file was saved belong to the screen that saved it.
-    if (kind == Vrax::CompareTableFileSaved || kind == Vrax::StatisticsFileSaved || kind == Vrax::DeviceToolsFileSaved)
+    if (type == Vrax::CompareTableFileSaved || type == Vrax::StatisticsFileSaved || type == Vrax::DeviceToolsFileSaved)
         return;
-    bool normal = true;
-    int autoHideMs = 0;
-    switch (kind) {
+    int status = 1;
+    int autoHideMs = -1;
+    switch (type) {
     case Vrax::ClipboardRefused:
     case Vrax::InvalidAction:
     case Vrax::RequestsTimedOut:
-        normal = false;
+        status = 0;
         autoHideMs = 10000;
         break;
     case Vrax::Information:
@@ -35,20 +33,20 @@ void AbstractServerWindow::showToast(AbstractServerWindow *window, const QString
     default:
         break;
     }
-    AppMessageWidget *widget
-        = container->showMessage(kind, title, message, buttonText, dismissButtonText, normal ? 1 : 0, autoHideMs);
+    AppMessageWidget *widget = container->showMessage(
+        Vrax::AppMessageType(type), title, message, confirmationText, dismissText, status, autoHideMs);
     if (!widget)
         return;
-    switch (kind) {
+    switch (type) {
     case Vrax::NewVersion:
         QObject::connect(
             widget, &AppMessageWidget::confirmationClicked, widget, [window] { window->newVersionClicked(); });
         widget->setCloseButtonVisible(true);
         break;
     case Vrax::ClipboardCopied:
+        widget->setCloseButtonVisible(false);
         QObject::connect(
             widget, &AppMessageWidget::confirmationClicked, widget, [window] { window->clearClipboard(); });
-        widget->setCloseButtonVisible(false);
         break;
     case Vrax::BackgroundTasks:
     case Vrax::BackgroundTasksUpdate:
@@ -70,8 +68,8 @@ void AbstractServerWindow::followEventBus(
     EventBus *bus = EventBus::instance();
     QObject::connect(bus, &EventBus::showToast, context,
         [window, container](const QString &title, const QString &message, const QString &buttonText,
-            const QString &dismissButtonText, const QString &, int objId, Vrax::AppMessageType kind) {
-            showToast(window, title, message, buttonText, dismissButtonText, objId, kind, container);
+            const QString &dismissButtonText, const QString &, int, Vrax::AppMessageType kind) {
+            showWindowMessage(window, title, message, buttonText, dismissButtonText, kind, container);
         });
     QObject::connect(bus, &EventBus::clearClipboardRequested, context, [window] { window->clearClipboard(); });
 }

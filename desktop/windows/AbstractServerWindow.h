@@ -22,9 +22,8 @@ public:
     virtual void showSystemStatus() = 0;
 
     // Shows one message in the window's container and wires its button to the window.
-    static void showToast(AbstractServerWindow *window, const QString &title, const QString &message,
-        const QString &buttonText, const QString &dismissButtonText, int objId, Vrax::AppMessageType kind,
-        AppMessageContainerWidget *container);
+    static void showWindowMessage(AbstractServerWindow *window, const QString &title, const QString &message,
+        const QString &confirmationText, const QString &dismissText, int type, AppMessageContainerWidget *container);
     // Shows the event bus's messages in the window's container and clears the window's clipboard when asked to;
     // the window is the connections' context.
     static void followEventBus(QObject *context, AbstractServerWindow *window, AppMessageContainerWidget *container);

@@ -71,8 +71,12 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_configViewer->setMenuRole(QAction::NoRole);
     m_templateTransfer = new QAction(tr("Template Transfer"), this);
     m_templateTransfer->setMenuRole(QAction::NoRole);
-    for (QAction *action : { m_probeTransfer, m_templateTransfer })
-        action->setEnabled(false);
+    m_templateTransfer->setEnabled(false);
+    connect(m_probeTransfer, &QAction::triggered, this, &MenuHelper::probeTransferTriggered);
+    if (m_windowManager)
+        connect(this, &MenuHelper::probeTransferTriggered, m_windowManager, &WindowManager::openProbeTransfer);
+    else
+        m_probeTransfer->setEnabled(false);
     connect(m_configViewer, &QAction::triggered, this, &MenuHelper::configViewerTriggered);
     if (m_windowManager)
         connect(this, &MenuHelper::configViewerTriggered, m_windowManager,

@@ -21,6 +21,7 @@ public:
 
 signals:
     void configViewerTriggered();
+    void probeTransferTriggered();
 
 public slots:
     void settingsTriggered();

@@ -2,15 +2,21 @@
 
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/Clipboard.h"
+#include "desktop/dashboard/DashboardWidgetModel.h"
+#include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneDevicesView.h"
+#include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/dashboard/PolyvaneSearchPage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/model/Status.h"
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/InfoBanner.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
@@ -25,6 +31,9 @@
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QReadLocker>
 #include <QShortcut>
 #include <QTimer>
@@ -43,6 +52,17 @@ constexpr int polyvaneDevicesObjectType = 6;
 
 } // namespace
 
+// The dashboard's QML files live in the static desktop library; nothing else makes the linker keep their initialiser.
+// Outside the namespace: the resource's initialiser is a global function.
+static void initPolyvaneDashboardResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(polyvane_dashboard);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 PolyvaneWindow::PolyvaneWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_manager(CentralInformationManager::instance())
@@ -55,10 +75,17 @@ PolyvaneWindow::PolyvaneWindow(QWidget *parent)
     m_messageContainer->hide();
     followEventBus(this, this, m_messageContainer);
 
+    // The pages take the theme once, as the window opens.
+    PolyvaneSingleton::instance()->setDarkThemeInUse(VraxDesktopApplication::instance()->darkModeActive());
+    m_dashboardModel = new DashboardWidgetModel(this);
+    PolyvaneSingleton::instance()->setDashboardWidgetModel(m_dashboardModel);
+
     setupForm();
     restoreSettings();
     m_searchController = new PolyvaneSearchController(this);
     m_searchController->attachSearchField(m_searchInput);
+    connect(m_searchController, &PolyvaneSearchController::jumpTo, this, &PolyvaneWindow::jumpToObject,
+        Qt::QueuedConnection);
     connect(m_searchController, &PolyvaneSearchController::searchActivated, this, &PolyvaneWindow::showSearchPage,
         Qt::QueuedConnection);
     connect(
@@ -109,11 +136,12 @@ PolyvaneWindow::~PolyvaneWindow()
     // Views out of the central area are still children of the window; the one inside goes with it too.
     qDeleteAll(m_views);
     delete m_searchPage.data();
+    PolyvaneSingleton::instance()->setDashboardWidgetModel(nullptr);
 }
 
 bool PolyvaneWindow::isViewAvailable(int type)
 {
-    return type == DETAILS_VIEW;
+    return type == DASHBOARD_VIEW || type == DETAILS_VIEW || type == DEVICES_VIEW;
 }
 
 void PolyvaneWindow::setupForm()
@@ -276,9 +304,40 @@ void PolyvaneWindow::showSearchPage()
 
 QWidget *PolyvaneWindow::createView(ViewType type)
 {
+    if (type == DASHBOARD_VIEW)
+        return createDashboardPage();
     if (type == DETAILS_VIEW)
         return new PolyvaneDetailsView(this);
+    if (type == DEVICES_VIEW)
+        return new PolyvaneDevicesView(this);
     return nullptr;
+}
+
+QWidget *PolyvaneWindow::createDashboardPage()
+{
+    initPolyvaneDashboardResources();
+    PolyvaneGlobals::registerQmlTypes();
+    auto *quickView = new QQuickView;
+    quickView->engine()->addImportPath(QStringLiteral("qrc:/imports"));
+    quickView->setResizeMode(QQuickView::SizeRootObjectToView);
+    quickView->setSource(QUrl(QStringLiteral("qrc:/polyvane/dashboard.qml")));
+    for (const QQmlError &error : quickView->errors())
+        qWarning() << "Dashboard page:" << error.toString();
+    if (QQuickItem *root = quickView->rootObject()) {
+        connect(root, SIGNAL(jumpTo(int, int, int, int)), this, SLOT(jumpTo(int, int, int, int)));
+        DashboardWidgetStorage *storage = m_dashboardModel->widgetStorage();
+        connect(root, SIGNAL(addStatusCountWidget(QString, int, QVariant, QVariant)), storage,
+            SLOT(addStatusCountWidget(QString, int, QVariant, QVariant)));
+        connect(root, SIGNAL(updateStatusCountWidget(int, QString, int, QVariant, QVariant)), storage,
+            SLOT(updateStatusCountWidget(int, QString, int, QVariant, QVariant)));
+        connect(root, SIGNAL(removeWidget(int)), storage, SLOT(removeWidget(int)));
+    }
+    auto *page = new QWidget(this);
+    page->setObjectName(QStringLiteral("polyvaneDashboardPage"));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(QWidget::createWindowContainer(quickView, page));
+    return page;
 }
 
 void PolyvaneWindow::hideInactiveViews()
@@ -401,14 +460,26 @@ void PolyvaneWindow::jumpTo(int sqlIdOfSet, int sqlIdOfAccount, int statusType, 
         return;
     }
     if (sqlIdOfSet <= 0) {
-        if (sensorId > 0)
-            setView(DETAILS_VIEW);
+        if (sensorId <= 0)
+            return;
+        setView(DETAILS_VIEW);
+        if (auto *details = qobject_cast<PolyvaneDetailsView *>(view(DETAILS_VIEW)))
+            details->showSensor(sqlIdOfAccount, sensorId);
         return;
     }
     setView(statusType < 0 ? SETS_VIEW : DETAILS_VIEW);
     auto *details = qobject_cast<PolyvaneDetailsView *>(view(DETAILS_VIEW));
     if (statusType >= 0 && details)
         details->setStatusFilter(Vrax::SensorsRequestTypes(QFlag(Vrax::toSensorsRequestType(statusType))));
+}
+
+void PolyvaneWindow::jumpToObject(const VraxObject &object)
+{
+    setView(DEVICES_VIEW);
+    const NavigationParametersPointer parameters(
+        DevicesNavigationParameters::create()->setObject(object.accountSqlId(), object.objId(), object.parentId()));
+    if (auto *devices = qobject_cast<PolyvaneDevicesView *>(view(DEVICES_VIEW)))
+        devices->navigateToDestination(Navigator::Devices, parameters.data());
 }
 
 void PolyvaneWindow::newVersionClicked()

@@ -2,6 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/UpdateQueue.h"
+#include "desktop/model/VraxObject.h"
 #include "desktop/windows/AbstractServerWindow.h"
 #include "desktop/windows/Navigator.h"
 
@@ -15,6 +16,7 @@ class Account;
 class AppSettings;
 class AppMessageContainerWidget;
 class Clipboard;
+class DashboardWidgetModel;
 class InfoBanner;
 class MenuHelper;
 class NavigationMulticoreWidget;
@@ -64,6 +66,8 @@ public slots:
     // From the dashboard widgets: a server's own window, a sensor, or a status of a set. statusType is a raw
     // status, negative for none.
     void jumpTo(int sqlIdOfSet, int sqlIdOfAccount, int statusType, int sensorId);
+    // From the quick search: the object in the devices view, or its parent while the object is not loaded.
+    void jumpToObject(const VraxObject &object);
     void updatedAccounts(CentralInformationManager::UpdateType updateType, int sqlId);
     void accountStatusChanged(bool automatic);
     void accountValidityChanged();
@@ -86,6 +90,8 @@ private:
     void showSearchPage();
     void placeInCentralArea(QWidget *widget);
     QWidget *createView(ViewType type);
+    // The dashboard's QML page, its requests wired to the window.
+    QWidget *createDashboardPage();
     void hideInactiveViews();
     void navigationChanged(Navigator::Destination destination);
     void addAccount(Account *account);
@@ -105,6 +111,8 @@ private:
     int m_currentView = DASHBOARD_VIEW;
     // Created on first showing and kept for the window's life, shown or not.
     QHash<int, QWidget *> m_views;
+    // The dashboard's tiles, published to its QML page for the window's life.
+    DashboardWidgetModel *m_dashboardModel = nullptr;
     UpdateQueue m_updateQueue;
     AppMessageContainerWidget *m_messageContainer = nullptr;
     MenuHelper *m_menuHelper = nullptr;

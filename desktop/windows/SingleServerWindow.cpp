@@ -279,8 +279,8 @@ void SingleServerWindow::showAppMessage(int kind)
         break;
     case Vrax::NewVersion:
         // Without the installer download of this build the notice offers no button.
-        showToast(this, tr("New Version"), tr("A new version of Vrax Desktop is available"), QString(), QString(), -1,
-            Vrax::NewVersion, m_messageContainer);
+        showWindowMessage(this, tr("New Version"), tr("A new version of Vrax Desktop is available"), QString(),
+            QString(), Vrax::NewVersion, m_messageContainer);
         break;
     default:
         break;

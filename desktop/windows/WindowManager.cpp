@@ -1,6 +1,7 @@
 #include "WindowManager.h"
 
 #include "desktop/admin/AssetTransferTest.h"
+#include "desktop/admin/DataTransferModel.h"
 #include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/MultiServerSettingsManager.h"
 #include "desktop/admin/MultiServerSettingsResultsWindow.h"
@@ -86,7 +87,7 @@ WindowManager::~WindowManager()
 {
     delete m_polyvaneWindow.data();
     for (QPointer<QQuickView> *view : { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView,
-             &m_testSsoView, &m_accountDebugView, &m_testApiV2View })
+             &m_testSsoView, &m_accountDebugView, &m_testApiV2View, &m_probeTransferView })
         delete view->data();
     delete m_firstRunWindow.data();
     delete m_testUIComponentsDialog;
@@ -654,6 +655,32 @@ void WindowManager::openExampleWizard()
 void WindowManager::wizardWindowExited()
 {
     closeQmlWindow(m_exampleWizardView);
+}
+
+void WindowManager::openProbeTransfer()
+{
+    static const QmlWindow window { "qrc:/probetransfer/probetransfer.qml", QSize(1024, 768), QSize(1200, 815),
+        QSize(1200, 815), tr("Probe Transfer"), Qt::Dialog, false, Qt::ApplicationModal };
+    if (!checkSsoAccess())
+        return;
+    VraxConfigDataTransfer::DataTransferModel::initWizardResources();
+    FileTransfer::Log::write(QStringLiteral("Logging started for ProbeTransfer."), FileTransfer::Log::Info);
+    if (QQuickView *view = showQmlWindow(m_probeTransferView, window, &WindowManager::probeTransferExited)) {
+        if (QQuickItem *root = view->rootObject()) {
+            // Declared in QML, so only known by name.
+            connect(root, SIGNAL(openConfigViewer(QVariant, bool, bool)), this,
+                SLOT(activateConfigViewerWindow(QVariant, bool, bool)));
+        }
+    }
+}
+
+void WindowManager::probeTransferExited()
+{
+    if (!m_probeTransferView)
+        return;
+    closeQmlWindow(m_probeTransferView);
+    // Other threads may still write to the log: the run ends with its closing line, the log object stays.
+    FileTransfer::Log::finishRun();
 }
 
 void WindowManager::openTestQmlComponents()

@@ -79,6 +79,8 @@ public:
     TestUIComponentsDialog *testUIComponentsDialog() const { return m_testUIComponentsDialog; }
     // Developer windows, each open at most once.
     void openExampleWizard();
+    // The probe-transfer wizard, one window at a time.
+    void openProbeTransfer();
     void openTestQmlComponents();
     void openTestUIComponents();
     void openTestSso();
@@ -89,9 +91,13 @@ public:
     // The file-transfer test window, a new one each time; closing it ends the run in the transfer log.
     void openAssetTransferTest();
 
+public slots:
     // selectedFilesList: a list of maps, each with "localFilePath" and an optional "displayFileName". A new viewer
-    // window opens when asked to or when none is open; otherwise the open ones come to the front.
+    // window opens when asked to or when none is open; otherwise the open ones come to the front. A slot: the probe
+    // wizard's QML reaches it by its signature.
     void activateConfigViewerWindow(const QVariant &selectedFilesList, bool blockingWindow, bool forceNewInstance);
+
+public:
     QList<QWidget *> configViewerWindows() const;
 
     static QString objectWindowKey(int sqlId, int objectId, int graphIndex);
@@ -118,6 +124,7 @@ private slots:
     // Shows the results of a finished multi-server settings session, which acknowledges them.
     void displaySettingsResult(const QUuid &settingsSessionId);
     void wizardWindowExited();
+    void probeTransferExited();
     void testQmlComponentsDialogExited();
     void ssoStatusDialogExited();
     void onCloseSSODialog(bool restart);
@@ -168,6 +175,7 @@ private:
     // Forgotten when the dialog is destroyed.
     QPointer<QWidget> m_settingsDialog;
     QPointer<QQuickView> m_exampleWizardView;
+    QPointer<QQuickView> m_probeTransferView;
     QPointer<QQuickView> m_testQmlComponentsView;
     QPointer<QQuickView> m_ssoStatusView;
     QPointer<QQuickView> m_testSsoView;

@@ -16,7 +16,14 @@ set(VRAX_WEB_PAGE_TESTS
     tst_mainviewscreens
     tst_accountsettingswidget
     tst_librariesview
-    tst_webwindowpage)
+    tst_webwindowpage
+    tst_webpage
+    tst_webmodaldialog
+    tst_objectsettingswidget
+    tst_historicdatawidget
+    tst_reportsview
+    tst_actiondialogs
+    tst_chorddiagram)
 
 # The crash handler's tests crash the client on purpose and read the dump that our own handler writes; the
 # sanitizer's handlers for those signals would take them first. (Their stand-in library's deliberate write to

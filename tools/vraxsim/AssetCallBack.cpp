@@ -17,11 +17,11 @@ QByteArray target(const QString &path, const QString &token, const QString &file
     return (path + QLatin1Char('?') + query.toString(QUrl::FullyEncoded)).toUtf8();
 }
 
-// What the server uploads: a configuration file of its own, or an archive of the named templates.
-QByteArray uploadOf(const QString &assetType, const QString &names)
+// What the server uploads: its configuration file, or an archive of the named templates.
+QByteArray uploadOf(const QString &assetType, const QString &names, Simulation &simulation)
 {
     if (assetType == QLatin1String("config"))
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config server=\"vraxsim\"><probe id=\"1\"/></config>\n";
+        return simulation.withState([](DataSet &data, Accounts &, ServerSettings &) { return data.configuration(); });
     return "PK simulated archive of " + names.toUtf8();
 }
 } // namespace AssetCallBackInternal
@@ -40,7 +40,7 @@ void AssetCallBack::startFor(const HttpRequest &request, const std::shared_ptr<S
         const QString name = type == QLatin1String("config") ? request.item(QStringLiteral("filename"))
                                                              : QStringLiteral("devicetemplates.zip");
         steps.append({ "POST", target(QStringLiteral("/file"), token, name),
-            uploadOf(type, request.item(QStringLiteral("filenames"))) });
+            uploadOf(type, request.item(QStringLiteral("filenames")), *simulation) });
     } else if (retrieve) {
         steps.append({ "GET", target(QStringLiteral("/file"), token, request.item(QStringLiteral("filename"))), {} });
     }

@@ -465,12 +465,20 @@ HttpResponse ClassicApi::property(const HttpRequest &request, const User &)
             value = n->tags;
         else if (name == QLatin1String("serviceurl"))
             value = n->details().host.isEmpty() ? QString() : QStringLiteral("http://%1/").arg(n->details().host);
+        else if (name == QLatin1String("sysinfo") && !n->details().sysInfoProperty.isEmpty())
+            value = n->details().sysInfoProperty;
         else if (name == QLatin1String("sysinfo"))
             value = n->kind == NodeKind::Device ? QStringLiteral("1") : QStringLiteral("0");
         else if (name == QLatin1String("priority"))
             value = QString::number(n->priority);
         else if (name == QLatin1String("interval"))
             value = QString::number(n->interval);
+    } else if (name == QLatin1String("tagfilter")) {
+        const int id = request.item(QStringLiteral("id")).toInt();
+        for (const Item &report : m_data.reports()) {
+            if (report.id == id)
+                value = report.tags;
+        }
     }
     return HttpResponse::text("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<vrax>\n<version>"
             + m_settings.version.toUtf8() + "</version>\n<result>" + value.toHtmlEscaped().toUtf8()
@@ -665,10 +673,15 @@ HttpResponse ClassicApi::sysInfoState(const HttpRequest &request, const User &)
     QJsonObject root;
     // Only devices report system information; for other objects the server has nothing under the kind.
     if (n && n->kind == NodeKind::Device && !TableEndpoint::sysInfoRows(*n, kind).isEmpty()) {
+        const int error = n->details().sysInfoErrors.value(kind);
+        // A failed retrieval comes with the web interface's markup after the readable first line.
+        const QString message = error
+            ? QStringLiteral("The device did not answer: <b>%1</b><br>See the probe log.").arg(kind.toHtmlEscaped())
+            : QString();
         root.insert(kind,
-            QJsonObject { { QStringLiteral("error"), 0 },
+            QJsonObject { { QStringLiteral("error"), error },
                 { QStringLiteral("timeago"), QStringLiteral("5 minutes ago") },
-                { QStringLiteral("message"), QString() } });
+                { QStringLiteral("message"), message } });
     }
     return ClassicApiInternal::jsonOf(root);
 }
@@ -1105,8 +1118,10 @@ HttpResponse ClassicApi::recommendedConvert(const HttpRequest &request, const Us
 
 HttpResponse ClassicApi::transferProbe(const HttpRequest &request, const User &)
 {
-    const Node *probe = m_data.node(request.item(QStringLiteral("node")).toInt());
-    return done(probe && probe->kind == NodeKind::Probe && !request.item(QStringLiteral("target")).isEmpty());
+    const int id = request.item(QStringLiteral("node")).toInt();
+    const Node *probe = m_data.node(id);
+    const bool known = (probe && probe->kind == NodeKind::Probe) || m_data.configurationHasProbe(id);
+    return done(known && !request.item(QStringLiteral("target")).isEmpty());
 }
 
 HttpResponse ClassicApi::supportBundle(const HttpRequest &, const User &)

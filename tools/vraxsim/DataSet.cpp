@@ -1,5 +1,6 @@
 #include "DataSet.h"
 
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 
@@ -185,10 +186,13 @@ DataSet::DataSet(const DataSetOptions &options)
     generate();
 }
 
-int DataSet::addNode(int parentIndex, NodeKind kind, const QString &name)
+int DataSet::addNode(int parentIndex, NodeKind kind, const QString &name, int fixedId)
 {
     Node node;
     node.id = parentIndex < 0 ? 0 : m_nextId++;
+    // A fixed number still takes its turn in the sequence, so that every other object keeps its number.
+    if (fixedId != -1)
+        node.id = fixedId;
     node.parent = parentIndex;
     node.kind = kind;
     node.name = name;
@@ -220,7 +224,7 @@ int DataSet::sampleStatus()
     return Status::Unknown;
 }
 
-void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
+void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name, int fixedId)
 {
     // Texts shared by all sensors of a type, so that a large data set holds each of them once.
     static const QList<QPair<QString, QString>> namesAndTags = [] {
@@ -229,7 +233,7 @@ void DataSet::addSensor(int deviceIndex, int typeIndex, const QString &name)
             result.append({ QLatin1String(t.name), QLatin1String(t.id) + QLatin1String("sensor") });
         return result;
     }();
-    const int index = addNode(deviceIndex, NodeKind::Sensor, name);
+    const int index = addNode(deviceIndex, NodeKind::Sensor, name, fixedId);
     Node &sensor = m_nodes[index];
     if (name.isEmpty())
         sensor.name = namesAndTags.at(typeIndex).first;
@@ -302,11 +306,13 @@ void DataSet::generate()
         m_nodes[probeDevice].editDetails().host = QStringLiteral("127.0.0.1");
         m_nodes[probeDevice].editDetails().icon = QStringLiteral("device.png");
         m_nodes[probeDevice].fixed = true;
-        addSensor(probeDevice, 11, QStringLiteral("Probe Health"));
+        // The local probe's health sensors have the numbers every server gives them, which the client's example
+        // set names.
+        addSensor(probeDevice, 11, QStringLiteral("Probe Health"), p == 0 ? 1001 : -1);
         --remaining;
         if (p == 0 && remaining >= 2) {
-            addSensor(probeDevice, 12, QStringLiteral("Core Health"));
-            addSensor(probeDevice, 13, QStringLiteral("System Health"));
+            addSensor(probeDevice, 12, QStringLiteral("Core Health"), 1002);
+            addSensor(probeDevice, 13, QStringLiteral("System Health"), 1003);
             remaining -= 2;
         }
         int budget = remaining / (probeCount - p);
@@ -399,6 +405,12 @@ void DataSet::generateTickets()
         t.time = m_now - m_random.bounded(30 * 1440) / 1440.0;
         t.history.append(
             { 0, QStringLiteral("<p>%1</p>").arg(t.subject), QStringLiteral("System Administrator"), t.time });
+        // A note whose markup came in encoded, as users paste it: it must stay text.
+        if (i == 1)
+            t.history.append({ 2,
+                QStringLiteral(
+                    "<p>See &lt;a href=\"http://runbook.example/\"&gt;the <b>runbook</b>&lt;/a&gt; &amp; call</p>"),
+                QStringLiteral("Operator"), t.time + 0.25 });
         if (t.status >= 2)
             t.history.append({ 3, QStringLiteral("<p>Done.</p>"), QStringLiteral("Operator"), t.time + 0.5 });
         if (t.status == 3)
@@ -418,6 +430,8 @@ void DataSet::generateItems()
     m_reports = { { 820, QStringLiteral("Weekly Availability"), QStringLiteral("Sent every Monday") },
         { 821, QStringLiteral("Monthly Traffic"), QString() },
         { 822, QStringLiteral("Top 100 Slowest Pings"), QString() } };
+    // Two blanks between the tags, as users type them.
+    m_reports.last().tags = QStringLiteral("pingsensor  httpsensor");
     int stored = 830;
     for (const Item &report : std::as_const(m_reports)) {
         for (int week = 1; week <= 3; ++week) {
@@ -1105,6 +1119,17 @@ double DataSet::channelValue(int sensorIndex, int channelId, int step) const
         return n.lastValue;
     const double noise = DataSetInternal::unitNoise(quint64(n.id), quint64(channelId), quint64(step) + m_options.seed);
     return std::round((type.minimum + noise * (type.maximum - type.minimum)) * 10) / 10;
+}
+
+bool DataSet::configurationHasProbe(int id) const
+{
+    QXmlStreamReader reader(m_configuration);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("probenode")
+            && reader.attributes().value(QLatin1String("id")).toInt() == id)
+            return true;
+    }
+    return false;
 }
 
 } // namespace VraxSim

@@ -60,6 +60,10 @@ struct NodeDetails
     QDateTime maintenanceEnd;
     // Object settings changed through the second API, by section: values by setting name and "_inherited".
     QJsonObject settings;
+    // A device's "sysinfo" property when set ("Disabled" switches the feature off), and the kinds whose last
+    // retrieval failed, with the error number the server reports.
+    QString sysInfoProperty;
+    QHash<QString, int> sysInfoErrors;
 };
 
 // One node of the monitored tree: the root group (id 0), probes, groups, devices and sensors.
@@ -172,6 +176,7 @@ struct Item
     int sensorId = -1; // toplists: the sensor they belong to
     int parentId = -1; // stored reports: the report
     QString link; // stored reports: the address of the file, as the server writes it into the name
+    QString tags; // reports: the tag filter, blank-separated as the server stores it
     double time = 0;
     qint64 size = 0;
 };
@@ -204,6 +209,10 @@ public:
     explicit DataSet(const DataSetOptions &options = DataSetOptions());
 
     QHash<QString, AssetTransfer> &assetTransfers() { return m_assetTransfers; }
+    // The configuration file the server uploads on request; tests put a generated one in its place.
+    QByteArray &configuration() { return m_configuration; }
+    // Whether the configuration file holds a probe node of that id: the probes a hand-over may name.
+    bool configurationHasProbe(int id) const;
 
     const DataSetOptions &options() const { return m_options; }
     double now() const { return m_now; }
@@ -302,8 +311,8 @@ public:
 
 private:
     void generate();
-    int addNode(int parentIndex, NodeKind kind, const QString &name);
-    void addSensor(int deviceIndex, int typeIndex, const QString &name);
+    int addNode(int parentIndex, NodeKind kind, const QString &name, int fixedId = -1);
+    void addSensor(int deviceIndex, int typeIndex, const QString &name, int fixedId = -1);
     void generateLogs();
     void generateTickets();
     void generateItems();
@@ -315,6 +324,8 @@ private:
 
     DataSetOptions m_options;
     QHash<QString, AssetTransfer> m_assetTransfers;
+    QByteArray m_configuration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config server=\"vraxsim\"><probe "
+                                 "id=\"1\"/></config>\n";
     QRandomGenerator m_random;
     double m_now = 0;
     int m_nextId = 2000;

@@ -82,6 +82,10 @@ Fault Faults::take(const QString &path)
         auto it = m_faults.find(key);
         if (it == m_faults.end())
             continue;
+        if (it->after > 0) {
+            --it->after;
+            return Fault();
+        }
         const Fault fault = it.value();
         if (it->times > 0 && --it->times == 0)
             m_faults.erase(it);

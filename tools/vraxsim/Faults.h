@@ -37,6 +37,7 @@ struct Fault
     QByteArray body; // also the message of an HttpStatus error page
 
     int times = -1; // how many requests it hits; -1 for all
+    int after = 0; // how many requests pass before it hits
     qint64 streamBytes = -1;
     qint64 announcedLength = -1; // -1: chunked
     int pieceIntervalMs = 0;

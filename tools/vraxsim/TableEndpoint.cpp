@@ -438,8 +438,11 @@ QList<QJsonObject> TableEndpoint::sysInfoRows(const Node &node, const QString &k
             { { { "_key", QStringLiteral("Operating System") }, { "_value", QStringLiteral("Debian GNU/Linux 12") } },
                 { { "_key", QStringLiteral("Uptime") }, { "_value", QStringLiteral("12 d 4 h") } } } },
         { QStringLiteral("hardware"),
-            { { { "_class", QStringLiteral("CPU") }, { "_caption", QStringLiteral("x86_64, 8 cores") } },
-                { { "_class", QStringLiteral("Memory") }, { "_caption", QStringLiteral("16 GB") } } } },
+            { { { "_displayname", QStringLiteral("Processor") }, { "_class", QStringLiteral("CPU") },
+                  { "_caption", QStringLiteral("x86_64, 8 cores") },
+                  { "_*=showonhover", QStringLiteral("Family 6, model 85, 2.4 GHz") } },
+                { { "_displayname", QStringLiteral("Main memory") }, { "_class", QStringLiteral("Memory") },
+                    { "_caption", QStringLiteral("16 GB") } } } },
         { QStringLiteral("software"),
             { { { "_displayname", QStringLiteral("OpenSSH server") }, { "_version", QStringLiteral("9.2") } } } },
         { QStringLiteral("services"),
@@ -608,9 +611,19 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return nodes(librarySensors(id));
     }
     if (content == QLatin1String("reportsensors")) {
+        // "@tag(a,b)" keeps the sensors that carry one of the tags.
+        const QString filter = request.item(QStringLiteral("filter_tags"));
+        const bool filtered = filter.startsWith(QLatin1String("@tag(")) && filter.endsWith(QLatin1Char(')'));
+        const QStringList wanted = filter.mid(5, filter.size() - 6).split(QLatin1Char(','));
         QVector<int> sensors;
         for (int index : m_data.treeOrder()) {
-            if (m_data.at(index).kind == NodeKind::Sensor)
+            const Node &node = m_data.at(index);
+            if (node.kind != NodeKind::Sensor)
+                continue;
+            const QStringList tags = node.tags.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (!filtered || std::any_of(tags.cbegin(), tags.cend(), [&wanted](const QString &tag) {
+                    return wanted.contains(tag);
+                }))
                 sensors.append(index);
         }
         return nodes(sensors);
@@ -640,7 +653,11 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return objects(triggerTableRows(id, content));
     if (content == QLatin1String("sysinfo")) {
         const Node *node = m_data.node(id);
-        return objects(node ? sysInfoRows(*node, request.item(QStringLiteral("category"))) : QList<QJsonObject>());
+        const QString category = request.item(QStringLiteral("category"));
+        // A kind whose retrieval failed has no rows to give.
+        if (!node || node->details().sysInfoErrors.contains(category))
+            return objects({});
+        return objects(sysInfoRows(*node, category));
     }
     auto items = [&](const QList<Item> &list, bool byParent) {
         QList<QJsonObject> rows;
@@ -689,6 +706,9 @@ QVector<int> TableEndpoint::selectRows(const TableSource &table, const HttpReque
     QHash<QString, int> filterIndex;
     for (const auto &item : request.query + request.form) {
         if (!item.first.startsWith(QLatin1String("filter_")))
+            continue;
+        // A tag list picks the rows before this (the report sensors): it is no value to compare.
+        if (item.first == QLatin1String("filter_tags") && item.second.startsWith(QLatin1String("@tag(")))
             continue;
         QString column = item.first.mid(7);
         const bool dateBound = column == QLatin1String("dstart") || column == QLatin1String("dend");

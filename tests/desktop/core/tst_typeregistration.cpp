@@ -45,15 +45,17 @@ private slots:
     void namesAreKnown_data()
     {
         QTest::addColumn<QByteArray>("name");
-        for (const char *name : { "Qt::SortOrder", "Vrax::SensorsRequestTypes", "Vrax::SensorsRequestType",
-                 "CentralInformationManager::UpdateType", "Vrax::EditionType", "StatusStore", "Sensor", "PGDObject",
-                 "QList<Sensor>", "QList<Ticket>", "QList<PGDObject>", "LibraryNode", "LogEntry", "Ticket",
-                 "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "QList<Map*>",
-                 "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters",
-                 "GetSensorsRequest::SortBy", "SensorSync::SyncState", "SensorChannelListId",
-                 "SensorChannelListSync::SyncState", "PolyvaneSetSync::SyncState", "HierarchyId", "QList<HierarchyId>",
-                 "StorageId", "QList<StorageId>", "QWebEngineUrlRequestInfo::ResourceType",
-                 "QWebEngineUrlRequestInfo::NavigationType" })
+        for (const char *name :
+            { "Qt::SortOrder", "Vrax::SensorsRequestTypes", "Vrax::SensorsRequestType",
+                "CentralInformationManager::UpdateType", "Vrax::EditionType", "StatusStore", "Sensor", "PGDObject",
+                "QList<Sensor>", "QList<Ticket>", "QList<PGDObject>", "LibraryNode", "LogEntry", "Ticket",
+                "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "QList<Map*>",
+                "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters",
+                "GetSensorsRequest::SortBy", "SensorSync::SyncState", "SensorChannelListId",
+                "SensorChannelListSync::SyncState", "PolyvaneSetSync::SyncState", "HierarchyId", "QList<HierarchyId>",
+                "StorageId", "QList<StorageId>", "QWebEngineUrlRequestInfo::ResourceType",
+                "QWebEngineUrlRequestInfo::NavigationType", "VraxConfigDataTransfer::VraxConfigTransferHandler::Result",
+                "VraxConfigDataTransfer::TransferItemList", "QList<VraxConfigDataTransfer::TransferItem>" })
             QTest::newRow(name) << QByteArray(name);
     }
 

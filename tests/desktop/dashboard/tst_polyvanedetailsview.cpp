@@ -2,16 +2,27 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneListModel.h"
 #include "desktop/dashboard/PolyvaneTableErrorWidget.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/SortActionWidget.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
+#include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServer.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
+#include <memory>
 
 namespace {
 
@@ -145,6 +156,7 @@ private slots:
         {
             PolyvaneDetailsView view;
             view.setStatusFilter(Vrax::SensorsRequestTypes(Vrax::SensorsRequestType::Up));
+            view.changeView();
         }
         AppSettings settings;
         settings.beginGroup(QStringLiteral("multiCore"));
@@ -158,6 +170,7 @@ private slots:
         AppSettings().setValue(QStringLiteral("multiCore/statusfilter"), 64 | 2);
         PolyvaneDetailsView view;
         QCOMPARE(int(view.statusFilter()->requestTypes()), 64);
+        QVERIFY(!view.isTreeMode());
     }
 
     void storedAccountOrderComesFirst_data()
@@ -203,6 +216,7 @@ private slots:
         Account *failing = CentralInformationManager::instance()->account(otherAccountId);
         failing->setValidity(false, VraxError::ErrorCode(code));
         PolyvaneDetailsView view;
+        view.changeView();
         view.show();
         const QString line = QStringLiteral("Server %1 (%2) - %3").arg(otherAccountId).arg(m_server.user(), error);
         QCOMPARE(view.errorBanner()->lines(), QStringList { line });
@@ -240,7 +254,148 @@ private slots:
         QVERIFY(rowsOf(serverAccountId) > 0);
     }
 
+    // Without stored settings the servers come as a tree; the view button switches to the table and back, each
+    // with the other button and its own tool tip, and the mode is kept.
+    void treeComesFirstAndTheButtonSwitchesModes()
+    {
+        {
+            PolyvaneDetailsView view;
+            view.show();
+            QVERIFY(view.isTreeMode());
+            QCOMPARE(view.treeQuickView()->status(), QQuickView::Ready);
+            QVERIFY(view.sortActionWidget()->isVisible());
+            QVERIFY(!view.tableActionWidget()->isVisible());
+            QCOMPARE(view.viewButton()->toolTip(), QStringLiteral("View in a table"));
+            QTest::mouseClick(view.viewButton(), Qt::LeftButton);
+            QVERIFY(!view.isTreeMode());
+            QVERIFY(!view.sortActionWidget()->isVisible());
+            QVERIFY(view.tableActionWidget()->isVisible());
+            QCOMPARE(view.viewButton()->toolTip(), QStringLiteral("View in a tree"));
+        }
+        QCOMPARE(PolyvaneDetailsView::restoreViewMode(), QStringLiteral("table"));
+        PolyvaneDetailsView view;
+        QVERIFY(!view.isTreeMode());
+        view.changeView();
+        QVERIFY(view.isTreeMode());
+    }
+
+    // A server row moved in the tree is written as the order of the servers at once.
+    void movedServerRowsAreTheStoredOrder()
+    {
+        PolyvaneDetailsView view;
+        QCOMPARE(view.serverList()->accountSqlIds(), (QVariantList { serverAccountId, otherAccountId }));
+        view.serverList()->move(0, 1);
+        AppSettings settings;
+        settings.beginGroup(QStringLiteral("multiCore"));
+        QCOMPARE(settings.value(QStringLiteral("accountOrder")).toList(),
+            (QVariantList { otherAccountId, serverAccountId }));
+    }
+
+    // A click on a sensor cell of an expanded server marks the cell and opens the sensor's page beside the tree;
+    // the table keeps its own sensor, so the page empties in table mode and comes back in tree mode.
+    void clickedSensorCellOpensItsPage()
+    {
+        PolyvaneDetailsView view;
+        view.setStatusFilter(everyState);
+        view.resize(1200, 700);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            view.serverList()->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, 10000);
+        view.serverList()->setData(view.serverList()->index(0), true, PolyvaneListModel::ExpandedRole);
+        // The list rebuilds its rows shortly after a row opened.
+        QTest::qWait(200);
+        QQuickItem *cell = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((cell = sensorCell(view.treeQuickView()->rootObject())) != nullptr, 10000);
+        const StorageId id = cell->property("storageId").value<StorageId>();
+        QVERIFY(id.isValid());
+        const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+        QTest::mouseClick(view.treeQuickView(), Qt::LeftButton, {}, centre.toPoint());
+        QTRY_COMPARE(view.sensorPage()->storageId(), id);
+        QVERIFY(view.sensorPage()->isVisible());
+        QTRY_VERIFY(sensorCell(view.treeQuickView()->rootObject(), id)
+            && sensorCell(view.treeQuickView()->rootObject(), id)->property("highlighted").toBool());
+        view.changeView();
+        QVERIFY(!view.sensorPage()->isVisible());
+        view.changeView();
+        QVERIFY(view.sensorPage()->isVisible());
+        QCOMPARE(view.sensorPage()->storageId(), id);
+    }
+
+    // A sensor shown from outside opens its server row, closes the others and marks the sensor; a failing account
+    // empties the page again.
+    void shownSensorOpensItsServer()
+    {
+        PolyvaneDetailsView view;
+        view.show();
+        view.serverList()->setData(view.serverList()->index(1), true, PolyvaneListModel::ExpandedRole);
+        view.showSensor(serverAccountId, 4711);
+        QCOMPARE(view.serverList()->index(0).data(PolyvaneListModel::ExpandedRole).toBool(), true);
+        QCOMPARE(view.serverList()->index(1).data(PolyvaneListModel::ExpandedRole).toBool(), false);
+        QVERIFY(view.sensorPage()->isVisible());
+        QCOMPARE(RAMObjectDataStorage::instance()->objectId(view.sensorPage()->storageId()), 4711);
+        Account *failing = CentralInformationManager::instance()->account(otherAccountId);
+        failing->setValidity(false, VraxError::InvalidPassword);
+        QVERIFY(!view.sensorPage()->isVisible());
+        QVERIFY(!view.sensorPage()->storageId().isValid());
+        failing->setValidity(true, VraxError::None);
+    }
+
+    void cellsTakeTheColourOfTheirStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("line");
+
+        QTest::newRow("unknown") << 1 << "#878787" << false;
+        QTest::newRow("up") << 3 << "#b8c419" << false;
+        QTest::newRow("warning") << 4 << "#f5c500" << true;
+        QTest::newRow("down") << 5 << "#e30613" << true;
+        QTest::newRow("paused by user") << 7 << "#477ec0" << false;
+        QTest::newRow("paused by schedule") << 12 << "#477ec0" << false;
+        QTest::newRow("unusual") << 10 << "#f59c00" << false;
+        QTest::newRow("down acknowledged") << 13 << "#e67278" << false;
+        QTest::newRow("down partial") << 14 << "#e30613" << false;
+        QTest::newRow("beyond the table") << 15 << "#878787" << false;
+    }
+
+    void cellsTakeTheColourOfTheirStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, colour);
+        QFETCH(bool, line);
+
+        QQmlEngine engine;
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/polyvane/detailsview/DetailsColors.qml")));
+        std::unique_ptr<QObject> colours(component.create());
+        QVERIFY2(colours, qPrintable(component.errorString()));
+        QVariant result;
+        QVERIFY(QMetaObject::invokeMethod(
+            colours.get(), "statusColor", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, status)));
+        QCOMPARE(QColor(result.toString()), QColor(colour));
+        QVERIFY(QMetaObject::invokeMethod(
+            colours.get(), "underlined", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, status)));
+        QCOMPARE(result.toBool(), line);
+    }
+
 private:
+    // The first shown sensor cell of the tree that is no loading placeholder (of that sensor, when given), or null.
+    static QQuickItem *sensorCell(QQuickItem *item, const StorageId &id = StorageId())
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == QLatin1String("sensorCell") && item->isVisible()
+            && !item->property("loading").toBool()
+            && (!id.isValid() || item->property("storageId").value<StorageId>() == id))
+            return item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = sensorCell(child, id))
+                return found;
+        }
+        return nullptr;
+    }
+
     SimulatedServer m_server;
 };
 

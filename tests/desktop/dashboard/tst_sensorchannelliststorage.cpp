@@ -31,6 +31,7 @@ private slots:
     void channelsAreFilteredByTheKey();
     void updateAnnouncesOnlyWhatChanged();
     void unknownKeys();
+    void entryStaysUntilItsLastHolderLetsGo();
 };
 
 void TestSensorChannelListStorage::keysIgnoreTheOrderOfTheirChannels()
@@ -133,6 +134,35 @@ void TestSensorChannelListStorage::unknownKeys()
     storage.removeItem({ 1, 2001, {} });
     QCOMPARE(removed.size(), 1);
     QVERIFY(storage.ids().isEmpty());
+}
+
+void TestSensorChannelListStorage::entryStaysUntilItsLastHolderLetsGo()
+{
+    SensorChannelListStorage storage;
+    QSignalSpy added(&storage, &SensorChannelListStorage::itemAdded);
+    QSignalSpy removed(&storage, &SensorChannelListStorage::itemRemoved);
+    const SensorChannelListId tile { 1, 2001, { 3, 5 } };
+    // Two tiles of one sensor, the second with its channels in another order, and the add dialog on a third key.
+    storage.addItem(tile);
+    storage.addItem({ 1, 2001, { 5, 3 } });
+    storage.addItem({ 1, 2001, {} });
+    SensorChannelListEntry fresh(tile);
+    fresh.setChannels({ channel(3), channel(5) });
+    storage.updateItem(tile, fresh);
+    QCOMPARE(added.size(), 2);
+
+    storage.removeItem(tile);
+    QCOMPARE(removed.size(), 0);
+    QCOMPARE(idsOf(storage.item(tile).channels()), QList<int>({ 3, 5 }));
+    storage.removeItem({ 1, 2001, { 5, 3 } });
+    QCOMPARE(removed.size(), 1);
+    QVERIFY(!storage.item(tile).isValid());
+    QCOMPARE(storage.ids().size(), 1);
+    // A key registered anew starts from one holder.
+    storage.addItem(tile);
+    storage.removeItem(tile);
+    QCOMPARE(removed.size(), 2);
+    QCOMPARE(storage.ids().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSensorChannelListStorage)

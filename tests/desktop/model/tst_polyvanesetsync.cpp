@@ -131,10 +131,11 @@ int TestPolyvaneSetSync::saveSet(const QList<int> &objIds, int accountId)
                 sensor.setAccountSqlId(accountId);
                 set->addSensor(sensor);
             }
-            if (storage->saveSet(set))
-                id = set->sqlId();
-            else
-                delete set;
+            // Announced at once on the storage's thread, where this runs.
+            const QMetaObject::Connection added
+                = connect(storage, &PolyvaneSetStorage::addedSet, storage, [&id](int sqlId) { id = sqlId; });
+            storage->writeSet(set);
+            disconnect(added);
         },
         Qt::BlockingQueuedConnection);
     return id;

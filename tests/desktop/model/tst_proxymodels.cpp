@@ -51,6 +51,27 @@ QList<QStandardItem *> sensorRow(int server, int id, int status, int priority, c
     auto *priorityCell = new QStandardItem(QString::number(priority));
     return { first, statusCell, priorityCell };
 }
+// The names of the sensor records of the rows, in row order.
+QStringList sensorNames(const QAbstractItemModel &model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        names << model.index(row, 0).data(ObjectRoles::ObjectRole).value<Sensor>().name();
+    return names;
+}
+
+// Counts the reads of the row records, as the sort of a large table pays for each.
+class RecordCountingModel : public QStandardItemModel
+{
+public:
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role == ObjectRoles::ObjectRole)
+            ++recordReads;
+        return QStandardItemModel::data(index, role);
+    }
+    mutable int recordReads = 0;
+};
 } // namespace
 
 class TestProxyModels : public QObject
@@ -65,6 +86,7 @@ private slots:
     void statusFilter();
     void sameServerKeepsItsOrder();
     void rowsWithoutSensorsUseTheBaseOrder();
+    void sortReadsEachRecordOnceAndFollowsLaterChanges();
     void classicTreeColumns();
 };
 
@@ -157,12 +179,7 @@ void TestProxyModels::sameServerKeepsItsOrder()
     PolyvaneTableProxyModel proxy(false);
     proxy.setSourceModel(&source);
     proxy.setColumns({ 0, 5, 8 });
-    auto names = [&proxy] {
-        QStringList texts;
-        for (int row = 0; row < proxy.rowCount(); ++row)
-            texts << proxy.index(row, 0).data(ObjectRoles::ObjectRole).value<Sensor>().name();
-        return texts;
-    };
+    auto names = [&proxy] { return sensorNames(proxy); };
     proxy.sort(2, Qt::AscendingOrder);
     QVERIFY(names().indexOf(QStringLiteral("first")) < names().indexOf(QStringLiteral("second")));
     proxy.sort(2, Qt::DescendingOrder);
@@ -185,6 +202,34 @@ void TestProxyModels::rowsWithoutSensorsUseTheBaseOrder()
     proxy.setSourceModel(&source);
     proxy.sort(0);
     QCOMPARE(column0(proxy), (QStringList { "a", "b", "c" }));
+}
+
+void TestProxyModels::sortReadsEachRecordOnceAndFollowsLaterChanges()
+{
+    RecordCountingModel source;
+    QStringList names;
+    for (int row = 0; row < 64; ++row) {
+        const QString name = QStringLiteral("sensor %1").arg((row * 37) % 64, 2, 10, QLatin1Char('0'));
+        names << name;
+        source.appendRow(sensorRow(1 + row % 3, row + 1, 3, 3, name));
+    }
+    PolyvaneTableProxyModel proxy(true);
+    proxy.setSourceModel(&source);
+    proxy.setColumns({ 4, 5, 8 });
+    auto shownNames = [&proxy] { return sensorNames(proxy); };
+    source.recordReads = 0;
+    proxy.sort(0, Qt::AscendingOrder);
+    QCOMPARE(source.recordReads, 64);
+    names.sort();
+    QCOMPARE(shownNames(), names);
+
+    // A record changed after the sort moves its row: the re-sort reads the rows afresh.
+    const QModelIndex first = proxy.mapToSource(proxy.index(0, 0));
+    Sensor renamed = first.data(ObjectRoles::ObjectRole).value<Sensor>();
+    renamed.setName(QStringLiteral("zz last"));
+    source.setData(first, QVariant::fromValue(renamed), ObjectRoles::ObjectRole);
+    QCOMPARE(shownNames().constLast(), QStringLiteral("zz last"));
+    QCOMPARE(shownNames().constFirst(), names.at(1));
 }
 
 void TestProxyModels::classicTreeColumns()

@@ -30,6 +30,7 @@ private slots:
     void addedEntryIsFilledAtOnce();
     void refreshWithoutEntriesFinishesAtOnce();
     void refusedAccountDropsEveryEvent();
+    void keyLeavesTheRefreshesWithItsLastHolder();
 
 private:
     // "sensor:<id>" and "channels:<id>" for each request the server received, in order.
@@ -153,6 +154,31 @@ void TestSensorChannelListSync::addedEntryIsFilledAtOnce()
     for (const auto &channel : m_storage->item(some).channels())
         stored.append(channel->id());
     QCOMPARE(stored, QList<int>({ channels.at(0)->id(), channels.at(1)->id() }));
+}
+
+void TestSensorChannelListSync::keyLeavesTheRefreshesWithItsLastHolder()
+{
+    // Two tiles of one sensor.
+    const SensorChannelListId tile { AccountId, m_sensor, {} };
+    m_storage->addItem(tile);
+    m_storage->addItem(tile);
+    m_sync->init();
+    waitForFinished();
+
+    // One tile deleted: the other still shows the sensor, so a refresh fetches it.
+    m_storage->removeItem(tile);
+    m_server.clearRequests();
+    emit EventBus::instance()->refresh(AccountId, true);
+    waitForFinished();
+    QCOMPARE(log().size(), 2);
+
+    // The last one deleted: refreshes ask the server nothing more for it.
+    m_storage->removeItem(tile);
+    QCoreApplication::processEvents();
+    m_server.clearRequests();
+    emit EventBus::instance()->refresh(AccountId, true);
+    QTest::qWait(500);
+    QVERIFY(log().isEmpty());
 }
 
 void TestSensorChannelListSync::refreshWithoutEntriesFinishesAtOnce()

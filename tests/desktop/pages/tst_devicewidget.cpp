@@ -9,6 +9,8 @@
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/DeviceWidgetHelper.h"
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/SysInfoItemWidget.h"
+#include "desktop/pages/SysInfoWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/PriorityWidget.h"
@@ -23,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -93,7 +96,8 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("expected");
 
-        const QString tabs = QStringLiteral("Overview,Graphs,Alarms,Log,Settings,Notification Triggers,Comments");
+        const QString tabs
+            = QStringLiteral("Overview,Graphs,Alarms,System Information,Log,Settings,Notification Triggers,Comments");
         QTest::newRow("read-only") << int(ReadOnly) << 3 << "Share | " + tabs;
         QTest::newRow("acknowledger") << int(Acknowledger) << 3 << "Share | " + tabs;
         QTest::newRow("read-write") << int(ReadWrite) << 3
@@ -121,7 +125,8 @@ private slots:
         QCOMPARE(controls(page), expected);
         page.setDevice(m_accounts[ReadOnly], store(ReadOnly, status));
         QCOMPARE(controls(page),
-            QStringLiteral("Share | Overview,Graphs,Alarms,Log,Settings,Notification Triggers,Comments"));
+            QStringLiteral(
+                "Share | Overview,Graphs,Alarms,System Information,Log,Settings,Notification Triggers,Comments"));
     }
 
     // "Add Ticket..." opens the ticket window for the shown device, as a child of the page.
@@ -219,6 +224,34 @@ private slots:
         page.refresh(false);
         QTRY_VERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));
         QTRY_VERIFY(page.findChildren<DeviceWidgetHelper *>().isEmpty());
+    }
+
+    // The System Information tab asks the property once and its six categories; an automatic refresh of the page
+    // reloads the categories in place without asking the property again.
+    void sysInfoTabFollowsTheRefreshes()
+    {
+        DeviceWidget page;
+        page.setDevice(m_accounts[Administrator], storedBySync(Administrator));
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        m_server.clearRequests();
+        QVERIFY(page.showTab(DeviceWidget::SysInfoTab));
+        auto *sysInfo = qobject_cast<SysInfoWidget *>(page.currentTabWidget());
+        QVERIFY(sysInfo);
+        const QString statePath = QStringLiteral("/api/sysinfo.json");
+        auto propertyAsked = [this] {
+            int asked = 0;
+            for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/api/getobjectproperty.htm")))
+                asked += request.item(QStringLiteral("name")) == QLatin1String("sysinfo");
+            return asked;
+        };
+        QTRY_COMPARE(m_server.requests(statePath).size(), 6);
+        QCOMPARE(propertyAsked(), 1);
+        QTRY_VERIFY(sysInfo->categories().at(SysInfoItemWidget::System)->model()->rowCount() > 0);
+        page.refresh(true);
+        QTRY_COMPARE(m_server.requests(statePath).size(), 12);
+        QCOMPARE(page.currentTabWidget(), sysInfo);
+        QTest::qWait(200);
+        QCOMPARE(propertyAsked(), 1);
     }
 
     // The Settings tab of an account logged in to APIv2 is the schema-driven editor, over the shown device.

@@ -1,11 +1,16 @@
+#include "desktop/admin/MultiServerSettingsWidget.h"
+#include "desktop/api/UrlFactory.h"
 #include "desktop/model/PGDObject.h"
+#include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/MultiGraphWidget.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/MultiselectTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/VraxTableView.h"
+#include "desktop/web/WebPage.h"
 #include "desktop/widgets/controls/BulkActionsWidget.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
@@ -14,11 +19,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QWebEngineView>
 
 namespace {
 
 const QString chartPath = QStringLiteral("/chart.png");
+// The accounts of a multi-edit case, by the letters of its selection text.
+enum Accounts { First, Second, ReadOnly, ApiV2First, ApiV2Second, AccountCount };
 
 } // namespace
 
@@ -40,6 +52,17 @@ private slots:
             }
         });
         QCOMPARE(m_sensors.size(), 7);
+        m_accounts[First] = m_account;
+        m_accounts[Second] = RequestFixture::registeredAccount(m_server, 232, QString(), "{multi-second}");
+        m_accounts[ReadOnly] = RequestFixture::registeredAccount(m_server, 233, "readonly", "{multi-readonly}");
+        m_accounts[ReadOnly]->setReadOnly(true);
+        for (int which : { ApiV2First, ApiV2Second }) {
+            Account *account = RequestFixture::registeredAccount(
+                m_server, 234 + which - ApiV2First, QString(), QStringLiteral("{multi-apiv2-%1}").arg(which));
+            account->setAPIv2Enabled(true);
+            account->setApiKey({ 0, QStringLiteral("key-%1").arg(which), QStringLiteral("secret") });
+            m_accounts[which] = account;
+        }
     }
 
     void init()
@@ -111,6 +134,138 @@ private slots:
         QCOMPARE(pane.table()->tableView()->model()->rowCount(), 3);
     }
 
+    void multiEdit_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("page");
+        const QString devicesOnly
+            = QStringLiteral("Multi-edit across multiple servers is currently only available for devices.");
+        QTest::newRow("device and sensor") << "aD aS"
+                                           << "Multi-edit is only available for objects of the same type." << 0;
+        QTest::newRow("groups on two servers") << "aG bG" << devicesOnly << 0;
+        QTest::newRow("devices, one server without API v2")
+            << "xD aD"
+            << "To use multi-edit across multiple servers, all selected Vrax servers must have API v2 enabled and run "
+               "at least Vrax 24.4.102."
+            << 0;
+        QTest::newRow("read-only account before the types")
+            << "rD aS"
+            << "You do not have sufficient access rights on one or more of the selected Vrax servers." << 0;
+        QTest::newRow("one object") << "aD"
+                                    << "" << 0;
+        QTest::newRow("devices on two API v2 servers") << "xD yD"
+                                                       << "" << 3;
+        QTest::newRow("devices on one API v2 server") << "xD xD"
+                                                      << "" << 3;
+        QTest::newRow("groups on one server") << "aG aG"
+                                              << "" << 2;
+    }
+
+    // The Settings tab opens the server's form on one server and the multi-server editor for devices on API v2
+    // accounts; a refusal says why (one object is refused silently) and the pane stays on the tab it showed.
+    void multiEdit()
+    {
+        QFETCH(QString, selection);
+        QFETCH(QString, refusal);
+        QFETCH(int, page);
+        MultiSelectDetailsWidget pane;
+        const QList<int> objects = select(pane, selection);
+        QSignalSpy toasts(&pane, &MultiSelectDetailsWidget::showToast);
+        pane.tabBar()->setCurrentIndex(1);
+        const bool opened = pane.showTab(MultiSelectDetailsWidget::SettingsTab);
+        QCOMPARE(opened, page > 0);
+        QCOMPARE(toasts.size(), refusal.isEmpty() ? 0 : 1);
+        if (!opened) {
+            QCOMPARE(pane.tabBar()->currentIndex(), 1);
+            QCOMPARE(pane.pages()->currentIndex(), 1);
+            if (!refusal.isEmpty()) {
+                QCOMPARE(toasts.first().at(0).value<Vrax::AppMessageType>(), Vrax::InvalidAction);
+                QCOMPARE(toasts.first().at(1).toString(), QStringLiteral("Invalid Action"));
+                QCOMPARE(toasts.first().at(2).toString(), refusal);
+            }
+            return;
+        }
+        QCOMPARE(pane.pages()->currentIndex(), page);
+        QVERIFY(pane.bulkActions()->isHidden());
+        if (page == 3) {
+            QVERIFY(!pane.multiServerSettings()->sessionId().isNull());
+            return;
+        }
+        // The form of all listed objects, its address encoded inside the web interface's own.
+        const QUrl form = UrlFactory::multiEditPageUrl(m_accounts[First], { objects.at(0), objects.at(1) });
+        const QString encodedForm = form.toString(QUrl::FullyEncoded);
+        const QString encodedIds
+            = QString::number(objects.at(0)) + QLatin1String("%2C") + QString::number(objects.at(1));
+        QVERIFY2(encodedForm.contains(
+                     QLatin1String("action=%2Fcontrols%2Fmultitab.htm%3Fandroid%3Dtrue%26id%3D") + encodedIds),
+            qPrintable(encodedForm));
+        QTRY_COMPARE(pane.webView()->url(), form);
+    }
+
+    // Channel settings are for sensors on one server only; a read-only account gets the form without Save.
+    void channelSettings()
+    {
+        MultiSelectDetailsWidget pane;
+        select(pane, QStringLiteral("aS bS"));
+        QSignalSpy toasts(&pane, &MultiSelectDetailsWidget::showToast);
+        QVERIFY(!pane.showTab(MultiSelectDetailsWidget::ChannelSettingsTab));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().at(2).toString(),
+            QStringLiteral("Multi-edit across multiple servers is currently only available for devices."));
+        QCOMPARE(pane.tabBar()->currentIndex(), 0);
+
+        MultiSelectDetailsWidget readOnly;
+        const QList<int> sensors = select(readOnly, QStringLiteral("rS rS"));
+        QVERIFY(readOnly.showTab(MultiSelectDetailsWidget::ChannelSettingsTab));
+        QCOMPARE(readOnly.pages()->currentIndex(), 2);
+        QVERIFY(!readOnly.buttonBox()->button(QDialogButtonBox::Save)->isVisibleTo(&readOnly));
+        QTRY_COMPARE(readOnly.webView()->url(),
+            UrlFactory::multiEditChannelsPageUrl(m_accounts[ReadOnly], { sensors.at(0), sensors.at(1) }));
+        // Devices and groups have no channels.
+        MultiSelectDetailsWidget devices;
+        select(devices, QStringLiteral("aD aD"));
+        QVERIFY(!devices.showTab(MultiSelectDetailsWidget::ChannelSettingsTab));
+    }
+
+    // Save submits the server's form; once the answer has loaded the pane shows the Overview and drops the form.
+    void saveReturnsToOverview()
+    {
+        MultiSelectDetailsWidget pane;
+        pane.resize(900, 700);
+        pane.show();
+        select(pane, QStringLiteral("aG aG"));
+        QVERIFY(pane.showTab(MultiSelectDetailsWidget::SettingsTab));
+        QPushButton *save = pane.buttonBox()->button(QDialogButtonBox::Save);
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
+        save->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/editsettings")).size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.tabBar()->currentIndex(), 0, 20000);
+        QCOMPARE(pane.pages()->currentIndex(), 0);
+        QTRY_COMPARE(pane.webView()->url(), QUrl(QStringLiteral("about:blank")));
+    }
+
+    void settingsGallery_data() { ThemedGallery::addThemeRows(); }
+
+    // The pane on its Settings tab with the server's form in both themes, for a look (the web page shows in a
+    // screenshot of the screen while VRAX_GALLERY_SECONDS keeps it open; a widget grab leaves it blank).
+    void settingsGallery()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        MultiSelectDetailsWidget pane;
+        pane.resize(1000, 700);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        select(pane, QStringLiteral("aG aG"));
+        QVERIFY(pane.showTab(MultiSelectDetailsWidget::SettingsTab));
+        QTRY_VERIFY_WITH_TIMEOUT(pane.buttonBox()->button(QDialogButtonBox::Save)->isEnabled(), 20000);
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(pane.grab().toImage(), QStringLiteral("pane-settings"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
+    }
+
     // Objects the object cache does not hold are left out; with none left no dialog opens.
     void bulkActionWithoutCachedObjects()
     {
@@ -149,6 +304,40 @@ private slots:
     }
 
 private:
+    // Lists the objects of a selection text: per object its account ("a", "b" the two plain accounts, "r" the
+    // read-only one, "x", "y" the API v2 ones) and its kind ("D" device, "G" group, "S" sensor), each object with a
+    // new id and stored in the object cache under its account.
+    QList<int> select(MultiSelectDetailsWidget &pane, const QString &selection)
+    {
+        static const QString accountLetters = QStringLiteral("abrxy");
+        QList<int> objects;
+        for (const QString &entry : selection.split(QLatin1Char(' '))) {
+            Account *account = m_accounts[accountLetters.indexOf(entry.at(0))];
+            const QChar kind = entry.at(1);
+            const int objId = m_server.firstNode(VraxSim::NodeKind::Device).id + 7000 + int(objects.size());
+            if (kind == QLatin1Char('S')) {
+                Sensor sensor;
+                sensor.setObjId(objId);
+                sensor.setName(QStringLiteral("Sensor %1").arg(objId));
+                sensor.setAccountSqlId(account->sqlId());
+                RAMObjectDataStorage::instance()->updateItem(sensor, accountIdentifier(account));
+                pane.addSensor(sensor);
+                objects.append(objId);
+                continue;
+            }
+            PGDObject object;
+            object.setObjId(objId);
+            object.setType(kind == QLatin1Char('D') ? Vrax::DeviceType : Vrax::GroupType);
+            object.setName(QStringLiteral("Object %1").arg(objId));
+            object.setAccountSqlId(account->sqlId());
+            RAMObjectDataStorage::instance()->updateItem(object, accountIdentifier(account));
+            pane.addObject(object);
+            objects.append(objId);
+        }
+        return objects;
+    }
+
+    Account *m_accounts[AccountCount] = {};
     Sensor sensorRecord(int offset) const
     {
         Sensor sensor;

@@ -1,12 +1,19 @@
+#include "desktop/charts/SunburstView.h"
 #include "desktop/dialogs/TicketActionDialog.h"
+#include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/AlarmTableWidget.h"
+#include "desktop/pages/GraphsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
+#include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/controls/ClickableLabel.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
@@ -18,6 +25,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -85,8 +93,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("expected");
 
-        const QString allTabs = QStringLiteral("Alarms,Log,Settings,Notification Triggers,Comments,History");
-        const QString noHistory = QStringLiteral("Alarms,Log,Settings,Notification Triggers,Comments");
+        const QString allTabs
+            = QStringLiteral("Overview,Graphs,Alarms,Log,Settings,Notification Triggers,Comments,History");
+        const QString noHistory = QStringLiteral("Overview,Graphs,Alarms,Log,Settings,Notification Triggers,Comments");
         QTest::newRow("read-only group") << int(ReadOnly) << int(Vrax::GroupType) << 3 << " | " + noHistory;
         QTest::newRow("acknowledger probe") << int(Acknowledger) << int(Vrax::ProbeType) << 3 << " | " + noHistory;
         QTest::newRow("read-write group")
@@ -125,7 +134,8 @@ private slots:
             false);
         QCOMPARE(controls(page), expected);
         page.setInit(m_accounts[ReadOnly], store(ReadOnly, Vrax::GroupType, m_group, 3), false);
-        QCOMPARE(controls(page), QStringLiteral(" | Alarms,Log,Settings,Notification Triggers,Comments"));
+        QCOMPARE(
+            controls(page), QStringLiteral(" | Overview,Graphs,Alarms,Log,Settings,Notification Triggers,Comments"));
     }
 
     // "Add Ticket..." opens the ticket window for the shown object, as a child of the page.
@@ -197,12 +207,14 @@ private slots:
         account->setVersion(version);
     }
 
-    // The page opens on its first tab, Alarms; Log and History share their widget; another tab replaces it after
-    // the event loop has run.
+    // The page opens on its first tab, the Overview; Log and History share their widget; another tab replaces it
+    // after the event loop has run.
     void tabsAreMadeWhenShown()
     {
         ProbeGroupWidget page;
         page.setInit(m_accounts[Administrator], store(Administrator, Vrax::GroupType, m_group, 3), false);
+        QCOMPARE(page.currentTabWidget(), page.overviewWidget());
+        QVERIFY(page.showTab(ProbeGroupWidget::AlarmsTab));
         QVERIFY(qobject_cast<AlarmTableWidget *>(page.currentTabWidget()));
         QVERIFY(page.showTab(ProbeGroupWidget::LogTab));
         QPointer<QWidget> logs = page.currentTabWidget();
@@ -332,6 +344,125 @@ private slots:
         QCOMPARE(browser.urls, QList<QUrl>({ QUrl(m_server.url() + "/setup.htm?tabid=1") }));
     }
 
+    // The Overview shows the object's facts, its sunburst and three graph images; an automatic refresh asks the
+    // graphs anew but the legend only once. The Graphs tab shows the three graph rows of an object.
+    void overviewAndGraphsTabs()
+    {
+        Account *account = m_accounts[Administrator];
+        const StorageId id = storedBySync(Administrator, m_probe, Vrax::ProbeType);
+        QVERIFY(id.isValid());
+        ProbeGroupWidget page;
+        page.setInit(account, id, false);
+        QCOMPARE(page.currentTabWidget(), page.overviewWidget());
+        auto *idLabel = page.overviewWidget()->findChild<QLabel *>("idLabel");
+        QTRY_COMPARE(idLabel->text(), QString::number(m_probe));
+        QTRY_COMPARE(graphIds(m_probe), (QStringList { "1", "2", "3" }));
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/chartlegend.json")).size(), 1);
+        QVERIFY(page.overviewWidget()->sunburstView()->root());
+        page.setInit(account, id, true);
+        QTRY_COMPARE(graphIds(m_probe).size(), 6);
+        QTest::qWait(200);
+        QCOMPARE(m_server.requests(QStringLiteral("/api/chartlegend.json")).size(), 1);
+        m_server.clearRequests();
+        QVERIFY(page.showTab(ProbeGroupWidget::GraphsTab));
+        auto *graphs = qobject_cast<GraphsWidget *>(page.currentTabWidget());
+        QVERIFY(graphs);
+        QCOMPARE(graphs->graphs().size(), 3);
+        QVERIFY(page.showTab(ProbeGroupWidget::OverviewTab));
+        QCOMPARE(page.currentTabWidget(), page.overviewWidget());
+    }
+
+    void overviewFacts_data()
+    {
+        QTest::addColumn<int>("objId");
+        QTest::addColumn<QString>("dependency");
+        QTest::addColumn<bool>("unapproved");
+        QTest::addColumn<int>("disconnected");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("shownDependency");
+        QTest::addColumn<int>("graphs");
+        const QString seventyTwo(72, QLatin1Char('d'));
+        QTest::newRow("root: no dependency") << 0 << "Parent" << false << 0 << "OK"
+                                             << "" << 3;
+        QTest::newRow("72 characters whole") << 1 << seventyTwo << false << 0 << "OK" << seventyTwo << 3;
+        QTest::newRow("73 characters cut") << 1 << seventyTwo + "e" << false << 0 << "OK" << seventyTwo + "..." << 3;
+        QTest::newRow("unapproved probe: no graphs") << 1 << "<b>Parent</b>" << true << 0 << "OK (not approved)"
+                                                     << "<b>Parent</b>" << 0;
+        QTest::newRow("disconnected") << 1 << "Parent" << false << 1 << "OK"
+                                      << "Parent" << 3;
+    }
+
+    // The facts are the server's texts as plain text; the dependency is cut after 72 characters and hidden for
+    // the root; an unapproved probe gets no graphs; a disconnected object's status is styled as such.
+    void overviewFacts()
+    {
+        QFETCH(int, objId);
+        QFETCH(QString, dependency);
+        QFETCH(bool, unapproved);
+        QFETCH(int, disconnected);
+        QFETCH(QString, status);
+        QFETCH(QString, shownDependency);
+        QFETCH(int, graphs);
+        PGDObject record;
+        record.setObjId(objId);
+        record.setType(Vrax::ProbeType);
+        record.setName(QStringLiteral("Probe"));
+        record.setMessage(QStringLiteral("OK"));
+        record.setDependency(dependency);
+        record.setUnapproved(unapproved);
+        record.setDisconnected(disconnected);
+        record.setTotalSensors(12);
+        Account *account = m_accounts[Administrator];
+        const StorageId id = RAMObjectDataStorage::instance()->updateItem(record, accountIdentifier(account));
+        SunburstAndValuesWidget overview;
+        overview.updateHeader(account, id, false);
+        auto text = [&overview](const char *name) { return overview.findChild<QLabel *>(name)->text(); };
+        QCOMPARE(text("statusLabel"), status);
+        QCOMPARE(overview.findChild<QLabel *>("statusLabel")->property("texttype").toString(),
+            QLatin1String(disconnected ? "disconnected" : "text-bold"));
+        QCOMPARE(overview.dependencyLabel()->isVisibleTo(&overview), objId > 0);
+        QCOMPARE(overview.dependencyLabel()->textFormat(), Qt::PlainText);
+        if (objId > 0)
+            QCOMPARE(text("dependencyLabel"), shownDependency);
+        QCOMPARE(text("sensorsCountLabel"), QStringLiteral("12"));
+        QCOMPARE(text("idLabel"), QString::number(objId));
+        QTest::qWait(300);
+        QCOMPARE(graphIds(objId).size(), graphs);
+    }
+
+    // A click on the dependency opens it in the devices view once the lookup has answered, with its device as
+    // fallback; a ring segment opens its object with no fallback.
+    void overviewNavigation()
+    {
+        const int sensor = m_server.firstNode(VraxSim::NodeKind::Sensor).id;
+        PGDObject record;
+        record.setObjId(m_group);
+        record.setType(Vrax::GroupType);
+        record.setDependency(QStringLiteral("Ping"));
+        record.setDependencyId(sensor);
+        Account *account = m_accounts[Administrator];
+        const StorageId id = RAMObjectDataStorage::instance()->updateItem(record, accountIdentifier(account));
+        SunburstAndValuesWidget overview;
+        QSignalSpy navigated(&overview, &SunburstAndValuesWidget::navigateTo);
+        overview.updateHeader(account, id, false);
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/getsensordetails.json")).size(), 1);
+        QTRY_VERIFY(overview.findChildren<BaseRequest *>().isEmpty());
+        emit overview.dependencyLabel()->clicked();
+        emit overview.sunburstView()->itemClicked(m_group);
+        QCOMPARE(navigated.size(), 2);
+        QList<std::pair<int, int>> targets;
+        for (const QList<QVariant> &signal : std::as_const(navigated)) {
+            QCOMPARE(signal.at(0).value<Navigator::Destination>(), Navigator::Devices);
+            std::unique_ptr<BaseNavigationParameters> owned(signal.at(1).value<BaseNavigationParameters *>());
+            auto *devices = dynamic_cast<DevicesNavigationParameters *>(owned.get());
+            QVERIFY(devices);
+            targets.append({ devices->objId(), devices->fallbackObjId() });
+        }
+        const int device = m_server.parentId(m_server.firstNode(VraxSim::NodeKind::Sensor));
+        QCOMPARE(targets.at(0), std::make_pair(sensor, device));
+        QCOMPARE(targets.at(1), std::make_pair(m_group, 0));
+    }
+
     void gallery_data()
     {
         QTest::addColumn<bool>("dark");
@@ -354,10 +485,14 @@ private slots:
         ProbeGroupWidget page;
         page.resize(1100, 700);
         const int objId = kind < 0 ? 0 : kind == Vrax::ProbeType ? m_probe : m_group;
-        page.setInit(m_accounts[Administrator], store(Administrator, kind, objId, 3), false);
+        // The object of the account's device tree, so that the overview draws its sunburst.
+        const StorageId id = storedBySync(Administrator, objId, kind < 0 ? int(Vrax::GroupType) : kind);
+        QVERIFY(id.isValid());
+        page.setInit(m_accounts[Administrator], id, false);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTest::qWait(1500);
+        QTRY_VERIFY(page.overviewWidget()->sunburstView()->root());
+        QTest::qWait(2000);
         ThemedGallery::lingerIfAsked();
         const QString name = kind < 0 ? QStringLiteral("root") : kind == Vrax::ProbeType ? "probe" : "group";
         QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), "page-" + name, dark));
@@ -365,6 +500,34 @@ private slots:
     }
 
 private:
+    // The graph ids of the object's graph images the server was asked for, in order.
+    QStringList graphIds(int objId) const
+    {
+        QStringList ids;
+        for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/chart.png"))) {
+            if (request.item(QStringLiteral("id")) == QString::number(objId))
+                ids << request.item(QStringLiteral("graphid"));
+        }
+        return ids;
+    }
+
+    // The object as the account's device sync stored it, once it is in the tree too.
+    StorageId storedBySync(int rights, int objId, int kind)
+    {
+        const int sqlId = m_accounts[rights]->sqlId();
+        AbstractObjectHierarchyStorage *tree
+            = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), sqlId);
+        const AccountKey key = accountIdentifier(m_accounts[rights]);
+        StorageId id;
+        (void)QTest::qWaitFor(
+            [&] {
+                id = RAMObjectDataStorage::instance()->storageId(objId, Vrax::TreeObjectType(kind), key);
+                return id.isValid() && tree->hierarchyId(id).isValid();
+            },
+            20000);
+        return id;
+    }
+
     // A record as the device sync stores it, under the key of the account.
     StorageId store(int rights, int kind, int objId, int status)
     {

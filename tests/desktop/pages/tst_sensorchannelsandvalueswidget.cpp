@@ -2,13 +2,18 @@
 #include "desktop/charts/GaugeWidget.h"
 #include "desktop/dialogs/ToplistsSensorWidget.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/pages/ChannelsListWidget.h"
 #include "desktop/pages/SensorChannelsAndValuesWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/VraxTableView.h"
+#include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/ClickableWidget.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -167,6 +172,30 @@ private slots:
     }
 
     // The facts are the server's texts, shown as text; the toplist area shows only with toplists.
+    // The table lists every channel, summary rows included, hidden ones on demand; it opens a channel's settings
+    // also for a read-only account, whose gauges stay inert.
+    void channelTableListsEveryChannel()
+    {
+        SensorChannelsAndValuesWidget overview;
+        overview.setSensor(m_readOnly, m_sensor,
+            { channel(-4), channel(-1), channel(0, false, true), channel(1, true), channel(2) }, false);
+        ChannelsListWidget *table = overview.channelList();
+        QCOMPARE(table->tableView()->model()->rowCount(), 4);
+        table->showHiddenCheckBox()->setChecked(true);
+        QTRY_COMPARE(table->tableView()->model()->rowCount(), 5);
+        emit table->triggeredEditChannel(2);
+        WebModalDialog *dialog = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<WebModalDialog *>(window); found && found->isVisible())
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        delete dialog;
+        // The next list replaces the table's rows; the earlier records are freed by their owners.
+        overview.setSensor(m_readOnly, m_sensor, { channel(3) }, true);
+        QCOMPARE(table->tableView()->model()->rowCount(), 1);
+    }
+
     void factsAndToplists()
     {
         SensorChannelsAndValuesWidget overview;

@@ -3,6 +3,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
+#include "desktop/pages/HistoricdataWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/SensorChannelsAndValuesWidget.h"
 #include "desktop/pages/SensorWidget.h"
@@ -22,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QToolButton>
+#include <QUrlQuery>
 
 namespace {
 
@@ -255,7 +257,7 @@ private slots:
         QTest::addColumn<QString>("typeRaw");
         QTest::addColumn<int>("rights");
         QTest::addColumn<QString>("expected");
-        const QString base = QStringLiteral("Log,Settings,Notification Triggers,Comments");
+        const QString base = QStringLiteral("Historic Data,Log,Settings,Notification Triggers,Comments");
         QTest::newRow("syslog, admin") << "udpsyslog" << int(Administrator)
                                        << "Overview,Graphs,Messages," + base + ",History";
         QTest::newRow("trap, operator") << "udptrap" << int(ReadWrite) << "Overview,Graphs,Messages," + base;
@@ -279,9 +281,16 @@ private slots:
         QCOMPARE(tabs(page), expected);
         QVERIFY(page.showView(SensorWidget::LogView));
         QVERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));
+        // Historic Data follows Messages when the sensor receives them: tab 3, else tab 2.
+        page.tabBar()->setCurrentIndex(typeRaw.startsWith(QLatin1String("udp")) ? 3 : 2);
+        auto *historic = qobject_cast<HistoricdataWidget *>(page.currentTabWidget());
+        QVERIFY(historic);
+        QCOMPARE(
+            QUrlQuery(historic->exportUrl()).queryItemValue(QStringLiteral("id")), QString::number(unknownSensor + 1));
         Sensor plain = record(unknownSensor + 2, Vrax::RawStatusUp);
         page.setSensor(m_accounts[Administrator], plain);
-        QCOMPARE(tabs(page), QStringLiteral("Overview,Graphs,Log,Settings,Notification Triggers,Comments,History"));
+        QCOMPARE(tabs(page),
+            QStringLiteral("Overview,Graphs,Historic Data,Log,Settings,Notification Triggers,Comments,History"));
     }
 
     // The same stored sensor selected again loads nothing; another account's refresh is ignored.
@@ -443,6 +452,9 @@ private slots:
         QTest::qWait(2000);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-sensor"), dark));
+        QVERIFY(page.showView(SensorWidget::HistoricDataView));
+        QTest::qWait(1000);
+        QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-sensor-historic"), dark));
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
     }
 

@@ -4,6 +4,7 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/PolyvaneSetsDatabase.h"
+#include "support/Sqlite3Program.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -13,13 +14,10 @@
 #include <memory>
 
 namespace {
-// Runs SQL on the sets file with the sqlite3 program; returns its output without the final line break.
+// SQL on the sets file, read by a program of its own.
 QString sqlite3(const QString &sql, const QString &file = PolyvaneSetsDatabase::path())
 {
-    QProcess process;
-    process.start(QStringLiteral("sqlite3"), { file, sql });
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return runSqlite3(file, sql);
 }
 
 void writeFile(const QByteArray &content)

@@ -26,6 +26,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/SimulatedTreeFacts.h"
 
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
@@ -40,50 +41,11 @@
 #include <QtTest>
 #include <memory>
 
-// A group with at least two devices, another group to move them to, and the devices themselves.
-struct TreeFacts
-{
-    int sourceGroup = -1;
-    int targetGroup = -1;
-    QList<int> devices;
-};
-
 namespace {
 
 constexpr int adminAccountId = 81;
 constexpr int readOnlyAccountId = 82;
 const QString serverGuid = QStringLiteral("{devices-view-test}");
-
-TreeFacts findTreeFacts(SimulatedServer &server)
-{
-    return server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
-        TreeFacts facts;
-        for (const VraxSim::Node &node : data.nodes()) {
-            if (node.kind != VraxSim::NodeKind::Group || node.id <= 0 || !node.alive)
-                continue;
-            QList<int> devices;
-            for (int child : node.children) {
-                if (data.at(child).kind == VraxSim::NodeKind::Device && data.at(child).alive)
-                    devices.append(data.at(child).id);
-            }
-            if (facts.sourceGroup < 0 && devices.size() >= 2) {
-                facts.sourceGroup = node.id;
-                facts.devices = devices;
-            } else if (facts.targetGroup < 0 && facts.sourceGroup >= 0) {
-                facts.targetGroup = node.id;
-            }
-        }
-        return facts;
-    });
-}
-
-int serverParentOf(SimulatedServer &server, int objId)
-{
-    return server.simulation().withState([objId](VraxSim::DataSet &data, auto &, auto &) {
-        const VraxSim::Node *node = data.node(objId);
-        return node && node->parent >= 0 ? data.at(node->parent).id : -1;
-    });
-}
 
 QStringList serverChildNames(SimulatedServer &server, int objId)
 {
@@ -95,12 +57,6 @@ QStringList serverChildNames(SimulatedServer &server, int objId)
         }
         return names;
     });
-}
-
-QString serverName(SimulatedServer &server, int objId)
-{
-    return server.simulation().withState(
-        [objId](VraxSim::DataSet &data, auto &, auto &) { return data.node(objId)->name; });
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/RunReportWidget.h"
 #include "desktop/pages/CommentsWidget.h"
+#include "desktop/pages/SensorsTableWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/BaseNavigationParameters.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/views/ReportsNavigationParameters.h"
 #include "desktop/views/ReportsView.h"
+#include "desktop/views/VraxTableView.h"
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/windows/Navigator.h"
 #include "shared/AppSettings.h"
@@ -395,6 +398,43 @@ private slots:
                 { QStringLiteral("comments_"), QStringLiteral("Sent on the 1st") } });
         QVERIFY(!tabBar(view)->tabIcon(ReportsView::CommentsTab).isNull());
         QTRY_VERIFY(!view.findChild<CommentsWidget *>());
+    }
+
+    // The tag tab lists the selected report's tagged sensors and hands a double click to the view's navigation;
+    // an automatic refresh reloads it in place, another tab or report removes it.
+    void tagSensorsTabListsTheTaggedSensors()
+    {
+        const NavigationParametersPointer parameters(ReportsNavigationParameters::create()->setReportId(slowestPings));
+        ReportsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        view.resize(1200, 900);
+        view.show();
+        QTRY_COMPARE(selectedIds(view), QList<int> { slowestPings });
+        QVERIFY(tabBar(view)->isTabEnabled(ReportsView::TagSensorsTab));
+        m_server.clearRequests();
+        tabBar(view)->setCurrentIndex(ReportsView::TagSensorsTab);
+        auto *table = view.findChild<SensorsTableWidget *>();
+        QVERIFY(table);
+        QVERIFY(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->isHidden());
+        QTRY_VERIFY(table->tableView()->model()->rowCount() > 0);
+        auto sensorRequests = [this] {
+            QList<VraxSim::HttpRequest> sent;
+            for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/api/table.json"))) {
+                if (request.item("content") == QLatin1String("reportsensors"))
+                    sent << request;
+            }
+            return sent;
+        };
+        QCOMPARE(sensorRequests().size(), 1);
+        QCOMPARE(sensorRequests().first().item("id"), QString::number(slowestPings));
+        QSignalSpy navigated(&view, &NavigatableWidget::navigateTo);
+        emit table->tableView()->doubleClicked(table->tableView()->model()->index(0, 0));
+        QCOMPARE(navigated.size(), 1);
+        delete navigated.first().at(1).value<BaseNavigationParameters *>();
+        view.refresh(true);
+        QTRY_COMPARE(sensorRequests().size(), 2);
+        QCOMPARE(view.findChild<SensorsTableWidget *>(), table);
+        tabBar(view)->setCurrentIndex(ReportsView::RunNowTab);
+        QTRY_VERIFY(!view.findChild<SensorsTableWidget *>());
     }
 
     void settingsTabsLoadTheServersForms_data()

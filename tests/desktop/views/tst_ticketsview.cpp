@@ -2,14 +2,17 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/Ticket.h"
+#include "desktop/pages/TicketWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/views/NavigationWidget.h"
 #include "desktop/views/SensorsView.h"
 #include "desktop/views/TicketNavigationParameters.h"
 #include "desktop/views/TicketsView.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
+#include "desktop/widgets/controls/ClickableLabel.h"
 #include "desktop/windows/Navigator.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
@@ -19,6 +22,9 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
@@ -94,7 +100,7 @@ private slots:
     {
         TicketsView view(m_account, EventBus::instance(), nullptr);
         view.show();
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(listRequests().size(), 1);
         // The assignee list comes first; the tickets follow it.
         const QList<VraxSim::HttpRequest> all = m_server->requests();
         QCOMPARE(all.first().path, usersPath);
@@ -154,10 +160,10 @@ private slots:
         QFETCH(QStringList, absent);
         TicketsView view(m_account, EventBus::instance(), nullptr);
         view.show();
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(listRequests().size(), 1);
         QSignalSpy recorded(&view, &NavigatableWidget::internalNavigation);
         choose(combo(view, box), entry);
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(listRequests().size(), 2);
         RequestFixture::compareItems(lastRequest(), items);
         for (const QString &name : absent)
             QVERIFY2(!lastRequest().hasItem(name), qPrintable(name));
@@ -165,7 +171,7 @@ private slots:
         // The entry that is current already asks for nothing and records nothing.
         choose(combo(view, box), entry);
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), 2);
+        QCOMPARE(listRequests().size(), 2);
         QCOMPARE(recorded.size(), 1);
     }
 
@@ -173,19 +179,19 @@ private slots:
     {
         TicketsView view(m_account, EventBus::instance(), nullptr);
         view.show();
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(listRequests().size(), 1);
         QHeaderView *header = table(view)->horizontalHeader();
         header->setSortIndicator(1, Qt::DescendingOrder);
         QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("-parentid"));
         header->setSortIndicator(0, Qt::DescendingOrder);
         QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("datetime"));
-        const qsizetype requests = m_server->requests(tablePath).size();
+        const qsizetype requests = listRequests().size();
         // The subject cannot be sorted: the indicator goes back and nothing is asked.
         header->setSortIndicator(5, Qt::AscendingOrder);
         QCOMPARE(header->sortIndicatorSection(), 0);
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        QCOMPARE(listRequests().size(), requests);
     }
 
     void anyoneComesBackAsAnyone()
@@ -194,20 +200,20 @@ private slots:
         {
             TicketsView view(m_account, EventBus::instance(), nullptr);
             view.show();
-            QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+            QTRY_COMPARE(listRequests().size(), 1);
             choose(combo(view, QStringLiteral("userComboBox")), QStringLiteral("Anyone"));
             recorded.reset(view.activeParameters());
         }
         m_server->clearRequests();
         TicketsView view(m_account, EventBus::instance(), recorded.get());
         view.show();
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(listRequests().size(), 1);
         QCOMPARE(combo(view, QStringLiteral("userComboBox"))->currentText(), QStringLiteral("Anyone    "));
         QVERIFY(!lastRequest().hasItem(QStringLiteral("filter_user")));
         // Parameters made from scratch still mean the own user.
         NavigationParametersPointer fresh(TicketNavigationParameters::create()->setStatus(1));
         view.navigate(fresh.data());
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(listRequests().size(), 2);
         QCOMPARE(lastRequest().item(QStringLiteral("filter_user")), QString::number(ownUserId));
         QCOMPARE(combo(view, QStringLiteral("userComboBox"))->currentText(), QStringLiteral("Me    "));
         QCOMPARE(combo(view, QStringLiteral("statusComboBox"))->currentText(), QStringLiteral("Open"));
@@ -217,11 +223,11 @@ private slots:
     {
         TicketsView view(m_account, EventBus::instance(), nullptr);
         view.show();
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(listRequests().size(), 1);
         NavigationParametersPointer closed(
             TicketNavigationParameters::create()->setStatus(3)->setType(2)->setPageSize(20));
         view.navigate(closed.data());
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(listRequests().size(), 2);
         QCOMPARE(combo(view, QStringLiteral("statusComboBox"))->currentText(), QStringLiteral("Closed"));
         QCOMPARE(combo(view, QStringLiteral("typeComboBox"))->currentText(), QStringLiteral("Notification Tickets"));
         RequestFixture::compareItems(lastRequest(), { { "filter_status", "3" }, { "filter_type", "2" } });
@@ -229,13 +235,13 @@ private slots:
         NavigationParametersPointer larger(
             TicketNavigationParameters::create()->setStatus(3)->setType(2)->setPageSize(40));
         view.navigate(larger.data());
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 3);
+        QTRY_COMPARE(listRequests().size(), 3);
         QCOMPARE(lastRequest().item(QStringLiteral("count")), QStringLiteral("40"));
         NavigationParametersPointer none(
             TicketNavigationParameters::create()->setStatus(3)->setType(2)->setPageSize(0));
         view.navigate(none.data());
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), 3);
+        QCOMPARE(listRequests().size(), 3);
     }
 
     void searchResultShowsItsTicket()
@@ -245,7 +251,7 @@ private slots:
         NavigationParametersPointer fromSearch(TicketNavigationParameters::create()->setTicket(4, found));
         TicketsView view(m_account, EventBus::instance(), fromSearch.data());
         view.show();
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(listRequests().size(), 1);
         // The own tickets of every state and type, and the found ticket without a selected row.
         QVERIFY(!lastRequest().hasItem(QStringLiteral("filter_status")));
         QVERIFY(!lastRequest().hasItem(QStringLiteral("filter_type")));
@@ -259,18 +265,52 @@ private slots:
         const int picked = table(view)->model()->index(0, 0).data(ObjectRoles::ObjIdRole).toInt();
         QCOMPARE(activeTicketId(view), picked);
         // Another search result for the view that is shown: shown at once, nothing asked.
-        const qsizetype requests = m_server->requests(tablePath).size();
+        const qsizetype requests = listRequests().size();
         Ticket other(QJsonObject { { "parentid_raw", 5 }, { "status_raw", 1 } });
         NavigationParametersPointer again(TicketNavigationParameters::create()->setTicket(5, other));
         view.navigate(again.data());
         QCOMPARE(activeTicketId(view), 5);
         QVERIFY(table(view)->selectionModel()->selectedRows().isEmpty());
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        QCOMPARE(listRequests().size(), requests);
         // Back to the rows: the ticket of the parameters is let go without harm.
         NavigationParametersPointer rows(TicketNavigationParameters::create()->setTicketId(-1));
         view.navigate(rows.data());
         QCOMPARE(activeTicketId(view), -1);
+    }
+
+    // One selected row shows its ticket's page; an action opens the ticket dialog of that ticket; the related
+    // object leads to the devices view; several rows, or none, show the empty page.
+    void selectedTicketOpensItsPage()
+    {
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QTRY_VERIFY(ticketRows(table(view)->model()) > 1);
+        auto *stack = view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        auto *page = view.findChild<TicketWidget *>(QStringLiteral("ticketWidget"));
+        QVERIFY(page);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page"));
+        table(view)->selectRow(0);
+        const auto *ticket = table(view)->model()->index(0, 0).data(ObjectRoles::ObjectRole).value<Ticket *>();
+        QCOMPARE(stack->currentWidget(), page);
+        QCOMPARE(page->findChild<QLabel *>(QStringLiteral("idLabel"))->text(), QString::number(ticket->parentId()));
+        QTRY_VERIFY(!page->historyWidgets().isEmpty());
+        page->button(TicketActionDialog::Edit)->click();
+        auto *dialog = view.findChild<TicketActionDialog *>();
+        QVERIFY(dialog);
+        delete dialog;
+        QSignalSpy navigated(&view, &NavigatableWidget::navigateTo);
+        emit page->objectLabel()->clicked();
+        QCOMPARE(navigated.size(), 1);
+        std::unique_ptr<BaseNavigationParameters> parameters(
+            navigated.first().at(1).value<BaseNavigationParameters *>());
+        auto *devices = dynamic_cast<DevicesNavigationParameters *>(parameters.get());
+        QVERIFY(devices);
+        QCOMPARE(devices->objId(), ticket->objId());
+        QCOMPARE(devices->fallbackObjId(), ticket->parentId());
+        table(view)->selectionModel()->select(
+            table(view)->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("page"));
     }
 
     void failedUserListStillOffersTheOwnEntries()
@@ -278,7 +318,7 @@ private slots:
         m_server->setFault(usersPath, VraxSim::Fault::httpStatus(500));
         TicketsView view(m_account, EventBus::instance(), nullptr);
         view.show();
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(listRequests().size(), 1);
         QCOMPARE(lastRequest().item(QStringLiteral("filter_user")), QString::number(ownUserId));
         QComboBox *users = combo(view, QStringLiteral("userComboBox"));
         QCOMPARE(users->currentText(), QStringLiteral("Me    "));
@@ -290,7 +330,7 @@ private slots:
         {
             TicketsView view(m_account, EventBus::instance(), nullptr);
             view.show();
-            QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+            QTRY_COMPARE(listRequests().size(), 1);
             choose(combo(view, QStringLiteral("typeComboBox")), QStringLiteral("Notification Tickets"));
             choose(combo(view, QStringLiteral("userComboBox")), QStringLiteral("Administrators"));
             view.saveSettings();
@@ -309,7 +349,7 @@ private slots:
         QSignalSpy recorded(&view, &NavigatableWidget::internalNavigation);
         QCOMPARE(combo(view, QStringLiteral("typeComboBox"))->currentText(), QStringLiteral("Notification Tickets"));
         view.show();
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(listRequests().size(), 1);
         RequestFixture::compareItems(lastRequest(), { { "filter_type", "2" }, { "filter_group", "200" } });
         QCOMPARE(combo(view, QStringLiteral("userComboBox"))->currentText(), QStringLiteral("Administrators    "));
         QCOMPARE(recorded.size(), 0);
@@ -345,9 +385,20 @@ private slots:
     void cleanupTestCase() { m_server.reset(); }
 
 private:
+    // The requests for the ticket list; the ticket page asks the same endpoint for the shown ticket's history.
+    QList<VraxSim::HttpRequest> listRequests() const
+    {
+        QList<VraxSim::HttpRequest> list;
+        for (const VraxSim::HttpRequest &request : m_server->requests(tablePath)) {
+            if (request.item(QStringLiteral("content")) == QLatin1String("tickets"))
+                list << request;
+        }
+        return list;
+    }
+
     VraxSim::HttpRequest lastRequest() const
     {
-        const QList<VraxSim::HttpRequest> requests = m_server->requests(tablePath);
+        const QList<VraxSim::HttpRequest> requests = listRequests();
         return requests.isEmpty() ? VraxSim::HttpRequest() : requests.constLast();
     }
 

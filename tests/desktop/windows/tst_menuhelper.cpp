@@ -122,7 +122,7 @@ private slots:
             "Extras",
             "  Check for Update",
             "  ---",
-            "  Probe Transfer [disabled]",
+            "  Probe Transfer",
             "  Template Transfer [disabled]",
             "  Configuration Viewer",
             "Help",
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(extras,
             (QStringList { "Check for Update", QString(), "Crash Application [disabled]", "Test UI Components",
                 "Test QML Components", "Display Example Wizard", "Display Account Debug", "AssetTransfer Test",
-                "Probe Transfer [disabled]", "Template Transfer [disabled]", "Configuration Viewer" }));
+                "Probe Transfer", "Template Transfer [disabled]", "Configuration Viewer" }));
     }
 
     // One gallery: later uses raise the same window, also from the minimised or closed state.

@@ -1,8 +1,11 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
@@ -14,8 +17,11 @@
 #include "support/ApplicationTestMain.h"
 #include "support/RecordingServices.h"
 
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest/qtestspontaneevent.h>
@@ -38,6 +44,8 @@ Account *registerAccount(int sqlId)
     account->setName(QStringLiteral("Server %1").arg(sqlId));
     account->setServer(QStringLiteral("http://127.0.0.1:1"));
     account->setServerGuid(guidOf(sqlId));
+    // Objects are stored under the server's identity and the user.
+    account->setUsername(QStringLiteral("vraxadmin"));
     CentralInformationManager::instance()->addOrUpdateAccount(account);
     return CentralInformationManager::instance()->account(sqlId);
 }
@@ -102,7 +110,7 @@ private slots:
             CentralInformationManager::instance()->account(sqlId)->setValidity(true, VraxError::None);
     }
 
-    void firstOpeningShowsTheDetailsOfAllServers()
+    void firstOpeningShowsTheDashboardOfAllServers()
     {
         PolyvaneWindow window;
         window.show();
@@ -110,15 +118,15 @@ private slots:
         QCOMPARE(window.size(), QSize(884, 609));
         QVERIFY(!window.isMaximized());
         QCOMPARE(window.windowTitle(), QStringLiteral("Polyvane"));
-        // The dashboards, statistics and sets are not part of this build: their buttons cannot be chosen, and the
-        // window opens on the details instead.
-        QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
-        QVERIFY(qobject_cast<PolyvaneDetailsView *>(window.centralWidget()));
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
+        QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneDashboardPage"));
         NavigationMulticoreWidget *navigation = window.navigationWidget();
-        QVERIFY(navigation->button(Navigator::PolyvaneDetailsPage)->isChecked());
-        for (auto destination :
-            { Navigator::PolyvaneDashboardPage, Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage })
+        QVERIFY(navigation->button(Navigator::PolyvaneDashboardPage)->isChecked());
+        QVERIFY(navigation->button(Navigator::PolyvaneDetailsPage)->isEnabled());
+        // Statistics and sets are not part of this build: their buttons cannot be chosen.
+        for (auto destination : { Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage })
             QVERIFY(!navigation->button(destination)->isEnabled());
+        QVERIFY(navigation->button(Navigator::PolyvaneDevicesPage)->isEnabled());
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
         // The bar is the overall one: no back button and no search field of its own.
         QVERIFY(!window.overallStatusBar()->findChild<QToolButton *>(QStringLiteral("backButton"))->isVisible());
@@ -126,6 +134,7 @@ private slots:
 
     void aFullSearchTakesTheCentralAreaUntilItEnds()
     {
+        storeView(PolyvaneWindow::DETAILS_VIEW);
         PolyvaneWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -204,6 +213,7 @@ private slots:
             << QStringList { QStringLiteral("openSensorsOfType %1 5").arg(guidOf(secondId)) } << 316;
         QTest::newRow("removed server does nothing") << 0 << 99 << 5 << -1 << QStringList() << 316;
         QTest::newRow("nothing to jump to") << 0 << 0 << -1 << -1 << QStringList() << 316;
+        // A sensor opens on the details' sensor page, not in the server's window.
         QTest::newRow("a sensor stays in this window") << 0 << firstId << -1 << 2044 << QStringList() << 316;
         QTest::newRow("a state of a set filters the details")
             << 4 << 0 << 5 << -1 << QStringList() << int(Vrax::SensorsRequestType::Down);
@@ -220,12 +230,15 @@ private slots:
         QFETCH(QStringList, calls);
         QFETCH(int, filter);
 
+        storeView(PolyvaneWindow::DETAILS_VIEW);
         PolyvaneWindow window;
         window.jumpTo(set, account, statusType, sensorId);
         QCOMPARE(m_windowManager.calls, calls);
         QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
         const auto *details = qobject_cast<PolyvaneDetailsView *>(window.view(PolyvaneWindow::DETAILS_VIEW));
         QCOMPARE(int(details->statusFilter()->requestTypes()), filter);
+        const StorageId shown = details->sensorPage()->storageId();
+        QCOMPARE(shown.isValid() ? RAMObjectDataStorage::instance()->objectId(shown) : -1, sensorId);
     }
 
     void viewAndGeometryAreKept()
@@ -239,7 +252,7 @@ private slots:
         }
         PolyvaneWindow window;
         QCOMPARE(window.size(), QSize(700, 500));
-        QCOMPARE(window.currentView(), int(PolyvaneWindow::DETAILS_VIEW));
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
     }
 
     void storedViewsOpenWhatThisBuildShows_data()
@@ -247,12 +260,15 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("opened");
         QTest::addColumn<bool>("detailsChecked");
+        QTest::addColumn<bool>("searchShown");
 
-        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DETAILS_VIEW) << true;
-        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true;
-        QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true;
+        QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DASHBOARD_VIEW) << false << false;
+        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        // The overview of the device trees comes with the window's search field.
+        QTest::newRow("overview") << 4 << int(PolyvaneWindow::DEVICES_VIEW) << false << true;
         // A value edited by hand is reported and shows no view until the user picks one.
-        QTest::newRow("no such view") << 7 << 7 << false;
+        QTest::newRow("no such view") << 7 << 7 << false << false;
     }
 
     void storedViewsOpenWhatThisBuildShows()
@@ -260,6 +276,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(int, opened);
         QFETCH(bool, detailsChecked);
+        QFETCH(bool, searchShown);
 
         storeView(stored);
         if (stored > PolyvaneWindow::DEVICES_VIEW)
@@ -268,7 +285,32 @@ private slots:
         window.show();
         QCOMPARE(window.currentView(), opened);
         QCOMPARE(window.navigationWidget()->button(Navigator::PolyvaneDetailsPage)->isChecked(), detailsChecked);
-        QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
+        QCOMPARE(window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible(), searchShown);
+    }
+
+    void dashboardRequestsReachTheWidgetStorage()
+    {
+        PolyvaneWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QQuickView *page = nullptr;
+        for (QWindow *shown : QGuiApplication::allWindows()) {
+            if (auto *quick = qobject_cast<QQuickView *>(shown))
+                page = quick;
+        }
+        QVERIFY(page && page->rootObject());
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        const int before = storage->count();
+        QSignalSpy added(storage, &DashboardWidgetStorage::itemAdded);
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "addStatusCountWidget",
+            Q_ARG(QString, QStringLiteral("From the dialog")), Q_ARG(int, 2), Q_ARG(QVariant, QVariantList()),
+            Q_ARG(QVariant, QVariantList { firstId })));
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(storage->count(), before + 1);
+        const int index = added.first().at(0).toInt();
+        QCOMPARE(storage->widgetTitle(index), QStringLiteral("From the dialog"));
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "removeWidget", Q_ARG(int, index)));
+        QCOMPARE(storage->count(), before);
     }
 
     void closingSavesAndAnnouncesOnce_data()
@@ -300,7 +342,7 @@ private slots:
         QCOMPARE(closing.count(), 1);
         AppSettings settings;
         QVERIFY(settings.contains(QStringLiteral("multiCore/polyvaneWindowState")));
-        QCOMPARE(settings.value(QStringLiteral("multiCore/view")).toInt(), int(PolyvaneWindow::DETAILS_VIEW));
+        QCOMPARE(settings.value(QStringLiteral("multiCore/view")).toInt(), int(PolyvaneWindow::DASHBOARD_VIEW));
     }
 
 private:

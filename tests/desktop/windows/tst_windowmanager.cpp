@@ -422,6 +422,8 @@ private slots:
                              << "Test SSO" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
         QTest::newRow("account debug") << "account"
                                        << "Account Debug" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
+        QTest::newRow("probe transfer") << "probetransfer"
+                                        << "Probe Transfer" << QSize(1200, 815) << Qt::ApplicationModal;
         QTest::newRow("second API") << "apiv2"
                                     << "API v2" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
     }
@@ -434,7 +436,8 @@ private slots:
         QFETCH(Qt::WindowModality, modality);
         const QHash<QString, void (WindowManager::*)()> openers { { "wizard", &WindowManager::openExampleWizard },
             { "components", &WindowManager::openTestQmlComponents }, { "sso", &WindowManager::openTestSso },
-            { "account", &WindowManager::openAccountDebug }, { "apiv2", &WindowManager::openTestApiV2 } };
+            { "account", &WindowManager::openAccountDebug }, { "apiv2", &WindowManager::openTestApiV2 },
+            { "probetransfer", &WindowManager::openProbeTransfer } };
         (m_manager.get()->*openers.value(name))();
         QQuickView *view = onlyQmlWindow();
         QVERIFY(view);

@@ -179,6 +179,23 @@ private slots:
         QCOMPARE(send(url(QStringLiteral("/api/getstatus.htm?id=0") + query, false)).status, status);
     }
 
+    void localProbeHealthSensorsHaveTheirFixedNumbers()
+    {
+        const QJsonArray rows = table(QStringLiteral("content=sensors&columns=objid,name,device&filter_objid=1001"
+                                                     "&filter_objid=1002&filter_objid=1003&sortby=objid"));
+        QStringList found;
+        for (const QJsonValue &row : rows) {
+            const QJsonObject sensor = row.toObject();
+            found.append(QStringLiteral("%1 %2 on %3")
+                             .arg(sensor.value(QStringLiteral("objid")).toInt())
+                             .arg(sensor.value(QStringLiteral("name")).toString(),
+                                 sensor.value(QStringLiteral("device")).toString()));
+        }
+        QCOMPARE(found,
+            QStringList({ "1001 Probe Health on Probe Device", "1002 Core Health on Probe Device",
+                "1003 System Health on Probe Device" }));
+    }
+
     void statusReportsCountersAndRights()
     {
         const QJsonObject status = send(url(QStringLiteral("/api/getstatus.htm?id=0"))).json();

@@ -1,0 +1,3 @@
+#include "DataTransferUtils.h"
+
+#include "moc_DataTransferUtils.cpp"

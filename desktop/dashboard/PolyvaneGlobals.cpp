@@ -1,0 +1,98 @@
+#include "desktop/dashboard/PolyvaneGlobals.h"
+
+#include "desktop/dashboard/AllSetsTableModel.h"
+#include "desktop/dashboard/PolyvaneSingleton.h"
+#include "desktop/dashboard/ServerListModel.h"
+
+#include <QQmlEngine>
+
+namespace {
+DashboardGlobals *g_dashboardGlobals = nullptr;
+DetailsGlobals *g_detailsGlobals = nullptr;
+SetsGlobals *g_setsGlobals = nullptr;
+
+template<typename Globals> QObject *provide(Globals *&stored)
+{
+    if (!stored)
+        stored = new Globals;
+    return stored;
+}
+
+template<typename Globals> void forget(Globals *&stored, Globals *object)
+{
+    if (stored == object)
+        stored = nullptr;
+}
+} // namespace
+
+PolyvaneGlobals::PolyvaneGlobals()
+    : m_singleton(PolyvaneSingleton::instance())
+{
+    connect(m_singleton, &PolyvaneSingleton::darkThemeInUseChanged, this, &PolyvaneGlobals::darkThemeInUseChanged);
+    connect(m_singleton, &PolyvaneSingleton::polyvaneSensorTreeModelChanged, this,
+        &PolyvaneGlobals::polyvaneSensorTreeModelChanged);
+    connect(m_singleton, &PolyvaneSingleton::dashboardWidgetModelChanged, this,
+        &PolyvaneGlobals::dashboardWidgetModelChanged);
+}
+
+bool PolyvaneGlobals::darkThemeInUse() const
+{
+    return m_singleton->darkThemeInUse();
+}
+
+QAbstractItemModel *PolyvaneGlobals::polyvaneSensorsTreeModel() const
+{
+    return m_singleton->polyvaneSensorsTreeModel();
+}
+
+QAbstractItemModel *PolyvaneGlobals::dashboardWidgetModel() const
+{
+    return m_singleton->dashboardWidgetModel();
+}
+
+void PolyvaneGlobals::registerQmlTypes()
+{
+    // Once per process, whichever of the start-up and the first Polyvane page comes first.
+    static const bool registered = [] {
+        qmlRegisterSingletonType<DashboardGlobals>(
+            "dashboardglobals", 1, 0, "DashboardGlobals", &DashboardGlobals::provider);
+        qmlRegisterSingletonType<DetailsGlobals>("detailsglobals", 1, 0, "DetailsGlobals", &DetailsGlobals::provider);
+        qmlRegisterSingletonType<SetsGlobals>("setsglobals", 1, 0, "SetsGlobals", &SetsGlobals::provider);
+        qmlRegisterType<ServerListModel>("serverlistmodel", 1, 0, "ServerListModel");
+        qmlRegisterType<AllSetsTableModel>("allsetstablemodel", 1, 0, "AllSetsTableModel");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+DashboardGlobals::~DashboardGlobals()
+{
+    forget(g_dashboardGlobals, this);
+}
+
+QObject *DashboardGlobals::provider(QQmlEngine *, QJSEngine *)
+{
+    return provide(g_dashboardGlobals);
+}
+
+DetailsGlobals::~DetailsGlobals()
+{
+    forget(g_detailsGlobals, this);
+}
+
+QObject *DetailsGlobals::provider(QQmlEngine *, QJSEngine *)
+{
+    return provide(g_detailsGlobals);
+}
+
+SetsGlobals::~SetsGlobals()
+{
+    forget(g_setsGlobals, this);
+}
+
+QObject *SetsGlobals::provider(QQmlEngine *, QJSEngine *)
+{
+    return provide(g_setsGlobals);
+}
+
+#include "moc_PolyvaneGlobals.cpp"

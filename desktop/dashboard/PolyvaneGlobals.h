@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+
+class PolyvaneSingleton;
+class QAbstractItemModel;
+class QJSEngine;
+class QQmlEngine;
+
+// What the Polyvane pages' QML reads from the window: the theme and the shared models, forwarded from the one
+// PolyvaneSingleton, and the kinds of dashboard tiles, whose values are saved with each tile and whose key names are
+// written to share files.
+class PolyvaneGlobals : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool darkThemeInUse READ darkThemeInUse NOTIFY darkThemeInUseChanged)
+    Q_PROPERTY(QAbstractItemModel *polyvaneSensorsTreeModel READ polyvaneSensorsTreeModel NOTIFY
+            polyvaneSensorTreeModelChanged)
+    Q_PROPERTY(QAbstractItemModel *dashboardWidgetModel READ dashboardWidgetModel NOTIFY dashboardWidgetModelChanged)
+
+public:
+    enum class WidgetType {
+        DEPRECATED_DO_NOT_USE = 0,
+        Donut = 1,
+        List = 2,
+        Table = 3,
+        Kitten = 4,
+        SensorChannel = 5,
+        AddWidget = 6,
+        NUM_OF_WIDGET_TYPES = 7,
+    };
+    Q_ENUM(WidgetType)
+
+    PolyvaneGlobals();
+
+    bool darkThemeInUse() const;
+    QAbstractItemModel *polyvaneSensorsTreeModel() const;
+    QAbstractItemModel *dashboardWidgetModel() const;
+
+    // Registers the QML singletons and types of the Polyvane pages; later calls do nothing.
+    static void registerQmlTypes();
+
+signals:
+    void darkThemeInUseChanged(bool inUse);
+    void polyvaneSensorTreeModelChanged(QAbstractItemModel *model);
+    void dashboardWidgetModelChanged(QAbstractItemModel *model);
+
+private:
+    PolyvaneSingleton *const m_singleton;
+};
+
+// The QML singletons of the dashboard, the details list and the sets page: one process-wide object each, owned by
+// the engine that imported it; a later import after that engine is gone gets a new one.
+class DashboardGlobals : public PolyvaneGlobals
+{
+    Q_OBJECT
+public:
+    ~DashboardGlobals() override;
+    static QObject *provider(QQmlEngine *, QJSEngine *);
+};
+
+class DetailsGlobals : public PolyvaneGlobals
+{
+    Q_OBJECT
+public:
+    ~DetailsGlobals() override;
+    static QObject *provider(QQmlEngine *, QJSEngine *);
+};
+
+class SetsGlobals : public PolyvaneGlobals
+{
+    Q_OBJECT
+public:
+    ~SetsGlobals() override;
+    static QObject *provider(QQmlEngine *, QJSEngine *);
+};

@@ -1,0 +1,3 @@
+#include "desktop/dashboard/WidgetDataSource.h"
+
+#include "moc_WidgetDataSource.cpp"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/SetSyncStates.h"
+#include "desktop/dashboard/WidgetDataSource.h"
+#include "desktop/model/StorageId.h"
+
+class PolyvaneSetStorage;
+
+// Polyvane sets as list rows, counted in the client from the cached records of each set's sensors. Sets the
+// storage does not hold leave once it has loaded; removed sets leave; nothing is ever added.
+class WidgetSetDataSource : public WidgetDataSource
+{
+    Q_OBJECT
+
+public:
+    WidgetSetDataSource(const QList<int> &setSqlIds, QObject *parent);
+
+    QStringList sourceNames() const override;
+    QList<int> sourceStates() const override;
+    StatusStore statusCounts(int index) const override;
+    QVariantList sourceIds() const override;
+    int count() const override { return int(m_setSqlIds.size()); }
+    bool hasPartialDownSupport() const override;
+
+private slots:
+    void initSets();
+    void accountsChanged(CentralInformationManager::UpdateType updateType, int id);
+    void accountValidityChanged();
+    void dataStorageItemUpdated(const StorageId &updatedId);
+    void polyvaneSetItemAdded(const StorageId &addedId);
+    void polyvaneSetItemRemoved(const StorageId &removedId);
+    void polyvaneSetTitleChanged(const QString &newTitle);
+    void polyvaneSyncStateChanged(int sqlId, PolyvaneSetSync::SyncState newState);
+    void polyvaneSetRemovedFromStorage(int sqlId);
+
+private:
+    void connectSyncs();
+    // The index of the set that sent the signal, searched from the end; -1 when none.
+    int senderIndex() const;
+    void recalculateSet(int index, const QList<int> &validAccounts);
+    void recalculateAll();
+
+    QList<int> m_setSqlIds;
+    PolyvaneSetStorage *const m_storage;
+    SetSyncStates m_syncStates;
+    QList<StatusStore> m_counts;
+    bool m_setsInitialized = false;
+};

@@ -1,0 +1,91 @@
+#include "desktop/pages/TicketHistoryItemWidget.h"
+
+#include "desktop/model/TicketHistoryItem.h"
+#include "shared/Translation.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+TicketHistoryItemWidget::TicketHistoryItemWidget(QWidget *parent)
+    : QFrame(parent)
+{
+    setupForm();
+}
+
+TicketHistoryItemWidget::~TicketHistoryItemWidget() = default;
+
+void TicketHistoryItemWidget::setupForm()
+{
+    setObjectName(QStringLiteral("TicketHistoryItemWidget"));
+    resize(396, 98);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    setProperty("type", QStringLiteral("borderedContainer"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(4);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *top = new QWidget(this);
+    top->setObjectName(QStringLiteral("topContainer"));
+    top->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *topLayout = new QHBoxLayout(top);
+    topLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    topLayout->setSpacing(4);
+    topLayout->setContentsMargins(8, 8, 8, 8);
+    m_dateTimeLabel = new QLabel(top);
+    m_dateTimeLabel->setObjectName(QStringLiteral("dateTimeLabel"));
+    m_dateTimeLabel->setMargin(4);
+    m_dateTimeLabel->setProperty("texttype", QStringLiteral("text-body2"));
+    topLayout->addWidget(m_dateTimeLabel);
+    auto *dash = new QLabel(QStringLiteral("-"), top);
+    dash->setObjectName(QStringLiteral("label"));
+    topLayout->addWidget(dash);
+    m_actionLabel = new QLabel(top);
+    m_actionLabel->setObjectName(QStringLiteral("assignedToLabel"));
+    m_actionLabel->setProperty("texttype", QStringLiteral("text-body"));
+    // The action line is built by the client with the user's name escaped: its bold is the only markup.
+    m_actionLabel->setTextFormat(Qt::RichText);
+    topLayout->addWidget(m_actionLabel);
+    topLayout->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addWidget(top);
+
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(line);
+
+    auto *messageLayout = new QVBoxLayout;
+    messageLayout->setObjectName(QStringLiteral("verticalLayout_2"));
+    messageLayout->setSpacing(0);
+    messageLayout->setContentsMargins(8, 8, 8, 8);
+    m_messageLabel = new QLabel(this);
+    m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    // The decoded message is shown as text: markup the server sent encoded never becomes a live link.
+    m_messageLabel->setTextFormat(Qt::PlainText);
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setMargin(8);
+    m_messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_messageLabel->setProperty("texttype", QStringLiteral("text-subheader"));
+    messageLayout->addWidget(m_messageLabel);
+    layout->addLayout(messageLayout);
+}
+
+void TicketHistoryItemWidget::setItem(const TicketHistoryItem *item)
+{
+    if (!item)
+        return;
+    m_dateTimeLabel->setText(Translation::instance()->formatDateTime(item->dateTime(), QLocale::LongFormat));
+    m_actionLabel->setText(item->text());
+    const QString message = item->content();
+    m_messageLabel->setVisible(!message.isEmpty());
+    if (message.isEmpty())
+        return;
+    QTextDocument document;
+    document.setHtml(message);
+    m_messageLabel->setText(document.toPlainText());
+}
+
+#include "moc_TicketHistoryItemWidget.cpp"

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Controls
+import constants 1.0
+
+// A table under a header whose column edges can be dragged: the table view of this Qt cannot resize its columns
+// itself. Tables that bind one columnWidths array share their widths.
+Item {
+    id: root
+
+    property alias model: table.model
+    property alias delegate: table.delegate
+    property var columnWidths: []
+    property int rowHeight: 42
+    property int headerHeight: 32
+    property int minimumColumnWidth: 40
+    property int maximumVisibleRows: 6
+    readonly property alias tableView: table
+
+    implicitHeight: headerHeight + Math.min(table.rows, maximumVisibleRows) * rowHeight + 2
+
+    function columnWidth(column) {
+        return columnWidths[column] !== undefined ? columnWidths[column] : 120
+    }
+    function setColumnWidth(column, width) {
+        const widths = columnWidths.slice()
+        widths[column] = Math.max(minimumColumnWidth, width)
+        columnWidths = widths
+    }
+    onColumnWidthsChanged: table.forceLayout()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "transparent"
+        border.color: Constants.tileBorderColor
+    }
+
+    Row {
+        id: header
+        x: 1
+        y: 1
+        height: root.headerHeight
+        Repeater {
+            model: table.columns
+            delegate: Rectangle {
+                width: root.columnWidth(index)
+                height: header.height
+                color: Constants.hoverColor
+                Text {
+                    anchors.fill: parent
+                    anchors.leftMargin: 8
+                    anchors.rightMargin: 8
+                    verticalAlignment: Text.AlignVCenter
+                    text: root.model ? root.model.headerData(index, Qt.Horizontal) : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.bold: true
+                    color: Constants.textColor
+                }
+                // The handle on the column's right edge.
+                MouseArea {
+                    width: 8
+                    height: parent.height
+                    anchors.right: parent.right
+                    anchors.rightMargin: -4
+                    cursorShape: Qt.SplitHCursor
+                    property real pressX: 0
+                    property real pressWidth: 0
+                    onPressed: mouse => {
+                        pressX = mapToItem(root, mouse.x, 0).x
+                        pressWidth = root.columnWidth(index)
+                    }
+                    onPositionChanged: mouse => {
+                        if (pressed)
+                            root.setColumnWidth(index, pressWidth + mapToItem(root, mouse.x, 0).x - pressX)
+                    }
+                }
+            }
+        }
+    }
+
+    TableView {
+        id: table
+        x: 1
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 1
+        width: parent.width - 2
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        columnWidthProvider: column => root.columnWidth(column)
+        rowHeightProvider: () => root.rowHeight
+        ScrollBar.vertical: ScrollBar {}
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import constants 1.0
+
+// A cell of a checkable table: the text of the row, and in the first column the row's check box.
+Rectangle {
+    id: cell
+    required property int row
+    required property int column
+    required property var display
+    required property bool checked
+    required property var model
+    // Set titles are kept escaped and shown as styled text; server texts stay plain.
+    property bool styledFirstColumn: false
+
+    implicitHeight: 42
+    color: Constants.tileColor
+
+    CheckBox {
+        id: box
+        visible: cell.column === 0
+        x: 6
+        anchors.verticalCenter: parent.verticalCenter
+        checked: cell.checked
+        onClicked: cell.model.checked = !cell.checked
+    }
+    Text {
+        anchors.left: box.visible ? box.right : parent.left
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        text: cell.display !== undefined ? cell.display : ""
+        textFormat: cell.styledFirstColumn && cell.column === 0 ? Text.StyledText : Text.PlainText
+        elide: Text.ElideRight
+        color: Constants.textColor
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Constants.tileBorderColor
+    }
+}

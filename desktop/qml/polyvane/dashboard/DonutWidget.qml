@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Controls
+import QtCharts
+import constants 1.0
+
+// A donut tile: the ring of the summed states of its servers or sets, the toggles of the states it shows, and a
+// button naming the selection.
+Item {
+    id: donut
+
+    property var dataObject: null
+    signal jumpTo(int setSqlId, int accountSqlId, int statusType, int sensorObjId)
+
+    readonly property var toggles: dataObject ? dataObject.statusToggleListModel : null
+    readonly property var states: dataObject ? dataObject.sourceStates : []
+    readonly property var names: dataObject ? dataObject.sourceNames : []
+    readonly property int setCount: dataObject ? dataObject.idsForSets.length : 0
+    readonly property int serverCount: dataObject ? dataObject.idsForAccounts.length : 0
+    readonly property int allServersDisconnected: 14
+
+    function anyState(test) {
+        for (let i = 0; i < states.length; ++i) {
+            if (test(states[i], i))
+                return true
+        }
+        return false
+    }
+
+    readonly property bool connectionMissing: {
+        if (setCount > 0)
+            return !anyState(s => s !== allServersDisconnected)
+        if (serverCount === 1)
+            return states.length > 0 && states[0] > 0
+        return serverCount > 1 && !anyState(s => s === 0)
+    }
+    readonly property bool togglesShown: anyState(s => s === 0)
+                                         || (setCount > 0 && anyState(s => s !== 0 && s !== allServersDisconnected))
+
+    // The ring's slices: a visible state shows its count, raised to 3 percent of the sum so that a small share
+    // stays visible; a hidden one shows nothing.
+    function updateSlices() {
+        if (!dataObject || !toggles)
+            return
+        const counts = dataObject.statusCounts
+        const visible = dataObject.visibleStatuses
+        let sum = 0
+        for (let i = 0; i < counts.length; ++i)
+            sum += counts[i]
+        const threshold = sum * 0.03
+        let shown = 0
+        for (let row = 0; row < series.count && row < counts.length; ++row) {
+            const slice = series.at(row)
+            const status = toggles.data(toggles.index(row, 0), 264)
+            const isVisible = visible.indexOf(status) !== -1
+            let value = isVisible ? counts[row] : 0
+            if (isVisible && value > 0 && value < threshold)
+                value = threshold
+            slice.value = value
+            slice.label = String(counts[row])
+            shown += value
+        }
+        chart.visible = shown > 0 && !connectionMissing
+    }
+
+    Connections {
+        target: donut.dataObject
+        function onStatusCountsChanged() { donut.updateSlices() }
+        function onVisibleStatusesChanged() { donut.updateSlices() }
+    }
+
+    ChartView {
+        id: chart
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: selectionButton.top
+        anchors.right: toggleColumn.visible ? toggleColumn.left : parent.right
+        legend.visible: false
+        antialiasing: true
+        backgroundColor: "transparent"
+        margins { top: 0; bottom: 0; left: 0; right: 0 }
+
+        PieSeries {
+            id: series
+            size: 0.75
+            holeSize: 0.50
+        }
+
+        Component.onCompleted: {
+            if (!donut.toggles)
+                return
+            for (let row = 0; row < donut.toggles.rowCount; ++row) {
+                const index = donut.toggles.index(row, 0)
+                const slice = series.append(donut.toggles.data(index, 0), 1)
+                slice.color = donut.toggles.data(index, 261)
+                slice.borderColor = Constants.tileColor
+                slice.borderWidth = 6
+                slice.labelColor = Constants.textColor
+                slice.labelArmLengthFactor = 0.08
+                slice.labelFont.bold = true
+                slice.hovered.connect(state => slice.labelVisible = state)
+            }
+            donut.updateSlices()
+        }
+    }
+
+    NotAvailableNotice {
+        anchors.centerIn: chart
+        visible: donut.connectionMissing
+    }
+
+    ListView {
+        id: toggleColumn
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        anchors.bottom: selectionButton.top
+        width: 78
+        spacing: 4
+        interactive: false
+        visible: donut.togglesShown
+        model: donut.toggles
+
+        delegate: Rectangle {
+            width: toggleColumn.width
+            height: 26
+            radius: 13
+            enabled: model.sensorCount > 0
+            opacity: enabled ? 1 : 0.4
+            color: toggleArea.containsMouse ? Constants.hoverColor : "transparent"
+            border.width: model.toggledOn ? 2 : 1
+            border.color: model.toggledOn ? model.color : Constants.tileBorderColor
+
+            Row {
+                anchors.centerIn: parent
+                spacing: 6
+                Image {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: model.icon
+                    sourceSize: Qt.size(12, 12)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: model.truncatedSensorCount
+                    textFormat: Text.PlainText
+                    color: Constants.textColor
+                    font.pixelSize: 12
+                }
+            }
+
+            MouseArea {
+                id: toggleArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: model.toggledOn = !model.toggledOn
+            }
+        }
+    }
+
+    Button {
+        id: selectionButton
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: parent.horizontalCenter
+        flat: true
+        text: {
+            if (donut.names.length === 1)
+                return donut.names[0]
+            const parts = []
+            if (donut.serverCount > 0)
+                parts.push(donut.serverCount + " " + (donut.serverCount === 1 ? qsTr("Server") : qsTr("Servers")))
+            if (donut.setCount > 0)
+                parts.push(donut.setCount + " " + (donut.setCount === 1 ? qsTr("Set") : qsTr("Sets")))
+            return parts.join(" ")
+        }
+        contentItem: Text {
+            text: selectionButton.text
+            textFormat: Text.PlainText
+            color: Constants.accentColor
+            font.pixelSize: 13
+            elide: Text.ElideRight
+        }
+        onClicked: {
+            if (donut.names.length !== 1)
+                return
+            if (donut.setCount === 1)
+                donut.jumpTo(donut.dataObject.idsForSets[0], -1, -1, -1)
+            else
+                donut.jumpTo(-1, donut.dataObject.idsForAccounts[0], -1, -1)
+        }
+    }
+}

@@ -1,0 +1,145 @@
+import QtQuick
+import QtQuick.Controls
+import constants 1.0
+
+// A list tile: one row per set or server with its eight state counters, three rows a page.
+Item {
+    id: listTile
+
+    property var dataObject: null
+    signal jumpTo(int setSqlId, int accountSqlId, int statusType, int sensorObjId)
+
+    readonly property var listModel: dataObject ? dataObject.listModel : null
+    readonly property bool setsChosen: dataObject ? dataObject.idsForSets.length > 0 : false
+    readonly property int allServersDisconnected: 14
+
+    function sourceIdOf(row) {
+        const position = listModel.currentPage * listModel.rowsPerPage + row
+        return setsChosen ? dataObject.idsForSets[position] : dataObject.idsForAccounts[position]
+    }
+    function jumpToRow(row, statusType) {
+        const id = sourceIdOf(row)
+        if (setsChosen)
+            jumpTo(id, -1, statusType, -1)
+        else
+            jumpTo(-1, id, statusType, -1)
+    }
+
+    onListModelChanged: if (listModel) listModel.rowsPerPage = 3
+    Component.onCompleted: if (listModel) listModel.rowsPerPage = 3
+
+    ListView {
+        id: rows
+        anchors.fill: parent
+        anchors.margins: 10
+        anchors.bottomMargin: pageBar.visible ? pageBar.height + 10 : 10
+        interactive: false
+        spacing: 8
+        model: listTile.listModel
+
+        delegate: Column {
+            id: row
+            required property int index
+            required property string serverName
+            required property var icons
+            required property var statusList
+            required property var statusCounts
+            required property var actualStatusCounts
+            required property int currentError
+            width: rows.width
+            spacing: 6
+
+            readonly property bool stripShown: currentError === 0
+                                               || (listTile.setsChosen && currentError !== allServersDisconnected)
+
+            Text {
+                width: parent.width
+                text: row.serverName
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.bold: true
+                font.pixelSize: 13
+                color: nameArea.containsMouse ? Constants.accentColor : Constants.textColor
+                MouseArea {
+                    id: nameArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: listTile.jumpToRow(row.index, -1)
+                }
+            }
+
+            Row {
+                visible: row.stripShown
+                spacing: 4
+                Repeater {
+                    model: 8
+                    delegate: Item {
+                        // Down (Partial) only where a cluster reports it.
+                        visible: index !== 1 || listTile.listModel.hasPartialDownSensors
+                        width: visible ? 33 : 0
+                        height: 34
+                        Column {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 2
+                            Image {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                source: row.icons[index]
+                                sourceSize: Qt.size(14, 14)
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: row.statusCounts[index]
+                                textFormat: Text.PlainText
+                                font.pixelSize: 11
+                                color: Constants.textColor
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            ToolTip.visible: containsMouse && row.actualStatusCounts[index] > 999
+                            ToolTip.delay: 250
+                            ToolTip.text: String(row.actualStatusCounts[index])
+                            onClicked: listTile.jumpToRow(row.index, row.statusList[index])
+                        }
+                    }
+                }
+            }
+
+            NotAvailableNotice {
+                visible: !row.stripShown
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+        }
+    }
+
+    Row {
+        id: pageBar
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 6
+        visible: listTile.listModel !== null && listTile.listModel.pageCount > 1
+
+        Button {
+            text: "\u2039"
+            flat: true
+            enabled: listTile.listModel !== null && listTile.listModel.currentPage > 0
+            onClicked: listTile.listModel.previousPage()
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: listTile.listModel ? (listTile.listModel.currentPage + 1) + "/" + listTile.listModel.pageCount : ""
+            color: Constants.textColor
+        }
+        Button {
+            text: "\u203a"
+            flat: true
+            enabled: listTile.listModel !== null
+                     && listTile.listModel.currentPage + 1 < listTile.listModel.pageCount
+            onClicked: listTile.listModel.nextPage()
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import constants 1.0
+
+// A sensor-channel tile: the sensor and its server, then the chosen channels' last values.
+Item {
+    id: channelTile
+
+    property var dataObject: null
+    signal jumpTo(int setSqlId, int accountSqlId, int statusType, int sensorObjId)
+
+    readonly property bool available: dataObject !== null && dataObject.accountErrorState === 0
+                                      && dataObject.sensorState !== 0
+
+    Row {
+        id: names
+        visible: channelTile.available
+        anchors.top: parent.top
+        anchors.topMargin: 10
+        width: parent.width
+        spacing: 8
+
+        Text {
+            width: (parent.width - parent.spacing) / 2
+            horizontalAlignment: Text.AlignRight
+            text: channelTile.dataObject ? channelTile.dataObject.sensorName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+            color: Constants.textColor
+            font.underline: sensorArea.containsMouse
+            MouseArea {
+                id: sensorArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: channelTile.jumpTo(-1, channelTile.dataObject.accountSqlId,
+                                              channelTile.dataObject.sensorState, channelTile.dataObject.sensorObjId)
+            }
+        }
+        Text {
+            width: (parent.width - parent.spacing) / 2
+            text: channelTile.dataObject && channelTile.dataObject.accountName !== undefined
+                  ? channelTile.dataObject.accountName : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 13
+            color: Constants.secondaryTextColor
+            font.underline: accountArea.containsMouse
+            MouseArea {
+                id: accountArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: channelTile.jumpTo(-1, channelTile.dataObject.accountSqlId, -1, -1)
+            }
+        }
+    }
+
+    ListView {
+        visible: channelTile.available
+        anchors.top: names.bottom
+        anchors.topMargin: 6
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: channelTile.dataObject ? channelTile.dataObject.sensorChannelListModel : null
+
+        delegate: Row {
+            required property var channelName
+            required property var channelValue
+            width: ListView.view.width
+            height: 52
+            spacing: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: (parent.width - parent.spacing) / 2
+                horizontalAlignment: Text.AlignRight
+                text: channelName !== undefined ? channelName : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 13
+                color: Constants.secondaryTextColor
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: (parent.width - parent.spacing) / 2
+                text: channelValue !== undefined ? channelValue : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 28
+                font.bold: true
+                color: Constants.textColor
+            }
+        }
+    }
+
+    NotAvailableNotice {
+        anchors.centerIn: parent
+        visible: !channelTile.available
+        text: channelTile.dataObject && channelTile.dataObject.accountErrorState !== 0
+              ? qsTr("Connection not available") : qsTr("Sensor not available")
+    }
+}

@@ -1,0 +1,149 @@
+import QtQuick
+import QtQuick.Controls
+import dashboardglobals 1.0
+import constants 1.0
+
+// One tile: its title bar and the content of its kind. The tile that opens the add-widget dialog is not drawn.
+Rectangle {
+    id: tile
+
+    property int widgetType: 0
+    property var dataObject: null
+
+    signal jumpTo(int setSqlId, int accountSqlId, int statusType, int sensorObjId)
+    signal addRequested()
+    signal editRequested()
+
+    readonly property bool isAddTile: widgetType === DashboardGlobals.WidgetType.AddWidget
+    readonly property bool editable: widgetType === DashboardGlobals.WidgetType.Donut
+                                     || widgetType === DashboardGlobals.WidgetType.List
+    // The saved title is kept escaped, so that it shows as the user typed it.
+    readonly property string shownTitle: dataObject ? dataObject.title : ""
+
+    color: Constants.tileColor
+    border.color: Constants.tileBorderColor
+    radius: 4
+
+    // The tile that opens the add-widget dialog.
+    MouseArea {
+        anchors.fill: parent
+        visible: tile.isAddTile
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: tile.addRequested()
+        Column {
+            anchors.centerIn: parent
+            spacing: 8
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "+"
+                font.pixelSize: 64
+                color: parent.parent.containsMouse ? Constants.accentColor : Constants.secondaryTextColor
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("Add Widget")
+                font.pixelSize: 14
+                color: Constants.secondaryTextColor
+            }
+        }
+    }
+
+    Rectangle {
+        id: titleBar
+        visible: !tile.isAddTile
+        width: parent.width
+        height: Constants.titleBarHeight
+        color: "transparent"
+
+        Image {
+            id: stateIcon
+            // The sensor's state beside a sensor-channel tile's title, taken once when the tile is made.
+            property string source0: tile.widgetType === DashboardGlobals.WidgetType.SensorChannel && tile.dataObject
+                                     && tile.dataObject.accountErrorState === 0 && tile.dataObject.sensorState !== 0
+                                     ? tile.dataObject.sensorStateIcon : ""
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: source0 ? 14 : 0
+            height: 14
+            sourceSize: Qt.size(14, 14)
+            source: source0
+            Component.onCompleted: source = source0
+        }
+
+        Text {
+            anchors.left: stateIcon.right
+            anchors.leftMargin: stateIcon.width > 0 ? 8 : 0
+            anchors.right: editButton.left
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: tile.shownTitle
+            textFormat: Text.StyledText
+            elide: Text.ElideRight
+            font.bold: true
+            font.pixelSize: 14
+            color: Constants.textColor
+        }
+
+        ToolButton {
+            id: editButton
+            anchors.right: parent.right
+            anchors.rightMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            visible: tile.editable
+            width: visible ? implicitWidth : 0
+            text: "\u270e"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Edit Widget")
+            onClicked: tile.editRequested()
+        }
+    }
+
+    Rectangle {
+        visible: !tile.isAddTile
+        anchors.top: titleBar.bottom
+        width: parent.width
+        height: 1
+        color: Constants.tileBorderColor
+    }
+
+    Loader {
+        anchors.top: titleBar.bottom
+        anchors.topMargin: 1
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        active: tile.dataObject !== null && !tile.isAddTile
+        sourceComponent: {
+            switch (tile.widgetType) {
+            case DashboardGlobals.WidgetType.Donut: return donut
+            case DashboardGlobals.WidgetType.List: return list
+            case DashboardGlobals.WidgetType.SensorChannel: return sensorChannel
+            default: return null
+            }
+        }
+    }
+
+    Component {
+        id: donut
+        DonutWidget {
+            dataObject: tile.dataObject
+            onJumpTo: (s, a, t, o) => tile.jumpTo(s, a, t, o)
+        }
+    }
+    Component {
+        id: list
+        ListWidget {
+            dataObject: tile.dataObject
+            onJumpTo: (s, a, t, o) => tile.jumpTo(s, a, t, o)
+        }
+    }
+    Component {
+        id: sensorChannel
+        SensorChannelWidget {
+            dataObject: tile.dataObject
+            onJumpTo: (s, a, t, o) => tile.jumpTo(s, a, t, o)
+        }
+    }
+}

@@ -1,0 +1,192 @@
+import QtQuick
+import QtQuick.Controls
+
+// One server: its title row, which can be held and dragged over the other rows to reorder the servers, and below
+// it the grid of its sensors while the row is expanded.
+MouseArea {
+    id: serverRow
+    objectName: "serverRow"
+
+    required property int index
+    required property var model
+    required property var modelProperty
+    required property bool expanded
+    required property int contentHeight
+    required property var display
+    required property var titleSuffix
+    required property int sensorCount
+
+    property Item listView
+    property var serverModel
+    property bool holdFlag: false
+    readonly property bool held: pressed && holdFlag
+    readonly property int titleHeight: 32
+
+    height: content.height
+    hoverEnabled: true
+    pressAndHoldInterval: detailsColors.dragHoldTime
+    cursorShape: pressed || held ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+    drag.target: held ? titleRow : undefined
+    drag.axis: Drag.YAxis
+
+    onPressed: holdFlag = false
+    onPressAndHold: holdFlag = true
+    onReleased: holdFlag = false
+    onDoubleClicked: setExpanded(sensorCount !== 0 && !expanded)
+    onSensorCountChanged: {
+        if (sensorCount === 0 && expanded)
+            setExpanded(false)
+    }
+
+    function setExpanded(on) {
+        serverRow.model.expanded = on
+    }
+
+    DropArea {
+        anchors.fill: parent
+        anchors.margins: 1
+        onEntered: (drag) => {
+            if (drag.source && drag.source !== serverRow && serverRow.serverModel)
+                serverRow.serverModel.move(drag.source.index, serverRow.index)
+        }
+    }
+
+    Column {
+        id: content
+        width: parent.width
+
+        Item {
+            id: titleSlot
+            width: parent.width
+            height: serverRow.titleHeight
+
+            Rectangle {
+                id: titleRow
+                objectName: "titleRow"
+                width: titleSlot.width
+                height: serverRow.titleHeight
+                anchors.horizontalCenter: titleSlot.horizontalCenter
+                anchors.verticalCenter: titleSlot.verticalCenter
+                property color startColor: serverRow.held ? detailsColors.secondaryActionLight : detailsColors.background
+                Behavior on startColor {
+                    ColorAnimation { duration: 100 }
+                }
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: titleRow.startColor }
+                    GradientStop { position: 1; color: "transparent" }
+                }
+                Drag.active: serverRow.held
+                Drag.source: serverRow
+                Drag.hotSpot.x: width / 2
+                Drag.hotSpot.y: height / 2
+
+                states: State {
+                    when: serverRow.held
+                    ParentChange { target: titleRow; parent: serverRow.listView }
+                    AnchorChanges {
+                        target: titleRow
+                        anchors.horizontalCenter: undefined
+                        anchors.verticalCenter: undefined
+                    }
+                }
+
+                onWidthChanged: fitName()
+                Component.onCompleted: fitName()
+
+                function fitName() {
+                    const space = titleRow.width - arrowArea.width - suffixLabel.contentWidth
+                    const natural = nameMetrics.advanceWidth
+                    nameLabel.elide = natural > space ? Text.ElideRight : Text.ElideNone
+                    nameLabel.width = Math.max(100, natural > space ? space : natural)
+                }
+
+                MouseArea {
+                    id: arrowArea
+                    objectName: "arrowArea"
+                    width: 32
+                    height: 32
+                    hoverEnabled: true
+                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: serverRow.setExpanded(!serverRow.expanded)
+
+                    Image {
+                        objectName: "expandArrow"
+                        anchors.centerIn: parent
+                        width: 16
+                        height: 16
+                        sourceSize: Qt.size(32, 32)
+                        visible: serverRow.sensorCount !== 0
+                        source: serverRow.expanded ? detailsColors.downIcon : detailsColors.rightIcon
+                    }
+                }
+
+                TextMetrics {
+                    id: nameMetrics
+                    font: detailsColors.regularFont
+                    text: (serverRow.display || "") + " "
+                    onAdvanceWidthChanged: titleRow.fitName()
+                }
+
+                Text {
+                    id: nameLabel
+                    objectName: "nameLabel"
+                    anchors.left: arrowArea.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    textFormat: Text.PlainText
+                    text: (serverRow.display || "") + " "
+                    font: detailsColors.regularFont
+                    color: detailsColors.text
+                }
+
+                Text {
+                    id: suffixLabel
+                    objectName: "suffixLabel"
+                    anchors.left: nameLabel.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    // The list escapes the server's texts; only its own bold count is markup.
+                    textFormat: Text.StyledText
+                    text: serverRow.titleSuffix || ""
+                    font: detailsColors.regularFont
+                    color: detailsColors.secondaryText
+                    onContentWidthChanged: titleRow.fitName()
+                }
+            }
+        }
+
+        Item {
+            id: gridArea
+            width: parent.width
+            height: Math.max(0, serverRow.contentHeight - serverRow.titleHeight)
+
+            // Takes the presses on the grid, so that holding there never drags the server row.
+            MouseArea {
+                anchors.fill: parent
+            }
+
+            GridView {
+                id: grid
+                objectName: "sensorGrid"
+                x: 37
+                width: parent.width - x
+                height: parent.height
+                cellWidth: 204
+                cellHeight: 36
+                clip: true
+                visible: serverRow.expanded
+                model: serverRow.expanded ? serverRow.modelProperty : null
+
+                ScrollBar.vertical: ScrollBar {
+                    id: gridScrollBar
+                    policy: grid.contentHeight > grid.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+
+                delegate: SensorPageGridDelegate {
+                    width: grid.cellWidth - gridScrollBar.width - 2
+                    height: grid.cellHeight - 2
+                    loadingItemType: grid.model ? grid.model.loadingItemType : -1
+                }
+            }
+        }
+    }
+}

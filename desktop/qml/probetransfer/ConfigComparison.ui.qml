@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Page 2: the result of the configuration check and its findings.
+Item {
+    id: page
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: !transferModel.serverComparisonDone
+        visible: running
+        scale: 3
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: transferModel.serverComparisonDone
+        spacing: DesignSystemConstants.spacingDefault
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text { text: Constants.iconGear; font: Constants.fontHeading; color: Constants.colorPrimaryHighlight }
+            Label { text: qsTr("Configuration check"); font: Constants.fontHeading; color: Constants.colorText }
+            Item { Layout.fillWidth: true }
+            CustomButton {
+                objectName: "showConfiguration"
+                visible: transferModel.sourceConfigFileName !== "" || transferModel.targetConfigFileName !== ""
+                buttonType: DesignSystemConstants.typeSecondary
+                text: qsTr("Show configuration")
+                onClicked: frame.openConfigViewer([
+                    { localFilePath: transferModel.sourceConfigFileName, displayFileName: transferModel.sourceServerName },
+                    { localFilePath: transferModel.targetConfigFileName, displayFileName: transferModel.targetServerName }
+                ], true, true)
+            }
+        }
+        Label {
+            objectName: "compatibility"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: transferModel.serversCompatible
+                  ? qsTr("The source system and target system are compatible for the probe transfer.")
+                  : qsTr("The source system and target system are not compatible for the probe transfer.")
+            color: transferModel.serversCompatible ? Constants.colorPrimaryHighlight : Constants.colorInvalidBase
+        }
+        ConfigErrorList {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}

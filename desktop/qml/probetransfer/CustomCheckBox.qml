@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+
+// A check box whose text is shown as plain text.
+CheckBox {
+    id: control
+    property bool forceLightMode: false
+
+    contentItem: Text {
+        leftPadding: control.indicator.width + control.spacing
+        text: control.text
+        font: control.font
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
+        color: control.enabled ? Constants.colorText : Constants.colorTextDisabled
+    }
+}

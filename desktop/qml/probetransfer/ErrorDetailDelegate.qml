@@ -1,0 +1,8 @@
+import QtQuick
+
+Text {
+    required property string modelData
+    text: modelData
+    textFormat: Text.PlainText
+    color: Constants.colorText
+}

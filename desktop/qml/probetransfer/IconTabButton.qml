@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Controls
+
+// A tab of the wizard's tab bar: a glyph above its text, underlined while selected.
+AbstractButton {
+    id: control
+    property string buttonIcon: ""
+    property string buttonText: ""
+    property bool isSelected: false
+    property bool forceDarkMode: false
+
+    implicitWidth: Math.max(150, contentItem.implicitWidth + 40)
+    implicitHeight: 44
+    hoverEnabled: true
+
+    contentItem: Row {
+        spacing: 8
+        anchors.centerIn: parent
+        Text {
+            text: control.buttonIcon
+            font.pixelSize: 16
+            visible: text !== ""
+            color: control.enabled ? Constants.colorPrimaryHighlight : Constants.colorTextDisabled
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            text: control.buttonText
+            font.pixelSize: 14
+            font.bold: control.isSelected
+            textFormat: Text.PlainText
+            color: control.enabled ? Constants.colorText : Constants.colorTextDisabled
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+    background: Rectangle {
+        color: control.hovered && control.enabled ? Constants.colorBorder : "transparent"
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 3
+            visible: control.isSelected
+            color: Constants.colorPrimaryHighlight
+        }
+    }
+}

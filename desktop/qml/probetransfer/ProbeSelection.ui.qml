@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Page 3: the probes to transfer.
+Item {
+    id: page
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: DesignSystemConstants.spacingDefault
+
+        RowLayout {
+            Text { text: Constants.iconServerSelection; font: Constants.fontHeading; color: Constants.colorPrimaryHighlight }
+            Label { text: qsTr("Select probes"); font: Constants.fontHeading; color: Constants.colorText }
+        }
+        Label {
+            text: qsTr("Select the probes that you want to transfer to the target system.")
+            color: Constants.colorText
+        }
+        CustomCheckBox {
+            id: selectAll
+            objectName: "selectAll"
+            text: qsTr("Select all")
+            tristate: true
+            checkState: transferModel.probeList.allChecked
+            onClicked: {
+                transferModel.probeList.checkAll(transferModel.probeList.allChecked === Qt.Checked ? Qt.Unchecked
+                                                                                                     : Qt.Checked)
+                checkState = Qt.binding(function() { return transferModel.probeList.allChecked })
+            }
+        }
+        ListView {
+            id: probes
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: transferModel.probeList
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            delegate: Item {
+                id: probeRow
+                required property int index
+                required property string probeName
+                required property int probeChecked
+                required property bool probeInvalid
+                width: probes.width
+                height: probeInvalid ? 50 : 30
+                CustomCheckBox {
+                    id: box
+                    text: probeRow.probeName
+                    enabled: !probeRow.probeInvalid
+                    checkState: probeRow.probeChecked
+                    onClicked: {
+                        transferModel.probeList.setData(transferModel.probeList.index(probeRow.index, 0), checkState,
+                                                        Qt.CheckStateRole)
+                        checkState = Qt.binding(function() { return probeRow.probeChecked })
+                    }
+                }
+                Row {
+                    visible: probeRow.probeInvalid
+                    anchors.top: box.bottom
+                    x: 32
+                    spacing: 6
+                    Text { text: Constants.iconWarning; color: Constants.colorWarningBase }
+                    Text {
+                        width: probes.width - 60
+                        text: qsTr("You cannot select this probe because the probe GID already exists on the target system.")
+                        font.bold: true
+                        wrapMode: Text.WordWrap
+                        color: Constants.colorText
+                    }
+                }
+            }
+        }
+    }
+}

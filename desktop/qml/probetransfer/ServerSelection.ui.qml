@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import serverselectlistmodel 1.0
+import "logic.js" as Logic
+
+// Page 1: the source and target systems.
+Item {
+    id: page
+
+    component ServerColumn: ColumnLayout {
+        id: column
+        property string heading
+        property var serverList
+        property string shownText
+        property bool highlightSelected
+        signal chosen(int index)
+
+        Layout.preferredWidth: page.width / 3
+        spacing: DesignSystemConstants.spacingSmall
+        Label {
+            text: column.heading
+            font.bold: true
+            color: Constants.colorText
+        }
+        CustomComboBox {
+            id: combo
+            objectName: column.heading
+            Layout.fillWidth: true
+            model: column.serverList
+            textRole: "serverName"
+            shouldStartEmpty: true
+            placeholderString: qsTr("Select server...")
+            displayText: column.shownText
+            onActivated: function(index) { column.chosen(index) }
+            delegate: ItemDelegate {
+                id: row
+                required property int index
+                required property string serverName
+                required property var valid
+                required property var admin
+                required property var unsupported
+                required property var dimmed
+                required property var selected
+                readonly property bool choosable: !unsupported && !!valid && !!admin
+                width: combo.width
+                highlighted: column.highlightSelected && !!selected
+                hoverEnabled: true
+                contentItem: RowLayout {
+                    Text {
+                        Layout.fillWidth: true
+                        text: row.serverName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: row.choosable && !row.dimmed ? Constants.colorText : Constants.colorTextDisabled
+                    }
+                    Image {
+                        visible: combo.currentIndex === row.index
+                        source: "qrc:/components/combobox_selected_item" + (combo.shouldUseDarkMode() ? "-dark" : "")
+                    }
+                }
+                ToolTip.visible: hovered && !choosable
+                ToolTip.delay: 100
+                ToolTip.timeout: 5000
+                ToolTip.text: Logic.serverToolTipText(!!valid, !!admin, !!unsupported)
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !row.choosable
+                    hoverEnabled: false
+                    // Rows that cannot take part swallow the click.
+                    onPressed: function(mouse) { mouse.accepted = true }
+                    onReleased: function(mouse) { mouse.accepted = true }
+                }
+                HoverHandler {
+                    cursorShape: row.choosable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: DesignSystemConstants.spacingDefault
+
+        RowLayout {
+            Text { text: Constants.iconServerSelection; font: Constants.fontHeading; color: Constants.colorPrimaryHighlight }
+            Label { text: qsTr("Select systems"); font: Constants.fontHeading; color: Constants.colorText }
+        }
+        Label {
+            text: qsTr("Select the source system and the target system for the probe transfer.")
+            color: Constants.colorText
+        }
+        RowLayout {
+            spacing: DesignSystemConstants.spacingPageSectionInternal
+            ServerColumn {
+                heading: qsTr("Source system")
+                serverList: transferModel.sourceServerList
+                shownText: transferModel.sourceServerName
+                highlightSelected: true
+                onChosen: function(index) { transferModel.setSource(index) }
+            }
+            ServerColumn {
+                heading: qsTr("Target system")
+                serverList: transferModel.targetServerList
+                shownText: transferModel.targetServerName
+                highlightSelected: false
+                onChosen: function(index) { transferModel.setTarget(index) }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 315
+            color: Constants.colorPanel
+            border.color: Constants.colorBorder
+            radius: 4
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: DesignSystemConstants.spacingDefault
+                Label { text: qsTr("Important information"); font.bold: true; color: Constants.colorText }
+                CustomLinkLabel {
+                    id: information
+                    Layout.fillWidth: true
+                    Component.onCompleted: {
+                        const link = DesignSystemConstants.colorThemedLinkText
+                        linkLabelText = qsTr("The probe transfer enables the transfer of remote probes between Vrax servers. "
+                            + "It pauses the probe on the source system so that you do not lose any historic data.<br><br>"
+                            + "After the probe transfer, move custom files like scripts or lookups to the target system manually. "
+                            + "The probe transfer does not clone any historic data or custom files that you stored in the Vrax program directory."
+                            + "<ul><li>This feature requires as of Vrax %1 on the source and target servers to work.</li>"
+                            + "<li>This feature requires that Vrax Polyvane can access the Vrax configuration.dat file. For more information, see the "
+                            + "<a href=\"https://docs.bremwick.com/vrax/manual/polyvane-file-transfer\" style=\"color:%3\">Vrax Manual: Core &amp; Probes | Vrax Polyvane File Transfer</a></li>"
+                            + "<li>This feature requires that the system that runs Vrax Polyvane has port %2 enabled in the firewall so that Vrax can access it. For more information, see the "
+                            + "<a href=\"https://docs.bremwick.com/vrax-polyvane/manual.pdf\" style=\"color:%4\">Vrax Polyvane Manual</a></li>"
+                            + "<li>This feature requires that the target system accepts new probe connections. For more information, see the "
+                            + "<a href=\"https://docs.bremwick.com/vrax/manual/probe-connection-settings\" style=\"color:%5\">Vrax Manual: Core &amp; Probes | Probe Connection Settings</a></li></ul>"
+                            + "You can help us improve this feature and Polyvane by giving us feedback under Help | Contact Support.")
+                            .replace("%1", transferModel.minVraxVersion)
+                            .replace("%2", String(transferModel.localHttpServerPortNumber))
+                            .replace("%3", link).replace("%4", link).replace("%5", link)
+                    }
+                }
+            }
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import datatransfermodel 1.0
+
+// Page 4: what will be transferred, and the transfer's state.
+Item {
+    id: page
+    readonly property int status: transferModel.transferStatus
+
+    component SystemColumn: ColumnLayout {
+        property string heading
+        property string serverName
+        property string serverHost
+        Layout.preferredWidth: page.width / 3
+        Label { text: parent.heading; color: Constants.colorText }
+        Text { Layout.fillWidth: true; text: parent.serverName; font.bold: true; textFormat: Text.PlainText; elide: Text.ElideRight; color: Constants.colorText }
+        Text { Layout.fillWidth: true; text: parent.serverHost; textFormat: Text.PlainText; elide: Text.ElideRight; color: Constants.colorText }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: DesignSystemConstants.spacingDefault
+
+        RowLayout {
+            Text { text: Constants.iconSummary; font: Constants.fontHeading; color: Constants.colorPrimaryHighlight }
+            Label { text: qsTr("Summary"); font: Constants.fontHeading; color: Constants.colorText }
+        }
+        Label {
+            text: qsTr("The following probes will be transferred from the source system to the target system.")
+            color: Constants.colorText
+        }
+        Label { text: qsTr("Probes"); font.bold: true; color: Constants.colorText }
+        GridView {
+            id: grid
+            Layout.fillWidth: true
+            Layout.preferredHeight: 4 * cellHeight
+            flow: GridView.FlowTopToBottom
+            clip: true
+            cellWidth: 220 + DesignSystemConstants.spacingTiny
+            cellHeight: 20 + DesignSystemConstants.spacingTiny
+            model: transferModel.selectedProbeList
+            ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+            delegate: Row {
+                required property string probeName
+                width: 220
+                spacing: 6
+                Text { text: Constants.iconCheckmark; color: Constants.colorPrimaryHighlight }
+                Text { width: 200; text: parent.probeName; textFormat: Text.PlainText; elide: Text.ElideRight; color: Constants.colorText }
+            }
+        }
+        RowLayout {
+            spacing: DesignSystemConstants.spacingPageSectionInternal
+            SystemColumn {
+                heading: qsTr("Source system")
+                serverName: transferModel.sourceServerName
+                serverHost: transferModel.sourceServerHost
+            }
+            SystemColumn {
+                heading: qsTr("Target system")
+                serverName: transferModel.targetServerName
+                serverHost: transferModel.targetServerHost
+            }
+        }
+        CustomCheckBox {
+            objectName: "openAccessAddresses"
+            text: qsTr("Allow access from any address on the target system and clear its blocked and denied addresses")
+            checked: transferModel.openAccessAddresses
+            enabled: page.status === DataTransferModel.TransferStatus.Inactive
+            onToggled: transferModel.openAccessAddresses = checked
+        }
+        RowLayout {
+            objectName: "statusLine"
+            Text {
+                text: page.status === DataTransferModel.TransferStatus.Successful ? Constants.iconCheckmark
+                    : page.status === DataTransferModel.TransferStatus.Failed ? Constants.iconCancel
+                    : Constants.iconQuestionmark
+                color: statusText.color
+            }
+            Label {
+                id: statusText
+                objectName: "statusText"
+                text: page.status === DataTransferModel.TransferStatus.Successful
+                      ? qsTr("All probes have been transferred successfully.")
+                      : page.status === DataTransferModel.TransferStatus.Failed
+                        ? qsTr("The probe transfer failed.")
+                        : qsTr("Depending on the number and size of the probes, it might take up to several minutes for the transfer to complete.")
+                color: page.status === DataTransferModel.TransferStatus.Successful ? Constants.colorValidBase
+                     : page.status === DataTransferModel.TransferStatus.Failed ? Constants.colorInvalidBase
+                     : Constants.colorText
+            }
+        }
+        ProgressBar {
+            Layout.fillWidth: true
+            indeterminate: true
+            visible: page.status === DataTransferModel.TransferStatus.Active
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

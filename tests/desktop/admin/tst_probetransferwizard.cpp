@@ -1,0 +1,132 @@
+#include "desktop/admin/DataTransferModel.h"
+#include "desktop/admin/ProbeListModel.h"
+#include "desktop/core/TypeRegistration.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/ConfigFileFixture.h"
+#include "support/ConfigFileGenerator.h"
+#include "support/KeptPicture.h"
+#include "support/QuickWizard.h"
+#include "support/ThemedGallery.h"
+
+#include <QTemporaryDir>
+
+using VraxConfigDataTransfer::DataTransferModel;
+
+// The probe-transfer wizard's pages under both themes, walked with two local configuration files: a check that
+// fails, a check that passes, the choice of probes and the transfer.
+class TestProbeTransferWizard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void walkThroughThePages_data();
+    void walkThroughThePages();
+
+private:
+    void keep(const QString &page, bool dark);
+
+    QTemporaryDir m_dir;
+    QuickWizard m_wizard;
+};
+
+void TestProbeTransferWizard::initTestCase()
+{
+    registerApplicationTypes();
+    DataTransferModel::initWizardResources();
+    AppSettings().setValue(QStringLiteral("ProbeTransferDebug"), true);
+}
+
+void TestProbeTransferWizard::keep(const QString &page, bool dark)
+{
+    QTest::qWait(150);
+    keepPicture(
+        m_wizard.view()->grabWindow(), QStringLiteral("probetransfer-%1-%2").arg(page, dark ? "dark" : "light"));
+}
+
+void TestProbeTransferWizard::walkThroughThePages_data()
+{
+    ThemedGallery::addThemeRows();
+}
+
+void TestProbeTransferWizard::walkThroughThePages()
+{
+    QFETCH(bool, dark);
+    ThemedGallery::Run theme(dark);
+    ConfigFileGenerator::Options sourceOptions;
+    sourceOptions.probes = 14;
+    ConfigFileGenerator::Options target;
+    target.guid = QStringLiteral("{5A1C0D3E-0000-4000-8000-00000000B002}");
+    target.firstId = 9000;
+    target.probes = 1;
+    const QString source = ConfigFileFixture::write(
+        m_dir.path(), QStringLiteral("source.dat"), ConfigFileGenerator::generate(sourceOptions).xml);
+    const QString good = ConfigFileFixture::write(
+        m_dir.path(), QStringLiteral("Vrax Configuration.dat"), ConfigFileGenerator::generate(target).xml);
+    target.treeVersion = 8;
+    const QString other = ConfigFileFixture::write(
+        m_dir.path(), QStringLiteral("other.dat"), ConfigFileGenerator::generate(target).xml);
+
+    QVERIFY(m_wizard.load(QUrl(QStringLiteral("qrc:/probetransfer/probetransfer.qml")), dark));
+    DataTransferModel *model = nullptr;
+    QTRY_VERIFY((model = m_wizard.find<DataTransferModel>()));
+    QTRY_COMPARE(m_wizard.depth(), 1);
+    QCOMPARE(m_wizard.text("backButton"), QStringLiteral("Cancel"));
+    QVERIFY(!m_wizard.item("nextButton")->isEnabled());
+    const int localRow = model->sourceServerList()->rowCount() - 1;
+    model->setFileChooser([source] { return source; });
+    model->setSource(localRow);
+    model->setFileChooser([other] { return other; });
+    model->setTarget(localRow);
+    QTRY_VERIFY(m_wizard.item("nextButton")->isEnabled());
+    keep(QStringLiteral("1-systems"), dark);
+
+    // A check that fails lists its finding and keeps the wizard on its page.
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(m_wizard.depth(), 2);
+    QTRY_VERIFY(model->getServerComparisonDone());
+    QTRY_COMPARE(m_wizard.text("compatibility"),
+        QStringLiteral("The source system and target system are not compatible for the probe transfer."));
+    QVERIFY(!m_wizard.item("nextButton")->isEnabled());
+    QVERIFY(m_wizard.item("showConfiguration")->isVisible());
+    keep(QStringLiteral("2-check-failed"), dark);
+
+    QVERIFY(m_wizard.click("backButton"));
+    QTRY_COMPARE(m_wizard.depth(), 1);
+    model->setFileChooser([good] { return good; });
+    model->setTarget(localRow);
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(m_wizard.depth(), 2);
+    QTRY_COMPARE(m_wizard.text("compatibility"),
+        QStringLiteral("The source system and target system are compatible for the probe transfer."));
+    keep(QStringLiteral("2-check-passed"), dark);
+
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(m_wizard.depth(), 3);
+    QCOMPARE(model->probeList()->rowCount(), 14);
+    QVERIFY(!m_wizard.item("nextButton")->isEnabled());
+    for (const int row : { 2, 3, 5 })
+        model->probeList()->setData(model->probeList()->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    QTRY_COMPARE(m_wizard.item("selectAll")->property("checkState").toInt(), int(Qt::PartiallyChecked));
+    keep(QStringLiteral("3-probes"), dark);
+
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(m_wizard.depth(), 4);
+    QCOMPARE(m_wizard.text("nextButton"), QStringLiteral("Start transfer"));
+    QVERIFY(!m_wizard.item("openAccessAddresses")->property("checked").toBool());
+    keep(QStringLiteral("4-summary"), dark);
+
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE(model->transferStatus(), DataTransferModel::TransferStatus::Successful);
+    QTRY_COMPARE(m_wizard.text("nextButton"), QStringLiteral("Close"));
+    QVERIFY(!m_wizard.item("backButton")->isVisible());
+    QVERIFY(!m_wizard.item("tabSystems")->isEnabled());
+    QVERIFY(m_wizard.item("tabSummary")->isEnabled());
+    keep(QStringLiteral("4-transferred"), dark);
+    const QStringList warnings = ThemedGallery::warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive);
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    m_wizard.close();
+}
+
+VRAX_APPLICATION_TEST_MAIN(TestProbeTransferWizard)
+#include "tst_probetransferwizard.moc"

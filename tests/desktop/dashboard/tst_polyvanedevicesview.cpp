@@ -1,0 +1,389 @@
+// The devices page of the all-servers window against two simulated servers: one tree holds both servers, every
+// action stays within one server, jumps find their objects, and the tree's state comes back.
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/EventBus.h"
+#include "desktop/dashboard/PolyvaneDevicesView.h"
+#include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/DevicesModel.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/VraxTreeView.h"
+#include "desktop/widgets/FilterDevicesModel.h"
+#include "desktop/widgets/SinglePixelSplitter.h"
+#include "desktop/windows/PolyvaneWindow.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/MessageBoxAnswerer.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/SimulatedTreeFacts.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr int firstAccountId = 71;
+constexpr int secondAccountId = 72;
+const QString movePath = QStringLiteral("/api/moveobject.htm");
+const QString clonePath = QStringLiteral("/api/duplicateobject.htm");
+
+} // namespace
+
+class tst_PolyvaneDevicesView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    // First: it needs a group whose devices no other test has loaded.
+    void jumpToAnUnloadedObjectWaitsForItsRefresh();
+    void everyServerHasItsRowsAndPages();
+    void severalRowsShowThePane();
+    void dropsAcrossServersAreRefused_data();
+    void dropsAcrossServersAreRefused();
+    void moveInOneServerAsksWithTheCountAndSendsOneMove_data();
+    void moveInOneServerAsksWithTheCountAndSendsOneMove();
+    void jumpSelectsALoadedObject();
+    void treeStateComesBackWithOneWaitCursor();
+    void quickSearchPickJumpsToTheObject();
+
+private:
+    std::unique_ptr<PolyvaneDevicesView> createView();
+    // Expands the loaded rows, level by level, until the object's row is there.
+    QModelIndex reveal(PolyvaneDevicesView *view, int sqlId, int objId);
+    QString currentPage(PolyvaneDevicesView *view) const
+    {
+        return view->stackedWidget()->currentWidget()->objectName();
+    }
+    SimulatedServer &serverOf(int sqlId) { return sqlId == firstAccountId ? m_first : m_second; }
+
+    SimulatedServer m_first { SimulatedServer::defaultOptions(200, 3) };
+    SimulatedServer m_second { SimulatedServer::defaultOptions(300, 4) };
+    TreeFacts m_firstFacts;
+    TreeFacts m_secondFacts;
+    MessageBoxAnswerer *m_answerer = nullptr;
+};
+
+void tst_PolyvaneDevicesView::initTestCase()
+{
+    QVERIFY(LocalDatabaseFixture::openFresh());
+    QVERIFY(m_first.start());
+    QVERIFY(m_second.start());
+    // Objects are stored under the server's identity: each account needs its own.
+    RequestFixture::registeredAccount(m_first, firstAccountId, QString(), QStringLiteral("{polyvane-devices-1}"));
+    RequestFixture::registeredAccount(m_second, secondAccountId, QString(), QStringLiteral("{polyvane-devices-2}"));
+    m_answerer = new MessageBoxAnswerer(this);
+}
+
+void tst_PolyvaneDevicesView::init()
+{
+    AppSettings().remove(QStringLiteral("multiCore"));
+    m_firstFacts = findTreeFacts(m_first);
+    m_secondFacts = findTreeFacts(m_second);
+    QVERIFY(m_firstFacts.sourceGroup > 0 && m_firstFacts.targetGroup > 0 && m_secondFacts.sourceGroup > 0);
+    m_answerer->clear();
+    m_first.clearRequests();
+    m_second.clearRequests();
+}
+
+std::unique_ptr<PolyvaneDevicesView> tst_PolyvaneDevicesView::createView()
+{
+    auto view = std::make_unique<PolyvaneDevicesView>();
+    view->resize(1000, 700);
+    view->show();
+    return view;
+}
+
+QModelIndex tst_PolyvaneDevicesView::reveal(PolyvaneDevicesView *view, int sqlId, int objId)
+{
+    // Only the object's ancestors are opened, from the top, so that nothing else gets loaded.
+    QList<int> ancestors;
+    for (int parent = serverParentOf(serverOf(sqlId), objId); parent >= 0;
+         parent = serverParentOf(serverOf(sqlId), parent))
+        ancestors.prepend(parent);
+    const auto shownRow
+        = [view, sqlId](int id) { return view->proxy()->mapFromSource(view->model()->indexForObject(id, sqlId)); };
+    const QModelIndex accountRow = view->proxy()->index(view->accountIds().indexOf(sqlId), 0);
+    view->treeView()->expand(accountRow);
+    for (int ancestor : qAsConst(ancestors)) {
+        if (!QTest::qWaitFor([&] { return shownRow(ancestor).isValid(); }, 15000))
+            return {};
+        if (!view->treeView()->isExpanded(shownRow(ancestor)))
+            view->treeView()->expand(shownRow(ancestor));
+    }
+    QTest::qWaitFor([&] { return shownRow(objId).isValid(); }, 15000);
+    return shownRow(objId);
+}
+
+// A device of the server outside the given group and the first sensor below it: {sensor, device}.
+static QPair<int, int> sensorOutside(SimulatedServer &server, int group)
+{
+    return server.simulation().withState([group](VraxSim::DataSet &data, auto &, auto &) {
+        for (const VraxSim::Node &node : data.nodes()) {
+            if (node.kind != VraxSim::NodeKind::Device || !node.alive || node.parent < 0
+                || data.at(node.parent).id == group)
+                continue;
+            for (int child : node.children) {
+                if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
+                    return qMakePair(data.at(child).id, node.id);
+            }
+        }
+        return qMakePair(-1, -1);
+    });
+}
+
+// One top-level row per server; the rows of either server open their own pages, whose breadcrumbs lead back.
+void tst_PolyvaneDevicesView::everyServerHasItsRowsAndPages()
+{
+    auto view = createView();
+    QCOMPARE(view->accountIds(), (QList<int> { firstAccountId, secondAccountId }));
+    QCOMPARE(view->proxy()->rowCount(), 2);
+    QCOMPARE(currentPage(view.get()), QStringLiteral("emptyPage"));
+
+    const QModelIndex device = reveal(view.get(), firstAccountId, m_firstFacts.devices.first());
+    const QModelIndex group = reveal(view.get(), secondAccountId, m_secondFacts.sourceGroup);
+    QVERIFY(device.isValid() && group.isValid());
+    QItemSelectionModel *selection = view->treeView()->selectionModel();
+    selection->select(device, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(currentPage(view.get()), QStringLiteral("devicePage"));
+    QCOMPARE(view->currentIndex(), QPersistentModelIndex(device));
+    selection->select(group, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(currentPage(view.get()), QStringLiteral("probeGroupPage"));
+    selection->clear();
+    QCOMPARE(currentPage(view.get()), QStringLiteral("emptyPage"));
+    QVERIFY(!view->currentIndex().isValid());
+}
+
+// Rows of both servers form one selection in the pane; leaving one row brings that row's page back.
+void tst_PolyvaneDevicesView::severalRowsShowThePane()
+{
+    auto view = createView();
+    const QModelIndex first = reveal(view.get(), firstAccountId, m_firstFacts.devices.first());
+    const QModelIndex second = reveal(view.get(), secondAccountId, m_secondFacts.devices.first());
+    QVERIFY(first.isValid() && second.isValid());
+    QItemSelectionModel *selection = view->treeView()->selectionModel();
+    selection->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(currentPage(view.get()), QStringLiteral("multiSelectPage"));
+    auto *pane = view->findChild<MultiSelectDetailsWidget *>(QStringLiteral("multiSelectPage"));
+    QCOMPARE(pane->selectedStorageIds().size(), 2);
+    selection->select(second, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    QCOMPARE(currentPage(view.get()), QStringLiteral("devicePage"));
+    QVERIFY(pane->selectedStorageIds().isEmpty());
+}
+
+void tst_PolyvaneDevicesView::dropsAcrossServersAreRefused_data()
+{
+    QTest::addColumn<bool>("clone");
+    QTest::addColumn<bool>("mixedSources");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("move onto the other server")
+        << false << false << QStringLiteral("You cannot move objects between servers.");
+    QTest::newRow("clone onto the other server")
+        << true << false << QStringLiteral("You cannot clone objects between servers.");
+    // The first object belongs to the target's server; the second does not.
+    QTest::newRow("move of objects of both servers")
+        << false << true << QStringLiteral("You cannot move objects between servers.");
+    QTest::newRow("clone of objects of both servers")
+        << true << true << QStringLiteral("You cannot clone objects between servers.");
+}
+
+// Nothing of a drop that mixes servers reaches a server: the user is told instead, and no question is asked.
+void tst_PolyvaneDevicesView::dropsAcrossServersAreRefused()
+{
+    QFETCH(bool, clone);
+    QFETCH(bool, mixedSources);
+    QFETCH(QString, message);
+
+    auto view = createView();
+    const QModelIndex target = reveal(view.get(), secondAccountId, m_secondFacts.targetGroup);
+    const QModelIndex foreign = reveal(view.get(), firstAccountId, m_firstFacts.devices.first());
+    const QModelIndex own = reveal(view.get(), secondAccountId, m_secondFacts.devices.first());
+    QVERIFY(target.isValid() && foreign.isValid() && own.isValid());
+    DevicesModel *model = view->model();
+    const auto idOf = [&](const QModelIndex &index) { return model->hierarchyIdOf(view->proxy()->mapToSource(index)); };
+    HierarchyIdList ids;
+    if (mixedSources)
+        ids.append(idOf(own));
+    ids.append(idOf(foreign));
+
+    QTest::ignoreMessage(
+        QtWarningMsg, clone ? "Attempting to clone between two accounts" : "Attempting to move between two accounts");
+    if (clone)
+        emit model->cloneRequested(ids, idOf(target));
+    else
+        emit model->moveRequested(ids, idOf(target), 0);
+    QTRY_COMPARE(m_answerer->shown().size(), 1);
+    QCOMPARE(m_answerer->shown().first().text, message);
+    QVERIFY(!view->splitter()->handle(1)->isHidden() && view->splitter()->handle(1)->isEnabled());
+    QTest::qWait(300);
+    for (SimulatedServer *server : { &m_first, &m_second })
+        QVERIFY(server->requests(movePath).isEmpty() && server->requests(clonePath).isEmpty());
+}
+
+void tst_PolyvaneDevicesView::moveInOneServerAsksWithTheCountAndSendsOneMove_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no") << int(QMessageBox::No);
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+}
+
+// Two devices moved within the second server: one question with the count, and on Yes exactly the moves of those
+// devices at that server; the tree stays busy until the move is done, the first server hears nothing.
+void tst_PolyvaneDevicesView::moveInOneServerAsksWithTheCountAndSendsOneMove()
+{
+    QFETCH(int, answer);
+
+    auto view = createView();
+    const QList<int> devices = m_secondFacts.devices.mid(0, 2);
+    const QModelIndex target = reveal(view.get(), secondAccountId, m_secondFacts.targetGroup);
+    HierarchyIdList ids;
+    for (int device : devices) {
+        const QModelIndex row = reveal(view.get(), secondAccountId, device);
+        QVERIFY(row.isValid());
+        ids.append(view->model()->hierarchyIdOf(view->proxy()->mapToSource(row)));
+    }
+    QVERIFY(target.isValid());
+    QSignalSpy moves(view.get(), &PolyvaneDevicesView::triggerMove);
+    m_answerer->answerNext(QMessageBox::StandardButton(answer));
+    emit view->model()->moveRequested(ids, view->model()->hierarchyIdOf(view->proxy()->mapToSource(target)), 0);
+    QCOMPARE(m_answerer->shown().size(), 1);
+    QCOMPARE(m_answerer->shown().first().title, QStringLiteral("Moving objects"));
+    QCOMPARE(m_answerer->shown().first().text, QStringLiteral("Are you sure you want to move 2 object(s)?"));
+    if (answer == QMessageBox::No) {
+        QCOMPARE(moves.size(), 0);
+        QVERIFY(view->splitter()->handle(1)->isEnabled());
+        QTest::qWait(300);
+        QVERIFY(m_second.requests(movePath).isEmpty());
+        return;
+    }
+    QCOMPARE(moves.size(), 1);
+    QVERIFY(!view->splitter()->handle(1)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(view->splitter()->handle(1)->isEnabled(), 10000);
+    for (int device : devices)
+        QCOMPARE(serverParentOf(m_second, device), m_secondFacts.targetGroup);
+    QCOMPARE(m_second.requests(movePath).size(), devices.size());
+    QVERIFY(m_first.requests(movePath).isEmpty());
+}
+
+// A jump to a loaded object of the second server selects it a moment later and opens its page.
+void tst_PolyvaneDevicesView::jumpSelectsALoadedObject()
+{
+    auto view = createView();
+    const int device = m_secondFacts.devices.last();
+    QVERIFY(reveal(view.get(), secondAccountId, device).isValid());
+    view->treeView()->collapse(view->proxy()->index(1, 0));
+    const NavigationParametersPointer parameters(
+        DevicesNavigationParameters::create()->setObject(secondAccountId, device, m_secondFacts.sourceGroup));
+    view->navigateToDestination(Navigator::Devices, parameters.data());
+    QTRY_COMPARE(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), device);
+    QCOMPARE(view->currentIndex().data(ObjectRoles::SqlIdRole).toInt(), secondAccountId);
+    QVERIFY(view->treeView()->isExpanded(view->currentIndex().parent()));
+    QCOMPARE(currentPage(view.get()), QStringLiteral("devicePage"));
+    QVERIFY(!view->hasPendingJump());
+}
+
+// A sensor that is not loaded waits for its account's refresh below its shown device; only the latest such jump
+// waits, and it selects once.
+void tst_PolyvaneDevicesView::jumpToAnUnloadedObjectWaitsForItsRefresh()
+{
+    auto view = createView();
+    // Sensors are loaded only when their device is opened.
+    const auto [wanted, device] = sensorOutside(m_first, m_firstFacts.sourceGroup);
+    QVERIFY(wanted > 0);
+    const QModelIndex deviceRow = reveal(view.get(), firstAccountId, device);
+    QVERIFY(deviceRow.isValid());
+    QVERIFY(!view->treeView()->isExpanded(deviceRow));
+    QVERIFY(!view->model()->indexForObject(wanted, firstAccountId).isValid());
+
+    // A first jump that waits too is replaced by the second one.
+    const NavigationParametersPointer stale(
+        DevicesNavigationParameters::create()->setObject(firstAccountId, 999999, device));
+    view->navigateToDestination(Navigator::Devices, stale.data());
+    QVERIFY(view->hasPendingJump());
+    const NavigationParametersPointer parameters(
+        DevicesNavigationParameters::create()->setObject(firstAccountId, wanted, device));
+    view->navigateToDestination(Navigator::Devices, parameters.data());
+    QVERIFY(view->hasPendingJump());
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), wanted, 15000);
+    QVERIFY(view->treeView()->isExpanded(view->currentIndex().parent()));
+    QVERIFY(!view->hasPendingJump());
+    // A later selection is the user's own: the next refresh does not take it away again.
+    view->treeView()->selectionModel()->clear();
+    emit EventBus::instance()->refresh(firstAccountId, true);
+    QTest::qWait(500);
+    QVERIFY(!view->currentIndex().isValid());
+}
+
+// Expanded and selected rows of both servers are written at close and applied when both servers have loaded; the
+// wait cursor shown meanwhile is taken away exactly once.
+void tst_PolyvaneDevicesView::treeStateComesBackWithOneWaitCursor()
+{
+    const int device = m_secondFacts.devices.first();
+    {
+        auto view = createView();
+        const QModelIndex row = reveal(view.get(), secondAccountId, device);
+        QVERIFY(row.isValid());
+        view->treeView()->expand(view->proxy()->index(0, 0));
+        view->treeView()->selectionModel()->select(
+            row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    const auto stored = [](const QString &key) {
+        AppSettings settings;
+        settings.beginGroup(QStringLiteral("multiCore"));
+        return settings.value(key).toMap();
+    };
+    const QVariantMap expanded = stored(QStringLiteral("overviewExpandedNodes"));
+    QCOMPARE(expanded.keys(), (QStringList { QString::number(firstAccountId), QString::number(secondAccountId) }));
+    QVERIFY(expanded.value(QString::number(secondAccountId)).toList().contains(m_secondFacts.sourceGroup));
+    const QVariantMap focussed = stored(QStringLiteral("overviewFocussedNodes"));
+    QCOMPARE(focussed, (QVariantMap { { QString::number(secondAccountId), QVariantList { device } } }));
+
+    // Somebody else's cursor stays when the view has taken its own away.
+    QApplication::setOverrideCursor(Qt::IBeamCursor);
+    {
+        auto view = createView();
+        QVERIFY(view->isRestoring());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        // The status poll refreshes every account in turn.
+        emit EventBus::instance()->refresh(firstAccountId, true);
+        emit EventBus::instance()->refresh(secondAccountId, true);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isRestoring(), 15000);
+        QTRY_COMPARE(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), device);
+        QVERIFY(view->treeView()->isExpanded(view->currentIndex().parent()));
+    }
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::IBeamCursor);
+    QApplication::restoreOverrideCursor();
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// A result picked in the window's quick search opens the devices view on that object.
+void tst_PolyvaneDevicesView::quickSearchPickJumpsToTheObject()
+{
+    PolyvaneWindow window;
+    window.show();
+    QVERIFY(PolyvaneWindow::isViewAvailable(PolyvaneWindow::DEVICES_VIEW));
+    VraxObject group;
+    group.setAccountSqlId(secondAccountId);
+    group.setObjId(m_secondFacts.sourceGroup);
+    group.setParentId(0);
+    emit window.searchController()->jumpTo(group);
+    QTRY_COMPARE(window.currentView(), int(PolyvaneWindow::DEVICES_VIEW));
+    auto *view = qobject_cast<PolyvaneDevicesView *>(window.view(PolyvaneWindow::DEVICES_VIEW));
+    QVERIFY(view);
+    QCOMPARE(window.centralWidget(), view);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_secondFacts.sourceGroup, 15000);
+    QCOMPARE(view->currentIndex().data(ObjectRoles::SqlIdRole).toInt(), secondAccountId);
+}
+
+VRAX_APPLICATION_TEST_MAIN(tst_PolyvaneDevicesView)
+#include "tst_polyvanedevicesview.moc"

@@ -1,0 +1,263 @@
+#include "desktop/api/VraxError.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/CombinedWidgetDataSource.h"
+#include "desktop/dashboard/ListWidgetSourceListModel.h"
+#include "desktop/dashboard/PolyvaneSet.h"
+#include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/dashboard/WidgetAccountDataSource.h"
+#include "desktop/dashboard/WidgetCounting.h"
+#include "desktop/dashboard/WidgetSetDataSource.h"
+#include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/Sensor.h"
+#include "desktop/model/SyncRegistry.h"
+#include "desktop/model/Status.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/PolyvaneSetsDatabase.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Three servers: A and B reachable, C refusing connections.
+constexpr int A = 1;
+constexpr int B = 2;
+constexpr int C = 3;
+
+AccountKey keyOf(int sqlId)
+{
+    return AccountKey(QStringLiteral("guid-%1").arg(sqlId), QStringLiteral("admin"));
+}
+
+Account *account(int sqlId)
+{
+    return CentralInformationManager::instance()->account(sqlId);
+}
+
+// A status reply of the server with these counters (the others 0).
+void reportStatus(int sqlId, int up, int down)
+{
+    QJsonObject reply { { "VraxHost", keyOf(sqlId).serverGuid() } };
+    for (const char *key :
+        { "Alarms", "PartialAlarms", "AckAlarms", "UnusualSens", "UpSens", "WarnSens", "PausedSens", "UnknownSens" })
+        reply.insert(QLatin1String(key), QStringLiteral("0"));
+    reply.insert(QStringLiteral("UpSens"), QString::number(up));
+    reply.insert(QStringLiteral("Alarms"), QString::number(down));
+    account(sqlId)->applyStatus(Status(QJsonDocument(reply).toJson()), true);
+}
+
+// A sensor of the server in the cache with that raw status.
+Sensor sensor(int sqlId, int objId, int rawStatus)
+{
+    Sensor sensor;
+    sensor.setObjId(objId);
+    sensor.setAccountSqlId(sqlId);
+    sensor.setStatusRaw(rawStatus);
+    RAMObjectDataStorage::instance()->updateItem(sensor, keyOf(sqlId));
+    return sensor;
+}
+
+int saveSet(const QString &title, const QList<Sensor> &sensors)
+{
+    PolyvaneSet set;
+    set.setTitle(title);
+    set.addSensors(sensors);
+    return PolyvaneSetsDatabase().saveSet(set);
+}
+
+QList<int> counters(const StatusStore &store)
+{
+    return { store.up, store.down, store.downAcknowledged, store.downPartial, store.warning, store.unusual,
+        store.paused, store.unknown };
+}
+
+} // namespace
+
+class TestWidgetDataSources : public QObject
+{
+    Q_OBJECT
+
+    int m_mixed = -1;
+    int m_ofB = -1;
+    int m_ofC = -1;
+    int m_empty = -1;
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<StorageIdList>();
+        for (int sqlId : { A, B, C }) {
+            auto *added = new Account;
+            added->setSqlId(sqlId);
+            added->setServerGuid(keyOf(sqlId).serverGuid());
+            added->setUsername(keyOf(sqlId).username());
+            CentralInformationManager::instance()->addOrUpdateAccount(added);
+            added->setValidity(true, VraxError::None);
+        }
+        account(C)->setValidity(true, VraxError::CouldNotConnect);
+        reportStatus(A, 40, 2);
+        reportStatus(B, 70, 7);
+        reportStatus(C, 90, 9);
+
+        QFile::remove(PolyvaneSetsDatabase::path());
+        // Raw states 3, 3, 5, 7, 12, 14, 1 and 0 of B, one sensor of A, one of the unreachable C.
+        m_mixed = saveSet(QStringLiteral("mixed"),
+            { sensor(B, 101, 3), sensor(B, 102, 3), sensor(B, 103, 5), sensor(B, 104, 7), sensor(B, 105, 12),
+                sensor(B, 106, 14), sensor(B, 107, 1), sensor(B, 108, 0), sensor(A, 201, 5), sensor(C, 301, 3) });
+        // Shares two sensors with the first set.
+        m_ofB = saveSet(QStringLiteral("of B"), { sensor(B, 101, 3), sensor(B, 103, 5), sensor(B, 109, 4) });
+        m_ofC = saveSet(QStringLiteral("of C"), { sensor(C, 302, 3) });
+        m_empty = saveSet(QStringLiteral("empty"), {});
+        PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
+        QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
+        QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
+        QVERIFY(initialized.wait());
+    }
+
+    void cleanupTestCase()
+    {
+        // The set sources started the accounts' set syncs on threads of their own.
+        SyncRegistry::shutdown();
+        PolyvaneSetStorage::releaseInstance();
+    }
+
+    void setSourceCountsItsSensorsInTheClient()
+    {
+        WidgetSetDataSource source({ m_mixed, m_ofB, 999 }, nullptr);
+        // The set the storage does not hold is gone, the others are counted.
+        QCOMPARE(source.count(), 2);
+        QCOMPARE(source.sourceNames(), QStringList({ "mixed", "of B" }));
+        // up, down, acknowledged, partial, warning, unusual, paused, unknown: the 0 is not counted, nor C's sensor.
+        QCOMPARE(counters(source.statusCounts(0)), QList<int>({ 2, 2, 0, 1, 0, 0, 2, 1 }));
+        // A sensor in two sets of one list counts in both rows.
+        QCOMPARE(counters(source.statusCounts(1)), QList<int>({ 1, 1, 0, 0, 1, 0, 0, 0 }));
+        QCOMPARE(counters(source.statusCounts(2)), QList<int>(8, 0));
+    }
+
+    void setStates_data()
+    {
+        QTest::addColumn<QList<int>>("errors");
+        QTest::addColumn<int>("state");
+        QTest::newRow("all reachable") << QList<int> { 0, 0, 0 } << 0;
+        QTest::newRow("all in error") << QList<int> { 3, 2, 4 } << int(VraxError::AllServerDisconnected);
+        QTest::newRow("one reachable: the last error") << QList<int> { 3, 0, 4 } << 4;
+    }
+
+    void setStates()
+    {
+        QFETCH(QList<int>, errors);
+        QFETCH(int, state);
+        const QList<int> ids { A, B, C };
+        PolyvaneSet set;
+        for (int i = 0; i < ids.size(); ++i) {
+            set.addSensor(sensor(ids.at(i), 400 + i, 3));
+            account(ids.at(i))->setValidity(true, VraxError::ErrorCode(errors.at(i)));
+        }
+        const int result = WidgetCounting::setState(&set);
+        for (int sqlId : ids)
+            account(sqlId)->setValidity(true, sqlId == C ? VraxError::CouldNotConnect : VraxError::None);
+        QCOMPARE(result, state);
+        QCOMPARE(WidgetCounting::setState(std::make_unique<PolyvaneSet>().get()), 0);
+    }
+
+    void accountSourceShowsTheServersOwnCounters()
+    {
+        WidgetAccountDataSource source({ B, C, 77 }, nullptr);
+        QCOMPARE(source.count(), 2);
+        QCOMPARE(source.sourceStates(), QList<int>({ 0, int(VraxError::CouldNotConnect) }));
+        QCOMPARE(counters(source.statusCounts(0)), QList<int>({ 70, 7, 0, 0, 0, 0, 0, 0 }));
+        // A server that cannot be reached adds nothing.
+        QCOMPARE(counters(source.statusCounts(1)), QList<int>(8, 0));
+    }
+
+    void combinedSourceCountsEverySensorOnce()
+    {
+        // A is chosen as a server: its sensor in the set is in its own counters already. C cannot be reached.
+        CombinedWidgetDataSource source({ m_mixed, m_ofB, m_ofC }, { A, C }, nullptr);
+        QCOMPARE(source.sourceNames(),
+            QStringList({ "mixed", "of B", "of C", account(A)->displayName(), account(C)->displayName() }));
+        // The first set holds a sensor of C, the third only sensors of C.
+        const int couldNotConnect = VraxError::CouldNotConnect;
+        QCOMPARE(source.sourceStates(),
+            QList<int>({ couldNotConnect, 0, int(VraxError::AllServerDisconnected), 0, couldNotConnect }));
+        // A's 40 up and 2 down, plus B's sensors of both sets, each once: 101 to 109 without 108.
+        QCOMPARE(counters(source.statusTotals()), QList<int>({ 42, 3, 0, 1, 1, 0, 2, 1 }));
+    }
+
+    void combinedTotalsFollowStatusReplies()
+    {
+        CombinedWidgetDataSource source({}, { A, B }, nullptr);
+        QSignalSpy totals(&source, &CombinedWidgetDataSource::statusTotalsChanged);
+        QSignalSpy states(&source, &CombinedWidgetDataSource::sourceStatesChanged);
+        QCOMPARE(counters(source.statusTotals()).first(), 110);
+        reportStatus(B, 70, 7);
+        QTRY_COMPARE(states.size(), 1);
+        QCOMPARE(totals.size(), 0);
+        reportStatus(B, 75, 7);
+        QTRY_COMPARE(totals.size(), 1);
+        QCOMPARE(counters(source.statusTotals()).first(), 115);
+        reportStatus(B, 70, 7);
+        QTRY_COMPARE(totals.size(), 2);
+    }
+
+    void removedSetLeavesTheSum()
+    {
+        PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
+        QSignalSpy added(storage, &PolyvaneSetStorage::addedSet);
+        auto *set = new PolyvaneSet;
+        set->setTitle(QStringLiteral("doomed"));
+        set->addSensor(sensor(B, 501, 5));
+        QMetaObject::invokeMethod(
+            storage, [storage, set] { storage->writeSet(set); }, Qt::QueuedConnection);
+        QVERIFY(added.wait());
+        const int doomed = added.first().at(0).toInt();
+        CombinedWidgetDataSource source({ doomed }, {}, nullptr);
+        QCOMPARE(source.statusTotals().down, 1);
+        QStringList order;
+        connect(&source, &CombinedWidgetDataSource::statusTotalsChanged, this, [&] { order.append("totals"); });
+        connect(&source, &CombinedWidgetDataSource::idsForSetsChanged, this, [&] { order.append("ids"); });
+        QMetaObject::invokeMethod(
+            storage, [storage, doomed] { storage->removeSet(doomed); }, Qt::QueuedConnection);
+        QTRY_COMPARE(order, QStringList({ "totals", "ids" }));
+        QVERIFY(source.setSqlIds().isEmpty());
+        QCOMPARE(source.statusTotals().down, 0);
+    }
+
+    void listModelPagesItsSources()
+    {
+        WidgetSetDataSource sets({ m_mixed, m_ofB, m_ofC, m_empty }, nullptr);
+        WidgetAccountDataSource accounts({ A, B, C }, nullptr);
+        ListWidgetSourceListModel model({ &sets, &accounts }, nullptr);
+        QSignalSpy pages(&model, &ListWidgetSourceListModel::pageCountChanged);
+        QSignalSpy current(&model, &ListWidgetSourceListModel::currentPageChanged);
+        model.setRowsPerPage(3);
+        // Seven sources, three rows a page: "1/3".
+        QCOMPARE(model.pageCount(), 3);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(current.size(), 0);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.data(model.index(2), ListWidgetSourceListModel::ServerNameRole).toString(), "of C");
+        model.nextPage();
+        QCOMPARE(model.data(model.index(0), ListWidgetSourceListModel::ServerNameRole).toString(), "empty");
+        QCOMPARE(
+            model.data(model.index(1), ListWidgetSourceListModel::ActualStatusCountsRole).toList().at(5).toInt(), 40);
+        model.nextPage();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.data(model.index(0), ListWidgetSourceListModel::CurrentErrorRole).toInt(),
+            int(VraxError::CouldNotConnect));
+        model.nextPage();
+        QCOMPARE(model.currentPage(), 2);
+        // Fewer than one row a page would divide by zero: refused.
+        model.setRowsPerPage(0);
+        QCOMPARE(model.rowsPerPage(), 3);
+        QCOMPARE(model.pageCount(), 3);
+    }
+};
+
+VRAX_TEST_MAIN(TestWidgetDataSources)
+#include "tst_widgetdatasources.moc"
