@@ -12,9 +12,12 @@
 class GuiStallWatch
 {
 public:
-    GuiStallWatch()
+    // A benchmark that counts its process's CPU time ticks less often: on a virtual machine each wake-up costs
+    // enough CPU of its own to show in the client's figure.
+    explicit GuiStallWatch(int intervalMs = 1)
     {
-        m_tick.setInterval(1);
+        m_tick.setTimerType(Qt::PreciseTimer);
+        m_tick.setInterval(intervalMs);
         QObject::connect(&m_tick, &QTimer::timeout, &m_tick, [this] { tick(); });
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <sys/resource.h>
 
 // The shortest or the longest of several runs of the work, in nanoseconds: the least disturbed measurement of it,
 // or the worst stall a user meets.
@@ -29,6 +30,15 @@ inline qint64 bestOf(int runs, const std::function<void()> &work)
 inline QString ratioText(qint64 work, qint64 baseline)
 {
     return QString::number(double(work) / double(std::max<qint64>(baseline, 1)), 'f', 2);
+}
+
+// The CPU time (user and system) of every thread of this process so far, in nanoseconds.
+inline qint64 processCpuNs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ns = [](const timeval &time) { return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_usec) * 1000; };
+    return ns(usage.ru_utime) + ns(usage.ru_stime);
 }
 
 inline qint64 longestOf(int runs, const std::function<void()> &work)

@@ -1,25 +1,34 @@
 // Device sync of simulated servers into the storages, as the application runs it: one thread per account with its
-// storages and sync, models on the GUI thread following the storage signals. Prints the time of a full load (tree
-// plus the sensors of every device), the peak memory per sensor, a refresh with 1% of the states changed as a ratio
-// to the full load, and the longest run of a storage-signal slot on the GUI thread.
+// storages and sync, models on the GUI thread following the storage signals. Each simulated server is a program of
+// its own, so that every figure belongs to the client alone: the CPU time (user and system) of a full load (tree
+// plus the sensors of every device) and of a refresh with 1% of the states changed, each as a ratio to parsing the
+// same reply bytes with QJsonDocument in the same run; the peak and the steady resident memory per sensor after the
+// load; and the longest stall of the GUI thread during the load and during the refresh.
 //
 // Usage: bench_devicesync [sensors per server, default 100000] [servers, default 1]. Peak memory is per process:
 // measure the ten-server case (bench_devicesync 10000 10) in a run of its own.
 
 #include "bench/BenchMemory.h"
+#include "bench/BenchStall.h"
+#include "bench/BenchTiming.h"
+#include "bench/SimulatedServerProcess.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/storage/Account.h"
-#include "support/SimulatedServer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -27,60 +36,197 @@ namespace {
 
 struct Server
 {
-    std::unique_ptr<SimulatedServer> simulation;
+    std::unique_ptr<SimulatedServerProcess> process;
     RAMObjectHierarchyStorage *devices = nullptr;
     RAMObjectHierarchyStorage *favorites = nullptr;
     DeviceSync *sync = nullptr;
     QThread thread;
     int completions = 0;
+    // The addresses of the JSON replies the sync received, to parse the same bytes again alone.
+    QMutex urlsLock;
+    QList<QUrl> jsonUrls;
 };
 
-// A stand-in for the tree models: reads what each signal names, and keeps the longest run.
-class SlotTimer : public QObject
-{
-public:
-    qint64 longestNs = 0;
-    void measure(const std::function<void()> &work)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        longestNs = std::max(longestNs, timer.nsecsElapsed());
-    }
-};
+// Stalls are seen to within this; finer ticks would add CPU time of their own to the client's figure.
+constexpr int StallTickMs = 4;
 
+// Blocks in the event loop between checks: a loop that polls would add its own CPU time to the client's.
 void waitFor(const std::function<bool()> &done)
 {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(20);
+    if (!done())
+        loop.exec();
 }
 
-void run(int servers, int sensorsPerServer, QTextStream &out)
+// Lets the work that a sync defers past its completion (recounts, the models' queued slots) run within the
+// measurement.
+void settle()
+{
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void recordJsonReplies(Server *server)
+{
+    auto *network = server->sync->findChild<QNetworkAccessManager *>();
+    QObject::connect(network, &QNetworkAccessManager::finished, network, [server](QNetworkReply *reply) {
+        if (!reply->header(QNetworkRequest::ContentTypeHeader).toString().contains(QLatin1String("json")))
+            return;
+        QMutexLocker locker(&server->urlsLock);
+        server->jsonUrls.append(reply->url());
+    });
+}
+
+QList<QByteArray> takeRepliesAgain(std::vector<std::unique_ptr<Server>> &all)
+{
+    QList<QByteArray> replies;
+    for (auto &server : all) {
+        QMutexLocker locker(&server->urlsLock);
+        for (const QUrl &url : qAsConst(server->jsonUrls))
+            replies.append(SimulatedServerProcess::fetch(url));
+        server->jsonUrls.clear();
+    }
+    return replies;
+}
+
+qint64 sizeOf(const QList<QByteArray> &replies)
+{
+    qint64 bytes = 0;
+    for (const QByteArray &reply : replies)
+        bytes += reply.size();
+    return bytes;
+}
+
+qint64 parseCpuNs(const QList<QByteArray> &replies)
+{
+    const qint64 start = processCpuNs();
+    for (const QByteArray &reply : replies) {
+        const QJsonDocument document = QJsonDocument::fromJson(reply);
+        Q_UNUSED(document)
+    }
+    return processCpuNs() - start;
+}
+
+// The least CPU time of parsing each set of replies with QJsonDocument alone, the sets taken in turn so that both
+// meet the machine in the same state: a single parse of a large reply varies several times over with the load.
+QList<qint64> parseFloorsNs(const QList<QList<QByteArray>> &sets)
+{
+    QList<qint64> floors(sets.size(), std::numeric_limits<qint64>::max());
+    for (int run = 0; run < 5; ++run) {
+        for (int i = 0; i < sets.size(); ++i)
+            floors[i] = std::min(floors[i], parseCpuNs(sets.at(i)));
+    }
+    return floors;
+}
+
+// Every hundredth sensor of the server's tree: the ones the refresh will find changed.
+QStringList everyHundredthSensor(Server &server)
+{
+    QStringList ids;
+    int seen = 0;
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    const std::function<void(const HierarchyId &)> walk = [&](const HierarchyId &id) {
+        for (const HierarchyId &child : server.devices->children(id)) {
+            const StorageId key = server.devices->data(child).storageId();
+            if (key.type() == Vrax::SensorType) {
+                if (seen++ % 100 == 0)
+                    ids.append(QString::number(data->sensor(key).objId()));
+            } else {
+                walk(child);
+            }
+        }
+    };
+    walk(server.devices->rootId());
+    return ids;
+}
+
+HierarchyIdList devicesOf(Server &server)
+{
+    HierarchyIdList devices;
+    const std::function<void(const HierarchyId &)> collect = [&](const HierarchyId &id) {
+        for (const HierarchyId &child : server.devices->children(id)) {
+            if (server.devices->data(child).storageId().type() == Vrax::DeviceType)
+                devices.append(child);
+            else
+                collect(child);
+        }
+    };
+    collect(server.devices->rootId());
+    return devices;
+}
+
+void waitForCompletions(std::vector<std::unique_ptr<Server>> &all, int count)
+{
+    waitFor([&] { return std::all_of(all.begin(), all.end(), [count](auto &s) { return s->completions >= count; }); });
+    settle();
+}
+
+QString perSensor(qint64 kilobytes, double sensors)
+{
+    return QString::number(kilobytes * 1024.0 / sensors, 'f', 0);
+}
+
+QString cpuLine(qint64 clientNs, qint64 floorNs, qint64 bytes)
+{
+    return QStringLiteral("client CPU %1 ms = %2 x parsing the same %3 MB of replies with QJsonDocument (%4 ms)")
+        .arg(clientNs / 1e6, 0, 'f', 0)
+        .arg(ratioText(clientNs, floorNs))
+        .arg(bytes / 1e6, 0, 'f', 1)
+        .arg(floorNs / 1e6, 0, 'f', 0);
+}
+
+bool run(int servers, int sensorsPerServer, QTextStream &out)
 {
     std::vector<std::unique_ptr<Server>> all;
-    SlotTimer guiSlots;
-    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
-    QObject::connect(
-        data, &AbstractObjectDataStorage::displayPropertyUpdated, &guiSlots,
-        [&](const StorageId &id) {
-            guiSlots.measure([&] {
-                data->pgdObject(id);
-                data->sensor(id);
-            });
-        },
-        Qt::QueuedConnection);
-    const qint64 memoryBefore = peakMemoryKb();
     for (int i = 0; i < servers; ++i) {
         auto server = std::make_unique<Server>();
-        server->simulation
-            = std::make_unique<SimulatedServer>(SimulatedServer::defaultOptions(sensorsPerServer, i + 1));
-        server->simulation->start();
+        server->process = std::make_unique<SimulatedServerProcess>(sensorsPerServer, quint32(i + 1));
+        server->process->launch();
+        all.push_back(std::move(server));
+    }
+    for (auto &server : all) {
+        if (!server->process->waitUntilListening()) {
+            out << "the simulated server did not start\n";
+            return false;
+        }
+    }
+
+    // A stand-in for the tree models: reads what each signal names, and keeps the longest of these reads, which
+    // tells a stall of the storages' own from one of the machine's.
+    QObject models;
+    qint64 longestSlotNs = 0;
+    const auto timed = [&longestSlotNs](const std::function<void()> &work) {
+        longestSlotNs = std::max(longestSlotNs, longestOf(1, work));
+    };
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    int sensorsShownChanged = 0;
+    QObject::connect(
+        data, &AbstractObjectDataStorage::displayPropertyUpdated, &models,
+        [&](const StorageId &id) {
+            timed([&] {
+                if (id.type() == Vrax::SensorType)
+                    data->sensor(id);
+                else
+                    data->pgdObject(id);
+            });
+            sensorsShownChanged += id.type() == Vrax::SensorType ? 1 : 0;
+        },
+        Qt::QueuedConnection);
+    for (int i = 0; i < servers; ++i) {
+        Server *server = all.at(size_t(i)).get();
         const int sqlId = 100 + i;
         auto *account = new Account;
         account->setSqlId(sqlId);
-        account->setServer(server->simulation->url());
-        account->setUsername(server->simulation->user());
-        account->setPasshash(server->simulation->passhash());
+        account->setServer(server->process->url());
+        account->setUsername(server->process->user());
+        account->setPasshash(server->process->passhash());
         account->setServerGuid(QStringLiteral("{bench-%1}").arg(i));
         account->setVersion(QStringLiteral("26.3.128.1300"));
         account->setValidity(true, VraxError::None);
@@ -88,69 +234,91 @@ void run(int servers, int sensorsPerServer, QTextStream &out)
         server->devices = new RAMObjectHierarchyStorage(QStringLiteral("deviceStorage"), sqlId);
         server->favorites = new RAMObjectHierarchyStorage(QStringLiteral("favDeviceStorage"), sqlId);
         server->sync = new DeviceSync(sqlId, server->devices, server->favorites);
-        Server *raw = server.get();
         QObject::connect(
-            server->sync, &DeviceSync::refreshComplete, &guiSlots, [raw] { ++raw->completions; }, Qt::QueuedConnection);
+            server->sync, &DeviceSync::refreshComplete, &models, [server] { ++server->completions; },
+            Qt::QueuedConnection);
         QObject::connect(
-            server->devices, &AbstractObjectHierarchyStorage::childrenModified, &guiSlots,
-            [&guiSlots, raw](const HierarchyId &parent, const HierarchyChangeList &) {
-                guiSlots.measure([&] { raw->devices->childCount(parent); });
+            server->devices, &AbstractObjectHierarchyStorage::childrenModified, &models,
+            [server, &timed](const HierarchyId &parent, const HierarchyChangeList &) {
+                timed([&] { server->devices->childCount(parent); });
             },
             Qt::QueuedConnection);
         for (QObject *object : { static_cast<QObject *>(server->devices), static_cast<QObject *>(server->favorites),
                  static_cast<QObject *>(server->sync) })
             object->moveToThread(&server->thread);
         server->thread.start();
-        all.push_back(std::move(server));
     }
+    settle();
 
-    QElapsedTimer timer;
-    timer.start();
-    for (auto &server : all)
+    GuiStallWatch loadStalls(StallTickMs);
+    malloc_trim(0);
+    const qint64 memoryBefore = residentMemoryKb();
+    resetPeakMemory();
+    loadStalls.start();
+    longestSlotNs = 0;
+    QElapsedTimer wall;
+    wall.start();
+    qint64 cpu = processCpuNs();
+    for (auto &server : all) {
         QMetaObject::invokeMethod(server->sync, &DeviceSync::init, Qt::QueuedConnection);
-    waitFor([&] { return std::all_of(all.begin(), all.end(), [](auto &s) { return s->completions >= 1; }); });
-    for (auto &server : all) {
-        HierarchyIdList devices;
-        const std::function<void(const HierarchyId &)> collect = [&](const HierarchyId &id) {
-            for (const HierarchyId &child : server->devices->children(id)) {
-                if (server->devices->data(child).storageId().type() == Vrax::DeviceType)
-                    devices.append(child);
-                else
-                    collect(child);
-            }
-        };
-        collect(server->devices->rootId());
-        QMetaObject::invokeMethod(server->sync, "loadChildren", Qt::QueuedConnection, Q_ARG(HierarchyIdList, devices));
+        Server *raw = server.get();
+        QMetaObject::invokeMethod(
+            server->sync, [raw] { recordJsonReplies(raw); }, Qt::QueuedConnection);
     }
-    waitFor([&] { return std::all_of(all.begin(), all.end(), [](auto &s) { return s->completions >= 2; }); });
-    const qint64 fullNs = timer.nsecsElapsed();
-    const qint64 memoryKb = peakMemoryKb() - memoryBefore;
+    waitForCompletions(all, 1);
+    // The devices are collected on the sync's own thread, so that the walk does not count as a GUI-thread stall.
+    for (auto &server : all) {
+        Server *raw = server.get();
+        QMetaObject::invokeMethod(
+            raw->sync, [raw] { raw->sync->loadChildren(devicesOf(*raw)); }, Qt::QueuedConnection);
+    }
+    waitForCompletions(all, 2);
+    const qint64 loadCpu = processCpuNs() - cpu;
+    const qint64 loadWall = wall.elapsed();
+    loadStalls.stop();
+    const qint64 loadSlot = longestSlotNs;
+    const qint64 peakKb = peakMemoryKb() - memoryBefore;
+    malloc_trim(0);
+    const qint64 steadyKb = residentMemoryKb() - memoryBefore;
+    const QList<QByteArray> loadReplies = takeRepliesAgain(all);
 
-    // One percent of the sensors change their state.
+    // One percent of the sensors change their state, through the server's own interface.
+    int changed = 0;
     for (auto &server : all) {
-        server->simulation->simulation().withState([](VraxSim::DataSet &set, auto &, auto &) {
-            int seen = 0;
-            for (const VraxSim::Node &node : set.nodes()) {
-                if (node.kind == VraxSim::NodeKind::Sensor && seen++ % 100 == 0)
-                    set.simulateError(node.id);
-            }
-        });
+        const QStringList ids = everyHundredthSensor(*server);
+        changed += ids.size();
+        server->process->get(QStringLiteral("/api/simulate.htm"), { { QStringLiteral("id"), ids.join(',') } });
     }
-    guiSlots.longestNs = 0;
-    timer.restart();
+    sensorsShownChanged = 0;
+    longestSlotNs = 0;
+    GuiStallWatch refreshStalls(StallTickMs);
+    refreshStalls.start();
+    wall.restart();
+    cpu = processCpuNs();
     for (auto &server : all)
         QMetaObject::invokeMethod(server->sync, &DeviceSync::reloadDevices, Qt::QueuedConnection);
-    waitFor([&] { return std::all_of(all.begin(), all.end(), [](auto &s) { return s->completions >= 3; }); });
-    const qint64 refreshNs = timer.nsecsElapsed();
-    QCoreApplication::processEvents();
+    waitForCompletions(all, 3);
+    const qint64 refreshCpu = processCpuNs() - cpu;
+    const qint64 refreshWall = wall.elapsed();
+    refreshStalls.stop();
+    const qint64 refreshSlot = longestSlotNs;
+    const QList<QByteArray> refreshReplies = takeRepliesAgain(all);
+    const QList<qint64> floors = parseFloorsNs({ loadReplies, refreshReplies });
 
     const double sensors = double(servers) * sensorsPerServer;
-    out << servers << " server(s) x " << sensorsPerServer << " sensors\n";
-    out << "  full load: " << fullNs / 1e6 << " ms (" << fullNs / sensors / 1e3 << " us per sensor)\n";
-    out << "  peak memory: " << memoryKb * 1024.0 / sensors << " bytes per sensor\n";
-    out << "  refresh with 1% changed / full load: " << double(refreshNs) / fullNs << "\n";
-    out << "  longest storage-signal slot on the GUI thread during the refresh: " << guiSlots.longestNs / 1e6
-        << " ms (budget 16 ms)\n";
+    out << servers << " server(s) x " << sensorsPerServer
+        << " sensors, each simulated server in a process of its own: figures of the client alone\n";
+    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCpu, floors.at(0), sizeOf(loadReplies)) << "\n";
+    out << "  refresh with " << changed << " sensors changed (" << refreshWall
+        << " ms wall): " << cpuLine(refreshCpu, floors.at(1), sizeOf(refreshReplies)) << "; " << sensorsShownChanged
+        << " sensors announced as changed\n";
+    out << "  resident memory per sensor after the load: peak " << perSensor(peakKb, sensors) << " bytes, steady "
+        << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned)\n";
+    out << "  longest GUI-thread stall (budget 16 ms): load " << loadStalls.longestGapNs() / 1e6 << " ms, of it "
+        << loadStalls.longestWorkNs() / 1e6 << " ms the thread's own CPU; refresh "
+        << refreshStalls.longestGapNs() / 1e6 << " ms, of it " << refreshStalls.longestWorkNs() / 1e6
+        << " ms own CPU; longest storage read in a model slot: load " << loadSlot / 1e6 << " ms, refresh "
+        << refreshSlot / 1e6 << " ms\n";
     out.flush();
 
     for (auto &server : all) {
@@ -160,6 +328,7 @@ void run(int servers, int sensorsPerServer, QTextStream &out)
         delete server->devices;
         delete server->favorites;
     }
+    return true;
 }
 
 } // namespace
@@ -170,10 +339,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
-    if (args.size() > 1) {
-        run(args.size() > 2 ? args.at(2).toInt() : 1, args.at(1).toInt(), out);
-        return 0;
-    }
-    run(1, 100000, out);
-    return 0;
+    const int sensors = args.size() > 1 ? args.at(1).toInt() : 100000;
+    const int servers = args.size() > 2 ? args.at(2).toInt() : 1;
+    return run(servers, sensors, out) ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSslConfiguration>
 #include <QThread>
+#include <algorithm>
 
 namespace BaseRequestInternal {
 struct Failure
@@ -84,6 +85,16 @@ const QHash<int, QPair<QString, bool>> sortTexts = {
 };
 constexpr int ownSortKey = 17;
 constexpr qint64 replyReadBufferBytes = 1024 * 1024;
+
+// The length the reply announced for its body, when the body comes as it is (not compressed); -1 otherwise.
+qint64 announcedPlainLength(QNetworkReply *reply)
+{
+    bool announced = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    const bool plain = encoding.isEmpty() || encoding == "identity";
+    return announced && plain ? length : -1;
+}
 } // namespace BaseRequestInternal
 
 BaseRequest::BaseRequest(QNetworkAccessManager *manager, Account *account, QObject *parent)
@@ -281,7 +292,23 @@ void BaseRequest::readyRead()
         refuseOversizedReply(reply);
         return;
     }
-    m_replyBuffer.append(reply->readAll());
+    if (m_replyBuffer.isEmpty())
+        reserveAnnouncedLength(reply);
+    // Read straight into the buffer: a read into a block of its own first would copy every byte twice.
+    const qsizetype held = m_replyBuffer.size();
+    m_replyBuffer.resize(held + reply->bytesAvailable());
+    const qint64 read = reply->read(m_replyBuffer.data() + held, m_replyBuffer.size() - held);
+    m_replyBuffer.resize(held + std::max<qint64>(read, 0));
+}
+
+// Large replies come in many small reads: grown read by read, the buffer would be copied again and again and hold
+// up to twice its bytes. The announced length is reserved once its first bytes have come (a server that only
+// announces gets nothing), and only within the bound; pages the server never fills are never touched.
+void BaseRequest::reserveAnnouncedLength(QNetworkReply *reply)
+{
+    const qint64 length = BaseRequestInternal::announcedPlainLength(reply);
+    if (length > 0 && length <= m_maxReplyBytes)
+        m_replyBuffer.reserve(length);
 }
 
 void BaseRequest::metaDataChanged()
@@ -334,12 +361,8 @@ void BaseRequest::replyFinished()
 // the bytes of an uncompressed body can be held against its length.
 bool BaseRequest::isCutShort(QNetworkReply *reply) const
 {
-    bool announced = false;
-    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
-    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-    const bool plain = encoding.isEmpty() || encoding == "identity";
-    return announced && plain && reply->operation() != QNetworkAccessManager::HeadOperation
-        && m_replyBuffer.size() < length;
+    const qint64 length = BaseRequestInternal::announcedPlainLength(reply);
+    return length >= 0 && reply->operation() != QNetworkAccessManager::HeadOperation && m_replyBuffer.size() < length;
 }
 
 QNetworkReply::NetworkError BaseRequest::replyError(QNetworkReply *reply) const
@@ -368,6 +391,9 @@ void BaseRequest::successReply(QNetworkReply *reply)
     const std::optional<QJsonDocument> document = parseJsonReply(reply, "BaseRequest::successReply");
     if (!document)
         return;
+    // The parsed document holds everything the receivers read: the bytes go before they build their records, so
+    // that a large reply is never held twice over while they do.
+    m_replyBuffer = QByteArray();
     const QJsonObject root = document->object();
     if (!root.value(m_rootKey).isArray()) {
         emit error(VraxError::InvalidJson, tr("Invalid JSON"));

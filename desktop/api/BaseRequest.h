@@ -126,6 +126,7 @@ private:
 
     void dropCurrentReply();
     void refuseOversizedReply(QNetworkReply *reply);
+    void reserveAnnouncedLength(QNetworkReply *reply);
     // The reply that sent the signal when it is this request's current one; older replies are dropped.
     QNetworkReply *currentSender() const;
 

@@ -11,6 +11,7 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/model/JsonRead.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SharedTexts.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/DeviceIcons.h"
@@ -391,19 +392,7 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
                     m_deviceStorage->replaceChildren(id, {});
             }
         } else {
-            const QList<Sensor> sensors = Sensor::listOfRows(rows, m_sqlId);
-            const StorageIdList ids = m_dataStorage->updateItems(sensors, key);
-            QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
-            int previousParent = -1;
-            HierarchyId currentParent;
-            for (int i = 0; i < sensors.size(); ++i) {
-                if (sensors.at(i).parentId() != previousParent) {
-                    previousParent = sensors.at(i).parentId();
-                    currentParent
-                        = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
-                }
-                sensorsByParent[currentParent].append(HierarchyObject(ids.at(i)));
-            }
+            const QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent = storeSensors(rows, key);
             for (const HierarchyId &id : qAsConst(m_parentsToLoad))
                 m_deviceStorage->replaceChildren(id, sensorsByParent.value(id));
         }
@@ -413,6 +402,29 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
     m_parentsToLoad.clear();
     emit refreshComplete();
     finishSequence();
+}
+
+// Batch by batch, so that the records of a large reply are never all held twice, in a list and in the storage.
+QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const QJsonArray &rows, const AccountKey &key)
+{
+    QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
+    SharedTexts texts;
+    int previousParent = -1;
+    HierarchyId currentParent;
+    for (qsizetype first = 0; first < rows.size(); first += SensorBatchRows) {
+        const QList<Sensor> sensors
+            = Sensor::listOfRows(rows, first, std::min(rows.size(), first + SensorBatchRows), m_sqlId, texts);
+        const StorageIdList ids = m_dataStorage->updateItems(sensors, key);
+        for (int i = 0; i < sensors.size(); ++i) {
+            if (sensors.at(i).parentId() != previousParent) {
+                previousParent = sensors.at(i).parentId();
+                currentParent
+                    = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
+            }
+            sensorsByParent[currentParent].append(HierarchyObject(ids.at(i)));
+        }
+    }
+    return sensorsByParent;
 }
 
 void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)

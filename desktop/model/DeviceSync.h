@@ -8,7 +8,9 @@
 #include "desktop/model/SyncTreeNode.h"
 #include "desktop/model/VraxTypes.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
 #include <QSharedPointer>
 #include <QStringList>
@@ -25,6 +27,9 @@ class DeviceSync : public QObject
     Q_OBJECT
 
 public:
+    // Sensors read and stored at a time.
+    static constexpr qsizetype SensorBatchRows = 2048;
+
     enum EventType { None = 0, LoadChildren = 2, ReloadDevices = 3, LoadDeviceIcon = 4, MoveNode = 5, CloneNode = 6 };
     Q_ENUM(EventType)
 
@@ -98,6 +103,8 @@ private:
     void loadPendingChildren();
     HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
     void requestChildren();
+    // Stores the sensors of a reply's rows; their tree rows by parent.
+    QMap<HierarchyId, QList<HierarchyObject>> storeSensors(const QJsonArray &rows, const AccountKey &key);
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
     void applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId, const AccountKey &key);
     void rebuildFavorites();

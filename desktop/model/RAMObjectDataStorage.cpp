@@ -1,8 +1,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 
-#include <algorithm>
-
 #include <QDebug>
+#include <algorithm>
 
 namespace ObjectDataStorageRules {
 
@@ -130,7 +129,7 @@ template<typename Record> Record RAMObjectDataStorage::read(const StorageId &id,
         return result;
     lockForRead();
     if (auto *entry = static_cast<RAMObjectRecordData<Record> *>(m_entries.value(id))) {
-        result = *entry->object;
+        result = entry->object;
         entry->lastAccess.store(m_uptime, std::memory_order_release);
     }
     unlockRead();
@@ -217,8 +216,8 @@ ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeLocked(const Record &
 {
     ObjectDataStorageRules::Outcome outcome;
     if (auto *entry = static_cast<RAMObjectRecordData<Record> *>(m_entries.value(id))) {
-        if (*entry->object != record)
-            outcome = ObjectDataStorageRules::merge(*entry->object, record);
+        if (entry->object != record)
+            outcome = ObjectDataStorageRules::merge(entry->object, record);
     } else {
         m_entries.insert(
             id, new RAMObjectRecordData<Record>(ObjectDataStorageRules::initialRecord(record), id, m_uptime));

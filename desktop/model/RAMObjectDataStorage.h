@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QTimer>
 #include <atomic>
-#include <memory>
 
 namespace ObjectDataStorageRules {
 struct Outcome;
@@ -27,15 +26,17 @@ public:
     std::atomic<qint64> lastAccess;
 };
 
+// The record lives inside its entry: one allocation per object rather than two, which a server of a hundred
+// thousand sensors feels.
 template<typename Record> class RAMObjectRecordData : public RAMObjectData
 {
 public:
     RAMObjectRecordData(const Record &record, const StorageId &id, qint64 uptime)
         : RAMObjectData(id, uptime)
-        , object(std::make_unique<Record>(record))
+        , object(record)
     { }
 
-    std::unique_ptr<Record> object;
+    Record object;
 };
 
 using RAMPGDObjectData = RAMObjectRecordData<PGDObject>;

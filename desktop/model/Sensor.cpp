@@ -1,6 +1,7 @@
 #include "desktop/model/Sensor.h"
 
 #include "desktop/model/JsonRead.h"
+#include "desktop/model/SharedTexts.h"
 
 #include <QDebug>
 #include <QRegularExpression>
@@ -47,10 +48,18 @@ Sensor::Sensor(const QJsonObject &row)
 
 QList<Sensor> Sensor::listOfRows(const QJsonArray &rows, int accountSqlId)
 {
+    SharedTexts texts;
+    return listOfRows(rows, 0, rows.size(), accountSqlId, texts);
+}
+
+QList<Sensor> Sensor::listOfRows(
+    const QJsonArray &rows, qsizetype first, qsizetype end, int accountSqlId, SharedTexts &texts)
+{
     QList<Sensor> sensors;
-    sensors.reserve(rows.size());
-    for (const QJsonValue &row : rows) {
-        sensors.append(Sensor(row.toObject()));
+    sensors.reserve(end - first);
+    for (qsizetype i = first; i < end; ++i) {
+        sensors.append(Sensor());
+        sensors.last().readJson(rows.at(i).toObject(), texts);
         sensors.last().setAccountSqlId(accountSqlId);
     }
     return sensors;
@@ -106,54 +115,62 @@ bool Sensor::operator==(const Sensor &other) const
 
 void Sensor::readJson(const QJsonObject &row)
 {
-    using namespace JsonRead;
+    SharedTexts texts;
+    readJson(row, texts);
+}
+
+void Sensor::readJson(const QJsonObject &row, SharedTexts &texts)
+{
+    using JsonRead::number;
+    using JsonRead::real;
+    const auto text = [&row, &texts](QLatin1String key) { return texts.shared(JsonRead::text(row, key)); };
     setObjId(number(row, QLatin1String("objid")));
-    m_message = text(row, QLatin1String("message_raw"));
-    m_name = text(row, QLatin1String("name"));
-    m_status = text(row, QLatin1String("status"));
-    m_probeName = text(row, QLatin1String("probe"));
-    m_groupName = text(row, QLatin1String("group"));
-    m_deviceName = text(row, QLatin1String("device"));
+    m_message = text(QLatin1String("message_raw"));
+    m_name = text(QLatin1String("name"));
+    m_status = text(QLatin1String("status"));
+    m_probeName = text(QLatin1String("probe"));
+    m_groupName = text(QLatin1String("group"));
+    m_deviceName = text(QLatin1String("device"));
     m_parentId = number(row, QLatin1String("parentid"));
-    m_statusRaw = clampedStatus(row, QLatin1String("status_raw"));
+    m_statusRaw = JsonRead::clampedStatus(row, QLatin1String("status_raw"));
 
     const QJsonArray path = row.value(QLatin1String("probegroupdevice")).toArray();
-    appendIds(path, m_pathIds);
+    JsonRead::appendIds(path, m_pathIds);
 
-    m_comments = text(row, QLatin1String("comments"));
-    m_lastValue = text(row, QLatin1String("lastvalue"));
+    m_comments = text(QLatin1String("comments"));
+    m_lastValue = text(QLatin1String("lastvalue"));
     m_lastValueRaw = real(row, QLatin1String("lastvalue_raw"));
     m_priority = number(row, QLatin1String("priority"));
-    m_interval = text(row, QLatin1String("interval"));
+    m_interval = text(QLatin1String("interval"));
     m_intervalRaw = number(row, QLatin1String("interval_raw"));
-    m_typeName = text(row, QLatin1String("type"));
-    m_uptime = text(row, QLatin1String("uptime"));
+    m_typeName = text(QLatin1String("type"));
+    m_uptime = text(QLatin1String("uptime"));
     m_uptimeRaw = real(row, QLatin1String("uptime_raw"));
     m_lastCheckRaw = real(row, QLatin1String("lastcheck_raw"));
     m_lastDownRaw = real(row, QLatin1String("lastdown_raw"));
     m_lastUpRaw = real(row, QLatin1String("lastup_raw"));
-    m_downtime = text(row, QLatin1String("downtime"));
-    m_downtimeSince = text(row, QLatin1String("downtimesince"));
-    m_typeRaw = text(row, QLatin1String("type_raw"));
+    m_downtime = text(QLatin1String("downtime"));
+    m_downtimeSince = text(QLatin1String("downtimesince"));
+    m_typeRaw = text(QLatin1String("type_raw"));
     m_downtimeSinceRaw = number(row, QLatin1String("downtimesince_raw"));
-    m_notificationsInherited = text(row, QLatin1String("notifiesx_raw")).contains(QLatin1String("Inherited"));
+    m_notificationsInherited = JsonRead::text(row, QLatin1String("notifiesx_raw")).contains(QLatin1String("Inherited"));
     if (row.contains(QLatin1String("favorite_raw")))
-        m_favorite = favoriteFlag(row.value(QLatin1String("favorite_raw")));
+        m_favorite = JsonRead::favoriteFlag(row.value(QLatin1String("favorite_raw")));
     m_systemSensor = SensorInternal::isSystemType(m_typeRaw);
     m_messageSensor = SensorInternal::isMessageType(m_typeRaw);
-    applySpanRules(row);
+    applySpanRules(row, texts);
     if (path.size() > 1)
         m_deviceId = path.at(path.size() - 2).toInt();
 }
 
-void Sensor::applySpanRules(const QJsonObject &row)
+void Sensor::applySpanRules(const QJsonObject &row, SharedTexts &texts)
 {
     using SensorInternal::spanText;
     if (const auto lastCheck = spanText(JsonRead::text(row, QLatin1String("lastcheck"))))
-        m_lastCheck = *lastCheck;
+        m_lastCheck = texts.shared(*lastCheck);
     if (const auto lastUp = spanText(JsonRead::text(row, QLatin1String("lastup"))))
-        m_lastUp = *lastUp;
-    m_lastDown = spanText(JsonRead::text(row, QLatin1String("lastdown"))).value_or(QStringLiteral("-"));
+        m_lastUp = texts.shared(*lastUp);
+    m_lastDown = texts.shared(spanText(JsonRead::text(row, QLatin1String("lastdown"))).value_or(QStringLiteral("-")));
 }
 
 bool Sensor::updateFrom(const Sensor &incoming)

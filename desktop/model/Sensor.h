@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 class QDebug;
+class SharedTexts;
 
 // One sensor of a server as a row of a sensors table describes it. Its type is always the sensor type.
 class Sensor : public VraxObject
@@ -15,6 +16,9 @@ public:
     explicit Sensor(const QJsonObject &row);
     // The sensors of a table reply's rows, each marked as one of the account's.
     static QList<Sensor> listOfRows(const QJsonArray &rows, int accountSqlId);
+    // The rows from first up to end, sharing repeated texts with the other records read through texts.
+    static QList<Sensor> listOfRows(
+        const QJsonArray &rows, qsizetype first, qsizetype end, int accountSqlId, SharedTexts &texts);
     Sensor(const Sensor &other);
     Sensor &operator=(const Sensor &other);
 
@@ -22,6 +26,8 @@ public:
     bool operator!=(const Sensor &other) const { return !(*this == other); }
 
     void readJson(const QJsonObject &row);
+    // The same, sharing repeated texts with the other records read through texts.
+    void readJson(const QJsonObject &row, SharedTexts &texts);
     // Takes the incoming record whole (keeping a known account id); true when the two differed.
     bool updateFrom(const Sensor &incoming);
 
@@ -69,7 +75,7 @@ public:
     void setPathIds(const QList<int> &pathIds) { m_pathIds = pathIds; }
 
 private:
-    void applySpanRules(const QJsonObject &row);
+    void applySpanRules(const QJsonObject &row, SharedTexts &texts);
 
     QString m_comments;
     QString m_status;

@@ -8,6 +8,7 @@
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -58,6 +59,8 @@ private slots:
     void transitStatus();
     void rowsWithIdsOutOfRangeAreSkipped_data();
     void rowsWithIdsOutOfRangeAreSkipped();
+    void refreshShowsExactlyTheChangedSensors_data();
+    void refreshShowsExactlyTheChangedSensors();
 
 private:
     QStringList log(const QStringList &paths = {}) const;
@@ -471,6 +474,98 @@ void TestDeviceSync::rowsWithIdsOutOfRangeAreSkipped()
         return children.isEmpty() ? QString() : QStringLiteral("(%1)").arg(children.join(','));
     };
     QCOMPARE(shape(m_devices->rootId()), QStringLiteral("(Root(Probe(Group(Device))))"));
+}
+
+// A refresh that finds one sensor in a hundred changed on the server announces those sensors and no others, stores
+// their new details, leaves every other record and every tree node as it was, and recounts the devices.
+void TestDeviceSync::refreshShowsExactlyTheChangedSensors_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("down with a message") << int(VraxSim::Status::Down) << "Simulated outage" << false;
+    QTest::newRow("warning") << int(VraxSim::Status::Warning) << "Above the limit" << false;
+    QTest::newRow("renamed") << 0 << QString() << true;
+}
+
+void TestDeviceSync::refreshShowsExactlyTheChangedSensors()
+{
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(bool, renamed);
+    startSync();
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->loadChildren(devices());
+    QVERIFY(complete.wait());
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    QHash<int, Sensor> before;
+    QMap<HierarchyId, HierarchyIdList> nodesBefore;
+    for (const HierarchyId &device : devices()) {
+        nodesBefore.insert(device, m_devices->children(device));
+        for (const HierarchyId &node : m_devices->children(device)) {
+            const Sensor sensor = data->sensor(m_devices->data(node).storageId());
+            before.insert(sensor.objId(), sensor);
+        }
+    }
+    QVERIFY(before.size() >= 100);
+
+    QSet<int> changed;
+    m_server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+        int seen = 0;
+        const QVector<int> order = set.treeOrder();
+        for (int index : order) {
+            const VraxSim::Node node = set.at(index);
+            // A paused sensor shows its pause whatever happens to it.
+            if (node.kind != VraxSim::NodeKind::Sensor || !node.alive || VraxSim::Status::isPaused(set.status(index))
+                || seen++ % 100 != 0)
+                continue;
+            changed.insert(node.id);
+            if (status != 0)
+                QVERIFY(set.setSensorStatus(node.id, status, message));
+            if (renamed)
+                QVERIFY(set.rename(node.id, QStringLiteral("Renamed %1").arg(node.id), m_server.user()));
+        }
+    });
+    QVERIFY(!changed.isEmpty());
+
+    QSet<int> announced;
+    connect(data, &AbstractObjectDataStorage::displayPropertyUpdated, this, [&](const StorageId &id) {
+        if (id.type() == Vrax::SensorType)
+            announced.insert(data->objectId(id));
+    });
+    QSignalSpy treeChanges(m_devices.get(), &AbstractObjectHierarchyStorage::childrenModified);
+    complete.clear();
+    m_sync->reloadDevices();
+    QVERIFY(complete.wait());
+    QTest::qWait(100);
+    disconnect(data, &AbstractObjectDataStorage::displayPropertyUpdated, this, nullptr);
+
+    QCOMPARE(announced, changed);
+    QCOMPARE(treeChanges.count(), 0);
+    for (const HierarchyId &device : devices()) {
+        QCOMPARE(m_devices->children(device), nodesBefore.value(device));
+        int down = 0;
+        int warning = 0;
+        for (const HierarchyId &node : m_devices->children(device)) {
+            const Sensor sensor = data->sensor(m_devices->data(node).storageId());
+            down += sensor.statusRaw() == Vrax::RawStatusDown ? 1 : 0;
+            warning += sensor.statusRaw() == Vrax::RawStatusWarning ? 1 : 0;
+            if (!changed.contains(sensor.objId())) {
+                QCOMPARE(sensor, before.value(sensor.objId()));
+                continue;
+            }
+            if (status != 0) {
+                QCOMPARE(sensor.statusRaw(), status);
+                QCOMPARE(sensor.message(), message);
+            }
+            const QString name
+                = renamed ? QStringLiteral("Renamed %1").arg(sensor.objId()) : before.value(sensor.objId()).name();
+            QCOMPARE(sensor.name(), name);
+        }
+        const PGDObject counts = data->pgdObject(m_devices->data(device).storageId());
+        QCOMPARE(counts.downSensors(), down);
+        QCOMPARE(counts.warningSensors(), warning);
+    }
 }
 
 VRAX_TEST_MAIN(TestDeviceSync)
