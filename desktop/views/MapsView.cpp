@@ -443,7 +443,8 @@ void MapsView::pageLoadFinished(bool ok)
 void MapsView::followLink(const QUrl &url)
 {
     if (m_tabBar->currentIndex() == GetHtmlTab) {
-        openWebWindow(url.toString(), QString());
+        if (isWebAddress(url))
+            openWebWindow(url.toString(), QString());
         m_webView->reload();
         return;
     }

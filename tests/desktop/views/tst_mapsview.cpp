@@ -436,6 +436,8 @@ private slots:
         QTest::newRow("other site, not a web address") << "file:///etc/passwd" << 0 << false << false << true << false;
         QTest::newRow("from the HTML code tab")
             << "/sensor.htm?id=%1" << int(MapsView::GetHtmlTab) << false << false << false << true;
+        QTest::newRow("from the HTML code tab, not a web address")
+            << "file:///etc/passwd" << int(MapsView::GetHtmlTab) << false << false << false << false;
     }
 
     void followedLinks()
