@@ -4,6 +4,7 @@
 #include "tools/vraxsim/Server.h"
 
 #include <QRandomGenerator>
+#include <QTest>
 
 SimulatedServer::SimulatedServer()
     : SimulatedServer(defaultOptions())
@@ -145,6 +146,15 @@ QList<VraxSim::HttpRequest> SimulatedServer::requests(const QString &path) const
 void SimulatedServer::clearRequests()
 {
     m_simulation->requestLog().clear();
+}
+
+void SimulatedServer::waitForQuietLog() const
+{
+    qsizetype logged = -1;
+    while (logged != requests().size()) {
+        logged = requests().size();
+        QTest::qWait(100);
+    }
 }
 
 VraxSim::Node SimulatedServer::firstNode(VraxSim::NodeKind kind)

@@ -55,6 +55,9 @@ public:
     void clearFaults();
     QList<VraxSim::HttpRequest> requests(const QString &path = QString()) const;
     void clearRequests();
+    // Returns once the request log has stopped growing: a request a client sent just before can still be on its way,
+    // and tests that count requests must not see it after they cleared the log.
+    void waitForQuietLog() const;
 
     // The server's state, for checks and changes beyond the above (withState locks it).
     VraxSim::Simulation &simulation() { return *m_simulation; }

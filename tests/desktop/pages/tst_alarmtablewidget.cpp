@@ -125,7 +125,8 @@ private slots:
         widget.setupColumns(m_account, 0, showDevice);
         QHeaderView *header = widget.tableView()->horizontalHeader();
         QTRY_VERIFY(header->isEnabled());
-        waitForQuietServer();
+        // A request of the setup can still reach the log after the first page's rows.
+        m_server.waitForQuietLog();
         m_server.clearRequests();
         header->setSortIndicator(column, Qt::SortOrder(order));
         if (sortText.isEmpty()) {
@@ -296,17 +297,6 @@ private slots:
     }
 
 private:
-    // The first page's rows can arrive while a request of the setup is still on its way to the server's log: the
-    // tests that count requests begin once the log has stopped growing.
-    void waitForQuietServer() const
-    {
-        qsizetype logged = -1;
-        while (logged != m_server.requests().size()) {
-            logged = m_server.requests().size();
-            QTest::qWait(100);
-        }
-    }
-
     QList<VraxSim::HttpRequest> alarmRequests() const
     {
         QList<VraxSim::HttpRequest> alarms;

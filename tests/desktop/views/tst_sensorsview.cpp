@@ -109,14 +109,7 @@ private slots:
 
     // A request the last test's view sent just before it closed can still be on its way to the server: the tests
     // count requests, so they begin only once the log has stopped growing.
-    void cleanup()
-    {
-        qsizetype logged = -1;
-        while (logged != m_server->requests().size()) {
-            logged = m_server->requests().size();
-            QTest::qWait(100);
-        }
-    }
+    void cleanup() { m_server->waitForQuietLog(); }
 
     void firstStartListsAllSensorsByPriority()
     {
