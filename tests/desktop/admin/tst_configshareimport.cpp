@@ -10,14 +10,17 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/AccountEditDialog.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/storage/PolyvaneSetsDatabase.h"
 #include "support/JqProgram.h"
+#include "support/SimulatedServer.h"
 #include "support/Sqlite3Program.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -45,6 +48,23 @@ void registerAccount(
     account->setPasshash(QStringLiteral("passhash-%1-secret").arg(sqlId));
     account->setApiTokenValue(QStringLiteral("token-%1-secret").arg(sqlId));
     CentralInformationManager::instance()->addOrUpdateAccount(account);
+}
+
+VraxSim::SimulationOptions serverWithIdentity(const QString &guid)
+{
+    VraxSim::SimulationOptions options = SimulatedServer::defaultOptions(20);
+    options.settings.guid = guid;
+    return options;
+}
+
+// The id under which the account dialog stored the user's login to that server.
+int storedAccountId(const SimulatedServer &server)
+{
+    for (const Account *account : CentralInformationManager::instance()->accounts()) {
+        if (account->server() == server.url() && account->username() == server.user())
+            return account->sqlId();
+    }
+    return 0;
 }
 
 Sensor sensorOf(int accountSqlId, int objId, const QString &name)
@@ -130,16 +150,22 @@ private slots:
 
 private:
     void emptyDataFolder();
-    // Saves what the account dialog shows as the login would, under that id and identity, and closes it.
-    void logInThroughDialog(const QString &expectedForm, int sqlId, const QString &guid);
+    // Checks what the account dialog shows, types the server's password and logs in for real.
+    void logInToServer(const QString &expectedForm, const SimulatedServer &server);
     QString writeFile(const ConfigShareDocument &document);
 
     QTemporaryDir m_dir;
+    SimulatedServer m_head { serverWithIdentity(HeadGuid) };
+    SimulatedServer m_lab { serverWithIdentity(LabGuid) };
 };
 
 void TestConfigShareImport::initTestCase()
 {
     qRegisterMetaType<StorageIdList>();
+    // The account dialog stores a login in the encrypted local database.
+    QVERIFY(LocalDatabaseFixture::openFresh());
+    QVERIFY(m_head.start());
+    QVERIFY(m_lab.start());
 }
 
 void TestConfigShareImport::cleanupTestCase()
@@ -163,23 +189,24 @@ void TestConfigShareImport::emptyDataFolder()
 {
     PolyvaneSetStorage::releaseInstance();
     QFile::remove(PolyvaneSetsDatabase::path());
+    LocalDatabaseFixture::removeDatabaseFile();
+    QVERIFY(VraxDesktopDatabase().open());
     DashboardWidgetStorage::instance()->clearWidgets();
     CentralInformationManager *registry = CentralInformationManager::instance();
     for (int sqlId : registry->sqlIds())
         registry->removeAccount(sqlId);
 }
 
-void TestConfigShareImport::logInThroughDialog(const QString &expectedForm, int sqlId, const QString &guid)
+void TestConfigShareImport::logInToServer(const QString &expectedForm, const SimulatedServer &server)
 {
     AccountEditDialog *dialog = nullptr;
     QTRY_VERIFY((dialog = openAccountDialog()));
     QCOMPARE(dialog->windowTitle(), QStringLiteral("New Account"));
     QCOMPARE(formOf(dialog), expectedForm);
-    const QStringList form = expectedForm.split(QLatin1Char('|'));
-    registerAccount(
-        sqlId, form.at(0), QStringLiteral("%1://%2:%3").arg(form.at(4), form.at(1), form.at(2)), form.at(3), guid);
-    dialog->accept();
-    QTRY_VERIFY(!dialog->isVisible());
+    QSignalSpy accepted(dialog, &QDialog::accepted);
+    QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("passwordLineEdit")), server.password());
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnLogin")), Qt::LeftButton);
+    QVERIFY(accepted.wait(20000));
 }
 
 QString TestConfigShareImport::writeFile(const ConfigShareDocument &document)
@@ -194,10 +221,8 @@ QString TestConfigShareImport::writeFile(const ConfigShareDocument &document)
 
 void TestConfigShareImport::roundTripIntoAFreshDataFolder()
 {
-    registerAccount(3, QStringLiteral("Head office"), QStringLiteral("https://127.0.0.1:8443"),
-        QStringLiteral("vraxadmin"), HeadGuid);
-    registerAccount(
-        5, QStringLiteral("Lab"), QStringLiteral("http://127.0.0.2:8080"), QStringLiteral("viewer"), LabGuid);
+    registerAccount(3, QStringLiteral("Head office"), m_head.url(), m_head.user(), HeadGuid);
+    registerAccount(5, QStringLiteral("Lab"), m_lab.url(), m_lab.user(), LabGuid);
     const int core = seedSet(QStringLiteral("Core"),
         { sensorOf(3, 2001, QStringLiteral("Ping")), sensorOf(5, 3001, QStringLiteral("Traffic")) });
     const int edge = seedSet(QStringLiteral("Edge"), { sensorOf(3, 2002, QStringLiteral("HTTP")) });
@@ -222,17 +247,20 @@ void TestConfigShareImport::roundTripIntoAFreshDataFolder()
     QCOMPARE(
         runJq(QStringLiteral("[.accounts[] | \"\\(.id) \\(.host):\\(.port) \\(.username) \\(.https)\"] | join(\",\")"),
             path),
-        QStringLiteral("3 127.0.0.1:8443 vraxadmin true,5 127.0.0.2:8080 viewer false"));
-    QCOMPARE(
-        runJq(QStringLiteral("[.sets[] | \"\\(.title)=\\([.sensors[] | \"\\(.account)/\\(.objectId)\"] | join(\" \"))\"]"
-                          " | join(\",\")"),
-            path),
+        QStringLiteral("3 127.0.0.1:%1 vraxadmin false,5 127.0.0.1:%2 vraxadmin false")
+            .arg(m_head.port())
+            .arg(m_lab.port()));
+    QCOMPARE(runJq(QStringLiteral(
+                       "[.sets[] | \"\\(.title)=\\([.sensors[] | \"\\(.account)/\\(.objectId)\"] | join(\" \"))\"]"
+                       " | join(\",\")"),
+                 path),
         QStringLiteral("Core=3/2001 5/3001,Edge=3/2002"));
     QCOMPARE(runJq(QStringLiteral("[.dashboardWidgets[] | .type + \":\" + .title] | join(\",\")"), path),
         QStringLiteral("Donut:Everything,List:Edge list,SensorChannel:Uplink"));
-    QCOMPARE(runJq(QStringLiteral("[paths | map(tostring) | join(\".\") | select(test(\"pass|token|key|secret\"; \"i\"))]"
-                               " | length"),
-                 path),
+    QCOMPARE(
+        runJq(QStringLiteral("[paths | map(tostring) | join(\".\") | select(test(\"pass|token|key|secret\"; \"i\"))]"
+                             " | length"),
+            path),
         QStringLiteral("0"));
     QCOMPARE(runJq(QStringLiteral("[.. | strings | select(test(\"secret\"))] | length"), path), QStringLiteral("0"));
 
@@ -246,13 +274,19 @@ void TestConfigShareImport::roundTripIntoAFreshDataFolder()
     QCOMPARE(importer.contentModel()->index(2, 2).data().toString(), QStringLiteral("2 sensors"));
     QSignalSpy finished(&importer, &ConfigShareDialogViewController::importFinished);
     importer.importConfiguration(true, true, true);
-    logInThroughDialog(QStringLiteral("Head office|127.0.0.1|8443|vraxadmin|https|"), 21, HeadGuid);
-    logInThroughDialog(QStringLiteral("Lab|127.0.0.2|8080|viewer|http|"), 22, LabGuid);
+    logInToServer(QStringLiteral("Head office|127.0.0.1|%1|vraxadmin|http|").arg(m_head.port()), m_head);
+    logInToServer(QStringLiteral("Lab|127.0.0.1|%1|vraxadmin|http|").arg(m_lab.port()), m_lab);
     QTRY_COMPARE(finished.size(), 1);
     QVERIFY(!importer.importing());
+    const int head = storedAccountId(m_head);
+    const int lab = storedAccountId(m_lab);
+    QVERIFY(head > 0 && lab > 0 && head != lab);
+    // The logins the user made here are what the local database holds.
+    QCOMPARE(LocalDatabaseFixture::rows(QStringLiteral("SELECT _id, server, username FROM accounts ORDER BY _id")),
+        (QList<QVariantList> { { head, m_head.url(), m_head.user() }, { lab, m_lab.url(), m_lab.user() } }));
 
     const QStringList sets = storedSets();
-    QVERIFY2(sets.contains(QStringLiteral("Core:%1/vraxadmin/2001 %2/viewer/3001").arg(HeadGuid, LabGuid)),
+    QVERIFY2(sets.contains(QStringLiteral("Core:%1/vraxadmin/2001 %2/vraxadmin/3001").arg(HeadGuid, LabGuid)),
         qPrintable(sets.join(QLatin1Char('\n'))));
     QVERIFY2(sets.contains(QStringLiteral("Edge:%1/vraxadmin/2002").arg(HeadGuid)),
         qPrintable(sets.join(QLatin1Char('\n'))));
@@ -264,7 +298,7 @@ void TestConfigShareImport::roundTripIntoAFreshDataFolder()
     const auto donut = tiles->widgetData(0).dynamicCast<DonutWidgetData>();
     QVERIFY(donut);
     QCOMPARE(donut->title(), QStringLiteral("Everything"));
-    QCOMPARE(sorted(donut->accountSqlIds()), QList<int>({ 21, 22 }));
+    QCOMPARE(sorted(donut->accountSqlIds()), sorted({ head, lab }));
     QCOMPARE(donut->setSqlIds(), QList<int>({ newCore }));
     QCOMPARE(StatusCountWidgetData::sqlIdsFromVariant(donut->visibleStatuses()), QList<int>({ 3, 5 }));
     const auto list = tiles->widgetData(1).dynamicCast<StatusCountWidgetData>();
@@ -273,7 +307,7 @@ void TestConfigShareImport::roundTripIntoAFreshDataFolder()
     QVERIFY(list->accountSqlIds().isEmpty());
     const auto channel = tiles->widgetData(2).dynamicCast<SensorChannelWidgetData>();
     QVERIFY(channel);
-    QCOMPARE(channel->accountSqlId().toInt(), 21);
+    QCOMPARE(channel->accountSqlId().toInt(), head);
     QCOMPARE(channel->sensorObjId().toInt(), 2001);
     QCOMPARE(channel->channelIdList(), QList<int>({ 0, 2 }));
 }
