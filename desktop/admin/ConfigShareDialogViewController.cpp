@@ -103,6 +103,11 @@ bool ConfigShareDialogViewController::exportConfiguration(const QUrl &file, bool
         emit message(tr("Choose what to export and a file."), true);
         return false;
     }
+    // A file written before the sets were loaded would silently lack them.
+    if (sets && !m_setsHelper->waitUntilInitialized()) {
+        emit message(tr("The sets could not be loaded: nothing was exported."), true);
+        return false;
+    }
     QString error;
     if (!ConfigShareDocument::collect(accounts, sets, widgets).write(path, &error)) {
         qWarning() << "Configuration export failed:" << error;

@@ -17,6 +17,8 @@ Rectangle {
     property bool onlyImportAllowed: false
     // Something was written or taken over: closing then finishes rather than cancels.
     property bool changedSomething: false
+    // The tab bar's own clicks replace its binding, so a later switch to import alone moves it explicitly.
+    onOnlyImportAllowedChanged: if (onlyImportAllowed) tabs.currentIndex = 1
 
     Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
     color: Constants.pageColor

@@ -236,7 +236,6 @@ void TestConfigShareImport::roundTripIntoAFreshDataFolder()
     const QString path = m_dir.filePath(QStringLiteral("roundtrip.json"));
     {
         ConfigShareDialogViewController exporter;
-        QTRY_VERIFY(PolyvaneSetStorage::instance()->isInitialized());
         QSignalSpy messages(&exporter, &ConfigShareDialogViewController::message);
         QVERIFY(exporter.exportConfiguration(QUrl::fromLocalFile(path), true, true, true));
         QCOMPARE(messages.last().at(0).toString(), QStringLiteral("The configuration was saved to %1.").arg(path));

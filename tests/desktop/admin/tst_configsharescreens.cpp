@@ -135,6 +135,12 @@ void TestConfigShareScreens::exportAndImport()
 
     const QStringList warnings = ThemedGallery::warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    // Import alone: the export page cannot be reached.
+    object("tabs")->setProperty("currentIndex", 0);
+    m_view->rootObject()->setProperty("onlyImportAllowed", true);
+    QVERIFY(!item("exportTab")->isEnabled());
+    QCOMPARE(object("tabs")->property("currentIndex").toInt(), 1);
+
     QVERIFY(click("closeButton"));
     QTRY_VERIFY(!m_view->isVisible());
     m_view = nullptr;
