@@ -81,6 +81,7 @@ public:
     void openExampleWizard();
     // The probe-transfer wizard, one window at a time.
     void openProbeTransfer();
+    void openTemplateTransfer();
     void openTestQmlComponents();
     void openTestUIComponents();
     void openTestSso();
@@ -125,6 +126,7 @@ private slots:
     void displaySettingsResult(const QUuid &settingsSessionId);
     void wizardWindowExited();
     void probeTransferExited();
+    void templateTransferExited();
     void testQmlComponentsDialogExited();
     void ssoStatusDialogExited();
     void onCloseSSODialog(bool restart);
@@ -176,6 +178,7 @@ private:
     QPointer<QWidget> m_settingsDialog;
     QPointer<QQuickView> m_exampleWizardView;
     QPointer<QQuickView> m_probeTransferView;
+    QPointer<QQuickView> m_templateTransferView;
     QPointer<QQuickView> m_testQmlComponentsView;
     QPointer<QQuickView> m_ssoStatusView;
     QPointer<QQuickView> m_testSsoView;
