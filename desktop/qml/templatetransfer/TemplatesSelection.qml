@@ -108,6 +108,11 @@ WizardContentPage {
                 color: DesignSystemConstants.colorText
             }
         }
+        Item {
+            // Keeps the page's texts at the top while there is no table to fill the page.
+            Layout.fillHeight: true
+            visible: !page.tableShown
+        }
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -10,6 +10,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/TypeRegistration.h"
 #include "desktop/storage/Account.h"
+#include "shared/AppSettings.h"
 #include "support/KeptPicture.h"
 #include "support/PrivateNetwork.h"
 #include "support/QuickWizard.h"
@@ -408,7 +409,14 @@ void TestTemplateTransfer::wizardPages()
 {
     QFETCH(bool, dark);
     ThemedGallery::Run theme(dark);
+    const auto counter = [](const char *key) {
+        return AppSettings().value(QStringLiteral("SplunkAnalytics/") + QLatin1String(key), 0).toInt();
+    };
+    const int opened = counter("TemplateTransferOpened");
+    const int succeeded = counter("TemplateTransferSuccess");
+    const int failed = counter("TemplateTransferFailed");
     QVERIFY(m_wizard.load(QUrl(QStringLiteral("qrc:/templatetransfer/templatetransfer.qml")), dark));
+    QCOMPARE(counter("TemplateTransferOpened"), opened + 1);
     QQuickItem *root = m_wizard.view()->rootObject();
     auto *model = m_wizard.find<TemplateTransferModel>();
     QVERIFY(model);
@@ -492,6 +500,7 @@ void TestTemplateTransfer::wizardPages()
     QCOMPARE(m_wizard.text("cancelButton"), QStringLiteral("New transfer"));
     QVERIFY(!m_wizard.item("backButton")->isVisible());
     QCOMPARE(m_wizard.text("resultStatus0"), QStringLiteral("Success"));
+    QCOMPARE(counter("TemplateTransferSuccess"), succeeded + 1);
     keep(QStringLiteral("4-transferred"), dark);
 
     // A new transfer from the first page, with the choices kept; this time the target refuses the archive.
@@ -509,6 +518,7 @@ void TestTemplateTransfer::wizardPages()
     QVERIFY(m_wizard.click("startTransfer"));
     QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("transferStatus"), QStringLiteral("Error"), 30000);
     QCOMPARE(m_wizard.text("resultStatus0"), QStringLiteral("Error"));
+    QCOMPARE(counter("TemplateTransferFailed"), failed + 1);
     QVERIFY(m_wizard.item("nextButton")->isEnabled());
     QVERIFY(!m_wizard.item("backButton")->isVisible());
     keep(QStringLiteral("4-failed"), dark);
@@ -525,6 +535,23 @@ void TestTemplateTransfer::wizardPages()
     QTRY_VERIFY_WITH_TIMEOUT(m_wizard.text("listMessage").startsWith(QLatin1String("Error: ")), 20000);
     QVERIFY(!m_wizard.item("nextButton")->isEnabled());
     keep(QStringLiteral("3-list-failed"), dark);
+
+    // A source without custom templates has nothing to offer.
+    m_target.clearFaults();
+    m_target.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
+        data.deviceTemplates().erase(std::remove_if(data.deviceTemplates().begin(), data.deviceTemplates().end(),
+                                         [](const VraxSim::DeviceTemplateFile &file) { return !file.isDefault; }),
+            data.deviceTemplates().end());
+    });
+    QVERIFY(m_wizard.click("backButton"));
+    QCOMPARE(page(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.item("nextButton")->isEnabled(), 20000);
+    QVERIFY(m_wizard.click("nextButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_wizard.text("listMessage"), QStringLiteral("There are no templates on the source server!"), 20000);
+    QVERIFY(!m_wizard.item("templateTable")->isVisible());
+    QVERIFY(!m_wizard.item("nextButton")->isEnabled());
+    keep(QStringLiteral("3-no-templates"), dark);
 
     const QStringList warnings = ThemedGallery::warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
