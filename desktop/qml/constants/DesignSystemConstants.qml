@@ -37,7 +37,6 @@ QtObject {
 
     // Glyphs that every system font has.
     readonly property string iconBack: "\u2190"
-    readonly property string iconForward: "\u2192"
     readonly property string iconCheckmark: "\u2713"
     readonly property string iconServerSelection: "\u25A4"
     readonly property string iconSettings: "\u2699"
@@ -46,10 +45,8 @@ QtObject {
     readonly property string iconWarning: "\u26A0"
     readonly property string iconCancel: "\u2715"
     readonly property string iconQuestionmark: "?"
-    readonly property string iconRedo: "\u21BB"
 
     readonly property font fontDefault: Qt.font({ pixelSize: 14 })
-    readonly property font fontSmall: Qt.font({ pixelSize: 12 })
     readonly property font fontLarge: Qt.font({ pixelSize: 18 })
     readonly property font fontHeading: Qt.font({ pixelSize: 22, bold: true })
 }
