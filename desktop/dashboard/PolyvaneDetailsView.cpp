@@ -273,7 +273,9 @@ void PolyvaneDetailsView::setupTable()
     header->setStretchLastSection(true);
     header->setSectionsMovable(true);
     m_tableView->setModel(m_proxy);
-    m_tableView->setSortingEnabled(true);
+    // The list sorts the rows on its own thread and the table shows them in that order: a click on a title only
+    // changes the sorting (setSorting), the proxy never sorts 100,000 rows on the GUI thread.
+    header->setSectionsClickable(true);
     m_tableView->setItemDelegate(new PolyvaneTableDelegate(detailsStatusColumn, detailsPriorityColumn, m_tableView));
     QStringList titles;
     for (int column = 0; column < m_tableModel->columnCount(); ++column)

@@ -6,6 +6,9 @@
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/StatusPresentation.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace PolyvaneSensorsTableInternal {
 enum Column {
     ServerColumn,
@@ -81,7 +84,9 @@ PolyvaneSensorsTableModel::PolyvaneSensorsTableModel(
         Qt::QueuedConnection);
     connect(m_list, &PolyvaneSensorList::reseted, this, &PolyvaneSensorsTableModel::sensorTableReseted,
         Qt::QueuedConnection);
-    m_rows = m_list->items(&m_generation);
+    connect(m_list, &PolyvaneSensorList::orderChanged, this, &PolyvaneSensorsTableModel::sensorTableOrderChanged,
+        Qt::QueuedConnection);
+    m_rows = m_list->items(&m_generation, &m_order);
 }
 
 int PolyvaneSensorsTableModel::rowCount(const QModelIndex &parent) const
@@ -98,7 +103,7 @@ QVariant PolyvaneSensorsTableModel::data(const QModelIndex &index, int role) con
 {
     if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_headers.size())
         return {};
-    const PolyvaneSensorList::SensorListItem &item = m_rows.at(index.row());
+    const PolyvaneSensorList::SensorListItem &item = shownItem(index.row());
     if (role == ObjectRoles::StorageIdRole)
         return QVariant::fromValue(item.storageId);
     if (!m_cacheValid || m_cachedId != item.storageId) {
@@ -181,9 +186,17 @@ void PolyvaneSensorsTableModel::sensorTableRowsInserted(
         fullReset();
         return;
     }
-    beginInsertRows(QModelIndex(), first, last);
+    const int count = last - first + 1;
+    const int shown = int(m_order.size());
+    beginInsertRows(QModelIndex(), shown, shown + count - 1);
     m_rows.insert(first, newItems.size(), {});
     std::copy(newItems.cbegin(), newItems.cend(), m_rows.begin() + first);
+    for (int &row : m_order) {
+        if (row >= first)
+            row += count;
+    }
+    for (int row = first; row <= last; ++row)
+        m_order.append(row);
     endInsertRows();
 }
 
@@ -198,16 +211,15 @@ void PolyvaneSensorsTableModel::sensorTableRowsMoved(int start, int end, int tar
         fullReset();
         return;
     }
-    // A move onto itself is no move for the item model.
-    if (!beginMoveRows(QModelIndex(), start, end, QModelIndex(), target))
+    // The shown rows stay where they are; the order that follows places them.
+    if (target >= start && target <= end + 1)
         return;
-    for (int n = 0; n <= end - start; ++n) {
-        if (end < target)
-            m_rows.move(start, target - 1);
-        else
-            m_rows.move(end, target);
-    }
-    endMoveRows();
+    const QList<int> newRowOfOld = PolyvaneSensorList::rowsAfterMove(count, start, end, target);
+    const PolyvaneSensorList::SensorListItems old = m_rows;
+    for (int row = 0; row < count; ++row)
+        m_rows[newRowOfOld.at(row)] = old.at(row);
+    for (int &row : m_order)
+        row = newRowOfOld.at(row);
 }
 
 void PolyvaneSensorsTableModel::sensorTableRowsRemoved(int first, int last, quint64 generation)
@@ -220,8 +232,33 @@ void PolyvaneSensorsTableModel::sensorTableRowsRemoved(int first, int last, quin
         fullReset();
         return;
     }
-    beginRemoveRows(QModelIndex(), first, last);
-    m_rows.remove(first, last - first + 1);
+    const int count = last - first + 1;
+    const QList<int> shown = shownRows();
+    QList<int> removedAt;
+    for (int row = first; row <= last; ++row)
+        removedAt.append(shown.at(row));
+    std::sort(removedAt.begin(), removedAt.end());
+    if (removedAt.constLast() - removedAt.constFirst() + 1 != count) {
+        // Rows spread over the table go to its end first, so that one removal takes them all.
+        QList<int> order;
+        order.reserve(m_order.size());
+        for (int row : std::as_const(m_order)) {
+            if (row < first || row > last)
+                order.append(row);
+        }
+        for (int row : std::as_const(removedAt))
+            order.append(m_order.at(row));
+        applyOrder(order);
+        removedAt = { int(m_order.size()) - count };
+    }
+    const int from = removedAt.constFirst();
+    beginRemoveRows(QModelIndex(), from, from + count - 1);
+    m_order.remove(from, count);
+    for (int &row : m_order) {
+        if (row > last)
+            row -= count;
+    }
+    m_rows.remove(first, count);
     endRemoveRows();
 }
 
@@ -229,6 +266,7 @@ void PolyvaneSensorsTableModel::sensorTableRowsUpdated(const QList<int> &rows, q
 {
     if (!isNewer(generation))
         return;
+    const QList<int> shown = shownRows();
     for (int row : rows) {
         if (row < 0 || row >= m_rows.size()) {
             qWarning() << "sensorTableRowsUpdated(): signal is not applicable to current list, this should never "
@@ -237,8 +275,9 @@ void PolyvaneSensorsTableModel::sensorTableRowsUpdated(const QList<int> &rows, q
         }
         if (m_cachedId == m_rows.at(row).storageId)
             m_cacheValid = false;
+        const int at = shown.at(row);
         for (int column = 0; column < m_headers.size(); ++column)
-            emit dataChanged(index(row, column), index(row, column), {});
+            emit dataChanged(index(at, column), index(at, column), {});
     }
 }
 
@@ -248,12 +287,57 @@ void PolyvaneSensorsTableModel::sensorTableReseted(quint64 generation)
         fullReset();
 }
 
+void PolyvaneSensorsTableModel::sensorTableOrderChanged(const QList<int> &order, quint64 generation)
+{
+    if (!isNewer(generation))
+        return;
+    std::vector<bool> seen(size_t(m_rows.size()), false);
+    const bool fits = order.size() == m_rows.size() && std::all_of(order.cbegin(), order.cend(), [&](int row) {
+        const bool fresh = row >= 0 && row < m_rows.size() && !seen[size_t(row)];
+        if (fresh)
+            seen[size_t(row)] = true;
+        return fresh;
+    });
+    if (!fits) {
+        qWarning() << "sensorTableOrderChanged(): signal is not applicable to current list, this should never happen! "
+                      "Doing full reset.";
+        fullReset();
+        return;
+    }
+    applyOrder(order);
+}
+
 void PolyvaneSensorsTableModel::fullReset()
 {
     beginResetModel();
-    m_rows = m_list->items(&m_generation);
+    m_rows = m_list->items(&m_generation, &m_order);
     m_cacheValid = false;
     endResetModel();
+}
+
+QList<int> PolyvaneSensorsTableModel::shownRows() const
+{
+    QList<int> shown(m_rows.size());
+    for (int at = 0; at < m_order.size(); ++at)
+        shown[m_order.at(at)] = at;
+    return shown;
+}
+
+void PolyvaneSensorsTableModel::applyOrder(const QList<int> &order)
+{
+    if (order == m_order)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QList<int> oldOrder = m_order;
+    m_order = order;
+    const QList<int> shown = shownRows();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(this->index(shown.at(oldOrder.at(index.row())), index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 #include "moc_PolyvaneSensorsTableModel.cpp"
