@@ -86,7 +86,7 @@ PolyvaneSensorsTableModel::PolyvaneSensorsTableModel(
         Qt::QueuedConnection);
     connect(m_list, &PolyvaneSensorList::orderChanged, this, &PolyvaneSensorsTableModel::sensorTableOrderChanged,
         Qt::QueuedConnection);
-    m_rows = m_list->items(&m_generation, &m_order);
+    copyRows(m_list->items(&m_generation, &m_order));
 }
 
 int PolyvaneSensorsTableModel::rowCount(const QModelIndex &parent) const
@@ -101,7 +101,7 @@ int PolyvaneSensorsTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant PolyvaneSensorsTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_headers.size())
+    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= m_headers.size())
         return {};
     const PolyvaneSensorList::SensorListItem &item = shownItem(index.row());
     if (role == ObjectRoles::StorageIdRole)
@@ -180,7 +180,7 @@ void PolyvaneSensorsTableModel::sensorTableRowsInserted(
 {
     if (!isNewer(generation))
         return;
-    if (first < 0 || first > m_rows.size() || last < first || newItems.size() != last - first + 1) {
+    if (first < 0 || first > int(m_rows.size()) || last < first || newItems.size() != last - first + 1) {
         qWarning() << "sensorTableRowsInserted(): signal is not applicable to current list, this should never happen! "
                       "Doing full reset.";
         fullReset();
@@ -189,8 +189,7 @@ void PolyvaneSensorsTableModel::sensorTableRowsInserted(
     const int count = last - first + 1;
     const int shown = int(m_order.size());
     beginInsertRows(QModelIndex(), shown, shown + count - 1);
-    m_rows.insert(first, newItems.size(), {});
-    std::copy(newItems.cbegin(), newItems.cend(), m_rows.begin() + first);
+    m_rows.insert(m_rows.begin() + first, newItems.cbegin(), newItems.cend());
     for (int &row : m_order) {
         if (row >= first)
             row += count;
@@ -215,9 +214,9 @@ void PolyvaneSensorsTableModel::sensorTableRowsMoved(int start, int end, int tar
     if (target >= start && target <= end + 1)
         return;
     const QList<int> newRowOfOld = PolyvaneSensorList::rowsAfterMove(count, start, end, target);
-    const PolyvaneSensorList::SensorListItems old = m_rows;
+    const std::deque<PolyvaneSensorList::SensorListItem> old = m_rows;
     for (int row = 0; row < count; ++row)
-        m_rows[newRowOfOld.at(row)] = old.at(row);
+        m_rows[size_t(newRowOfOld.at(row))] = old.at(size_t(row));
     for (int &row : m_order)
         row = newRowOfOld.at(row);
 }
@@ -226,7 +225,7 @@ void PolyvaneSensorsTableModel::sensorTableRowsRemoved(int first, int last, quin
 {
     if (!isNewer(generation))
         return;
-    if (first < 0 || first > last || last >= m_rows.size()) {
+    if (first < 0 || first > last || last >= int(m_rows.size())) {
         qWarning() << "sensorTableRowsRemoved(): signal is not applicable to current list, this should never happen! "
                       "Doing full reset.";
         fullReset();
@@ -258,7 +257,7 @@ void PolyvaneSensorsTableModel::sensorTableRowsRemoved(int first, int last, quin
         if (row > last)
             row -= count;
     }
-    m_rows.remove(first, count);
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
     endRemoveRows();
 }
 
@@ -268,12 +267,12 @@ void PolyvaneSensorsTableModel::sensorTableRowsUpdated(const QList<int> &rows, q
         return;
     const QList<int> shown = shownRows();
     for (int row : rows) {
-        if (row < 0 || row >= m_rows.size()) {
+        if (row < 0 || row >= int(m_rows.size())) {
             qWarning() << "sensorTableRowsUpdated(): signal is not applicable to current list, this should never "
                           "happen!";
             continue;
         }
-        if (m_cachedId == m_rows.at(row).storageId)
+        if (m_cachedId == m_rows.at(size_t(row)).storageId)
             m_cacheValid = false;
         const int at = shown.at(row);
         for (int column = 0; column < m_headers.size(); ++column)
@@ -292,8 +291,8 @@ void PolyvaneSensorsTableModel::sensorTableOrderChanged(const QList<int> &order,
     if (!isNewer(generation))
         return;
     std::vector<bool> seen(size_t(m_rows.size()), false);
-    const bool fits = order.size() == m_rows.size() && std::all_of(order.cbegin(), order.cend(), [&](int row) {
-        const bool fresh = row >= 0 && row < m_rows.size() && !seen[size_t(row)];
+    const bool fits = size_t(order.size()) == m_rows.size() && std::all_of(order.cbegin(), order.cend(), [&](int row) {
+        const bool fresh = row >= 0 && row < int(m_rows.size()) && !seen[size_t(row)];
         if (fresh)
             seen[size_t(row)] = true;
         return fresh;
@@ -310,14 +309,19 @@ void PolyvaneSensorsTableModel::sensorTableOrderChanged(const QList<int> &order,
 void PolyvaneSensorsTableModel::fullReset()
 {
     beginResetModel();
-    m_rows = m_list->items(&m_generation, &m_order);
+    copyRows(m_list->items(&m_generation, &m_order));
     m_cacheValid = false;
     endResetModel();
 }
 
+void PolyvaneSensorsTableModel::copyRows(const PolyvaneSensorList::SensorListItems &rows)
+{
+    m_rows.assign(rows.cbegin(), rows.cend());
+}
+
 QList<int> PolyvaneSensorsTableModel::shownRows() const
 {
-    QList<int> shown(m_rows.size());
+    QList<int> shown(qsizetype(m_rows.size()));
     for (int at = 0; at < m_order.size(); ++at)
         shown[m_order.at(at)] = at;
     return shown;

@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <deque>
 
 class AbstractObjectDataStorage;
 
@@ -41,11 +42,13 @@ private:
     // Where each row of the list is shown.
     QList<int> shownRows() const;
     void applyOrder(const QList<int> &order);
-    const PolyvaneSensorList::SensorListItem &shownItem(int row) const { return m_rows.at(m_order.at(row)); }
+    const PolyvaneSensorList::SensorListItem &shownItem(int row) const { return m_rows.at(size_t(m_order.at(row))); }
+    void copyRows(const PolyvaneSensorList::SensorListItems &rows);
     QVariant cell(int column, const PolyvaneSensorList::SensorListItem &item, int role) const;
 
     QStringList m_headers;
-    PolyvaneSensorList::SensorListItems m_rows;
+    // A deque: a page joining 100,000 rows never moves the rows before it to a larger block.
+    std::deque<PolyvaneSensorList::SensorListItem> m_rows;
     // The list's row shown at each table row.
     QList<int> m_order;
     quint64 m_generation = 0;
