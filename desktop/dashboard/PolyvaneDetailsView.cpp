@@ -3,6 +3,7 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/dashboard/IconProvider.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneListModel.h"
 #include "desktop/dashboard/PolyvaneSensorList.h"
@@ -24,7 +25,6 @@
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/SortActionWidget.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
-#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
@@ -35,7 +35,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -57,8 +56,6 @@ constexpr int detailsDefaultStatusFilter = 316;
 // Every flag the filter menu knows.
 constexpr int detailsKnownStatusFlags = 14333;
 constexpr int detailsLastSortableColumn = 8;
-// The highest raw status a sensor can have.
-constexpr int detailsLastRawStatus = 14;
 constexpr int detailsStatusColumn = 5;
 constexpr int detailsPriorityColumn = 8;
 // Removing an account or closing the view never waits longer for a server's sync thread.
@@ -300,11 +297,8 @@ void PolyvaneDetailsView::setupTreePage()
     initDetailsTreeResources();
     PolyvaneGlobals::registerQmlTypes();
     PolyvaneSingleton::instance()->setPolyvaneSensorsTreeModel(m_serverList);
-    QQmlContext *context = m_treeQuickView->rootContext();
-    QStringList icons;
-    for (int status = 0; status <= detailsLastRawStatus; ++status)
-        icons.append(QStringLiteral("qrc") + statusIconPath(status));
-    context->setContextProperty(QStringLiteral("statusIconSources"), icons);
+    // The engine owns the provider.
+    m_treeQuickView->engine()->addImageProvider(QStringLiteral("iconprovider"), new IconProvider);
     m_treeQuickView->engine()->addImportPath(QStringLiteral("qrc:/imports"));
     m_treeQuickView->setSource(QUrl(QStringLiteral("qrc:/polyvane/detailstree.qml")));
     if (QQuickItem *root = m_treeQuickView->rootObject())

@@ -62,7 +62,7 @@ Item {
                 width: 12
                 height: 12
                 sourceSize: Qt.size(12, 12)
-                source: typeof statusIconSources !== "undefined" ? statusIconSources[cell.status] || "" : ""
+                source: "image://iconprovider/" + cell.status
             }
         }
 
