@@ -15,6 +15,12 @@ Item {
     property int minimumColumnWidth: 40
     property int maximumVisibleRows: 6
     readonly property alias tableView: table
+    // Pages that keep the widths of several tables in one place set this and apply columnResized themselves.
+    property bool widthsFromOutside: false
+
+    // A drag on a column edge; a click on a header asks to sort by its column.
+    signal columnResized(int column, real width)
+    signal headerClicked(int column)
 
     implicitHeight: headerHeight + Math.min(table.rows, maximumVisibleRows) * rowHeight + 2
 
@@ -22,11 +28,16 @@ Item {
         return columnWidths[column] !== undefined ? columnWidths[column] : 120
     }
     function setColumnWidth(column, width) {
+        const newWidth = Math.max(minimumColumnWidth, width)
+        columnResized(column, newWidth)
+        if (widthsFromOutside)
+            return
         const widths = columnWidths.slice()
-        widths[column] = Math.max(minimumColumnWidth, width)
+        widths[column] = newWidth
         columnWidths = widths
     }
-    onColumnWidthsChanged: table.forceLayout()
+    // Later, not at once: widths bound to a page's values may change while the table lays itself out.
+    onColumnWidthsChanged: Qt.callLater(table.forceLayout)
 
     Rectangle {
         anchors.fill: parent
@@ -40,7 +51,8 @@ Item {
         y: 1
         height: root.headerHeight
         Repeater {
-            model: table.columns
+            // The table reports -1 columns until its model is loaded.
+            model: Math.max(0, table.columns)
             delegate: Rectangle {
                 width: root.columnWidth(index)
                 height: header.height
@@ -55,6 +67,10 @@ Item {
                     elide: Text.ElideRight
                     font.bold: true
                     color: Constants.textColor
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.headerClicked(index)
                 }
                 // The handle on the column's right edge.
                 MouseArea {
