@@ -25,7 +25,10 @@ Item {
     implicitHeight: headerHeight + Math.min(table.rows, maximumVisibleRows) * rowHeight + 2
 
     function columnWidth(column) {
-        return columnWidths[column] !== undefined ? columnWidths[column] : 120
+        return widthIn(columnWidths, column)
+    }
+    function widthIn(widths, column) {
+        return widths[column] !== undefined ? widths[column] : 120
     }
     function setColumnWidth(column, width) {
         const newWidth = Math.max(minimumColumnWidth, width)
@@ -36,8 +39,6 @@ Item {
         widths[column] = newWidth
         columnWidths = widths
     }
-    // Later, not at once: widths bound to a page's values may change while the table lays itself out.
-    onColumnWidthsChanged: Qt.callLater(table.forceLayout)
 
     Rectangle {
         anchors.fill: parent
@@ -103,8 +104,17 @@ Item {
         width: parent.width - 2
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        columnWidthProvider: column => root.columnWidth(column)
+        // A new provider for new widths: the table then lays itself out again when it is ready to, where a forced
+        // layout while it is still loading (widths bound to a page's values change then) is refused and leaves
+        // the table half built.
+        columnWidthProvider: {
+            const widths = root.columnWidths
+            return column => root.widthIn(widths, column)
+        }
         rowHeightProvider: () => root.rowHeight
+        // The table grows with its rows, after it placed them: rows that came in while it was shorter are
+        // placed once it has its new height.
+        onHeightChanged: Qt.callLater(table.forceLayout)
         ScrollBar.vertical: ScrollBar {}
     }
 }

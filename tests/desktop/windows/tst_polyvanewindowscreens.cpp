@@ -220,6 +220,10 @@ private slots:
         auto *elements = static_cast<SetsTabElements *>(SetsTabElements::instance(nullptr, nullptr));
         QAbstractItemModel *sets = elements->allSetsModel();
         QTRY_VERIFY(rowOfSet(sets, stored) >= 0);
+        // Every cell of the new row is placed, its delete button too.
+        QObject *table = page->property("setsTable").value<QObject *>()->property("table").value<QObject *>();
+        auto *tableView = table->property("tableView").value<QObject *>();
+        QTRY_VERIFY(cellAt(tableView, 3, rowOfSet(sets, stored)));
         QTest::qWait(800);
         keepPicture(
             view->grabWindow(), dark ? QStringLiteral("polyvane-sets-dark") : QStringLiteral("polyvane-sets-light"));
@@ -344,6 +348,15 @@ private:
                 return quick;
         }
         return nullptr;
+    }
+
+    // The placed delegate of a table view's cell, null while it is not placed.
+    static QQuickItem *cellAt(QObject *tableView, int column, int row)
+    {
+        QQuickItem *cell = nullptr;
+        QMetaObject::invokeMethod(
+            tableView, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(QPoint, QPoint(column, row)));
+        return cell;
     }
 
     static int rowOfSet(const QAbstractItemModel *sets, int sqlId)
