@@ -3,6 +3,7 @@
 #include "desktop/dashboard/AddDialogSensorTableModel.h"
 #include "desktop/dashboard/ChannelTabElements.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
+#include "desktop/dashboard/Searcher.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/dashboard/SensorChannelWidgetData.h"
 #include "desktop/dashboard/SensorChannelWidgetTabElements.h"
@@ -55,6 +56,7 @@ private slots:
     void editingATileChecksItsChannelsAgain();
     void tileWithoutSensorRecordChoosesNothing();
     void sensorOfARemovedAccountRegistersNothing();
+    void aChangeOfTheAccountsClearsTheFoundSensors();
 
 private:
     // Puts the sensor into the search results and chooses it.
@@ -253,6 +255,25 @@ void TestChannelTabElements::sensorOfARemovedAccountRegistersNothing()
     QCOMPARE(added.size(), 0);
     QCOMPARE(m_channels->channelModel()->rowCount(), 0);
     QVERIFY(m_storage->ids().isEmpty());
+}
+
+void TestChannelTabElements::aChangeOfTheAccountsClearsTheFoundSensors()
+{
+    auto *searcher = qobject_cast<Search::Searcher *>(m_sensors->searcher());
+    searcher->setQueryText(QStringLiteral("Health"));
+    searcher->startSearch(50000);
+    QTRY_VERIFY_WITH_TIMEOUT(!searcher->running(), 10000);
+    QVERIFY(m_sensorTable->rowCount() > 0);
+    choose(sensorOf(CoreHealth));
+    // The new account reaches the search only through the queued notice, which empties the results.
+    auto *added = new Account;
+    added->setSqlId(OtherAccountId);
+    CentralInformationManager::instance()->addOrUpdateAccount(added);
+    QVERIFY(m_sensorTable->rowCount() > 0);
+    QTRY_COMPARE(m_sensorTable->rowCount(), 0);
+    QVERIFY(!m_sensorTable->sensorSelected());
+    QCOMPARE(keysOf(CoreHealth), 0);
+    CentralInformationManager::instance()->removeAccount(OtherAccountId);
 }
 
 VRAX_TEST_MAIN(TestChannelTabElements)
