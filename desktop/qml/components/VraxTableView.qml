@@ -23,6 +23,7 @@ Item {
     signal headerClicked(int column)
 
     implicitHeight: headerHeight + Math.min(table.rows, maximumVisibleRows) * rowHeight + 2
+    clip: true
 
     function columnWidth(column) {
         return widthIn(columnWidths, column)
@@ -99,11 +100,14 @@ Item {
         id: table
         x: 1
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
+        // Always as tall as its most rows, cut to the rows there are: a table that grew later would leave the
+        // rows added while it was shorter unplaced.
+        height: root.maximumVisibleRows * root.rowHeight
         width: parent.width - 2
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        // Its part below the last row is cut away, and must not take the clicks meant for what lies there.
+        interactive: rows > root.maximumVisibleRows
         // A new provider for new widths: the table then lays itself out again when it is ready to, where a forced
         // layout while it is still loading (widths bound to a page's values change then) is refused and leaves
         // the table half built.
@@ -112,9 +116,6 @@ Item {
             return column => root.widthIn(widths, column)
         }
         rowHeightProvider: () => root.rowHeight
-        // The table grows with its rows, after it placed them: rows that came in while it was shorter are
-        // placed once it has its new height.
-        onHeightChanged: Qt.callLater(table.forceLayout)
         ScrollBar.vertical: ScrollBar {}
     }
 }
