@@ -1,8 +1,8 @@
 pragma Singleton
 import QtQuick
 
-// Sizes, spacings, colours, fonts, icon glyphs and button kinds of the transfer wizards. Each wizard copies the
-// window's theme into darkMode when it loads.
+// Sizes, spacings, colours, fonts, icon glyphs and button kinds of the transfer wizards and the details tree. Each
+// page copies the window's theme into darkMode when it loads.
 QtObject {
     property bool darkMode: false
 
@@ -37,6 +37,7 @@ QtObject {
 
     // Glyphs that every system font has.
     readonly property string iconBack: "\u2190"
+    readonly property string iconForward: "\u2192"
     readonly property string iconCheckmark: "\u2713"
     readonly property string iconServerSelection: "\u25A4"
     readonly property string iconSettings: "\u2699"
@@ -45,8 +46,18 @@ QtObject {
     readonly property string iconWarning: "\u26A0"
     readonly property string iconCancel: "\u2715"
     readonly property string iconQuestionmark: "?"
+    readonly property string iconRedo: "\u21BB"
 
     readonly property font fontDefault: Qt.font({ pixelSize: 14 })
+    readonly property font fontSmall: Qt.font({ pixelSize: 12 })
     readonly property font fontLarge: Qt.font({ pixelSize: 18 })
     readonly property font fontHeading: Qt.font({ pixelSize: 22, bold: true })
+
+    // The details tree: the gaps beside its scroll bars and cells, and its expand arrows.
+    readonly property int spacingXSmall: 2
+    readonly property int spacingXXSmall: 2
+    readonly property string downIcon: darkMode ? "qrc:/theme/windows/windows-down-arrow-dark"
+                                                : "qrc:/theme/windows/windows-down-arrow"
+    readonly property string rightIcon: darkMode ? "qrc:/theme/windows/windows-right-arrow-dark"
+                                                 : "qrc:/theme/windows/windows-right-arrow"
 }
