@@ -1,8 +1,11 @@
 #include "desktop/dashboard/PolyvaneGlobals.h"
 
 #include "desktop/dashboard/AllSetsTableModel.h"
+#include "desktop/dashboard/ChannelTabElements.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
+#include "desktop/dashboard/SensorChannelWidgetTabElements.h"
 #include "desktop/dashboard/ServerListModel.h"
+#include "desktop/dashboard/SetsTabElements.h"
 
 #include <QQmlEngine>
 
@@ -58,6 +61,13 @@ void PolyvaneGlobals::registerQmlTypes()
             "dashboardglobals", 1, 0, "DashboardGlobals", &DashboardGlobals::provider);
         qmlRegisterSingletonType<DetailsGlobals>("detailsglobals", 1, 0, "DetailsGlobals", &DetailsGlobals::provider);
         qmlRegisterSingletonType<SetsGlobals>("setsglobals", 1, 0, "SetsGlobals", &SetsGlobals::provider);
+        qmlRegisterSingletonType<SetsTabElements>(
+            "setstabelements", 1, 0, "SetsTabElements", &SetsTabElements::instance);
+        // The channel half of the add-widget dialog's page reaches the sensor half through its provider.
+        qmlRegisterSingletonType<SensorChannelWidgetTabElements>("sensorchannelwidgettabelements", 1, 0,
+            "SensorChannelWidgetTabElements", &SensorChannelWidgetTabElements::instance);
+        qmlRegisterSingletonType<ChannelTabElements>(
+            "channeltabelements", 1, 0, "ChannelTabElements", &ChannelTabElements::instance);
         qmlRegisterType<ServerListModel>("serverlistmodel", 1, 0, "ServerListModel");
         qmlRegisterType<AllSetsTableModel>("allsetstablemodel", 1, 0, "AllSetsTableModel");
         return true;

@@ -58,6 +58,7 @@ static void initPolyvaneDashboardResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(polyvane_dashboard);
+        Q_INIT_RESOURCE(polyvane_sets);
         return true;
     }();
     Q_UNUSED(registered)
@@ -141,7 +142,7 @@ PolyvaneWindow::~PolyvaneWindow()
 
 bool PolyvaneWindow::isViewAvailable(int type)
 {
-    return type == DASHBOARD_VIEW || type == DETAILS_VIEW || type == DEVICES_VIEW;
+    return type == DASHBOARD_VIEW || type == DETAILS_VIEW || type == SETS_VIEW || type == DEVICES_VIEW;
 }
 
 void PolyvaneWindow::setupForm()
@@ -310,33 +311,47 @@ QWidget *PolyvaneWindow::createView(ViewType type)
         return new PolyvaneDetailsView(this);
     if (type == DEVICES_VIEW)
         return new PolyvaneDevicesView(this);
+    if (type == SETS_VIEW)
+        return createQuickPage(QStringLiteral("qrc:/polyvane/polyvanesets.qml"), QStringLiteral("polyvaneSetsPage"))
+            .first;
     return nullptr;
 }
 
-QWidget *PolyvaneWindow::createDashboardPage()
+QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &source, const QString &objectName)
 {
     initPolyvaneDashboardResources();
     PolyvaneGlobals::registerQmlTypes();
     auto *quickView = new QQuickView;
     quickView->engine()->addImportPath(QStringLiteral("qrc:/imports"));
     quickView->setResizeMode(QQuickView::SizeRootObjectToView);
-    quickView->setSource(QUrl(QStringLiteral("qrc:/polyvane/dashboard.qml")));
+    quickView->setSource(QUrl(source));
     for (const QQmlError &error : quickView->errors())
-        qWarning() << "Dashboard page:" << error.toString();
-    if (QQuickItem *root = quickView->rootObject()) {
+        qWarning() << objectName << error.toString();
+    auto *page = new QWidget(this);
+    page->setObjectName(objectName);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(QWidget::createWindowContainer(quickView, page));
+    return { page, quickView->rootObject() };
+}
+
+QWidget *PolyvaneWindow::createDashboardPage()
+{
+    const auto [page, root]
+        = createQuickPage(QStringLiteral("qrc:/polyvane/dashboard.qml"), QStringLiteral("polyvaneDashboardPage"));
+    if (root) {
         connect(root, SIGNAL(jumpTo(int, int, int, int)), this, SLOT(jumpTo(int, int, int, int)));
         DashboardWidgetStorage *storage = m_dashboardModel->widgetStorage();
         connect(root, SIGNAL(addStatusCountWidget(QString, int, QVariant, QVariant)), storage,
             SLOT(addStatusCountWidget(QString, int, QVariant, QVariant)));
         connect(root, SIGNAL(updateStatusCountWidget(int, QString, int, QVariant, QVariant)), storage,
             SLOT(updateStatusCountWidget(int, QString, int, QVariant, QVariant)));
+        connect(root, SIGNAL(addSensorChannelWidget(QString, int, int, QVariant)), storage,
+            SLOT(addSensorChannelWidget(QString, int, int, QVariant)));
+        connect(root, SIGNAL(updateSensorChannelWidget(int, QString, int, int, QVariant)), storage,
+            SLOT(updateSensorChannelWidget(int, QString, int, int, QVariant)));
         connect(root, SIGNAL(removeWidget(int)), storage, SLOT(removeWidget(int)));
     }
-    auto *page = new QWidget(this);
-    page->setObjectName(QStringLiteral("polyvaneDashboardPage"));
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(QWidget::createWindowContainer(quickView, page));
     return page;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPair>
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
@@ -23,6 +24,7 @@ class NavigationMulticoreWidget;
 class PolyvaneSearchController;
 class PolyvaneSearchPage;
 class QDockWidget;
+class QQuickItem;
 class SearchLineEdit;
 class Status;
 class StatusBar;
@@ -90,6 +92,8 @@ private:
     void showSearchPage();
     void placeInCentralArea(QWidget *widget);
     QWidget *createView(ViewType type);
+    // A QML page of the window and its root item (null when the page did not load).
+    QPair<QWidget *, QQuickItem *> createQuickPage(const QString &source, const QString &objectName);
     // The dashboard's QML page, its requests wired to the window.
     QWidget *createDashboardPage();
     void hideInactiveViews();

@@ -15,18 +15,31 @@ Item {
     property int minimumColumnWidth: 40
     property int maximumVisibleRows: 6
     readonly property alias tableView: table
+    // Pages that keep the widths of several tables in one place set this and apply columnResized themselves.
+    property bool widthsFromOutside: false
+
+    // A drag on a column edge; a click on a header asks to sort by its column.
+    signal columnResized(int column, real width)
+    signal headerClicked(int column)
 
     implicitHeight: headerHeight + Math.min(table.rows, maximumVisibleRows) * rowHeight + 2
+    clip: true
 
     function columnWidth(column) {
-        return columnWidths[column] !== undefined ? columnWidths[column] : 120
+        return widthIn(columnWidths, column)
+    }
+    function widthIn(widths, column) {
+        return widths[column] !== undefined ? widths[column] : 120
     }
     function setColumnWidth(column, width) {
+        const newWidth = Math.max(minimumColumnWidth, width)
+        columnResized(column, newWidth)
+        if (widthsFromOutside)
+            return
         const widths = columnWidths.slice()
-        widths[column] = Math.max(minimumColumnWidth, width)
+        widths[column] = newWidth
         columnWidths = widths
     }
-    onColumnWidthsChanged: table.forceLayout()
 
     Rectangle {
         anchors.fill: parent
@@ -40,7 +53,8 @@ Item {
         y: 1
         height: root.headerHeight
         Repeater {
-            model: table.columns
+            // The table reports -1 columns until its model is loaded.
+            model: Math.max(0, table.columns)
             delegate: Rectangle {
                 width: root.columnWidth(index)
                 height: header.height
@@ -55,6 +69,10 @@ Item {
                     elide: Text.ElideRight
                     font.bold: true
                     color: Constants.textColor
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.headerClicked(index)
                 }
                 // The handle on the column's right edge.
                 MouseArea {
@@ -82,12 +100,21 @@ Item {
         id: table
         x: 1
         anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 1
+        // Always as tall as its most rows, cut to the rows there are: a table that grew later would leave the
+        // rows added while it was shorter unplaced.
+        height: root.maximumVisibleRows * root.rowHeight
         width: parent.width - 2
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        columnWidthProvider: column => root.columnWidth(column)
+        // Its part below the last row is cut away, and must not take the clicks meant for what lies there.
+        interactive: rows > root.maximumVisibleRows
+        // A new provider for new widths: the table then lays itself out again when it is ready to, where a forced
+        // layout while it is still loading (widths bound to a page's values change then) is refused and leaves
+        // the table half built.
+        columnWidthProvider: {
+            const widths = root.columnWidths
+            return column => root.widthIn(widths, column)
+        }
         rowHeightProvider: () => root.rowHeight
         ScrollBar.vertical: ScrollBar {}
     }

@@ -15,6 +15,9 @@ Rectangle {
     signal addStatusCountWidget(string widgetName, int widgetType, var sqlIdsOfSets, var sqlIdsOfAccounts)
     signal updateStatusCountWidget(int index, string widgetName, int widgetType, var sqlIdsOfSets,
                                    var sqlIdsOfAccounts)
+    signal addSensorChannelWidget(string widgetName, int accountSqlId, int sensorObjId, var channelIds)
+    signal updateSensorChannelWidget(int index, string widgetName, int accountSqlId, int sensorObjId,
+                                     var channelIds)
     signal removeWidget(int index)
 
     // Opens the add-widget dialog for a new tile.
@@ -46,8 +49,7 @@ Rectangle {
                 widgetType: model.type
                 dataObject: model.dataObject
                 onAddRequested: addDialog.openForNew()
-                onEditRequested: addDialog.openForTile(index, dataObject.title, widgetType, dataObject.idsForSets,
-                                                       dataObject.idsForAccounts)
+                onEditRequested: addDialog.openForTile(index, widgetType, dataObject)
                 onJumpTo: (setSqlId, accountSqlId, statusType, sensorObjId) =>
                           dashboard.jumpTo(setSqlId, accountSqlId, statusType, sensorObjId)
             }
@@ -56,10 +58,16 @@ Rectangle {
 
     AddDialog {
         id: addDialog
+        objectName: "addDialog"
         onAddStatusCountWidget: (widgetName, widgetType, sets, accounts) =>
                                 dashboard.addStatusCountWidget(widgetName, widgetType, sets, accounts)
         onUpdateStatusCountWidget: (index, widgetName, widgetType, sets, accounts) =>
                                    dashboard.updateStatusCountWidget(index, widgetName, widgetType, sets, accounts)
+        onAddSensorChannelWidget: (widgetName, accountSqlId, sensorObjId, channelIds) =>
+                                  dashboard.addSensorChannelWidget(widgetName, accountSqlId, sensorObjId, channelIds)
+        onUpdateSensorChannelWidget: (index, widgetName, accountSqlId, sensorObjId, channelIds) =>
+                                     dashboard.updateSensorChannelWidget(index, widgetName, accountSqlId,
+                                                                         sensorObjId, channelIds)
         onRemoveWidget: index => dashboard.removeWidget(index)
     }
 }

@@ -5,6 +5,7 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/PolyvaneSetsDatabase.h"
+#include "support/SensorRecord.h"
 #include "support/Sqlite3Program.h"
 #include "support/TestEnvironment.h"
 
@@ -20,11 +21,7 @@ const AccountKey Key(QStringLiteral("guid-sets"), QStringLiteral("admin"));
 
 Sensor sensorOf(int objId, int accountSqlId = AccountId)
 {
-    Sensor sensor;
-    sensor.setObjId(objId);
-    sensor.setName(QStringLiteral("sensor %1").arg(objId));
-    sensor.setAccountSqlId(accountSqlId);
-    return sensor;
+    return sensorRecord(objId, accountSqlId);
 }
 
 // A new unsaved set holding those sensors; the storage takes it over.

@@ -2,6 +2,7 @@
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/model/RAMObjectDataStorage.h"
@@ -123,9 +124,9 @@ private slots:
         NavigationMulticoreWidget *navigation = window.navigationWidget();
         QVERIFY(navigation->button(Navigator::PolyvaneDashboardPage)->isChecked());
         QVERIFY(navigation->button(Navigator::PolyvaneDetailsPage)->isEnabled());
-        // Statistics and sets are not part of this build: their buttons cannot be chosen.
-        for (auto destination : { Navigator::PolyvaneStatisticsPage, Navigator::PolyvaneSetsPage })
-            QVERIFY(!navigation->button(destination)->isEnabled());
+        // Statistics is not part of this build: its button cannot be chosen.
+        QVERIFY(!navigation->button(Navigator::PolyvaneStatisticsPage)->isEnabled());
+        QVERIFY(navigation->button(Navigator::PolyvaneSetsPage)->isEnabled());
         QVERIFY(navigation->button(Navigator::PolyvaneDevicesPage)->isEnabled());
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
         // The bar is the overall one: no back button and no search field of its own.
@@ -264,7 +265,7 @@ private slots:
 
         QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DASHBOARD_VIEW) << false << false;
         QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
-        QTest::newRow("sets") << 3 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        QTest::newRow("sets") << 3 << int(PolyvaneWindow::SETS_VIEW) << false << false;
         // The overview of the device trees comes with the window's search field.
         QTest::newRow("overview") << 4 << int(PolyvaneWindow::DEVICES_VIEW) << false << true;
         // A value edited by hand is reported and shows no view until the user picks one.
@@ -310,6 +311,22 @@ private slots:
         const int index = added.first().at(0).toInt();
         QCOMPARE(storage->widgetTitle(index), QStringLiteral("From the dialog"));
         QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "removeWidget", Q_ARG(int, index)));
+        QCOMPARE(storage->count(), before);
+
+        // The sensor-channel page's requests.
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "addSensorChannelWidget",
+            Q_ARG(QString, QStringLiteral("Channels")), Q_ARG(int, firstId), Q_ARG(int, 1002),
+            Q_ARG(QVariant, QVariantList({ 1, 2 }))));
+        QCOMPARE(added.size(), 2);
+        const int channels = added.last().at(0).toInt();
+        QCOMPARE(storage->widgetType(channels), int(PolyvaneGlobals::WidgetType::SensorChannel));
+        QSignalSpy updated(storage, &DashboardWidgetStorage::itemUpdated);
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "updateSensorChannelWidget", Q_ARG(int, channels),
+            Q_ARG(QString, QStringLiteral("Renamed")), Q_ARG(int, firstId), Q_ARG(int, 1002),
+            Q_ARG(QVariant, QVariantList({ 3 }))));
+        QCOMPARE(updated.size(), 1);
+        QCOMPARE(storage->widgetTitle(channels), QStringLiteral("Renamed"));
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "removeWidget", Q_ARG(int, channels)));
         QCOMPARE(storage->count(), before);
     }
 

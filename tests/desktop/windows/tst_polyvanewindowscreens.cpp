@@ -1,6 +1,7 @@
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/AddDialogSensorTableModel.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
 #include "desktop/dashboard/DashboardWidgetModel.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
@@ -9,11 +10,17 @@
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/dashboard/PolyvaneListModel.h"
+#include "desktop/dashboard/PolyvaneSet.h"
+#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/PolyvaneTableErrorWidget.h"
+#include "desktop/dashboard/SensorChannelWidgetData.h"
+#include "desktop/dashboard/SensorChannelWidgetTabElements.h"
+#include "desktop/dashboard/SetsTabElements.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/storage/PolyvaneSetsDatabase.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/views/VraxTreeView.h"
@@ -26,6 +33,7 @@
 #include "support/KeptPicture.h"
 #include "support/SimulatedServer.h"
 #include "support/SimulatedTreeFacts.h"
+#include "support/Sqlite3Program.h"
 #include "support/ThemedGallery.h"
 
 #include <QGuiApplication>
@@ -190,7 +198,203 @@ private slots:
             QTest::qWait(seconds.toInt() * 1000);
     }
 
+    void setsPage_data() { ThemedGallery::addThemeRows(); }
+
+    // The sets page: the stored sets, one chosen for editing with a search beside it, and a save that fails.
+    void setsPage()
+    {
+        QFETCH(bool, dark);
+        const auto opened = openWindow(dark, false);
+        QVERIFY(opened);
+        PolyvaneWindow &window = *opened;
+        const int stored = storeSet(QStringLiteral("Core &amp; edge"), { 1001, 1002 });
+        QVERIFY(stored > 0);
+        QTest::mouseClick(window.navigationWidget()->button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::SETS_VIEW));
+        QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneSetsPage"));
+        QQuickView *view = quickView(QStringLiteral("polyvanesets.qml"));
+        QVERIFY(view);
+        QVERIFY(view->errors().isEmpty());
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = view->rootObject()->property("page").value<QObject *>()) != nullptr);
+        auto *elements = static_cast<SetsTabElements *>(SetsTabElements::instance(nullptr, nullptr));
+        QAbstractItemModel *sets = elements->allSetsModel();
+        QTRY_VERIFY(rowOfSet(sets, stored) >= 0);
+        // Every cell of the new row is placed, its delete button too.
+        QObject *table = page->property("setsTable").value<QObject *>()->property("table").value<QObject *>();
+        auto *tableView = table->property("tableView").value<QObject *>();
+        QTRY_VERIFY(cellAt(tableView, 3, rowOfSet(sets, stored)));
+        QTest::qWait(800);
+        keepPicture(
+            view->grabWindow(), dark ? QStringLiteral("polyvane-sets-dark") : QStringLiteral("polyvane-sets-light"));
+
+        // Chosen for editing: the field shows the title as typed, and typing stores it escaped once.
+        QVERIFY(QMetaObject::invokeMethod(page, "chooseRow", Q_ARG(QVariant, rowOfSet(sets, stored))));
+        QCOMPARE(elements->selectedSetRow(), rowOfSet(sets, stored));
+        QObject *editor = page->property("editor").value<QObject *>();
+        auto *nameField = editor->property("nameField").value<QQuickItem *>();
+        QCOMPARE(nameField->property("text").toString(), QStringLiteral("Core & edge"));
+        nameField->forceActiveFocus();
+        QTest::keyClick(view, Qt::Key_End);
+        for (const char key : { ' ', '<', 'x', '>' })
+            QTest::keyClick(view, key);
+        QCOMPARE(elements->activeSetTitle(), QStringLiteral("Core &amp; edge &lt;x&gt;"));
+        QCOMPARE(nameField->property("text").toString(), QStringLiteral("Core & edge <x>"));
+        // Another set chosen with edits open asks first, and Cancel keeps the edits.
+        auto *discard = page->property("discardDialog").value<QObject *>();
+        const int other = rowOfSet(sets, stored) == 0 ? 1 : 0;
+        QVERIFY(QMetaObject::invokeMethod(page, "chooseRow", Q_ARG(QVariant, other)));
+        QTRY_VERIFY(discard->property("opened").toBool());
+        QCOMPARE(discard->property("targetRow").toInt(), other);
+        QCOMPARE(elements->selectedSetRow(), rowOfSet(sets, stored));
+        QVERIFY(QMetaObject::invokeMethod(discard, "close"));
+        QTRY_VERIFY(!discard->property("visible").toBool());
+        QCOMPARE(elements->activeSetTitle(), QStringLiteral("Core &amp; edge &lt;x&gt;"));
+        QObject *search = editor->property("search").value<QObject *>();
+        search->property("searchField").value<QObject *>()->setProperty("text", QStringLiteral("Health"));
+        QVERIFY(QMetaObject::invokeMethod(search, "startSearch"));
+        QTRY_VERIFY_WITH_TIMEOUT(elements->searchResultsModel()->rowCount() > 0, 15000);
+        QTest::qWait(800);
+        keepPicture(view->grabWindow(),
+            dark ? QStringLiteral("polyvane-sets-editing-dark") : QStringLiteral("polyvane-sets-editing-light"));
+
+        // A save the sets file cannot take: the edits come back with a notice.
+        const QString file = PolyvaneSetsDatabase::path();
+        runSqlite3(file, QStringLiteral("ALTER TABLE sets RENAME TO hidden;"));
+        QVERIFY(QMetaObject::invokeMethod(editor, "saveRequested"));
+        auto *notice = page->property("failureNotice").value<QQuickItem *>();
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
+        runSqlite3(file, QStringLiteral("ALTER TABLE hidden RENAME TO sets;"));
+        QCOMPARE(elements->selectedSetRow(), rowOfSet(sets, stored));
+        QCOMPARE(nameField->property("text").toString(), QStringLiteral("Core & edge <x>"));
+        QVERIFY(editor->property("saveButton").value<QQuickItem *>()->isEnabled());
+        QTest::qWait(500);
+        keepPicture(view->grabWindow(),
+            dark ? QStringLiteral("polyvane-sets-failure-dark") : QStringLiteral("polyvane-sets-failure-light"));
+
+        QSignalSpy updated(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::updatedSet);
+        QVERIFY(QMetaObject::invokeMethod(editor, "saveRequested"));
+        QVERIFY(updated.wait());
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(runSqlite3(file, QStringLiteral("SELECT title FROM sets WHERE _id=%1;").arg(stored)),
+            QStringLiteral("Core &amp; edge &lt;x&gt;"));
+        QTRY_COMPARE(
+            sets->data(sets->index(rowOfSet(sets, stored), 0)).toString(), QStringLiteral("Core &amp; edge &lt;x&gt;"));
+        elements->deleteSet(rowOfSet(sets, stored));
+        QTRY_COMPARE(rowOfSet(sets, stored), -1);
+        lingerForGallery();
+    }
+
+    void sensorChannelPageOfTheAddDialog_data() { ThemedGallery::addThemeRows(); }
+
+    // The add dialog's sensor-channel page: a search, a chosen sensor and two of its channels, saved as a tile.
+    void sensorChannelPageOfTheAddDialog()
+    {
+        QFETCH(bool, dark);
+        const auto opened = openWindow(dark, false);
+        QVERIFY(opened);
+        QTest::mouseClick(opened->navigationWidget()->button(Navigator::PolyvaneDashboardPage), Qt::LeftButton);
+        QQuickView *view = quickView(QStringLiteral("dashboard.qml"));
+        QVERIFY(view);
+        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
+        const int tiles = model->rowCount();
+        QVERIFY(QMetaObject::invokeMethod(view->rootObject(), "openAddDialog"));
+        QObject *dialog = view->rootObject()->findChild<QObject *>(QStringLiteral("addDialog"));
+        QVERIFY(dialog);
+        dialog->findChild<QObject *>(QStringLiteral("sensorChannelChoice"))->setProperty("checked", true);
+        QObject *channelPage = dialog->property("sensorChannelPage").value<QObject *>();
+        channelPage->property("searchField").value<QObject *>()->setProperty("text", QStringLiteral("Core Health"));
+        QVERIFY(QMetaObject::invokeMethod(channelPage, "startSearch"));
+        AddDialogSensorTableModel *sensors
+            = static_cast<SensorChannelWidgetTabElements *>(SensorChannelWidgetTabElements::instance())
+                  ->sensorTableModel();
+        QTRY_VERIFY_WITH_TIMEOUT(sensors->rowCount() > 0, 15000);
+        QVERIFY(sensors->setData(sensors->index(0, 0), true, Qt::UserRole + 15));
+        const Sensor chosen = sensors->selectedSensor();
+        auto *channels = channelPage->property("channels").value<QObject *>();
+        QAbstractItemModel *channelTable = channels->property("channelModel").value<QAbstractItemModel *>();
+        QTRY_VERIFY_WITH_TIMEOUT(channelTable->rowCount() >= 2, 15000);
+        QVERIFY(channelTable->setData(channelTable->index(0, 0), true, Qt::UserRole + 15));
+        QVERIFY(channelTable->setData(channelTable->index(1, 0), true, Qt::UserRole + 15));
+        QTRY_VERIFY(dialog->property("canSave").toBool());
+        QTest::qWait(800);
+        keepPicture(view->grabWindow(),
+            dark ? QStringLiteral("polyvane-add-channel-dark") : QStringLiteral("polyvane-add-channel-light"));
+
+        // The dialog empties its tables as it closes.
+        const QString firstChannel = channelTable->index(0, 0).data().toString();
+        QVERIFY(!firstChannel.isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "save"));
+        QTRY_COMPARE(model->rowCount(), tiles + 1);
+        const auto tile = model->widgetStorage()->widgetData(tiles - 1).dynamicCast<SensorChannelWidgetData>();
+        QVERIFY(tile);
+        QCOMPARE(tile->accountSqlId().toInt(), chosen.accountSqlId());
+        QCOMPARE(tile->sensorObjId().toInt(), chosen.objId());
+        QCOMPARE(tile->channelIdList().size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(tile->sensorChannelListModel()->index(0, 0).data().toString(), firstChannel, 15000);
+        QCOMPARE(channelTable->rowCount(), 0);
+        model->widgetStorage()->removeWidget(tiles - 1);
+        lingerForGallery();
+    }
+
 private:
+    // The QML page of the window loaded from that file.
+    static QQuickView *quickView(const QString &file)
+    {
+        for (QWindow *shown : QGuiApplication::allWindows()) {
+            auto *quick = qobject_cast<QQuickView *>(shown);
+            if (quick && quick->source().fileName() == file)
+                return quick;
+        }
+        return nullptr;
+    }
+
+    // The placed delegate of a table view's cell, null while it is not placed.
+    static QQuickItem *cellAt(QObject *tableView, int column, int row)
+    {
+        QQuickItem *cell = nullptr;
+        QMetaObject::invokeMethod(
+            tableView, "itemAtCell", Q_RETURN_ARG(QQuickItem *, cell), Q_ARG(QPoint, QPoint(column, row)));
+        return cell;
+    }
+
+    static int rowOfSet(const QAbstractItemModel *sets, int sqlId)
+    {
+        for (int row = 0; row < sets->rowCount(); ++row) {
+            if (sets->index(row, 0).data(Qt::UserRole + 10).toInt() == sqlId)
+                return row;
+        }
+        return -1;
+    }
+
+    // A set of the first server's sensors, stored through the storage's thread; its id once stored.
+    static int storeSet(const QString &title, const QList<int> &objIds)
+    {
+        auto *set = new PolyvaneSet;
+        set->setTitle(title);
+        for (int objId : objIds) {
+            Sensor sensor;
+            sensor.setObjId(objId);
+            sensor.setAccountSqlId(firstServerId);
+            set->addSensor(sensor);
+        }
+        PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
+        QMetaObject::invokeMethod(
+            storage, [storage, set] { storage->writeSet(set); }, Qt::QueuedConnection);
+        // The window's first start may add the example set meanwhile.
+        int sqlId = -1;
+        const bool stored = QTest::qWaitFor([&] {
+            for (PolyvaneSet *stored : storage->cloneSets()) {
+                if (stored->title() == title)
+                    sqlId = stored->sqlId();
+                delete stored;
+            }
+            return sqlId != -1;
+        });
+        return stored ? sqlId : -1;
+    }
+
     // The window over the servers in that theme, on the table or the tree of the details, with fresh statuses.
     std::unique_ptr<PolyvaneWindow> openWindow(bool dark, bool table, int *down = nullptr)
     {

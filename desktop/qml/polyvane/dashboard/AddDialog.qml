@@ -4,10 +4,12 @@ import QtQuick.Layouts
 import dashboardglobals 1.0
 import serverlistmodel 1.0
 import allsetstablemodel 1.0
+import channeltabelements 1.0
 import constants 1.0
 import components 1.0
 
-// The dialog that adds a donut or list tile, or edits one: its name, its kind and its servers or sets.
+// The dialog that adds a tile or edits one: its name, its kind, and its servers or sets (donut and list) or its
+// sensor and channels (sensor channel).
 Popup {
     id: dialog
 
@@ -17,7 +19,12 @@ Popup {
     signal addStatusCountWidget(string widgetName, int widgetType, var sqlIdsOfSets, var sqlIdsOfAccounts)
     signal updateStatusCountWidget(int index, string widgetName, int widgetType, var sqlIdsOfSets,
                                    var sqlIdsOfAccounts)
+    signal addSensorChannelWidget(string widgetName, int accountSqlId, int sensorObjId, var channelIds)
+    signal updateSensorChannelWidget(int index, string widgetName, int accountSqlId, int sensorObjId,
+                                     var channelIds)
     signal removeWidget(int index)
+
+    readonly property alias sensorChannelPage: sensorChannelPage
 
     modal: true
     focus: true
@@ -25,6 +32,8 @@ Popup {
     width: 760
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnEscape
+    // The sensor search and the chosen sensor's key are let go with the dialog.
+    onClosed: sensorChannelPage.clear()
     // For styles that follow the palette rather than the page's theme.
     palette.windowText: Constants.textColor
     palette.text: Constants.textColor
@@ -37,16 +46,6 @@ Popup {
         radius: 4
     }
 
-    // Titles are stored escaped; the field shows them as typed, so that a save escapes them once.
-    function escaped(text) {
-        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                   .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
-    }
-    function unescaped(text) {
-        return text.replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, "\"")
-                   .replace(/&#39;/g, "'").replace(/&amp;/g, "&")
-    }
-
     function openForNew() {
         widgetIndex = -1
         nameField.text = ""
@@ -54,12 +53,18 @@ Popup {
         load([], [])
         open()
     }
-    function openForTile(index, title, type, setIds, accountIds) {
+    function openForTile(index, type, dataObject) {
         widgetIndex = index
-        nameField.text = unescaped(title)
+        nameField.text = TextCodec.unescaped(dataObject.title)
         listChoice.checked = type === DashboardGlobals.WidgetType.List
-        donutChoice.checked = !listChoice.checked
-        load(setIds, accountIds)
+        channelChoice.checked = type === DashboardGlobals.WidgetType.SensorChannel
+        donutChoice.checked = !listChoice.checked && !channelChoice.checked
+        if (channelChoice.checked) {
+            load([], [])
+            sensorChannelPage.load(dataObject.accountSqlId, dataObject.sensorObjId, dataObject.channelIds)
+        } else {
+            load(dataObject.idsForSets, dataObject.idsForAccounts)
+        }
         open()
     }
     function load(setIds, accountIds) {
@@ -71,14 +76,19 @@ Popup {
             serversChoice.checked = true
     }
 
+    readonly property bool canSave: channelChoice.checked ? sensorChannelPage.channels.channelSelected : hasSource
     readonly property bool hasSource: serversChoice.checked ? servers.allSelected !== Qt.Unchecked
                                                              : sets.rowCount() > 0 && sets.allSelected !== Qt.Unchecked
                                                                && sets.selectedSqlIds.length > 0
 
     function save() {
-        let name = escaped(nameField.text)
+        let name = TextCodec.escaped(nameField.text)
         if (name.length === 0)
             name = qsTr("New widget")
+        if (channelChoice.checked) {
+            saveSensorChannel(name)
+            return
+        }
         const type = listChoice.checked ? DashboardGlobals.WidgetType.List : DashboardGlobals.WidgetType.Donut
         const setIds = setsChoice.checked ? sets.selectedSqlIds : []
         const accountIds = serversChoice.checked ? servers.selectedSqlIds : []
@@ -86,6 +96,16 @@ Popup {
             addStatusCountWidget(name, type, setIds, accountIds)
         else
             updateStatusCountWidget(widgetIndex, name, type, setIds, accountIds)
+        close()
+    }
+    function saveSensorChannel(name) {
+        const accountSqlId = ChannelTabElements.selectedSensorAccountSqlId
+        const sensorObjId = ChannelTabElements.selectedSensorId
+        const channelIds = ChannelTabElements.channelIds
+        if (widgetIndex < 0)
+            addSensorChannelWidget(name, accountSqlId, sensorObjId, channelIds)
+        else
+            updateSensorChannelWidget(widgetIndex, name, accountSqlId, sensorObjId, channelIds)
         close()
     }
 
@@ -118,14 +138,23 @@ Popup {
             spacing: 16
             RadioButton { id: donutChoice; text: qsTr("Donut"); checked: true }
             RadioButton { id: listChoice; text: qsTr("List") }
+            RadioButton { id: channelChoice; objectName: "sensorChannelChoice"; text: qsTr("Sensor Channel") }
+        }
+
+        AddDialogSensorChannelSelection {
+            id: sensorChannelPage
+            visible: channelChoice.checked
+            Layout.fillWidth: true
         }
 
         Label {
+            visible: !channelChoice.checked
             text: qsTr("Select the Vrax objects you want to display in the widget.")
             color: Constants.textColor
         }
 
         RowLayout {
+            visible: !channelChoice.checked
             spacing: 16
             RadioButton { id: serversChoice; text: qsTr("Servers"); checked: true }
             RadioButton { id: setsChoice; text: qsTr("Polyvane Sets"); enabled: sets.rowCount() > 0 }
@@ -133,7 +162,7 @@ Popup {
 
         VraxTableView {
             id: serverTable
-            visible: serversChoice.checked
+            visible: serversChoice.checked && !channelChoice.checked
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             model: servers
@@ -143,7 +172,7 @@ Popup {
 
         VraxTableView {
             id: setTable
-            visible: setsChoice.checked
+            visible: setsChoice.checked && !channelChoice.checked
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             model: sets
@@ -152,6 +181,7 @@ Popup {
         }
 
         CheckBox {
+            visible: !channelChoice.checked
             readonly property var model: serversChoice.checked ? servers : sets
             text: qsTr("Select all objects")
             tristate: true
@@ -176,7 +206,7 @@ Popup {
             Button {
                 text: qsTr("Save")
                 highlighted: true
-                enabled: dialog.hasSource
+                enabled: dialog.canSave
                 onClicked: dialog.save()
             }
         }

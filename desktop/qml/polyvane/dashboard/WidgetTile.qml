@@ -17,6 +17,7 @@ Rectangle {
     readonly property bool isAddTile: widgetType === DashboardGlobals.WidgetType.AddWidget
     readonly property bool editable: widgetType === DashboardGlobals.WidgetType.Donut
                                      || widgetType === DashboardGlobals.WidgetType.List
+                                     || widgetType === DashboardGlobals.WidgetType.SensorChannel
     // The saved title is kept escaped, so that it shows as the user typed it.
     readonly property string shownTitle: dataObject ? dataObject.title : ""
 

@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import setstabelements 1.0
+import constants 1.0
+
+// The sets page: the table of stored sets above the editor of the active set.
+Flickable {
+    id: page
+
+    // The widths of the three tables' columns, shared: Sensor, Server, Device, Group, Actions.
+    property var sharedWidths: [180, 180, 180, 180, 100]
+    // The last save that could not be written, until the user moves on.
+    property string failureMessage: ""
+    readonly property alias setsTable: setsItem
+    readonly property alias editor: editItem
+    readonly property alias discardDialog: discard
+    readonly property alias failureNotice: failure
+
+    function resizeShared(sharedColumn, width) {
+        const widths = sharedWidths.slice()
+        widths[sharedColumn] = width
+        sharedWidths = widths
+    }
+    // Moves to another set, or to a new one (-1), unless edits would be lost: then the user is asked first.
+    function chooseRow(row) {
+        if (SetsTabElements.activeSetModified) {
+            discard.targetRow = row
+            discard.open()
+            return
+        }
+        failureMessage = ""
+        SetsTabElements.selectedSetRow = row
+    }
+    function clearSearches() {
+        editItem.clearSearch()
+    }
+
+    contentWidth: Math.max(1024, width)
+    contentHeight: content.implicitHeight + 40
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+
+    Connections {
+        target: SetsTabElements
+        function onSaveFailed(message) { page.failureMessage = message }
+        function onSelectedSetRowChanged() { page.sharedWidths = page.sharedWidths.slice() }
+    }
+
+    ColumnLayout {
+        id: content
+        x: 20
+        y: 20
+        width: page.contentWidth - 40
+        spacing: 24
+
+        Rectangle {
+            id: failure
+            visible: page.failureMessage.length > 0
+            Layout.fillWidth: true
+            implicitHeight: failureText.implicitHeight + 20
+            color: Constants.darkMode ? "#4a2226" : "#fde8e8"
+            border.color: "#d93f3f"
+            radius: 4
+            Label {
+                id: failureText
+                anchors.left: parent.left
+                anchors.right: closeFailure.left
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: 10
+                text: page.failureMessage
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: Constants.textColor
+            }
+            ToolButton {
+                id: closeFailure
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u2715"
+                onClicked: page.failureMessage = ""
+            }
+        }
+
+        PolyvaneSetsItem {
+            id: setsItem
+            Layout.fillWidth: true
+            sharedWidths: page.sharedWidths
+            onColumnResized: (sharedColumn, width) => page.resizeShared(sharedColumn, width)
+            onRowChosen: row => page.chooseRow(row)
+        }
+
+        EditPolyvaneSetsItem {
+            id: editItem
+            Layout.fillWidth: true
+            sharedWidths: page.sharedWidths
+            onColumnResized: (sharedColumn, width) => page.resizeShared(sharedColumn, width)
+            onCancelRequested: {
+                if (SetsTabElements.activeSetModified) {
+                    page.chooseRow(-1)
+                    return
+                }
+                page.failureMessage = ""
+                SetsTabElements.selectedSetRow = -1
+                page.clearSearches()
+            }
+            onSaveRequested: {
+                page.failureMessage = ""
+                SetsTabElements.saveActiveSet()
+                page.clearSearches()
+            }
+        }
+    }
+
+    DiscardDialog {
+        id: discard
+        onSaveChosen: {
+            page.clearSearches()
+            page.failureMessage = ""
+            SetsTabElements.saveActiveSet()
+            SetsTabElements.selectedSetRow = targetRow
+        }
+        onDiscardChosen: {
+            page.clearSearches()
+            page.failureMessage = ""
+            SetsTabElements.selectedSetRow = targetRow
+        }
+    }
+}
