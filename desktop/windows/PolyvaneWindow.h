@@ -92,6 +92,8 @@ private:
     QWidget *createView(ViewType type);
     // The dashboard's QML page, its requests wired to the window.
     QWidget *createDashboardPage();
+    // The statistics page, its requests for status polls fed into the window's queue.
+    QWidget *createStatisticsPage();
     void hideInactiveViews();
     void navigationChanged(Navigator::Destination destination);
     void addAccount(Account *account);
