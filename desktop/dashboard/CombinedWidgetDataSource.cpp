@@ -23,6 +23,9 @@ CombinedWidgetDataSource::CombinedWidgetDataSource(
     , m_setSqlIds(setSqlIds)
     , m_storage(PolyvaneSetStorage::instance())
 {
+    m_recountTimer.setSingleShot(true);
+    m_recountTimer.setInterval(0);
+    connect(&m_recountTimer, &QTimer::timeout, this, &CombinedWidgetDataSource::recountAfterUpdates);
     CentralInformationManager *manager = CentralInformationManager::instance();
     for (int sqlId : accountSqlIds) {
         if (manager->contains(sqlId))
@@ -145,7 +148,14 @@ void CombinedWidgetDataSource::accountsChanged(CentralInformationManager::Update
 
 void CombinedWidgetDataSource::dataStorageItemUpdated(const StorageId &updatedId)
 {
-    if (!m_syncStates.isAnyRunning() && m_sensors.contains(updatedId))
+    if (!m_syncStates.isAnyRunning() && m_sensors.contains(updatedId) && !m_recountTimer.isActive())
+        m_recountTimer.start();
+}
+
+void CombinedWidgetDataSource::recountAfterUpdates()
+{
+    // A sync that started since counts everything once it ends.
+    if (!m_syncStates.isAnyRunning())
         recalculateTotals();
 }
 

@@ -8,12 +8,18 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
 
+#include <algorithm>
+#include <utility>
+
 WidgetSetDataSource::WidgetSetDataSource(const QList<int> &setSqlIds, QObject *parent)
     : WidgetDataSource(parent)
     , m_setSqlIds(setSqlIds)
     , m_storage(PolyvaneSetStorage::instance())
     , m_counts(setSqlIds.size())
 {
+    m_recountTimer.setSingleShot(true);
+    m_recountTimer.setInterval(0);
+    connect(&m_recountTimer, &QTimer::timeout, this, &WidgetSetDataSource::recountUpdatedSets);
     CentralInformationManager *manager = CentralInformationManager::instance();
     connect(manager, &CentralInformationManager::accountsChanged, this, &WidgetSetDataSource::accountsChanged);
     for (int sqlId : manager->sqlIds())
@@ -156,9 +162,21 @@ void WidgetSetDataSource::dataStorageItemUpdated(const StorageId &updatedId)
 {
     if (m_syncStates.isAnyRunning())
         return;
+    m_updatedItems.insert(updatedId);
+    if (!m_recountTimer.isActive())
+        m_recountTimer.start();
+}
+
+void WidgetSetDataSource::recountUpdatedSets()
+{
+    const QSet<StorageId> updated = std::exchange(m_updatedItems, {});
+    // A sync that started since counts everything once it ends.
+    if (m_syncStates.isAnyRunning())
+        return;
     const QList<int> validAccounts = WidgetCounting::validAccountSqlIds();
     for (int index = 0; index < m_setSqlIds.size(); ++index) {
-        if (WidgetCounting::itemsOfSet(m_storage, m_setSqlIds.at(index)).contains(updatedId))
+        const StorageIdList items = WidgetCounting::itemsOfSet(m_storage, m_setSqlIds.at(index));
+        if (std::any_of(items.cbegin(), items.cend(), [&updated](const StorageId &id) { return updated.contains(id); }))
             recalculateSet(index, validAccounts);
     }
 }
