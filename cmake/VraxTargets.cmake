@@ -12,8 +12,8 @@ function(vrax_collect_sources out_var)
 endfunction()
 
 # GCC writes a different precompiled header on every build and in every folder, so ccache, which hashes it, would
-# miss every source that uses it. The checksum file beside it (ccache's pch_external_checksum, set by
-# scripts/build.sh) names what the header really depends on: its text, Qt and the compiler.
+# miss every source that uses it. The checksum file beside it (ccache's pch_external_checksum, set with
+# every compiler call) names what the header really depends on: its text, Qt and the compiler.
 function(vrax_pch_checksum target)
     file(SHA256 ${PROJECT_SOURCE_DIR}/cmake/pch.h pch_hash)
     set(sum "${pch_hash} Qt ${Qt6_VERSION} ${CMAKE_CXX_COMPILER_ID} ${CMAKE_CXX_COMPILER_VERSION}\n")
@@ -22,8 +22,10 @@ function(vrax_pch_checksum target)
     file(WRITE ${dir}/cmake_pch.h.gch.sum "${sum}")
 endfunction()
 
+# The header is named as the sources include it, through the project's include folder: CMake would otherwise write
+# its absolute path into the generated wrapper, and a clone in another folder would miss the cache for it.
 function(vrax_use_pch target)
-    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+    target_precompile_headers(${target} PRIVATE [["cmake/pch.h"]])
     vrax_pch_checksum(${target})
 endfunction()
 

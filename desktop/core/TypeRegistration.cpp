@@ -1,6 +1,7 @@
 #include "TypeRegistration.h"
 
 #include "desktop/admin/AssetElement.h"
+#include "desktop/admin/ConfigShareDialogViewController.h"
 #include "desktop/admin/DataTransferModel.h"
 #include "desktop/admin/DataTransferUtils.h"
 #include "desktop/admin/ServerSelectListModel.h"
@@ -116,6 +117,8 @@ void registerQmlTypes()
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlSSOConnectionManager; });
     qmlRegisterType<SSOConnection>("ssoconnection", 1, 0, "SSOConnection");
     qmlRegisterType<VraxSsoStatusCheck>("vraxssostatuscheck", 1, 0, "VraxSsoStatusCheck");
+    qmlRegisterType<ConfigShareDialogViewController>(
+        "configsharedialogviewcontroller", 1, 0, "ConfigShareDialogViewController");
     PolyvaneGlobals::registerQmlTypes();
     qmlRegisterType<VraxConfigDataTransfer::DataTransferModel>("datatransfermodel", 1, 0, "DataTransferModel");
     qmlRegisterType<VraxConfigDataTransfer::ServerSelectListModel>(

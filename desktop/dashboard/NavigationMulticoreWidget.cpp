@@ -2,6 +2,8 @@
 
 #include "desktop/views/NavigationResources.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
+#include "desktop/windows/WindowManager.h"
+#include "shared/VraxDesktopApplication.h"
 
 #include <QButtonGroup>
 #include <QMenu>
@@ -98,9 +100,11 @@ void NavigationMulticoreWidget::createMoreMenu()
 {
     m_moreMenu = new QMenu(m_moreButton);
     m_moreMenu->setProperty("menuType", QStringLiteral("polyvaneControls"));
-    QAction *share = m_moreMenu->addAction(tr("Configuration Import && Export"));
-    // The configuration share dialog is not part of this build.
-    share->setEnabled(false);
+    m_moreMenu->addAction(tr("Configuration Import && Export"), this, [] {
+        // A pane without the application's window manager (in a test) has nothing to open it with.
+        if (auto *manager = qobject_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager()))
+            manager->openConfigShareDialog();
+    });
 }
 
 void NavigationMulticoreWidget::showMoreMenu()

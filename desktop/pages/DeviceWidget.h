@@ -55,6 +55,7 @@ public:
     ~DeviceWidget() override;
 
     void setDevice(Account *account, const StorageId &deviceId);
+    StorageId deviceId() const { return m_deviceId; }
     void refresh(bool automatic);
     void refresh(const StorageId &deviceId, bool automatic);
 

@@ -2,13 +2,18 @@
 
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorListModel.h"
+#include "desktop/views/SensorSidePane.h"
 #include "desktop/views/SensorSortMenu.h"
 #include "desktop/views/SensorTableModel.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxListView.h"
 #include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "shared/AppSettings.h"
 
@@ -16,11 +21,13 @@
 #include <QHeaderView>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace AbstractSensorViewInternal {
 
 const QString sensorViewShowTableKey = QStringLiteral("showTable");
 const QString sensorViewTableHeaderStateKey = QStringLiteral("tableHeaderState");
+const QString sensorViewSplitterKey = QStringLiteral("splitter");
 
 } // namespace AbstractSensorViewInternal
 
@@ -87,6 +94,29 @@ void AbstractSensorView::addHeaderButtons(QWidget *header, QHBoxLayout *layout)
     layout->addWidget(m_tableActionWidget);
 }
 
+void AbstractSensorView::addSplitter(QVBoxLayout *layout, QWidget *listPane)
+{
+    m_splitter = MainViewParts::plainSplitter(this);
+    m_splitter->addWidget(listPane);
+    m_sidePane = new SensorSidePane(accountSqlId(), QStringLiteral("sensorWidget"), true, m_splitter);
+    m_splitter->addWidget(m_sidePane);
+    layout->addWidget(m_splitter);
+    connect(
+        m_sidePane->sensorPage(), &SensorWidget::breadcrumbClicked, this, [this](int objId) { openInDevices(objId); });
+    connect(m_sidePane->multiSelectPage(), &MultiSelectDetailsWidget::showToast, this, &BaseView::showToast);
+}
+
+void AbstractSensorView::openInDevices(int objId)
+{
+    emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
+}
+
+void AbstractSensorView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    Q_UNUSED(selected)
+    m_sidePane->followSelection(m_currentSelectionModel, deselected);
+}
+
 void AbstractSensorView::setupModels(Account *account, const QStringList &sortTexts, bool initiallyAscending)
 {
     AbstractObjectDataStorage *data = RAMObjectDataStorage::instance();
@@ -104,6 +134,10 @@ void AbstractSensorView::setupModels(Account *account, const QStringList &sortTe
     m_tableIcon = MainViewParts::tableIcon();
     m_listIcon = MainViewParts::listIcon();
     m_sortMenu = new SensorSortMenu(sortTexts, initiallyAscending, m_sortButton, this);
+    for (QAbstractItemView *view :
+        { static_cast<QAbstractItemView *>(m_listView), static_cast<QAbstractItemView *>(m_tableView) })
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &AbstractSensorView::selectionChanged);
 }
 
 bool AbstractSensorView::tableShown() const
@@ -139,6 +173,9 @@ void AbstractSensorView::updateViewButton()
 void AbstractSensorView::restoreLayout(AppSettings &settings, int defaultSortItem)
 {
     using namespace AbstractSensorViewInternal;
+    const QByteArray splitter = settings.value(sensorViewSplitterKey).toByteArray();
+    if (splitter.isEmpty() || !m_splitter->restoreState(splitter))
+        m_splitter->resetSizes();
     const bool showTable = settings.value(sensorViewShowTableKey, false).toBool();
     const QByteArray headerState = settings.value(sensorViewTableHeaderStateKey).toByteArray();
     if (!headerState.isEmpty())
@@ -150,6 +187,7 @@ void AbstractSensorView::restoreLayout(AppSettings &settings, int defaultSortIte
 void AbstractSensorView::saveLayout(AppSettings &settings) const
 {
     using namespace AbstractSensorViewInternal;
+    settings.setValue(sensorViewSplitterKey, m_splitter->saveState());
     settings.setValue(sensorViewShowTableKey, tableShown());
     settings.setValue(sensorViewTableHeaderStateKey, m_tableView->horizontalHeader()->saveState());
     m_sortMenu->save(settings);

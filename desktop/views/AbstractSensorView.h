@@ -4,6 +4,7 @@
 #include "desktop/views/MainViewParts.h"
 
 #include <QIcon>
+#include <QItemSelection>
 #include <QStringList>
 
 class AbstractSensorModel;
@@ -13,17 +14,20 @@ class QHBoxLayout;
 class QItemSelectionModel;
 class QStackedWidget;
 class QToolButton;
+class QVBoxLayout;
 class SensorListModel;
+class SensorSidePane;
 class SensorSortMenu;
 class SensorTableModel;
+class SinglePixelSplitter;
 class StatusTreeViewDelegate;
 class TableActionWidget;
 class VraxListView;
 class VraxTableView;
 
 // The base of the views that page through the sensors of one sync of their own: the sync's worker thread, a list
-// and a seven-column table over the sync's rows, the button that switches between them, the list's sort menu and
-// the table's header menu.
+// and a seven-column table over the sync's rows, the button that switches between them, the list's sort menu, the
+// table's header menu, and beside them the page of the selected sensor or the pane for several.
 class AbstractSensorView : public BaseView
 {
     Q_OBJECT
@@ -44,12 +48,16 @@ protected:
     QStackedWidget *createPages(QWidget *parent);
     // The sort button, the view button and the table's header menu, added to the header's layout.
     void addHeaderButtons(QWidget *header, QHBoxLayout *layout);
-    // Models, delegates and the table's columns; the sort menu with its entries.
+    // The splitter with the list pane on the left and the side pane on the right, added to the view's layout.
+    void addSplitter(QVBoxLayout *layout, QWidget *listPane);
+    // Models, delegates and the table's columns; the sort menu with its entries. The side pane follows the
+    // selection of whichever of list and table is shown.
     void setupModels(Account *account, const QStringList &sortTexts, bool initiallyAscending);
     // Shows the table or the list, with its model and selection model; the other page's selection is cleared.
     void changeView(bool table);
     bool tableShown() const;
-    // Reads the page shown, the table's header and the sort from the open settings group, and shows that page.
+    // Reads the splitter, the page shown, the table's header and the sort from the open settings group, and shows
+    // that page.
     void restoreLayout(AppSettings &settings, int defaultSortItem);
     void saveLayout(AppSettings &settings) const;
 
@@ -63,6 +71,8 @@ protected:
     QToolButton *m_sortButton = nullptr;
     QToolButton *m_viewButton = nullptr;
     TableActionWidget *m_tableActionWidget = nullptr;
+    SinglePixelSplitter *m_splitter = nullptr;
+    SensorSidePane *m_sidePane = nullptr;
     QStackedWidget *m_stackedWidgetView = nullptr;
     QWidget *m_listPage = nullptr;
     QWidget *m_tablePage = nullptr;
@@ -72,8 +82,12 @@ protected:
     StatusTreeViewDelegate *m_tableDelegate = nullptr;
     QStringList m_columnTitles;
 
+private slots:
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
+
 private:
     void updateViewButton();
+    void openInDevices(int objId);
     void showContextMenu(QAbstractItemView *view, const QPoint &pos);
 
     QIcon m_tableIcon;

@@ -2,9 +2,11 @@
 
 #include "desktop/core/GlobalConstants.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/AlarmNavigationParameters.h"
 #include "desktop/views/SensorListModel.h"
+#include "desktop/views/SensorSidePane.h"
 #include "desktop/views/SensorSortMenu.h"
 #include "desktop/views/SensorTableModel.h"
 #include "desktop/views/VraxTableView.h"
@@ -64,6 +66,8 @@ AlarmsView::AlarmsView(Account *account, EventBus *eventBus, BaseNavigationParam
     restoreStatusFilter();
     for (QCheckBox *box : { m_errorBox, m_partialDownBox, m_ackErrorBox, m_warningBox, m_unusualsBox })
         connect(box, &QCheckBox::clicked, this, &AlarmsView::handleCheckboxChecked);
+    if (m_remembered && m_remembered->sensorId >= 0)
+        m_sidePane->showSensorId(m_remembered->sensorId);
     updateRequest();
     // Started with the view's own filter and sort: a first page of any other would be thrown away at once, and
     // with it a selection the parameters asked for.
@@ -87,7 +91,9 @@ void AlarmsView::setupForm(bool cluster)
     paneLayout->addWidget(createHeader(pane, cluster));
 
     paneLayout->addWidget(createPages(pane));
-    layout->addWidget(pane);
+    addSplitter(layout, pane);
+    // The rows follow the server's changes: a sensor selected again shows its page as it is now.
+    m_sidePane->setReloadsSameSensor(true);
 }
 
 QWidget *AlarmsView::createHeader(QWidget *parent, bool cluster)
@@ -292,10 +298,13 @@ void AlarmsView::selectRemembered()
     if (m_remembered->sensorId >= 1) {
         const QModelIndexList found = m_currentModel->match(m_currentModel->index(0, 0), ObjectRoles::ObjIdRole,
             m_remembered->sensorId, 1, Qt::MatchExactly | Qt::MatchRecursive);
-        if (found.isEmpty())
-            m_currentSelectionModel->clearSelection();
-        else
+        if (!found.isEmpty()) {
             selectIndex(found.first());
+            return;
+        }
+        // Not among the listed alarms (any more): its page is shown all the same.
+        m_currentSelectionModel->clearSelection();
+        m_sidePane->showSensorId(m_remembered->sensorId);
         return;
     }
     if (m_remembered->selectedRow >= 0)
@@ -323,10 +332,24 @@ void AlarmsView::navigate(BaseNavigationParameters *parameters)
     remember(parameters);
     if (m_remembered && m_remembered->requestTypes)
         m_requestTypes = *m_remembered->requestTypes;
+    if (m_remembered && m_remembered->sensorId >= 0) {
+        const int shown = m_sidePane->shownSensorId();
+        if (shown > 0 && shown == m_remembered->sensorId) {
+            m_sidePane->sensorPage()->reload(true);
+            return;
+        }
+        m_sidePane->showSensorId(m_remembered->sensorId);
+    }
     updateRequest();
     // Rows that are loaded already show the sensor now; the next page that arrives selects it again.
     if (m_remembered && m_currentModel->rowCount() > 0)
         selectRemembered();
+}
+
+void AlarmsView::deleteNodes(const VraxObjectList &objects)
+{
+    Q_UNUSED(objects)
+    m_sidePane->showNothing();
 }
 
 void AlarmsView::saveSettings()

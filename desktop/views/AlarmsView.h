@@ -34,6 +34,7 @@ public:
     void saveSettings() override;
     QString title(bool translated) const override;
     void refresh(bool automatic) override;
+    void deleteNodes(const VraxObjectList &objects) override;
 
 signals:
     void setRequestSortAndFilterCommand(Vrax::SensorsRequestTypes requestTypes, GetSensorsRequest::SortBy sortBy,

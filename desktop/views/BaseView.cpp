@@ -9,6 +9,7 @@
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/pages/DeviceWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/tools/DeviceToolHelper.h"
 #include "desktop/tools/DeviceToolShortcutController.h"
@@ -78,6 +79,31 @@ void BaseView::showNotificationDialog(const PGDObject &object)
 void BaseView::showHistoricDataDialog(int accountId, const QString &objectName, int objId)
 {
     HistoricDataDialog::showFor(accountId, objectName, objId, this);
+}
+
+void BaseView::showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows)
+{
+    const Account *account = this->account();
+    if (!account)
+        return;
+    QMenu *menu = rows.size() < 2
+        ? contextMenuHelper()->legacy_createMenu(index, false)
+        : contextMenuHelper()->legacy_createMultiSelectionMenu(rows, account->readOnlyAcknowledge());
+    if (menu)
+        menu->popup(globalPos);
+}
+
+void BaseView::connectDevicePage(DeviceWidget *page)
+{
+    connect(page, &DeviceWidget::navigateTo, this, &NavigatableWidget::navigateTo);
+    connect(page, &DeviceWidget::triggeredSensorMenu, this, &BaseView::showTableSensorMenu);
+    connect(page, &DeviceWidget::triggeredSensorMenuWithSensor, this,
+        [this](const StorageId &sensor, const QPoint &globalPos) {
+            if (QMenu *menu = createSensorContextMenu(sensor, false))
+                menu->popup(globalPos);
+        });
+    connect(page, &DeviceWidget::triggeredModalWebDialog, this,
+        [this](int action, int objId) { openWebDialog(action, objId); });
 }
 
 QMenu *BaseView::createContextMenu(const QModelIndex &index, bool hideSortAlphabetically)

@@ -13,6 +13,7 @@ class Account;
 
 class ContextMenuHelper;
 class DeviceToolShortcutController;
+class DeviceWidget;
 class EventBus;
 class QAbstractItemView;
 class QItemSelectionModel;
@@ -56,6 +57,10 @@ protected:
     // (0: about none).
     void openWebDialog(int modalViewType, int objId);
     void openNewTicketDialog(int objId);
+    // The sensor menus, navigation and server forms a device page asks for, handled by the view that shows it.
+    void connectDevicePage(DeviceWidget *page);
+    // The menu of the sensor rows a page's table was right-clicked on: one row's own menu, or the selection's.
+    void showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows);
     // The right-click rule of the item views: one row gets its object's menu; two or more selected rows get the
     // selection's menu when the click was on one of them and the account may act (acknowledge-only accounts get the
     // reduced form). Pops the menu up at pos (in view's viewport) and tells whether there was one.

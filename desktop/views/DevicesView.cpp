@@ -487,15 +487,7 @@ void DevicesView::showDevicePage(const StorageId &id)
         m_devicePage = new DeviceWidget(m_stackedWidget);
         m_stackedWidget->addWidget(m_devicePage);
         connect(m_devicePage, &DeviceWidget::breadcrumbClicked, this, [this](int objId) { breadcrumbClicked(objId); });
-        connect(m_devicePage, &DeviceWidget::navigateTo, this, &DevicesView::navigateTo);
-        connect(m_devicePage, &DeviceWidget::triggeredSensorMenu, this, &DevicesView::showTableSensorMenu);
-        connect(m_devicePage, &DeviceWidget::triggeredSensorMenuWithSensor, this,
-            [this](const StorageId &sensor, const QPoint &globalPos) {
-                if (QMenu *menu = createSensorContextMenu(sensor, false))
-                    menu->popup(globalPos);
-            });
-        connect(m_devicePage, &DeviceWidget::triggeredModalWebDialog, this,
-            [this](int action, int objId) { openWebDialog(action, objId); });
+        connectDevicePage(m_devicePage);
     }
     m_devicePage->setDevice(account, id);
     m_stackedWidget->setCurrentWidget(m_devicePage);
@@ -536,18 +528,6 @@ void DevicesView::showMultiSelection(const QItemSelection &deselected)
         m_multiSelectPane->addRow(row);
     m_stackedWidget->setCurrentWidget(m_multiSelectPane);
     m_stackedWidget->setVisible(true);
-}
-
-void DevicesView::showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows)
-{
-    const Account *account = this->account();
-    if (!account)
-        return;
-    QMenu *menu = rows.size() < 2
-        ? contextMenuHelper()->legacy_createMenu(index, false)
-        : contextMenuHelper()->legacy_createMultiSelectionMenu(rows, account->readOnlyAcknowledge());
-    if (menu)
-        menu->popup(globalPos);
 }
 
 // Move and clone

@@ -109,7 +109,6 @@ private:
     void showSensorPage(const StorageId &id);
     void showMultiSelection(const QItemSelection &deselected);
     // The menu of the sensors a page's table row stands for (the rows carry whole sensor records).
-    void showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows);
     void setBusy(bool on);
     bool askToChange(const QString &title, const QString &text) const;
     QList<CloneSource> knownCloneSources(const HierarchyIdList &idList) const;

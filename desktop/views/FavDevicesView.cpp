@@ -3,6 +3,8 @@
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
+#include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/FavDevicesModel.h"
@@ -75,6 +77,8 @@ FavDevicesView::FavDevicesView(
 
     readSettings();
     m_splitter->setChildrenCollapsible(false);
+    m_multiSelectPage->setWindowId(account->sqlId());
+    connectPages();
     // Only a cluster has partially down devices; the column stays hidden elsewhere whatever the saved state says.
     m_tableView->setColumnHidden(DownPartialColumn, !account->isCluster());
 
@@ -136,6 +140,21 @@ void FavDevicesView::setupForm()
     m_splitter->addWidget(left);
 
     m_stackedWidget = MainViewParts::addSidePane(m_splitter, QStringLiteral("emptyPage"), &m_emptyPage);
+    m_devicePage = new DeviceWidget(m_stackedWidget);
+    m_devicePage->setObjectName(QStringLiteral("deviceWidget"));
+    m_stackedWidget->addWidget(m_devicePage);
+    m_multiSelectPage = new MultiSelectDetailsWidget(m_stackedWidget);
+    m_multiSelectPage->setObjectName(QStringLiteral("multiSelectPage"));
+    m_stackedWidget->addWidget(m_multiSelectPage);
+}
+
+void FavDevicesView::connectPages()
+{
+    connect(m_devicePage, &DeviceWidget::breadcrumbClicked, this, [this](int objId) {
+        emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
+    });
+    connectDevicePage(m_devicePage);
+    connect(m_multiSelectPage, &MultiSelectDetailsWidget::showToast, this, &BaseView::showToast);
 }
 
 void FavDevicesView::setupHeaders()
@@ -221,21 +240,39 @@ QItemSelectionModel *FavDevicesView::selectionModel() const
     return m_tableView->selectionModel();
 }
 
-void FavDevicesView::selectionChanged(const QItemSelection &, const QItemSelection &)
+void FavDevicesView::selectionChanged(const QItemSelection &, const QItemSelection &deselected)
 {
     const QModelIndexList rows = m_tableView->selectionModel()->selectedRows(DeviceColumn);
     // A selection made by the user wins over one still waiting for its row.
     if (!rows.isEmpty())
         m_pendingObjId = -1;
-    if (rows.size() == 1)
+    if (rows.size() > 1) {
+        for (const QModelIndex &index : deselected.indexes()) {
+            if (index.column() == DeviceColumn)
+                m_multiSelectPage->removeObject(index.data(ObjectRoles::ObjIdRole).toInt(), accountSqlId());
+        }
+    } else {
+        m_multiSelectPage->clear();
+    }
+    if (rows.size() == 1) {
         showDevice(rows.first());
-    else
+        return;
+    }
+    if (rows.isEmpty()) {
         m_stackedWidget->setCurrentWidget(m_emptyPage);
+        return;
+    }
+    for (const QModelIndex &row : rows) {
+        if (row.data(ObjectRoles::ObjectTypeRole).toInt() == Vrax::DeviceType)
+            m_multiSelectPage->addObject(row.data(ObjectRoles::ObjectRole).value<PGDObject>());
+    }
+    m_stackedWidget->setCurrentWidget(m_multiSelectPage);
 }
 
 void FavDevicesView::showDevice(const QModelIndex &index)
 {
-    if (!account())
+    Account *account = this->account();
+    if (!account)
         return;
     if (!m_tableView->selectionModel()->isSelected(index)) {
         m_shownObjId = -1;
@@ -245,6 +282,8 @@ void FavDevicesView::showDevice(const QModelIndex &index)
     const QVariant record = index.data(ObjectRoles::ObjectRole);
     if (!record.canConvert<PGDObject>())
         return;
+    m_stackedWidget->setCurrentWidget(m_devicePage);
+    m_devicePage->setDevice(account, index.data(ObjectRoles::StorageIdRole).value<StorageId>());
     m_shownObjId = record.value<PGDObject>().objId();
     // The window's back stack returns to this device without a history entry for every click.
     emit overrideActiveParameters(Navigator::FavoriteDevices, activeParameters());

@@ -3,8 +3,10 @@
 #include "desktop/views/BaseView.h"
 
 class AbstractObjectHierarchyStorage;
+class DeviceWidget;
 class FavDevicesModel;
 class FavDevicesSortProxyModel;
+class MultiSelectDetailsWidget;
 class QItemSelection;
 class QItemSelectionModel;
 class QStackedWidget;
@@ -39,6 +41,7 @@ private:
     void setupForm();
     void setupHeaders();
     void readSettings();
+    void connectPages();
     void showDevice(const QModelIndex &index);
     void openDevice(const QModelIndex &index);
     bool selectDevice(int objId);
@@ -55,4 +58,6 @@ private:
     QTableView *m_tableView = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;
     QWidget *m_emptyPage = nullptr;
+    DeviceWidget *m_devicePage = nullptr;
+    MultiSelectDetailsWidget *m_multiSelectPage = nullptr;
 };

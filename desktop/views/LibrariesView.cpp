@@ -1,5 +1,6 @@
 #include "LibrariesView.h"
 
+#include "desktop/api/GetPGDTreeRequest.h"
 #include "desktop/api/SetDeleteRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
@@ -12,10 +13,14 @@
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/CommentsWidget.h"
+#include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/LibrariesNavigationParameters.h"
 #include "desktop/views/LibrariesOverviewWidget.h"
 #include "desktop/views/LibraryModel.h"
@@ -31,6 +36,8 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -89,6 +96,9 @@ LibrariesView::LibrariesView(
         });
     connectWebView();
     connect(m_tabBar, &QTabBar::currentChanged, this, &LibrariesView::currentTabChanged);
+    connect(m_sensorPage, &SensorWidget::breadcrumbClicked, this, [this](int objId) {
+        emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
+    });
     m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_treeView, &QWidget::customContextMenuRequested, this, &LibrariesView::customContextMenuRequested);
     readSettings();
@@ -129,6 +139,12 @@ void LibrariesView::setupForm(bool readOnly)
     m_mainStackedWidget->addWidget(m_emptyPage);
     m_libraryPage = createLibraryPage(m_mainStackedWidget);
     m_mainStackedWidget->addWidget(m_libraryPage);
+    m_sensorPage = new SensorWidget(m_mainStackedWidget);
+    m_sensorPage->setObjectName(QStringLiteral("sensorPage"));
+    m_mainStackedWidget->addWidget(m_sensorPage);
+    m_devicePage = new DeviceWidget(m_mainStackedWidget);
+    m_devicePage->setObjectName(QStringLiteral("devicePage"));
+    m_mainStackedWidget->addWidget(m_devicePage);
     m_splitter->addWidget(m_mainStackedWidget);
     m_mainStackedWidget->setCurrentWidget(m_emptyPage);
 
@@ -397,10 +413,16 @@ void LibrariesView::showNode(const QModelIndex &index, bool userAction)
     const int objectType = index.data(ObjectRoles::ObjectTypeRole).toInt();
     const QVariant record = index.data(ObjectRoles::ObjectRole);
     const LibraryNode node = record.canConvert<LibraryNode>() ? record.value<LibraryNode>() : LibraryNode();
-    // Sensors and the devices that nodes stand for have pages of their own, which this view does not show.
-    if (objectType == librarySensorType || node.linkedType() == libraryDeviceLinkedType) {
+    m_deviceRequest = nullptr;
+    Account *account = this->account();
+    if (objectType == librarySensorType && account) {
         m_webView->stop();
-        m_mainStackedWidget->setCurrentWidget(m_emptyPage);
+        showSensor(account, record.value<Sensor>());
+        return;
+    }
+    if (node.linkedType() == libraryDeviceLinkedType) {
+        m_webView->stop();
+        loadDevice(node.objId(), objectType, node.iconType());
         return;
     }
     // Also the row the view chooses itself: a library shown with an empty overview would look like one without
@@ -408,6 +430,53 @@ void LibrariesView::showNode(const QModelIndex &index, bool userAction)
     m_overview->setLibraryNode(node);
     m_mainStackedWidget->setCurrentWidget(m_libraryPage);
     updateTabs(objectType, node.iconType());
+}
+
+void LibrariesView::showSensor(Account *account, const Sensor &sensor)
+{
+    m_stackedWidget->setCurrentWidget(m_overview);
+    m_mainStackedWidget->setCurrentWidget(m_sensorPage);
+    m_sensorPage->setSensor(account, sensor);
+}
+
+void LibrariesView::loadDevice(int objId, int objectType, int iconType)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    auto *request = new GetPGDTreeRequest(VraxClient::instance(), account, objId, this);
+    m_deviceRequest = request;
+    connect(
+        request, &AbstractRequest::jsonReceived, this, [this, request, objectType, iconType](const QJsonObject &json) {
+            request->deleteLater();
+            if (request == m_deviceRequest)
+                deviceLoaded(json, objectType, iconType);
+        });
+    connect(request, &BaseRequest::error, this, [request](VraxError::ErrorCode code, const QString &message) {
+        request->deleteLater();
+        qDebug() << Q_FUNC_INFO << "Something went wrong with loading the device, error code:" << code
+                 << "message:" << message;
+    });
+    request->go();
+}
+
+void LibrariesView::deviceLoaded(const QJsonObject &json, int objectType, int iconType)
+{
+    Account *account = this->account();
+    if (!account)
+        return;
+    const QJsonArray rows = json.value(QStringLiteral("sensorxref")).toArray();
+    if (rows.size() != 1) {
+        qDebug() << Q_FUNC_INFO << "There is not exactly one device found, aborting.";
+        return;
+    }
+    PGDObject device(rows.first().toObject(), false);
+    device.setAccountSqlId(account->sqlId());
+    m_stackedWidget->setCurrentWidget(m_overview);
+    m_mainStackedWidget->setCurrentWidget(m_devicePage);
+    const StorageId id = RAMObjectDataStorage::instance()->updateItem(device, accountIdentifier(account));
+    m_devicePage->setDevice(account, id);
+    updateTabs(objectType, iconType);
 }
 
 void LibrariesView::updateTabs(int objectType, int iconType)

@@ -5,7 +5,10 @@
 #include "desktop/views/BaseView.h"
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 
+class DeviceWidget;
+class GetPGDTreeRequest;
 class LibrariesOverviewWidget;
 class LibraryModel;
 class LibrarySync;
@@ -18,6 +21,8 @@ class QThread;
 class QVBoxLayout;
 class QWebEngineView;
 class RAMObjectHierarchyStorage;
+class Sensor;
+class SensorWidget;
 class SinglePixelSplitter;
 class SpinnerWidget;
 class VraxTreeView;
@@ -70,6 +75,10 @@ private:
     void readSettings();
     void showNode(const QModelIndex &index, bool userAction);
     void updateTabs(int objectType, int iconType);
+    void showSensor(Account *account, const Sensor &sensor);
+    // The device a node stands for, read from the server; its page replaces the library page once it is in.
+    void loadDevice(int objId, int objectType, int iconType);
+    void deviceLoaded(const QJsonObject &json, int objectType, int iconType);
     QModelIndex libraryRow(int libraryId) const;
     void selectRow(const QModelIndex &index);
     void resetSelection();
@@ -102,6 +111,10 @@ private:
     QStackedWidget *m_mainStackedWidget = nullptr;
     QWidget *m_emptyPage = nullptr;
     QWidget *m_libraryPage = nullptr;
+    SensorWidget *m_sensorPage = nullptr;
+    DeviceWidget *m_devicePage = nullptr;
+    // The device asked for last; an answer for a node the user has left since is dropped.
+    QPointer<GetPGDTreeRequest> m_deviceRequest;
     QLabel *m_libTitle = nullptr;
     QTabBar *m_tabBar = nullptr;
     QStackedWidget *m_stackedWidget = nullptr;

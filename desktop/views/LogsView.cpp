@@ -1,8 +1,12 @@
 #include "LogsView.h"
 
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LogsNavigationParameters.h"
+#include "desktop/views/MainViewParts.h"
+#include "desktop/views/SensorSidePane.h"
+#include "desktop/widgets/SinglePixelSplitter.h"
 #include "shared/AppSettings.h"
 
 #include <QComboBox>
@@ -13,6 +17,8 @@ namespace {
 const QString logsSettingsGroup = QStringLiteral("logsview");
 const QString primaryKey = QStringLiteral("primarySelection");
 const QString secondaryKey = QStringLiteral("secondarySelection");
+const QString logsSplitterKey = QStringLiteral("splitter");
+const QString logsSensorBaseType = QStringLiteral("sensor");
 
 } // namespace
 
@@ -22,13 +28,19 @@ LogsView::LogsView(Account *account, EventBus *eventBus, BaseNavigationParameter
     setupForm();
     m_logsList->load(account, false);
     m_logsList->setAttribute(Qt::WA_MacShowFocusRect, false);
-    connect(m_logsList, &LogsListWidget::clicked, this,
-        [this](const QString &, int, const QString &, bool userInitiated) { entryClicked(userInitiated); });
+    connect(m_logsList, &LogsListWidget::clicked, this, &LogsView::entryClicked);
     connect(m_logsList, &LogsListWidget::internalNavigation, this, &NavigatableWidget::internalNavigation);
+    // A changed filter or date range leaves the picked entry's page; the page keeps its sensor for the refreshes.
+    connect(m_logsList, &LogsListWidget::detailHasChanged, this, [this](bool show) {
+        m_sidePane->setCurrentIndex(show ? SensorSidePane::SensorPage : SensorSidePane::EmptyPage);
+    });
     m_destination = Navigator::Logs;
 
     AppSettings settings;
     settings.beginGroup(logsSettingsGroup);
+    const QByteArray splitter = settings.value(logsSplitterKey).toByteArray();
+    if (splitter.isEmpty() || !m_splitter->restoreState(splitter))
+        m_splitter->resetSizes();
     const int storedPrimary = settings.value(primaryKey, 0).toInt();
     const int storedSecondary = settings.value(secondaryKey, -1).toInt();
     settings.endGroup();
@@ -62,14 +74,28 @@ void LogsView::setupForm()
     m_logsList->setObjectName(QStringLiteral("logsListWidget"));
     m_logsList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     paneLayout->addWidget(m_logsList);
-    layout->addWidget(pane);
+    m_splitter = MainViewParts::plainSplitter(this);
+    m_splitter->addWidget(pane);
+    m_sidePane = new SensorSidePane(accountSqlId(), QStringLiteral("sensorPage"), false, m_splitter);
+    m_splitter->addWidget(m_sidePane);
+    layout->addWidget(m_splitter);
 }
 
-void LogsView::entryClicked(bool userInitiated)
+void LogsView::entryClicked(const QString &baseType, int objId, const QString &name, bool userInitiated)
 {
+    showObject(baseType, objId, name);
     // A pick by the user becomes a step of the back stack; a selection the list restored by itself does not.
     if (userInitiated)
         emit internalNavigation(Navigator::Logs);
+}
+
+void LogsView::showObject(const QString &baseType, int objId, const QString &name)
+{
+    if (account() && baseType == logsSensorBaseType && objId >= 0) {
+        m_sidePane->showSensorId(objId, name);
+        return;
+    }
+    m_sidePane->setCurrentIndex(SensorSidePane::EmptyPage);
 }
 
 BaseNavigationParameters *LogsView::activeParameters()
@@ -105,6 +131,7 @@ void LogsView::saveSettings()
 {
     AppSettings settings;
     settings.beginGroup(logsSettingsGroup);
+    settings.setValue(logsSplitterKey, m_splitter->saveState());
     settings.setValue(primaryKey, m_logsList->filterComboBox()->currentIndex());
     settings.setValue(secondaryKey, m_logsList->subFilterComboBox()->currentIndex());
     settings.endGroup();
@@ -119,6 +146,8 @@ QString LogsView::title(bool translated) const
 void LogsView::refresh(bool automatic)
 {
     m_logsList->refresh(automatic);
+    // Also while the empty page is shown: the page keeps the last sensor it was given.
+    m_sidePane->sensorPage()->reload(automatic);
 }
 
 #include "moc_LogsView.cpp"

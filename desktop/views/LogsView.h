@@ -4,8 +4,11 @@
 
 class Account;
 class LogsListWidget;
+class SensorSidePane;
+class SinglePixelSplitter;
 
-// The log entries of one server, with their filters and date range.
+// The log entries of one server, with their filters and date range, and beside them the page of the sensor whose
+// entry was picked.
 class LogsView : public BaseView
 {
     Q_OBJECT
@@ -21,7 +24,10 @@ public:
 
 private:
     void setupForm();
-    void entryClicked(bool userInitiated);
+    void entryClicked(const QString &baseType, int objId, const QString &name, bool userInitiated);
+    void showObject(const QString &baseType, int objId, const QString &name);
 
     LogsListWidget *m_logsList = nullptr;
+    SinglePixelSplitter *m_splitter = nullptr;
+    SensorSidePane *m_sidePane = nullptr;
 };

@@ -9,13 +9,13 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/SensorListModel.h"
+#include "desktop/views/SensorSidePane.h"
 #include "desktop/views/SensorSortMenu.h"
 #include "desktop/views/SensorTableModel.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxListView.h"
 #include "desktop/views/VraxTableView.h"
-#include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/AppSettings.h"
@@ -36,7 +36,6 @@
 namespace SensorsViewInternal {
 
 const QString sensorsViewSettingsGroup = QStringLiteral("sensorsview");
-const QString sensorsViewSplitterKey = QStringLiteral("splitter");
 const QString sensorsViewPrimaryKey = QStringLiteral("primarySelection");
 const QString sensorsViewSecondaryKey = QStringLiteral("secondarySelection");
 const QString sensorsViewTertiaryKey = QStringLiteral("tertiarySelection");
@@ -231,13 +230,10 @@ SensorsView::SensorsView(Account *account, EventBus *eventBus, BaseNavigationPar
         sortTexts.append(catalogueText(text));
     setupModels(account, sortTexts, true);
     connect(m_tableActionWidget, &TableActionWidget::sortIndicatorChanged, this, &SensorsView::sortIndicatorChanged);
-    connect(
-        m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SensorsView::selectionChanged);
     loadSettings();
     applyParameters(parameters);
     connectSelections();
     connect(m_sortMenu, &SensorSortMenu::sortChosen, this, &SensorsView::sortChosen);
-    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SensorsView::selectionChanged);
 
     m_lastCommand = { Vrax::SensorsRequestTypes(initialRequestTypes), SortBy(0), Qt::AscendingOrder, QVariant() };
     QMetaObject::invokeMethod(
@@ -256,12 +252,7 @@ void SensorsView::setupForm()
         setObjectName(QStringLiteral("SensorsView"));
     resize(647, 419);
     QVBoxLayout *layout = plainLayout(this, QStringLiteral("verticalLayout_2"));
-    m_splitter = new SinglePixelSplitter(Qt::Horizontal, this);
-    m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_splitter->setChildrenCollapsible(false);
-    layout->addWidget(m_splitter);
-
-    auto *pane = new QWidget(m_splitter);
+    auto *pane = new QWidget(this);
     pane->setObjectName(QStringLiteral("verticalWidget"));
     QVBoxLayout *paneLayout = plainLayout(pane, QStringLiteral("verticalLayout"));
     paneLayout->addWidget(createHeader(pane));
@@ -271,12 +262,7 @@ void SensorsView::setupForm()
     m_tableView->horizontalHeader()->setHighlightSections(false);
     m_tableView->horizontalHeader()->setProperty("showSortIndicator", true);
     paneLayout->addWidget(pages);
-    m_splitter->addWidget(pane);
-
-    // The side pane shows nothing until a page for the selected sensors is there to show.
-    m_stackedWidget = MainViewParts::addSidePane(m_splitter, QStringLiteral("emptyPage"), &m_emptyPage);
-    for (int pane = 0; pane < m_splitter->count(); ++pane)
-        m_splitter->setCollapsible(pane, false);
+    addSplitter(layout, pane);
 }
 
 QWidget *SensorsView::createHeader(QWidget *parent)
@@ -326,7 +312,7 @@ void SensorsView::selectionActivated(int index, int &member)
 {
     if (index == member)
         return;
-    m_selectedSensorId = -1;
+    m_sidePane->forgetShownSensor();
     member = index;
     emit internalNavigation(Navigator::Sensors);
 }
@@ -382,9 +368,6 @@ void SensorsView::loadSettings()
     using namespace SensorsViewInternal;
     AppSettings settings;
     settings.beginGroup(sensorsViewSettingsGroup);
-    const QByteArray splitter = settings.value(sensorsViewSplitterKey).toByteArray();
-    if (splitter.isEmpty() || !m_splitter->restoreState(splitter))
-        m_splitter->resetSizes();
     m_savedPrimary = settings.value(sensorsViewPrimaryKey, 0).toInt();
     m_savedSecondary = settings.value(sensorsViewSecondaryKey, 0).toInt();
     m_savedTertiary = settings.value(sensorsViewTertiaryKey, 0).toInt();
@@ -687,56 +670,19 @@ void SensorsView::selectPendingSensor()
     m_pendingWait = PendingWait::None;
     if (found.isEmpty()) {
         m_currentSelectionModel->clear();
-        showEmptyPage();
+        m_sidePane->showNothing();
         return;
     }
     m_currentSelectionModel->select(found.first(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_currentSelectionModel->setCurrentIndex(found.first(), QItemSelectionModel::NoUpdate);
-    showSensorPage(found.first());
-}
-
-void SensorsView::showSensorPage(const QModelIndex &index)
-{
-    if (!account())
-        return;
-    const bool single
-        = m_currentSelectionModel->isSelected(index) && m_currentSelectionModel->selectedRows().size() == 1;
-    const QVariant record = index.data(ObjectRoles::ObjectRole);
-    if (!single) {
-        showEmptyPage();
-        return;
-    }
-    if (!record.isValid())
-        return;
-    // Remembered for the history; the page of one sensor joins the side pane with the sensor page itself.
-    m_selectedSensorId = record.value<Sensor>().objId();
-    m_stackedWidget->setCurrentWidget(m_emptyPage);
-}
-
-void SensorsView::showEmptyPage()
-{
-    m_selectedSensorId = -1;
-    m_stackedWidget->setCurrentWidget(m_emptyPage);
-}
-
-void SensorsView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
-{
-    Q_UNUSED(selected)
-    Q_UNUSED(deselected)
-    if (!m_currentSelectionModel)
-        return;
-    const QModelIndexList rows = m_currentSelectionModel->selectedRows();
-    if (rows.size() == 1) {
-        showSensorPage(rows.first());
-        return;
-    }
-    showEmptyPage();
+    // A row that was selected already changes no selection, yet the view forgot which sensor it shows.
+    m_sidePane->showSensorAt(m_currentSelectionModel, found.first());
 }
 
 BaseNavigationParameters *SensorsView::activeParameters()
 {
-    return new SensorsNavigationParameters(m_primaryIndex, m_secondaryIndex, m_tertiaryIndex, m_selectedSensorId,
-        m_sortMenu->currentItem(), m_sortMenu->ascending());
+    return new SensorsNavigationParameters(m_primaryIndex, m_secondaryIndex, m_tertiaryIndex,
+        m_sidePane->shownSensorId(), m_sortMenu->currentItem(), m_sortMenu->ascending());
 }
 
 void SensorsView::navigate(BaseNavigationParameters *parameters)
@@ -746,7 +692,8 @@ void SensorsView::navigate(BaseNavigationParameters *parameters)
         return;
     const int primary = sensors->primarySelection() == -1 ? 0 : sensors->primarySelection();
     if (primary == m_primaryIndex && sensors->secondarySelection() == m_secondaryIndex
-        && sensors->tertiarySelection() == m_tertiaryIndex && sensors->selectedSensorId() != m_selectedSensorId) {
+        && sensors->tertiarySelection() == m_tertiaryIndex
+        && sensors->selectedSensorId() != m_sidePane->shownSensorId()) {
         m_pendingSensorId = sensors->selectedSensorId();
         selectPendingSensor();
         return;
@@ -755,7 +702,7 @@ void SensorsView::navigate(BaseNavigationParameters *parameters)
     m_secondaryIndex = sensors->secondarySelection();
     m_tertiaryIndex = sensors->tertiarySelection();
     m_pendingSensorId = sensors->selectedSensorId();
-    m_selectedSensorId = -1;
+    m_sidePane->forgetShownSensor();
     // Through -1, so that the refinements are filled again and the command sent even for the same primary entry.
     m_comboBox->setCurrentIndex(-1);
     m_comboBox->setCurrentIndex(m_primaryIndex);
@@ -766,7 +713,6 @@ void SensorsView::saveSettings()
     using namespace SensorsViewInternal;
     AppSettings settings;
     settings.beginGroup(sensorsViewSettingsGroup);
-    settings.setValue(sensorsViewSplitterKey, m_splitter->saveState());
     settings.setValue(sensorsViewPrimaryKey, m_comboBox->currentIndex());
     settings.setValue(sensorsViewSecondaryKey, m_comboBox2->currentIndex());
     settings.setValue(sensorsViewTertiaryKey, m_comboBox3->currentIndex());

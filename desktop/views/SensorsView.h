@@ -12,8 +12,6 @@
 class Account;
 class QComboBox;
 class QJsonObject;
-class QStackedWidget;
-class SinglePixelSplitter;
 
 // The sensors of one server, chosen by three linked selection boxes (a primary choice such as all sensors, a
 // Top 10 list, favourites, a sensor type or a tag, and its refinements) and a sort, as a list or a seven-column
@@ -103,7 +101,6 @@ signals:
 
 private slots:
     void initialPageLoaded(int sqlId, SensorSync::SyncState state);
-    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void sortIndicatorChanged(int logicalIndex, Qt::SortOrder order);
     void sortChosen();
     void primaryChanged(int index);
@@ -146,13 +143,10 @@ private:
     void applySelection();
     void selectionActivated(int index, int &member);
 
-    void showSensorPage(const QModelIndex &index);
-    void showEmptyPage();
     void selectPendingSensor();
 
     QList<QPair<QString, QString>> m_sensorTypes;
     QStringList m_userTags;
-    int m_selectedSensorId = -1;
     int m_savedPrimary = 0;
     int m_savedSecondary = 0;
     int m_savedTertiary = 0;
@@ -163,12 +157,9 @@ private:
     PendingWait m_pendingWait = PendingWait::None;
     Command m_lastCommand;
 
-    SinglePixelSplitter *m_splitter = nullptr;
     QComboBox *m_comboBox = nullptr;
     QComboBox *m_comboBox2 = nullptr;
     QComboBox *m_comboBox3 = nullptr;
-    QStackedWidget *m_stackedWidget = nullptr;
-    QWidget *m_emptyPage = nullptr;
 };
 
 Q_DECLARE_METATYPE(SensorsView::PrimaryItem)

@@ -30,7 +30,10 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
 
     m_fileMenu = addMenu(tr("File"));
     m_fileMenu->addAction(tr("Settings"), this, &MenuHelper::settingsTriggered)->setMenuRole(QAction::PreferencesRole);
-    addUnavailable(m_fileMenu, tr("Configuration Import && Export"))->setMenuRole(QAction::ApplicationSpecificRole);
+    QAction *importExport
+        = m_fileMenu->addAction(tr("Configuration Import && Export"), this, &MenuHelper::importExportTriggered);
+    importExport->setMenuRole(QAction::ApplicationSpecificRole);
+    importExport->setEnabled(m_windowManager);
     if (m_accountId >= 0)
         m_fileMenu->addAction(tr("Open Vrax Setup"), this, &MenuHelper::coreSetupTriggered);
     m_fileMenu->addSeparator();
@@ -317,6 +320,12 @@ void MenuHelper::settingsTriggered()
 {
     if (BaseWindowManager *windowManager = VraxDesktopApplication::instance()->windowManager())
         windowManager->openSettingsDialog(0);
+}
+
+void MenuHelper::importExportTriggered()
+{
+    if (m_windowManager)
+        m_windowManager->openConfigShareDialog();
 }
 
 void MenuHelper::quitTriggered()

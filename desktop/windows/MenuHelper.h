@@ -25,6 +25,7 @@ signals:
 
 public slots:
     void settingsTriggered();
+    void importExportTriggered();
     void coreSetupTriggered();
     void quitTriggered();
     void accountMenuItemTriggered();

@@ -68,6 +68,17 @@ static void initQmlWindowResources()
     Q_UNUSED(registered)
 }
 
+// The dialog also uses the shared QML modules that come with the Polyvane pages.
+static void initConfigShareResources()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(configshare);
+        Q_INIT_RESOURCE(polyvane_dashboard);
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
 void WindowManager::setObjectWindowFactory(const ObjectWindowFactory &factory)
 {
     objectWindowFactory() = factory;
@@ -87,7 +98,7 @@ WindowManager::~WindowManager()
 {
     delete m_polyvaneWindow.data();
     for (QPointer<QQuickView> *view : { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView,
-             &m_testSsoView, &m_accountDebugView, &m_testApiV2View, &m_probeTransferView })
+             &m_testSsoView, &m_accountDebugView, &m_testApiV2View, &m_probeTransferView, &m_configShareView })
         delete view->data();
     delete m_firstRunWindow.data();
     delete m_testUIComponentsDialog;
@@ -681,6 +692,25 @@ void WindowManager::probeTransferExited()
     closeQmlWindow(m_probeTransferView);
     // Other threads may still write to the log: the run ends with its closing line, the log object stays.
     FileTransfer::Log::finishRun();
+}
+
+void WindowManager::openConfigShareDialog()
+{
+    static const QmlWindow window { "qrc:/imports/configshare/ConfigShareDialog.qml", QSize(900, 475), QSize(900, 475),
+        QSize(), tr("Configuration Import & Export"), Qt::Window, true, Qt::ApplicationModal };
+    initConfigShareResources();
+    if (QQuickView *view = showQmlWindow(m_configShareView, window, &WindowManager::configShareDialogExited)) {
+        if (QQuickItem *root = view->rootObject()) {
+            // Declared in QML, so only known by name.
+            connect(root, SIGNAL(dialogFinished()), this, SLOT(configShareDialogExited()));
+            connect(root, SIGNAL(dialogCanceled()), this, SLOT(configShareDialogExited()));
+        }
+    }
+}
+
+void WindowManager::configShareDialogExited()
+{
+    closeQmlWindow(m_configShareView);
 }
 
 void WindowManager::openTestQmlComponents()

@@ -79,6 +79,8 @@ public:
     TestUIComponentsDialog *testUIComponentsDialog() const { return m_testUIComponentsDialog; }
     // Developer windows, each open at most once.
     void openExampleWizard();
+    // Export and import of accounts, sets and dashboard tiles; open to every user, so no sign-on check.
+    void openConfigShareDialog();
     // The probe-transfer wizard, one window at a time.
     void openProbeTransfer();
     void openTestQmlComponents();
@@ -125,6 +127,7 @@ private slots:
     void displaySettingsResult(const QUuid &settingsSessionId);
     void wizardWindowExited();
     void probeTransferExited();
+    void configShareDialogExited();
     void testQmlComponentsDialogExited();
     void ssoStatusDialogExited();
     void onCloseSSODialog(bool restart);
@@ -176,6 +179,7 @@ private:
     QPointer<QWidget> m_settingsDialog;
     QPointer<QQuickView> m_exampleWizardView;
     QPointer<QQuickView> m_probeTransferView;
+    QPointer<QQuickView> m_configShareView;
     QPointer<QQuickView> m_testQmlComponentsView;
     QPointer<QQuickView> m_ssoStatusView;
     QPointer<QQuickView> m_testSsoView;

@@ -1,6 +1,10 @@
+#include "desktop/core/TypeRegistration.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
+#include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"
 
+#include <QMenu>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -89,6 +93,31 @@ private slots:
         QTest::mouseClick(pane.button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
         QVERIFY(changes.isEmpty());
         QCOMPARE(checkedDestination(pane), Navigator::PolyvaneDashboardPage);
+    }
+
+    void moreMenuOpensTheShareDialog()
+    {
+        registerApplicationTypes();
+        WindowManager manager;
+        VraxDesktopApplication::instance()->setWindowManager(&manager);
+        NavigationMulticoreWidget pane;
+        QMenu *more = pane.findChild<QMenu *>();
+        QVERIFY(more);
+        QCOMPARE(more->property("menuType").toString(), QStringLiteral("polyvaneControls"));
+        QCOMPARE(more->actions().size(), 1);
+        QAction *share = more->actions().constFirst();
+        QCOMPARE(share->text(), QStringLiteral("Configuration Import && Export"));
+        QVERIFY(share->isEnabled());
+        share->trigger();
+        QQuickView *dialog = nullptr;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (auto *view = qobject_cast<QQuickView *>(window); view && view->isVisible())
+                dialog = view;
+        }
+        QVERIFY(dialog);
+        QCOMPARE(dialog->title(), QStringLiteral("Configuration Import & Export"));
+        QCOMPARE(dialog->status(), QQuickView::Ready);
+        VraxDesktopApplication::instance()->setWindowManager(nullptr);
     }
 };
 

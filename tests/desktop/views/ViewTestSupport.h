@@ -1,13 +1,20 @@
 #pragma once
 
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/pages/SensorWidget.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/windows/NavigatableWidget.h"
+#include "support/SimulatedServer.h"
 
 #include <QAbstractItemView>
 #include <QMenu>
 #include <QSemaphore>
+#include <QStackedWidget>
 #include <QThread>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
 
 // What the main-view tests share: the entries of a context menu and a stand-in view for another destination.
 namespace ViewTestSupport {
@@ -75,6 +82,29 @@ inline QList<int> selectedIds(QAbstractItemView *list, int role)
     return ids;
 }
 
+// The sensor lists' own requests, without those of the sensor page beside the list: its details and channels go
+// to the same endpoint, and they name their sensor, which a list never does.
+inline QList<VraxSim::HttpRequest> sensorListRequests(const SimulatedServer &server)
+{
+    QList<VraxSim::HttpRequest> lists;
+    for (const VraxSim::HttpRequest &request : server.requests(QStringLiteral("/api/table.json"))) {
+        if (!request.hasItem(QStringLiteral("id")))
+            lists.append(request);
+    }
+    return lists;
+}
+
+// The reads of one object's own record, as a sensor page reads its sensor and a view a device it is about to show.
+inline int objectLookups(const SimulatedServer &server, int objId)
+{
+    int count = 0;
+    for (const VraxSim::HttpRequest &request : server.requests(QStringLiteral("/api/table.json"))) {
+        const bool own = request.item(QStringLiteral("content")) == QLatin1String("sensorxref");
+        count += own && request.item(QStringLiteral("id")) == QString::number(objId) ? 1 : 0;
+    }
+    return count;
+}
+
 // Sensor rows only: a page on its way adds a loading row.
 inline int sensorRows(QAbstractItemModel *model)
 {
@@ -116,5 +146,57 @@ private:
     QSemaphore m_release;
     bool m_released = false;
 };
+
+// The side pane of a sensor list (at least three sensor rows listed) against its selection: one row shows that
+// sensor's page, several the pane with just their sensors, rows leaving the selection leave the pane, and no row
+// the empty page.
+inline void checkSidePaneFollowsTheSelection(QWidget *view, QAbstractItemView *list)
+{
+    auto *pane = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    auto *page = view->findChild<SensorWidget *>(QStringLiteral("sensorWidget"));
+    auto *multi = view->findChild<MultiSelectDetailsWidget *>(QStringLiteral("multiSelectPage"));
+    QVERIFY(pane && page && multi);
+    QItemSelectionModel *selection = list->selectionModel();
+    QAbstractItemModel *model = list->model();
+    const auto idAt = [model](int row) { return model->index(row, 0).data(ObjectRoles::ObjIdRole).toInt(); };
+    const auto rowSelection = [model](int first, int last) {
+        return QItemSelection(model->index(first, 0), model->index(last, model->columnCount() - 1));
+    };
+    const auto sorted = [](QList<int> ids) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+
+    selection->select(model->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QCOMPARE(pane->currentWidget(), page);
+    QCOMPARE(page->sensor().objId(), idAt(0));
+
+    selection->select(rowSelection(1, 2), QItemSelectionModel::Select);
+    QCOMPARE(pane->currentWidget(), multi);
+    QCOMPARE(sorted(multi->objectIds()), sorted({ idAt(0), idAt(1), idAt(2) }));
+
+    selection->select(rowSelection(0, 1), QItemSelectionModel::Deselect);
+    QCOMPARE(pane->currentWidget(), page);
+    QCOMPARE(page->sensor().objId(), idAt(2));
+    QCOMPARE(multi->objectIds(), QList<int>({ idAt(2) }));
+
+    selection->clearSelection();
+    QCOMPARE(pane->currentWidget()->objectName(), QStringLiteral("emptyPage"));
+}
+
+// The sensor page's breadcrumb leads to that object in the devices view of the page's server.
+inline void checkBreadcrumbOpensDevices(NavigatableWidget *view, SensorWidget *page, int accountSqlId)
+{
+    QSignalSpy navigated(view, &NavigatableWidget::navigateTo);
+    emit page->breadcrumbClicked(2044, accountSqlId, Vrax::DeviceType);
+    QCOMPARE(navigated.size(), 1);
+    QCOMPARE(navigated.first().at(0).value<Navigator::Destination>(), Navigator::Devices);
+    std::unique_ptr<BaseNavigationParameters> parameters(navigated.first().at(1).value<BaseNavigationParameters *>());
+    const auto *devices = dynamic_cast<const DevicesNavigationParameters *>(parameters.get());
+    QVERIFY(devices);
+    QCOMPARE(devices->accountSqlId(), accountSqlId);
+    QCOMPARE(devices->objId(), 2044);
+    QCOMPARE(devices->fallbackObjId(), 0);
+}
 
 } // namespace ViewTestSupport

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSemaphore>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QThread>
 #include <QToolButton>
@@ -96,8 +97,8 @@ private slots:
         QListView *list = listView(view);
         QTRY_VERIFY(sensorRows(list->model()) > 0);
         // One request: the sync starts with the view's own filter and sort, not with a first page to throw away.
-        QCOMPARE(m_server->requests(tablePath).size(), 1);
-        const VraxSim::HttpRequest request = m_server->requests(tablePath).constFirst();
+        QCOMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 1);
+        const VraxSim::HttpRequest request = ViewTestSupport::sensorListRequests(*m_server).constFirst();
         QCOMPARE(request.item(QStringLiteral("content")), QStringLiteral("sensors"));
         QCOMPARE(statusFilter(request), QSet<int>({ 5, 13, 4, 10, 14 }));
         QCOMPARE(request.item(QStringLiteral("sortby")), QStringLiteral("priority"));
@@ -112,7 +113,9 @@ private slots:
         auto *sortButton = view.findChild<QToolButton *>(QStringLiteral("sortButton"));
         QCOMPARE(sortButton->toolTip(), QStringLiteral("Sorted by Priority (descending order)"));
         QVERIFY(!sortButton->isHidden());
-        QVERIFY(view.findChild<QWidget *>(QStringLiteral("tableActionWidget"))->isHidden());
+        // The header's own column menu; the multi-selection pane has one of its own.
+        auto *listPane = view.findChild<QWidget *>(QStringLiteral("verticalWidget"));
+        QVERIFY(listPane->findChild<QWidget *>(QStringLiteral("tableActionWidget"))->isHidden());
         QCOMPARE(view.title(false), QStringLiteral("Alarms"));
     }
 
@@ -132,12 +135,13 @@ private slots:
         QFETCH(QStringList, unchecked);
         QFETCH(QSet<int>, requested);
         AlarmsView view(m_account, EventBus::instance(), nullptr);
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 1);
         QSignalSpy recorded(&view, &NavigatableWidget::internalNavigation);
         for (const QString &name : unchecked)
             box(view, name)->click();
         // The first request already asked for every state: only a later one stands for the last box.
-        QTRY_VERIFY(m_server->requests(tablePath).size() > 1 && statusFilter(lastRequest()) == requested);
+        QTRY_VERIFY(
+            ViewTestSupport::sensorListRequests(*m_server).size() > 1 && statusFilter(lastRequest()) == requested);
         // The rows of earlier filters give way to those of the last one.
         QTRY_VERIFY_WITH_TIMEOUT(onlyStatuses(listView(view)->model(), requested), 30000);
         QCOMPARE(recorded.size(), unchecked.size());
@@ -174,7 +178,7 @@ private slots:
         QFETCH(QString, sortBy);
         QFETCH(QString, toolTip);
         AlarmsView view(m_account, EventBus::instance(), nullptr);
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 1);
         auto *sortButton = view.findChild<QToolButton *>(QStringLiteral("sortButton"));
         QMenu *menu = sortButton->menu();
         for (int item : items)
@@ -208,10 +212,10 @@ private slots:
         // The server ranks the states the other way round from the header.
         table->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
         QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("-status"));
-        const int requests = int(m_server->requests(tablePath).size());
+        const int requests = int(ViewTestSupport::sensorListRequests(*m_server).size());
         table->horizontalHeader()->setSortIndicator(6, Qt::AscendingOrder);
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        QCOMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), requests);
         QTRY_VERIFY(sensorRows(table->model()) > 0);
         QCOMPARE(table->model()->index(0, 2).data().toString().isEmpty(), false);
     }
@@ -228,7 +232,7 @@ private slots:
         list->scrollToBottom();
         QTRY_VERIFY(sensorRows(list->model()) > shown);
         // The first page's end asks for the second; a view that stays at the end may go on to further pages.
-        const VraxSim::HttpRequest next = m_server->requests(tablePath).at(1);
+        const VraxSim::HttpRequest next = ViewTestSupport::sensorListRequests(*m_server).at(1);
         QCOMPARE(next.item(QStringLiteral("count")), QStringLiteral("50"));
         QCOMPARE(next.item(QStringLiteral("start")), QStringLiteral("50"));
         QCOMPARE(next.item(QStringLiteral("sortby")), QStringLiteral("priority"));
@@ -242,9 +246,9 @@ private slots:
         QTRY_COMPARE(sensorRows(model), 50);
         const QList<int> ids = objIds(model);
         for (int i = 0; i < 5; ++i) {
-            const int before = int(m_server->requests(tablePath).size());
+            const int before = int(ViewTestSupport::sensorListRequests(*m_server).size());
             emit EventBus::instance()->refresh(accountId, true);
-            QTRY_COMPARE(m_server->requests(tablePath).size(), before + 1);
+            QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), before + 1);
             QTRY_COMPARE(model->rowCount(), 50);
         }
         // Each refresh asks again for the rows shown, in place of the ones held.
@@ -252,10 +256,10 @@ private slots:
         QCOMPARE(lastRequest().item(QStringLiteral("count")), QStringLiteral("50"));
         QTRY_COMPARE(objIds(model), ids);
         // Another account's refresh asks for nothing.
-        const int requests = int(m_server->requests(tablePath).size());
+        const int requests = int(ViewTestSupport::sensorListRequests(*m_server).size());
         emit EventBus::instance()->refresh(accountId + 1, true);
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        QCOMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), requests);
     }
 
     void openedSensorIsSelectedOnceListed()
@@ -264,17 +268,44 @@ private slots:
         AlarmsView view(m_account, EventBus::instance(), new AlarmNavigationParameters(std::nullopt, -1, sensorId));
         QTRY_COMPARE(selectedRows(listView(view)), QList<int>({ 7 }));
         // Named again while listed: selected at once, without asking the server.
-        const int requests = int(m_server->requests(tablePath).size());
+        const int requests = int(ViewTestSupport::sensorListRequests(*m_server).size());
         const int other = listView(view)->model()->index(3, 0).data(ObjectRoles::ObjIdRole).toInt();
         std::unique_ptr<AlarmNavigationParameters> again(new AlarmNavigationParameters(std::nullopt, -1, other));
         view.navigate(again.get());
         QCOMPARE(selectedRows(listView(view)), QList<int>({ 3 }));
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), requests);
-        // A sensor that is not listed selects nothing.
+        QCOMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), requests);
+        // A sensor that is not listed selects nothing, yet its page is shown: it may have left the alarms since.
         std::unique_ptr<AlarmNavigationParameters> absent(new AlarmNavigationParameters(std::nullopt, -1, 999999));
         view.navigate(absent.get());
         QVERIFY(selectedRows(listView(view)).isEmpty());
+        auto *page = view.findChild<SensorWidget *>(QStringLiteral("sensorWidget"));
+        QTRY_COMPARE(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget(), page);
+        QCOMPARE(page->sensor().objId(), 999999);
+    }
+
+    void sidePaneFollowsTheSelection()
+    {
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QTRY_VERIFY(sensorRows(listView(view)->model()) > 3);
+        ViewTestSupport::checkSidePaneFollowsTheSelection(&view, listView(view));
+        ViewTestSupport::checkBreadcrumbOpensDevices(
+            &view, view.findChild<SensorWidget *>(QStringLiteral("sensorWidget")), accountId);
+    }
+
+    void sensorSelectedAgainIsReadAgain()
+    {
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        QListView *list = listView(view);
+        QTRY_VERIFY(sensorRows(list->model()) > 1);
+        const QModelIndex first = list->model()->index(0, 0);
+        const QString id = first.data(ObjectRoles::ObjIdRole).toString();
+        list->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTRY_COMPARE(ViewTestSupport::objectLookups(*m_server, id.toInt()), 1);
+        // The rows follow the server, so a row picked again shows the sensor as it is now.
+        std::unique_ptr<AlarmNavigationParameters> again(new AlarmNavigationParameters(std::nullopt, -1, id.toInt()));
+        view.navigate(again.get());
+        QTRY_COMPARE(ViewTestSupport::objectLookups(*m_server, id.toInt()), 2);
     }
 
     void backNavigationRestoresTheViewAndItsRow()
@@ -320,14 +351,14 @@ private slots:
     {
         {
             AlarmsView view(m_account, EventBus::instance(), nullptr);
-            QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+            QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 1);
             box(view, QStringLiteral("warningCheckBox"))->click();
             view.findChild<QToolButton *>(QStringLiteral("sortButton"))->menu()->actions().at(1)->trigger();
             QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("name"));
-            const qsizetype sorted = m_server->requests(tablePath).size();
+            const qsizetype sorted = ViewTestSupport::sensorListRequests(*m_server).size();
             view.findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
             // The server has this view's last request before its count starts again for the next view.
-            QTRY_VERIFY(m_server->requests(tablePath).size() > sorted);
+            QTRY_VERIFY(ViewTestSupport::sensorListRequests(*m_server).size() > sorted);
             view.saveSettings();
         }
         m_server->clearRequests();
@@ -336,7 +367,7 @@ private slots:
         QVERIFY(!box(view, QStringLiteral("warningCheckBox"))->isChecked());
         QVERIFY(box(view, QStringLiteral("errorCheckBox"))->isChecked());
         QVERIFY(box(view, QStringLiteral("partialDownCheckBox"))->isChecked());
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 1);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 1);
         QCOMPARE(statusFilter(lastRequest()), QSet<int>({ 5, 13, 10 }));
         // Back in the list, the saved sort item applies.
         view.findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
@@ -374,7 +405,7 @@ private slots:
 private:
     VraxSim::HttpRequest lastRequest() const
     {
-        const QList<VraxSim::HttpRequest> requests = m_server->requests(tablePath);
+        const QList<VraxSim::HttpRequest> requests = ViewTestSupport::sensorListRequests(*m_server);
         return requests.isEmpty() ? VraxSim::HttpRequest() : requests.constLast();
     }
 

@@ -1,7 +1,10 @@
 #include "ViewTestSupport.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Status.h"
+#include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/FavDevicesNavigationParameters.h"
@@ -165,15 +168,28 @@ private slots:
         QSignalSpy overridden(&view, &NavigatableWidget::overrideActiveParameters);
         QCOMPARE(shownObjId(view), -1);
 
+        auto *pane = view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        auto *devicePage = view.findChild<DeviceWidget *>(QStringLiteral("deviceWidget"));
+        auto *multi = view.findChild<MultiSelectDetailsWidget *>(QStringLiteral("multiSelectPage"));
         selectRows(view, { 1 });
         const int first = listedIds(view).at(1);
         QCOMPARE(shownObjId(view), first);
         QCOMPARE(overridden.count(), 1);
+        QCOMPARE(pane->currentWidget(), devicePage);
+        QCOMPARE(RAMObjectDataStorage::instance()->objectId(devicePage->deviceId()), first);
         selectRows(view, { 0, 1 });
         QCOMPARE(selectedIds(view).size(), 2);
         QCOMPARE(shownObjId(view), first);
+        QCOMPARE(pane->currentWidget(), multi);
+        QList<int> listed = multi->objectIds();
+        std::sort(listed.begin(), listed.end());
+        QList<int> selected = selectedIds(view);
+        std::sort(selected.begin(), selected.end());
+        QCOMPARE(listed, selected);
         view.selectionModel()->clearSelection();
         QCOMPARE(shownObjId(view), first);
+        QCOMPARE(pane->currentWidget()->objectName(), QStringLiteral("emptyPage"));
+        QVERIFY(multi->objectIds().isEmpty());
         selectRows(view, { 2 });
         QCOMPARE(shownObjId(view), listedIds(view).at(2));
     }

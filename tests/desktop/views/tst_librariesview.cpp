@@ -3,7 +3,9 @@
 #include "desktop/dialogs/GenericRenameDialog.h"
 #include "desktop/model/LibrarySync.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/CommentsWidget.h"
+#include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ObjectTriggerWidget.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
@@ -47,6 +49,12 @@ constexpr int certificates = 802;
 VraxTreeView *tree(LibrariesView &view)
 {
     return view.findChild<VraxTreeView *>(QStringLiteral("treeView"));
+}
+
+// The page of libraries and nodes; the device and sensor pages beside it have tabs of their own.
+QWidget *libraryPage(LibrariesView &view)
+{
+    return view.findChild<QWidget *>(QStringLiteral("page_2"));
 }
 
 QString shownPage(LibrariesView &view)
@@ -136,15 +144,51 @@ private slots:
         QVERIFY(!tables.isEmpty());
         QCOMPARE(tables.first().item(QStringLiteral("content")), QStringLiteral("library"));
 
-        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        auto *tabs = libraryPage(view)->findChild<QTabBar *>(QStringLiteral("tabBar"));
         QCOMPARE(tabs->tabData(tabs->currentIndex()).toInt(), int(LibrariesView::OverviewTab));
         QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("Overview"));
-        QCOMPARE(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+        QCOMPARE(libraryPage(view)
+                     ->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))
+                     ->currentWidget()
+                     ->objectName(),
             QStringLiteral("librariesOverViewPage"));
         tabs->setCurrentIndex(int(LibrariesView::SettingsTab));
         // The server's settings form of the library, in the web view.
         QTRY_VERIFY(pageRequested(QStringLiteral("/controls/objectdata.htm?android=true&id=800&objecttype=library")));
-        QVERIFY(!view.findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
+        QVERIFY(!libraryPage(view)->findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
+    }
+
+    // A device a library lists is read from the server and shown on its page; an answer for a device the user has
+    // left since changes nothing.
+    void devicesOfALibraryShowTheirPage()
+    {
+        LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(shownPage(view), QStringLiteral("page_2"));
+        QAbstractItemModel *model = tree(view)->model();
+        const QModelIndex node = firstChild(model, libraryRow(view, allPings));
+        QVERIFY(node.isValid());
+        const QModelIndex device = firstChild(model, node);
+        QVERIFY(device.isValid());
+        const int deviceId = device.data(ObjectRoles::ObjIdRole).toInt();
+
+        tree(view)->selectionModel()->select(device, QItemSelectionModel::ClearAndSelect);
+        QTRY_COMPARE(shownPage(view), QStringLiteral("devicePage"));
+        QCOMPARE(ViewTestSupport::objectLookups(m_server, deviceId), 1);
+        auto *devicePage = view.findChild<DeviceWidget *>(QStringLiteral("devicePage"));
+        QCOMPARE(RAMObjectDataStorage::instance()->objectId(devicePage->deviceId()), deviceId);
+
+        auto *sensorPage = view.findChild<SensorWidget *>(QStringLiteral("sensorPage"));
+        ViewTestSupport::checkBreadcrumbOpensDevices(&view, sensorPage, adminAccountId);
+
+        // The device again, answered late, while the user has gone on to the library.
+        clickRow(view, allPings);
+        m_server.setFault(QStringLiteral("/api/table.json"), VraxSim::Fault::delay(1000));
+        tree(view)->selectionModel()->select(device, QItemSelectionModel::ClearAndSelect);
+        clickRow(view, allPings);
+        QTRY_COMPARE_WITH_TIMEOUT(ViewTestSupport::objectLookups(m_server, deviceId), 2, 10000);
+        QTest::qWait(1500);
+        m_server.clearFaults();
+        QCOMPARE(shownPage(view), QStringLiteral("page_2"));
     }
 
     void parametersAtConstructionChooseTheLibrary_data()
@@ -265,13 +309,13 @@ private slots:
         view.resize(1200, 900);
         view.show();
         QTRY_COMPARE(shownPage(view), QStringLiteral("page_2"));
-        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        auto *tabs = libraryPage(view)->findChild<QTabBar *>(QStringLiteral("tabBar"));
         QCOMPARE(tabs->tabText(int(LibrariesView::TriggersTab)), QStringLiteral("Notification Triggers"));
         QVERIFY(tabs->isTabEnabled(int(LibrariesView::TriggersTab)));
 
         // A library's triggers: its own list only, without inheritance or library sections.
         tabs->setCurrentIndex(int(LibrariesView::TriggersTab));
-        auto *triggers = view.findChild<TriggersAndNotifications *>();
+        auto *triggers = libraryPage(view)->findChild<TriggersAndNotifications *>();
         QVERIFY(triggers);
         QTRY_COMPARE(triggers->findChild<QWidget *>(QStringLiteral("objectTriggersWidget"))
                          ->findChildren<ObjectTriggerWidget *>(QString(), Qt::FindDirectChildrenOnly)
@@ -284,7 +328,7 @@ private slots:
 
         // The comment goes to the account's sync, and the view returns to the overview.
         tabs->setCurrentIndex(int(LibrariesView::CommentsTab));
-        auto *comments = view.findChild<CommentsWidget *>();
+        auto *comments = libraryPage(view)->findChild<CommentsWidget *>();
         QVERIFY(comments);
         keepPicture(view.grab().toImage(), QStringLiteral("libraries-comments"));
         comments->editor()->setPlainText(QStringLiteral("Pings & more + 100%"));
@@ -301,12 +345,12 @@ private slots:
     {
         LibrariesView view(account(readOnlyAccountId), EventBus::instance(), nullptr);
         QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
-        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        auto *tabs = libraryPage(view)->findChild<QTabBar *>(QStringLiteral("tabBar"));
         for (int index = 0; index < tabs->count(); ++index)
             QCOMPARE(tabs->isTabEnabled(index),
                 tabs->tabData(index).toInt() != LibrariesView::ManagementTab
                     && tabs->tabData(index).toInt() != LibrariesView::HistoryTab);
-        QVERIFY(view.findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
+        QVERIFY(libraryPage(view)->findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
         QVERIFY(!contextMenuOn(view, libraryRow(view, coreNetwork)));
     }
 
@@ -361,6 +405,18 @@ private slots:
     }
 
 private:
+    // The first row below parent, once its rows are read.
+    static QModelIndex firstChild(QAbstractItemModel *model, const QModelIndex &parent)
+    {
+        if (model->canFetchMore(parent))
+            model->fetchMore(parent);
+        const auto loaded = [model, parent] {
+            return model->rowCount(parent) > 0
+                && model->index(0, 0, parent).data(ObjectRoles::ObjectTypeRole).toInt() != Vrax::LoadingRowType;
+        };
+        return QTest::qWaitFor(loaded, 10000) ? model->index(0, 0, parent) : QModelIndex();
+    }
+
     bool pageRequested(const QString &page) const
     {
         const QList<VraxSim::HttpRequest> requests = m_server.requests();

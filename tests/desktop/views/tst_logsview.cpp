@@ -1,7 +1,10 @@
 #include "ViewTestSupport.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/model/LogEntry.h"
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LogsNavigationParameters.h"
 #include "desktop/views/LogsView.h"
@@ -12,6 +15,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -28,6 +33,32 @@ LogsListWidget *logsList(QWidget *view)
 QTableView *table(QWidget *view)
 {
     return logsList(view)->findChild<QTableView *>(QStringLiteral("tableView"));
+}
+
+// The first listed entry of an object of the base type.
+QModelIndex firstEntryOf(QWidget *view, const QString &baseType)
+{
+    QAbstractItemModel *model = table(view)->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(ObjectRoles::ObjectRole).value<LogEntry>().baseType() == baseType)
+            return index;
+    }
+    return {};
+}
+
+void clickEntry(QWidget *view, const QModelIndex &index)
+{
+    QTest::mouseClick(table(view)->viewport(), Qt::LeftButton, {}, table(view)->visualRect(index).center());
+}
+
+// The list's own requests, apart from those of the sensor page beside it.
+int listRequests(const SimulatedServer &server)
+{
+    int count = 0;
+    for (const VraxSim::HttpRequest &request : server.requests(QStringLiteral("/api/table.json")))
+        count += request.item(QStringLiteral("content")) == QLatin1String("messages") ? 1 : 0;
+    return count;
 }
 
 } // namespace
@@ -119,13 +150,56 @@ private slots:
         QTRY_VERIFY(table(&view)->model()->rowCount() > 3);
         const QModelIndex second = table(&view)->model()->index(1, 0);
         const qint64 time = second.data(Qt::UserRole + 5).toLongLong();
-        const int requests = m_server.requests(QStringLiteral("/api/table.json")).size();
+        const int requests = listRequests(m_server);
 
         const NavigationParametersPointer parameters(view.activeParameters());
         static_cast<LogsNavigationParameters *>(parameters.data())->setSelectedTime(time);
         view.navigate(parameters.data());
         QCOMPARE(logsList(&view)->selectedTimestamp(), time);
-        QCOMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), requests);
+        QCOMPARE(listRequests(m_server), requests);
+    }
+
+    // A sensor's entry shows the sensor's page beside the list; a changed filter empties that side, yet the page
+    // keeps its sensor for the refreshes.
+    void pickedEntryShowsItsSensor()
+    {
+        LogsView view(account(), EventBus::instance(), nullptr);
+        view.resize(1200, 700);
+        view.show();
+        QTRY_VERIFY(table(&view)->model()->rowCount() > 3);
+        auto *pane = view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        auto *page = view.findChild<SensorWidget *>(QStringLiteral("sensorPage"));
+        QCOMPARE(pane->currentWidget()->objectName(), QStringLiteral("emptyPage"));
+        const QModelIndex sensor = firstEntryOf(&view, QStringLiteral("sensor"));
+        QVERIFY(sensor.isValid());
+        const LogEntry entry = sensor.data(ObjectRoles::ObjectRole).value<LogEntry>();
+
+        clickEntry(&view, sensor);
+        QCOMPARE(pane->currentWidget(), page);
+        QCOMPARE(page->sensor().objId(), entry.objId());
+        QCOMPARE(page->sensor().name(), entry.name());
+        QTRY_COMPARE(ViewTestSupport::objectLookups(m_server, entry.objId()), 1);
+
+        logsList(&view)->fillFilterCombo(2);
+        QCOMPARE(pane->currentWidget()->objectName(), QStringLiteral("emptyPage"));
+        view.refresh(true);
+        QTRY_COMPARE(ViewTestSupport::objectLookups(m_server, entry.objId()), 2);
+    }
+
+    void splitterKeepsItsState()
+    {
+        QByteArray saved;
+        {
+            LogsView first(account(), EventBus::instance(), nullptr);
+            auto *splitter = first.findChild<QSplitter *>(QStringLiteral("splitter"));
+            first.resize(1000, 600);
+            first.show();
+            splitter->setSizes({ 700, 300 });
+            saved = splitter->saveState();
+            first.saveSettings();
+        }
+        LogsView second(account(), EventBus::instance(), nullptr);
+        QCOMPARE(second.findChild<QSplitter *>(QStringLiteral("splitter"))->saveState(), saved);
     }
 
 private:

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(combo(view, QStringLiteral("comboBox_2"))->count(), 9);
         QVERIFY(combo(view, QStringLiteral("comboBox_3"))->isHidden());
         // The initial load, then the chosen selection.
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 2);
         const VraxSim::HttpRequest chosen = lastRequest();
         QCOMPARE(chosen.item(QStringLiteral("content")), QStringLiteral("sensors"));
         QCOMPARE(chosen.item(QStringLiteral("sortby")), QStringLiteral("priority"));
@@ -176,7 +176,7 @@ private slots:
         QFETCH(RequestFixture::Items, items);
         QFETCH(QString, firstColumn);
         SensorsView view(m_account, EventBus::instance(), parameters.data());
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 2);
         RequestFixture::compareItems(lastRequest(), items);
         QCOMPARE(lastRequest().item(QStringLiteral("columns")).section(QLatin1Char(','), 0, 0), firstColumn);
         // The Top 10 lists show their ten rows and offer no further page.
@@ -206,7 +206,7 @@ private slots:
         m_server->setFault(
             tagsPath, VraxSim::Fault::replacedBody(QStringLiteral("{\"tags\":[\"%1\"]}").arg(hostileText).toUtf8()));
         SensorsView view(m_account, EventBus::instance(), place(primary, 0, 3).data());
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 2);
         const VraxSim::HttpRequest request = lastRequest();
         QCOMPARE(request.allItems(item), QStringList { value });
         // The state of the third box follows; nothing of the text spilled into items of its own.
@@ -268,7 +268,7 @@ private slots:
         QFETCH(QString, sortBy);
         QFETCH(QString, toolTip);
         SensorsView view(m_account, EventBus::instance(), nullptr);
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 2);
         QSignalSpy replaced(&view, &NavigatableWidget::overrideActiveParameters);
         for (int item : items)
             sortMenu(view)->actions().at(item)->trigger();
@@ -294,7 +294,7 @@ private slots:
         }
         SensorsView view(m_account, EventBus::instance(), nullptr);
         QVERIFY(sortMenu(view)->actions().at(4)->isChecked());
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 2);
         // The initial direction: the highest priority first.
         QCOMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("priority"));
         sortMenu(view)->actions().at(4)->trigger();
@@ -304,7 +304,7 @@ private slots:
     void tableHeaderSetsTheServerSort()
     {
         SensorsView view(m_account, EventBus::instance(), nullptr);
-        QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+        QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 2);
         view.findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
         QTableView *table = tableView(view);
         QVERIFY(!table->isHidden());
@@ -313,10 +313,10 @@ private slots:
         QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("sensor"));
         table->horizontalHeader()->setSortIndicator(4, Qt::DescendingOrder);
         QTRY_COMPARE(lastRequest().item(QStringLiteral("sortby")), QStringLiteral("-lastvalue"));
-        const qsizetype requests = m_server->requests(tablePath).size();
+        const qsizetype requests = ViewTestSupport::sensorListRequests(*m_server).size();
         table->horizontalHeader()->setSortIndicator(6, Qt::AscendingOrder);
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        QCOMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), requests);
     }
 
     // The sensor that the parameters name is selected once the chosen selection's first page is in, also when
@@ -344,15 +344,27 @@ private slots:
         QCOMPARE(static_cast<SensorsNavigationParameters *>(active.get())->selectedSensorId(), sensorId);
 
         // Named again while listed: selected at once, without asking the server.
-        const qsizetype requests = m_server->requests(tablePath).size();
+        const qsizetype requests = ViewTestSupport::sensorListRequests(*m_server).size();
         const int other = listView(view)->model()->index(1, 0).data(ObjectRoles::ObjIdRole).toInt();
         view.navigate(place(0, 3, 0, other).data());
         QCOMPARE(selectedIds(listView(view)), QList<int> { other });
-        // A sensor that is not listed selects nothing.
+        // A sensor that is not listed selects nothing, and no page stays beside the list.
         view.navigate(place(0, 3, 0, 999999).data());
         QVERIFY(selectedIds(listView(view)).isEmpty());
+        QCOMPARE(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+            QStringLiteral("emptyPage"));
+        QCOMPARE(view.findChild<SensorWidget *>(QStringLiteral("sensorWidget"))->sensor().objId(), -1);
         QTest::qWait(200);
-        QCOMPARE(m_server->requests(tablePath).size(), requests);
+        QCOMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), requests);
+    }
+
+    void sidePaneFollowsTheSelection()
+    {
+        SensorsView view(m_account, EventBus::instance(), nullptr);
+        QTRY_VERIFY(sensorRows(listView(view)->model()) > 3);
+        ViewTestSupport::checkSidePaneFollowsTheSelection(&view, listView(view));
+        ViewTestSupport::checkBreadcrumbOpensDevices(
+            &view, view.findChild<SensorWidget *>(QStringLiteral("sensorWidget")), accountId);
     }
 
     void statusBarCounterOpensTheSensorsOfThatState()
@@ -403,7 +415,7 @@ private slots:
     {
         {
             SensorsView view(m_account, EventBus::instance(), place(3, 0, 2).data());
-            QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
+            QTRY_COMPARE(ViewTestSupport::sensorListRequests(*m_server).size(), 2);
             sortMenu(view)->actions().at(1)->trigger();
             view.findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
             view.saveSettings();
@@ -462,13 +474,13 @@ private slots:
 private:
     VraxSim::HttpRequest lastRequest() const
     {
-        const QList<VraxSim::HttpRequest> requests = m_server->requests(tablePath);
+        const QList<VraxSim::HttpRequest> requests = ViewTestSupport::sensorListRequests(*m_server);
         return requests.isEmpty() ? VraxSim::HttpRequest() : requests.constLast();
     }
 
     VraxSim::HttpRequest lastSensorsRequest() const
     {
-        const QList<VraxSim::HttpRequest> requests = m_server->requests(tablePath);
+        const QList<VraxSim::HttpRequest> requests = ViewTestSupport::sensorListRequests(*m_server);
         for (auto it = requests.crbegin(); it != requests.crend(); ++it) {
             if (it->item(QStringLiteral("content")) == QLatin1String("sensors"))
                 return *it;
@@ -482,7 +494,7 @@ private:
         SensorsView view(m_account, EventBus::instance(), place(0, 3).data());
         QAbstractItemModel *model = listView(view)->model();
         if (!QTest::qWaitFor([this, model] {
-                return m_server->requests(tablePath).size() >= 2 && sensorRows(model) > 2
+                return ViewTestSupport::sensorListRequests(*m_server).size() >= 2 && sensorRows(model) > 2
                     && statuses(model) == QSet<int> { 5 };
             }))
             return -1;

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QQuickView>
 #include <QTimer>
 
 namespace {
@@ -105,7 +106,7 @@ private slots:
         const QStringList expected {
             "File",
             "  Settings",
-            "  Configuration Import && Export [disabled]",
+            "  Configuration Import && Export",
             "  Open Vrax Setup",
             "  ---",
             "  Exit",
@@ -197,6 +198,25 @@ private slots:
         QVERIFY(gallery->isVisible());
         delete gallery.data();
         QVERIFY(!m_manager->testUIComponentsDialog());
+    }
+
+    void importExportEntryOpensTheShareDialog()
+    {
+        m_manager->openServerWindow(4);
+        auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
+        QMenu *file = menuNamed(window->menuBar(), QStringLiteral("File"));
+        QAction *entry = file->actions().at(1);
+        QCOMPARE(entry->text(), QStringLiteral("Configuration Import && Export"));
+        entry->trigger();
+        const QStringList titles = [] {
+            QStringList found;
+            for (QWindow *shown : QGuiApplication::topLevelWindows()) {
+                if (qobject_cast<QQuickView *>(shown) && shown->isVisible())
+                    found.append(shown->title());
+            }
+            return found;
+        }();
+        QCOMPARE(titles, QStringList { QStringLiteral("Configuration Import & Export") });
     }
 
     void polyvaneEntryOpensTheWindowOfAllServers()

@@ -486,6 +486,37 @@ private slots:
         delete secondApi.data();
     }
 
+    // The share dialog's own signals close it, and the next open builds a new one.
+    void configShareDialogClosesOnItsSignals_data()
+    {
+        QTest::addColumn<QByteArray>("signal");
+        QTest::newRow("finished") << QByteArray("dialogFinished");
+        QTest::newRow("canceled") << QByteArray("dialogCanceled");
+    }
+
+    void configShareDialogClosesOnItsSignals()
+    {
+        QFETCH(QByteArray, signal);
+        m_manager->openConfigShareDialog();
+        QPointer<QQuickView> view = onlyQmlWindow();
+        QVERIFY(view);
+        QCOMPARE(view->status(), QQuickView::Ready);
+        QCOMPARE(view->title(), QStringLiteral("Configuration Import & Export"));
+        QCOMPARE(view->size(), QSize(900, 475));
+        QCOMPARE(view->minimumSize(), QSize(900, 475));
+        QCOMPARE(view->modality(), Qt::ApplicationModal);
+        QCOMPARE(view->rootObject()->property("onlyImportAllowed").toBool(), false);
+        m_manager->openConfigShareDialog();
+        QCOMPARE(qmlWindows().size(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(view->rootObject(), signal.constData()));
+        QVERIFY(!view->isVisible());
+        processDeletions();
+        QVERIFY(!view);
+        m_manager->openConfigShareDialog();
+        QVERIFY(onlyQmlWindow());
+    }
+
     void closingTheWindowForgetsIt()
     {
         m_manager->openTestQmlComponents();
