@@ -8,6 +8,8 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
 
+#include <utility>
+
 namespace {
 bool sameCounters(const StatusStore &a, const StatusStore &b)
 {
@@ -123,7 +125,10 @@ void CombinedWidgetDataSource::recalculateTotals()
 
 void CombinedWidgetDataSource::accountValidityChanged()
 {
-    recalculateTotals();
+    // The accounts' polls end together: the totals are counted once after all of them.
+    m_recountAccounts = true;
+    if (!m_recountTimer.isActive())
+        m_recountTimer.start();
     emit sourceStatesChanged();
     emit sourceNamesChanged();
 }
@@ -154,8 +159,8 @@ void CombinedWidgetDataSource::dataStorageItemUpdated(const StorageId &updatedId
 
 void CombinedWidgetDataSource::recountAfterUpdates()
 {
-    // A sync that started since counts everything once it ends.
-    if (!m_syncStates.isAnyRunning())
+    // A sync that started since counts everything once it ends; single sensors wait for that.
+    if (std::exchange(m_recountAccounts, false) || !m_syncStates.isAnyRunning())
         recalculateTotals();
 }
 

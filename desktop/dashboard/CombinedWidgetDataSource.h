@@ -64,4 +64,6 @@ private:
     bool m_setsInitialized = false;
     // A sync's refresh updates the sensors one by one: the totals are counted once after the whole burst.
     QTimer m_recountTimer;
+    // An account's validity or status changed since the last count.
+    bool m_recountAccounts = false;
 };

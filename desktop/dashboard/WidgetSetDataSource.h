@@ -53,5 +53,7 @@ private:
     // Sensors updated since the last recount: a sync's refresh updates them one by one, and the sets holding them
     // are recounted once after the whole burst.
     QSet<StorageId> m_updatedItems;
+    // Sets whose accounts changed validity or status since the last recount, by sqlId.
+    QSet<int> m_setsToRecount;
     QTimer m_recountTimer;
 };

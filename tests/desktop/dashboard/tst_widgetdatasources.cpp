@@ -236,6 +236,27 @@ private slots:
         QTRY_COMPARE(counters(combined.statusTotals()), before);
     }
 
+    // The accounts' polls end together: what they change is counted once.
+    void accountChangesAreCountedOnceABurst()
+    {
+        WidgetSetDataSource sets({ m_mixed }, nullptr);
+        CombinedWidgetDataSource combined({}, { A, B }, nullptr);
+        QCOMPARE(counters(combined.statusTotals()).first(), 110);
+        QTest::qWait(300);
+        QSignalSpy setCounts(&sets, &WidgetSetDataSource::statusCountsChanged);
+        QSignalSpy totals(&combined, &CombinedWidgetDataSource::statusTotalsChanged);
+        account(A)->setValidity(false, VraxError::InvalidPassword);
+        account(B)->setValidity(false, VraxError::InvalidPassword);
+        QTRY_COMPARE(counters(combined.statusTotals()), QList<int>(8, 0));
+        QCOMPARE(counters(sets.statusCounts(0)), QList<int>(8, 0));
+        QTest::qWait(50);
+        QCOMPARE(setCounts.size(), 1);
+        QCOMPARE(totals.size(), 1);
+        account(A)->setValidity(true, VraxError::None);
+        account(B)->setValidity(true, VraxError::None);
+        QTRY_COMPARE(counters(combined.statusTotals()).first(), 110);
+    }
+
     void removedSetLeavesTheSum()
     {
         PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
