@@ -1,37 +1,44 @@
-// Types a term into the Polyvane search field over several simulated servers and prints, as ratios to parsing the
-// same search replies with QJsonDocument in the same run: the time from the last keystroke to the first results in
-// the popup, and the longest stall of the GUI thread while a full search fills the search page.
+// Types a term into the Polyvane search field over several simulated servers, each a program of its own so that the
+// GUI thread shares this process with nothing but the client, and prints, as ratios to parsing the same search
+// replies with QJsonDocument in the same run: the time from the last keystroke to the first results in the popup,
+// and the longest stall of the GUI thread while a full search fills the search page.
 
 #include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
+#include "bench/SimulatedServerProcess.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/UrlFactory.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/storage/Account.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
 #include "shared/VraxDesktopApplication.h"
-#include "support/SimulatedServerSet.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
 const QString term = QStringLiteral("SNMP");
 
 // The bodies of the sensor searches the quick search sends, one per server.
-QList<QByteArray> searchReplies(SimulatedServerSet &servers)
+QList<QByteArray> searchReplies(const QList<int> &sqlIds)
 {
     QNetworkAccessManager manager;
     QList<QByteArray> bodies;
-    for (const int sqlId : servers.sqlIds()) {
+    for (const int sqlId : sqlIds) {
         const QUrl url = UrlFactory::searchUrl(CentralInformationManager::instance()->account(sqlId), term,
             QStringLiteral("sensor"), GetSensorsRequest::sortText(GetSensorsRequest::SortBy(0), Qt::AscendingOrder), {},
             0, QStringLiteral("50000"), true);
@@ -73,17 +80,37 @@ int main(int argc, char *argv[])
     const int serverCount = arguments.size() > 1 ? arguments.at(1).toInt() : 10;
     const int sensors = arguments.size() > 2 ? arguments.at(2).toInt() : 50000;
 
-    SimulatedServerSet servers;
-    if (!servers.start(serverCount, 1, sensors)) {
-        std::fprintf(stderr, "a simulated server did not start\n");
-        return 1;
+    std::vector<std::unique_ptr<SimulatedServerProcess>> servers;
+    for (int i = 0; i < serverCount; ++i) {
+        servers.push_back(std::make_unique<SimulatedServerProcess>(sensors, quint32(i + 1)));
+        servers.back()->launch();
     }
-    const int expected = servers.countNamed(term, VraxSim::NodeKind::Sensor);
+    QList<int> sqlIds;
+    for (int i = 0; i < serverCount; ++i) {
+        SimulatedServerProcess &server = *servers.at(size_t(i));
+        if (!server.waitUntilListening()) {
+            std::fprintf(stderr, "a simulated server did not start\n");
+            return 1;
+        }
+        auto *account = new Account;
+        account->setSqlId(1 + i);
+        account->setName(QStringLiteral("Simulated %1").arg(i + 1));
+        account->setServer(server.url());
+        account->setUsername(server.user());
+        account->setPasshash(server.passhash());
+        account->setVersion(QStringLiteral("26.3.128.1300"));
+        account->setValidity(true, VraxError::None);
+        CentralInformationManager::instance()->addOrUpdateAccount(account);
+        sqlIds << account->sqlId();
+    }
 
-    const QList<QByteArray> bodies = searchReplies(servers);
+    const QList<QByteArray> bodies = searchReplies(sqlIds);
     qint64 bytes = 0;
-    for (const QByteArray &body : bodies)
+    int expected = 0;
+    for (const QByteArray &body : bodies) {
         bytes += body.size();
+        expected += int(QJsonDocument::fromJson(body).object().value(QStringLiteral("multiobj")).toArray().size());
+    }
     const qint64 parsing = bestOf(3, [&] {
         for (const QByteArray &body : bodies)
             QJsonDocument::fromJson(body);

@@ -15,10 +15,14 @@
 #include <QThread>
 #include <mutex>
 
-// Outside every namespace: the resource's initialiser is declared where this runs.
-static void initProbeTransferResourceTree()
+// Outside every namespace: the resources' initialisers are declared where this runs.
+static void initTransferWizardResourceTrees()
 {
     Q_INIT_RESOURCE(probetransfer);
+    // The template wizard, the wizard frame, the wizards' shared controls and icons.
+    Q_INIT_RESOURCE(transferwizards);
+    // The "components" and "constants" modules' declarations.
+    Q_INIT_RESOURCE(polyvane_dashboard);
 }
 
 namespace VraxConfigDataTransfer {
@@ -34,7 +38,7 @@ using namespace DataTransferModelInternal;
 void DataTransferModel::initWizardResources()
 {
     static std::once_flag once;
-    std::call_once(once, initProbeTransferResourceTree);
+    std::call_once(once, initTransferWizardResourceTrees);
 }
 
 DataTransferModel::DataTransferModel(QObject *parent)

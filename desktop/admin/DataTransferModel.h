@@ -62,7 +62,7 @@ public:
     explicit DataTransferModel(QObject *parent = nullptr);
     ~DataTransferModel() override;
 
-    // The wizard's QML lies in the static desktop library; nothing else makes the linker keep its resources.
+    // Both transfer wizards' QML lies in the static desktop library; nothing else makes the linker keep it.
     static void initWizardResources();
 
     QAbstractItemModel *sourceServerList() const;

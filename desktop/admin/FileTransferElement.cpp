@@ -21,6 +21,18 @@ QString maximumServerVersion(int assetType)
     return QString();
 }
 
+QString comparableVersion(const QString &text)
+{
+    QStringList parts = text.split(QLatin1Char('.'));
+    for (QString &part : parts) {
+        bool number = false;
+        part.toInt(&number);
+        if (!number)
+            part = QStringLiteral("0");
+    }
+    return parts.join(QLatin1Char('.'));
+}
+
 QString temporaryFolder()
 {
     // QTemporaryDir makes its folder with mode 0700: other users cannot read an archive or configuration in transit,

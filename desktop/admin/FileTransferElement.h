@@ -21,6 +21,8 @@ enum AssetType {
 // The lowest and highest server release an asset type needs; only the third segment is compared.
 QString minimumServerVersion(int assetType);
 QString maximumServerVersion(int assetType);
+// A release text such as "22.x.75" with its placeholder read as 0, so that every segment takes part.
+QString comparableVersion(const QString &text);
 
 // A private folder (owner only) for the files of this run's transfers, removed when the program ends.
 QString temporaryFolder();

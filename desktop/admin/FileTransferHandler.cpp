@@ -42,19 +42,6 @@ QSet<QString> &tokenRegistry()
     return tokens;
 }
 
-// A release text such as "22.x.75" with its placeholder read as 0, so that every segment takes part.
-QString comparableVersion(const QString &text)
-{
-    QStringList parts = text.split(QLatin1Char('.'));
-    for (QString &part : parts) {
-        bool number = false;
-        part.toInt(&number);
-        if (!number)
-            part = QStringLiteral("0");
-    }
-    return parts.join(QLatin1Char('.'));
-}
-
 void logFileResult(const QString &name, const FileTransferElement &element)
 {
     if (element.status() == FileTransferElement::Success) {

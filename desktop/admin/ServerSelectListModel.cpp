@@ -5,20 +5,17 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/Status.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/VersionCompare.h"
 #include "shared/AppSettings.h"
-
-#include <QVersionNumber>
 
 namespace VraxConfigDataTransfer {
 
 namespace ServerSelectListModelInternal {
-// Only the third segment of a release counts against the device-template minimum.
+// Every segment counts: 24.1.80 is a later release than 23.4.91, although its third segment is lower.
 bool versionLow(const QString &version)
 {
-    const QVersionNumber number = QVersionNumber::fromString(version);
-    const int minimum
-        = FileTransfer::minimumServerVersion(FileTransfer::DeviceTemplates).section(QLatin1Char('.'), 2, 2).toInt();
-    return number.segmentAt(2) < minimum;
+    return !isVersionAtLeast(
+        FileTransfer::comparableVersion(FileTransfer::minimumServerVersion(FileTransfer::DeviceTemplates)), version);
 }
 } // namespace ServerSelectListModelInternal
 

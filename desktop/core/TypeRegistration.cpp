@@ -5,6 +5,7 @@
 #include "desktop/admin/DataTransferModel.h"
 #include "desktop/admin/DataTransferUtils.h"
 #include "desktop/admin/ServerSelectListModel.h"
+#include "desktop/admin/TemplateTransferModel.h"
 #include "desktop/admin/VraxConfigTransferHandler.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/Map.h"
@@ -121,6 +122,7 @@ void registerQmlTypes()
         "configsharedialogviewcontroller", 1, 0, "ConfigShareDialogViewController");
     PolyvaneGlobals::registerQmlTypes();
     qmlRegisterType<VraxConfigDataTransfer::DataTransferModel>("datatransfermodel", 1, 0, "DataTransferModel");
+    qmlRegisterType<TemplateTransferModel>("templatetransfermodel", 1, 0, "TemplateTransferModel");
     qmlRegisterType<VraxConfigDataTransfer::ServerSelectListModel>(
         "serverselectlistmodel", 1, 0, "ServerSelectListModel");
     qmlRegisterType<VraxConfigDataTransfer::DataTransferUtils>("datatransferutils", 1, 0, "DataTransferUtils");

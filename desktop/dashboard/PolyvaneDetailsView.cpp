@@ -3,9 +3,12 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/dashboard/IconProvider.h"
+#include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneListModel.h"
 #include "desktop/dashboard/PolyvaneSensorList.h"
 #include "desktop/dashboard/PolyvaneSensorsTableModel.h"
+#include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/PolyvaneTableErrorWidget.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PolyvaneTableProxyModel.h"
@@ -22,7 +25,6 @@
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/SortActionWidget.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
-#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
@@ -33,7 +35,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -55,8 +56,6 @@ constexpr int detailsDefaultStatusFilter = 316;
 // Every flag the filter menu knows.
 constexpr int detailsKnownStatusFlags = 14333;
 constexpr int detailsLastSortableColumn = 8;
-// The highest raw status a sensor can have.
-constexpr int detailsLastRawStatus = 14;
 constexpr int detailsStatusColumn = 5;
 constexpr int detailsPriorityColumn = 8;
 // Removing an account or closing the view never waits longer for a server's sync thread.
@@ -65,13 +64,20 @@ constexpr int detailsThreadStopTimeoutMs = 5000;
 } // namespace
 
 // The tree's QML files live in the static desktop library; nothing else makes the linker keep their initialiser.
+// The shared modules' qmldir files come with the dashboard's resources.
 static void initDetailsTreeResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(polyvane_details);
+        Q_INIT_RESOURCE(polyvane_dashboard);
         return true;
     }();
     Q_UNUSED(registered)
+}
+
+void PolyvaneDetailsView::registerTreeResources()
+{
+    initDetailsTreeResources();
 }
 
 PolyvaneDetailsView::PolyvaneDetailsView(QWidget *parent)
@@ -125,7 +131,8 @@ PolyvaneDetailsView::~PolyvaneDetailsView()
 {
     saveSettings();
     // The tree's rows must not outlive the list they read.
-    m_treeQuickView->rootContext()->setContextProperty(QStringLiteral("detailsTreeModel"), nullptr);
+    if (PolyvaneSingleton::instance()->polyvaneSensorsTreeModel() == m_serverList)
+        PolyvaneSingleton::instance()->setPolyvaneSensorsTreeModel(nullptr);
     if (!stopThread(m_sensorListThread, detailsThreadStopTimeoutMs)) {
         m_sensorListThread->setParent(nullptr);
         connect(m_sensorListThread, &QThread::finished, m_sensorListThread, &QObject::deleteLater);
@@ -273,7 +280,9 @@ void PolyvaneDetailsView::setupTable()
     header->setStretchLastSection(true);
     header->setSectionsMovable(true);
     m_tableView->setModel(m_proxy);
-    m_tableView->setSortingEnabled(true);
+    // The list sorts the rows on its own thread and the table shows them in that order: a click on a title only
+    // changes the sorting (setSorting), the proxy never sorts 100,000 rows on the GUI thread.
+    header->setSectionsClickable(true);
     m_tableView->setItemDelegate(new PolyvaneTableDelegate(detailsStatusColumn, detailsPriorityColumn, m_tableView));
     QStringList titles;
     for (int column = 0; column < m_tableModel->columnCount(); ++column)
@@ -284,15 +293,12 @@ void PolyvaneDetailsView::setupTable()
 
 void PolyvaneDetailsView::setupTreePage()
 {
-    // The tree's own names for what it shows: the servers, the theme and the status icons by raw status.
+    // The tree reads the servers and the window's theme through DetailsGlobals, and the status icons by raw status.
     initDetailsTreeResources();
-    QQmlContext *context = m_treeQuickView->rootContext();
-    context->setContextProperty(QStringLiteral("detailsTreeModel"), m_serverList);
-    context->setContextProperty(QStringLiteral("vraxDarkTheme"), MainViewParts::darkMode());
-    QStringList icons;
-    for (int status = 0; status <= detailsLastRawStatus; ++status)
-        icons.append(QStringLiteral("qrc") + statusIconPath(status));
-    context->setContextProperty(QStringLiteral("statusIconSources"), icons);
+    PolyvaneGlobals::registerQmlTypes();
+    PolyvaneSingleton::instance()->setPolyvaneSensorsTreeModel(m_serverList);
+    // The engine owns the provider.
+    m_treeQuickView->engine()->addImageProvider(QStringLiteral("iconprovider"), new IconProvider);
     m_treeQuickView->engine()->addImportPath(QStringLiteral("qrc:/imports"));
     m_treeQuickView->setSource(QUrl(QStringLiteral("qrc:/polyvane/detailstree.qml")));
     if (QQuickItem *root = m_treeQuickView->rootObject())

@@ -44,6 +44,8 @@ public:
 
     // The sort key each server gets for a table column; Name for the columns that cannot be sorted on a server.
     static GetSensorsRequest::SortBy sortKeyOfColumn(int column);
+    // Registers the tree's QML files and the shared QML modules they import (later calls do nothing).
+    static void registerTreeResources();
 
     QList<int> shownAccounts() const { return m_shownAccounts; }
     StatusFilterMenuWidget *statusFilter() const { return m_statusFilter; }

@@ -7,6 +7,8 @@
 #include "desktop/storage/Account.h"
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 
 struct PolyvaneSensorList::Source
 {
@@ -27,6 +29,12 @@ QString accountName(int sqlId)
 {
     const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(sqlId);
     return account ? account->displayName() : QString();
+}
+
+// The columns in which a server ranks its own sensors by what only it knows (status rank, outage start, priority).
+bool keepsServerOrder(int column)
+{
+    return column == 5 || column == 6 || column == 8;
 }
 } // namespace PolyvaneSensorListInternal
 
@@ -51,6 +59,7 @@ void PolyvaneSensorList::addAccount(AbstractObjectHierarchyStorage *storage, Acc
 {
     lockForWrite();
     addSource(storage, account->sqlId(), sync, true);
+    publishOrder();
     unlockWrite();
 }
 
@@ -61,6 +70,7 @@ void PolyvaneSensorList::removeAccount(int sqlId)
         [sqlId](const std::unique_ptr<Source> &source) { return source->accountSqlId == sqlId; });
     if (found != m_sources.cend())
         removeSource(int(found - m_sources.cbegin()), true);
+    publishOrder();
     unlockWrite();
 }
 
@@ -70,7 +80,13 @@ void PolyvaneSensorList::setSorting(int column, Qt::SortOrder order)
     if (column != m_sortColumn || order != m_sortOrder) {
         m_sortColumn = column;
         m_sortOrder = order;
+        // The rows are sorted anew on the list's own thread; until then new rows wait at the end.
+        if (!m_sortPending) {
+            m_sortPending = true;
+            QMetaObject::invokeMethod(this, &PolyvaneSensorList::sortOrder, Qt::QueuedConnection);
+        }
         applyLimits(true);
+        publishOrder();
     }
     unlockWrite();
 }
@@ -102,7 +118,7 @@ bool PolyvaneSensorList::canFetchMore() const
     return more;
 }
 
-PolyvaneSensorList::SensorListItems PolyvaneSensorList::items(quint64 *generation) const
+PolyvaneSensorList::SensorListItems PolyvaneSensorList::items(quint64 *generation, QList<int> *order) const
 {
     SensorListItems result;
     lockForRead();
@@ -111,6 +127,8 @@ PolyvaneSensorList::SensorListItems PolyvaneSensorList::items(quint64 *generatio
         result.append({ entry.storageId, m_sources.at(entry.sourceIndex)->accountSqlId });
     if (generation)
         *generation = m_generation;
+    if (order)
+        *order = m_order;
     unlockRead();
     return result;
 }
@@ -135,6 +153,7 @@ void PolyvaneSensorList::setFetchAccounts(const QList<int> &sqlIds)
     }
     if (changed)
         applyLimits(true);
+    publishOrder();
     unlockWrite();
 }
 
@@ -153,6 +172,7 @@ void PolyvaneSensorList::childrenModifiedAtStorage(const HierarchyId &, const Hi
         }
         handleChange(index, changes.at(i));
     }
+    publishOrder();
     unlockWrite();
 }
 
@@ -171,6 +191,7 @@ void PolyvaneSensorList::rootDataModified()
             applyLimits(true);
         }
     }
+    publishOrder();
     unlockWrite();
 }
 
@@ -187,6 +208,7 @@ void PolyvaneSensorList::dataStorageItemUpdated(const StorageId &updatedId)
         m_pendingUpdates.append(updatedId);
         flushPendingUpdates();
     }
+    publishOrder();
     unlockWrite();
 }
 
@@ -203,6 +225,7 @@ void PolyvaneSensorList::syncComponentChangedState(int sqlId, SensorSync::SyncSt
             flushPendingUpdates();
         }
     }
+    publishOrder();
     unlockWrite();
 }
 
@@ -241,6 +264,7 @@ void PolyvaneSensorList::removeSource(int index, bool withSignals)
     const int last = source.firstRow + source.lastShown;
     if (last >= first) {
         m_rows.remove(first, last - first + 1);
+        orderRemoved(first, last);
         shiftLaterSources(index, first - last - 1);
     }
     for (int row = first; row < m_rows.size(); ++row)
@@ -288,9 +312,7 @@ bool PolyvaneSensorList::sortsBefore(
 
 QList<int> PolyvaneSensorList::computeLimits() const
 {
-    QStringList names;
-    for (const auto &source : m_sources)
-        names.append(PolyvaneSensorListInternal::accountName(source->accountSqlId));
+    const QStringList &names = m_names;
 
     Bound bound;
     for (int index = 0; index < int(m_sources.size()); ++index) {
@@ -320,6 +342,7 @@ QList<int> PolyvaneSensorList::computeLimits() const
 
 void PolyvaneSensorList::applyLimits(bool withSignals)
 {
+    refreshNames();
     const QList<int> limits = computeLimits();
     for (int index = 0; index < limits.size(); ++index) {
         const int lastShown = m_sources.at(index)->lastShown;
@@ -341,11 +364,12 @@ void PolyvaneSensorList::showChildren(int index, int limit, bool withSignals)
     for (int k = 0; k < count; ++k) {
         const int child = source.lastShown + 1 + k;
         const StorageId id = storageIdAt(source, child);
-        m_rows[first + k] = { source.children.at(child), id, index };
+        m_rows[first + k] = { source.children.at(child), id, index, m_dataStorage->sensor(id) };
         newItems.append({ id, source.accountSqlId });
     }
     source.lastShown = limit;
     shiftLaterSources(index, count);
+    orderInserted(first, count);
     if (withSignals)
         emit rowsInserted(first, first + count - 1, newItems, ++m_generation);
 }
@@ -357,6 +381,7 @@ void PolyvaneSensorList::hideChildren(int index, int limit, bool withSignals)
     const int count = source.lastShown - limit;
     const int first = last - count + 1;
     m_rows.remove(first, count);
+    orderRemoved(first, last);
     source.lastShown = limit;
     shiftLaterSources(index, -count);
     if (withSignals)
@@ -397,6 +422,7 @@ void PolyvaneSensorList::removeChildren(int index, int from, int to)
     const int first = source.firstRow + from;
     if (shownRemoved > 0) {
         m_rows.remove(first, shownRemoved);
+        orderRemoved(first, first + shownRemoved - 1);
         shiftLaterSources(index, -shownRemoved);
     }
     source.children.remove(from, to - from + 1);
@@ -421,11 +447,12 @@ void PolyvaneSensorList::insertChildren(int index, int first, const HierarchyIdL
         m_rows.insert(row, count, Entry());
         for (int k = 0; k < count; ++k) {
             const StorageId id = storageIdAt(source, first + k);
-            m_rows[row + k] = { ids.at(k), id, index };
+            m_rows[row + k] = { ids.at(k), id, index, m_dataStorage->sensor(id) };
             newItems.append({ id, source.accountSqlId });
         }
         source.lastShown += count;
         shiftLaterSources(index, count);
+        orderInserted(row, count);
         emit rowsInserted(row, row + count - 1, newItems, ++m_generation);
     }
     applyLimits(true);
@@ -443,6 +470,7 @@ void PolyvaneSensorList::moveChildren(int index, int from, int to, int destinati
     const int start = source.firstRow + from;
     const int end = source.firstRow + to;
     const int target = source.firstRow + destination;
+    const QList<int> newRowOfOld = rowsAfterMove(int(m_rows.size()), start, end, target);
     for (int n = 0; n <= to - from; ++n) {
         if (target < start) {
             m_rows.move(end, target);
@@ -452,6 +480,10 @@ void PolyvaneSensorList::moveChildren(int index, int from, int to, int destinati
             source.children.move(from, destination - 1);
         }
     }
+    orderMoved(newRowOfOld);
+    QList<int> moved(end - start + 1);
+    std::iota(moved.begin(), moved.end(), newRowOfOld.at(start));
+    placeInOrder(moved);
     emit rowsMoved(start, end, target, ++m_generation);
     applyLimits(true);
 }
@@ -475,18 +507,156 @@ void PolyvaneSensorList::flushPendingUpdates()
         const qsizetype pending = m_pendingUpdates.indexOf(m_rows.at(row).storageId);
         if (pending >= 0) {
             updated.append(row);
+            m_rows[row].sensor = m_dataStorage->sensor(m_rows.at(row).storageId);
             m_pendingUpdates.removeAt(pending);
         }
     }
     m_pendingUpdates.clear();
-    if (!updated.isEmpty())
+    if (!updated.isEmpty()) {
         emit rowsUpdated(updated, ++m_generation);
+        // A new value may give the row another place.
+        placeInOrder(updated);
+    }
 }
 
 bool PolyvaneSensorList::anySyncRunning() const
 {
     return std::any_of(m_sources.cbegin(), m_sources.cend(),
         [](const std::unique_ptr<Source> &source) { return source->syncState == SensorSync::Running; });
+}
+
+QList<int> PolyvaneSensorList::rowsAfterMove(int count, int start, int end, int target)
+{
+    QList<int> newRowOfOld(count);
+    std::iota(newRowOfOld.begin(), newRowOfOld.end(), 0);
+    const int moved = end - start + 1;
+    const int movedTo = target < start ? target : target - moved;
+    for (int row = std::min(start, target); row < std::max(end + 1, target); ++row) {
+        if (row >= start && row <= end)
+            newRowOfOld[row] = movedTo + row - start;
+        else
+            newRowOfOld[row] = target < start ? row + moved : row - moved;
+    }
+    return newRowOfOld;
+}
+
+bool PolyvaneSensorList::showsBefore(int left, int right) const
+{
+    const Sensor &leftSensor = m_rows.at(left).sensor;
+    const Sensor &rightSensor = m_rows.at(right).sensor;
+    const int leftSource = m_rows.at(left).sourceIndex;
+    const int rightSource = m_rows.at(right).sourceIndex;
+    if (leftSource == rightSource && PolyvaneSensorListInternal::keepsServerOrder(m_sortColumn))
+        return left < right;
+    const int leftSqlId = m_sources.at(leftSource)->accountSqlId;
+    const int rightSqlId = m_sources.at(rightSource)->accountSqlId;
+    if (m_sortOrder == Qt::DescendingOrder) {
+        return compareServerObjects(m_sortColumn, rightSensor, leftSensor, m_names.at(rightSource),
+            m_names.at(leftSource), rightSqlId, leftSqlId, Qt::DescendingOrder);
+    }
+    return compareServerObjects(m_sortColumn, leftSensor, rightSensor, m_names.at(leftSource), m_names.at(rightSource),
+        leftSqlId, rightSqlId, Qt::AscendingOrder);
+}
+
+void PolyvaneSensorList::refreshNames()
+{
+    m_names.clear();
+    for (const auto &source : m_sources)
+        m_names.append(PolyvaneSensorListInternal::accountName(source->accountSqlId));
+}
+
+void PolyvaneSensorList::orderInserted(int first, int count)
+{
+    for (int &row : m_order) {
+        if (row >= first)
+            row += count;
+    }
+    QList<int> added(count);
+    std::iota(added.begin(), added.end(), first);
+    placeInOrder(added);
+}
+
+void PolyvaneSensorList::orderRemoved(int first, int last)
+{
+    const int count = last - first + 1;
+    m_order.removeIf([first, last](int row) { return row >= first && row <= last; });
+    for (int &row : m_order) {
+        if (row > last)
+            row -= count;
+    }
+    m_orderTouched = true;
+}
+
+void PolyvaneSensorList::orderMoved(const QList<int> &newRowOfOld)
+{
+    for (int &row : m_order)
+        row = newRowOfOld.at(row);
+    m_orderTouched = true;
+}
+
+void PolyvaneSensorList::placeInOrder(QList<int> rows)
+{
+    std::vector<bool> placing(size_t(m_rows.size()), false);
+    for (int row : std::as_const(rows))
+        placing[size_t(row)] = true;
+    QList<int> placed;
+    placed.reserve(m_rows.size());
+    if (m_sortPending) {
+        // The whole order is sorted anew shortly: rows keep their places, new ones wait at the end.
+        std::sort(rows.begin(), rows.end());
+        for (int row : std::as_const(m_order)) {
+            placed.append(row);
+            placing[size_t(row)] = false;
+        }
+        for (int row : std::as_const(rows)) {
+            if (placing[size_t(row)])
+                placed.append(row);
+        }
+    } else {
+        QList<int> rest;
+        rest.reserve(m_order.size());
+        for (int row : std::as_const(m_order)) {
+            if (!placing[size_t(row)])
+                rest.append(row);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [this](int left, int right) { return showsBefore(left, right); });
+        // Sorted among themselves, the rows find their places in ascending order of the rest.
+        auto from = rest.cbegin();
+        for (int row : std::as_const(rows)) {
+            const auto at = std::upper_bound(
+                from, rest.cend(), row, [this](int candidate, int shown) { return showsBefore(candidate, shown); });
+            std::copy(from, at, std::back_inserter(placed));
+            placed.append(row);
+            from = at;
+        }
+        std::copy(from, rest.cend(), std::back_inserter(placed));
+    }
+    if (placed != m_order) {
+        m_order = placed;
+        m_orderTouched = true;
+    }
+}
+
+void PolyvaneSensorList::sortOrder()
+{
+    lockForWrite();
+    m_sortPending = false;
+    refreshNames();
+    QList<int> rows(m_rows.size());
+    std::iota(rows.begin(), rows.end(), 0);
+    m_order.clear();
+    placeInOrder(rows);
+    m_orderTouched = true;
+    publishOrder();
+    unlockWrite();
+}
+
+void PolyvaneSensorList::publishOrder()
+{
+    if (m_orderTouched) {
+        m_orderTouched = false;
+        emit orderChanged(m_order, ++m_generation);
+    }
 }
 
 #include "moc_PolyvaneSensorList.cpp"

@@ -22,6 +22,10 @@ class Account;
 //
 // Every row signal carries the number of changes made so far; `items` hands out the same number with the rows, so a
 // model that copied the rows can drop the signals that were still queued behind the copy.
+//
+// The list also keeps the order in which the table shows its rows, so that the GUI thread never sorts: new rows are
+// placed by the sort comparison as they come, a new sort column is sorted on the list's thread, and every change
+// that moves a row ends with `orderChanged`.
 class PolyvaneSensorList : public QObject, public ReadWriteLockable
 {
     Q_OBJECT
@@ -48,11 +52,14 @@ public:
     int sortColumn() const;
     void fetchMore();
     bool canFetchMore() const;
-    // The rows in order; generation, when given, receives the number of the last change they include.
-    SensorListItems items(quint64 *generation = nullptr) const;
+    // The rows in order; generation, when given, receives the number of the last change they include, and order the
+    // rows' places in the table (see orderChanged).
+    SensorListItems items(quint64 *generation = nullptr, QList<int> *order = nullptr) const;
     bool containsAccount(int sqlId) const;
     // Only these accounts load further pages and hold back the others.
     void setFetchAccounts(const QList<int> &sqlIds);
+    // Where each of count rows goes when rows start..end move before row target (counted before the move).
+    static QList<int> rowsAfterMove(int count, int start, int end, int target);
 
 signals:
     void rowsInserted(int first, int last, const PolyvaneSensorList::SensorListItems &newItems, quint64 generation);
@@ -61,6 +68,8 @@ signals:
     void rowsRemoved(int first, int last, quint64 generation);
     void rowsUpdated(const QList<int> &rows, quint64 generation);
     void reseted(quint64 generation);
+    // The table shows row order[0] first, then order[1] and so on; it holds every row once.
+    void orderChanged(const QList<int> &order, quint64 generation);
     void fetchMoreSignal(int sqlId);
 
 public slots:
@@ -76,6 +85,8 @@ private:
         HierarchyId hierarchyId;
         StorageId storageId;
         int sourceIndex = -1;
+        // The record as the row was placed by: a row whose update is still on its way keeps the place it has.
+        Sensor sensor;
     };
     // What the limits are measured against: the last loaded sensor of the account that holds the others back.
     struct Bound
@@ -104,9 +115,25 @@ private:
     void flushPendingUpdates();
     bool anySyncRunning() const;
 
+    // Table order: rows of one account keep the server's order in the columns the server ranks itself.
+    bool showsBefore(int left, int right) const;
+    void refreshNames();
+    void orderInserted(int first, int count);
+    void orderRemoved(int first, int last);
+    void orderMoved(const QList<int> &newRowOfOld);
+    // Takes the rows out of the order and puts each back where the comparison places it.
+    void placeInOrder(QList<int> rows);
+    void sortOrder();
+    // Emits orderChanged when a change of this call touched the order.
+    void publishOrder();
+
     AbstractObjectDataStorage *const m_dataStorage;
     std::vector<std::unique_ptr<Source>> m_sources;
     QList<Entry> m_rows;
+    QList<int> m_order;
+    QStringList m_names;
+    bool m_orderTouched = false;
+    bool m_sortPending = false;
     StorageIdList m_pendingUpdates;
     int m_sortColumn = 0;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;

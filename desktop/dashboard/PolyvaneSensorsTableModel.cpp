@@ -6,6 +6,9 @@
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/StatusPresentation.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace PolyvaneSensorsTableInternal {
 enum Column {
     ServerColumn,
@@ -81,7 +84,9 @@ PolyvaneSensorsTableModel::PolyvaneSensorsTableModel(
         Qt::QueuedConnection);
     connect(m_list, &PolyvaneSensorList::reseted, this, &PolyvaneSensorsTableModel::sensorTableReseted,
         Qt::QueuedConnection);
-    m_rows = m_list->items(&m_generation);
+    connect(m_list, &PolyvaneSensorList::orderChanged, this, &PolyvaneSensorsTableModel::sensorTableOrderChanged,
+        Qt::QueuedConnection);
+    copyRows(m_list->items(&m_generation, &m_order));
 }
 
 int PolyvaneSensorsTableModel::rowCount(const QModelIndex &parent) const
@@ -96,9 +101,9 @@ int PolyvaneSensorsTableModel::columnCount(const QModelIndex &parent) const
 
 QVariant PolyvaneSensorsTableModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_headers.size())
+    if (!index.isValid() || index.row() >= int(m_rows.size()) || index.column() >= m_headers.size())
         return {};
-    const PolyvaneSensorList::SensorListItem &item = m_rows.at(index.row());
+    const PolyvaneSensorList::SensorListItem &item = shownItem(index.row());
     if (role == ObjectRoles::StorageIdRole)
         return QVariant::fromValue(item.storageId);
     if (!m_cacheValid || m_cachedId != item.storageId) {
@@ -175,15 +180,22 @@ void PolyvaneSensorsTableModel::sensorTableRowsInserted(
 {
     if (!isNewer(generation))
         return;
-    if (first < 0 || first > m_rows.size() || last < first || newItems.size() != last - first + 1) {
+    if (first < 0 || first > int(m_rows.size()) || last < first || newItems.size() != last - first + 1) {
         qWarning() << "sensorTableRowsInserted(): signal is not applicable to current list, this should never happen! "
                       "Doing full reset.";
         fullReset();
         return;
     }
-    beginInsertRows(QModelIndex(), first, last);
-    m_rows.insert(first, newItems.size(), {});
-    std::copy(newItems.cbegin(), newItems.cend(), m_rows.begin() + first);
+    const int count = last - first + 1;
+    const int shown = int(m_order.size());
+    beginInsertRows(QModelIndex(), shown, shown + count - 1);
+    m_rows.insert(m_rows.begin() + first, newItems.cbegin(), newItems.cend());
+    for (int &row : m_order) {
+        if (row >= first)
+            row += count;
+    }
+    for (int row = first; row <= last; ++row)
+        m_order.append(row);
     endInsertRows();
 }
 
@@ -198,30 +210,54 @@ void PolyvaneSensorsTableModel::sensorTableRowsMoved(int start, int end, int tar
         fullReset();
         return;
     }
-    // A move onto itself is no move for the item model.
-    if (!beginMoveRows(QModelIndex(), start, end, QModelIndex(), target))
+    // The shown rows stay where they are; the order that follows places them.
+    if (target >= start && target <= end + 1)
         return;
-    for (int n = 0; n <= end - start; ++n) {
-        if (end < target)
-            m_rows.move(start, target - 1);
-        else
-            m_rows.move(end, target);
-    }
-    endMoveRows();
+    const QList<int> newRowOfOld = PolyvaneSensorList::rowsAfterMove(count, start, end, target);
+    const std::deque<PolyvaneSensorList::SensorListItem> old = m_rows;
+    for (int row = 0; row < count; ++row)
+        m_rows[size_t(newRowOfOld.at(row))] = old.at(size_t(row));
+    for (int &row : m_order)
+        row = newRowOfOld.at(row);
 }
 
 void PolyvaneSensorsTableModel::sensorTableRowsRemoved(int first, int last, quint64 generation)
 {
     if (!isNewer(generation))
         return;
-    if (first < 0 || first > last || last >= m_rows.size()) {
+    if (first < 0 || first > last || last >= int(m_rows.size())) {
         qWarning() << "sensorTableRowsRemoved(): signal is not applicable to current list, this should never happen! "
                       "Doing full reset.";
         fullReset();
         return;
     }
-    beginRemoveRows(QModelIndex(), first, last);
-    m_rows.remove(first, last - first + 1);
+    const int count = last - first + 1;
+    const QList<int> shown = shownRows();
+    QList<int> removedAt;
+    for (int row = first; row <= last; ++row)
+        removedAt.append(shown.at(row));
+    std::sort(removedAt.begin(), removedAt.end());
+    if (removedAt.constLast() - removedAt.constFirst() + 1 != count) {
+        // Rows spread over the table go to its end first, so that one removal takes them all.
+        QList<int> order;
+        order.reserve(m_order.size());
+        for (int row : std::as_const(m_order)) {
+            if (row < first || row > last)
+                order.append(row);
+        }
+        for (int row : std::as_const(removedAt))
+            order.append(m_order.at(row));
+        applyOrder(order);
+        removedAt = { int(m_order.size()) - count };
+    }
+    const int from = removedAt.constFirst();
+    beginRemoveRows(QModelIndex(), from, from + count - 1);
+    m_order.remove(from, count);
+    for (int &row : m_order) {
+        if (row > last)
+            row -= count;
+    }
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + first + count);
     endRemoveRows();
 }
 
@@ -229,16 +265,18 @@ void PolyvaneSensorsTableModel::sensorTableRowsUpdated(const QList<int> &rows, q
 {
     if (!isNewer(generation))
         return;
+    const QList<int> shown = shownRows();
     for (int row : rows) {
-        if (row < 0 || row >= m_rows.size()) {
+        if (row < 0 || row >= int(m_rows.size())) {
             qWarning() << "sensorTableRowsUpdated(): signal is not applicable to current list, this should never "
                           "happen!";
             continue;
         }
-        if (m_cachedId == m_rows.at(row).storageId)
+        if (m_cachedId == m_rows.at(size_t(row)).storageId)
             m_cacheValid = false;
+        const int at = shown.at(row);
         for (int column = 0; column < m_headers.size(); ++column)
-            emit dataChanged(index(row, column), index(row, column), {});
+            emit dataChanged(index(at, column), index(at, column), {});
     }
 }
 
@@ -248,12 +286,62 @@ void PolyvaneSensorsTableModel::sensorTableReseted(quint64 generation)
         fullReset();
 }
 
+void PolyvaneSensorsTableModel::sensorTableOrderChanged(const QList<int> &order, quint64 generation)
+{
+    if (!isNewer(generation))
+        return;
+    std::vector<bool> seen(size_t(m_rows.size()), false);
+    const bool fits = size_t(order.size()) == m_rows.size() && std::all_of(order.cbegin(), order.cend(), [&](int row) {
+        const bool fresh = row >= 0 && row < int(m_rows.size()) && !seen[size_t(row)];
+        if (fresh)
+            seen[size_t(row)] = true;
+        return fresh;
+    });
+    if (!fits) {
+        qWarning() << "sensorTableOrderChanged(): signal is not applicable to current list, this should never happen! "
+                      "Doing full reset.";
+        fullReset();
+        return;
+    }
+    applyOrder(order);
+}
+
 void PolyvaneSensorsTableModel::fullReset()
 {
     beginResetModel();
-    m_rows = m_list->items(&m_generation);
+    copyRows(m_list->items(&m_generation, &m_order));
     m_cacheValid = false;
     endResetModel();
+}
+
+void PolyvaneSensorsTableModel::copyRows(const PolyvaneSensorList::SensorListItems &rows)
+{
+    m_rows.assign(rows.cbegin(), rows.cend());
+}
+
+QList<int> PolyvaneSensorsTableModel::shownRows() const
+{
+    QList<int> shown(qsizetype(m_rows.size()));
+    for (int at = 0; at < m_order.size(); ++at)
+        shown[m_order.at(at)] = at;
+    return shown;
+}
+
+void PolyvaneSensorsTableModel::applyOrder(const QList<int> &order)
+{
+    if (order == m_order)
+        return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QList<int> oldOrder = m_order;
+    m_order = order;
+    const QList<int> shown = shownRows();
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex &index : before)
+        after.append(this->index(shown.at(oldOrder.at(index.row())), index.column()));
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 #include "moc_PolyvaneSensorsTableModel.cpp"

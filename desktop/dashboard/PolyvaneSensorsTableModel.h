@@ -5,11 +5,14 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <deque>
 
 class AbstractObjectDataStorage;
 
 // The details table over a PolyvaneSensorList: keeps its own copy of the list's rows, replays the list's queued row
 // signals on it and reads each cell from the object data cache, so that painting never waits for the list's lock.
+// It shows the rows in the list's order (sorted on the list's thread): new rows come at the end until the order that
+// follows them puts every row in its place in one layout change.
 class PolyvaneSensorsTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -30,15 +33,24 @@ public slots:
     void sensorTableRowsRemoved(int first, int last, quint64 generation);
     void sensorTableRowsUpdated(const QList<int> &rows, quint64 generation);
     void sensorTableReseted(quint64 generation);
+    void sensorTableOrderChanged(const QList<int> &order, quint64 generation);
 
 private:
     // False for a signal the copy already holds; otherwise it takes the signal's generation.
     bool isNewer(quint64 generation);
     void fullReset();
+    // Where each row of the list is shown.
+    QList<int> shownRows() const;
+    void applyOrder(const QList<int> &order);
+    const PolyvaneSensorList::SensorListItem &shownItem(int row) const { return m_rows.at(size_t(m_order.at(row))); }
+    void copyRows(const PolyvaneSensorList::SensorListItems &rows);
     QVariant cell(int column, const PolyvaneSensorList::SensorListItem &item, int role) const;
 
     QStringList m_headers;
-    PolyvaneSensorList::SensorListItems m_rows;
+    // A deque: a page joining 100,000 rows never moves the rows before it to a larger block.
+    std::deque<PolyvaneSensorList::SensorListItem> m_rows;
+    // The list's row shown at each table row.
+    QList<int> m_order;
     quint64 m_generation = 0;
     mutable Sensor m_cachedSensor;
     mutable StorageId m_cachedId;

@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include "BuildYear.h"
 #include "desktop/dialogs/BricksDialog.h"
 #include "desktop/dialogs/DialogResources.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
@@ -25,10 +26,9 @@ QLabel *aboutTextLabel(QWidget *parent, const char *name, const char *textType)
     return label;
 }
 
-// The compiler's date ends in the build year, e.g. "Dec 14 2026".
 QString buildYear()
 {
-    return QString::fromLatin1(__DATE__).right(4);
+    return QStringLiteral(VRAX_BUILD_YEAR);
 }
 
 } // namespace

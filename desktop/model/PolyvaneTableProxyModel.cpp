@@ -8,6 +8,9 @@ namespace PolyvaneTableProxyModelInternal {
 constexpr int statusColumn = 5;
 constexpr int downtimeSinceColumn = 6;
 constexpr int priorityColumn = 8;
+constexpr Vrax::SensorsRequestTypes everyState = Vrax::SensorsRequestType::Up | Vrax::SensorsRequestType::Warning
+    | Vrax::SensorsRequestType::Down | Vrax::SensorsRequestType::Paused | Vrax::SensorsRequestType::Unusual
+    | Vrax::SensorsRequestType::DownAcknowledged | Vrax::SensorsRequestType::Unknown;
 
 Vrax::SensorsRequestType stateFlag(int status)
 {
@@ -62,6 +65,9 @@ int PolyvaneTableProxyModel::columnIndex(int columnId) const
 bool PolyvaneTableProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     using namespace PolyvaneTableProxyModelInternal;
+    // A filter that lets every state through needs no row read: a table of 100,000 rows is taken in at once.
+    if ((m_statusFilter & everyState) == everyState)
+        return true;
     const QModelIndex cell = sourceModel()->index(sourceRow, columnIndex(statusColumn), sourceParent);
     const QVariant value = cell.data(ObjectRoles::RawValue);
     if (!cell.isValid() || !value.isValid())

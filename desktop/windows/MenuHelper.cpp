@@ -74,7 +74,11 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_configViewer->setMenuRole(QAction::NoRole);
     m_templateTransfer = new QAction(tr("Template Transfer"), this);
     m_templateTransfer->setMenuRole(QAction::NoRole);
-    m_templateTransfer->setEnabled(false);
+    connect(m_templateTransfer, &QAction::triggered, this, &MenuHelper::templateTransferTriggered);
+    if (m_windowManager)
+        connect(this, &MenuHelper::templateTransferTriggered, m_windowManager, &WindowManager::openTemplateTransfer);
+    else
+        m_templateTransfer->setEnabled(false);
     connect(m_probeTransfer, &QAction::triggered, this, &MenuHelper::probeTransferTriggered);
     if (m_windowManager)
         connect(this, &MenuHelper::probeTransferTriggered, m_windowManager, &WindowManager::openProbeTransfer);

@@ -22,6 +22,7 @@ public:
 signals:
     void configViewerTriggered();
     void probeTransferTriggered();
+    void templateTransferTriggered();
 
 public slots:
     void settingsTriggered();

@@ -5,6 +5,7 @@
 #include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/MultiServerSettingsManager.h"
 #include "desktop/admin/MultiServerSettingsResultsWindow.h"
+#include "desktop/admin/TemplateTransferModel.h"
 #include "desktop/admin/TreeWindow.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
@@ -98,7 +99,8 @@ WindowManager::~WindowManager()
 {
     delete m_polyvaneWindow.data();
     for (QPointer<QQuickView> *view : { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView,
-             &m_testSsoView, &m_accountDebugView, &m_testApiV2View, &m_probeTransferView, &m_configShareView })
+             &m_testSsoView, &m_accountDebugView, &m_testApiV2View, &m_probeTransferView, &m_configShareView,
+             &m_templateTransferView })
         delete view->data();
     delete m_firstRunWindow.data();
     delete m_testUIComponentsDialog;
@@ -711,6 +713,22 @@ void WindowManager::openConfigShareDialog()
 void WindowManager::configShareDialogExited()
 {
     closeQmlWindow(m_configShareView);
+}
+
+void WindowManager::openTemplateTransfer()
+{
+    static const QmlWindow window { "qrc:/templatetransfer/templatetransfer.qml", QSize(1200, 815), QSize(),
+        QSize(1200, 815), tr("Template Transfer"), {}, false, Qt::ApplicationModal };
+    if (!checkSsoAccess())
+        return;
+    VraxConfigDataTransfer::DataTransferModel::initWizardResources();
+    FileTransfer::Log::write(QStringLiteral("Logging started for TemplateTransfer."), FileTransfer::Log::Info);
+    showQmlWindow(m_templateTransferView, window, &WindowManager::templateTransferExited);
+}
+
+void WindowManager::templateTransferExited()
+{
+    closeQmlWindow(m_templateTransferView);
 }
 
 void WindowManager::openTestQmlComponents()

@@ -83,6 +83,7 @@ public:
     void openConfigShareDialog();
     // The probe-transfer wizard, one window at a time.
     void openProbeTransfer();
+    void openTemplateTransfer();
     void openTestQmlComponents();
     void openTestUIComponents();
     void openTestSso();
@@ -128,6 +129,7 @@ private slots:
     void wizardWindowExited();
     void probeTransferExited();
     void configShareDialogExited();
+    void templateTransferExited();
     void testQmlComponentsDialogExited();
     void ssoStatusDialogExited();
     void onCloseSSODialog(bool restart);
@@ -180,6 +182,7 @@ private:
     QPointer<QQuickView> m_exampleWizardView;
     QPointer<QQuickView> m_probeTransferView;
     QPointer<QQuickView> m_configShareView;
+    QPointer<QQuickView> m_templateTransferView;
     QPointer<QQuickView> m_testQmlComponentsView;
     QPointer<QQuickView> m_ssoStatusView;
     QPointer<QQuickView> m_testSsoView;

@@ -52,6 +52,19 @@ inline bool setSysctl(const QString &key, const QByteArray &value)
     return file.open(QIODevice::WriteOnly) && file.write(value) == value.size();
 }
 
+// Gives the namespace a second device with the address 10.77.0.1, as the file transfer offers a server the client's
+// addresses other than the loopback. Returns the command that failed; empty when all went well.
+inline QString addTransferAddress()
+{
+    for (const QString &command :
+        { QStringLiteral("ip link add v0 type veth peer name v1"), QStringLiteral("ip addr add 10.77.0.1/24 dev v0"),
+            QStringLiteral("ip link set v0 up"), QStringLiteral("ip link set v1 up") }) {
+        if (QProcess::execute(QStringLiteral("sh"), { QStringLiteral("-c"), command }) != 0)
+            return command;
+    }
+    return QString();
+}
+
 } // namespace PrivateNetwork
 
 // The main of a test of the client's windows that runs inside the private namespaces. Its test registers as

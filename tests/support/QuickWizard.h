@@ -28,9 +28,12 @@ public:
 
     QQuickView *view() const { return m_view.get(); }
     template<typename T> T *find() const { return m_view->rootObject()->findChild<T *>(); }
+    // Delegates of views are found too: they are visual children of the view, not always object children.
     QQuickItem *item(const char *name) const
     {
-        return m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name));
+        if (auto *found = m_view->rootObject()->findChild<QQuickItem *>(QLatin1String(name)))
+            return found;
+        return visualChild(m_view->rootObject(), QLatin1String(name));
     }
     QString text(const char *name) const { return item(name) ? item(name)->property("text").toString() : QString(); }
     // The depth of the page stack named "stackView", -1 without one.
@@ -48,5 +51,18 @@ public:
     void close() { m_view.reset(); }
 
 private:
+    static QQuickItem *visualChild(QQuickItem *parent, QLatin1String name)
+    {
+        for (QQuickItem *child : parent->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (auto *found = child->findChild<QQuickItem *>(name))
+                return found;
+            if (auto *found = visualChild(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<QQuickView> m_view;
 };

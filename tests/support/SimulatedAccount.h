@@ -15,3 +15,13 @@ inline Account *registerSimulatedAccount(int sqlId, const SimulatedServer &serve
     CentralInformationManager::instance()->addOrUpdateAccount(account);
     return CentralInformationManager::instance()->account(sqlId);
 }
+
+// An administrator's account of a server whose release takes part in every file transfer.
+inline Account *registerTransferAccount(int sqlId, const SimulatedServer &server)
+{
+    Account *account = registerSimulatedAccount(sqlId, server);
+    account->setIsAdmin(true);
+    account->setVersion(QStringLiteral("24.2.96.1000"));
+    account->setValidity(true, VraxError::None);
+    return account;
+}

@@ -2,6 +2,8 @@
 
 #include "Simulation.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSslSocket>
 #include <QUrlQuery>
 
@@ -22,7 +24,10 @@ QByteArray uploadOf(const QString &assetType, const QString &names, Simulation &
 {
     if (assetType == QLatin1String("config"))
         return simulation.withState([](DataSet &data, Accounts &, ServerSettings &) { return data.configuration(); });
-    return "PK simulated archive of " + names.toUtf8();
+    QStringList list;
+    for (const QJsonValue &name : QJsonDocument::fromJson(names.toUtf8()).array())
+        list << name.toString();
+    return DataSet::deviceTemplateArchive(list);
 }
 } // namespace AssetCallBackInternal
 
@@ -42,7 +47,8 @@ void AssetCallBack::startFor(const HttpRequest &request, const std::shared_ptr<S
         steps.append({ "POST", target(QStringLiteral("/file"), token, name),
             uploadOf(type, request.item(QStringLiteral("filenames")), *simulation) });
     } else if (retrieve) {
-        steps.append({ "GET", target(QStringLiteral("/file"), token, request.item(QStringLiteral("filename"))), {} });
+        steps.append({ "GET", target(QStringLiteral("/file"), token, request.item(QStringLiteral("filename"))), {},
+            type == QLatin1String("devicetemplates") });
     }
     new AssetCallBack(simulation, request.item(QStringLiteral("host")), request.item(QStringLiteral("port")).toUShort(),
         token, steps, slowBody);
@@ -118,6 +124,11 @@ void AssetCallBack::stepEnded()
         else if (path == QLatin1String("/file"))
             transfer.fetched = body;
     });
+    // A fetched template archive becomes the server's own, as an installation of the archive would.
+    if (step.importsTemplates && status.startsWith('2')) {
+        m_simulation->withState(
+            [&body](DataSet &data, Accounts &, ServerSettings &) { data.importDeviceTemplateArchive(body); });
+    }
     m_socket->disconnect(this);
     // A refused step ends the call-back, as a server gives up on a client that turned it away.
     if (!status.startsWith('2'))

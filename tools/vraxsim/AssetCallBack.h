@@ -31,6 +31,7 @@ private:
         QByteArray method;
         QByteArray target;
         QByteArray body;
+        bool importsTemplates = false;
     };
 
     AssetCallBack(const std::shared_ptr<Simulation> &simulation, const QString &host, quint16 port,

@@ -56,27 +56,6 @@ HttpResponse jsonOf(const QJsonObject &object)
     return HttpResponse::json(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-struct DeviceTemplate
-{
-    const char *name;
-    int size;
-    bool isDefault;
-    double lastModified; // days since 1899-12-30
-    const char *hash;
-};
-
-const DeviceTemplate deviceTemplates[] = {
-    { "Generic Linux Server.odt", 18234, true, 46000.5, "9c2f0b51" },
-    { "Windows Server.odt", 22410, true, 46010.25, "4e81aa07" },
-    { "Cisco Switch.odt", 9120, false, 46020.0, "d06b3c92" },
-};
-
-bool isDeviceTemplate(const QString &name)
-{
-    return std::any_of(std::begin(deviceTemplates), std::end(deviceTemplates),
-        [&name](const DeviceTemplate &t) { return name == QLatin1String(t.name); });
-}
-
 // The peer the server is told to exchange files with; the server refuses an order without one.
 std::optional<QString> missingTransferItem(const HttpRequest &request)
 {
@@ -704,10 +683,10 @@ HttpResponse ClassicApi::listAssets(const HttpRequest &request, const User &)
     }
     if (type != QLatin1String("devicetemplates"))
         return HttpResponse::error(400, QStringLiteral("Unknown asset type."));
-    for (const ClassicApiInternal::DeviceTemplate &t : ClassicApiInternal::deviceTemplates) {
-        rows.append(QJsonObject { { QStringLiteral("name"), QLatin1String(t.name) }, { QStringLiteral("size"), t.size },
+    for (const DeviceTemplateFile &t : m_data.deviceTemplates()) {
+        rows.append(QJsonObject { { QStringLiteral("name"), t.name }, { QStringLiteral("size"), double(t.size) },
             { QStringLiteral("isdefault"), t.isDefault }, { QStringLiteral("lastmodified_raw"), t.lastModified },
-            { QStringLiteral("hash"), QLatin1String(t.hash) } });
+            { QStringLiteral("hash"), t.hash } });
     }
     return HttpResponse::json(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
@@ -732,7 +711,7 @@ HttpResponse ClassicApi::getAsset(const HttpRequest &request, const User &)
         if (quoted.size() < 2 || !quoted.startsWith(QLatin1Char('"')) || !quoted.endsWith(QLatin1Char('"')))
             return HttpResponse::error(400, QStringLiteral("The file name list is malformed."));
         const QString name = quoted.mid(1, quoted.size() - 2);
-        if (!isDeviceTemplate(name))
+        if (!m_data.hasDeviceTemplate(name))
             return HttpResponse::error(400, QStringLiteral("Device template not found: %1").arg(name));
     }
     return HttpResponse::text("OK", 200, "text/plain");

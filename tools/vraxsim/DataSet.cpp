@@ -1,5 +1,7 @@
 #include "DataSet.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -1130,6 +1132,37 @@ bool DataSet::configurationHasProbe(int id) const
             return true;
     }
     return false;
+}
+
+bool DataSet::hasDeviceTemplate(const QString &name) const
+{
+    return std::any_of(m_deviceTemplates.cbegin(), m_deviceTemplates.cend(),
+        [&name](const DeviceTemplateFile &file) { return file.name == name; });
+}
+
+namespace DataSetInternal {
+const QByteArray templateArchivePrefix = "PK simulated archive of ";
+} // namespace DataSetInternal
+
+QByteArray DataSet::deviceTemplateArchive(const QStringList &names)
+{
+    return DataSetInternal::templateArchivePrefix
+        + QJsonDocument(QJsonArray::fromStringList(names)).toJson(QJsonDocument::Compact);
+}
+
+void DataSet::importDeviceTemplateArchive(const QByteArray &archive)
+{
+    if (!archive.startsWith(DataSetInternal::templateArchivePrefix))
+        return;
+    const QJsonArray names
+        = QJsonDocument::fromJson(archive.mid(DataSetInternal::templateArchivePrefix.size())).array();
+    for (const QJsonValue &name : names) {
+        const QString text = name.toString();
+        m_deviceTemplates.erase(std::remove_if(m_deviceTemplates.begin(), m_deviceTemplates.end(),
+                                    [&text](const DeviceTemplateFile &file) { return file.name == text; }),
+            m_deviceTemplates.end());
+        m_deviceTemplates.append({ text, archive.size(), false, m_now, QStringLiteral("imported") });
+    }
 }
 
 } // namespace VraxSim

@@ -201,6 +201,16 @@ struct AssetTransfer
     bool done = false;
 };
 
+// A device template the server holds; the server's own ones are defaults.
+struct DeviceTemplateFile
+{
+    QString name;
+    qint64 size = 0;
+    bool isDefault = false;
+    double lastModified = 0; // days since 1899-12-30
+    QString hash;
+};
+
 // The monitoring data of one simulated server, generated from a seed and a size, and changed by the actions the
 // client sends. Not thread-safe: the server serialises all access.
 class DataSet
@@ -213,6 +223,13 @@ public:
     QByteArray &configuration() { return m_configuration; }
     // Whether the configuration file holds a probe node of that id: the probes a hand-over may name.
     bool configurationHasProbe(int id) const;
+    // The device templates the server lists; tests add custom ones.
+    QList<DeviceTemplateFile> &deviceTemplates() { return m_deviceTemplates; }
+    bool hasDeviceTemplate(const QString &name) const;
+    // The archive the server uploads of the named templates, and what a server that fetched such an archive
+    // keeps of it: each template as a custom one, a template of the same name replaced.
+    static QByteArray deviceTemplateArchive(const QStringList &names);
+    void importDeviceTemplateArchive(const QByteArray &archive);
 
     const DataSetOptions &options() const { return m_options; }
     double now() const { return m_now; }
@@ -324,6 +341,11 @@ private:
 
     DataSetOptions m_options;
     QHash<QString, AssetTransfer> m_assetTransfers;
+    QList<DeviceTemplateFile> m_deviceTemplates {
+        { QStringLiteral("Generic Linux Server.odt"), 18234, true, 46000.5, QStringLiteral("9c2f0b51") },
+        { QStringLiteral("Windows Server.odt"), 22410, true, 46010.25, QStringLiteral("4e81aa07") },
+        { QStringLiteral("Cisco Switch.odt"), 9120, false, 46020.0, QStringLiteral("d06b3c92") },
+    };
     QByteArray m_configuration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config server=\"vraxsim\"><probe "
                                  "id=\"1\"/></config>\n";
     QRandomGenerator m_random;

@@ -1,27 +1,22 @@
-import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Universal
-import "detailsview"
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Universal 2.15
+import detailsglobals 1.0
+import constants 1.0
+import components 1.0
 
 // The tree mode of the details view: the servers as rows that can be dragged into another order, each expanding
-// into a grid of its sensors. The view publishes the servers as "detailsTreeModel" and the theme as
-// "vraxDarkTheme".
+// into a grid of its sensors.
 Rectangle {
     id: _detailstreeRoot
 
     signal showSensor(var id, int sqlId)
 
-    readonly property bool darkThemeInUse: typeof vraxDarkTheme !== "undefined" && vraxDarkTheme
-
-    width: 800
-    height: 600
-    color: detailsColors.background
-    Universal.theme: darkThemeInUse ? Universal.Dark : Universal.Light
-
-    DetailsColors {
-        id: detailsColors
-        dark: _detailstreeRoot.darkThemeInUse
-    }
+    width: Constants.width
+    height: Constants.height
+    color: Constants.themedBackgroundColor
+    Universal.theme: DetailsGlobals.darkThemeInUse ? Universal.Dark : Universal.Light
 
     Loader {
         id: pageLoader
@@ -29,15 +24,19 @@ Rectangle {
         asynchronous: true
         width: parent.width - 8
         height: parent.height
-        Universal.theme: _detailstreeRoot.Universal.theme
+        Universal.theme: DetailsGlobals.darkThemeInUse ? Universal.Dark : Universal.Light
     }
 
     Rectangle {
         anchors.right: parent.right
         width: 8
         height: parent.height
-        color: detailsColors.background
+        color: Constants.themedBackgroundColor
     }
 
-    Component.onCompleted: pageLoader.source = "detailsview/SensorPageTreeView.qml"
+    Component.onCompleted: {
+        Constants.darkThemeInUse = DetailsGlobals.darkThemeInUse
+        DesignSystemConstants.darkMode = DetailsGlobals.darkThemeInUse
+        pageLoader.source = "detailsview/SensorPageTreeView.qml"
+    }
 }

@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import components
+import constants
 
 // Page 2: the result of the configuration check and its findings.
 Item {
@@ -20,8 +22,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Text { text: Constants.iconGear; font: Constants.fontHeading; color: Constants.colorPrimaryHighlight }
-            Label { text: qsTr("Configuration check"); font: Constants.fontHeading; color: Constants.colorText }
+            Text { text: DesignSystemConstants.iconGear; font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorPrimaryHighlight }
+            Label { text: qsTr("Configuration check"); font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorText }
             Item { Layout.fillWidth: true }
             CustomButton {
                 objectName: "showConfiguration"
@@ -41,7 +43,7 @@ Item {
             text: transferModel.serversCompatible
                   ? qsTr("The source system and target system are compatible for the probe transfer.")
                   : qsTr("The source system and target system are not compatible for the probe transfer.")
-            color: transferModel.serversCompatible ? Constants.colorPrimaryHighlight : Constants.colorInvalidBase
+            color: transferModel.serversCompatible ? DesignSystemConstants.colorPrimaryHighlight : DesignSystemConstants.colorInvalidBase
         }
         ConfigErrorList {
             Layout.fillWidth: true

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import constants
 
 // One finding: its icon, its text and the detail lines below it.
 Item {
@@ -12,8 +13,8 @@ Item {
 
     Text {
         id: icon
-        text: entry.element.isWarning ? Constants.iconWarning : Constants.iconCancel
-        color: entry.element.isWarning ? Constants.colorWarningBase : Constants.colorInvalidBase
+        text: entry.element.isWarning ? DesignSystemConstants.iconWarning : DesignSystemConstants.iconCancel
+        color: entry.element.isWarning ? DesignSystemConstants.colorWarningBase : DesignSystemConstants.colorInvalidBase
         font.pixelSize: 18
     }
     Column {
@@ -25,7 +26,7 @@ Item {
             text: entry.element.errorText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            color: Constants.colorText
+            color: DesignSystemConstants.colorText
         }
         Repeater {
             model: entry.element.detailTexts

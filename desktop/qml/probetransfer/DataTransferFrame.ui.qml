@@ -4,6 +4,8 @@ import QtQuick.Layouts
 import datatransfermodel 1.0
 import splunkanalyticstrackingdata 1.0
 import "logic.js" as Logic
+import components
+import constants
 
 // The wizard's frame: the transfer model, the tab bar, the page stack and the Back and Next buttons.
 Item {
@@ -56,7 +58,7 @@ Item {
         anchors.top: tabView.bottom
         anchors.topMargin: DesignSystemConstants.spacingDefault
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Constants.width - 10 * DesignSystemConstants.spacingDefault
+        width: DesignSystemConstants.width - 10 * DesignSystemConstants.spacingDefault
         height: parent.height - tabView.height - 2 * DesignSystemConstants.spacingDefault
 
         StackView {
@@ -65,7 +67,7 @@ Item {
             anchors.top: parent.top
             anchors.bottom: bottomPane.top
             width: parent.width
-            implicitWidth: Constants.widthContentMax
+            implicitWidth: DesignSystemConstants.widthContentMax
             implicitHeight: 400
             initialItem: Logic.workflowSteps[0]
             pushEnter: null

@@ -1,8 +1,9 @@
 import QtQuick
+import constants
 
 Text {
     required property string modelData
     text: modelData
     textFormat: Text.PlainText
-    color: Constants.colorText
+    color: DesignSystemConstants.colorText
 }

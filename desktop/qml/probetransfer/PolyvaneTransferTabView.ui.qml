@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import datatransfermodel 1.0
 import "logic.js" as Logic
+import components
+import constants
 
 // The wizard's tab bar: back arrow, logo and one tab per page.
 Rectangle {
@@ -17,7 +19,7 @@ Rectangle {
     readonly property bool summaryRule: (depth > 2 && !finished && transferModel.probesSelected) || successful
 
     height: 44
-    color: Constants.colorSecondaryAction
+    color: DesignSystemConstants.colorSecondaryAction
 
     Row {
         anchors.fill: parent
@@ -28,7 +30,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             buttonType: DesignSystemConstants.typeGhost
             buttonStyle: DesignSystemConstants.textAsIcon
-            text: Constants.iconBack
+            text: DesignSystemConstants.iconBack
             enabled: tabs.backAllowed
             onClicked: tabs.depth > 1 ? tabs.wizard.jumpToPage(tabs.depth - 1) : Qt.quit()
         }
@@ -43,7 +45,7 @@ Rectangle {
         IconTabButton {
             objectName: "tabSystems"
             buttonText: Logic.selectServersButtonText(tabs.depth)
-            buttonIcon: tabs.depth > 1 ? Constants.iconCheckmark : Constants.iconServerSelection
+            buttonIcon: tabs.depth > 1 ? DesignSystemConstants.iconCheckmark : DesignSystemConstants.iconServerSelection
             isSelected: tabs.depth === 1
             enabled: !tabs.successful && tabs.backAllowed
             onClicked: tabs.wizard.jumpToPage(1)
@@ -52,7 +54,7 @@ Rectangle {
             objectName: "tabCheck"
             buttonText: Logic.configurationCheckButtonText(tabs.depth)
             enabled: tabs.checkRule && tabs.backAllowed
-            buttonIcon: tabs.checkRule || tabs.finished ? (tabs.depth > 2 ? Constants.iconCheckmark : Constants.iconSettings) : ""
+            buttonIcon: tabs.checkRule || tabs.finished ? (tabs.depth > 2 ? DesignSystemConstants.iconCheckmark : DesignSystemConstants.iconSettings) : ""
             isSelected: tabs.depth === 2
             onClicked: if (tabs.checkRule) tabs.wizard.jumpToPage(2)
         }
@@ -61,7 +63,7 @@ Rectangle {
             buttonText: Logic.selectProbesButtonText(tabs.depth)
             enabled: tabs.probesRule && tabs.backAllowed
             buttonIcon: tabs.probesRule || tabs.finished
-                        ? (tabs.depth > 3 ? Constants.iconCheckmark : Constants.iconServerSelection) : ""
+                        ? (tabs.depth > 3 ? DesignSystemConstants.iconCheckmark : DesignSystemConstants.iconServerSelection) : ""
             isSelected: tabs.depth === 3
             onClicked: if (tabs.probesRule) tabs.wizard.jumpToPage(3)
         }
@@ -69,7 +71,7 @@ Rectangle {
             objectName: "tabSummary"
             buttonText: qsTr("Summary")
             enabled: tabs.summaryRule
-            buttonIcon: tabs.summaryRule ? Constants.iconSummary : ""
+            buttonIcon: tabs.summaryRule ? DesignSystemConstants.iconSummary : ""
             isSelected: tabs.depth === 4
             onClicked: {
                 if (tabs.summaryRule && tabs.depth < 4 && tabs.wizard.nextEnabled())

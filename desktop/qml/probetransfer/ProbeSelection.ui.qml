@@ -1,6 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import components
+import constants
 
 // Page 3: the probes to transfer.
 Item {
@@ -11,12 +13,12 @@ Item {
         spacing: DesignSystemConstants.spacingDefault
 
         RowLayout {
-            Text { text: Constants.iconServerSelection; font: Constants.fontHeading; color: Constants.colorPrimaryHighlight }
-            Label { text: qsTr("Select probes"); font: Constants.fontHeading; color: Constants.colorText }
+            Text { text: DesignSystemConstants.iconServerSelection; font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorPrimaryHighlight }
+            Label { text: qsTr("Select probes"); font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorText }
         }
         Label {
             text: qsTr("Select the probes that you want to transfer to the target system.")
-            color: Constants.colorText
+            color: DesignSystemConstants.colorText
         }
         CustomCheckBox {
             id: selectAll
@@ -62,13 +64,13 @@ Item {
                     anchors.top: box.bottom
                     x: 32
                     spacing: 6
-                    Text { text: Constants.iconWarning; color: Constants.colorWarningBase }
+                    Text { text: DesignSystemConstants.iconWarning; color: DesignSystemConstants.colorWarningBase }
                     Text {
                         width: probes.width - 60
                         text: qsTr("You cannot select this probe because the probe GID already exists on the target system.")
                         font.bold: true
                         wrapMode: Text.WordWrap
-                        color: Constants.colorText
+                        color: DesignSystemConstants.colorText
                     }
                 }
             }

@@ -3,6 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import serverselectlistmodel 1.0
 import "logic.js" as Logic
+import components
+import constants
 
 // Page 1: the source and target systems.
 Item {
@@ -21,7 +23,7 @@ Item {
         Label {
             text: column.heading
             font.bold: true
-            color: Constants.colorText
+            color: DesignSystemConstants.colorText
         }
         CustomComboBox {
             id: combo
@@ -52,7 +54,7 @@ Item {
                         text: row.serverName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: row.choosable && !row.dimmed ? Constants.colorText : Constants.colorTextDisabled
+                        color: row.choosable && !row.dimmed ? DesignSystemConstants.colorText : DesignSystemConstants.colorTextDisabled
                     }
                     Image {
                         visible: combo.currentIndex === row.index
@@ -83,12 +85,12 @@ Item {
         spacing: DesignSystemConstants.spacingDefault
 
         RowLayout {
-            Text { text: Constants.iconServerSelection; font: Constants.fontHeading; color: Constants.colorPrimaryHighlight }
-            Label { text: qsTr("Select systems"); font: Constants.fontHeading; color: Constants.colorText }
+            Text { text: DesignSystemConstants.iconServerSelection; font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorPrimaryHighlight }
+            Label { text: qsTr("Select systems"); font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorText }
         }
         Label {
             text: qsTr("Select the source system and the target system for the probe transfer.")
-            color: Constants.colorText
+            color: DesignSystemConstants.colorText
         }
         RowLayout {
             spacing: DesignSystemConstants.spacingPageSectionInternal
@@ -110,13 +112,13 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 315
-            color: Constants.colorPanel
-            border.color: Constants.colorBorder
+            color: DesignSystemConstants.colorPanel
+            border.color: DesignSystemConstants.colorBorder
             radius: 4
             ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: DesignSystemConstants.spacingDefault
-                Label { text: qsTr("Important information"); font.bold: true; color: Constants.colorText }
+                Label { text: qsTr("Important information"); font.bold: true; color: DesignSystemConstants.colorText }
                 CustomLinkLabel {
                     id: information
                     Layout.fillWidth: true

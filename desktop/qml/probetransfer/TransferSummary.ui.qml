@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import datatransfermodel 1.0
+import components
+import constants
 
 // Page 4: what will be transferred, and the transfer's state.
 Item {
@@ -13,9 +15,9 @@ Item {
         property string serverName
         property string serverHost
         Layout.preferredWidth: page.width / 3
-        Label { text: parent.heading; color: Constants.colorText }
-        Text { Layout.fillWidth: true; text: parent.serverName; font.bold: true; textFormat: Text.PlainText; elide: Text.ElideRight; color: Constants.colorText }
-        Text { Layout.fillWidth: true; text: parent.serverHost; textFormat: Text.PlainText; elide: Text.ElideRight; color: Constants.colorText }
+        Label { text: parent.heading; color: DesignSystemConstants.colorText }
+        Text { Layout.fillWidth: true; text: parent.serverName; font.bold: true; textFormat: Text.PlainText; elide: Text.ElideRight; color: DesignSystemConstants.colorText }
+        Text { Layout.fillWidth: true; text: parent.serverHost; textFormat: Text.PlainText; elide: Text.ElideRight; color: DesignSystemConstants.colorText }
     }
 
     ColumnLayout {
@@ -23,14 +25,14 @@ Item {
         spacing: DesignSystemConstants.spacingDefault
 
         RowLayout {
-            Text { text: Constants.iconSummary; font: Constants.fontHeading; color: Constants.colorPrimaryHighlight }
-            Label { text: qsTr("Summary"); font: Constants.fontHeading; color: Constants.colorText }
+            Text { text: DesignSystemConstants.iconSummary; font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorPrimaryHighlight }
+            Label { text: qsTr("Summary"); font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorText }
         }
         Label {
             text: qsTr("The following probes will be transferred from the source system to the target system.")
-            color: Constants.colorText
+            color: DesignSystemConstants.colorText
         }
-        Label { text: qsTr("Probes"); font.bold: true; color: Constants.colorText }
+        Label { text: qsTr("Probes"); font.bold: true; color: DesignSystemConstants.colorText }
         GridView {
             id: grid
             Layout.fillWidth: true
@@ -45,8 +47,8 @@ Item {
                 required property string probeName
                 width: 220
                 spacing: 6
-                Text { text: Constants.iconCheckmark; color: Constants.colorPrimaryHighlight }
-                Text { width: 200; text: parent.probeName; textFormat: Text.PlainText; elide: Text.ElideRight; color: Constants.colorText }
+                Text { text: DesignSystemConstants.iconCheckmark; color: DesignSystemConstants.colorPrimaryHighlight }
+                Text { width: 200; text: parent.probeName; textFormat: Text.PlainText; elide: Text.ElideRight; color: DesignSystemConstants.colorText }
             }
         }
         RowLayout {
@@ -72,9 +74,9 @@ Item {
         RowLayout {
             objectName: "statusLine"
             Text {
-                text: page.status === DataTransferModel.TransferStatus.Successful ? Constants.iconCheckmark
-                    : page.status === DataTransferModel.TransferStatus.Failed ? Constants.iconCancel
-                    : Constants.iconQuestionmark
+                text: page.status === DataTransferModel.TransferStatus.Successful ? DesignSystemConstants.iconCheckmark
+                    : page.status === DataTransferModel.TransferStatus.Failed ? DesignSystemConstants.iconCancel
+                    : DesignSystemConstants.iconQuestionmark
                 color: statusText.color
             }
             Label {
@@ -85,9 +87,9 @@ Item {
                       : page.status === DataTransferModel.TransferStatus.Failed
                         ? qsTr("The probe transfer failed.")
                         : qsTr("Depending on the number and size of the probes, it might take up to several minutes for the transfer to complete.")
-                color: page.status === DataTransferModel.TransferStatus.Successful ? Constants.colorValidBase
-                     : page.status === DataTransferModel.TransferStatus.Failed ? Constants.colorInvalidBase
-                     : Constants.colorText
+                color: page.status === DataTransferModel.TransferStatus.Successful ? DesignSystemConstants.colorValidBase
+                     : page.status === DataTransferModel.TransferStatus.Failed ? DesignSystemConstants.colorInvalidBase
+                     : DesignSystemConstants.colorText
             }
         }
         ProgressBar {

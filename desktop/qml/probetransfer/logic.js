@@ -53,8 +53,3 @@ function serverToolTipText(valid, admin, unsupported) {
         return qsTr("You have no administrator access rights to this Vrax server.")
     return ""
 }
-
-// Only web links leave the wizard.
-function isWebLink(link) {
-    return /^https?:\/\//i.test(String(link))
-}

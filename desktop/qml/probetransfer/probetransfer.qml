@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
+import constants
 
 // The probe-transfer wizard: a busy screen while the frame (and with it the transfer model) loads.
 Rectangle {
     id: root
     signal openConfigViewer(variant fileList, bool blockingWindow, bool forceNewInstance)
 
-    color: Constants.colorBackground
-    Universal.theme: Constants.darkMode ? Universal.Dark : Universal.Light
+    color: DesignSystemConstants.colorBackground
+    Universal.theme: DesignSystemConstants.darkMode ? Universal.Dark : Universal.Light
 
     Loader {
         id: busyLoader
@@ -33,7 +34,7 @@ Rectangle {
         }
     }
     Component.onCompleted: {
-        Constants.darkMode = typeof vraxDarkTheme !== "undefined" && vraxDarkTheme
+        DesignSystemConstants.darkMode = typeof vraxDarkTheme !== "undefined" && vraxDarkTheme
         busyLoader.source = "InitialLoadingFrame.ui.qml"
     }
 }

@@ -60,18 +60,12 @@ void TestConfigTransferHandler::initTestCase()
 {
     registerApplicationTypes();
     VraxConfigDataTransfer::DataTransferModel::initWizardResources();
-    for (const QString &command :
-        { QStringLiteral("ip link add v0 type veth peer name v1"), QStringLiteral("ip addr add 10.77.0.1/24 dev v0"),
-            QStringLiteral("ip link set v0 up"), QStringLiteral("ip link set v1 up") }) {
-        QVERIFY2(QProcess::execute(QStringLiteral("sh"), { QStringLiteral("-c"), command }) == 0, qPrintable(command));
-    }
+    const QString failed = PrivateNetwork::addTransferAddress();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     int sqlId = 11;
     for (SimulatedServer *server : { &m_source, &m_target }) {
         QVERIFY(server->start());
-        Account *account = registerSimulatedAccount(sqlId++, *server);
-        account->setIsAdmin(true);
-        account->setVersion(QStringLiteral("24.2.96.1000"));
-        account->setValidity(true, VraxError::None);
+        registerTransferAccount(sqlId++, *server);
     }
 }
 

@@ -86,9 +86,9 @@ void TestDataTransferModel::serverRows_data()
     QTest::addColumn<bool>("versionLow");
     QTest::addColumn<bool>("admin");
     QTest::addColumn<bool>("unsupported");
-    QTest::newRow("higher release, lower third segment") << 0 << "Alpha" << true << true << false;
+    QTest::newRow("later release, lower third segment") << 0 << "Alpha" << false << true << false;
     QTest::newRow("at the minimum") << 1 << "Beta" << false << true << false;
-    QTest::newRow("older release, higher third segment") << 2 << "Gamma" << false << false << false;
+    QTest::newRow("earlier release, higher third segment") << 2 << "Gamma" << true << false << false;
     QTest::newRow("no version, hosted edition") << 3 << "Delta" << true << true << true;
 }
 

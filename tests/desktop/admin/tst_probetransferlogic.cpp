@@ -64,11 +64,6 @@ void TestProbeTransferLogic::rules_data()
     row("serverToolTipText(true, false, true)", "Cluster failover nodes and Vrax Nimbar instances are not supported.");
     row("serverToolTipText(true, false, false)", "You have no administrator access rights to this Vrax server.");
     row("serverToolTipText(true, true, false)", "");
-    row("isWebLink('https://docs.bremwick.com/x')", true);
-    row("isWebLink('HTTP://host/')", true);
-    row("isWebLink('file:///etc/passwd')", false);
-    row("isWebLink('javascript:alert(1)')", false);
-    row("isWebLink(' https://host/')", false);
 }
 
 void TestProbeTransferLogic::rules()

@@ -365,17 +365,22 @@ private slots:
         QFETCH(QString, colour);
         QFETCH(bool, line);
 
+        // The cell as the tree makes it, with the shared modules it imports.
+        PolyvaneDetailsView::registerTreeResources();
         QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/polyvane/detailsview/DetailsColors.qml")));
-        std::unique_ptr<QObject> colours(component.create());
-        QVERIFY2(colours, qPrintable(component.errorString()));
-        QVariant result;
-        QVERIFY(QMetaObject::invokeMethod(
-            colours.get(), "statusColor", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, status)));
-        QCOMPARE(QColor(result.toString()), QColor(colour));
-        QVERIFY(QMetaObject::invokeMethod(
-            colours.get(), "underlined", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, status)));
-        QCOMPARE(result.toBool(), line);
+        engine.addImportPath(QStringLiteral("qrc:/imports"));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/polyvane/detailsview/SensorPageGridDelegate.qml")));
+        std::unique_ptr<QObject> cell(component.createWithInitialProperties(
+            { { "model", QVariant() }, { "display", "Ping" }, { "lastValue", "3 ms" }, { "status", status },
+                { "objectType", 2 }, { "highlighted", false }, { "storageId", QVariant() }, { "sqlId", 1 } }));
+        QVERIFY2(cell, qPrintable(component.errorString()));
+        QCOMPARE(cell->property("statusColor").value<QColor>(), QColor(colour));
+        auto *strip = cell->findChild<QQuickItem *>(QStringLiteral("statusStrip"));
+        QVERIFY(strip);
+        QCOMPARE(strip->property("color").value<QColor>(), QColor(colour));
+        auto *bottomLine = cell->findChild<QQuickItem *>(QStringLiteral("statusLine"));
+        QVERIFY(bottomLine);
+        QCOMPARE(bottomLine->isVisible(), line);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/CompareServerObjects.h"
 #include "desktop/dashboard/PolyvaneSensorList.h"
 #include "desktop/dashboard/PolyvaneSensorsTableModel.h"
 #include "desktop/model/ObjectRoles.h"
@@ -9,7 +10,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>
+#include <QMutex>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QtTest>
 #include <memory>
 
@@ -37,20 +40,25 @@ void settle()
         QCoreApplication::sendPostedEvents();
 }
 
-StorageId storeSensor(const Server &server, int objId, const QString &name)
+StorageId storeSensor(const Server &server, int objId, const QString &name, int status = 3)
 {
     Sensor sensor;
     sensor.setObjId(objId);
     sensor.setName(name);
+    sensor.setStatusRaw(status);
     sensor.setAccountSqlId(server.account->sqlId());
     return cache()->updateItem(sensor, accountIdentifier(server.account));
 }
 
+// A name may carry its raw status after an @ ("ping@5"); without one the sensor is up.
 void appendSensors(Server &server, const QStringList &names)
 {
     QList<HierarchyObject> objects;
-    for (const QString &name : names)
-        objects.append(HierarchyObject(storeSensor(server, server.nextObjId++, name)));
+    for (const QString &name : names) {
+        const QStringList parts = name.split(QLatin1Char('@'));
+        const int status = parts.size() > 1 ? parts.at(1).toInt() : 3;
+        objects.append(HierarchyObject(storeSensor(server, server.nextObjId++, parts.at(0), status)));
+    }
     server.storage->appendChildren(server.storage->rootId(), objects);
 }
 
@@ -127,6 +135,33 @@ private:
     }
 };
 
+Items inOrder(const Items &items, const QList<int> &order)
+{
+    Items shown;
+    for (int row : order)
+        shown.append(items.at(row));
+    return shown;
+}
+
+// Whether the table shows right before left although it should not: the comparison of the sort proxy, where rows
+// of one account keep the list's (the server's) order in the status, down-for and priority columns.
+bool outOfOrder(const Items &items, int left, int right, int column, Qt::SortOrder order)
+{
+    const PolyvaneSensorList::SensorListItem &a = items.at(left);
+    const PolyvaneSensorList::SensorListItem &b = items.at(right);
+    if (a.accountSqlId == b.accountSqlId && (column == 5 || column == 6 || column == 8))
+        return right < left;
+    const auto server = [](int sqlId) { return CentralInformationManager::instance()->account(sqlId)->displayName(); };
+    const Sensor sa = cache()->sensor(a.storageId);
+    const Sensor sb = cache()->sensor(b.storageId);
+    if (order == Qt::DescendingOrder) {
+        return compareServerObjects(
+            column, sa, sb, server(a.accountSqlId), server(b.accountSqlId), a.accountSqlId, b.accountSqlId, order);
+    }
+    return compareServerObjects(
+        column, sb, sa, server(b.accountSqlId), server(a.accountSqlId), b.accountSqlId, a.accountSqlId, order);
+}
+
 Items modelRows(const QAbstractItemModel &model)
 {
     Items rows;
@@ -153,6 +188,10 @@ private slots:
     void storageResetMovesTheAccountToTheEnd();
     void replayedSignalsMatchTheListOverRandomChanges_data();
     void replayedSignalsMatchTheListOverRandomChanges();
+    void tableShowsTheListsOrder_data();
+    void tableShowsTheListsOrder();
+    void newSortingIsOneLayoutChangeFromTheListsThread();
+    void changedRowsFindTheirPlace();
     void modelCopyIgnoresSignalsItAlreadyHolds();
     void modelResetsOnSignalsThatDoNotFit();
     void modelCells();
@@ -358,11 +397,13 @@ void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QList<int> columns { 0, 4, 5, 7 };
     QList<bool> listed { true, true, false };
+    int sortColumn = 0;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
 
     for (int step = 0; step < 250; ++step) {
         Server &target = server(random.bounded(3));
         const int childCount = target.storage->childCount(target.storage->rootId());
-        switch (random.bounded(8)) {
+        switch (random.bounded(9)) {
         case 0:
         case 1: {
             QStringList names;
@@ -380,7 +421,9 @@ void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges()
                     target.storage->childAt(target.storage->rootId(), random.bounded(childCount)));
             break;
         case 4:
-            m_list->setSorting(columns.at(random.bounded(columns.size())), Qt::SortOrder(random.bounded(2)));
+            sortColumn = columns.at(random.bounded(columns.size()));
+            sortOrder = Qt::SortOrder(random.bounded(2));
+            m_list->setSorting(sortColumn, sortOrder);
             break;
         case 5: {
             const int index = int(&target - m_servers);
@@ -400,6 +443,17 @@ void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges()
                 storeSensor(target, cache()->objectId(id), name());
             }
             break;
+        case 7:
+            if (childCount > 1) {
+                // The server ranks one of its sensors anew.
+                QList<HierarchyObject> objects;
+                const HierarchyIdList children = target.storage->children(target.storage->rootId());
+                for (const HierarchyId &child : children)
+                    objects.append(target.storage->data(child));
+                objects.move(random.bounded(childCount), random.bounded(childCount));
+                target.storage->replaceChildren(target.storage->rootId(), objects);
+            }
+            break;
         default: {
             QList<int> fetching;
             for (const Server &candidate : m_servers) {
@@ -410,9 +464,13 @@ void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges()
         }
         }
         settle();
-        const Items items = m_list->items();
+        QList<int> order;
+        const Items items = m_list->items(nullptr, &order);
         QCOMPARE(shadow.rows, items);
-        QCOMPARE(modelRows(model), items);
+        QCOMPARE(modelRows(model), inOrder(items, order));
+        for (int at = 1; at < order.size(); ++at)
+            QVERIFY2(!outOfOrder(items, order.at(at - 1), order.at(at), sortColumn, sortOrder),
+                qPrintable(QString::number(at)));
         // Each account shows a prefix of its loaded sensors, in the storage's order.
         for (int index = 0; index < 3; ++index) {
             const Server &each = server(index);
@@ -429,6 +487,138 @@ void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges()
     }
 }
 
+void TestPolyvaneSensorList::tableShowsTheListsOrder_data()
+{
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("names ascending") << QStringList { "b", "d" } << QStringList { "a", "c", "e" } << 4 << 0
+                                     << QStringList { "a", "b", "c", "d", "e" };
+    QTest::newRow("names descending") << QStringList { "d", "b" } << QStringList { "e", "c", "a" } << 4 << 1
+                                      << QStringList { "e", "d", "c", "b", "a" };
+    QTest::newRow("servers, then names") << QStringList { "y", "x" } << QStringList { "b", "a" } << 0 << 0
+                                         << QStringList { "x", "y", "a", "b" };
+    QTest::newRow("servers descending") << QStringList { "y", "x" } << QStringList { "b", "a" } << 0 << 1
+                                        << QStringList { "b", "a", "y", "x" };
+    QTest::newRow("statuses across servers")
+        << QStringList { "q@7", "p@5" } << QStringList { "r@3" } << 5 << 0 << QStringList { "q", "r", "p" };
+    // The server ranked its down sensor first; its own ranking is kept.
+    QTest::newRow("a server's own status ranking")
+        << QStringList { "p@5", "q@3" } << QStringList() << 5 << 0 << QStringList { "p", "q" };
+}
+
+void TestPolyvaneSensorList::tableShowsTheListsOrder()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QStringList, shown);
+    m_list->setSorting(column, Qt::SortOrder(order));
+    settle();
+    PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    addToList(0);
+    addToList(1);
+    // Each server's page comes in a change of its own, the second server's rows among the first's.
+    appendSensors(server(0), first);
+    settle();
+    appendSensors(server(1), second);
+    settle();
+    QCOMPARE(namesOf(modelRows(model)), shown);
+    QList<int> listOrder;
+    const Items items = m_list->items(nullptr, &listOrder);
+    QCOMPARE(namesOf(inOrder(items, listOrder)), shown);
+}
+
+void TestPolyvaneSensorList::newSortingIsOneLayoutChangeFromTheListsThread()
+{
+    appendSensors(server(0), { "b", "e", "c" });
+    appendSensors(server(1), { "d", "a" });
+    QThread thread;
+    thread.start();
+    m_list->moveToThread(&thread);
+    QList<QThread *> senders;
+    QMutex sendersLock;
+    connect(
+        m_list.get(), &PolyvaneSensorList::orderChanged, m_list.get(),
+        [&](const QList<int> &, quint64) {
+            QMutexLocker locker(&sendersLock);
+            senders.append(QThread::currentThread());
+        },
+        Qt::DirectConnection);
+    m_list->setSorting(4, Qt::AscendingOrder);
+    addToList(0);
+    addToList(1);
+    PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
+    QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
+    const QPersistentModelIndex shownB = model.index(1, 4);
+
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    {
+        QMutexLocker locker(&sendersLock);
+        senders.clear();
+    }
+    m_list->setSorting(4, Qt::DescendingOrder);
+    // The caller's thread only notes the new sorting: the rows are sorted on the list's thread.
+    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
+    QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "e", "d", "c", "b", "a" }));
+    QCOMPARE(layouts.size(), 1);
+    QCOMPARE(resets.size() + inserted.size() + removed.size(), 0);
+    QCOMPARE(shownB.row(), 3);
+    QCOMPARE(shownB.data().toString(), QStringLiteral("b"));
+    {
+        QMutexLocker locker(&sendersLock);
+        QVERIFY(senders == QList<QThread *> { &thread });
+    }
+    QMetaObject::invokeMethod(
+        m_list.get(), [this] { m_list->moveToThread(QCoreApplication::instance()->thread()); },
+        Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+}
+
+void TestPolyvaneSensorList::changedRowsFindTheirPlace()
+{
+    m_list->setSorting(4, Qt::AscendingOrder);
+    settle();
+    appendSensors(server(0), { "b", "d" });
+    appendSensors(server(1), { "a", "c", "e" });
+    addToList(0);
+    addToList(1);
+    PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
+    const QPersistentModelIndex selected = model.index(3, 4);
+
+    // A renamed sensor moves to its new place at once; the row a user holds follows its sensor.
+    storeSensor(server(0), 1, QStringLiteral("f"));
+    settle();
+    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "c", "d", "e", "f" }));
+    QCOMPARE(selected.data().toString(), QStringLiteral("d"));
+    QCOMPARE(selected.row(), 2);
+
+    // Rows of a server that leaves are spread over the table: they go in one removal.
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    m_list->removeAccount(server(1).account->sqlId());
+    settle();
+    QCOMPARE(namesOf(modelRows(model)), (QStringList { "d", "f" }));
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(selected.data().toString(), QStringLiteral("d"));
+
+    // A removed child leaves the table, and the next page is placed among the rows.
+    server(0).storage->removeNode(server(0).storage->childAt(server(0).storage->rootId(), 1));
+    appendSensors(server(0), { "a", "g", "e" });
+    settle();
+    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "e", "f", "g" }));
+    QVERIFY(!selected.isValid());
+}
+
 void TestPolyvaneSensorList::modelCopyIgnoresSignalsItAlreadyHolds()
 {
     appendSensors(server(0), { "a", "b", "c" });
@@ -437,7 +627,7 @@ void TestPolyvaneSensorList::modelCopyIgnoresSignalsItAlreadyHolds()
     appendSensors(server(1), { "d" });
     PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
     settle();
-    QCOMPARE(modelRows(model), m_list->items());
+    QCOMPARE(namesOf(modelRows(model)), namesOf(m_list->items()));
 
     // The model handles the reset after the list went on: its copy already holds the insertion queued behind it.
     emit server(0).storage->childrenModified(
@@ -446,8 +636,12 @@ void TestPolyvaneSensorList::modelCopyIgnoresSignalsItAlreadyHolds()
     appendSensors(server(1), { "e" });
     QCoreApplication::sendPostedEvents(m_list.get());
     settle();
-    QCOMPARE(modelRows(model), m_list->items());
-    QCOMPARE(namesOf(modelRows(model)), (QStringList { "d", "e", "a", "b", "c" }));
+    QList<int> order;
+    const Items items = m_list->items(nullptr, &order);
+    QCOMPARE(modelRows(model), inOrder(items, order));
+    QCOMPARE(namesOf(items), (QStringList { "d", "e", "a", "b", "c" }));
+    // Sorted by the server column: Alpha's rows, then Beta's.
+    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
 }
 
 void TestPolyvaneSensorList::modelResetsOnSignalsThatDoNotFit()
@@ -463,11 +657,13 @@ void TestPolyvaneSensorList::modelResetsOnSignalsThatDoNotFit()
     model.sensorTableRowsRemoved(1, 2, 1001);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableRowsMoved\\(\\): signal is not applicable"));
     model.sensorTableRowsMoved(0, 0, 3, 1002);
-    QCOMPARE(resets.size(), 3);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableOrderChanged\\(\\): signal is not applicable"));
+    model.sensorTableOrderChanged({ 0, 0 }, 1003);
+    QCOMPARE(resets.size(), 4);
     QCOMPARE(modelRows(model), m_list->items());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableRowsUpdated\\(\\): signal is not applicable"));
-    model.sensorTableRowsUpdated({ 7, 1 }, 1003);
+    model.sensorTableRowsUpdated({ 7, 1 }, 1004);
     QCOMPARE(changed.size(), 10);
     QCOMPARE(changed.at(0).at(0).toModelIndex().row(), 1);
     // An older signal is one the rows already hold.

@@ -6,6 +6,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/ThemedGallery.h"
 
+#include <QDateTime>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -62,9 +63,9 @@ void tst_AboutDialog::showsVersionsAndCannotBeResized()
     // The Qt the program runs with, not a number fixed at build time.
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("qtVersionLabel"))->text(),
         QStringLiteral("Qt Version ") + QString::fromLatin1(qVersion()));
-    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("vraxCopyrightLabel"))
-                ->text()
-                .contains(QString::fromLatin1(__DATE__).right(4)));
+    // The build is configured just before the tests run: its year is this year.
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("vraxCopyrightLabel"))->text(),
+        QStringLiteral("© 2008–%1 Bremwick. All rights reserved.").arg(QDateTime::currentDateTimeUtc().date().year()));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

@@ -147,6 +147,11 @@ void TestProxyModels::statusFilter_data()
     QTest::newRow("down alone") << int(Flag::Down) << statusColumn << QList<int> { 5, 14 };
     QTest::newRow("unknown codes") << int(Flag::Unknown) << statusColumn << QList<int> { 2, 6, 15 };
     QTest::newRow("empty filter") << 0 << statusColumn << QList<int> {};
+    QTest::newRow("every state") << 0x37FD << statusColumn << QList<int> { 2, 3, 4, 5, 6, 10, 12, 13, 14, 15 };
+    QTest::newRow("every state but unusual")
+        << (0x37FD & ~int(Flag::Unusual)) << statusColumn << QList<int> { 2, 3, 4, 5, 6, 12, 13, 14, 15 };
+    QTest::newRow("every state but unknown")
+        << (0x37FD & ~int(Flag::Unknown)) << statusColumn << QList<int> { 3, 4, 5, 10, 12, 13, 14 };
     QTest::newRow("no status column") << 0 << QList<int> {} << QList<int> { 2, 3, 4, 5, 6, 10, 12, 13, 14, 15 };
 }
 

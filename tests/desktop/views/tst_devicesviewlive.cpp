@@ -12,6 +12,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/Xdotool.h"
 
 #include <QAbstractItemView>
 #include <QProcess>
@@ -25,17 +26,6 @@ constexpr int accountId = 91;
 QStringList at(const QPoint &point)
 {
     return { QString::number(point.x()), QString::number(point.y()) };
-}
-
-// Runs one xdotool script to its end while this process keeps answering the X server (drags and clipboard
-// requests are served by the running event loop).
-bool runXdotool(const QStringList &script)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), script);
-    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 15000))
-        return false;
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 QString readSystemClipboard()

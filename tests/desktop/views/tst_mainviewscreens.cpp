@@ -3,6 +3,7 @@
 #include "desktop/dialogs/ToplistDialog.h"
 #include "desktop/dialogs/ToplistsSensorWidget.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LibraryTableSectionWidget.h"
 #include "desktop/views/MainViews.h"
@@ -103,6 +104,10 @@ private slots:
         auto *table = window->findChild<QAbstractItemView *>(QStringLiteral("tableView"));
         QVERIFY(table);
         QTRY_VERIFY(table->model()->rowCount() > 10);
+        // The first entry picked: its sensor's page beside the list.
+        QTest::mouseClick(
+            table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
+        waitForSensorPage(*window, QStringLiteral("sensorPage"));
         keepPicture(run, *window, QStringLiteral("logs-view"), dark);
     }
 
@@ -117,7 +122,30 @@ private slots:
         QVERIFY(table);
         QTRY_VERIFY(table->model()->rowCount() >= 3);
         table->selectRow(1);
+        // The device's page beside the table, loaded.
+        QTest::qWait(2000);
         keepPicture(run, *window, QStringLiteral("favourites-view"), dark);
+        table->selectRow(0);
+        table->selectionModel()->select(
+            table->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        QTest::qWait(2000);
+        keepPicture(run, *window, QStringLiteral("favourites-several"), dark);
+    }
+
+    void alarmsViewShowsTheSelectedSensor_data() { ThemedGallery::addThemeRows(); }
+
+    void alarmsViewShowsTheSelectedSensor()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        const auto window = openWindow(Navigator::Alarms, nullptr);
+        auto *list = window->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        QVERIFY(list);
+        QTRY_VERIFY(list->model()->rowCount() > 5);
+        list->selectionModel()->select(
+            list->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        waitForSensorPage(*window, QStringLiteral("sensorWidget"));
+        keepPicture(run, *window, QStringLiteral("alarms-view"), dark);
     }
 
     void librariesViewShowsTheLibrary_data() { ThemedGallery::addThemeRows(); }
@@ -301,6 +329,15 @@ private:
         window->resize(1280, 720);
         window->show();
         return window;
+    }
+
+    // The sensor page has its sensor's details, and a moment for its graphs.
+    static void waitForSensorPage(SingleServerWindow &window, const QString &name)
+    {
+        auto *page = window.findChild<SensorWidget *>(name);
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible() && !page->sensor().typeName().isEmpty(), 10000);
+        QTest::qWait(1500);
     }
 
     // The view parsed its style sheet cleanly; the picture is kept beside the binary (and on screen if asked).

@@ -124,7 +124,7 @@ private slots:
             "  Check for Update",
             "  ---",
             "  Probe Transfer",
-            "  Template Transfer [disabled]",
+            "  Template Transfer",
             "  Configuration Viewer",
             "Help",
             "  Help Center and Documentation",
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(extras,
             (QStringList { "Check for Update", QString(), "Crash Application [disabled]", "Test UI Components",
                 "Test QML Components", "Display Example Wizard", "Display Account Debug", "AssetTransfer Test",
-                "Probe Transfer", "Template Transfer [disabled]", "Configuration Viewer" }));
+                "Probe Transfer", "Template Transfer", "Configuration Viewer" }));
     }
 
     // One gallery: later uses raise the same window, also from the minimised or closed state.

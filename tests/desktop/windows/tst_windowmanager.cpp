@@ -424,6 +424,8 @@ private slots:
                                        << "Account Debug" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
         QTest::newRow("probe transfer") << "probetransfer"
                                         << "Probe Transfer" << QSize(1200, 815) << Qt::ApplicationModal;
+        QTest::newRow("template transfer") << "templatetransfer"
+                                           << "Template Transfer" << QSize(1200, 815) << Qt::ApplicationModal;
         QTest::newRow("second API") << "apiv2"
                                     << "API v2" << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) << Qt::NonModal;
     }
@@ -437,7 +439,8 @@ private slots:
         const QHash<QString, void (WindowManager::*)()> openers { { "wizard", &WindowManager::openExampleWizard },
             { "components", &WindowManager::openTestQmlComponents }, { "sso", &WindowManager::openTestSso },
             { "account", &WindowManager::openAccountDebug }, { "apiv2", &WindowManager::openTestApiV2 },
-            { "probetransfer", &WindowManager::openProbeTransfer } };
+            { "probetransfer", &WindowManager::openProbeTransfer },
+            { "templatetransfer", &WindowManager::openTemplateTransfer } };
         (m_manager.get()->*openers.value(name))();
         QQuickView *view = onlyQmlWindow();
         QVERIFY(view);

@@ -1,4 +1,7 @@
-import QtQuick
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Universal 2.15
+import constants 1.0
 
 // One sensor of a server's grid: its status strip with the status icon, its name and its last value. A click marks
 // it and opens its page beside the tree.
@@ -18,17 +21,32 @@ Item {
 
     property int loadingItemType: -1
     readonly property bool loading: objectType === loadingItemType
-    readonly property color statusColor: detailsColors.statusColor(status)
+    readonly property color statusColor: statusColorOf(status)
+
+    // The colour of a sensor's status, by its raw value; values outside the table are grey.
+    function statusColorOf(raw) {
+        switch (raw) {
+        case 3: return "#b8c419"
+        case 4: return "#f5c500"
+        case 5: return "#e30613"
+        case 7: case 8: case 9: case 11: case 12: return "#477ec0"
+        case 10: return "#f59c00"
+        case 13: return "#e67278"
+        case 14: return "#e30613"
+        default: return "#878787"
+        }
+    }
 
     Rectangle {
         id: frame
         anchors.fill: parent
         visible: !cell.loading
         border.width: 1
-        border.color: detailsColors.border
+        border.color: Constants.themedBorderColor
         color: hover.containsMouse
-               ? (cell.highlighted ? detailsColors.secondaryHighlight : detailsColors.secondaryActionBackground)
-               : (cell.highlighted ? detailsColors.primaryHighlight : detailsColors.background)
+               ? (cell.highlighted ? Constants.themedSecondaryHighlightColor
+                                   : Constants.themedSecondaryActionBackgroundColor)
+               : (cell.highlighted ? Constants.themedPrimaryHighlightColor : Constants.themedBackgroundColor)
 
         Rectangle {
             id: strip
@@ -44,11 +62,11 @@ Item {
                 width: 12
                 height: 12
                 sourceSize: Qt.size(12, 12)
-                source: typeof statusIconSources !== "undefined" ? statusIconSources[cell.status] || "" : ""
+                source: "image://iconprovider/" + cell.status
             }
         }
 
-        Text {
+        Label {
             objectName: "sensorName"
             x: strip.x + strip.width + 4
             y: 1
@@ -56,11 +74,10 @@ Item {
             textFormat: Text.PlainText
             text: cell.display || ""
             elide: Text.ElideRight
-            font: detailsColors.regularFont
-            color: detailsColors.text
+            font: Constants.regularFont
         }
 
-        Text {
+        Label {
             objectName: "lastValue"
             x: strip.x + strip.width + 4
             anchors.bottom: parent.bottom
@@ -69,9 +86,9 @@ Item {
             textFormat: Text.PlainText
             text: cell.lastValue || ""
             elide: Text.ElideRight
-            font.family: detailsColors.regularFont.family
+            font.family: Constants.regularFont.family
             font.pixelSize: 11
-            color: detailsColors.secondaryText
+            color: Universal.baseMediumHighColor
         }
 
         Rectangle {
@@ -81,7 +98,8 @@ Item {
             height: 1
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 1
-            visible: detailsColors.underlined(cell.status)
+            // Warning and Down carry a line of their colour along the cell's bottom.
+            visible: cell.status === 4 || cell.status === 5
             color: cell.statusColor
         }
 
@@ -101,7 +119,7 @@ Item {
         objectName: "loadingItem"
         anchors.fill: parent
         visible: cell.loading
-        color: detailsColors.background
+        color: Constants.themedBackgroundColor
 
         Image {
             id: loadingIcon
@@ -112,13 +130,12 @@ Item {
             source: "qrc:/appicons/48"
         }
 
-        Text {
+        Label {
             anchors.left: loadingIcon.right
             anchors.leftMargin: 5
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Loading...")
-            font: detailsColors.regularFont
-            color: detailsColors.text
+            font: Constants.regularFont
         }
     }
 }

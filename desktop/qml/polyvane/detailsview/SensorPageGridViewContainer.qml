@@ -1,5 +1,8 @@
-import QtQuick
-import QtQuick.Controls
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Universal 2.15
+import constants 1.0
+import components 1.0
 
 // One server: its title row, which can be held and dragged over the other rows to reorder the servers, and below
 // it the grid of its sensors while the row is expanded.
@@ -24,7 +27,7 @@ MouseArea {
 
     height: content.height
     hoverEnabled: true
-    pressAndHoldInterval: detailsColors.dragHoldTime
+    pressAndHoldInterval: Constants.dragHoldTime
     cursorShape: pressed || held ? Qt.ClosedHandCursor : Qt.OpenHandCursor
     drag.target: held ? titleRow : undefined
     drag.axis: Drag.YAxis
@@ -67,7 +70,8 @@ MouseArea {
                 height: serverRow.titleHeight
                 anchors.horizontalCenter: titleSlot.horizontalCenter
                 anchors.verticalCenter: titleSlot.verticalCenter
-                property color startColor: serverRow.held ? detailsColors.secondaryActionLight : detailsColors.background
+                property color startColor: serverRow.held ? Constants.themedSecondaryActionLightColor
+                                                            : Constants.themedBackgroundColor
                 Behavior on startColor {
                     ColorAnimation { duration: 100 }
                 }
@@ -117,29 +121,28 @@ MouseArea {
                         height: 16
                         sourceSize: Qt.size(32, 32)
                         visible: serverRow.sensorCount !== 0
-                        source: serverRow.expanded ? detailsColors.downIcon : detailsColors.rightIcon
+                        source: serverRow.expanded ? DesignSystemConstants.downIcon : DesignSystemConstants.rightIcon
                     }
                 }
 
                 TextMetrics {
                     id: nameMetrics
-                    font: detailsColors.regularFont
+                    font: Constants.regularFont
                     text: (serverRow.display || "") + " "
                     onAdvanceWidthChanged: titleRow.fitName()
                 }
 
-                Text {
+                Label {
                     id: nameLabel
                     objectName: "nameLabel"
                     anchors.left: arrowArea.right
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
                     text: (serverRow.display || "") + " "
-                    font: detailsColors.regularFont
-                    color: detailsColors.text
+                    font: Constants.regularFont
                 }
 
-                Text {
+                Label {
                     id: suffixLabel
                     objectName: "suffixLabel"
                     anchors.left: nameLabel.right
@@ -147,8 +150,8 @@ MouseArea {
                     // The list escapes the server's texts; only its own bold count is markup.
                     textFormat: Text.StyledText
                     text: serverRow.titleSuffix || ""
-                    font: detailsColors.regularFont
-                    color: detailsColors.secondaryText
+                    font: Constants.regularFont
+                    color: Universal.baseMediumHighColor
                     onContentWidthChanged: titleRow.fitName()
                 }
             }
@@ -176,14 +179,17 @@ MouseArea {
                 visible: serverRow.expanded
                 model: serverRow.expanded ? serverRow.modelProperty : null
 
-                ScrollBar.vertical: ScrollBar {
+                ScrollBar.vertical: CustomVerticalScrollBar {
                     id: gridScrollBar
                     policy: grid.contentHeight > grid.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                    background: Rectangle {
+                        color: titleRow.startColor
+                    }
                 }
 
                 delegate: SensorPageGridDelegate {
-                    width: grid.cellWidth - gridScrollBar.width - 2
-                    height: grid.cellHeight - 2
+                    width: grid.cellWidth - gridScrollBar.width - DesignSystemConstants.spacingXXSmall
+                    height: grid.cellHeight - DesignSystemConstants.spacingXXSmall
                     loadingItemType: grid.model ? grid.model.loadingItemType : -1
                 }
             }

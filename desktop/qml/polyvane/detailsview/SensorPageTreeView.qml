@@ -1,12 +1,20 @@
-import QtQuick
-import QtQuick.Controls
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Controls.Universal 2.15
+import detailsglobals 1.0
+import constants 1.0
+import components 1.0
 
 // The servers, one row each, in the order of the server list.
 Page {
     id: treePage
 
+    width: Constants.width
+    height: Constants.height
+    Universal.theme: DetailsGlobals.darkThemeInUse ? Universal.Dark : Universal.Light
+
     background: Rectangle {
-        color: detailsColors.background
+        color: Constants.themedBackgroundColor
     }
 
     ListView {
@@ -15,15 +23,18 @@ Page {
         anchors.fill: parent
         spacing: 0
         clip: true
-        model: typeof detailsTreeModel !== "undefined" ? detailsTreeModel : null
+        model: DetailsGlobals.polyvaneSensorsTreeModel
 
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: CustomVerticalScrollBar {
             id: listScrollBar
             policy: serverList.contentHeight > serverList.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            background: Rectangle {
+                color: Constants.themedBackgroundColor
+            }
         }
 
         delegate: SensorPageGridViewContainer {
-            width: serverList.width - listScrollBar.width - 2
+            width: serverList.width - listScrollBar.width - DesignSystemConstants.spacingXSmall
             listView: serverList
             serverModel: serverList.model
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import constants
 
 // A tab of the wizard's tab bar: a glyph above its text, underlined while selected.
 AbstractButton {
@@ -20,7 +21,7 @@ AbstractButton {
             text: control.buttonIcon
             font.pixelSize: 16
             visible: text !== ""
-            color: control.enabled ? Constants.colorPrimaryHighlight : Constants.colorTextDisabled
+            color: control.enabled ? DesignSystemConstants.colorPrimaryHighlight : DesignSystemConstants.colorTextDisabled
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
@@ -28,18 +29,18 @@ AbstractButton {
             font.pixelSize: 14
             font.bold: control.isSelected
             textFormat: Text.PlainText
-            color: control.enabled ? Constants.colorText : Constants.colorTextDisabled
+            color: control.enabled ? DesignSystemConstants.colorText : DesignSystemConstants.colorTextDisabled
             anchors.verticalCenter: parent.verticalCenter
         }
     }
     background: Rectangle {
-        color: control.hovered && control.enabled ? Constants.colorBorder : "transparent"
+        color: control.hovered && control.enabled ? DesignSystemConstants.colorBorder : "transparent"
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 3
             visible: control.isSelected
-            color: Constants.colorPrimaryHighlight
+            color: DesignSystemConstants.colorPrimaryHighlight
         }
     }
 }

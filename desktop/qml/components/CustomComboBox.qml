@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import constants
 
 // A combo box that can start without a choice and then shows its placeholder.
 ComboBox {
@@ -10,7 +11,7 @@ ComboBox {
     property string placeholderString: ""
 
     function shouldUseDarkMode() {
-        return forceDarkMode || (!forceLightMode && Constants.darkMode)
+        return forceDarkMode || (!forceLightMode && DesignSystemConstants.darkMode)
     }
 
     currentIndex: shouldStartEmpty ? -1 : 0
@@ -21,12 +22,12 @@ ComboBox {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
-        color: control.displayText !== "" ? Constants.colorText : Constants.colorTextDisabled
+        color: control.displayText !== "" ? DesignSystemConstants.colorText : DesignSystemConstants.colorTextDisabled
     }
     background: Rectangle {
         radius: 4
-        color: Constants.colorPanel
+        color: DesignSystemConstants.colorPanel
         border.width: 1
-        border.color: control.activeFocus ? Constants.colorPrimaryHighlight : Constants.colorBorder
+        border.color: control.activeFocus ? DesignSystemConstants.colorPrimaryHighlight : DesignSystemConstants.colorBorder
     }
 }

@@ -1,17 +1,22 @@
 import QtQuick
-import "logic.js" as Logic
+import constants
 
-// Rich text written by the wizard itself (never a server's text); only its web links open.
+// Rich text written by the client itself (never a server's text); only its web links open.
 Text {
+    id: label
     property string linkLabelText: ""
     property bool forceLightMode: false
+
+    function isWebLink(link) {
+        return /^https?:\/\//i.test(String(link))
+    }
 
     text: linkLabelText
     textFormat: Text.RichText
     wrapMode: Text.WordWrap
-    color: Constants.colorText
+    color: DesignSystemConstants.colorText
     onLinkActivated: function(link) {
-        if (Logic.isWebLink(link))
+        if (label.isWebLink(link))
             Qt.openUrlExternally(link)
     }
     MouseArea {

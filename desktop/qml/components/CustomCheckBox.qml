@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import constants
 
 // A check box whose text is shown as plain text.
 CheckBox {
@@ -13,6 +14,6 @@ CheckBox {
         textFormat: Text.PlainText
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter
-        color: control.enabled ? Constants.colorText : Constants.colorTextDisabled
+        color: control.enabled ? DesignSystemConstants.colorText : DesignSystemConstants.colorTextDisabled
     }
 }

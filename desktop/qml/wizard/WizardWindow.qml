@@ -1,0 +1,238 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Universal
+import components
+import constants
+
+// The frame of a wizard: title, one step bubble per page, the current page's body and the buttons that the page
+// drives. Pages move the wizard through their signals; the frame only follows them.
+Rectangle {
+    id: wizard
+
+    property list<WizardContentPage> pages
+    property string titleText: "Missing Title Text"
+    property int currentPageIndex: 0
+    readonly property WizardContentPage currentPage: currentPageIndex >= 0 && currentPageIndex < pages.length
+                                                     ? pages[currentPageIndex] : null
+    property WizardContentPage connectedPage: null
+
+    signal wizardDestroyed(int index)
+
+    color: DesignSystemConstants.colorBackground
+    Universal.theme: DesignSystemConstants.darkMode ? Universal.Dark : Universal.Light
+
+    function nextPage() {
+        if (currentPageIndex >= pages.length - 1) {
+            console.warn("WizardWindow::nextPage called while already being on the last page. This shouldn't happen and points to wrong page setup.")
+            return
+        }
+        showPage(currentPageIndex + 1)
+    }
+    function previousPage() {
+        if (currentPageIndex <= 0) {
+            console.warn("WizardWindow::previousPage called while already being on the first page. This shouldn't happen and points to wrong page setup.")
+            return
+        }
+        showPage(currentPageIndex - 1)
+    }
+    function jumpToPage(pageIndex) {
+        if (pageIndex < 0 || pageIndex >= pages.length) {
+            console.warn("WizardWindow::jumpToPage called with index ", pageIndex, " that is out of bounds.")
+            return
+        }
+        if (pageIndex === currentPageIndex) {
+            console.log("WizardWindow::jumpToPage called with pageIndex being equal to currentPageIndex. Doing nothing.")
+            return
+        }
+        showPage(pageIndex)
+    }
+    function closeWizard() {
+        Qt.quit()
+    }
+    function detachPage() {
+        const page = connectedPage
+        if (!page)
+            return
+        page.goToNextPage.disconnect(nextPage)
+        page.goToPreviousPage.disconnect(previousPage)
+        page.goToPage.disconnect(jumpToPage)
+        page.closeDialog.disconnect(closeWizard)
+        page.visible = false
+        connectedPage = null
+        page.deactivated()
+    }
+    function showPage(pageIndex) {
+        detachPage()
+        currentPageIndex = pageIndex
+        const page = pages[pageIndex]
+        page.parent = body
+        page.anchors.fill = body
+        page.visible = true
+        page.goToNextPage.connect(nextPage)
+        page.goToPreviousPage.connect(previousPage)
+        page.goToPage.connect(jumpToPage)
+        page.closeDialog.connect(closeWizard)
+        connectedPage = page
+        page.activated()
+    }
+    function setUpPages() {
+        detachPage()
+        for (let i = 0; i < pages.length; ++i) {
+            pages[i].parent = body
+            pages[i].visible = false
+        }
+        if (pages.length > 0)
+            showPage(0)
+    }
+
+    onPagesChanged: if (completed) setUpPages()
+    property bool completed: false
+    Component.onCompleted: {
+        completed = true
+        setUpPages()
+    }
+    Component.onDestruction: wizardDestroyed(currentPageIndex)
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: Math.max(DesignSystemConstants.width, wizard.width)
+        contentHeight: Math.max(DesignSystemConstants.height, wizard.height)
+        clip: true
+
+        Item {
+            id: content
+            width: Math.max(DesignSystemConstants.width, wizard.width)
+            height: Math.max(DesignSystemConstants.height, wizard.height)
+
+            Rectangle {
+                id: titleBar
+                width: parent.width
+                height: 56
+                color: DesignSystemConstants.colorPanel
+                Text {
+                    anchors.centerIn: parent
+                    text: wizard.titleText
+                    textFormat: Text.PlainText
+                    font: DesignSystemConstants.fontLarge
+                    color: DesignSystemConstants.colorText
+                }
+                Rectangle {
+                    // The title bar's shadow on the page.
+                    anchors.top: parent.bottom
+                    width: parent.width
+                    height: 4
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: DesignSystemConstants.darkMode ? "#60000000" : "#22000000" }
+                        GradientStop { position: 1; color: "transparent" }
+                    }
+                }
+            }
+
+            Item {
+                id: stepBar
+                anchors.top: titleBar.bottom
+                anchors.topMargin: DesignSystemConstants.spacingDefault
+                width: parent.width
+                height: 64
+                readonly property int bubbleWidth: 160
+                readonly property int gap: 60
+                readonly property int rowWidth: wizard.pages.length * bubbleWidth + Math.max(0, wizard.pages.length - 1) * gap
+                Repeater {
+                    model: wizard.pages.length
+                    Item {
+                        required property int index
+                        x: (stepBar.width - stepBar.rowWidth) / 2 + index * (stepBar.bubbleWidth + stepBar.gap)
+                        width: stepBar.bubbleWidth
+                        height: stepBar.height
+                        WizardStepBubble {
+                            objectName: "step" + (parent.index + 1)
+                            width: parent.width
+                            number: parent.index + 1
+                            headerName: wizard.pages[parent.index] ? wizard.pages[parent.index].headerName : ""
+                            current: parent.index === wizard.currentPageIndex
+                            passed: parent.index < wizard.currentPageIndex
+                        }
+                        Rectangle {
+                            // The bar towards the next bubble.
+                            visible: parent.index < wizard.pages.length - 1
+                            x: parent.width / 2 + 22
+                            y: 13
+                            width: stepBar.bubbleWidth + stepBar.gap - 44
+                            height: 2
+                            color: wizard.currentPageIndex > parent.index ? DesignSystemConstants.colorPrimaryHighlight
+                                                                          : DesignSystemConstants.colorBorder
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                id: line
+                anchors.top: stepBar.bottom
+                anchors.topMargin: DesignSystemConstants.spacingSmall
+                width: parent.width
+                height: 1
+                color: DesignSystemConstants.colorBorder
+            }
+
+            Item {
+                id: body
+                anchors.top: line.bottom
+                anchors.topMargin: DesignSystemConstants.spacingPageSectionInternal
+                anchors.bottom: buttonBar.top
+                anchors.bottomMargin: DesignSystemConstants.spacingDefault
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(DesignSystemConstants.widthContentMax, parent.width - 2 * DesignSystemConstants.spacingPageSectionInternal)
+            }
+
+            Item {
+                id: buttonBar
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: DesignSystemConstants.spacingPageSectionInternal
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: body.width
+                height: 36
+
+                CustomButton {
+                    id: cancelButton
+                    objectName: "cancelButton"
+                    anchors.left: parent.left
+                    readonly property bool shown: !!wizard.currentPage && wizard.currentPage.cancelButtonVisible
+                    visible: shown
+                    enabled: shown && wizard.currentPage.cancelButtonEnabled
+                    text: wizard.currentPage ? wizard.currentPage.cancelButtonString : ""
+                    buttonImage: wizard.currentPage ? wizard.currentPage.cancelButtonImage : ""
+                    buttonStyle: wizard.currentPage ? wizard.currentPage.cancelButtonStyle : DesignSystemConstants.textOnly
+                    buttonType: DesignSystemConstants.typeSecondary
+                    onClicked: wizard.currentPage.cancelButtonClicked()
+                }
+                CustomButton {
+                    id: backButton
+                    objectName: "backButton"
+                    anchors.right: nextButton.left
+                    anchors.rightMargin: DesignSystemConstants.spacingBase
+                    readonly property bool shown: wizard.currentPageIndex > 0 && !!wizard.currentPage
+                                                  && wizard.currentPage.backButtonVisible
+                    visible: shown
+                    enabled: shown && wizard.currentPage.backButtonEnabled
+                    text: wizard.currentPage ? wizard.currentPage.backButtonString : ""
+                    buttonImage: wizard.currentPage ? wizard.currentPage.backButtonImage : ""
+                    buttonStyle: wizard.currentPage ? wizard.currentPage.backButtonStyle : DesignSystemConstants.textOnly
+                    buttonType: DesignSystemConstants.typeSecondary
+                    onClicked: wizard.currentPage.previousButtonPressed()
+                }
+                CustomButton {
+                    id: nextButton
+                    objectName: "nextButton"
+                    anchors.right: parent.right
+                    enabled: !!wizard.currentPage && wizard.currentPage.nextButtonEnabled
+                    text: wizard.currentPage ? wizard.currentPage.nextButtonString : ""
+                    buttonImage: wizard.currentPage ? wizard.currentPage.nextButtonImage : ""
+                    buttonStyle: wizard.currentPage ? wizard.currentPage.nextButtonStyle : DesignSystemConstants.textOnly
+                    buttonType: DesignSystemConstants.typePrimary
+                    onClicked: wizard.currentPage.nextButtonClicked()
+                }
+            }
+        }
+    }
+}

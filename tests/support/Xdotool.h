@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QtTest>
+
+// Runs one xdotool script to its end while this process keeps answering the X server (drags and clipboard
+// requests are served by the running event loop).
+inline bool runXdotool(const QStringList &script)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(QStringLiteral("xdotool"), script);
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 15000))
+        return false;
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
