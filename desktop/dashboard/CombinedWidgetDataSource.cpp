@@ -8,6 +8,8 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
 
+#include <utility>
+
 namespace {
 bool sameCounters(const StatusStore &a, const StatusStore &b)
 {
@@ -23,6 +25,9 @@ CombinedWidgetDataSource::CombinedWidgetDataSource(
     , m_setSqlIds(setSqlIds)
     , m_storage(PolyvaneSetStorage::instance())
 {
+    m_recountTimer.setSingleShot(true);
+    m_recountTimer.setInterval(0);
+    connect(&m_recountTimer, &QTimer::timeout, this, &CombinedWidgetDataSource::recountAfterUpdates);
     CentralInformationManager *manager = CentralInformationManager::instance();
     for (int sqlId : accountSqlIds) {
         if (manager->contains(sqlId))
@@ -120,7 +125,10 @@ void CombinedWidgetDataSource::recalculateTotals()
 
 void CombinedWidgetDataSource::accountValidityChanged()
 {
-    recalculateTotals();
+    // The accounts' polls end together: the totals are counted once after all of them.
+    m_recountAccounts = true;
+    if (!m_recountTimer.isActive())
+        m_recountTimer.start();
     emit sourceStatesChanged();
     emit sourceNamesChanged();
 }
@@ -145,7 +153,14 @@ void CombinedWidgetDataSource::accountsChanged(CentralInformationManager::Update
 
 void CombinedWidgetDataSource::dataStorageItemUpdated(const StorageId &updatedId)
 {
-    if (!m_syncStates.isAnyRunning() && m_sensors.contains(updatedId))
+    if (!m_syncStates.isAnyRunning() && m_sensors.contains(updatedId) && !m_recountTimer.isActive())
+        m_recountTimer.start();
+}
+
+void CombinedWidgetDataSource::recountAfterUpdates()
+{
+    // A sync that started since counts everything once it ends; single sensors wait for that.
+    if (std::exchange(m_recountAccounts, false) || !m_syncStates.isAnyRunning())
         recalculateTotals();
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 
 class PolyvaneSetStorage;
@@ -48,6 +49,7 @@ private slots:
     void polyvaneSetTitleChanged(const QString &newTitle);
     void polyvaneSyncStateChanged(int sqlId, PolyvaneSetSync::SyncState newState);
     void polyvaneSetRemovedFromStorage(int sqlId);
+    void recountAfterUpdates();
 
 private:
     void connectSyncs();
@@ -60,4 +62,8 @@ private:
     PolyvaneSetStorage *const m_storage;
     StatusStore m_totals;
     bool m_setsInitialized = false;
+    // A sync's refresh updates the sensors one by one: the totals are counted once after the whole burst.
+    QTimer m_recountTimer;
+    // An account's validity or status changed since the last count.
+    bool m_recountAccounts = false;
 };

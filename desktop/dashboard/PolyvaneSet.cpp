@@ -6,6 +6,7 @@
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 
+#include <QSet>
 #include <QThread>
 
 namespace PolyvaneSetInternal {
@@ -199,10 +200,12 @@ bool PolyvaneSet::equals(const PolyvaneSet &other) const
 {
     const QString otherTitle = other.title();
     const StorageIdList otherItems = other.items();
+    // Sets hold thousands of sensors: membership is looked up, never searched.
+    const QSet<StorageId> otherIds(otherItems.cbegin(), otherItems.cend());
     lockForRead();
     bool equal = m_title == otherTitle && m_items.size() == otherItems.size();
     for (int i = 0; equal && i < m_items.size(); ++i)
-        equal = otherItems.contains(m_items.at(i));
+        equal = otherIds.contains(m_items.at(i));
     unlockRead();
     return equal;
 }
@@ -220,16 +223,18 @@ void PolyvaneSet::copyFrom(const PolyvaneSet &other)
     m_title = otherTitle;
     const bool sqlIdChange = m_sqlId != otherSqlId;
     m_sqlId = otherSqlId;
+    const QSet<StorageId> otherIds(otherItems.cbegin(), otherItems.cend());
     StorageIdList removed;
     for (const StorageId &id : std::as_const(m_items)) {
-        if (!otherItems.contains(id))
+        if (!otherIds.contains(id))
             removed.append(id);
     }
-    for (const StorageId &id : std::as_const(removed))
-        m_items.removeOne(id);
+    m_items.removeIf([&otherIds](const StorageId &id) { return !otherIds.contains(id); });
+    QSet<StorageId> kept(m_items.cbegin(), m_items.cend());
     StorageIdList added;
     for (const StorageId &id : otherItems) {
-        if (!m_items.contains(id)) {
+        if (!kept.contains(id)) {
+            kept.insert(id);
             m_items.append(id);
             added.append(id);
         }

@@ -7,7 +7,6 @@
 #include "desktop/storage/Account.h"
 
 #include <QReadLocker>
-#include <memory>
 
 namespace WidgetCounting {
 
@@ -44,11 +43,10 @@ StatusStore accountCounts(int accountSqlId)
     return StatusStore::fromStatus(*account->currentStatus());
 }
 
-int setState(const PolyvaneSet *set)
+namespace {
+// The state of a set over its accounts: 0, the last error of one of them, or all disconnected.
+int stateOfSetAccounts(const QList<int> &accounts)
 {
-    if (!set)
-        return VraxError::None;
-    const QList<int> accounts = set->accountSqlIds();
     int inError = 0;
     int last = VraxError::None;
     for (int sqlId : accounts) {
@@ -61,6 +59,12 @@ int setState(const PolyvaneSet *set)
     if (!accounts.isEmpty() && inError == accounts.size())
         return VraxError::AllServerDisconnected;
     return last;
+}
+} // namespace
+
+int setState(const PolyvaneSet *set)
+{
+    return set ? stateOfSetAccounts(set->accountSqlIds()) : int(VraxError::None);
 }
 
 QStringList accountNames(const QList<int> &accountSqlIds)
@@ -95,8 +99,15 @@ QList<int> setStates(const PolyvaneSetStorage *storage, const QList<int> &setSql
 {
     QList<int> states;
     for (int sqlId : setSqlIds) {
-        std::unique_ptr<PolyvaneSet> set(storage->cloneSet(sqlId));
-        states.append(setState(set.get()));
+        // Only the set's accounts are read under the storage's lock; a copy of a large set costs far more.
+        bool found = false;
+        QList<int> accounts;
+        storage->visitSet(sqlId, [&found, &accounts](PolyvaneSet *set) {
+            found = set != nullptr;
+            if (set)
+                accounts = set->accountSqlIds();
+        });
+        states.append(found ? stateOfSetAccounts(accounts) : int(VraxError::None));
     }
     return states;
 }

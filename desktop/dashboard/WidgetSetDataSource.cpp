@@ -8,12 +8,18 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
 
+#include <algorithm>
+#include <utility>
+
 WidgetSetDataSource::WidgetSetDataSource(const QList<int> &setSqlIds, QObject *parent)
     : WidgetDataSource(parent)
     , m_setSqlIds(setSqlIds)
     , m_storage(PolyvaneSetStorage::instance())
     , m_counts(setSqlIds.size())
 {
+    m_recountTimer.setSingleShot(true);
+    m_recountTimer.setInterval(0);
+    connect(&m_recountTimer, &QTimer::timeout, this, &WidgetSetDataSource::recountUpdatedSets);
     CentralInformationManager *manager = CentralInformationManager::instance();
     connect(manager, &CentralInformationManager::accountsChanged, this, &WidgetSetDataSource::accountsChanged);
     for (int sqlId : manager->sqlIds())
@@ -140,25 +146,45 @@ void WidgetSetDataSource::accountValidityChanged()
     if (!account)
         return;
     const int sqlId = account->sqlId();
-    const QList<int> validAccounts = WidgetCounting::validAccountSqlIds();
     for (int index = 0; index < m_setSqlIds.size(); ++index) {
         bool involved = false;
         m_storage->visitSet(m_setSqlIds.at(index),
             [sqlId, &involved](PolyvaneSet *set) { involved = set && set->accountSqlIds().contains(sqlId); });
         if (!involved)
             continue;
-        recalculateSet(index, validAccounts);
+        // The accounts' polls end together: their sets are recounted once after all of them.
+        m_setsToRecount.insert(m_setSqlIds.at(index));
         emit sourceStateChanged(index);
     }
+    if (!m_setsToRecount.isEmpty() && !m_recountTimer.isActive())
+        m_recountTimer.start();
 }
 
 void WidgetSetDataSource::dataStorageItemUpdated(const StorageId &updatedId)
 {
     if (m_syncStates.isAnyRunning())
         return;
+    m_updatedItems.insert(updatedId);
+    if (!m_recountTimer.isActive())
+        m_recountTimer.start();
+}
+
+void WidgetSetDataSource::recountUpdatedSets()
+{
+    const QSet<StorageId> updated = std::exchange(m_updatedItems, {});
+    const QSet<int> sets = std::exchange(m_setsToRecount, {});
+    // A sync that started since counts everything once it ends; single sensors wait for that.
+    const bool followUpdates = !m_syncStates.isAnyRunning();
     const QList<int> validAccounts = WidgetCounting::validAccountSqlIds();
     for (int index = 0; index < m_setSqlIds.size(); ++index) {
-        if (WidgetCounting::itemsOfSet(m_storage, m_setSqlIds.at(index)).contains(updatedId))
+        if (sets.contains(m_setSqlIds.at(index))) {
+            recalculateSet(index, validAccounts);
+            continue;
+        }
+        if (!followUpdates || updated.isEmpty())
+            continue;
+        const StorageIdList items = WidgetCounting::itemsOfSet(m_storage, m_setSqlIds.at(index));
+        if (std::any_of(items.cbegin(), items.cend(), [&updated](const StorageId &id) { return updated.contains(id); }))
             recalculateSet(index, validAccounts);
     }
 }

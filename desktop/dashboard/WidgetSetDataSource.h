@@ -5,6 +5,9 @@
 #include "desktop/dashboard/WidgetDataSource.h"
 #include "desktop/model/StorageId.h"
 
+#include <QSet>
+#include <QTimer>
+
 class PolyvaneSetStorage;
 
 // Polyvane sets as list rows, counted in the client from the cached records of each set's sensors. Sets the
@@ -33,6 +36,7 @@ private slots:
     void polyvaneSetTitleChanged(const QString &newTitle);
     void polyvaneSyncStateChanged(int sqlId, PolyvaneSetSync::SyncState newState);
     void polyvaneSetRemovedFromStorage(int sqlId);
+    void recountUpdatedSets();
 
 private:
     void connectSyncs();
@@ -46,4 +50,10 @@ private:
     SetSyncStates m_syncStates;
     QList<StatusStore> m_counts;
     bool m_setsInitialized = false;
+    // Sensors updated since the last recount: a sync's refresh updates them one by one, and the sets holding them
+    // are recounted once after the whole burst.
+    QSet<StorageId> m_updatedItems;
+    // Sets whose accounts changed validity or status since the last recount, by sqlId.
+    QSet<int> m_setsToRecount;
+    QTimer m_recountTimer;
 };

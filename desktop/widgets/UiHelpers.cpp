@@ -37,8 +37,14 @@ const char *objectKindWord(int objectType)
 
 void fillPaths(QDomElement element, const QString &colour)
 {
-    if (element.tagName() == QLatin1String("path"))
-        element.setAttribute(QStringLiteral("fill"), colour);
+    // An outline drawn with a stroke keeps its open inside: only what is painted takes the colour.
+    if (element.tagName() == QLatin1String("path")) {
+        if (element.attribute(QStringLiteral("fill")) != QLatin1String("none"))
+            element.setAttribute(QStringLiteral("fill"), colour);
+        const QString stroke = element.attribute(QStringLiteral("stroke"));
+        if (!stroke.isEmpty() && stroke != QLatin1String("none"))
+            element.setAttribute(QStringLiteral("stroke"), colour);
+    }
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         fillPaths(child, colour);
 }

@@ -12,6 +12,7 @@
 #include "desktop/dashboard/PolyvaneSearchPage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
+#include "desktop/dashboard/SensorsReportWidget.h"
 #include "desktop/model/Status.h"
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncRegistry.h"
@@ -142,7 +143,8 @@ PolyvaneWindow::~PolyvaneWindow()
 
 bool PolyvaneWindow::isViewAvailable(int type)
 {
-    return type == DASHBOARD_VIEW || type == DETAILS_VIEW || type == SETS_VIEW || type == DEVICES_VIEW;
+    return type == DASHBOARD_VIEW || type == DETAILS_VIEW || type == STATISTICS_VIEW || type == SETS_VIEW
+        || type == DEVICES_VIEW;
 }
 
 void PolyvaneWindow::setupForm()
@@ -314,7 +316,18 @@ QWidget *PolyvaneWindow::createView(ViewType type)
     if (type == SETS_VIEW)
         return createQuickPage(QStringLiteral("qrc:/polyvane/polyvanesets.qml"), QStringLiteral("polyvaneSetsPage"))
             .first;
+    if (type == STATISTICS_VIEW)
+        return createStatisticsPage();
     return nullptr;
+}
+
+QWidget *PolyvaneWindow::createStatisticsPage()
+{
+    auto *page = new SensorsReportWidget(this);
+    connect(page, &SensorsReportWidget::enqueUpdateForId, &m_updateQueue, &UpdateQueue::onEnqueUpdateForId);
+    connect(page, &SensorsReportWidget::enqueUpdateForIds, &m_updateQueue, &UpdateQueue::onEnqueUpdateForIds);
+    page->loadAccounts();
+    return page;
 }
 
 QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &source, const QString &objectName)

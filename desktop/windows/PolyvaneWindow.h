@@ -96,6 +96,8 @@ private:
     QPair<QWidget *, QQuickItem *> createQuickPage(const QString &source, const QString &objectName);
     // The dashboard's QML page, its requests wired to the window.
     QWidget *createDashboardPage();
+    // The statistics page, its requests for status polls fed into the window's queue.
+    QWidget *createStatisticsPage();
     void hideInactiveViews();
     void navigationChanged(Navigator::Destination destination);
     void addAccount(Account *account);

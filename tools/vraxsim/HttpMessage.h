@@ -20,6 +20,8 @@ struct HttpRequest
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     QueryItems form; // the body's items when it is a form post
+    // When the request log took it, in milliseconds of a steady clock: only differences have a meaning.
+    qint64 receivedMs = 0;
 
     QByteArray header(const QByteArray &name) const;
     // The first value of an item of the query or else of the form.

@@ -1,11 +1,17 @@
 #include "RequestLog.h"
 
+#include <chrono>
+
 namespace VraxSim {
 
 void RequestLog::append(const HttpRequest &request)
 {
+    HttpRequest logged = request;
+    logged.receivedMs
+        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count();
     QMutexLocker locker(&m_mutex);
-    m_entries.append(request);
+    m_entries.append(logged);
 }
 
 QList<HttpRequest> RequestLog::entries() const

@@ -37,17 +37,53 @@ Rectangle {
         model: DashboardGlobals.dashboardWidgetModel
         ScrollBar.vertical: ScrollBar {}
 
+        // The cell a dragged tile would land in; -1 while no tile is dragged.
+        property int dropIndex: -1
+
+        function cellUnder(tile) {
+            const centre = tile.mapToItem(grid.contentItem, tile.width / 2, tile.height / 2)
+            return grid.indexAt(centre.x, centre.y)
+        }
+
         delegate: Item {
+            id: cell
             width: grid.cellWidth
             height: grid.cellHeight
+            // A dragged tile passes over the others.
+            z: tile.dragging ? 2 : 1
+
+            Rectangle {
+                objectName: "dropIndicator"
+                width: Constants.tileWidth
+                height: Constants.tileHeight
+                radius: 4
+                color: "transparent"
+                border.width: 2
+                border.color: Constants.accentColor
+                visible: grid.dropIndex === index && !tile.dragging
+            }
 
             WidgetTile {
-                anchors.left: parent.left
-                anchors.top: parent.top
+                id: tile
+                objectName: "widgetTile" + index
+                x: 0
+                y: 0
                 width: Constants.tileWidth
                 height: Constants.tileHeight
                 widgetType: model.type
                 dataObject: model.dataObject
+                onXChanged: if (dragging) grid.dropIndex = grid.cellUnder(tile)
+                onYChanged: if (dragging) grid.dropIndex = grid.cellUnder(tile)
+                onDropped: {
+                    const target = grid.cellUnder(tile)
+                    const source = index
+                    grid.dropIndex = -1
+                    x = 0
+                    y = 0
+                    // The model refuses the add tile's place and every other move it cannot make.
+                    if (target >= 0 && target !== source)
+                        DashboardGlobals.dashboardWidgetModel.move(source, target)
+                }
                 onAddRequested: addDialog.openForNew()
                 onEditRequested: addDialog.openForTile(index, widgetType, dataObject)
                 onJumpTo: (setSqlId, accountSqlId, statusType, sensorObjId) =>

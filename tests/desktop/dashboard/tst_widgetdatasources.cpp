@@ -205,6 +205,58 @@ private slots:
         QTRY_COMPARE(totals.size(), 2);
     }
 
+    // A sync's refresh updates sensors one by one; the sources count each burst once, with its last states.
+    void sensorUpdatesAreCountedOnceABurst()
+    {
+        WidgetSetDataSource sets({ m_ofB }, nullptr);
+        CombinedWidgetDataSource combined({ m_ofB }, {}, nullptr);
+        const QList<int> before { 1, 1, 0, 0, 1, 0, 0, 0 };
+        QCOMPARE(counters(sets.statusCounts(0)), before);
+        QCOMPARE(counters(combined.statusTotals()), before);
+        // The sets' syncs start with the sources (their servers cannot be reached): their end recounts too.
+        QTest::qWait(300);
+        QSignalSpy setCounts(&sets, &WidgetSetDataSource::statusCountsChanged);
+        QSignalSpy totals(&combined, &CombinedWidgetDataSource::statusTotalsChanged);
+        sensor(B, 101, 5);
+        sensor(B, 103, 3);
+        sensor(B, 109, 5);
+        // Not part of the set: no recount of its own.
+        sensor(B, 108, 5);
+        const QList<int> after { 1, 2, 0, 0, 0, 0, 0, 0 };
+        QTRY_COMPARE(counters(sets.statusCounts(0)), after);
+        QTRY_COMPARE(counters(combined.statusTotals()), after);
+        QTest::qWait(50);
+        QCOMPARE(setCounts.size(), 1);
+        QCOMPARE(totals.size(), 1);
+        sensor(B, 101, 3);
+        sensor(B, 103, 5);
+        sensor(B, 109, 4);
+        sensor(B, 108, 0);
+        QTRY_COMPARE(counters(sets.statusCounts(0)), before);
+        QTRY_COMPARE(counters(combined.statusTotals()), before);
+    }
+
+    // The accounts' polls end together: what they change is counted once.
+    void accountChangesAreCountedOnceABurst()
+    {
+        WidgetSetDataSource sets({ m_mixed }, nullptr);
+        CombinedWidgetDataSource combined({}, { A, B }, nullptr);
+        QCOMPARE(counters(combined.statusTotals()).first(), 110);
+        QTest::qWait(300);
+        QSignalSpy setCounts(&sets, &WidgetSetDataSource::statusCountsChanged);
+        QSignalSpy totals(&combined, &CombinedWidgetDataSource::statusTotalsChanged);
+        account(A)->setValidity(false, VraxError::InvalidPassword);
+        account(B)->setValidity(false, VraxError::InvalidPassword);
+        QTRY_COMPARE(counters(combined.statusTotals()), QList<int>(8, 0));
+        QCOMPARE(counters(sets.statusCounts(0)), QList<int>(8, 0));
+        QTest::qWait(50);
+        QCOMPARE(setCounts.size(), 1);
+        QCOMPARE(totals.size(), 1);
+        account(A)->setValidity(true, VraxError::None);
+        account(B)->setValidity(true, VraxError::None);
+        QTRY_COMPARE(counters(combined.statusTotals()).first(), 110);
+    }
+
     void removedSetLeavesTheSum()
     {
         PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();

@@ -33,6 +33,7 @@ private slots:
     void toolTipsShowServerTextAsTyped_data();
     void toolTipsShowServerTextAsTyped();
     void colorizedIconFillsPaths();
+    void colorizedIconColoursStrokes();
     void clearLayoutDeletesEverything();
     void reasonPhrases_data();
     void reasonPhrases();
@@ -335,19 +336,37 @@ void TestStatusPresentation::toolTipsShowServerTextAsTyped()
         QCOMPARE(plainToolTip(text), text);
 }
 
+// The picture of an SVG text, coloured as a themed icon, at 20 × 20.
+static QImage colorizedPicture(const QByteArray &svg, const QString &colour)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("icon.svg")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(svg);
+    file.close();
+    return colorizedSvgIcon(file.fileName(), colour).pixmap(20, 20).toImage();
+}
+
 void TestStatusPresentation::colorizedIconFillsPaths()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("shape.svg"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\"><g>"
-               "<path d=\"M0 0h20v20H0z\" fill=\"#000000\"/></g></svg>");
-    file.close();
-
-    const QImage image = colorizedSvgIcon(path, QStringLiteral("#ff0000")).pixmap(20, 20).toImage();
+    const QImage image = colorizedPicture("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\"><g>"
+                                          "<path d=\"M0 0h20v20H0z\" fill=\"#000000\"/></g></svg>",
+        QStringLiteral("#ff0000"));
     QCOMPARE(QColor(image.pixel(10, 10)).name(), QStringLiteral("#ff0000"));
     QVERIFY(colorizedSvgIcon(dir.filePath(QStringLiteral("missing.svg")), QStringLiteral("red")).isNull());
+}
+
+// Line icons (a stroke, no fill) take the colour on their lines and stay open inside.
+void TestStatusPresentation::colorizedIconColoursStrokes()
+{
+    const QImage image = colorizedPicture("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+                                          "<path d=\"M2 2h16v16H2z\" fill=\"none\" stroke=\"#000000\" "
+                                          "stroke-width=\"2\"/></svg>",
+        QStringLiteral("#f1f1f3"));
+    QCOMPARE(QColor(image.pixel(2, 10)).name(), QStringLiteral("#f1f1f3"));
+    QCOMPARE(qAlpha(image.pixel(10, 10)), 0);
 }
 
 void TestStatusPresentation::clearLayoutDeletesEverything()

@@ -5,6 +5,7 @@
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/dashboard/SensorsReportWidget.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
@@ -124,8 +125,7 @@ private slots:
         NavigationMulticoreWidget *navigation = window.navigationWidget();
         QVERIFY(navigation->button(Navigator::PolyvaneDashboardPage)->isChecked());
         QVERIFY(navigation->button(Navigator::PolyvaneDetailsPage)->isEnabled());
-        // Statistics is not part of this build: its button cannot be chosen.
-        QVERIFY(!navigation->button(Navigator::PolyvaneStatisticsPage)->isEnabled());
+        QVERIFY(navigation->button(Navigator::PolyvaneStatisticsPage)->isEnabled());
         QVERIFY(navigation->button(Navigator::PolyvaneSetsPage)->isEnabled());
         QVERIFY(navigation->button(Navigator::PolyvaneDevicesPage)->isEnabled());
         QVERIFY(!window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible());
@@ -264,7 +264,7 @@ private slots:
         QTest::addColumn<bool>("searchShown");
 
         QTest::newRow("dashboard") << 0 << int(PolyvaneWindow::DASHBOARD_VIEW) << false << false;
-        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::DETAILS_VIEW) << true << false;
+        QTest::newRow("statistics") << 2 << int(PolyvaneWindow::STATISTICS_VIEW) << false << false;
         QTest::newRow("sets") << 3 << int(PolyvaneWindow::SETS_VIEW) << false << false;
         // The overview of the device trees comes with the window's search field.
         QTest::newRow("overview") << 4 << int(PolyvaneWindow::DEVICES_VIEW) << false << true;
@@ -287,6 +287,24 @@ private slots:
         QCOMPARE(window.currentView(), opened);
         QCOMPARE(window.navigationWidget()->button(Navigator::PolyvaneDetailsPage)->isChecked(), detailsChecked);
         QCOMPARE(window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"))->isVisible(), searchShown);
+    }
+
+    // The page asks for a fresh status of every account through the window's queue, which spaces the polls.
+    void statisticsPageAsksTheQueueForEveryAccount()
+    {
+        PolyvaneWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        UpdateQueue *queue = window.updateQueue();
+        while (!queue->waitingIds().isEmpty())
+            queue->onUpdateTimeout();
+        QTest::mouseClick(window.navigationWidget()->button(Navigator::PolyvaneStatisticsPage), Qt::LeftButton);
+        QCOMPARE(window.currentView(), int(PolyvaneWindow::STATISTICS_VIEW));
+        auto *page = qobject_cast<SensorsReportWidget *>(window.centralWidget());
+        QVERIFY(page);
+        QCOMPARE(queue->waitingIds(), CentralInformationManager::instance()->sqlIds());
+        QVERIFY(queue->isDraining());
+        QCOMPARE(page->model()->rowCount(), CentralInformationManager::instance()->sqlIds().size());
     }
 
     void dashboardRequestsReachTheWidgetStorage()

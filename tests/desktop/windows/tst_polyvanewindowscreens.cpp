@@ -9,6 +9,7 @@
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
+#include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneListModel.h"
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
@@ -16,6 +17,7 @@
 #include "desktop/dashboard/PolyvaneTableErrorWidget.h"
 #include "desktop/dashboard/SensorChannelWidgetData.h"
 #include "desktop/dashboard/SensorChannelWidgetTabElements.h"
+#include "desktop/dashboard/SensorsReportWidget.h"
 #include "desktop/dashboard/SetsTabElements.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
@@ -155,25 +157,10 @@ private slots:
     void dashboardOfAllServers()
     {
         QFETCH(bool, dark);
-        applyTheme(dark);
-        AppSettings().remove(QStringLiteral("multiCore"));
-        for (int sqlId : { firstServerId, secondServerId }) {
-            Account *account = CentralInformationManager::instance()->account(sqlId);
-            account->setValidity(true, VraxError::None);
-            account->applyStatus(fetchStatus(account), false);
-        }
-
-        PolyvaneWindow window;
-        window.resize(1440, 900);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
         QQuickView *page = nullptr;
-        for (QWindow *shown : QGuiApplication::allWindows()) {
-            if (auto *quick = qobject_cast<QQuickView *>(shown))
-                page = quick;
-        }
-        QVERIFY(page);
+        const auto window = openDashboard(dark, &page);
+        QVERIFY(window && page);
+        QCOMPARE(window->currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
         QVERIFY(page->errors().isEmpty());
         auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
         QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
@@ -196,6 +183,127 @@ private slots:
         const QByteArray seconds = qgetenv("VRAX_GALLERY_SECONDS");
         if (!seconds.isEmpty())
             QTest::qWait(seconds.toInt() * 1000);
+    }
+
+    void statisticsOfAllServers_data() { ThemedGallery::addThemeRows(); }
+
+    // One row per account with what its server reported, the totals under them.
+    void statisticsOfAllServers()
+    {
+        QFETCH(bool, dark);
+        const auto opened = openWindow(dark, false);
+        QVERIFY(opened);
+        PolyvaneWindow &window = *opened;
+        QTest::mouseClick(window.navigationWidget()->button(Navigator::PolyvaneStatisticsPage), Qt::LeftButton);
+        auto *page = qobject_cast<SensorsReportWidget *>(window.centralWidget());
+        QVERIFY(page);
+        // The replies the queued polls would bring, the refused login among them.
+        CentralInformationManager::instance()->account(failingServerId)->setValidity(true, VraxError::None);
+        const int down = applyStatuses();
+        QCOMPARE(page->totalsModel()->index(0, SensorsReportModel::ColumnSensorDown).data().toInt(), down);
+        const QAbstractItemModel *rows = page->model();
+        QCOMPARE(rows->rowCount(), 3);
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const bool failing = rows->index(row, 0).data(Qt::UserRole).toInt() == failingServerId;
+            QCOMPARE(rows->index(row, SensorsReportModel::ColumnValid).data().toString(),
+                failing ? QStringLiteral("No") : QStringLiteral("Yes"));
+        }
+        QTest::qWait(300);
+        keepPicture(window.grab().toImage(),
+            dark ? QStringLiteral("polyvane-statistics-dark") : QStringLiteral("polyvane-statistics-light"));
+        lingerForGallery();
+    }
+
+    void dashboardTilesMoveAndListTheirSources_data() { ThemedGallery::addThemeRows(); }
+
+    // A tile dragged by its title bar, the server list of a donut over several servers, and the kitten tile.
+    void dashboardTilesMoveAndListTheirSources()
+    {
+        QFETCH(bool, dark);
+        // A dashboard of its own: a donut and a list over all three servers, the kitten over the two that answer.
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        storage->clearWidgets();
+        const QVariantList allServers { firstServerId, secondServerId, failingServerId };
+        storage->addStatusCountWidget(
+            QStringLiteral("All servers"), int(PolyvaneGlobals::WidgetType::Donut), QVariantList(), allServers);
+        storage->addStatusCountWidget(
+            QStringLiteral("Server list"), int(PolyvaneGlobals::WidgetType::List), QVariantList(), allServers);
+        storage->addStatusCountWidget(QStringLiteral("Meow"), int(PolyvaneGlobals::WidgetType::Kitten), QVariantList(),
+            QVariantList { firstServerId, secondServerId });
+        QQuickView *page = nullptr;
+        const auto window = openDashboard(dark, &page);
+        QVERIFY(window && page);
+        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
+        QCOMPARE(model->rowCount(), 4);
+        QTest::qWait(1500);
+        QQuickItem *root = page->rootObject();
+        QSignalSpy jumps(root, SIGNAL(jumpTo(int, int, int, int)));
+
+        // The kitten: no title, the emblem in the colour of the first state that counts sensors.
+        QQuickItem *kittenTile = findItem(root, QStringLiteral("widgetTile2"));
+        QVERIFY(kittenTile);
+        QQuickItem *emblem = findItem(kittenTile, QStringLiteral("kittenEmblem"));
+        QVERIFY(emblem);
+        const auto kitten = storage->widgetData(2).dynamicCast<DonutWidgetData>();
+        const QVariantList counts = kitten->statusCounts().toList();
+        const QStringList tints { "#e30613", "#e30613", "#e67278", "#f5c500", "#f59c00", "#b8c419", "#477ec0",
+            "#878787" };
+        int first = 0;
+        while (first < counts.size() && counts.at(first).toInt() == 0)
+            ++first;
+        QVERIFY(first < counts.size());
+        QTRY_COMPARE(emblem->property("tint").value<QColor>(), QColor(tints.at(first)));
+
+        // The donut over all three servers, one of them refusing the login: its button lists them.
+        QQuickItem *donutTile = findItem(root, QStringLiteral("widgetTile0"));
+        QQuickItem *selection = findItem(donutTile, QStringLiteral("selectionButton"));
+        QVERIFY(selection);
+        QVERIFY(findItem(selection, QStringLiteral("selectionOfflineIcon"))->isVisible());
+        clickItem(page, selection);
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = findItem(root->window()->contentItem(), QStringLiteral("serverListPopupList"))) != nullptr
+            && list->isVisible());
+        QTest::qWait(400);
+        keepPicture(page->grabWindow(),
+            dark ? QStringLiteral("polyvane-server-list-dark") : QStringLiteral("polyvane-server-list-light"));
+        const auto donut = storage->widgetData(0).dynamicCast<DonutWidgetData>();
+        const int failingRow = donut->idsForAccounts().toList().indexOf(failingServerId);
+        QVERIFY(failingRow >= 0);
+        QQuickItem *failing = findItem(list, QStringLiteral("serverListPopupRow%1").arg(failingRow));
+        QVERIFY(failing);
+        clickItem(page, failing);
+        QTRY_COMPARE(jumps.size(), 1);
+        QCOMPARE(jumps.first(), (QList<QVariant> { -1, failingServerId, -1, -1 }));
+        QTRY_VERIFY(!list->isVisible());
+
+        // The first tile dragged by its title bar onto the third.
+        const QSharedPointer<BaseWidgetData> dragged = storage->widgetData(0);
+        QQuickItem *handle = findItem(findItem(root, QStringLiteral("widgetTile0")), QStringLiteral("tileDragArea"));
+        QQuickItem *target = findItem(root, QStringLiteral("widgetTile2"));
+        QVERIFY(handle && target);
+        const QPoint from = handle->mapToScene(QPointF(handle->width() / 3, handle->height() / 2)).toPoint();
+        const QPoint to = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint()
+            - QPoint(0, int(target->height() / 2 - handle->height() / 2));
+        QTest::mousePress(page, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 20; ++step) {
+            QTest::mouseMove(page, from + (to - from) * step / 20);
+            QTest::qWait(15);
+        }
+        QTest::qWait(300);
+        keepPicture(page->grabWindow(),
+            dark ? QStringLiteral("polyvane-dragged-tile-dark") : QStringLiteral("polyvane-dragged-tile-light"));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, to);
+        QTRY_COMPARE(storage->widgetData(2), dragged);
+        QCOMPARE(model->rowCount(), 4);
+        QTest::qWait(800);
+        keepPicture(page->grabWindow(),
+            dark ? QStringLiteral("polyvane-kitten-dark") : QStringLiteral("polyvane-kitten-light"));
+        // Nothing moves onto the add tile's place.
+        const QSharedPointer<BaseWidgetData> last = storage->widgetData(2);
+        model->move(2, 3);
+        QCOMPARE(storage->widgetData(2), last);
+        lingerForGallery();
     }
 
     void setsPage_data() { ThemedGallery::addThemeRows(); }
@@ -460,6 +568,41 @@ private:
             }
         }
         return false;
+    }
+
+    // A new window on its dashboard over the servers in that theme, with fresh statuses; null when it did not show.
+    std::unique_ptr<PolyvaneWindow> openDashboard(bool dark, QQuickView **page)
+    {
+        applyTheme(dark);
+        AppSettings().remove(QStringLiteral("multiCore"));
+        applyStatuses();
+        auto window = std::make_unique<PolyvaneWindow>();
+        window->resize(1440, 900);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        *page = quickView(QStringLiteral("dashboard.qml"));
+        return window;
+    }
+
+    static QQuickItem *findItem(QQuickItem *item, const QString &name)
+    {
+        if (!item)
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (QQuickItem *found = findItem(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+
+    static void clickItem(QQuickView *view, QQuickItem *item)
+    {
+        QTest::mouseClick(
+            view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
 
     static QQuickItem *firstSensorCell(QQuickItem *item)

@@ -33,6 +33,8 @@ Item {
             return states.length > 0 && states[0] > 0
         return serverCount > 1 && !anyState(s => s === 0)
     }
+    // Several sources or a set, and one of them is not connected.
+    readonly property bool offlineShown: (names.length > 1 || setCount > 0) && anyState(s => s !== 0)
     readonly property bool togglesShown: anyState(s => s === 0)
                                          || (setCount > 0 && anyState(s => s !== 0 && s !== allServersDisconnected))
 
@@ -57,9 +59,17 @@ Item {
                 value = threshold
             slice.value = value
             slice.label = String(counts[row])
+            // A page may make its tiles before it takes the window's theme.
+            slice.borderColor = Constants.tileColor
+            slice.labelColor = Constants.textColor
             shown += value
         }
         chart.visible = shown > 0 && !connectionMissing
+    }
+
+    Connections {
+        target: Constants
+        function onDarkModeChanged() { donut.updateSlices() }
     }
 
     Connections {
@@ -92,9 +102,7 @@ Item {
                 const index = donut.toggles.index(row, 0)
                 const slice = series.append(donut.toggles.data(index, 0), 1)
                 slice.color = donut.toggles.data(index, 261)
-                slice.borderColor = Constants.tileColor
                 slice.borderWidth = 6
-                slice.labelColor = Constants.textColor
                 slice.labelArmLengthFactor = 0.08
                 slice.labelFont.bold = true
                 slice.hovered.connect(state => slice.labelVisible = state)
@@ -108,57 +116,20 @@ Item {
         visible: donut.connectionMissing
     }
 
-    ListView {
+    StatusToggleColumn {
         id: toggleColumn
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.top: parent.top
         anchors.topMargin: 10
         anchors.bottom: selectionButton.top
-        width: 78
-        spacing: 4
-        interactive: false
         visible: donut.togglesShown
         model: donut.toggles
-
-        delegate: Rectangle {
-            width: toggleColumn.width
-            height: 26
-            radius: 13
-            enabled: model.sensorCount > 0
-            opacity: enabled ? 1 : 0.4
-            color: toggleArea.containsMouse ? Constants.hoverColor : "transparent"
-            border.width: model.toggledOn ? 2 : 1
-            border.color: model.toggledOn ? model.color : Constants.tileBorderColor
-
-            Row {
-                anchors.centerIn: parent
-                spacing: 6
-                Image {
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: model.icon
-                    sourceSize: Qt.size(12, 12)
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: model.truncatedSensorCount
-                    textFormat: Text.PlainText
-                    color: Constants.textColor
-                    font.pixelSize: 12
-                }
-            }
-
-            MouseArea {
-                id: toggleArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: model.toggledOn = !model.toggledOn
-            }
-        }
     }
 
     Button {
         id: selectionButton
+        objectName: "selectionButton"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
         anchors.horizontalCenter: parent.horizontalCenter
@@ -173,20 +144,43 @@ Item {
                 parts.push(donut.setCount + " " + (donut.setCount === 1 ? qsTr("Set") : qsTr("Sets")))
             return parts.join(" ")
         }
-        contentItem: Text {
-            text: selectionButton.text
-            textFormat: Text.PlainText
-            color: Constants.accentColor
-            font.pixelSize: 13
-            elide: Text.ElideRight
+        contentItem: Row {
+            spacing: 6
+            Image {
+                objectName: "selectionOfflineIcon"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: donut.offlineShown
+                sourceSize: Qt.size(16, 16)
+                source: "qrc:/common/offline_server"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, donut.width - 60)
+                text: selectionButton.text
+                textFormat: Text.PlainText
+                color: Constants.accentColor
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
         }
         onClicked: {
-            if (donut.names.length !== 1)
+            if (donut.names.length !== 1) {
+                serverList.open()
                 return
+            }
             if (donut.setCount === 1)
                 donut.jumpTo(donut.dataObject.idsForSets[0], -1, -1, -1)
             else
                 donut.jumpTo(-1, donut.dataObject.idsForAccounts[0], -1, -1)
         }
+    }
+
+    ServerListPopup {
+        id: serverList
+        objectName: "serverListPopup"
+        dataObject: donut.dataObject
+        x: (donut.width - width) / 2
+        y: selectionButton.y - height - 4
+        onJumpTo: (setSqlId, accountSqlId) => donut.jumpTo(setSqlId, accountSqlId, -1, -1)
     }
 }

@@ -12,6 +12,14 @@ Item {
     readonly property var listModel: dataObject ? dataObject.listModel : null
     readonly property bool setsChosen: dataObject ? dataObject.idsForSets.length > 0 : false
     readonly property int allServersDisconnected: 14
+    readonly property bool offlineShown: {
+        const states = dataObject ? dataObject.sourceStates : []
+        for (let i = 0; i < states.length; ++i) {
+            if (states[i] !== 0)
+                return true
+        }
+        return false
+    }
 
     function sourceIdOf(row) {
         const position = listModel.currentPage * listModel.rowsPerPage + row
@@ -129,10 +137,29 @@ Item {
             enabled: listTile.listModel !== null && listTile.listModel.currentPage > 0
             onClicked: listTile.listModel.previousPage()
         }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
+        // The page, and the list of every source behind it.
+        Button {
+            id: pageButton
+            objectName: "pageButton"
+            flat: true
             text: listTile.listModel ? (listTile.listModel.currentPage + 1) + "/" + listTile.listModel.pageCount : ""
-            color: Constants.textColor
+            contentItem: Row {
+                spacing: 6
+                Image {
+                    objectName: "pageOfflineIcon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: listTile.offlineShown
+                    sourceSize: Qt.size(16, 16)
+                    source: "qrc:/common/offline_server"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: pageButton.text
+                    textFormat: Text.PlainText
+                    color: Constants.textColor
+                }
+            }
+            onClicked: serverList.open()
         }
         Button {
             text: "\u203a"
@@ -141,5 +168,14 @@ Item {
                      && listTile.listModel.currentPage + 1 < listTile.listModel.pageCount
             onClicked: listTile.listModel.nextPage()
         }
+    }
+
+    ServerListPopup {
+        id: serverList
+        objectName: "serverListPopup"
+        dataObject: listTile.dataObject
+        x: (listTile.width - width) / 2
+        y: pageBar.y - height - 4
+        onJumpTo: (setSqlId, accountSqlId) => listTile.jumpTo(setSqlId, accountSqlId, -1, -1)
     }
 }

@@ -13,11 +13,18 @@ Rectangle {
     signal jumpTo(int setSqlId, int accountSqlId, int statusType, int sensorObjId)
     signal addRequested()
     signal editRequested()
+    // The tile was let go after it was dragged by its title bar.
+    signal dropped()
+
+    readonly property bool dragging: dragArea.drag.active
 
     readonly property bool isAddTile: widgetType === DashboardGlobals.WidgetType.AddWidget
     readonly property bool editable: widgetType === DashboardGlobals.WidgetType.Donut
                                      || widgetType === DashboardGlobals.WidgetType.List
                                      || widgetType === DashboardGlobals.WidgetType.SensorChannel
+    // A donut with one of these titles is drawn as the kitten.
+    readonly property bool isKitten: widgetType === DashboardGlobals.WidgetType.Donut && dataObject !== null
+                                     && ["kitten", "meow", "miau"].indexOf(dataObject.title.toLowerCase()) !== -1
     // The saved title is kept escaped, so that it shows as the user typed it.
     readonly property string shownTitle: dataObject ? dataObject.title : ""
 
@@ -57,6 +64,21 @@ Rectangle {
         height: Constants.titleBarHeight
         color: "transparent"
 
+        // The title bar is the handle by which a tile is dragged to another place.
+        MouseArea {
+            id: dragArea
+            objectName: "tileDragArea"
+            anchors.left: parent.left
+            anchors.right: editButton.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            drag.target: tile
+            drag.axis: Drag.XAndYAxis
+            preventStealing: true
+            cursorShape: drag.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor
+            onReleased: if (drag.active) tile.dropped()
+        }
+
         Image {
             id: stateIcon
             // The sensor's state beside a sensor-channel tile's title, taken once when the tile is made.
@@ -79,6 +101,7 @@ Rectangle {
             anchors.right: editButton.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
+            visible: !tile.isKitten
             text: tile.shownTitle
             textFormat: Text.StyledText
             elide: Text.ElideRight
@@ -118,7 +141,7 @@ Rectangle {
         active: tile.dataObject !== null && !tile.isAddTile
         sourceComponent: {
             switch (tile.widgetType) {
-            case DashboardGlobals.WidgetType.Donut: return donut
+            case DashboardGlobals.WidgetType.Donut: return tile.isKitten ? kitten : donut
             case DashboardGlobals.WidgetType.List: return list
             case DashboardGlobals.WidgetType.SensorChannel: return sensorChannel
             default: return null
@@ -131,6 +154,12 @@ Rectangle {
         DonutWidget {
             dataObject: tile.dataObject
             onJumpTo: (s, a, t, o) => tile.jumpTo(s, a, t, o)
+        }
+    }
+    Component {
+        id: kitten
+        KittenWidget {
+            dataObject: tile.dataObject
         }
     }
     Component {

@@ -1,0 +1,365 @@
+#include "desktop/dashboard/SensorsReportWidget.h"
+
+#include "desktop/core/EventBus.h"
+#include "desktop/platform/LocalFileOpener.h"
+#include "desktop/widgets/CustomHeaderView.h"
+#include "desktop/widgets/FileSaveToast.h"
+#include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/TableExport.h"
+#include "desktop/widgets/UiHelpers.h"
+#include "desktop/widgets/controls/AppMessageContainerWidget.h"
+#include "desktop/widgets/controls/AppMessageWidget.h"
+#include "desktop/widgets/controls/CustomToolButton.h"
+#include "desktop/widgets/theme/ThemeMode.h"
+#include "shared/AppSettings.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString statisticsSettingsGroup = QStringLiteral("sensorsreportdata");
+const QString statisticsSaveFolderKey = QStringLiteral("saveDestPath");
+const QString statisticsHeaderStateKey = QStringLiteral("headerState");
+
+// Both tables show only what they hold: the page's scroll area scrolls, the tables never do.
+void setReadOnlyTableLook(QTableView *table)
+{
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setDropIndicatorShown(false);
+    table->setDragDropOverwriteMode(false);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setCornerButtonEnabled(false);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QHeaderView *rows = table->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setMinimumSectionSize(rows->defaultSectionSize());
+}
+
+} // namespace
+
+SensorsReportWidget::SensorsReportWidget(QWidget *parent)
+    : QWidget(parent)
+    , m_model(CentralInformationManager::instance())
+    , m_eventBus(EventBus::instance())
+    , m_chooseSaveFileName([](QWidget *owner, const QString &caption, const QString &proposed) {
+        return QFileDialog::getSaveFileName(owner, caption, proposed);
+    })
+{
+    connect(&m_model, &SensorsReportModel::enqueUpdateForId, this, &SensorsReportWidget::enqueUpdateForId);
+    connect(&m_model, &SensorsReportModel::enqueUpdateForIds, this, &SensorsReportWidget::enqueUpdateForIds);
+    connect(&m_model, &SensorsReportModel::updated, this, &SensorsReportWidget::onUpdated);
+
+    auto *pageLayout = new QVBoxLayout(this);
+    pageLayout->setSpacing(0);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    m_columnMenuButton = new TableActionWidget(this);
+    m_columnMenuButton->setButtonType(CustomToolButton::ghostButton);
+    // The window shows the stack over its whole content; a page of its own shows it over itself.
+    m_messageContainer = new AppMessageContainerWidget(parentWidget() ? parentWidget() : this);
+    m_messageContainer->hide();
+    connect(m_eventBus, &EventBus::showToast, this, &SensorsReportWidget::showToast);
+    pageLayout->addWidget(createTopRow());
+
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scrollArea);
+    content->setAutoFillBackground(true);
+    QPalette transparent = content->palette();
+    transparent.setColor(QPalette::Window, Qt::transparent);
+    content->setPalette(transparent);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setSpacing(0);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    scrollArea->setWidget(content);
+    pageLayout->addWidget(scrollArea);
+
+    setupStatisticsTable(content);
+    setupTotalsTable(content);
+    restoreSettings();
+    contentLayout->addWidget(m_statisticsTable);
+    contentLayout->addWidget(m_totalsTable);
+    contentLayout->addStretch();
+
+    QHeaderView *header = m_statisticsTable->horizontalHeader();
+    connect(header, &QHeaderView::sectionClicked, this, &SensorsReportWidget::onHorizontalSectionClicked);
+    connect(header, &QHeaderView::sectionResized, this, &SensorsReportWidget::onHorizontalSectionResized);
+    connect(header, &QHeaderView::sectionMoved, this, &SensorsReportWidget::onHorizontalSectionMoved);
+    connect(&m_model, &QAbstractItemModel::rowsInserted, this, &SensorsReportWidget::onRowsInserted);
+    connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &SensorsReportWidget::onRowsRemoved);
+    connect(&m_model, &QStandardItemModel::itemChanged, this, &SensorsReportWidget::onItemChanged);
+
+    alignTotals();
+    updateTableHeights();
+    QStringList titles;
+    for (int column = 0; column < m_model.columnCount(); ++column)
+        titles << m_model.headerData(column, Qt::Horizontal).toString();
+    m_columnMenuButton->setHeaderView(header, titles, true);
+    // A hidden column leaves the totals too, so that every line of an export has the header's columns.
+    connect(m_columnMenuButton, &TableActionWidget::headerSectionHiddenChanged, this,
+        [this](int logicalIndex, bool hide) { m_totalsTable->setColumnHidden(logicalIndex, hide); });
+    adjustSize();
+}
+
+SensorsReportWidget::~SensorsReportWidget()
+{
+    saveSettings();
+}
+
+void SensorsReportWidget::loadAccounts()
+{
+    m_model.loadAccounts();
+}
+
+QWidget *SensorsReportWidget::createTopRow()
+{
+    auto *row = new QWidget(this);
+    auto *layout = new QHBoxLayout(row);
+    layout->setSpacing(8);
+    layout->setContentsMargins(8, 8, 8, 8);
+    m_downloadButton = new CustomToolButton(row);
+    m_downloadButton->setObjectName(QStringLiteral("downloadButton"));
+    m_downloadButton->setButtonType(CustomToolButton::ghostButton);
+    m_downloadButton->setToolTip(tr("Download..."));
+    m_downloadButton->setIcon(colorizedSvgIcon(QStringLiteral(":/svg/download_light"),
+        darkModeActive() ? QStringLiteral("#f1f1f3") : QStringLiteral("#252937")));
+    connect(m_downloadButton, &QAbstractButton::clicked, this, &SensorsReportWidget::onSaveReport);
+    layout->addStretch();
+    layout->addWidget(m_downloadButton);
+    m_columnMenuButton->setParent(row);
+    layout->addWidget(m_columnMenuButton);
+    return row;
+}
+
+void SensorsReportWidget::setupStatisticsTable(QWidget *parent)
+{
+    m_statisticsTable = new QTableView(parent);
+    m_statisticsTable->setObjectName(QStringLiteral("SensorsReportTable"));
+    m_statisticsTable->setSortingEnabled(true);
+    auto *header = new CustomHeaderView(Qt::Horizontal, m_statisticsTable);
+    header->setSectionsMovable(true);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    m_statisticsTable->setHorizontalHeader(header);
+    setReadOnlyTableLook(m_statisticsTable);
+    m_statisticsTable->setModel(&m_model);
+}
+
+void SensorsReportWidget::setupTotalsTable(QWidget *parent)
+{
+    m_totalsTable = new QTableView(parent);
+    m_totalsTable->setObjectName(QStringLiteral("sumView"));
+    m_totalsTable->setSortingEnabled(false);
+    setReadOnlyTableLook(m_totalsTable);
+    m_totalsTable->horizontalHeader()->hide();
+    m_totalsTable->horizontalHeader()->setHighlightSections(false);
+    m_totalsTable->verticalHeader()->setHighlightSections(false);
+    m_totalsModel.setRowCount(1);
+    m_totalsModel.setColumnCount(m_model.columnCount());
+    m_totalsModel.setData(m_totalsModel.index(0, 0), tr("Total Sensors"), Qt::EditRole);
+    m_totalsTable->setModel(&m_totalsModel);
+}
+
+void SensorsReportWidget::restoreSettings()
+{
+    AppSettings settings;
+    settings.beginGroup(statisticsSettingsGroup);
+    m_saveFolder
+        = settings.value(statisticsSaveFolderKey, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+              .toString();
+    const QByteArray headerState = settings.value(statisticsHeaderStateKey).toByteArray();
+    settings.endGroup();
+    if (headerState.isEmpty())
+        return;
+    m_headerRestored = m_statisticsTable->horizontalHeader()->restoreState(headerState);
+    m_totalsTable->horizontalHeader()->restoreState(headerState);
+}
+
+void SensorsReportWidget::saveSettings()
+{
+    AppSettings settings;
+    settings.beginGroup(statisticsSettingsGroup);
+    settings.setValue(statisticsSaveFolderKey, m_saveFolder);
+    settings.setValue(statisticsHeaderStateKey, m_statisticsTable->horizontalHeader()->saveState());
+    settings.endGroup();
+    settings.sync();
+}
+
+void SensorsReportWidget::alignTotals()
+{
+    for (int column = 0; column < m_totalsModel.columnCount(); ++column) {
+        m_totalsModel.setData(
+            m_totalsModel.index(0, column), int(SensorsReportModel::columnAlignment(column)), Qt::TextAlignmentRole);
+    }
+}
+
+void SensorsReportWidget::updateTableHeights()
+{
+    for (QTableView *table : { m_statisticsTable, m_totalsTable }) {
+        // A hidden header takes no room; before the first layout its geometry is not yet its own.
+        const QHeaderView *header = table->horizontalHeader();
+        const int headerHeight = header->isHidden() ? 0 : header->sizeHint().height();
+        const int height = headerHeight + table->verticalHeader()->length() + 1;
+        if (table->height() != height)
+            table->setFixedHeight(height);
+    }
+}
+
+void SensorsReportWidget::applyMinimumWidths()
+{
+    int width = m_statisticsTable->horizontalHeader()->length();
+    if (m_statisticsTable->verticalHeader()->isVisible())
+        width += m_statisticsTable->verticalHeader()->width();
+    const int minimum = qRound(width * 1.03);
+    m_statisticsTable->setMinimumWidth(minimum);
+    m_totalsTable->setMinimumWidth(minimum);
+}
+
+void SensorsReportWidget::resizeEvent(QResizeEvent *event)
+{
+    applyMinimumWidths();
+    QWidget::resizeEvent(event);
+    m_messageContainer->updatePosition();
+}
+
+void SensorsReportWidget::onDownloadButtonClicked()
+{
+    QMenu menu(this);
+    connect(
+        menu.addAction(tr("Save Report As .csv File")), &QAction::triggered, this, &SensorsReportWidget::onSaveReport);
+    menu.exec(QCursor::pos());
+}
+
+void SensorsReportWidget::onSaveReport()
+{
+    m_model.setAccountsConnected(false);
+    const QString proposed
+        = QStringLiteral("%1/Sensors Statistics_%2.%3")
+              .arg(m_saveFolder, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-00")),
+                  QStringLiteral("csv"));
+    const QString path = m_chooseSaveFileName(this, tr("Save Sensors Statistics"), proposed);
+    if (!path.isEmpty()) {
+        m_saveFolder = QFileInfo(path).path();
+        // Only a file that was written is announced as saved.
+        if (writeReport(path)) {
+            FileSaveToast toast(path, Vrax::StatisticsFileSaved, this);
+        } else {
+            execPlainMessageBox(QMessageBox::Warning, tr("Save Sensors Statistics"),
+                tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)), this);
+        }
+    }
+    m_model.setAccountsConnected(true);
+}
+
+bool SensorsReportWidget::writeReport(const QString &path)
+{
+    return exportTableViewToFile(path, m_statisticsTable, false, true)
+        && exportTableViewToFile(path, m_totalsTable, false, false);
+}
+
+void SensorsReportWidget::onUpdated()
+{
+    if (m_userSorted || m_headerRestored)
+        return;
+    m_statisticsTable->resizeColumnsToContents();
+    applyMinimumWidths();
+}
+
+void SensorsReportWidget::onHorizontalSectionClicked(int)
+{
+    m_userSorted = true;
+}
+
+void SensorsReportWidget::onHorizontalSectionResized(int logicalIndex, int, int newSize)
+{
+    m_totalsTable->horizontalHeader()->resizeSection(logicalIndex, newSize);
+    applyMinimumWidths();
+}
+
+void SensorsReportWidget::onHorizontalSectionMoved(int, int oldVisualIndex, int newVisualIndex)
+{
+    m_totalsTable->horizontalHeader()->moveSection(oldVisualIndex, newVisualIndex);
+}
+
+void SensorsReportWidget::onItemChanged(QStandardItem *item)
+{
+    updateTotal(item->column());
+}
+
+void SensorsReportWidget::updateTotal(int column)
+{
+    if (column == SensorsReportModel::ColumnDateTime) {
+        updateLatestTime();
+        return;
+    }
+    if (column < SensorsReportModel::ColumnSensorTotal)
+        return;
+    int sum = 0;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        bool isNumber = false;
+        const int value = m_model.index(row, column).data(Qt::DisplayRole).toInt(&isNumber);
+        if (isNumber)
+            sum += value;
+    }
+    m_totalsModel.setData(m_totalsModel.index(0, column), sum, Qt::EditRole);
+}
+
+void SensorsReportWidget::updateLatestTime()
+{
+    QDateTime latest;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const QDateTime time = QDateTime::fromString(
+            m_model.index(row, SensorsReportModel::ColumnDateTime).data(Qt::DisplayRole).toString(), Qt::ISODate);
+        if (time.isValid() && (!latest.isValid() || time > latest))
+            latest = time;
+    }
+    m_totalsModel.setData(m_totalsModel.index(0, SensorsReportModel::ColumnDateTime),
+        latest.isValid() ? latest.toUTC().toString(Qt::ISODate) : QString(), Qt::EditRole);
+}
+
+void SensorsReportWidget::onRowsInserted(const QModelIndex &, int, int)
+{
+    updateTableHeights();
+}
+
+void SensorsReportWidget::onRowsRemoved(const QModelIndex &, int, int)
+{
+    // The totals lose what the removed account added to them.
+    for (int column = SensorsReportModel::ColumnDateTime; column < m_model.columnCount(); ++column)
+        updateTotal(column);
+    updateTableHeights();
+}
+
+void SensorsReportWidget::showToast(const QString &title, const QString &message, const QString &buttonText,
+    const QString &dismissButtonText, const QString &filePath, int, Vrax::AppMessageType toastType)
+{
+    if (toastType != Vrax::StatisticsFileSaved)
+        return;
+    AppMessageWidget *widget
+        = m_messageContainer->showMessage(toastType, title, message, buttonText, dismissButtonText, 1, 0);
+    if (!widget)
+        return;
+    // The notice closes the way its own close button closes it: the stack knows it by its id, not by its kind.
+    connect(widget, &AppMessageWidget::confirmationClicked, widget, [widget, filePath](const QString &id) {
+        QString error;
+        if (!LocalFileOpener::open(filePath, &error))
+            qWarning() << "SensorsReportWidget: the folder could not be opened:" << error;
+        emit widget->closeRequested(id);
+    });
+    widget->show();
+}
+
+#include "moc_SensorsReportWidget.cpp"

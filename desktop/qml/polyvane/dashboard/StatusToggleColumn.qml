@@ -1,0 +1,47 @@
+import QtQuick
+import constants 1.0
+
+// The states of a donut or kitten tile as toggles: each shows its icon and count, can be switched only while it
+// counts sensors, and wears its state's colour while on.
+ListView {
+    id: toggleColumn
+
+    width: 78
+    spacing: 4
+    interactive: false
+
+    delegate: Rectangle {
+        width: toggleColumn.width
+        height: 26
+        radius: 13
+        enabled: model.sensorCount > 0
+        opacity: enabled ? 1 : 0.4
+        color: toggleArea.containsMouse ? Constants.hoverColor : "transparent"
+        border.width: model.toggledOn ? 2 : 1
+        border.color: model.toggledOn ? model.color : Constants.tileBorderColor
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 6
+            Image {
+                anchors.verticalCenter: parent.verticalCenter
+                source: model.icon
+                sourceSize: Qt.size(12, 12)
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: model.truncatedSensorCount
+                textFormat: Text.PlainText
+                color: Constants.textColor
+                font.pixelSize: 12
+            }
+        }
+
+        MouseArea {
+            id: toggleArea
+            anchors.fill: parent
+            hoverEnabled: true
+            onClicked: model.toggledOn = !model.toggledOn
+        }
+    }
+}
