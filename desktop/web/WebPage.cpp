@@ -75,6 +75,13 @@ WebPage::WebPage(QWebEngineProfile *profile, QObject *parent)
     connect(this, &QWebEnginePage::renderProcessTerminated, this, &WebPage::onRenderProcessTerminated);
 }
 
+WebPage::~WebPage()
+{
+    // The engine answers a script still running on the loaded page from its destructor, whose report would reach
+    // a view that is being torn down around the page.
+    blockSignals(true);
+}
+
 void WebPage::onRenderProcessTerminated(RenderProcessTerminationStatus status)
 {
     if (status == NormalTerminationStatus || (m_maxReloads && m_reloads >= *m_maxReloads))

@@ -24,6 +24,7 @@ public:
 
     explicit WebPage(QObject *parent = nullptr);
     WebPage(QWebEngineProfile *profile, QObject *parent);
+    ~WebPage() override;
 
     // The client's own profile, kept on disk under the application's paths: Qt's default profile is off the
     // record and would keep neither logins nor cached files.

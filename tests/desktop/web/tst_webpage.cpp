@@ -5,6 +5,7 @@
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QWebEngineView>
 
@@ -55,6 +56,29 @@ private slots:
         runScript(page, QStringLiteral("$('#ajaxarea').load('/controls/formpiece.htm'); true"));
         QTRY_COMPARE(runScript(page, QStringLiteral("$('#ajaxarea .submitbuttonbox').length")).toInt(), 1);
         QTRY_COMPARE(displayOf(page, QStringLiteral("#ajaxarea .submitbuttonbox")), QStringLiteral("none"));
+    }
+
+    // A view closed right after its page loaded, while the page's form script still runs, hears nothing more.
+    void pageTornDownMidScriptReportsNothing()
+    {
+        auto *view = new QWebEngineView;
+        auto *page = new WebPage(view);
+        page->setReapplyAfterAjax(true);
+        view->setPage(page);
+        QObject receiver;
+        int reports = 0;
+        connect(page, &WebPage::pageLoaded, &receiver, [&reports] { ++reports; });
+        bool loaded = false;
+        connect(page, &QWebEnginePage::loadFinished, &receiver, [view, &loaded] {
+            loaded = true;
+            view->deleteLater();
+        });
+        page->load(UrlFactory::editNotificationPageUrl(m_account.get(), m_sensorId));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        QPointer<QWebEngineView> gone(view);
+        QTRY_VERIFY(!gone);
+        QTest::qWait(200);
+        QCOMPARE(reports, 0);
     }
 
     void validationProtocol_data()
