@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWebEngineView>
 
 // The server's form page in a real web engine: what the page hides, what it reports and which navigation it
@@ -69,13 +70,14 @@ private slots:
         int reports = 0;
         connect(page, &WebPage::pageLoaded, &receiver, [&reports] { ++reports; });
         bool loaded = false;
-        connect(page, &QWebEnginePage::loadFinished, &receiver, [view, &loaded] {
+        connect(page, &QWebEnginePage::loadFinished, &receiver, [view, &receiver, &loaded] {
             loaded = true;
-            view->deleteLater();
+            // Right after the load, before the script's answer is back from the renderer.
+            QTimer::singleShot(0, &receiver, [view] { delete view; });
         });
         page->load(UrlFactory::editNotificationPageUrl(m_account.get(), m_sensorId));
+        const QPointer<QWebEngineView> gone(view);
         QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
-        QPointer<QWebEngineView> gone(view);
         QTRY_VERIFY(!gone);
         QTest::qWait(200);
         QCOMPARE(reports, 0);
