@@ -7,6 +7,7 @@
 #include "desktop/admin/ServerSelectListModel.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/theme/ThemeResources.h"
 #include "shared/AppSettings.h"
 
 #include <QFileDialog>
@@ -23,6 +24,10 @@ static void initTransferWizardResourceTrees()
     Q_INIT_RESOURCE(transferwizards);
     // The "components" and "constants" modules' declarations.
     Q_INIT_RESOURCE(polyvane_dashboard);
+    // The result marks, which the settings dialog's account list shows too.
+    Q_INIT_RESOURCE(settings_dialog);
+    // The combo boxes' check mark, the application's own.
+    initThemeResources();
 }
 
 namespace VraxConfigDataTransfer {
