@@ -36,6 +36,8 @@ public:
         environment.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_folder.path());
         environment.insert(QStringLiteral("PULSE_STATE_PATH"), m_folder.path());
         environment.insert(QStringLiteral("HOME"), m_folder.path());
+        // Off the session bus: the daemon would claim one name there, which a second test's daemon then cannot.
+        environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         m_daemon.setProcessEnvironment(environment);
         m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_daemon.start(QStringLiteral("pulseaudio"),
