@@ -1,31 +1,8 @@
 #include "desktop/dashboard/PolyvaneSetSensorTableModel.h"
 
-#include "desktop/core/CentralInformationManager.h"
-
 PolyvaneSetSensorTableModel::PolyvaneSetSensorTableModel(QObject *parent)
-    : AbstractPolyvaneSetSensorTableModel(parent)
+    : CheckableSensorTableModel(parent)
 { }
-
-int PolyvaneSetSensorTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : int(m_sensors.size());
-}
-
-int PolyvaneSetSensorTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : 4;
-}
-
-QVariant PolyvaneSetSensorTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!contains(index))
-        return {};
-    if (role == Qt::DisplayRole)
-        return sensorCell(m_sensors.at(index.row()), index.column());
-    if (role == CheckedRole && index.column() == 0)
-        return m_checked.at(index.row());
-    return {};
-}
 
 bool PolyvaneSetSensorTableModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
@@ -36,20 +13,6 @@ bool PolyvaneSetSensorTableModel::setData(const QModelIndex &index, const QVaria
     if (allSelected() != before)
         emit allSelectedChanged(allSelected());
     return true;
-}
-
-void PolyvaneSetSensorTableModel::setChecked(int row, bool checked)
-{
-    if (m_checked.at(row) == checked)
-        return;
-    m_checked[row] = checked;
-    const QModelIndex cell = index(row, 0);
-    emit dataChanged(cell, cell, { CheckedRole });
-}
-
-QHash<int, QByteArray> PolyvaneSetSensorTableModel::roleNames() const
-{
-    return { { Qt::DisplayRole, "display" }, { CheckedRole, "checked" } };
 }
 
 Qt::CheckState PolyvaneSetSensorTableModel::allSelected() const
@@ -69,26 +32,15 @@ void PolyvaneSetSensorTableModel::setAllSelected(bool selected)
 
 void PolyvaneSetSensorTableModel::clear()
 {
-    beginResetModel();
-    m_sensors.clear();
-    m_checked.clear();
-    endResetModel();
+    removeAllRows();
     emit allSelectedChanged(allSelected());
 }
 
 void PolyvaneSetSensorTableModel::appendSensors(const QList<Sensor> &sensors)
 {
     const Qt::CheckState before = allSelected();
-    const CentralInformationManager *manager = CentralInformationManager::instance();
-    for (const Sensor &sensor : sensors) {
-        if (!manager->account(sensor.accountSqlId()))
-            continue;
-        const int row = int(m_sensors.size());
-        beginInsertRows({}, row, row);
-        m_sensors.append(sensor);
-        m_checked.append(false);
-        endInsertRows();
-    }
+    for (const Sensor &sensor : sensors)
+        appendRow(sensor);
     if (allSelected() != before)
         emit allSelectedChanged(allSelected());
 }

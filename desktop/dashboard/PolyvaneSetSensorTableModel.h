@@ -1,12 +1,9 @@
 #pragma once
 
-#include "desktop/dashboard/AbstractPolyvaneSetSensorTableModel.h"
-#include "desktop/model/Sensor.h"
-
-#include <QList>
+#include "desktop/dashboard/CheckableSensorTableModel.h"
 
 // The sensors a search found on the sets page, each with a check box; the checked ones go into the edited set.
-class PolyvaneSetSensorTableModel : public AbstractPolyvaneSetSensorTableModel
+class PolyvaneSetSensorTableModel : public CheckableSensorTableModel
 {
     Q_OBJECT
     Q_PROPERTY(Qt::CheckState allSelected READ allSelected NOTIFY allSelectedChanged)
@@ -14,11 +11,7 @@ class PolyvaneSetSensorTableModel : public AbstractPolyvaneSetSensorTableModel
 public:
     explicit PolyvaneSetSensorTableModel(QObject *parent = nullptr);
 
-    Q_INVOKABLE int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    Q_INVOKABLE int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    Q_INVOKABLE QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Q_INVOKABLE bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    QHash<int, QByteArray> roleNames() const override;
 
     // Unchecked when no row is checked, an empty table included; checked when every row is.
     Qt::CheckState allSelected() const;
@@ -30,10 +23,4 @@ public:
 
 signals:
     void allSelectedChanged(Qt::CheckState state);
-
-private:
-    void setChecked(int row, bool checked);
-
-    QList<Sensor> m_sensors;
-    QList<bool> m_checked;
 };
