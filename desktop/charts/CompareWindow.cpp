@@ -325,10 +325,7 @@ void CompareWindow::restoreSettings()
     settings.beginGroup(compareSettingsGroup);
     restoreGeometry(settings.value(QStringLiteral("compareWindowGeometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("compareWindowState")).toByteArray(), 0);
-    if (settings.contains(QStringLiteral("splitter")))
-        m_splitter->restoreState(settings.value(QStringLiteral("splitter")).toByteArray());
-    else
-        m_splitter->resetSizes();
+    m_splitter->restoreOrReset(settings.value(QStringLiteral("splitter")).toByteArray());
     settings.endGroup();
 }
 

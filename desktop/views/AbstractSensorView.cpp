@@ -173,9 +173,7 @@ void AbstractSensorView::updateViewButton()
 void AbstractSensorView::restoreLayout(AppSettings &settings, int defaultSortItem)
 {
     using namespace AbstractSensorViewInternal;
-    const QByteArray splitter = settings.value(sensorViewSplitterKey).toByteArray();
-    if (splitter.isEmpty() || !m_splitter->restoreState(splitter))
-        m_splitter->resetSizes();
+    m_splitter->restoreOrReset(settings.value(sensorViewSplitterKey).toByteArray());
     const bool showTable = settings.value(sensorViewShowTableKey, false).toBool();
     const QByteArray headerState = settings.value(sensorViewTableHeaderStateKey).toByteArray();
     if (!headerState.isEmpty())

@@ -174,10 +174,7 @@ void FavDevicesView::readSettings()
 {
     AppSettings settings;
     settings.beginGroup(favSettingsGroup);
-    if (settings.contains(favSplitterKey))
-        m_splitter->restoreState(settings.value(favSplitterKey).toByteArray());
-    else
-        m_splitter->resetSizes();
+    m_splitter->restoreOrReset(settings.value(favSplitterKey).toByteArray());
     m_tableView->horizontalHeader()->restoreState(settings.value(favHeaderStateKey).toByteArray());
     settings.endGroup();
 }

@@ -266,10 +266,7 @@ void LibrariesView::readSettings()
 {
     AppSettings settings;
     settings.beginGroup(librariesSettingsGroup);
-    if (settings.contains(librariesSplitterKey))
-        m_splitter->restoreState(settings.value(librariesSplitterKey).toByteArray());
-    else
-        m_splitter->resetSizes();
+    m_splitter->restoreOrReset(settings.value(librariesSplitterKey).toByteArray());
     settings.endGroup();
 }
 

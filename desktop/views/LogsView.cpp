@@ -38,9 +38,7 @@ LogsView::LogsView(Account *account, EventBus *eventBus, BaseNavigationParameter
 
     AppSettings settings;
     settings.beginGroup(logsSettingsGroup);
-    const QByteArray splitter = settings.value(logsSplitterKey).toByteArray();
-    if (splitter.isEmpty() || !m_splitter->restoreState(splitter))
-        m_splitter->resetSizes();
+    m_splitter->restoreOrReset(settings.value(logsSplitterKey).toByteArray());
     const int storedPrimary = settings.value(primaryKey, 0).toInt();
     const int storedSecondary = settings.value(secondaryKey, -1).toInt();
     settings.endGroup();

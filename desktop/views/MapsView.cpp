@@ -238,10 +238,7 @@ void MapsView::loadSettings()
     m_currentMapId = settings.value(lastMapKey, -1).toInt();
     settings.endGroup();
     settings.beginGroup(mapsSettingsGroup);
-    if (settings.contains(splitterKey))
-        m_splitter->restoreState(settings.value(splitterKey).toByteArray());
-    else
-        m_splitter->resetSizes();
+    m_splitter->restoreOrReset(settings.value(splitterKey).toByteArray());
     settings.endGroup();
 }
 

@@ -281,10 +281,7 @@ void ReportsView::restoreSettings()
 {
     AppSettings settings;
     settings.beginGroup(reportsSettingsGroup);
-    if (settings.contains(reportsSplitterKey))
-        m_splitter->restoreState(settings.value(reportsSplitterKey).toByteArray());
-    else
-        m_splitter->resetSizes();
+    m_splitter->restoreOrReset(settings.value(reportsSplitterKey).toByteArray());
     settings.endGroup();
 }
 

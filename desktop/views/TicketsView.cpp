@@ -261,9 +261,7 @@ void TicketsView::loadSettings(Account *account)
     using namespace TicketsViewInternal;
     AppSettings settings;
     settings.beginGroup(ticketsSettingsGroup);
-    const QByteArray splitter = settings.value(ticketsSplitterKey).toByteArray();
-    if (splitter.isEmpty() || !m_splitter->restoreState(splitter))
-        m_splitter->resetSizes();
+    m_splitter->restoreOrReset(settings.value(ticketsSplitterKey).toByteArray());
     m_userId = settings.value(ticketsUserIdKey, account->userId()).toInt();
     m_isGroup = settings.value(ticketsIsGroupKey, false).toBool();
     m_status = settings.value(ticketsStatusKey, openTicketStatus).toInt();

@@ -15,6 +15,12 @@ SinglePixelSplitter::SinglePixelSplitter(QWidget *parent)
     : SinglePixelSplitter(Qt::Horizontal, parent)
 { }
 
+void SinglePixelSplitter::restoreOrReset(const QByteArray &state)
+{
+    if (state.isEmpty() || !restoreState(state))
+        resetSizes();
+}
+
 void SinglePixelSplitter::resetSizes()
 {
     const int largest = std::numeric_limits<int>::max();

@@ -11,6 +11,8 @@ public:
 
     // Shares the room equally between two panes.
     void resetSizes();
+    // A saved state, or equal shares when there is none that can be restored.
+    void restoreOrReset(const QByteArray &state);
     void setHandlesEnabled(bool enabled);
 
 protected:
