@@ -165,6 +165,16 @@ private slots:
         // The tree's own refreshes hand the node in again; the open section is looked for anew each time.
         QTRY_VERIFY_WITH_TIMEOUT(firstSectionOpen(*window), 15000);
         keepPicture(run, *window, QStringLiteral("libraries-view"), dark);
+        // A device the library lists, read from the server and shown on its page.
+        const QModelIndex node = tree->model()->index(0, 0, tree->model()->index(0, 0));
+        tree->expand(node);
+        QTRY_VERIFY(tree->model()->rowCount(node) > 0
+            && tree->model()->index(0, 0, node).data(ObjectRoles::ObjectTypeRole).toInt() != 1);
+        tree->selectionModel()->select(tree->model()->index(0, 0, node), QItemSelectionModel::ClearAndSelect);
+        auto *pages = window->findChild<QStackedWidget *>(QStringLiteral("mainStackedWidget"));
+        QTRY_COMPARE(pages->currentWidget()->objectName(), QStringLiteral("devicePage"));
+        QTest::qWait(2000);
+        keepPicture(run, *window, QStringLiteral("libraries-device"), dark);
     }
 
     void sensorsViewListsSensors_data() { addThemeAndPageRows(); }
