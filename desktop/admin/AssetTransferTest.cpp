@@ -89,7 +89,7 @@ AssetTransferTest::~AssetTransferTest()
 void AssetTransferTest::buildForm()
 {
     setObjectName(QStringLiteral("FileTransfer__AssetTransferTest"));
-    setWindowTitle(QStringLiteral("AssetTransfer Test"));
+    setWindowTitle(tr("AssetTransfer Test"));
     resize(943, 607);
     auto *layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout_2"));
@@ -99,11 +99,11 @@ void AssetTransferTest::buildForm()
     layout->addWidget(splitter);
     m_tabWidget = new QTabWidget(splitter);
     m_tabWidget->setObjectName(QStringLiteral("tabWidget"));
-    m_tabWidget->addTab(buildConnectionTab(), QStringLiteral("Connection Test"));
-    m_tabWidget->addTab(buildTemplateTab(), QStringLiteral("Templates"));
+    m_tabWidget->addTab(buildConnectionTab(), tr("Connection Test"));
+    m_tabWidget->addTab(buildTemplateTab(), tr("Templates"));
     auto *configTab = new QWidget;
     configTab->setObjectName(QStringLiteral("tabConfigTransfer"));
-    m_tabWidget->addTab(configTab, QStringLiteral("Vrax ConfigFile"));
+    m_tabWidget->addTab(configTab, tr("Vrax ConfigFile"));
     m_tabWidget->setCurrentIndex(0);
     m_log = new QPlainTextEdit(splitter);
     m_log->setObjectName(QStringLiteral("log"));
@@ -134,7 +134,7 @@ QWidget *AssetTransferTest::buildConnectionTab()
     m_comboTestServer = new QComboBox(tab);
     m_comboTestServer->setObjectName(QStringLiteral("comboTestServer"));
     m_comboTestServer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_btnTestConnection = new QPushButton(QStringLiteral("Connection Test"), tab);
+    m_btnTestConnection = new QPushButton(tr("Connection Test"), tab);
     m_btnTestConnection->setObjectName(QStringLiteral("btnTestConnection"));
     bottom->addWidget(m_comboTestServer);
     bottom->addWidget(m_btnTestConnection);
@@ -142,13 +142,13 @@ QWidget *AssetTransferTest::buildConnectionTab()
 
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    auto *information = new QGroupBox(QStringLiteral("Server Information"), tab);
+    auto *information = new QGroupBox(tr("Server Information"), tab);
     information->setObjectName(QStringLiteral("groupBox_ServerInformation"));
     auto *informationLayout = new QVBoxLayout(information);
     informationLayout->setObjectName(QStringLiteral("verticalLayout_6"));
     m_lblServerInformation = topLeftLabel(QStringLiteral("lblServerInformation"), information);
     informationLayout->addWidget(m_lblServerInformation);
-    auto *server = new QGroupBox(QStringLiteral("Local HTTP(s) Server"), tab);
+    auto *server = new QGroupBox(tr("Local HTTP(s) Server"), tab);
     server->setObjectName(QStringLiteral("groupBox_HttpServer"));
     auto *grid = new QGridLayout(server);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -178,7 +178,7 @@ QWidget *AssetTransferTest::buildConnectionTab()
     row->addWidget(server, 1);
     layout->addLayout(row);
 
-    auto *result = new QGroupBox(QStringLiteral("Test Result"), tab);
+    auto *result = new QGroupBox(tr("Test Result"), tab);
     result->setObjectName(QStringLiteral("groupBox_TestResult"));
     auto *resultLayout = new QVBoxLayout(result);
     resultLayout->setObjectName(QStringLiteral("verticalLayout_5"));
@@ -192,8 +192,7 @@ QTableWidget *AssetTransferTest::buildTable(const QString &name)
 {
     auto *table = new QTableWidget(0, 5);
     table->setObjectName(name);
-    table->setHorizontalHeaderLabels({ QStringLiteral("Name"), QStringLiteral("Size"), QStringLiteral("Default"),
-        QStringLiteral("Last Modified"), QStringLiteral("Hash") });
+    table->setHorizontalHeaderLabels({ tr("Name"), tr("Size"), tr("Default"), tr("Last Modified"), tr("Hash") });
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::MultiSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -393,38 +392,38 @@ void AssetTransferTest::testServerConnection()
         return;
     if (m_comboTestServer->isEnabled()) {
         m_comboTestServer->setEnabled(false);
-        m_btnTestConnection->setText(QStringLiteral("Cancel Connection Test"));
-        m_lblTestResult->setText(QStringLiteral("running..."));
+        m_btnTestConnection->setText(tr("Cancel Connection Test"));
+        m_lblTestResult->setText(tr("running..."));
         m_lblTestResult->setStyleSheet(QStringLiteral("QLabel { color : lightblue; font-weight: bold; }"));
         m_handler->testLogin(account, true);
         return;
     }
     m_comboTestServer->setEnabled(true);
-    m_btnTestConnection->setText(QStringLiteral("Connection Test"));
+    m_btnTestConnection->setText(tr("Connection Test"));
     m_handler->abortActions(true);
 }
 
 void AssetTransferTest::testLoginReceived(const std::shared_ptr<FileTransferElement> &element)
 {
     if (element->status() == FileTransferElement::Success) {
-        showResult(QStringLiteral("SUCCESS."), QStringLiteral("green"));
+        showResult(tr("SUCCESS."), QStringLiteral("green"));
         return;
     }
-    QString text = QStringLiteral("! FAILED !");
+    QString text = tr("! FAILED !");
     const auto errors = element->detailedErrors();
     for (const FileTransferElement::DetailedError kind : errors) {
         for (const QString &line : element->detailedErrorTexts(kind))
             text += QLatin1Char('\n') + line;
     }
     if (!element->serverMessage().isEmpty())
-        text += QStringLiteral("\nVrax Message: ") + element->serverMessage();
+        text += QLatin1Char('\n') + tr("Vrax Message: %1").arg(element->serverMessage());
     showResult(text, QStringLiteral("red"));
 }
 
 void AssetTransferTest::showResult(const QString &text, const QString &colour)
 {
     m_comboTestServer->setEnabled(true);
-    m_btnTestConnection->setText(QStringLiteral("Connection Test"));
+    m_btnTestConnection->setText(tr("Connection Test"));
     m_lblTestResult->setText(text);
     m_lblTestResult->setStyleSheet(AssetTransferTestInternal::boldColour.arg(colour));
 }
@@ -434,7 +433,7 @@ void AssetTransferTest::fillServerInfo()
     m_lblServerInformation->clear();
     if (Account *account = accountFromCombo(m_comboTestServer)) {
         m_lblServerInformation->setText(
-            QStringLiteral("Display Name: %1\nServer: %2\nUsername: %3\nVrax Version: %4\nTimezone: %5\n")
+            tr("Display Name: %1\nServer: %2\nUsername: %3\nVrax Version: %4\nTimezone: %5\n")
                 .arg(account->displayName(), account->server(), account->username(), account->version(),
                     account->timeZoneString()));
     }
@@ -444,13 +443,13 @@ void AssetTransferTest::httpServerStatusChanged(bool running)
 {
     using namespace AssetTransferTestInternal;
     if (running) {
-        m_lblHttpServerStatus->setText(QStringLiteral("Server running on Port %1.").arg(m_handler->httpServerPort()));
+        m_lblHttpServerStatus->setText(tr("Server running on Port %1.").arg(m_handler->httpServerPort()));
         m_lblHttpServerStatus->setStyleSheet(boldColour.arg(QStringLiteral("green")));
-        m_btnStartStopHttpServer->setText(QStringLiteral("Stop Server"));
+        m_btnStartStopHttpServer->setText(tr("Stop Server"));
     } else {
-        m_lblHttpServerStatus->setText(QStringLiteral("Server not running."));
+        m_lblHttpServerStatus->setText(tr("Server not running."));
         m_lblHttpServerStatus->setStyleSheet(boldColour.arg(QStringLiteral("red")));
-        m_btnStartStopHttpServer->setText(QStringLiteral("Start Server"));
+        m_btnStartStopHttpServer->setText(tr("Start Server"));
     }
 }
 

@@ -237,7 +237,7 @@ void ConfigSelectionDialog::updateSubmitButton()
 QString ConfigSelectionDialog::askForFile()
 {
     return QFileDialog::getOpenFileName(this, tr("Select Files - Vrax Configuration Viewer"), QString(),
-        QStringLiteral("Vrax Configuration Files (*.dat);;All Files (*)"));
+        tr("Vrax Configuration Files (*.dat);;All Files (*)"));
 }
 
 void ConfigSelectionDialog::browse()

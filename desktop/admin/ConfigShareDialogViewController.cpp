@@ -155,7 +155,7 @@ void ConfigShareDialogViewController::fillContentModel()
             QStringLiteral("%1 @ %2:%3").arg(account.username, account.host).arg(account.port));
     }
     for (const ConfigShareSet &set : m_document->sets)
-        addRow(tr("Set"), set.title, tr("%1 sensors").arg(set.sensors.size()));
+        addRow(tr("Set"), set.title, tr("%n sensor(s)", nullptr, int(set.sensors.size())));
     for (const ConfigShareWidget &widget : m_document->widgets)
         addRow(tr("Dashboard tile"), widget.title, ConfigShareController::widgetTypeName(widget.type));
 }
@@ -277,11 +277,10 @@ PolyvaneSet *ConfigShareDialogViewController::localSet(const ConfigShareSet &sha
     }
     set->addSensors(sensors);
     for (auto it = leftOut.cbegin(); it != leftOut.cend(); ++it) {
-        note(tr("The set %1 lost %2 sensors of %3: that account is not on this machine or has not reached its "
-                "server yet.")
-                 .arg(title)
-                 .arg(it.value())
-                 .arg(accountText(it.key())));
+        note(tr("The set %1 lost %n sensor(s) of %2: that account is not on this machine or has not reached its "
+                "server yet.",
+            nullptr, it.value())
+                 .arg(title, accountText(it.key())));
     }
     return set;
 }
@@ -301,8 +300,10 @@ void ConfigShareDialogViewController::importWidgets()
                 widget.title, local, widget.sensorId, StatusCountWidgetData::toVariantList(widget.channelIds));
             continue;
         }
-        const QList<int> accounts = mappedIds(widget.accounts, m_accountIds, widget.title, tr("servers"));
-        const QList<int> sets = mappedIds(widget.sets, m_setIds, widget.title, tr("sets"));
+        const QList<int> accounts = mappedIds(widget.accounts, m_accountIds, widget.title,
+            QT_TR_N_NOOP("The tile %1 lost %n server(s) that were not imported."));
+        const QList<int> sets = mappedIds(
+            widget.sets, m_setIds, widget.title, QT_TR_N_NOOP("The tile %1 lost %n set(s) that were not imported."));
         storage->addStatusCountWidget(widget.title, int(widget.type), StatusCountWidgetData::toVariantList(sets),
             StatusCountWidgetData::toVariantList(accounts),
             widget.enabledStatuses ? QVariant(StatusCountWidgetData::toVariantList(*widget.enabledStatuses))
@@ -311,7 +312,7 @@ void ConfigShareDialogViewController::importWidgets()
 }
 
 QList<int> ConfigShareDialogViewController::mappedIds(
-    const QList<int> &ids, const QHash<int, int> &map, const QString &widgetTitle, const QString &what)
+    const QList<int> &ids, const QHash<int, int> &map, const QString &widgetTitle, const char *lostText)
 {
     QList<int> mapped;
     int unknown = 0;
@@ -322,7 +323,7 @@ QList<int> ConfigShareDialogViewController::mappedIds(
             ++unknown;
     }
     if (unknown)
-        note(tr("The tile %1 lost %2 %3 that were not imported.").arg(widgetTitle).arg(unknown).arg(what));
+        note(tr(lostText, nullptr, unknown).arg(widgetTitle));
     return mapped;
 }
 

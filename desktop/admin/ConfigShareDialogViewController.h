@@ -71,8 +71,9 @@ private:
     void importSets();
     PolyvaneSet *localSet(const ConfigShareSet &shared, const QString &title);
     void importWidgets();
+    // lostText: the note for ids without a local match, with the tile as %1 and their count as %n.
     QList<int> mappedIds(
-        const QList<int> &ids, const QHash<int, int> &map, const QString &widgetTitle, const QString &what);
+        const QList<int> &ids, const QHash<int, int> &map, const QString &widgetTitle, const char *lostText);
     QString accountText(int fileAccountId) const;
     void note(const QString &text);
 

@@ -30,11 +30,6 @@ const QString accountsKey = QStringLiteral("accounts");
 const QString setsKey = QStringLiteral("sets");
 const QString widgetsKey = QStringLiteral("dashboardWidgets");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ConfigShareDocument", text);
-}
-
 QMetaEnum widgetTypes()
 {
     return QMetaEnum::fromType<PolyvaneGlobals::WidgetType>();
@@ -58,14 +53,15 @@ public:
     void fail(const QString &place, const QString &what)
     {
         if (!failed())
-            m_error = tr("The configuration file is damaged: %1 %2.").arg(place, what);
+            m_error = QCoreApplication::translate("ConfigShareJson", "The configuration file is damaged: %1 %2.")
+                          .arg(place, what);
     }
 
     QJsonArray array(const QJsonObject &object, const QString &key, const QString &place)
     {
         const QJsonValue value = object.value(key);
         if (!value.isArray())
-            fail(place + QLatin1Char('.') + key, tr("is not a list"));
+            fail(place + QLatin1Char('.') + key, QCoreApplication::translate("ConfigShareJson", "is not a list"));
         return value.toArray();
     }
 
@@ -73,7 +69,7 @@ public:
     {
         const QJsonValue value = array.at(index);
         if (!value.isObject())
-            fail(itemPlace(place, index), tr("is not an object"));
+            fail(itemPlace(place, index), QCoreApplication::translate("ConfigShareJson", "is not an object"));
         return value.toObject();
     }
 
@@ -81,7 +77,7 @@ public:
     {
         const QJsonValue value = object.value(key);
         if (!value.isString())
-            fail(place + QLatin1Char('.') + key, tr("is not a text"));
+            fail(place + QLatin1Char('.') + key, QCoreApplication::translate("ConfigShareJson", "is not a text"));
         return value.toString();
     }
 
@@ -89,7 +85,8 @@ public:
     {
         const QJsonValue value = object.value(key);
         if (!value.isBool())
-            fail(place + QLatin1Char('.') + key, tr("is not true or false"));
+            fail(
+                place + QLatin1Char('.') + key, QCoreApplication::translate("ConfigShareJson", "is not true or false"));
         return value.toBool();
     }
 
@@ -97,7 +94,10 @@ public:
     {
         const double number = value.toDouble(std::nan(""));
         if (!value.isDouble() || std::trunc(number) != number || number < minimum || number > maximum) {
-            fail(place, tr("is not a whole number from %1 to %2").arg(minimum).arg(maximum));
+            fail(place,
+                QCoreApplication::translate("ConfigShareJson", "is not a whole number from %1 to %2")
+                    .arg(minimum)
+                    .arg(maximum));
             return minimum;
         }
         return int(number);
@@ -172,7 +172,7 @@ ConfigShareAccount readAccount(Reader &reader, const QJsonObject &object, const 
     account.https = reader.boolean(object, QStringLiteral("https"), place);
     account.serverGuid = reader.string(object, QStringLiteral("serverGuid"), place);
     if (!reader.failed() && account.host.trimmed().isEmpty())
-        reader.fail(place + QStringLiteral(".host"), tr("is empty"));
+        reader.fail(place + QStringLiteral(".host"), QCoreApplication::translate("ConfigShareJson", "is empty"));
     return account;
 }
 
@@ -203,7 +203,8 @@ ConfigShareWidget readWidget(Reader &reader, const QJsonObject &object, const QS
     const int type = widgetTypes().keyToValue(typeName.toLatin1().constData(), &known);
     widget.type = PolyvaneGlobals::WidgetType(type);
     if (!reader.failed() && (!known || !ConfigShareDocument::isShareableType(widget.type)))
-        reader.fail(place + QStringLiteral(".type"), tr("is not a kind of dashboard tile"));
+        reader.fail(place + QStringLiteral(".type"),
+            QCoreApplication::translate("ConfigShareJson", "is not a kind of dashboard tile"));
     widget.title = reader.string(object, QStringLiteral("title"), place);
     if (widget.isSensorChannel()) {
         widget.account = reader.integer(object, QStringLiteral("account"), place);
@@ -238,7 +239,8 @@ template<typename T> void refuseRepeatedIds(Reader &reader, const QList<T> &entr
     QSet<int> seen;
     for (int i = 0; i < entries.size(); ++i) {
         if (seen.contains(entries.at(i).id))
-            reader.fail(Reader::itemPlace(key, i) + QStringLiteral(".id"), tr("repeats an earlier id"));
+            reader.fail(Reader::itemPlace(key, i) + QStringLiteral(".id"),
+                QCoreApplication::translate("ConfigShareJson", "repeats an earlier id"));
         seen.insert(entries.at(i).id);
     }
 }
@@ -337,8 +339,9 @@ std::optional<ConfigShareDocument> ConfigShareDocument::fromJson(const QByteArra
     QJsonParseError parseError;
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError || !parsed.isObject()) {
-        *error = ConfigShareJson::tr("The file is not a configuration file: %1.")
-                     .arg(parsed.isNull() ? parseError.errorString() : ConfigShareJson::tr("no JSON object"));
+        *error = QCoreApplication::translate("ConfigShareJson", "The file is not a configuration file: %1.")
+                     .arg(parsed.isNull() ? parseError.errorString()
+                                          : QCoreApplication::translate("ConfigShareJson", "no JSON object"));
         return std::nullopt;
     }
     const QJsonObject root = parsed.object();
@@ -363,7 +366,8 @@ bool ConfigShareDocument::write(const QString &path, QString *error) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(toJson()) < 0 || !file.commit()) {
-        *error = ConfigShareJson::tr("The configuration could not be saved: %1").arg(file.errorString());
+        *error = QCoreApplication::translate("ConfigShareJson", "The configuration could not be saved: %1")
+                     .arg(file.errorString());
         return false;
     }
     return true;
@@ -373,13 +377,15 @@ std::optional<ConfigShareDocument> ConfigShareDocument::read(const QString &path
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = ConfigShareJson::tr("The file could not be read: %1").arg(file.errorString());
+        *error
+            = QCoreApplication::translate("ConfigShareJson", "The file could not be read: %1").arg(file.errorString());
         return std::nullopt;
     }
     // Read one byte past the limit: the size a file claims can change, and a device claims none.
     const QByteArray content = file.read(MaximumFileSize + 1);
     if (content.size() > MaximumFileSize) {
-        *error = ConfigShareJson::tr("The file is larger than %1 MB and is not a configuration file.")
+        *error = QCoreApplication::translate(
+            "ConfigShareJson", "The file is larger than %1 MB and is not a configuration file.")
                      .arg(MaximumFileSize / (1024 * 1024));
         return std::nullopt;
     }

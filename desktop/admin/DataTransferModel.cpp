@@ -180,10 +180,9 @@ void DataTransferModel::chooseSide(bool source, int index)
     chosen.list->selectServer(index);
     chosen.localFilePath.clear();
     if (chosen.list->selectedSqlId() == localFileRow) {
-        const QString path = m_fileChooser
-            ? m_fileChooser()
-            : QFileDialog::getOpenFileName(nullptr, tr("Select Vrax Configuration.dat"), QString(),
-                QStringLiteral("Vrax Configuration Files (*.dat);;All Files (*)"));
+        const QString path = m_fileChooser ? m_fileChooser()
+                                           : QFileDialog::getOpenFileName(nullptr, tr("Select Vrax Configuration.dat"),
+                                               QString(), tr("Vrax Configuration Files (*.dat);;All Files (*)"));
         if (path.isNull()) {
             setSideName(source, tr("No file selected!"));
             setSideSqlId(source, localFileRow);

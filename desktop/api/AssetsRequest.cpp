@@ -82,15 +82,15 @@ QString AssetsRequest::initializationError() const
     case Get:
     case Retrieve:
         if (m_fileNames.isEmpty() || m_fileNames.first().isEmpty() || !peerSet)
-            return QStringLiteral("Incorrect request initialization (1)");
+            return tr("Incorrect request initialization (1)");
         // A configuration file and a fetch move exactly one file.
         if ((m_assetType == Config || m_requestType == Retrieve) && m_fileNames.size() != 1)
-            return QStringLiteral("Incorrect request initialization (2)");
+            return tr("Incorrect request initialization (2)");
         return QString();
     case RetrieveStatus:
-        return m_token.isEmpty() ? QStringLiteral("Incorrect request initialization (3)") : QString();
+        return m_token.isEmpty() ? tr("Incorrect request initialization (3)") : QString();
     case TestLogin:
-        return peerSet ? QString() : QStringLiteral("Incorrect request initialization (4)");
+        return peerSet ? QString() : tr("Incorrect request initialization (4)");
     default:
         return QString();
     }
@@ -129,7 +129,7 @@ void AssetsRequest::go()
         return;
     const std::optional<QUrl> target = url();
     if (!target) {
-        emit error(VraxError::InvalidOperation, QStringLiteral("Unknown RequestType"));
+        emit error(VraxError::InvalidOperation, tr("Unknown RequestType"));
         return;
     }
     QNetworkRequest request = createNetworkRequest();
@@ -152,7 +152,7 @@ void AssetsRequest::successReply(QNetworkReply *reply)
     if (m_assetType != DeviceTemplates) {
         qWarning() << "AssetsRequest::successReply"
                    << "Not implemented functionality called!";
-        emit error(VraxError::InvalidOperation, QStringLiteral("Not implemented yet!"));
+        emit error(VraxError::InvalidOperation, tr("Not implemented yet!"));
         return;
     }
     listReply(reply);
@@ -175,7 +175,7 @@ void AssetsRequest::listReply(QNetworkReply *reply)
             QStringLiteral("%1 from %2: Unexpected Json format!")
                 .arg(QLatin1String("AssetsRequest::successReply"), AssetsRequestInternal::requestUrl(reply)),
             FileTransfer::Log::Warning);
-        emit error(VraxError::InvalidJson, QStringLiteral("Unexpected Json format"));
+        emit error(VraxError::InvalidJson, tr("Unexpected Json format"));
         return;
     }
     QList<FileTransfer::AssetElement> assets;
@@ -212,7 +212,7 @@ void AssetsRequest::errorReply(QNetworkReply *reply)
         // A page without an error element is passed on whole rather than cut at a guessed place.
         QString message = body.contains(QLatin1String("<error>")) ? errorElementText(replyBuffer()) : body;
         if (reply->property("timedout").isValid())
-            message = QStringLiteral("Internal connection timed out");
+            message = tr("Internal connection timed out");
         emit error(VraxError::AssetRequestError, message);
         return;
     }

@@ -488,8 +488,8 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     if (m_oversized)
         message = tr("The reply of the Vrax server is larger than %1 MB.").arg(m_maxReplyBytes / (1024 * 1024));
     if (timedOut && reply->error() == QNetworkReply::OperationCanceledError && !m_quiet) {
-        qWarning() << tr("Request failed due to internal timeout - this points either to a loss of connection or "
-                         "to an overloaded Vrax core server that takes too long to reply to our requests.");
+        qWarning() << "Request failed due to internal timeout - this points either to a loss of connection or "
+                      "to an overloaded Vrax core server that takes too long to reply to our requests.";
         if (m_account)
             m_account->requestTimedOut();
     }
@@ -557,7 +557,7 @@ void BaseRequest::sslErrors(const QList<QSslError> &errors)
     if (accepted)
         reply->ignoreSslErrors(errors);
     else
-        emit error(VraxError::SSL, QStringLiteral("SSL error"));
+        emit error(VraxError::SSL, tr("SSL error"));
 }
 
 #include "moc_BaseRequest.cpp"

@@ -15,7 +15,7 @@ void GetAPIv2CustomEndpointRequest::go()
 {
     // Said at once: a caller that waits for the data would otherwise wait for ever.
     if (!account() || !account()->isAPIv2LoggedIn()) {
-        emit error(VraxError::InvalidOperation, tr("The account is not logged in to APIv2."));
+        emit error(VraxError::InvalidOperation, BaseRequest::tr("The account is not logged in to APIv2."));
         return;
     }
     get(createAPIv2JsonRequest(UrlFactory::apiV2CustomEndpointUrl(account(), m_endpoint)));

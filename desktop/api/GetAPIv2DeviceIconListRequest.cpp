@@ -8,7 +8,7 @@ void GetAPIv2DeviceIconListRequest::successReply(QNetworkReply *reply)
     if (!document)
         return;
     if (!document->isArray()) {
-        emit error(VraxError::InvalidJson, QStringLiteral("Json array expected!"));
+        emit error(VraxError::InvalidJson, BaseRequest::tr("Json array expected!"));
         return;
     }
     emit jsonReceived(*wrapArray(document->array()));

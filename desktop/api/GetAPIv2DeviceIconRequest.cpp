@@ -24,13 +24,13 @@ void GetAPIv2DeviceIconRequest::go()
         QTimer::singleShot(0, this, [this, message] { emit error(VraxError::Unknown, message); });
     };
     if (!account() || !account()->isAPIv2LoggedIn()) {
-        failLater(QStringLiteral("Not logged in to the API"));
+        failLater(BaseRequest::tr("Not logged in to the API"));
         return;
     }
     m_iconName.remove(QStringLiteral(".png?svg"));
     if (!GetDeviceIconRequest::isSafeIconName(m_iconName)) {
         qWarning() << "GetAPIv2DeviceIconRequest: refused icon name" << m_iconName;
-        failLater(QStringLiteral("Invalid icon name"));
+        failLater(BaseRequest::tr("Invalid icon name"));
         return;
     }
     setQuiet(true);

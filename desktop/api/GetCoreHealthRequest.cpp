@@ -20,7 +20,7 @@ void GetCoreHealthRequest::successReply(QNetworkReply *reply)
         return;
     if (!document->isObject()) {
         qCritical() << "GetCoreHealthRequest::successReply: not an object";
-        emit error(VraxError::InvalidJson, QStringLiteral("Json object expected!"));
+        emit error(VraxError::InvalidJson, tr("Json object expected!"));
         return;
     }
     emit jsonReceived(document->object());

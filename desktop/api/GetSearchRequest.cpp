@@ -25,7 +25,7 @@ void GetSearchRequest::go(int start, const QString &count)
     const auto type = ObjectType(m_returnType);
     if (type == ObjectType::All || type == ObjectType::Map || type == ObjectType::Library
         || type == ObjectType::Report) {
-        emit error(VraxError::InvalidOperation, QStringLiteral("Given ReturnType is not implemented yet!"));
+        emit error(VraxError::InvalidOperation, tr("Given ReturnType is not implemented yet!"));
         return;
     }
     QNetworkRequest request = createNetworkRequest();

@@ -32,7 +32,7 @@ void GetSensorsByIdRequest::successReply(QNetworkReply *reply)
         return;
     if (!document->isObject()) {
         qCritical() << "GetSensorsByIdRequest::successReply: missing object";
-        emit error(VraxError::InvalidJson, QStringLiteral("Invalid JSON!"));
+        emit error(VraxError::InvalidJson, tr("Invalid JSON!"));
         return;
     }
     // A page without rows adds none; the run goes on with the next page.

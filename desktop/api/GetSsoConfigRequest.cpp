@@ -23,7 +23,7 @@ void GetSsoConfigRequest::successReply(QNetworkReply *reply)
         return;
     if (!document->isObject()) {
         qCritical() << "GetSsoConfigRequest::successReply: not an object";
-        emit error(VraxError::InvalidJson, QStringLiteral("Json object expected!"));
+        emit error(VraxError::InvalidJson, tr("Json object expected!"));
         return;
     }
     const QJsonObject root = document->object();

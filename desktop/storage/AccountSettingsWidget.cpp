@@ -658,7 +658,7 @@ bool AccountSettingsWidget::refusedAsDuplicate(const Account *account, const Sta
         if (!sameServer)
             continue;
         if (other->username() == account->username()) {
-            QMessageBox::critical(this, QApplication::translate("QApplication", "Error"),
+            QMessageBox::critical(this, tr("Error"),
                 tr("A connection to this Vrax server with the same user account already exists. Note that you can only "
                    "connect the same user account with the same Vrax server once."),
                 QMessageBox::Ok);
@@ -668,7 +668,7 @@ bool AccountSettingsWidget::refusedAsDuplicate(const Account *account, const Sta
         if (warned)
             continue;
         warned = true;
-        const auto answer = QMessageBox::warning(this, QApplication::translate("QApplication", "Warning"),
+        const auto answer = QMessageBox::warning(this, tr("Warning"),
             tr("A connection to this Vrax server already exists. Note that Vrax Desktop does not support multiple "
                "connections to the same Vrax server."),
             QMessageBox::Ignore | QMessageBox::Abort, QMessageBox::Abort);

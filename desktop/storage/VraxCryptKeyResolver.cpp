@@ -101,16 +101,16 @@ bool VraxCryptKeyResolver::failed() const
 QString VraxCryptKeyResolver::errorString() const
 {
     if (m_resolving)
-        return QStringLiteral("The key of the local database is still being read from the system's credential store.");
+        return tr("The key of the local database is still being read from the system's credential store.");
     return m_error;
 }
 
 void VraxCryptKeyResolver::fail(const QString &reason)
 {
     m_key.clear();
-    m_error = QStringLiteral("The key of the local database could not be taken from the system's credential store "
-                             "(%1). Vrax Desktop needs a running Secret Service, such as GNOME Keyring or KWallet, "
-                             "in the desktop session; start one and unlock it, then start Vrax Desktop again.")
+    m_error = tr("The key of the local database could not be taken from the system's credential store "
+                 "(%1). Vrax Desktop needs a running Secret Service, such as GNOME Keyring or KWallet, "
+                 "in the desktop session; start one and unlock it, then start Vrax Desktop again.")
                   .arg(reason);
     qCritical() << "VraxCryptKeyResolver():" << reason;
 }
@@ -121,7 +121,7 @@ VraxCryptKeyResolver::ReadResult VraxCryptKeyResolver::readKeychain()
     job->setAutoDelete(false);
     job->setKey(QLatin1String(entryKey));
     if (!VraxCryptKeyResolverInternal::runJob(job, m_timeoutMs)) {
-        fail(QStringLiteral("the credential store did not answer within %1 seconds").arg(m_timeoutMs / 1000));
+        fail(tr("the credential store did not answer within %n second(s)", nullptr, m_timeoutMs / 1000));
         return ReadResult::Failed;
     }
     if (job->error() == QKeychain::EntryNotFound)
@@ -129,12 +129,12 @@ VraxCryptKeyResolver::ReadResult VraxCryptKeyResolver::readKeychain()
     if (job->error() != QKeychain::NoError) {
         // Anything but a missing entry may hide a stored key: a new key would lock the user out of the database.
         qDebug() << "VraxCryptKeyResolver(): Can't read OS keychain value:" << job->errorString();
-        fail(QStringLiteral("reading failed: %1").arg(job->errorString()));
+        fail(tr("reading failed: %1").arg(job->errorString()));
         return ReadResult::Failed;
     }
     m_key = job->textData();
     if (m_key.isEmpty()) {
-        fail(QStringLiteral("the stored entry is empty"));
+        fail(tr("the stored entry is empty"));
         return ReadResult::Failed;
     }
     return ReadResult::Found;
@@ -147,12 +147,12 @@ bool VraxCryptKeyResolver::writeKeychain(const QString &password)
     job->setKey(QLatin1String(entryKey));
     job->setTextData(password);
     if (!VraxCryptKeyResolverInternal::runJob(job, m_timeoutMs)) {
-        fail(QStringLiteral("the credential store did not answer within %1 seconds").arg(m_timeoutMs / 1000));
+        fail(tr("the credential store did not answer within %n second(s)", nullptr, m_timeoutMs / 1000));
         return false;
     }
     if (job->error() != QKeychain::NoError) {
         qDebug() << "VraxCryptKeyResolver(): Can't write OS keychain value:" << job->errorString();
-        fail(QStringLiteral("storing a new key failed: %1").arg(job->errorString()));
+        fail(tr("storing a new key failed: %1").arg(job->errorString()));
         return false;
     }
     m_key = password;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Decides once per process the key of the local database: the password kept in the operating system's credential
@@ -9,6 +10,8 @@
 // replaced.
 class VraxCryptKeyResolver
 {
+    Q_DECLARE_TR_FUNCTIONS(VraxCryptKeyResolver)
+
 public:
     static constexpr const char *serviceName = "bremwick.vrax.desktop.app";
     static constexpr const char *entryKey = "VraxDesktop-DB";

@@ -11,8 +11,9 @@ SettingsDeviceToolsWidgetDelegate::SettingsDeviceToolsWidgetDelegate(QObject *pa
 QString SettingsDeviceToolsWidgetDelegate::detailLine(const DeviceTool &tool)
 {
     const auto orNone = [](const QString &text) { return text.isEmpty() ? tr("None") : text; };
-    return DeviceTool::interpreters().value(tool.interpreter()) + tr(" command: ") + orNone(tool.command())
-        + tr(" parameters: ") + orNone(tool.parameters()) + tr(" shortcut: ") + orNone(tool.shortcut());
+    return tr("%1 command: %2 parameters: %3 shortcut: %4")
+        .arg(DeviceTool::interpreters().value(tool.interpreter()), orNone(tool.command()), orNone(tool.parameters()),
+            orNone(tool.shortcut()));
 }
 
 void SettingsDeviceToolsWidgetDelegate::paint(

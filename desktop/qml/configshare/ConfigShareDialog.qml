@@ -234,8 +234,8 @@ Rectangle {
         title: qsTr("Replace Dashboard Tiles")
         standardButtons: Dialog.Yes | Dialog.No
         onAccepted: root.runImport()
-        onAboutToShow: replaceText.text = qsTr("The imported tiles replace the %1 tiles of your dashboard. Continue?")
-                                              .arg(controller.existingWidgetCount())
+        onAboutToShow: replaceText.text = qsTr("The imported tiles replace the %n tile(s) of your dashboard. Continue?", "",
+                                              controller.existingWidgetCount())
         width: 460
         Label {
             id: replaceText

@@ -41,7 +41,7 @@ Rectangle {
         Text {
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(120, page.width - 2 * 280 - 152)
-            text: qsTr("Search results for") + " \"" + searchController.searchedString + "\""
+            text: qsTr("Search results for \"%1\"").arg(searchController.searchedString)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 20

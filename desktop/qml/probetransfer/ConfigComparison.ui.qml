@@ -40,9 +40,10 @@ Item {
             objectName: "compatibility"
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
+            // A translation chosen at run time names the context of this ".ui.qml" file itself (see ServerSelection.ui.qml).
             text: transferModel.serversCompatible
-                  ? qsTr("The source system and target system are compatible for the probe transfer.")
-                  : qsTr("The source system and target system are not compatible for the probe transfer.")
+                  ? qsTranslate("ConfigComparison.ui", "The source system and target system are compatible for the probe transfer.")
+                  : qsTranslate("ConfigComparison.ui", "The source system and target system are not compatible for the probe transfer.")
             color: transferModel.serversCompatible ? DesignSystemConstants.colorPrimaryHighlight : DesignSystemConstants.colorInvalidBase
         }
         ConfigErrorList {

@@ -122,24 +122,22 @@ Item {
                 CustomLinkLabel {
                     id: information
                     Layout.fillWidth: true
-                    Component.onCompleted: {
-                        const link = DesignSystemConstants.colorThemedLinkText
-                        linkLabelText = qsTr("The probe transfer enables the transfer of remote probes between Vrax servers. "
-                            + "It pauses the probe on the source system so that you do not lose any historic data.<br><br>"
-                            + "After the probe transfer, move custom files like scripts or lookups to the target system manually. "
-                            + "The probe transfer does not clone any historic data or custom files that you stored in the Vrax program directory."
-                            + "<ul><li>This feature requires as of Vrax %1 on the source and target servers to work.</li>"
-                            + "<li>This feature requires that Vrax Polyvane can access the Vrax configuration.dat file. For more information, see the "
-                            + "<a href=\"https://docs.bremwick.com/vrax/manual/polyvane-file-transfer\" style=\"color:%3\">Vrax Manual: Core &amp; Probes | Vrax Polyvane File Transfer</a></li>"
-                            + "<li>This feature requires that the system that runs Vrax Polyvane has port %2 enabled in the firewall so that Vrax can access it. For more information, see the "
-                            + "<a href=\"https://docs.bremwick.com/vrax-polyvane/manual.pdf\" style=\"color:%4\">Vrax Polyvane Manual</a></li>"
-                            + "<li>This feature requires that the target system accepts new probe connections. For more information, see the "
-                            + "<a href=\"https://docs.bremwick.com/vrax/manual/probe-connection-settings\" style=\"color:%5\">Vrax Manual: Core &amp; Probes | Probe Connection Settings</a></li></ul>"
-                            + "You can help us improve this feature and Polyvane by giving us feedback under Help | Contact Support.")
-                            .replace("%1", transferModel.minVraxVersion)
-                            .replace("%2", String(transferModel.localHttpServerPortNumber))
-                            .replace("%3", link).replace("%4", link).replace("%5", link)
+                    function link(url, text) {
+                        return "<a href=\"" + url + "\" style=\"color:" + DesignSystemConstants.colorThemedLinkText + "\">" + text + "</a>"
                     }
+                    // Called at run time, a translation of a ".ui.qml" file names its context itself: the engine would look
+                    // it up under the name before the first dot.
+                    linkLabelText: qsTranslate("ServerSelection.ui", "The probe transfer enables the transfer of remote probes between Vrax servers. It pauses the probe on the source system so that you do not lose any historic data.")
+                        + "<br><br>" + qsTranslate("ServerSelection.ui", "After the probe transfer, move custom files like scripts or lookups to the target system manually. The probe transfer does not clone any historic data or custom files that you stored in the Vrax program directory.")
+                        + "<ul><li>" + qsTranslate("ServerSelection.ui", "This feature requires as of Vrax %1 on the source and target servers to work.").replace("%1", transferModel.minVraxVersion)
+                        + "</li><li>" + qsTranslate("ServerSelection.ui", "This feature requires that Vrax Polyvane can access the Vrax configuration.dat file. For more information, see the %1.")
+                            .replace("%1", link("https://docs.bremwick.com/vrax/manual/polyvane-file-transfer", qsTranslate("ServerSelection.ui", "Vrax Manual: Core &amp; Probes | Vrax Polyvane File Transfer")))
+                        + "</li><li>" + qsTranslate("ServerSelection.ui", "This feature requires that the system that runs Vrax Polyvane has port %1 enabled in the firewall so that Vrax can access it. For more information, see the %2.")
+                            .replace("%1", String(transferModel.localHttpServerPortNumber))
+                            .replace("%2", link("https://docs.bremwick.com/vrax-polyvane/manual.pdf", qsTranslate("ServerSelection.ui", "Vrax Polyvane Manual")))
+                        + "</li><li>" + qsTranslate("ServerSelection.ui", "This feature requires that the target system accepts new probe connections. For more information, see the %1.")
+                            .replace("%1", link("https://docs.bremwick.com/vrax/manual/probe-connection-settings", qsTranslate("ServerSelection.ui", "Vrax Manual: Core &amp; Probes | Probe Connection Settings")))
+                        + "</li></ul>" + qsTranslate("ServerSelection.ui", "You can help us improve this feature and Polyvane by giving us feedback under Help | Contact Support.")
                 }
             }
         }

@@ -82,11 +82,12 @@ Item {
             Label {
                 id: statusText
                 objectName: "statusText"
+                // A translation chosen at run time names the context of this ".ui.qml" file itself (see ServerSelection.ui.qml).
                 text: page.status === DataTransferModel.TransferStatus.Successful
-                      ? qsTr("All probes have been transferred successfully.")
+                      ? qsTranslate("TransferSummary.ui", "All probes have been transferred successfully.")
                       : page.status === DataTransferModel.TransferStatus.Failed
-                        ? qsTr("The probe transfer failed.")
-                        : qsTr("Depending on the number and size of the probes, it might take up to several minutes for the transfer to complete.")
+                        ? qsTranslate("TransferSummary.ui", "The probe transfer failed.")
+                        : qsTranslate("TransferSummary.ui", "Depending on the number and size of the probes, it might take up to several minutes for the transfer to complete.")
                 color: page.status === DataTransferModel.TransferStatus.Successful ? DesignSystemConstants.colorValidBase
                      : page.status === DataTransferModel.TransferStatus.Failed ? DesignSystemConstants.colorInvalidBase
                      : DesignSystemConstants.colorText

@@ -176,12 +176,12 @@ WizardContentPage {
                 }
                 linkLabelText: paragraph(qsTr("This feature requires as of Vrax %1 on the source and target servers to work.")
                                          .replace("%1", page.transferModel.minVraxVersion))
-                    + paragraph(qsTr("This feature requires that the system that runs Vrax Polyvane has port %1 enabled in the firewall so that Vrax can access it. For more information, see the ")
+                    + paragraph(qsTr("This feature requires that the system that runs Vrax Polyvane has port %1 enabled in the firewall so that Vrax can access it. For more information, see the %2.")
                                 .replace("%1", String(page.transferModel.localHttpServerPortNumber))
-                                + link("https://docs.bremwick.com/vrax-polyvane/manual.pdf", qsTr("Vrax Polyvane Manual")) + ".")
+                                .replace("%2", link("https://docs.bremwick.com/vrax-polyvane/manual.pdf", qsTr("Vrax Polyvane Manual"))))
                     + paragraph(qsTr("The selected templates are copied from the source server to the target server. The copied templates are available on both the source and target servers."))
-                    + paragraph(qsTr("This feature can only transfer custom device templates</a>. For more information, see the ")
-                                + link("https://docs.bremwick.com/vrax/manual/create-device-template", qsTr("Vrax Manual: Create Device Template")) + ".")
+                    + paragraph(qsTr("This feature can only transfer custom device templates. For more information, see the %1.")
+                                .replace("%1", link("https://docs.bremwick.com/vrax/manual/create-device-template", qsTr("Vrax Manual: Create Device Template"))))
             }
         }
         CustomCheckBox {

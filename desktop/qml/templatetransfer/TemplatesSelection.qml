@@ -102,7 +102,7 @@ WizardContentPage {
             Text {
                 objectName: "listMessage"
                 Layout.alignment: Qt.AlignHCenter
-                text: page.listError ? qsTr("Error: ") + page.errorText : qsTr("There are no templates on the source server!")
+                text: page.listError ? qsTr("Error: %1").arg(page.errorText) : qsTr("There are no templates on the source server!")
                 textFormat: Text.PlainText
                 font: DesignSystemConstants.fontLarge
                 color: DesignSystemConstants.colorText

@@ -270,7 +270,7 @@ void TestConfigShareImport::roundTripIntoAFreshDataFolder()
     QVERIFY(importer.openFile(QUrl::fromLocalFile(path)));
     QCOMPARE(importer.contentModel()->rowCount(), 7);
     QCOMPARE(importer.contentModel()->index(2, 1).data().toString(), QStringLiteral("Core"));
-    QCOMPARE(importer.contentModel()->index(2, 2).data().toString(), QStringLiteral("2 sensors"));
+    QCOMPARE(importer.contentModel()->index(2, 2).data().toString(), QStringLiteral("2 sensor(s)"));
     QSignalSpy finished(&importer, &ConfigShareDialogViewController::importFinished);
     importer.importConfiguration(true, true, true);
     logInToServer(QStringLiteral("Head office|127.0.0.1|%1|vraxadmin|http|").arg(m_head.port()), m_head);
@@ -402,12 +402,12 @@ void TestConfigShareImport::referencesNeverReachAnotherAccount()
         QStringList({ QStringLiteral("The account Same head office is on this machine already and was not added "
                                      "again."),
             QStringLiteral("The account Guest was not added."),
-            QStringLiteral("The set Mixed lost 1 sensors of Guest: that account is not on this machine or has not "
+            QStringLiteral("The set Mixed lost 1 sensor(s) of Guest: that account is not on this machine or has not "
                            "reached its server yet."),
-            QStringLiteral("The set Mixed lost 1 sensors of an account missing from the file: that account is not "
+            QStringLiteral("The set Mixed lost 1 sensor(s) of an account missing from the file: that account is not "
                            "on this machine or has not reached its server yet."),
-            QStringLiteral("The tile Mixed donut lost 2 servers that were not imported."),
-            QStringLiteral("The tile Mixed donut lost 1 sets that were not imported."),
+            QStringLiteral("The tile Mixed donut lost 2 server(s) that were not imported."),
+            QStringLiteral("The tile Mixed donut lost 1 set(s) that were not imported."),
             QStringLiteral("The tile Guest channel shows no server: Guest is not an account on this machine.") }));
 }
 

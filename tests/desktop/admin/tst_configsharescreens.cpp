@@ -130,7 +130,7 @@ void TestConfigShareScreens::exportAndImport()
     QVERIFY(item("reportText")
                 ->property("text")
                 .toString()
-                .contains(QStringLiteral("The tile All servers lost 1 servers")));
+                .contains(QStringLiteral("The tile All servers lost 1 server(s)")));
     keep(QStringLiteral("5-imported"), dark);
 
     const QStringList warnings = ThemedGallery::warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive);
