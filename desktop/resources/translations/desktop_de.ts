@@ -6,37 +6,37 @@
     <message>
         <location filename="../../dialogs/AboutDialog.cpp" line="+45"/>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>© 2008–%1 Bremwick. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2008–%1 Bremwick. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qt Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt-Version %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>About Vrax</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vrax</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&lt;p&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt; is used under the &lt;a href=&quot;https://opensource.org/license/bsd-3-clause&quot;&gt;Modified BSD License&lt;/a&gt;:&lt;/p&gt;&lt;p&gt;Copyright (C) 2011-2019 Frank Osterfeld &amp;lt;frank.osterfeld@gmail.com&amp;gt;&lt;/p&gt;&lt;p&gt;Redistribution and use in source and binary forms, with or without modification, are permitted provided that the following conditions are met:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Redistributions of source code must retain the above copyright notice, this list of conditions and the following disclaimer.&lt;/li&gt;&lt;li&gt;Redistributions in binary form must reproduce the above copyright notice, this list of conditions and the following disclaimer in the documentation and/or other materials provided with the distribution.&lt;/li&gt;&lt;li&gt;Neither the name of the copyright holder nor the names of its contributors may be used to endorse or promote products derived from this software without specific prior written permission.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;THIS SOFTWARE IS PROVIDED BY THE COPYRIGHT HOLDERS AND CONTRIBUTORS &quot;AS IS&quot; AND ANY EXPRESS OR IMPLIED WARRANTIES, INCLUDING, BUT NOT LIMITED TO, THE IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE ARE DISCLAIMED. IN NO EVENT SHALL THE COPYRIGHT HOLDER OR CONTRIBUTORS BE LIABLE FOR ANY DIRECT, INDIRECT, INCIDENTAL, SPECIAL, EXEMPLARY, OR CONSEQUENTIAL DAMAGES (INCLUDING, BUT NOT LIMITED TO, PROCUREMENT OF SUBSTITUTE GOODS OR SERVICES; LOSS OF USE, DATA, OR PROFITS; OR BUSINESS INTERRUPTION) HOWEVER CAUSED AND ON ANY THEORY OF LIABILITY, WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT (INCLUDING NEGLIGENCE OR OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS SOFTWARE, EVEN IF ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a href=&quot;https://github.com/frankosterfeld/qtkeychain&quot;&gt;QtKeychain&lt;/a&gt; wird unter der &lt;a href=&quot;https://opensource.org/license/bsd-3-clause&quot;&gt;Modified BSD License&lt;/a&gt; verwendet (der Lizenztext ist nur im englischen Original verbindlich):&lt;/p&gt;&lt;p&gt;Copyright (C) 2011-2019 Frank Osterfeld &amp;lt;frank.osterfeld@gmail.com&amp;gt;&lt;/p&gt;&lt;p&gt;Redistribution and use in source and binary forms, with or without modification, are permitted provided that the following conditions are met:&lt;/p&gt;&lt;ol&gt;&lt;li&gt;Redistributions of source code must retain the above copyright notice, this list of conditions and the following disclaimer.&lt;/li&gt;&lt;li&gt;Redistributions in binary form must reproduce the above copyright notice, this list of conditions and the following disclaimer in the documentation and/or other materials provided with the distribution.&lt;/li&gt;&lt;li&gt;Neither the name of the copyright holder nor the names of its contributors may be used to endorse or promote products derived from this software without specific prior written permission.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;THIS SOFTWARE IS PROVIDED BY THE COPYRIGHT HOLDERS AND CONTRIBUTORS &quot;AS IS&quot; AND ANY EXPRESS OR IMPLIED WARRANTIES, INCLUDING, BUT NOT LIMITED TO, THE IMPLIED WARRANTIES OF MERCHANTABILITY AND FITNESS FOR A PARTICULAR PURPOSE ARE DISCLAIMED. IN NO EVENT SHALL THE COPYRIGHT HOLDER OR CONTRIBUTORS BE LIABLE FOR ANY DIRECT, INDIRECT, INCIDENTAL, SPECIAL, EXEMPLARY, OR CONSEQUENTIAL DAMAGES (INCLUDING, BUT NOT LIMITED TO, PROCUREMENT OF SUBSTITUTE GOODS OR SERVICES; LOSS OF USE, DATA, OR PROFITS; OR BUSINESS INTERRUPTION) HOWEVER CAUSED AND ON ANY THEORY OF LIABILITY, WHETHER IN CONTRACT, STRICT LIABILITY, OR TORT (INCLUDING NEGLIGENCE OR OTHERWISE) ARISING IN ANY WAY OUT OF THE USE OF THIS SOFTWARE, EVEN IF ADVISED OF THE POSSIBILITY OF SUCH DAMAGE.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -44,27 +44,27 @@
     <message>
         <location filename="../../dashboard/AbstractChannelTableModel.cpp" line="+9"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
@@ -72,27 +72,27 @@
     <message>
         <location filename="../../dashboard/AbstractPolyvaneSetSensorTableModel.cpp" line="+13"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
 </context>
 <context>
@@ -100,47 +100,47 @@
     <message>
         <location filename="../../views/AbstractSensorView.cpp" line="+130"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Probe &gt; Group &gt; Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down for</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler seit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Meldung</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>View in a list</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Liste anzeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>View in a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Tabelle anzeigen</translation>
     </message>
 </context>
 <context>
@@ -148,17 +148,17 @@
     <message>
         <location filename="../../storage/AccountEditDialog.cpp" line="+43"/>
         <source>Edit Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto bearbeiten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Konto</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The account could not be saved to the local database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto konnte nicht in der lokalen Datenbank gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -166,73 +166,93 @@
     <message>
         <location filename="../../storage/AccountSettingsWidget.ui" line="+69"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>Login Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Login-Name</translation>
     </message>
     <message>
         <location line="+20"/>
         <location filename="../../storage/AccountSettingsWidget.cpp" line="+182"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>OR</source>
-        <translation type="unfinished"></translation>
+        <translation>ODER</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Login using SSO</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit SSO anmelden</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Login using Auth0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Auth0 anmelden</translation>
     </message>
     <message>
         <location filename="../../storage/AccountSettingsWidget.cpp" line="+0"/>
         <source>Stored password</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichertes Passwort</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Re-enter your password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie Ihr Passwort erneut ein</translation>
     </message>
     <message>
         <location line="+214"/>
         <source>The Vrax server is unavailable. Vrax Desktop will keep trying to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vrax-Server ist nicht erreichbar. Vrax Desktop versucht weiterhin, eine Verbindung herzustellen.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>This server is running Vrax version %1. We only support %2 or higher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Server läuft Vrax-Version %1. Unterstützt wird nur Version %2 oder höher.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This server is running Vrax version %1. For SSO the version must be %2 or higher.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Server läuft Vrax-Version %1. Für SSO muss die Version %2 oder höher sein.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A connection to this Vrax server with the same user account already exists. Note that you can only connect the same user account with the same Vrax server once.</source>
+        <translation>Es besteht bereits eine Verbindung zu diesem Vrax-Server mit demselben Benutzerkonto. Beachten Sie, dass Sie dasselbe Benutzerkonto nur einmal mit demselben Vrax-Server verbinden können.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A connection to this Vrax server already exists. Note that Vrax Desktop does not support multiple connections to the same Vrax server.</source>
+        <translation>Es besteht bereits eine Verbindung zu diesem Vrax-Server. Beachten Sie, dass Vrax Desktop keine mehrfachen Verbindungen zum selben Vrax-Server unterstützt.</translation>
     </message>
 </context>
 <context>
@@ -240,49 +260,49 @@
     <message numerus="yes">
         <location filename="../../dialogs/DeleteWarningCounter.cpp" line="+162"/>
         <source>Are you sure you want to delete %n sensor(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Sensor wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie %n Sensoren wirklich löschen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n sensor(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sensor</numerusform>
+            <numerusform>%n Sensoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n group(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gruppe</numerusform>
+            <numerusform>%n Gruppen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräte</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are about to delete %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, %1 zu löschen.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Review your selection list to make sure that no monitoring objects are unintentionally affected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie Ihre Auswahl, damit keine Überwachungsobjekte ungewollt betroffen sind.</translation>
     </message>
 </context>
 <context>
@@ -291,77 +311,77 @@
         <location filename="../../qml/polyvane/dashboard/AddDialog.qml" line="+87"/>
         <location line="+47"/>
         <source>New widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Widget</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget bearbeiten</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Donut</source>
-        <translation type="unfinished"></translation>
+        <translation>Donut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensor Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorkanal</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Select the Vrax objects you want to display in the widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Vrax-Objekte aus, die das Widget anzeigen soll.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polyvane Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyvane-Sets</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Select all objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Objekte auswählen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Delete widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget löschen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to delete this widget?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Widget wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -369,12 +389,12 @@
     <message>
         <location filename="../../qml/polyvane/dashboard/AddDialogChannelSelection.qml" line="+43"/>
         <source>Select up to five channels that you want to display in the widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie bis zu fünf Kanäle aus, die das Widget anzeigen soll.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading channels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle werden geladen...</translation>
     </message>
 </context>
 <context>
@@ -382,17 +402,17 @@
     <message>
         <location filename="../../qml/polyvane/dashboard/AddDialogSensorChannelSelection.qml" line="+57"/>
         <source>Search for sensors by ID, name, tag, or custom tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie Sensoren nach ID, Name, Tag oder eigenem Tag.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter search criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Select the sensor that you want to display in the widget.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Sensor aus, den das Widget anzeigen soll.</translation>
     </message>
 </context>
 <context>
@@ -400,7 +420,7 @@
     <message>
         <location filename="../../dashboard/AddDialogSensorTableModel.cpp" line="+11"/>
         <source>&lt;ID %1 not found&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;ID %1 nicht gefunden&gt;</translation>
     </message>
 </context>
 <context>
@@ -408,42 +428,42 @@
     <message>
         <location filename="../../qml/polyvane/sets/AddSensorsItem.qml" line="+55"/>
         <source>Add Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren hinzufügen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Search sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren suchen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter search criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>%1/%2 sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Sensoren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No sensors have been found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sensoren gefunden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search for sensors by ID, name, tag, or custom tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen Sie Sensoren nach ID, Name, Tag oder eigenem Tag</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add Sensors to Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren zum Set hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -451,32 +471,32 @@
     <message>
         <location filename="../../pages/AlarmTableWidget.cpp" line="+81"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down for</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler seit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
 </context>
 <context>
@@ -484,67 +504,67 @@
     <message>
         <location filename="../../views/AlarmsView.cpp" line="+59"/>
         <source>No Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sortierung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down for</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler seit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Probe &gt; Group &gt; Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Show sensors in the Down status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren im Status „Fehler“ anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show sensors in the Down (Partial) status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren im Status „Fehler (teilweise)“ anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show sensors in the Down (Acknowledged) status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren im Status „Fehler (bestätigt)“ anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show sensors in the Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren im Status „Warnung“ anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show sensors in the Unusual status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren im Status „Ungewöhnlich“ anzeigen</translation>
     </message>
     <message>
         <location line="+255"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
 </context>
 <context>
@@ -552,22 +572,65 @@
     <message>
         <location filename="../../dashboard/AllSetsTableModel.cpp" line="+118"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source># Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation># Sensoren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source># Servers</source>
-        <translation type="unfinished"></translation>
+        <translation># Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
+    </message>
+</context>
+<context>
+    <name>AssetsRequest</name>
+    <message>
+        <location filename="../../api/AssetsRequest.cpp" line="+85"/>
+        <source>Incorrect request initialization (1)</source>
+        <translation>Anfrage falsch vorbereitet (1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Incorrect request initialization (2)</source>
+        <translation>Anfrage falsch vorbereitet (2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Incorrect request initialization (3)</source>
+        <translation>Anfrage falsch vorbereitet (3)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Incorrect request initialization (4)</source>
+        <translation>Anfrage falsch vorbereitet (4)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Unknown RequestType</source>
+        <translation>Unbekannte Anfrageart</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Not implemented yet!</source>
+        <translation>Noch nicht umgesetzt!</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Unexpected Json format</source>
+        <translation>Unerwartetes JSON-Format</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Internal connection timed out</source>
+        <translation>Zeitüberschreitung der internen Verbindung</translation>
     </message>
 </context>
 <context>
@@ -575,27 +638,27 @@
     <message>
         <location filename="../../api/Auth0Helper.cpp" line="+49"/>
         <source>No valid token received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein gültiges Token erhalten.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid JWT received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JWT erhalten.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Invalid JWT values received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige JWT-Werte erhalten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Benutzername oder ungültiges Passwort</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkfehler: %1</translation>
     </message>
 </context>
 <context>
@@ -603,7 +666,7 @@
     <message>
         <location filename="../../api/Auth0LoginDialog.ui" line="+17"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
 </context>
 <context>
@@ -612,92 +675,92 @@
         <location filename="../../dialogs/BaseActionDialog.cpp" line="+150"/>
         <location line="+11"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird pausiert:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acknowledge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acknowledging</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bestätigt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resuming</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird fortgesetzt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Simulating an error on</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler wird simuliert für</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deleting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird umbenannt:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maintaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartungsfenster wird gesetzt für</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scanning</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gescannt:</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Set One-Time Maintenance Window for</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmaliges Wartungsfenster festlegen für</translation>
     </message>
     <message numerus="yes">
         <location line="+22"/>
         <source>%n Selected Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewähltes Objekt</numerusform>
+            <numerusform>%n ausgewählte Objekte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
         </translation>
     </message>
 </context>
@@ -706,7 +769,7 @@
     <message>
         <location filename="../../widgets/BaseDelegate.cpp" line="+43"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -714,90 +777,110 @@
     <message>
         <location filename="../../api/BaseRequest.cpp" line="+30"/>
         <source>Could not connect to Vrax. Check the entered URL and the protocol and port settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zu Vrax möglich. Prüfen Sie die eingegebene URL sowie die Protokoll- und Port-Einstellungen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Vrax server closed the connection before its reply was complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vrax-Server hat die Verbindung getrennt, bevor seine Antwort vollständig war.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection closed by the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung vom Server getrennt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+5"/>
         <source>Timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung</translation>
     </message>
     <message>
         <location line="-4"/>
         <location line="+5"/>
         <source>Timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Invalid hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Hostname</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Operation cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang abgebrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL handshake failed</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Handshake fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insufficient access rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzureichende Zugriffsrechte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Vrax server is not responding properly</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vrax-Server antwortet nicht korrekt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Benutzername oder ungültiges Passwort</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Vorgang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+341"/>
         <location line="+34"/>
         <source>Invalid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>The reply of the Vrax server is larger than %1 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Vrax-Servers ist größer als %1 MB.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Request failed due to internal timeout - this points either to a loss of connection or to an overloaded Vrax core server that takes too long to reply to our requests.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>The account of this request no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto dieser Anfrage existiert nicht mehr</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>SSL error</source>
+        <translation>SSL-Fehler</translation>
+    </message>
+    <message>
+        <location filename="../../api/GetAPIv2CustomEndpointRequest.cpp" line="+18"/>
+        <source>The account is not logged in to APIv2.</source>
+        <translation>Das Konto ist nicht bei APIv2 angemeldet.</translation>
+    </message>
+    <message>
+        <location filename="../../api/GetAPIv2DeviceIconListRequest.cpp" line="+11"/>
+        <source>Json array expected!</source>
+        <translation>JSON-Array erwartet!</translation>
+    </message>
+    <message>
+        <location filename="../../api/GetAPIv2DeviceIconRequest.cpp" line="+27"/>
+        <source>Not logged in to the API</source>
+        <translation>Nicht bei der API angemeldet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Invalid icon name</source>
+        <translation>Ungültiger Symbolname</translation>
     </message>
 </context>
 <context>
@@ -805,12 +888,55 @@
     <message>
         <location filename="../../views/BaseView.cpp" line="+54"/>
         <source>Invalid Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Vorgang</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You cannot perform this shortcut operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang ist per Tastenkürzel nicht möglich.</translation>
+    </message>
+</context>
+<context>
+    <name>Breakout</name>
+    <message>
+        <location filename="../../dialogs/Breakout.cpp" line="+203"/>
+        <source>Score: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Game Over</source>
+        <translation>Spiel vorbei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your Score: %1</source>
+        <translation>Ihre Punkte: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press &apos;Space&apos; to try again!</source>
+        <translation>Leertaste drücken für neuen Versuch!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Victory</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press &apos;Space&apos; for next level!</source>
+        <translation>Leertaste drücken für nächstes Level!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Press &apos;Space&apos; to start!</source>
+        <translation>Leertaste drücken zum Starten!</translation>
     </message>
 </context>
 <context>
@@ -818,34 +944,34 @@
     <message>
         <location filename="../../widgets/controls/BulkActionsWidget.cpp" line="+65"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Objekte pausieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resume selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Objekte fortsetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan selected objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Objekte scannen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
         </translation>
     </message>
 </context>
@@ -854,7 +980,7 @@
     <message>
         <location filename="../../qml/polyvane/search/CategorySearchResults.qml" line="+58"/>
         <source>Show more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -862,86 +988,81 @@
     <message>
         <location filename="../../storage/CertificateTrustDialog.ui" line="+7"/>
         <source>Untrusted Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht vertrauenswürdiges Zertifikat</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>This server has a certificate that is not verifiable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server hat ein Zertifikat, das nicht überprüft werden kann.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>text-subheader2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Would you like to trust it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie ihm trotzdem vertrauen?</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SHA1 Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA1-Fingerabdruck</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Issued On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgestellt am</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Gültig bis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhaber</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Common Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeiner Name</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>Organization</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisation</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisationseinheit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Issuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussteller</translation>
     </message>
     <message>
         <location filename="../../storage/CertificateTrustDialog.cpp" line="+42"/>
         <location line="+27"/>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hide Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details ausblenden</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Expired On</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufen am</translation>
     </message>
 </context>
 <context>
@@ -949,32 +1070,32 @@
     <message>
         <location filename="../../pages/ChannelsListWidget.cpp" line="+33"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Show hidden channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgeblendete Kanäle anzeigen</translation>
     </message>
 </context>
 <context>
@@ -983,47 +1104,47 @@
         <location filename="../../qml/templatetransfer/CheckConnection.qml" line="+19"/>
         <location line="+98"/>
         <source>Check connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung prüfen</translation>
     </message>
     <message>
         <location line="-97"/>
         <source>Select templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen auswählen</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Testing connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird geprüft</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Connection succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung erfolgreich</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>All servers must successfully connect to Vrax Polyvane in order to transfer templates. The connectivity test might take a moment. If the connection fails, check the proxy or network settings of the respective server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Server müssen sich erfolgreich mit Vrax Polyvane verbinden, damit Vorlagen übertragen werden können. Die Verbindungsprüfung kann einen Moment dauern. Schlägt die Verbindung fehl, prüfen Sie die Proxy- oder Netzwerkeinstellungen des jeweiligen Servers.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellserver</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Target server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielserver</translation>
     </message>
 </context>
 <context>
@@ -1031,22 +1152,30 @@
     <message>
         <location filename="../../lifecycle/CheckForUpdatesDialog.cpp" line="+6"/>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nach Aktualisierungen gesucht...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Check for Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vrax Desktop %1 is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax Desktop %1 ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vrax Desktop %1 is available. You are using version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax Desktop %1 ist verfügbar. Sie verwenden Version %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ChordDiagramView</name>
+    <message>
+        <location filename="../../charts/ChordDiagramArcGraphicsItem.cpp" line="+12"/>
+        <source>Other</source>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
@@ -1054,33 +1183,33 @@
     <message>
         <location filename="../../charts/ChordDiagramWidget.cpp" line="+84"/>
         <source>%1 error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei %1: %2</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+15"/>
         <source>Delete Toplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Topliste löschen</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The toplist could not be deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Topliste konnte nicht gelöscht werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1088,7 +1217,7 @@
     <message>
         <location filename="../../views/ClassicTreeView.cpp" line="+191"/>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge</translation>
     </message>
 </context>
 <context>
@@ -1096,22 +1225,22 @@
     <message>
         <location filename="../../model/ClassicTreeViewProxyModel.cpp" line="+22"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
 </context>
 <context>
@@ -1120,37 +1249,37 @@
         <location filename="../../dialogs/CloneConfirmationDialog.cpp" line="+36"/>
         <location line="+3"/>
         <source>Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderlich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP or DNS Name</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse oder DNS-Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Service URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst-URL</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Cloning into %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen in %1...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cloning into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen in %1</translation>
     </message>
 </context>
 <context>
@@ -1158,17 +1287,17 @@
     <message>
         <location filename="../../pages/CommentsWidget.cpp" line="+34"/>
         <source>No comments have been entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine Kommentare eingegeben.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The comment could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kommentar konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1176,27 +1305,27 @@
     <message>
         <location filename="../../charts/CompareWindow.cpp" line="+97"/>
         <source>Compare Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren vergleichen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Go to Sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Sensor wechseln...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -1204,22 +1333,22 @@
     <message>
         <location filename="../../qml/probetransfer/ConfigComparison.ui.qml" line="+26"/>
         <source>Configuration check</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsprüfung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Show configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration anzeigen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The source system and target system are compatible for the probe transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellsystem und Zielsystem sind für die Übertragung der Proben kompatibel.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The source system and target system are not compatible for the probe transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellsystem und Zielsystem sind für die Übertragung der Proben nicht kompatibel.</translation>
     </message>
 </context>
 <context>
@@ -1227,109 +1356,112 @@
     <message>
         <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+36"/>
         <source>The import is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import ist abgeschlossen.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+96"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="-84"/>
         <source>Choose what to write to the configuration file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie aus, was in die Konfigurationsdatei geschrieben wird.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polyvane sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyvane-Sets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dashboard tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard-Kacheln</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Passwords and tokens are never written to the file: whoever imports an account logs in to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwörter und Tokens werden nie in die Datei geschrieben: Wer ein Konto importiert, meldet sich selbst daran an.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Open File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen...</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open a configuration file to see what it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie eine Konfigurationsdatei, um ihren Inhalt zu sehen.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Accounts (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten (%1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Polyvane sets (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyvane-Sets (%1)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dashboard tiles (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard-Kacheln (%1)</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Export Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+12"/>
         <source>Configuration files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdateien (*.json)</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Import Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration importieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Replace Dashboard Tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard-Kacheln ersetzen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>The imported tiles replace the %1 tiles of your dashboard. Continue?</source>
-        <translation type="unfinished"></translation>
+        <source>The imported tiles replace the %n tile(s) of your dashboard. Continue?</source>
+        <translation>
+            <numerusform>Die importierten Kacheln ersetzen die %n Kachel Ihres Dashboards. Fortfahren?</numerusform>
+            <numerusform>Die importierten Kacheln ersetzen die %n Kacheln Ihres Dashboards. Fortfahren?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1337,193 +1469,197 @@
     <message>
         <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+56"/>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Choose what to export and a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie aus, was exportiert werden soll, und eine Datei.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The sets could not be loaded: nothing was exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sets konnten nicht geladen werden: Es wurde nichts exportiert.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The configuration was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration wurde in %1 gespeichert.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>%1 accounts, %2 sets and %3 dashboard tiles found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden: Konten: %1, Sets: %2, Dashboard-Kacheln: %3.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+0"/>
-        <source>%1 sensors</source>
-        <translation type="unfinished"></translation>
+        <source>%n sensor(s)</source>
+        <translation>
+            <numerusform>%n Sensor</numerusform>
+            <numerusform>%n Sensoren</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Dashboard tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard-Kachel</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The account %1 is on this machine already and was not added again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto %1 ist auf diesem Rechner bereits vorhanden und wurde nicht erneut hinzugefügt.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>The account %1 was added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto %1 wurde hinzugefügt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The account %1 was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto %1 wurde nicht hinzugefügt.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The sets were not imported: the stored sets could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sets wurden nicht importiert: Die gespeicherten Sets konnten nicht geladen werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A set named %1 exists already: the imported one is named %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Set namens %1 existiert bereits: Das importierte Set heißt %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The set %1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Set %1 konnte nicht gespeichert werden.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+31"/>
-        <source>The set %1 lost %2 sensors of %3: that account is not on this machine or has not reached its server yet.</source>
-        <translation type="unfinished"></translation>
+        <source>The set %1 lost %n sensor(s) of %2: that account is not on this machine or has not reached its server yet.</source>
+        <translation>
+            <numerusform>Das Set %1 hat %n Sensor von %2 verloren: Dieses Konto ist auf diesem Rechner nicht vorhanden oder hat seinen Server noch nicht erreicht.</numerusform>
+            <numerusform>Das Set %1 hat %n Sensoren von %2 verloren: Dieses Konto ist auf diesem Rechner nicht vorhanden oder hat seinen Server noch nicht erreicht.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>The tile %1 shows no server: %2 is not an account on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kachel %1 zeigt keinen Server: %2 ist kein Konto auf diesem Rechner.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>The tile %1 lost %n server(s) that were not imported.</source>
+        <translation>
+            <numerusform>Die Kachel %1 hat %n Server verloren, der nicht importiert wurde.</numerusform>
+            <numerusform>Die Kachel %1 hat %n Server verloren, die nicht importiert wurden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The tile %1 lost %n set(s) that were not imported.</source>
+        <translation>
+            <numerusform>Die Kachel %1 hat %n Set verloren, das nicht importiert wurde.</numerusform>
+            <numerusform>Die Kachel %1 hat %n Sets verloren, die nicht importiert wurden.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>servers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>sets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>The tile %1 lost %2 %3 that were not imported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>an account missing from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>(in der Datei fehlendes Konto)</translation>
     </message>
 </context>
 <context>
     <name>ConfigShareJson</name>
     <message>
-        <location filename="../../admin/ConfigShareDocument.cpp" line="+175"/>
-        <source>is empty</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>is not a kind of dashboard tile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>repeats an earlier id</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+99"/>
-        <source>The file is not a configuration file: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>no JSON object</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>The configuration could not be saved: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The file is larger than %1 MB and is not a configuration file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ConfigShareJson::Reader</name>
-    <message>
-        <location line="-321"/>
+        <location filename="../../admin/ConfigShareDocument.cpp" line="+56"/>
         <source>The configuration file is damaged: %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfigurationsdatei ist beschädigt: %1 %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine Liste</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>is not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Objekt</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>ist kein Text</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>is not true or false</source>
-        <translation type="unfinished"></translation>
+        <translation>ist weder wahr noch falsch</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>is not a whole number from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>is empty</source>
+        <translation>ist leer</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>is not a kind of dashboard tile</source>
+        <translation>ist keine Art von Dashboard-Kachel</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>repeats an earlier id</source>
+        <translation>wiederholt eine frühere ID</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>The file is not a configuration file: %1.</source>
+        <translation>Die Datei ist keine Konfigurationsdatei: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no JSON object</source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The configuration could not be saved: %1</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The file could not be read: %1</source>
+        <translation>Die Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file is larger than %1 MB and is not a configuration file.</source>
+        <translation>Die Datei ist größer als %1 MB und keine Konfigurationsdatei.</translation>
     </message>
 </context>
 <context>
@@ -1531,33 +1667,33 @@
     <message>
         <location filename="../../dialogs/ContextMenuHelper.cpp" line="+111"/>
         <source>This device provides an empty or invalid Service URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät hat eine leere oder ungültige Dienst-URL.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>The server refused the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Aktion abgelehnt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server refused the action for %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Aktion für %1 abgelehnt.</translation>
     </message>
     <message>
         <location line="+103"/>
         <location line="+81"/>
         <source>Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <location line="-77"/>
         <source>Add Sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor hinzufügen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Create Device Template...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätevorlage erstellen...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1565,444 +1701,453 @@
         <location line="+2"/>
         <location line="+4"/>
         <source>Recommend Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt empfehlen</translation>
     </message>
     <message>
         <location line="-763"/>
         <source>Add Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Auto-Discovery Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe mit automatischer Erkennung hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+770"/>
         <source>Sort Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>Alphabetisch sortieren</translation>
     </message>
     <message>
         <location line="-765"/>
         <location line="+65"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen...</translation>
     </message>
     <message>
         <location line="-54"/>
         <source>Find Duplicates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate suchen...</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+55"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="-37"/>
         <location line="+15"/>
         <source>Add to Compare Sensors...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu „Sensoren vergleichen“ hinzufügen...</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Simulate Error Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerstatus simulieren</translation>
     </message>
     <message numerus="yes">
         <location line="+85"/>
         <source>Run Auto-Discovery on %n Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Automatische Erkennung für %n Objekt ausführen</numerusform>
+            <numerusform>Automatische Erkennung für %n Objekte ausführen</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>Auto-Discovery is now running on %1 Object(s)</source>
-        <translation type="unfinished"></translation>
+        <source>Auto-Discovery is now running on %n Object(s)</source>
+        <translation>
+            <numerusform>Die automatische Erkennung läuft jetzt für %n Objekt</numerusform>
+            <numerusform>Die automatische Erkennung läuft jetzt für %n Objekte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Run Auto-Discovery with Template on %n Device(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Automatische Erkennung mit Vorlage für %n Gerät ausführen...</numerusform>
+            <numerusform>Automatische Erkennung mit Vorlage für %n Geräte ausführen...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Scan %n Object(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt scannen...</numerusform>
+            <numerusform>%n Objekte scannen...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>Add %n Object(s) to Compare Sensors...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt zu „Sensoren vergleichen“ hinzufügen...</numerusform>
+            <numerusform>%n Objekte zu „Sensoren vergleichen“ hinzufügen...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Resume %n Object(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt fortsetzen...</numerusform>
+            <numerusform>%n Objekte fortsetzen...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Simulate %n Error(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehler simulieren...</numerusform>
+            <numerusform>%n Fehler simulieren...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Delete %n Object(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt löschen...</numerusform>
+            <numerusform>%n Objekte löschen...</numerusform>
         </translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Edit Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen bearbeiten...</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notification Triggers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Trigger...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Access Rights...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsrechte...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message numerus="yes">
         <location line="+32"/>
         <source>Pause %n Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt pausieren</numerusform>
+            <numerusform>%n Objekte pausieren</numerusform>
         </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Acknowledge %n Alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Alarm bestätigen</numerusform>
+            <numerusform>%n Alarme bestätigen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Acknowledge Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bestätigen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Pause Indefinitely...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbefristet pausieren...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause for 5 Minutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 5 Minuten pausieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause for 15 Minutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 15 Minuten pausieren...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause for 1 Hour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Stunde pausieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause for 3 Hours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 3 Stunden pausieren...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Pause for 1 Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Tag pausieren...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause Until...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren bis...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>One-Time Maintenance Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmaliges Wartungsfenster...</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Acknowledge Indefinitely...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbefristet bestätigen...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Acknowledge for 5 Minutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 5 Minuten bestätigen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acknowledge for 15 Minutes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 15 Minuten bestätigen...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Acknowledge for 1 Hour...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Stunde bestätigen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acknowledge for 3 Hours...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 3 Stunden bestätigen...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Acknowledge for 1 Day...</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Tag bestätigen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acknowledge Until...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen bis...</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+308"/>
         <location line="+338"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="-646"/>
         <location line="+24"/>
         <source>Priority/Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität/Favorit</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Favoriten entfernen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message numerus="yes">
         <location line="+19"/>
         <source>Add %n Object(s) to Favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt zu Favoriten hinzufügen</numerusform>
+            <numerusform>%n Objekte zu Favoriten hinzufügen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Remove %n Object(s) from Favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt aus Favoriten entfernen</numerusform>
+            <numerusform>%n Objekte aus Favoriten entfernen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+593"/>
         <source>Go to Service URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienst-URL öffnen</translation>
     </message>
     <message>
         <location line="-590"/>
         <location line="+550"/>
         <source>Remote Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Remotedesktop</translation>
     </message>
     <message>
         <location line="-547"/>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Traceroute</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceroute</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Install Remote Probe...</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Probe installieren...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Device Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeuge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configure Device Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeuge konfigurieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Historic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Daten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Live Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Daten...</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Last %1 days...</source>
-        <translation type="unfinished"></translation>
+        <source>Last %n days...</source>
+        <translation>
+            <numerusform>Letzter %n Tag...</numerusform>
+            <numerusform>Letzte %n Tage...</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>View Historic Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Daten anzeigen...</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Create Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht erstellen...</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copy Link to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Link in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Copied to the system clipboard!</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage des Systems kopiert!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Send Link by Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Link per E-Mail senden</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Open in a Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Webbrowser öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+286"/>
         <location line="+2"/>
         <source>Auto-Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung</translation>
     </message>
     <message>
         <location line="-287"/>
         <source>Run Auto-Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung ausführen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+353"/>
         <source>Auto-Discovery is now running on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Erkennung läuft jetzt für %1</translation>
     </message>
     <message>
         <location line="-351"/>
         <source>Run Auto-Discovery with Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung mit Vorlage ausführen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Approve and auto-discover new probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Probe genehmigen und automatisch erkennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Approve new probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Probe genehmigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deny new probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Probe ablehnen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Ticket...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
         <location line="+157"/>
         <location line="+328"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <location line="-203"/>
         <source>Recommendations are now running on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Empfehlungen laufen jetzt für %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sensor recommendation is not possible because it has not been enabled in Vrax.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sensorempfehlung ist nicht möglich, weil sie in Vrax nicht aktiviert ist.</translation>
     </message>
-    <message>
-        <location line="+76"/>
-        <source>Auto-Discovery with Template is now running on %1 devices</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="+77"/>
+        <source>Auto-Discovery with Template is now running on %n devices</source>
+        <translation>
+            <numerusform>Die automatische Erkennung mit Vorlage läuft jetzt für %n Gerät</numerusform>
+            <numerusform>Die automatische Erkennung mit Vorlage läuft jetzt für %n Geräte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2010,12 +2155,12 @@
     <message>
         <location filename="../../qml/polyvane/sets/CurrentSensorsItem.qml" line="+20"/>
         <source>Included Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthaltene Sensoren</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
@@ -2023,27 +2168,27 @@
     <message>
         <location filename="../../dashboard/DashboardWidgetModel.cpp" line="+85"/>
         <source>Example List Widget with Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielliste mit Servern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Example Donut Widget with Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-Donut mit Servern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Example Channel Widget with Core Health</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielkanal mit Core-Zustand</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Example List Widget with Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielliste mit Sets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Example Donut Widget with Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-Donut mit Sets</translation>
     </message>
 </context>
 <context>
@@ -2052,7 +2197,7 @@
         <location filename="../../dashboard/DashboardWidgetStorage.cpp" line="+298"/>
         <location line="+9"/>
         <source>Status Donuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Status-Donuts</translation>
     </message>
 </context>
 <context>
@@ -2060,12 +2205,12 @@
     <message>
         <location filename="../../widgets/controls/DateTimePickerWidget.cpp" line="+81"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -2073,12 +2218,12 @@
     <message>
         <location filename="../../widgets/controls/DateTimeRangePickerWidget.cpp" line="+157"/>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum</translation>
     </message>
 </context>
 <context>
@@ -2087,108 +2232,108 @@
         <location filename="../../pages/DependenciesWidget.cpp" line="+25"/>
         <location line="+96"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <location line="-94"/>
         <location line="+94"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location line="-92"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Object dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektabhängigkeiten</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Used by</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet von</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The account no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto existiert nicht mehr.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>The objects that depend on these could not be checked: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die davon abhängigen Objekte konnten nicht geprüft werden: %1</translation>
     </message>
 </context>
 <context>
     <name>DeviceChannelsAndValuesWidget</name>
     <message>
-        <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+171"/>
+        <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+170"/>
         <location line="+108"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+43"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="-43"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>DNS/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS/IP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhängigkeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Default Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardintervall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Auto-Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte automatische Erkennung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Recommendation</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Empfehlung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -2196,7 +2341,7 @@
     <message>
         <location filename="../../tools/DeviceTool.cpp" line="+120"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
 </context>
 <context>
@@ -2204,83 +2349,83 @@
     <message>
         <location filename="../../tools/DeviceToolEditDialog.cpp" line="+33"/>
         <source>Add Device Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeug hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit Device Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeug bearbeiten</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+38"/>
         <source>Available keys for shortcuts are F6 to F12.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Tastenkürzel stehen F6 bis F12 zur Verfügung.</translation>
     </message>
     <message>
         <location line="-34"/>
         <source>Go to Quick Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kurztipp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shortcut:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Command:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehl:</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interpreter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpreter:</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Close interpreter when finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpreter nach Abschluss schließen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Available placeholders for parameters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Platzhalter für Parameter:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Groups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Devices:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren:</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
 </context>
 <context>
@@ -2288,12 +2433,12 @@
     <message>
         <location filename="../../tools/DeviceToolHelper.cpp" line="+126"/>
         <source>Device Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The device tool &quot;%1&quot; could not be started: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerätewerkzeug „%1“ konnte nicht gestartet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2301,114 +2446,114 @@
     <message>
         <location filename="../../pages/DeviceWidget.cpp" line="+51"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>System Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeminformationen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Notification Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+417"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="-400"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Scan now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Add Sensor...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor hinzufügen...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Ticket...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send Link by Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Link per E-Mail senden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open in a Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Webbrowser öffnen</translation>
     </message>
     <message>
         <location line="+255"/>
         <source>Set a priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set a favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Favorit markieren</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+67"/>
         <source>Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The scan could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Scan konnte nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2416,32 +2561,32 @@
     <message>
         <location filename="../../views/DeviceModelMimeData.cpp" line="+39"/>
         <source>Invalid selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Auswahl</translation>
     </message>
     <message>
         <location filename="../../views/DevicesModel.cpp" line="+313"/>
         <source>A fixed object was selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein festes Objekt wurde ausgewählt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Multiple object types were selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Objekttypen wurden ausgewählt</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clone &amp; Move Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage für Klonen &amp; Verschieben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 objects are ready to be cloned or moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Objekte stehen zum Klonen oder Verschieben bereit.</translation>
     </message>
     <message>
         <location line="+253"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
 </context>
 <context>
@@ -2449,99 +2594,99 @@
     <message>
         <location filename="../../views/DevicesView.cpp" line="+143"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Meldung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <location line="+200"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>You are not allowed to view detailed information about %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
     </message>
     <message>
         <location line="+115"/>
         <source>Moving objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte verschieben</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Are you sure you want to move %n object(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Objekt wirklich verschieben?</numerusform>
+            <numerusform>Möchten Sie %n Objekte wirklich verschieben?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Cloning objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte klonen</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Are you sure you want to clone %n object(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Objekt wirklich klonen?</numerusform>
+            <numerusform>Möchten Sie %n Objekte wirklich klonen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+20"/>
         <source>Clone of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klon von %1</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Cloning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Invalid Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Klonen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The clone operation can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Klonen kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Verschieben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The move operation can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clear Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage leeren</translation>
     </message>
 </context>
 <context>
@@ -2549,37 +2694,37 @@
     <message>
         <location filename="../../qml/polyvane/sets/DiscardDialog.qml" line="+29"/>
         <source>If you close the dialog, you will lose all unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie den Dialog schließen, gehen alle nicht gespeicherten Änderungen verloren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie vor dem Schließen speichern?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you switch to a different Polyvane Set, you will lose all unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie zu einem anderen Polyvane-Set wechseln, gehen alle nicht gespeicherten Änderungen verloren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to save before switching?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie vor dem Wechseln speichern?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2587,60 +2732,60 @@
     <message>
         <location filename="../../core/DnsLookupsTask.cpp" line="+82"/>
         <source>No records found for %1 query</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge für die %1-Abfrage gefunden</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Host: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Host: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>IP: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IP: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Preference: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Präferenz: %1</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Port: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Priority: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Weight: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung: %1</translation>
     </message>
 </context>
 <context>
     <name>DonutWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+142"/>
+        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+92"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets</translation>
     </message>
 </context>
 <context>
@@ -2648,32 +2793,32 @@
     <message>
         <location filename="../../qml/polyvane/sets/EditPolyvaneSetsItem.qml" line="+29"/>
         <source>Edit Polyvane Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyvane-Set bearbeiten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add Polyvane Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyvane-Set hinzufügen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Name of Polyvane Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Polyvane-Sets</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enter a meaningful name</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen aussagekräftigen Namen ein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -2681,59 +2826,59 @@
     <message>
         <location filename="../../qml/wizard/ExampleWizard.qml" line="+12"/>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>This wizard shows how the steps of a wizard lead from one page to the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Assistent zeigt, wie die Schritte eines Assistenten von einer Seite zur nächsten führen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+4"/>
         <source>First choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Auswahl</translation>
     </message>
     <message>
         <location line="-3"/>
         <location line="+3"/>
         <source>Second choice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite Auswahl</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You chose: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Auswahl: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -2742,76 +2887,76 @@
         <location filename="../../views/FavDevicesView.cpp" line="+61"/>
         <location line="+101"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="-101"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (teilweise)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down (Acknowledged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (bestätigt)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unusual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewöhnlich</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+101"/>
         <source>DNS/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS/IP</translation>
     </message>
     <message>
         <location line="-101"/>
         <location line="+101"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="-101"/>
         <location line="+101"/>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <location line="-100"/>
         <location line="+100"/>
         <source>Probe &gt; Group &gt; Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
 </context>
 <context>
@@ -2819,163 +2964,163 @@
     <message>
         <location filename="../../dialogs/FeedbackDialog.cpp" line="+38"/>
         <source>Ticket IDs start with BRW and are followed by 6 or 7 digits, for example: BRW1234567</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket-IDs beginnen mit BRW, gefolgt von 6 oder 7 Ziffern, zum Beispiel: BRW1234567</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Excited</source>
-        <translation type="unfinished"></translation>
+        <translation>Begeistert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Confused</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwirrt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Worried</source>
-        <translation type="unfinished"></translation>
+        <translation>Besorgt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Upset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verärgert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Panicked</source>
-        <translation type="unfinished"></translation>
+        <translation>In Panik</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Angry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wütend</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Send Feedback | Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden | Support kontaktieren</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Vrax securely transmits your feedback or support question to Bremwick via the Vrax Cloud. Make sure that your Vrax server can reach this URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax überträgt Ihr Feedback oder Ihre Supportanfrage sicher über die Vrax Cloud an Bremwick. Stellen Sie sicher, dass Ihr Vrax-Server diese URL erreichen kann:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Please enter your email address, otherwise we can&apos;t reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein, sonst können wir nicht antworten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Emotional State</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemütszustand</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Ask your question or give us your feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie Ihre Frage oder geben Sie uns Feedback</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshot</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Attach screenshots of all open Vrax Desktop windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Screenshots aller geöffneten Fenster von Vrax Desktop anhängen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Do not attach any screenshots</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Screenshots anhängen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Support Bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-Paket</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Attach a support bundle with log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Support-Paket mit Protokolldateien anhängen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Attach a support bundle with log files and Vrax configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Support-Paket mit Protokolldateien und der Vrax-Konfigurationsdatei anhängen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do not attach a support bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Support-Paket anhängen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Ticket ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket-ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you already have a ticket ID?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie bereits eine Ticket-ID?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>I do not, this is a new support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein, dies ist eine neue Supportanfrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I do, and the ticket ID is</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, die Ticket-ID lautet</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Sending Sensitive Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden vertraulicher Daten</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bremwick safeguards data that you send to our organization in the same manner in which we protect our own similar confidential information and in accordance with the GDPR. However, Bremwick cannot guarantee that your data will be handled in compliance with all regulatory standards that are applicable to such data. Accordingly, do not send any data that is subject to government regulations that prescribe special handling requirements to Bremwick. If your data file contains this type of regulated information, contact us before sending it so that we can discuss masking, obfuscation, or other possible methods to convert your data set to a format that Bremwick can manage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremwick schützt Daten, die Sie an unser Unternehmen senden, in gleicher Weise wie unsere eigenen vergleichbaren vertraulichen Informationen und im Einklang mit der DSGVO. Bremwick kann jedoch nicht garantieren, dass Ihre Daten unter Einhaltung aller für solche Daten geltenden regulatorischen Standards behandelt werden. Senden Sie Bremwick daher keine Daten, die staatlichen Vorschriften mit besonderen Anforderungen an die Behandlung unterliegen. Wenn Ihre Datei solche regulierten Informationen enthält, kontaktieren Sie uns vor dem Senden, damit wir Maskierung, Verschleierung oder andere Möglichkeiten besprechen können, Ihre Daten in ein Format zu bringen, das Bremwick verarbeiten kann.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>That doesn&apos;t appear to be a valid ticket ID.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das scheint keine gültige Ticket-ID zu sein.</translation>
     </message>
     <message>
         <location line="+91"/>
         <location line="+17"/>
         <source>Send Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback senden</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Your feedback has been submitted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Feedback wurde erfolgreich übermittelt.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Your feedback could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Feedback konnte nicht gesendet werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>It has been kept and will be sent again in 5 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde gespeichert und wird in 5 Minuten erneut gesendet.</translation>
     </message>
 </context>
 <context>
@@ -2983,12 +3128,12 @@
     <message>
         <location filename="../../widgets/FileDownloadHelper.cpp" line="+31"/>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2996,30 +3141,153 @@
     <message>
         <location filename="../../widgets/FileSaveToast.cpp" line="+15"/>
         <source>The file %1 was saved to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 wurde unter %2 gespeichert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>File Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei gespeichert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
     <name>FileTransfer::AssetTransferTest</name>
     <message>
-        <location filename="../../admin/AssetTransferTest.cpp" line="+160"/>
+        <location filename="../../admin/AssetTransferTest.cpp" line="+92"/>
+        <source>AssetTransfer Test</source>
+        <translation>Test der Dateiübertragung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+35"/>
+        <location line="+265"/>
+        <location line="+24"/>
+        <source>Connection Test</source>
+        <translation>Verbindungstest</translation>
+    </message>
+    <message>
+        <location line="-323"/>
+        <source>Templates</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vrax ConfigFile</source>
+        <translation>Vrax-Konfigurationsdatei</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Server Information</source>
+        <translation>Serverinformationen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Local HTTP(s) Server</source>
+        <translation>Lokaler HTTP(S)-Server</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>You can manually check the connection by e.g.:&lt;br/&gt;&gt; openssl s_client -connect &amp;lt;IP&amp;gt;:&amp;lt;port&amp;gt;&lt;br/&gt;&gt; GET /login HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die Verbindung zum Beispiel so selbst prüfen:&lt;br/&gt;&gt; openssl s_client -connect &amp;lt;IP&amp;gt;:&amp;lt;Port&amp;gt;&lt;br/&gt;&gt; GET /login HTTP</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Test Result</source>
+        <translation>Testergebnis</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last Modified</source>
+        <translation>Zuletzt geändert</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Hash</source>
+        <translation>Hash</translation>
+    </message>
+    <message>
+        <location line="+200"/>
+        <source>Cancel Connection Test</source>
+        <translation>Verbindungstest abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>running...</source>
+        <translation>läuft...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>SUCCESS.</source>
+        <translation>ERFOLGREICH.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>! FAILED !</source>
+        <translation>! FEHLGESCHLAGEN !</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Vrax Message: %1</source>
+        <translation>Vrax-Meldung: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Display Name: %1
+Server: %2
+Username: %3
+Vrax Version: %4
+Timezone: %5
+</source>
+        <translation>Anzeigename: %1
+Server: %2
+Benutzername: %3
+Vrax-Version: %4
+Zeitzone: %5
+</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Server running on Port %1.</source>
+        <translation>Server läuft auf Port %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop Server</source>
+        <translation>Server stoppen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Server not running.</source>
+        <translation>Server läuft nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start Server</source>
+        <translation>Server starten</translation>
     </message>
 </context>
 <context>
@@ -3027,42 +3295,42 @@
     <message>
         <location filename="../../admin/FileTransferElement.cpp" line="+94"/>
         <source>The connection to the system cannot be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum System kann nicht hergestellt werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have no administrator access rights on the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Administratorrechte auf dem System.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Vrax version of the system is too low. Make sure that you update the system to the latest Vrax version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vrax-Version des Systems ist zu alt. Aktualisieren Sie das System auf die neueste Vrax-Version.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vrax version %1 or later is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Version %1 oder höher ist erforderlich!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Vrax version of the system is not supported. Update Vrax Desktop to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vrax-Version des Systems wird nicht unterstützt. Aktualisieren Sie Vrax Desktop auf die neueste Version.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vrax version up to %1 is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Version bis %1 ist erforderlich!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No suitable network interface found for transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine geeignete Netzwerkschnittstelle für die Übertragung gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Request to system took too long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage an das System hat zu lange gedauert.</translation>
     </message>
 </context>
 <context>
@@ -3070,78 +3338,58 @@
     <message>
         <location filename="../../dialogs/FindDuplicatesDialog.cpp" line="+85"/>
         <source>Find Duplicates Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis der Duplikatsuche</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The duplicates could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Duplikate konnten nicht geladen werden.</translation>
     </message>
 </context>
 <context>
     <name>FirstRunWindow</name>
     <message>
-        <location filename="../../lifecycle/FirstRunWindow.cpp" line="+28"/>
-        <source>Vrax Desktop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../../lifecycle/FirstRunWindow.cpp" line="+33"/>
         <source>Welcome to Vrax Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Vrax Desktop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add the Vrax server you want to watch and log in to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie den Vrax-Server hinzu, den Sie überwachen möchten, und melden Sie sich an.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Show the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray-Symbol anzeigen</translation>
     </message>
 </context>
 <context>
     <name>GaugeWidget</name>
     <message>
-        <location filename="../../charts/GaugeWidget.cpp" line="+73"/>
-        <source>&lt;b&gt;%1&lt;/b&gt;&lt;br&gt;%2 %3 %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../charts/GaugeWidget.cpp" line="+74"/>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>%1&lt;br&gt;&lt;br&gt;%2&lt;br&gt;&lt;hr&gt;&lt;i&gt;%3&lt;/i&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Change sensor priority to change gauge size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern Sie die Priorität des Sensors, um die Größe der Anzeige zu ändern</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1&lt;br&gt;%2 %3&lt;br&gt;%4 %5&lt;br&gt;%6 %7</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.:</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Avg:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max:</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.:</translation>
     </message>
 </context>
 <context>
@@ -3150,7 +3398,7 @@
         <location filename="../../dialogs/GenericRenameDialog.cpp" line="+15"/>
         <location line="+7"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>
@@ -3158,111 +3406,103 @@
     <message>
         <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+80"/>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A new version of Vrax Desktop, %1, is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von Vrax Desktop, %1, ist verfügbar.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source> (%1 not connected)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 nicht verbunden)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Could not connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung möglich</translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n server(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Server</numerusform>
+            <numerusform>%n Server</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n total error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Fehler insgesamt</numerusform>
+            <numerusform>%n Fehler insgesamt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n new error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neuer Fehler</numerusform>
+            <numerusform>%n neue Fehler</numerusform>
         </translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+5"/>
         <source> (total %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (insgesamt %1)</translation>
     </message>
     <message numerus="yes">
         <location line="-1"/>
         <source>%n total warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Warnung insgesamt</numerusform>
+            <numerusform>%n Warnungen insgesamt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n new warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neue Warnung</numerusform>
+            <numerusform>%n neue Warnungen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No errors and no warnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fehler und keine Warnungen</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>&amp;Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt &amp;scannen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open Vrax Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax Desktop &amp;öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Open Polyvane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polyvane öffnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Show Server List</source>
-        <translation type="unfinished"></translation>
+        <translation>Server&amp;liste anzeigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>GetAPIv2CustomEndpointRequest</name>
-    <message>
-        <location filename="../../api/GetAPIv2CustomEndpointRequest.cpp" line="+18"/>
-        <source>The account is not logged in to APIv2.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -3270,7 +3510,7 @@
     <message>
         <location filename="../../api/GetAPIv2KeyListRequest.cpp" line="+23"/>
         <source>Invalid format!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Format!</translation>
     </message>
 </context>
 <context>
@@ -3278,12 +3518,12 @@
     <message>
         <location filename="../../api/GetAPIv2KeyRequest.cpp" line="+18"/>
         <source>This key has been generated by Vrax Polyvane. (machine id: %1; user id: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schlüssel wurde von Vrax Polyvane erzeugt. (Rechner-ID: %1; Benutzer-ID: %2)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>APIv2 key not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>APIv2-Schlüssel ungültig!</translation>
     </message>
 </context>
 <context>
@@ -3291,27 +3531,27 @@
     <message>
         <location filename="../../api/GetAPIv2SessionKeyRequest.cpp" line="+60"/>
         <source>APIv2 application server version not available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Version des APIv2-Anwendungsservers nicht verfügbar!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The app server version is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version des Anwendungsservers wird nicht unterstützt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>APIv2 token not available!</source>
-        <translation type="unfinished"></translation>
+        <translation>APIv2-Token nicht verfügbar!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>APIv2 user not available!</source>
-        <translation type="unfinished"></translation>
+        <translation>APIv2-Benutzer nicht verfügbar!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>APIv2 user id not available!</source>
-        <translation type="unfinished"></translation>
+        <translation>APIv2-Benutzer-ID nicht verfügbar!</translation>
     </message>
 </context>
 <context>
@@ -3319,7 +3559,15 @@
     <message>
         <location filename="../../api/GetChartLegendRequest.cpp" line="+42"/>
         <source>Invalid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON</translation>
+    </message>
+</context>
+<context>
+    <name>GetCoreHealthRequest</name>
+    <message>
+        <location filename="../../api/GetCoreHealthRequest.cpp" line="+23"/>
+        <source>Json object expected!</source>
+        <translation>JSON-Objekt erwartet!</translation>
     </message>
 </context>
 <context>
@@ -3327,7 +3575,7 @@
     <message>
         <location filename="../../api/GetDeviceIconRequest.cpp" line="+28"/>
         <source>Invalid icon name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Symbolname</translation>
     </message>
 </context>
 <context>
@@ -3336,7 +3584,7 @@
         <location filename="../../api/GetGraphSettings.cpp" line="+25"/>
         <location line="+10"/>
         <source>Could not parse graph settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Diagrammeinstellungen konnten nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -3344,12 +3592,12 @@
     <message>
         <location filename="../../api/GetPasshashRequest.cpp" line="+43"/>
         <source>Error Code 302: Vrax is not available at this location. Check your protocol and port settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode 302: Vrax ist unter dieser Adresse nicht erreichbar. Prüfen Sie Ihre Protokoll- und Port-Einstellungen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Invalid username or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Benutzername oder ungültiges Passwort</translation>
     </message>
 </context>
 <context>
@@ -3357,12 +3605,12 @@
     <message>
         <location filename="../../api/GetRecommendSensorsRequest.cpp" line="+30"/>
         <source>Invalid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
 </context>
 <context>
@@ -3370,12 +3618,36 @@
     <message>
         <location filename="../../api/GetSearchAllRequest.cpp" line="+145"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>GetSearchRequest</name>
+    <message>
+        <location filename="../../api/GetSearchRequest.cpp" line="+28"/>
+        <source>Given ReturnType is not implemented yet!</source>
+        <translation>Die angegebene Rückgabeart ist noch nicht umgesetzt!</translation>
+    </message>
+</context>
+<context>
+    <name>GetSensorsByIdRequest</name>
+    <message>
+        <location filename="../../api/GetSensorsByIdRequest.cpp" line="+35"/>
+        <source>Invalid JSON!</source>
+        <translation>Ungültiges JSON!</translation>
+    </message>
+</context>
+<context>
+    <name>GetSsoConfigRequest</name>
+    <message>
+        <location filename="../../api/GetSsoConfigRequest.cpp" line="+26"/>
+        <source>Json object expected!</source>
+        <translation>JSON-Objekt erwartet!</translation>
     </message>
 </context>
 <context>
@@ -3383,22 +3655,22 @@
     <message>
         <location filename="../../api/GetSysInfoRequest.cpp" line="+50"/>
         <source>No data available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten verfügbar</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Invalid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Empty Sysinfo</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Systeminformationen</translation>
     </message>
 </context>
 <context>
@@ -3407,7 +3679,7 @@
         <location filename="../../api/GetTriggersRequest.cpp" line="+76"/>
         <location line="+12"/>
         <source>Invalid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON</translation>
     </message>
 </context>
 <context>
@@ -3415,7 +3687,7 @@
     <message>
         <location filename="../../api/GetUdpMessageIdRequest.cpp" line="+40"/>
         <source>Missing Request Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage-ID fehlt</translation>
     </message>
 </context>
 <context>
@@ -3424,7 +3696,7 @@
         <location filename="../../api/GetUserEmailRequest.cpp" line="+32"/>
         <location line="+5"/>
         <source>Invalid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON</translation>
     </message>
 </context>
 <context>
@@ -3432,7 +3704,7 @@
     <message>
         <location filename="../../api/GetUserGroupRequest.cpp" line="+41"/>
         <source>Invalid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON</translation>
     </message>
 </context>
 <context>
@@ -3440,97 +3712,92 @@
     <message>
         <location filename="../../charts/GraphDialog.cpp" line="+98"/>
         <source>from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>von %1 bis %2</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll left to previous time periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links zu früheren Zeiträumen blättern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scroll right to newer time periods</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts zu neueren Zeiträumen blättern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset scroll and zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Blättern und Zoom zurücksetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <location line="+190"/>
         <source>Hide All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle ausblenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle einblenden</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>chartdialog</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+114"/>
         <source>%1 Day Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Tage-Graph</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Live Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Graph</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>2 Day Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>2-Tage-Graph</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>30 Day Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>30-Tage-Graph</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>365 Day Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>365-Tage-Graph</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Hide Value Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertetabelle ausblenden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show Value Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertetabelle einblenden</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -3538,34 +3805,34 @@
     <message>
         <location filename="../../pages/GraphsWidget.cpp" line="+81"/>
         <source>Hide All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle ausblenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle einblenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+27"/>
         <source>Hide Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphen ausblenden</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+28"/>
         <source>Hide Value Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertetabellen ausblenden</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Show Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphen einblenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Show Value Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertetabellen einblenden</translation>
     </message>
 </context>
 <context>
@@ -3573,7 +3840,7 @@
     <message>
         <location filename="../../dialogs/HistoricDataDialog.cpp" line="+17"/>
         <source>Historic data</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Daten</translation>
     </message>
 </context>
 <context>
@@ -3581,254 +3848,254 @@
     <message>
         <location filename="../../pages/HistoricdataWidget.cpp" line="+49"/>
         <source>No Interval (Display Raw Data)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Intervall (Rohdaten anzeigen)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>15 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Sekunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Sekunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>60 Seconds/1 Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Sekunden/1 Minute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>10 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>20 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>60 Minutes/1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>60 Minuten/1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Stunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>4 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>4 Stunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>6 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Stunden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>12 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Stunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>24 Hours/1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Stunden/1 Tag</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XML file</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not show percentiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Perzentile anzeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show percentiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perzentile anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discrete</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskret</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontinuierlich</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+48"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <location line="-44"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Quick Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellauswahl</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Average Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelungsintervall</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Channels in Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle im Graphen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle einblenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Hide All Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle ausblenden</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Percentile Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Perzentil-Ergebnisse</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Percentile Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Perzentil-Typ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Percentile Average Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Perzentil-Mittelungsintervall</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Percentile Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Perzentil-Modus</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Tage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Tage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>14 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>14 Tage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Week (Mo-Su)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche (Mo–So)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Week (Su-Sa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche (So–Sa)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Monate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Monate</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>12 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Monate</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>Historic Data for Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Daten für Sensor</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+13"/>
         <source>Save Historic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Daten speichern</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Report generation in progress. Once finished, the PDF file will open automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht wird erstellt. Danach öffnet sich die PDF-Datei automatisch.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The historic data could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die historischen Daten konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -3836,68 +4103,68 @@
     <message>
         <location filename="../../tools/ImportDeviceToolListDialog.cpp" line="+25"/>
         <source>Import Device Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeuge importieren</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine auswählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do not import duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikate nicht importieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Unable to open device tool list</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Gerätewerkzeuge kann nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ImportDeviceToolListDialog Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Import der Gerätewerkzeuge</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+7"/>
         <source>Invalid JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges JSON</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>The JSON does not contain an array as top level element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das JSON enthält kein Array als oberstes Element.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The JSON array element is no Device Tool object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element des JSON-Arrays ist kein Gerätewerkzeug-Objekt.</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>There are no device tools selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Gerätewerkzeuge ausgewählt.</translation>
     </message>
 </context>
 <context>
@@ -3905,12 +4172,12 @@
     <message>
         <location filename="../../model/InfiniteLoadItemModel.cpp" line="+235"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Loading failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -3918,7 +4185,7 @@
     <message>
         <location filename="../../widgets/controls/InfoBanner.cpp" line="+93"/>
         <source>Thank you for showing interest in the Polyvane feature of Vrax Desktop! Please note that access to and functionality of this feature are subject to change in the future.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vielen Dank für Ihr Interesse an der Polyvane-Funktion von Vrax Desktop! Bitte beachten Sie, dass sich Zugang und Funktionsumfang dieser Funktion künftig ändern können.</translation>
     </message>
 </context>
 <context>
@@ -3927,94 +4194,94 @@
         <location filename="../../dialogs/InstallRemoteProbeDialog.cpp" line="+55"/>
         <location line="+74"/>
         <source>Install Remote Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Probe installieren</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>You can approve the new remote probe and run an auto-discovery.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die neue Remote-Probe genehmigen und eine automatische Erkennung ausführen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <source>Approve</source>
-        <translation type="unfinished"></translation>
+        <translation>Genehmigen</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>You can also approve the new remote probe and add sensors manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können die neue Remote-Probe auch genehmigen und Sensoren manuell hinzufügen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Deny the new remote probe if you do not need it anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lehnen Sie die neue Remote-Probe ab, wenn Sie sie nicht mehr benötigen.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Deny</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablehnen</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Install Remote Probe on &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote-Probe auf „%2“ installieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Remote Probe Setup via Device Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung einer Remote-Probe über Gerätewerkzeuge</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You are about to install a remote probe on &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, eine Remote-Probe auf „%2“ zu installieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For more information, see the Vrax Manual: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen finden Sie im Vrax-Handbuch: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You cannot install a remote probe on a probe device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem Probe-Gerät können Sie keine Remote-Probe installieren.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>%1 is trying to install a remote probe on &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 versucht, eine Remote-Probe auf &lt;b&gt;%2&lt;/b&gt; zu installieren&lt;br&gt;%3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The installation will take a few seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Installation dauert einige Sekunden.</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>No new remote probe reported to the server within %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innerhalb von %1 Sekunden hat sich keine neue Remote-Probe beim Server gemeldet.</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>A new remote probe is trying to connect to your Vrax server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Remote-Probe versucht, sich mit Ihrem Vrax-Server zu verbinden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Note that you need to enter Windows credentials in the settings of the parent device or group. The user account must have administrative rights on the target machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass Sie Windows-Anmeldedaten in den Einstellungen des übergeordneten Geräts oder der übergeordneten Gruppe eingeben müssen. Das Benutzerkonto benötigt Administratorrechte auf dem Zielrechner.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+12"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>The remote probe could not be installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Remote-Probe konnte nicht installiert werden.</translation>
     </message>
 </context>
 <context>
@@ -4022,7 +4289,7 @@
     <message>
         <location filename="../../views/LibrariesOverviewWidget.cpp" line="+189"/>
         <source>The library could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bibliothek konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -4030,81 +4297,81 @@
     <message>
         <location filename="../../views/LibrariesView.cpp" line="+183"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+304"/>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung</translation>
     </message>
     <message>
         <location line="-303"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+306"/>
         <location line="+6"/>
         <source>Notification Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
         <location line="-312"/>
         <location line="+416"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="-415"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken</translation>
     </message>
     <message>
         <location line="+316"/>
         <source>The comment could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kommentar konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -4112,48 +4379,48 @@
     <message>
         <location filename="../../views/LibraryTableSectionWidget.cpp" line="+57"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Probe &gt; Group &gt; Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down for</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler seit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Meldung</translation>
     </message>
     <message>
         <location line="+42"/>
         <location line="+223"/>
         <source>No sensors have been found for this object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Objekt wurden keine Sensoren gefunden.</translation>
     </message>
     <message>
         <location line="-107"/>
         <source>The sensors could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sensoren konnten nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -4161,12 +4428,12 @@
     <message>
         <location filename="../../platform/LocalFileOpener.cpp" line="+17"/>
         <source>The program &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The program &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm „%1“ konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -4175,159 +4442,159 @@
         <location filename="../../pages/LogsListWidget.cpp" line="+153"/>
         <location line="+1"/>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordnet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Status Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusänderungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemereignisse</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Object History</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektverlauf</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Up &amp; Down</source>
-        <translation type="unfinished"></translation>
+        <translation>OK &amp; Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unusual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewöhnlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused/Resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert/Fortgesetzt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Acknowledged Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigte Alarme</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Probe Related</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe-bezogen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cluster Related</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster-bezogen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto-Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Notification Related</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungsbezogen</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Status Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Statusmeldungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>My Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Konto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System Administration</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemverwaltung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Schedules</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpläne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkonten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzergruppen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliotheken</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten</translation>
     </message>
 </context>
 <context>
@@ -4335,7 +4602,7 @@
     <message>
         <location filename="../../views/LogsView.cpp" line="+141"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle</translation>
     </message>
 </context>
 <context>
@@ -4343,113 +4610,113 @@
     <message>
         <location filename="../../views/MapsView.cpp" line="+147"/>
         <source>View Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte anzeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Map Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten-Designer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Get HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML abrufen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten</translation>
     </message>
     <message>
         <location line="+243"/>
         <source>Map Rotation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenrotation</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Delete %n Object(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt löschen...</numerusform>
+            <numerusform>%n Objekte löschen...</numerusform>
         </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open in new window...</source>
-        <translation type="unfinished"></translation>
+        <translation>In neuem Fenster öffnen...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen...</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Delete Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt löschen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Delete Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte löschen</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>Are you sure you want to delete %n map(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Karte wirklich löschen?</numerusform>
+            <numerusform>Möchten Sie %n Karten wirklich löschen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Change Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit ändern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Change the map after how many seconds?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach wie vielen Sekunden soll die Karte wechseln?</translation>
     </message>
 </context>
 <context>
@@ -4457,138 +4724,142 @@
     <message>
         <location filename="../../windows/MenuHelper.cpp" line="+31"/>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Configuration Import &amp;&amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration importieren &amp;&amp; exportieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Open Vrax Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Setup öffnen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help Center and Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfecenter und Dokumentation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vrax Help Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Hilfecenter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vrax Desktop Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation zu Vrax Desktop</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Vrax Desktop Release Notes</source>
+        <translation>Versionshinweise zu Vrax Desktop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support kontaktieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quick Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurztipps</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close all Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Graphen schließen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Crash Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung abstürzen lassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test UI Components</source>
-        <translation type="unfinished"></translation>
+        <translation>UI-Komponenten testen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test QML Components</source>
-        <translation type="unfinished"></translation>
+        <translation>QML-Komponenten testen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Display Example Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel-Assistenten anzeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>Display Account Debug</source>
+        <translation>Konto-Debugging anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AssetTransfer Test</source>
+        <translation>AssetTransfer-Test</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Probe Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe-Übertragung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configuration Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsanzeige</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Template Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenübertragung</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
-        <location line="+82"/>
-        <location line="+37"/>
-        <source>Polyvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+122"/>
         <source>Compare Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren vergleichen</translation>
     </message>
 </context>
 <context>
@@ -4596,17 +4867,17 @@
     <message>
         <location filename="../../pages/MultiGraphWidget.cpp" line="+87"/>
         <source>Live graphs are only available for sensors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Live-Graphen gibt es nur für Sensoren.</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Invalid graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Graph</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Zwischenablage kopieren</translation>
     </message>
 </context>
 <context>
@@ -4614,12 +4885,12 @@
     <message>
         <location filename="../../qml/polyvane/search/MultiSelectComboBox.qml" line="+94"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
 </context>
 <context>
@@ -4627,109 +4898,109 @@
     <message>
         <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+45"/>
         <source>Multi-edit across multiple servers is currently only available for devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gemeinsame Bearbeitung über mehrere Server hinweg ist derzeit nur für Geräte möglich.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Live</source>
-        <translation type="unfinished"></translation>
+        <translation>Live</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 days</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Tage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 Tage</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>365 days</source>
-        <translation type="unfinished"></translation>
+        <translation>365 Tage</translation>
     </message>
     <message>
         <location line="+81"/>
         <location line="+90"/>
         <source>Showing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige:</translation>
     </message>
     <message>
         <location line="-83"/>
         <source>graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphen</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>Showing only 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige (nur 5):</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+355"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="-354"/>
         <source>Channel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaleinstellungen</translation>
     </message>
     <message>
         <location line="+189"/>
         <source>One or more of the selected Vrax servers are not reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens einer der ausgewählten Vrax-Server ist nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>You do not have sufficient access rights on one or more of the selected Vrax servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben auf mindestens einem der ausgewählten Vrax-Server keine ausreichenden Zugriffsrechte.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Multi-edit is only available for objects of the same type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gemeinsame Bearbeitung ist nur für Objekte desselben Typs möglich.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>To use multi-edit across multiple servers, all selected Vrax servers must have API v2 enabled and run at least Vrax %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die gemeinsame Bearbeitung über mehrere Server hinweg müssen auf allen ausgewählten Vrax-Servern API v2 aktiviert und mindestens Vrax %1 installiert sein.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Background tasks running. Please wait until they are complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundaufgaben laufen. Bitte warten Sie, bis sie abgeschlossen sind.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Aktion</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>The settings form could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einstellungsformular konnte nicht vom Server geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -4737,7 +5008,7 @@
     <message>
         <location filename="../../admin/IntegerWidget.cpp" line="+51"/>
         <source>&lt;Unchanged&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Unverändert&gt;</translation>
     </message>
 </context>
 <context>
@@ -4745,7 +5016,7 @@
     <message>
         <location filename="../../admin/SectionWidget.cpp" line="+61"/>
         <source>Inherited</source>
-        <translation type="unfinished"></translation>
+        <translation>Geerbt</translation>
     </message>
 </context>
 <context>
@@ -4753,7 +5024,7 @@
     <message>
         <location filename="../../admin/StringEditWidget.cpp" line="+19"/>
         <source>&lt;Unchanged&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Unverändert&gt;</translation>
     </message>
 </context>
 <context>
@@ -4761,12 +5032,12 @@
     <message>
         <location filename="../../admin/StringPasswordWidget.cpp" line="+14"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
 </context>
 <context>
@@ -4774,22 +5045,22 @@
     <message>
         <location filename="../../admin/MultiServerSettingsActionResultsModel.cpp" line="+92"/>
         <source>Server Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Object Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektname</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
@@ -4797,17 +5068,17 @@
     <message>
         <location filename="../../admin/MultiServerSettingsResultsWindow.cpp" line="+38"/>
         <source>Settings Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse der Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
 </context>
 <context>
@@ -4815,32 +5086,32 @@
     <message>
         <location filename="../../admin/MultiServerSettingsSession.cpp" line="+109"/>
         <source>Invalid account for object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Konto für Objekt %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not find &quot;components&quot; in the schema JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>„components“ wurde im Schema-JSON nicht gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not find &quot;schemas&quot; in the schema JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>„schemas“ wurde im Schema-JSON nicht gefunden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not find &quot;itemSchema&quot; in the schema JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>„itemSchema“ wurde im Schema-JSON nicht gefunden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The schema structure is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schemastruktur ist leer.</translation>
     </message>
     <message>
         <location line="+156"/>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -4848,47 +5119,47 @@
     <message>
         <location filename="../../admin/MultiServerSettingsWidget.cpp" line="+86"/>
         <source>changes count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Änderungen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Unable to create the settings page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsseite kann nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>There has been an error while trying to generate the settings page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erstellen der Einstellungsseite ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>No setting changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine geänderten Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Number of changes: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Änderungen: %1</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Settings are open in another window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen sind in einem anderen Fenster geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -4896,81 +5167,81 @@
     <message>
         <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+177"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All Vrax Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Vrax-Server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Back to Multi Server View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Mehrserveransicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vrax Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Down and Down (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler und Fehler (teilweise)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show sensors in the Down and the Down (Partial) status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren im Status „Fehler“ und „Fehler (teilweise)“ anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show sensors in the Warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren im Status „Warnung“ anzeigen</translation>
     </message>
     <message>
         <location line="+172"/>
         <source>Last updated moments ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade eben aktualisiert</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Last updated %n second(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vor %n Sekunde aktualisiert</numerusform>
+            <numerusform>Vor %n Sekunden aktualisiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Last updated %n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vor %n Minute aktualisiert</numerusform>
+            <numerusform>Vor %n Minuten aktualisiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Last updated %n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vor %n Stunde aktualisiert</numerusform>
+            <numerusform>Vor %n Stunden aktualisiert</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last updated on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt aktualisiert am %1</translation>
     </message>
 </context>
 <context>
@@ -4978,25 +5249,25 @@
     <message>
         <location filename="../../dialogs/MulticoreTilesDelegate.cpp" line="+64"/>
         <source>Error: Could not connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Keine Verbindung zum Server möglich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Currently no open tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit keine offenen Tickets</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n open ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n offenes Ticket</numerusform>
+            <numerusform>%n offene Tickets</numerusform>
         </translation>
     </message>
     <message>
         <location line="+19"/>
         <source>New %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu: %1</translation>
     </message>
 </context>
 <context>
@@ -5005,100 +5276,100 @@
         <location filename="../../pages/MultiselectTableWidget.cpp" line="+55"/>
         <location line="+77"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <location line="-75"/>
         <location line="+75"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location line="-73"/>
         <location line="+73"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Export as CSV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSV-Datei exportieren</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name (ID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (ID)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>DNS/IP</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS/IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source># Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Sensoren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Scan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt OK</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Uptime (Downtime)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbarkeit (Ausfallzeit)</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+96"/>
         <location line="+6"/>
         <source>Save Sensor Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorvergleich speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -5106,32 +5377,32 @@
     <message>
         <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+56"/>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Configuration Import &amp;&amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration importieren &amp;&amp; exportieren</translation>
     </message>
 </context>
 <context>
@@ -5139,57 +5410,57 @@
     <message>
         <location filename="../../views/NavigationWidget.cpp" line="+65"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All Objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Objekte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maps</source>
-        <translation type="unfinished"></translation>
+        <translation>Karten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
 </context>
 <context>
@@ -5197,52 +5468,52 @@
     <message>
         <location filename="../../dialogs/TicketActionDialog.cpp" line="+108"/>
         <source>New Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Ticket</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Assigned to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesen an</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Vrax Administrators Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe der Vrax-Administratoren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vrax System Administrator User</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Systemadministrator</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Other User or User Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Benutzer oder andere Benutzergruppe</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Optional Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionale Meldung</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Search for User or User Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Benutzer oder Benutzergruppe suchen</translation>
     </message>
 </context>
 <context>
@@ -5250,7 +5521,7 @@
     <message>
         <location filename="../../qml/polyvane/dashboard/NotAvailableNotice.qml" line="+6"/>
         <source>Connection not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -5258,7 +5529,7 @@
     <message>
         <location filename="../../model/NotificationsData.cpp" line="+61"/>
         <source>no notification</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Benachrichtigung</translation>
     </message>
 </context>
 <context>
@@ -5266,7 +5537,7 @@
     <message>
         <location filename="../../pages/ObjectSettingsWidget.cpp" line="+30"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -5274,103 +5545,103 @@
     <message>
         <location filename="../../pages/ObjectTriggerWidget.cpp" line="+79"/>
         <source>When sensor state is %1 for at least %2 seconds, perform %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Sensorstatus mindestens %2 Sekunden lang %1 ist, %3 ausführen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When sensor state is %1 for at least %2 seconds, perform %3 and repeat every %4 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Sensorstatus mindestens %2 Sekunden lang %1 ist, %3 ausführen und alle %4 Minuten wiederholen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When sensor leaves %1 state after a notification was triggered, perform %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Sensor den Status %1 nach einer ausgelösten Benachrichtigung verlässt, %2 ausführen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When condition clears after a notification was triggered, perform %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn die Bedingung nach einer ausgelösten Benachrichtigung nicht mehr zutrifft, %1 ausführen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When %1 &lt;b&gt;channel&lt;/b&gt; is %2 %3 for at least %4 seconds, perform %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der &lt;b&gt;Kanal&lt;/b&gt; %1 mindestens %4 Sekunden lang %2 %3 ist, %5 ausführen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When %1 &lt;b&gt;channel&lt;/b&gt; is %2 %3 %4/%5 for at least %6 seconds, perform %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der &lt;b&gt;Kanal&lt;/b&gt; %1 mindestens %6 Sekunden lang %2 %3 %4/%5 ist, %7 ausführen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>When %1 &lt;b&gt;channel&lt;/b&gt; has reached %2 %3 per %4, perform %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der &lt;b&gt;Kanal&lt;/b&gt; %1 %2 %3 pro %4 erreicht hat, %5 ausführen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>When sensor changes, perform %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn sich der Sensor ändert, %1 ausführen</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>State Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Status-Trigger</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Inherited from</source>
-        <translation type="unfinished"></translation>
+        <translation>Geerbt von</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+446"/>
         <source>Save Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger speichern</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The trigger could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trigger konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+17"/>
         <source>Delete Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger löschen</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>This trigger will be permanently deleted and cannot be recovered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Trigger wird endgültig gelöscht und kann nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure that you want to delete it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie ihn wirklich löschen?</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>The trigger could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trigger konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -5378,7 +5649,7 @@
     <message>
         <location filename="../../widgets/controls/PasswordLineEdit.cpp" line="+15"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
 </context>
 <context>
@@ -5386,52 +5657,52 @@
     <message>
         <location filename="../../tools/PingWidget.cpp" line="+80"/>
         <source>Number of packets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Pakete:</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Packets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakete</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Received:</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangen:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verloren:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Loss:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlust:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Maximum:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Average:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt:</translation>
     </message>
 </context>
 <context>
@@ -5439,27 +5710,27 @@
     <message>
         <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+231"/>
         <source>Enter search criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Search for sensors by ID, name, tag, or custom tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren nach ID, Name, Tag oder eigenem Tag suchen</translation>
     </message>
     <message>
         <location line="+194"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>View in a table</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Tabelle anzeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>View in a tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Baum anzeigen</translation>
     </message>
 </context>
 <context>
@@ -5467,41 +5738,41 @@
     <message>
         <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+128"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <location line="+310"/>
         <location line="+17"/>
         <source>You are not allowed to view detailed information about %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
     </message>
     <message>
         <location line="+391"/>
         <source>Expand all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufklappen</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Multiselect is not supported across different servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Mehrfachauswahl über verschiedene Server hinweg ist nicht möglich.</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+68"/>
         <source>You cannot move objects between servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte können nicht zwischen Servern verschoben werden.</translation>
     </message>
     <message>
         <location line="-65"/>
         <source>Moving objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte verschieben</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Are you sure you want to move %n object(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Objekt wirklich verschieben?</numerusform>
+            <numerusform>Möchten Sie %n Objekte wirklich verschieben?</numerusform>
         </translation>
     </message>
     <message>
@@ -5509,66 +5780,66 @@
         <location line="+9"/>
         <location line="+44"/>
         <source>You cannot clone objects between servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte können nicht zwischen Servern geklont werden.</translation>
     </message>
     <message>
         <location line="-40"/>
         <source>Cloning objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekte klonen</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Are you sure you want to clone %n object(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Möchten Sie %n Objekt wirklich klonen?</numerusform>
+            <numerusform>Möchten Sie %n Objekte wirklich klonen?</numerusform>
         </translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+11"/>
         <source>Clone of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klon von %1</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Cloning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Clear Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage leeren</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Invalid Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Klonen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The clone operation can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Klonen kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Verschieben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The move operation can&apos;t be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verschieben kann nicht ausgeführt werden</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Invalid Operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Vorgang</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>You cannot perform this shortcut operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Vorgang ist per Tastenkürzel nicht möglich.</translation>
     </message>
 </context>
 <context>
@@ -5576,7 +5847,7 @@
     <message>
         <location filename="../../dashboard/PolyvaneListModel.cpp" line="+236"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
 </context>
 <context>
@@ -5584,47 +5855,47 @@
     <message>
         <location filename="../../dashboard/PolyvaneQuickSearchResultsPopup.cpp" line="+119"/>
         <source>Last searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Suchen</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>No search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Suchergebnisse</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Show All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+179"/>
         <source>Filter: No filter applied</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter: Kein Filter aktiv</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Filter: </source>
-        <translation type="unfinished"></translation>
+        <source>Filter: %1</source>
+        <translation>Filter: %1</translation>
     </message>
 </context>
 <context>
@@ -5632,52 +5903,52 @@
     <message>
         <location filename="../../dashboard/PolyvaneSensorsTableModel.cpp" line="+72"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down for</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler seit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Meldung</translation>
     </message>
 </context>
 <context>
@@ -5685,7 +5956,7 @@
     <message>
         <location filename="../../dashboard/PolyvaneSetStorage.cpp" line="+191"/>
         <source>Health Sensors Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set mit Zustandssensoren</translation>
     </message>
 </context>
 <context>
@@ -5693,17 +5964,17 @@
     <message>
         <location filename="../../qml/polyvane/sets/PolyvaneSetsItem.qml" line="+43"/>
         <source>Polyvane Sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyvane-Sets</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Are you sure that you want to delete the Polyvane Set %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Polyvane-Set %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -5711,7 +5982,7 @@
     <message>
         <location filename="../../qml/probetransfer/PolyvaneTransferTabView.ui.qml" line="+72"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
 </context>
 <context>
@@ -5719,17 +5990,12 @@
     <message>
         <location filename="../../windows/PolyvaneWindow.cpp" line="+103"/>
         <source>%1 to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>Polyvane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+96"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
@@ -5737,181 +6003,181 @@
     <message>
         <location filename="../../pages/ProbeGroupWidget.cpp" line="+50"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+276"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="-266"/>
         <source>Open Vrax setup in a web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Einrichtung in einem Webbrowser öffnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>Scan now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Add Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Auto-Discovery Group...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe mit automatischer Erkennung hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Device...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen...</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Ticket...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send Link by Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Link per E-Mail senden</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open in a Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Webbrowser öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+65"/>
         <source>Restart Vrax Core Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Core-Server neu starten...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Restart Vrax Probe Service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Probe-Dienst neu starten...</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Vrax Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location line="+180"/>
         <source>Scan Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The scan could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Scan konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Vrax Core Server Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart des Vrax-Core-Servers erforderlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Would you like to restart your Vrax core server now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihren Vrax-Core-Server jetzt neu starten?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please keep in mind that all users of the desktop app, web interface or the mobile apps will be disconnected for a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beachten Sie, dass alle Benutzer der Desktop-App, der Weboberfläche und der mobilen Apps für einige Minuten getrennt werden.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vrax Probe Service Restart Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart des Vrax-Probe-Dienstes erforderlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Would you like to restart your Vrax probe service now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihren Vrax-Probe-Dienst jetzt neu starten?</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+14"/>
         <location line="+21"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <location line="-35"/>
         <source>The restart could not be requested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Neustart konnte nicht angefordert werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The probe did not report its restart within five minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Probe hat ihren Neustart nicht innerhalb von fünf Minuten gemeldet.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>The status of the restarted probe could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Status der neu gestarteten Probe konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -5919,22 +6185,22 @@
     <message>
         <location filename="../../qml/probetransfer/ProbeSelection.ui.qml" line="+17"/>
         <source>Select probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select the probes that you want to transfer to the target system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Proben aus, die Sie auf das Zielsystem übertragen möchten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>You cannot select this probe because the probe GID already exists on the target system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können diese Probe nicht auswählen, da ihre GID auf dem Zielsystem bereits existiert.</translation>
     </message>
 </context>
 <context>
@@ -5942,12 +6208,12 @@
     <message>
         <location filename="../../widgets/ProgressDialog.cpp" line="+51"/>
         <source>Loading Configuration File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsdatei wird geladen...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -5955,68 +6221,52 @@
     <message>
         <location filename="../../model/PGDObject.cpp" line="+113"/>
         <source>Manual update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Aktualisierung erforderlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
-        <location filename="../../storage/AccountSettingsWidget.cpp" line="+31"/>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A connection to this Vrax server with the same user account already exists. Note that you can only connect the same user account with the same Vrax server once.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location filename="../../widgets/StatusPresentation.cpp" line="+24"/>
-        <source>Warning</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>A connection to this Vrax server already exists. Note that Vrax Desktop does not support multiple connections to the same Vrax server.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../widgets/StatusPresentation.cpp" line="-2"/>
+        <location filename="../../widgets/StatusPresentation.cpp" line="+22"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unusual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewöhnlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Down (Acknowledged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (bestätigt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Down (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (teilweise)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -6024,178 +6274,178 @@
     <message>
         <location filename="../../core/StartupNotices.cpp" line="+47"/>
         <source>Enable API v2 Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen von API v2 aktivieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To enable API v2 features, you must activate API v2 on your connected Vrax core servers. After activation, you must enter the account password in Settings | Accounts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Funktionen von API v2 zu nutzen, müssen Sie API v2 auf Ihren verbundenen Vrax-Core-Servern aktivieren. Geben Sie danach das Kontopasswort unter Einstellungen | Konten erneut ein.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Deprecated Windows Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Veraltete Windows-Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This installation runs on an outdated Windows Server version. Vrax app for Desktop and Polyvane will not support Windows Server 2012 and 2016 as of version 25.3. Please update to at least Windows Server 2019 to continue to use Vrax app for Desktop and Polyvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
         <location filename="../../core/VraxDesktopRunner.cpp" line="+63"/>
         <source>Credential Store Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
     <message>
         <location line="+116"/>
         <source>Database Creation Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen der Datenbank fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It was not possible to create the new database file %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Datenbankdatei %1 konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Database Initialization Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisieren der Datenbank fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It seems that your database located in %1 is corrupt!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Datenbank in %1 scheint beschädigt zu sein!</translation>
     </message>
     <message>
         <location line="+65"/>
         <location filename="../../widgets/UiHelpers.cpp" line="+106"/>
         <location filename="../../windows/WindowManager.cpp" line="+54"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Unknown database error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../../dashboard/ConnectionErrorText.cpp" line="+13"/>
-        <source>Login failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Invalid hostname.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Connection refused.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Invalid operation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The Vrax server is unavailable. Vrax Desktop will keep trying to connect.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>SSL error.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Datenbankfehler</translation>
     </message>
     <message>
         <location filename="../../model/Channel.cpp" line="+16"/>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>k. A.</translation>
     </message>
     <message>
         <location line="+36"/>
         <location line="+1"/>
         <location line="+1"/>
         <source>No data</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <location line="+21"/>
         <location filename="../../widgets/UiHelpers.cpp" line="-74"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location filename="../../model/Ticket.cpp" line="+51"/>
         <location line="+2"/>
         <source>%1 %2 ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 h %2 m ago</source>
-        <translation type="unfinished"></translation>
+        <translation>vor %1 h %2 min</translation>
+    </message>
+    <message>
+        <location filename="../../dashboard/ConnectionErrorText.cpp" line="+13"/>
+        <source>Login failed.</source>
+        <translation>Anmeldung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid hostname.</source>
+        <translation>Ungültiger Hostname.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connection refused.</source>
+        <translation>Verbindung abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid operation.</source>
+        <translation>Ungültiger Vorgang.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Vrax server is unavailable. Vrax Desktop will keep trying to connect.</source>
+        <translation>Der Vrax-Server ist nicht erreichbar. Vrax Desktop versucht weiterhin, eine Verbindung herzustellen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SSL error.</source>
+        <translation>SSL-Fehler.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An unknown error occurred.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <location filename="../../widgets/UiHelpers.cpp" line="-6"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Link to &quot;%1 | %2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Link zu „%1 | %2“</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please look at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte sehen Sie sich %1 an</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Sorry, but you can&apos;t send an email right now. Please install and configure a default mail client in your operating system settings and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>k</source>
-        <translation type="unfinished"></translation>
+        <translation>k</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&gt;1M</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt;1M</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>&lt; -1M</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; -1M</translation>
     </message>
     <message>
         <location filename="../../windows/WindowManager.cpp" line="+1"/>
         <source>There is no account for this server anymore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Server gibt es kein Konto mehr.</translation>
     </message>
 </context>
 <context>
@@ -6203,206 +6453,226 @@
     <message>
         <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+27"/>
         <source>Select a date and time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yesterday and before</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern und früher</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>7 days ago and before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor 7 Tagen und früher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>30 days ago and before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor 30 Tagen und früher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6 months ago and before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor 6 Monaten und früher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>12 months ago and before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor 12 Monaten und früher</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+58"/>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 <context>
     <name>QuickTipsDialog</name>
     <message>
-        <location filename="../../dialogs/QuickTipsDialog.cpp" line="+32"/>
+        <location filename="../../dialogs/QuickTipsDialog.cpp" line="+29"/>
         <source>Vrax Polyvane features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen von Vrax Polyvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/device_tree_overview</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/device_tree_overview</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The Polyvane edition gives you a central overview of all your servers and lets you work across them.&lt;/p&gt;&lt;p&gt;Group objects of several servers into sets, and see the state of every server at a glance on a dashboard of widgets. The &lt;b&gt;Details&lt;/b&gt; and &lt;b&gt;Statistics&lt;/b&gt; pages sum up your servers.&lt;/p&gt;&lt;p&gt;Move probes and device templates between servers with &lt;b&gt;Probe Transfer&lt;/b&gt; and &lt;b&gt;Template Transfer&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Single sign-on encrypts the local database.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Die Polyvane-Edition bietet Ihnen eine zentrale Übersicht über alle Ihre Server und lässt Sie serverübergreifend arbeiten.&lt;/p&gt;&lt;p&gt;Fassen Sie Objekte mehrerer Server in Sets zusammen und sehen Sie den Zustand jedes Servers auf einen Blick auf einem Dashboard aus Widgets. Die Seiten &lt;b&gt;Details&lt;/b&gt; und &lt;b&gt;Statistik&lt;/b&gt; fassen Ihre Server zusammen.&lt;/p&gt;&lt;p&gt;Verschieben Sie Proben und Gerätevorlagen mit &lt;b&gt;Probe-Übertragung&lt;/b&gt; und &lt;b&gt;Vorlagenübertragung&lt;/b&gt; zwischen Servern.&lt;/p&gt;&lt;p&gt;Single Sign-On verschlüsselt die lokale Datenbank.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Group sensors into custom sets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren in eigenen Sets gruppieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/group_sensors_into_custom_sets</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/group_sensors_into_custom_sets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Polyvane sets gather sensors from all configured servers.&lt;/p&gt;&lt;p&gt;For example, open &lt;b&gt;Servers | Polyvane | Sets&lt;/b&gt;, search for your bandwidth sensors by name, ID or tag and save them as a set named &lt;i&gt;Bandwidth sensors&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;The widgets of the &lt;b&gt;Polyvane Dashboard&lt;/b&gt; can then show this set.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Polyvane-Sets sammeln Sensoren aller konfigurierten Server.&lt;/p&gt;&lt;p&gt;Öffnen Sie zum Beispiel &lt;b&gt;Server | Polyvane | Sets&lt;/b&gt;, suchen Sie Ihre Bandbreitensensoren nach Name, ID oder Tag und speichern Sie sie als Set mit dem Namen &lt;i&gt;Bandbreitensensoren&lt;/i&gt;.&lt;/p&gt;&lt;p&gt;Die Widgets des &lt;b&gt;Polyvane-Dashboards&lt;/b&gt; können dann dieses Set anzeigen.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Search across servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverübergreifend suchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/search_across_servers</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/search_across_servers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;On the &lt;b&gt;Polyvane Overview&lt;/b&gt; page, press Ctrl+F (on macOS &lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+F) or use the search bar at the top.&lt;/p&gt;&lt;p&gt;The search returns matching objects from all your servers. Filter the results by object type or by server.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Drücken Sie auf der Seite &lt;b&gt;Polyvane-Übersicht&lt;/b&gt; Strg+F (unter macOS &lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+F) oder verwenden Sie die Suchleiste oben.&lt;/p&gt;&lt;p&gt;Die Suche liefert passende Objekte aller Ihrer Server. Filtern Sie die Ergebnisse nach Objekttyp oder nach Server.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Edit multiple objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere Objekte bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/edit_multiple_objects</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/edit_multiple_objects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;Hold Ctrl (on macOS &lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;) and click to select several objects.&lt;/p&gt;&lt;p&gt;Their context menu then scans, pauses or deletes them all, sets their priority, adds them to the favourites or to the &lt;b&gt;Compare Sensors&lt;/b&gt; table, or edits settings they share, such as tags, scanning intervals or channel settings.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Halten Sie Strg (unter macOS &lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;) gedrückt und klicken Sie, um mehrere Objekte auszuwählen.&lt;/p&gt;&lt;p&gt;Über ihr Kontextmenü können Sie sie dann alle scannen, pausieren oder löschen, ihre Priorität festlegen, sie zu den Favoriten oder zur Tabelle &lt;b&gt;Sensoren vergleichen&lt;/b&gt; hinzufügen oder gemeinsame Einstellungen bearbeiten, etwa Tags, Scanintervalle oder Kanaleinstellungen.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Drag and drop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen und Ablegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/drag_and_drop</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/drag_and_drop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Move objects by drag and drop in the device tree of a server and on the &lt;b&gt;Polyvane Overview&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;On the &lt;b&gt;Polyvane Dashboard&lt;/b&gt;, drag and drop puts the widgets in the order you like.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Verschieben Sie Objekte durch Ziehen und Ablegen im Gerätebaum eines Servers und auf der &lt;b&gt;Polyvane-Übersicht&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;Auf dem &lt;b&gt;Polyvane-Dashboard&lt;/b&gt; ordnen Sie die Widgets durch Ziehen und Ablegen nach Ihren Wünschen an.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Export and import device tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeuge exportieren und importieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/import_devicetools</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/import_devicetools</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Under &lt;b&gt;File | Settings | Device Tools&lt;/b&gt;, the download button &lt;img src=&quot;:/quicktips/btn_download&quot; width=&quot;16&quot; height=&quot;16&quot;&gt; exports all or the selected device tools to a .json file.&lt;/p&gt;&lt;p&gt;The upload button &lt;img src=&quot;:/quicktips/btn_upload&quot; width=&quot;16&quot; height=&quot;16&quot;&gt; imports such a file: a dialog lets you pick the tools to take over. Check &lt;b&gt;Do not import duplicates&lt;/b&gt; to skip tools you already have.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Unter &lt;b&gt;Datei | Einstellungen | Gerätewerkzeuge&lt;/b&gt; exportiert die Download-Schaltfläche &lt;img src=&quot;:/quicktips/btn_download&quot; width=&quot;16&quot; height=&quot;16&quot;&gt; alle oder die ausgewählten Gerätewerkzeuge in eine .json-Datei.&lt;/p&gt;&lt;p&gt;Die Upload-Schaltfläche &lt;img src=&quot;:/quicktips/btn_upload&quot; width=&quot;16&quot; height=&quot;16&quot;&gt; importiert eine solche Datei: In einem Dialog wählen Sie die zu übernehmenden Werkzeuge aus. Aktivieren Sie &lt;b&gt;Duplikate nicht importieren&lt;/b&gt;, um Werkzeuge zu überspringen, die Sie bereits haben.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Compare sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren vergleichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/compare_sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/compare_sensors</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;Select sensors and choose &lt;b&gt;Add to Compare Sensors&lt;/b&gt; in their context menu to add them to the &lt;b&gt;Compare Sensors&lt;/b&gt; window.&lt;/p&gt;&lt;p&gt;Export its table of details as a .csv file. Right-click a sensor in the list on the left to remove it or to go to its &lt;b&gt;Overview&lt;/b&gt; tab.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wählen Sie Sensoren aus und wählen Sie in ihrem Kontextmenü &lt;b&gt;Zu „Sensoren vergleichen“ hinzufügen&lt;/b&gt;, um sie dem Fenster &lt;b&gt;Sensoren vergleichen&lt;/b&gt; hinzuzufügen.&lt;/p&gt;&lt;p&gt;Exportieren Sie dessen Detailtabelle als .csv-Datei. Klicken Sie in der Liste links mit der rechten Maustaste auf einen Sensor, um ihn zu entfernen oder zu seiner Registerkarte &lt;b&gt;Übersicht&lt;/b&gt; zu wechseln.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Manage your device tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätebaum verwalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/zoom_device_tree</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/zoom_device_tree</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;Zoom&lt;/b&gt;&lt;br&gt;Hold Ctrl (on macOS &lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;) and turn the mouse wheel, or choose &lt;b&gt;Large View&lt;/b&gt; or &lt;b&gt;Small View&lt;/b&gt; in the context menu of the tree.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Move objects&lt;/b&gt;&lt;br&gt;Drag and drop them, or press Ctrl+X (&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+X) and then Ctrl+V (&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+V).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Clone objects&lt;/b&gt;&lt;br&gt;Press Ctrl+C (&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+C) and then Ctrl+V (&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+V).&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Zoomen&lt;/b&gt;&lt;br&gt;Halten Sie Strg (unter macOS &lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;) gedrückt und drehen Sie das Mausrad, oder wählen Sie im Kontextmenü des Baums &lt;b&gt;Große Ansicht&lt;/b&gt; oder &lt;b&gt;Kleine Ansicht&lt;/b&gt;.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Objekte verschieben&lt;/b&gt;&lt;br&gt;Ziehen und legen Sie sie ab, oder drücken Sie Strg+X (&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+X) und dann Strg+V (&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+V).&lt;/p&gt;&lt;p&gt;&lt;b&gt;Objekte klonen&lt;/b&gt;&lt;br&gt;Drücken Sie Strg+C (&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+C) und dann Strg+V (&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+V).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Restart Vrax core and probe services</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Core- und Probe-Dienste neu starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/restart_core</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/restart_core</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;&lt;b&gt;Restart the core server&lt;/b&gt;&lt;br&gt;Open the command button of the root group, choose &lt;b&gt;Restart Vrax Core Server&lt;/b&gt; and confirm with &lt;b&gt;Yes&lt;/b&gt;. Every user of the web interface, the desktop application and the mobile apps is disconnected.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restart a probe service&lt;/b&gt;&lt;br&gt;Open the command button of a local probe, choose &lt;b&gt;Restart Vrax Probe Service&lt;/b&gt; and confirm with &lt;b&gt;Yes&lt;/b&gt;. Disconnected probes cannot be restarted here.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Core-Server neu starten&lt;/b&gt;&lt;br&gt;Öffnen Sie die Befehlsschaltfläche der Stammgruppe, wählen Sie &lt;b&gt;Vrax-Core-Server neu starten&lt;/b&gt; und bestätigen Sie mit &lt;b&gt;Ja&lt;/b&gt;. Alle Benutzer der Weboberfläche, der Desktop-Anwendung und der mobilen Apps werden getrennt.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Probe-Dienst neu starten&lt;/b&gt;&lt;br&gt;Öffnen Sie die Befehlsschaltfläche einer lokalen Probe, wählen Sie &lt;b&gt;Vrax-Probe-Dienst neu starten&lt;/b&gt; und bestätigen Sie mit &lt;b&gt;Ja&lt;/b&gt;. Getrennte Proben können hier nicht neu gestartet werden.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Manage value tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertetabellen verwalten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>:/quicktips/manage_value_table</source>
-        <translation type="unfinished"></translation>
+        <translation>:/quicktips/manage_value_table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&lt;p&gt;The button &lt;img src=&quot;:/quicktips/btn_pts_hor&quot; width=&quot;34&quot; height=&quot;33&quot;&gt; above a value table lists all column categories: check or clear them to show or hide their columns.&lt;/p&gt;&lt;p&gt;Click a header to sort the table, and drag a header separator to resize a column.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Die Schaltfläche &lt;img src=&quot;:/quicktips/btn_pts_hor&quot; width=&quot;34&quot; height=&quot;33&quot;&gt; über einer Wertetabelle listet alle Spaltenkategorien auf: Aktivieren oder deaktivieren Sie sie, um ihre Spalten ein- oder auszublenden.&lt;/p&gt;&lt;p&gt;Klicken Sie auf eine Spaltenüberschrift, um die Tabelle zu sortieren, und ziehen Sie einen Spaltentrenner, um die Breite einer Spalte zu ändern.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>List of shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Tastenkürzel</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+1"/>
+        <source>&lt;p&gt;Did you know that there are several shortcuts available for use?&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;5&quot; style=&quot;border: 1px solid; border-collapse: collapse;&quot; border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;SHORTCUT (WINDOWS)&lt;/th&gt;&lt;th&gt;SHORTCUT (macOS)&lt;/th&gt;&lt;th&gt;FUNCTION&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Left arrow&lt;/td&gt;&lt;td&gt;Left arrow&lt;/td&gt;&lt;td&gt;Collapses an object in the device tree&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Right arrow&lt;/td&gt;&lt;td&gt;Right arrow&lt;/td&gt;&lt;td&gt;Expands an object in the device tree&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+Left&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+Left&lt;/td&gt;&lt;td&gt;Displays the previous viewpoint&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+R&lt;/td&gt;&lt;td&gt;Refreshes the window&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F6 - F12&lt;/td&gt;&lt;td&gt;F6 - F12&lt;/td&gt;&lt;td&gt;Sets a shortcut for a device tool and triggers the respective device tool&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+F&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+F&lt;/td&gt;&lt;td&gt;Initiates a search&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+C&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+C&lt;/td&gt;&lt;td&gt;Copies the selected object to the clipboard&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+V&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+V&lt;/td&gt;&lt;td&gt;Clones the copied or cut object to a new position&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+X&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+X&lt;/td&gt;&lt;td&gt;Cuts the object and copies it to the clipboard&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Ctrl+M&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+M&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;%1&quot; width=&quot;15&quot; height=&quot;15&quot; align=&quot;center&quot; valign=&quot;bottom&quot;&gt; Opens the &lt;b&gt;Polyvane&lt;/b&gt; window&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;p&gt;Wussten Sie, dass Ihnen zahlreiche Tastenkürzel zur Verfügung stehen?&lt;/p&gt;&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;5&quot; style=&quot;border: 1px solid; border-collapse: collapse;&quot; border=&quot;1&quot;&gt;&lt;tr&gt;&lt;th&gt;TASTENKÜRZEL (WINDOWS)&lt;/th&gt;&lt;th&gt;TASTENKÜRZEL (macOS)&lt;/th&gt;&lt;th&gt;FUNKTION&lt;/th&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Pfeil nach links&lt;/td&gt;&lt;td&gt;Pfeil nach links&lt;/td&gt;&lt;td&gt;Klappt ein Objekt im Gerätebaum zu&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Pfeil nach rechts&lt;/td&gt;&lt;td&gt;Pfeil nach rechts&lt;/td&gt;&lt;td&gt;Klappt ein Objekt im Gerätebaum auf&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+Links&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+Links&lt;/td&gt;&lt;td&gt;Zeigt die vorherige Ansicht an&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F5&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+R&lt;/td&gt;&lt;td&gt;Aktualisiert das Fenster&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;F6 - F12&lt;/td&gt;&lt;td&gt;F6 - F12&lt;/td&gt;&lt;td&gt;Legt ein Tastenkürzel für ein Gerätewerkzeug fest und löst das jeweilige Gerätewerkzeug aus&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+F&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+F&lt;/td&gt;&lt;td&gt;Startet eine Suche&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+C&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+C&lt;/td&gt;&lt;td&gt;Kopiert das ausgewählte Objekt in die Zwischenablage&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+V&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+V&lt;/td&gt;&lt;td&gt;Klont das kopierte oder ausgeschnittene Objekt an eine neue Position&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+X&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+X&lt;/td&gt;&lt;td&gt;Schneidet das Objekt aus und kopiert es in die Zwischenablage&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;Strg+M&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;:/quicktips/btn_cmd&quot; width=&quot;17&quot; height=&quot;17&quot;&gt;+M&lt;/td&gt;&lt;td&gt;&lt;img src=&quot;%1&quot; width=&quot;15&quot; height=&quot;15&quot; align=&quot;center&quot; valign=&quot;bottom&quot;&gt; Öffnet das Fenster &lt;b&gt;Polyvane&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <location line="+71"/>
         <source>Quick Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurztipps</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Show New Quick Tips on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kurztipps beim Start anzeigen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>All Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tipps</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Next Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Tipp</translation>
     </message>
 </context>
 <context>
@@ -6411,17 +6681,17 @@
         <location filename="../../tools/RawHTTPWidget.cpp" line="+188"/>
         <location line="+6"/>
         <source>Unable to resolve host &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Host „%1“ kann nicht aufgelöst werden: %2</translation>
     </message>
     <message>
         <location line="-5"/>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>HTTP Raw request was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die HTTP-Rohanfrage wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -6429,44 +6699,44 @@
     <message>
         <location filename="../../pages/RecommendedSensorsWidget.cpp" line="+30"/>
         <source>Recommended Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Sensoren</translation>
     </message>
     <message numerus="yes">
         <location line="+77"/>
         <source>%n sensor(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sensor</numerusform>
+            <numerusform>%n Sensoren</numerusform>
         </translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message numerus="yes">
         <location line="+28"/>
         <location line="+8"/>
         <source>Add Recommended Sensor(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Empfohlenen Sensor hinzufügen</numerusform>
+            <numerusform>Empfohlene Sensoren hinzufügen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="-7"/>
         <source>Vrax is creating the selected sensor(s) that will soon appear in the sensor list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vrax erstellt den ausgewählten Sensor, der in Kürze in der Sensorliste erscheint.</numerusform>
+            <numerusform>Vrax erstellt die ausgewählten Sensoren, die in Kürze in der Sensorliste erscheinen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>The server did not create the sensor(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Der Server hat den Sensor nicht erstellt: %1</numerusform>
+            <numerusform>Der Server hat die Sensoren nicht erstellt: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -6475,12 +6745,12 @@
     <message>
         <location filename="../../lifecycle/ReleaseNotesDialog.cpp" line="+10"/>
         <source>The update service has no release notes for Vrax Desktop %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aktualisierungsdienst hat keine Versionshinweise zu Vrax Desktop %1.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Release notes of Vrax Desktop %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionshinweise zu Vrax Desktop %1</translation>
     </message>
 </context>
 <context>
@@ -6488,12 +6758,12 @@
     <message>
         <location filename="../../platform/RemoteDesktop.cpp" line="+25"/>
         <source>The remote desktop program &quot;%1&quot; was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Remotedesktop-Programm „%1“ wurde nicht gefunden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The remote desktop program &quot;%1&quot; could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Remotedesktop-Programm „%1“ konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -6502,114 +6772,114 @@
         <location filename="../../views/ReportsView.cpp" line="+69"/>
         <location line="+534"/>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <location line="-534"/>
         <location line="+534"/>
         <source>Date Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <location line="-534"/>
         <location line="+534"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location line="-526"/>
         <source>Run Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt ausführen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stored Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Berichte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Select Sensors Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Auswahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensors Selected by Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl nach Tag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+233"/>
         <source>Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <location line="+291"/>
         <source>No stored reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gespeicherten Berichte.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Vrax is now generating your report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax erstellt jetzt Ihren Bericht...</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Vrax is generating your report</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax erstellt Ihren Bericht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>After completion it will show up in the list and a new ToDo ticket with a link to the generated PDF will be created and sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Abschluss erscheint er in der Liste, und ein neues ToDo-Ticket mit einem Link zur erstellten PDF-Datei wird angelegt und an %1 gesendet.</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Rename...</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete...</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen...</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Delete Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -6617,132 +6887,132 @@
     <message>
         <location filename="../../dialogs/RunReportWidget.cpp" line="+70"/>
         <source>View report as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht als HTML anzeigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Create and store PDF and data files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF- und Datendateien erstellen und speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create PDF and data files, store them, and send by email</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF- und Datendateien erstellen, speichern und per E-Mail senden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Do not include data files</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datendateien einschließen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Include CSV files only (available for templates with data tables)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur CSV-Dateien einschließen (für Vorlagen mit Datentabellen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include XML files only (available for templates with data tables)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur XML-Dateien einschließen (für Vorlagen mit Datentabellen)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Include all data files (available for templates with data tables)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Datendateien einschließen (für Vorlagen mit Datentabellen)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Send files uncompressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien unkomprimiert senden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send all in one ZIP file</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles in einer ZIP-Datei senden</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Run Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht ausführen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Start Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Startdatum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>End Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Enddatum</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Format and Delivery</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat und Zustellung</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Target email address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse des Empfängers</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CSV / XML files</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-/XML-Dateien</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Quick Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellauswahl</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Week (Mo-Su)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche (Mo–So)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Week (Su-Sa)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Woche (So–Sa)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Monat</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Monate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>6 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Monate</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>12 Months</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Monate</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>The report could not be generated: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -6750,142 +7020,142 @@
     <message>
         <location filename="../../api/SSOConnectionManager.cpp" line="+87"/>
         <source>Timed out waiting for callback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung beim Warten auf den Rückruf</translation>
     </message>
     <message>
         <location line="+135"/>
         <source>Requesting Authorization</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisierung wird angefordert</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Requesting Access Token</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffstoken wird angefordert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Refreshing Access Token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffstoken wird erneuert.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Received Callback Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückrufdaten empfangen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Received Callback.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückruf empfangen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Received Tokens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tokens empfangen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The local port %1 cannot be opened. Please choose another port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der lokale Port %1 kann nicht geöffnet werden. Wählen Sie bitte einen anderen Port.</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Received Reply Data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwortdaten empfangen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Authorization complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisierung abgeschlossen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Initial Access Token received.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Zugriffstoken empfangen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Access Token refreshed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffstoken erneuert.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>SSO Authorization active or in progress. Please cancel your active authentication before attempting a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine SSO-Autorisierung ist aktiv oder läuft. Brechen Sie bitte die laufende Authentifizierung ab, bevor Sie eine neue starten.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Starting SSO Authorization Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO-Autorisierung wird gestartet</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Error: No refresh token available. If your authorization tokens validity has run out, please log in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Kein Aktualisierungstoken verfügbar. Wenn Ihr Autorisierungstoken abgelaufen ist, melden Sie sich bitte erneut an.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Checking authorization token expiry time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufzeit des Autorisierungstokens wird geprüft.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No authorization token available to check validity of. Please reauthenticate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Autorisierungstoken zum Prüfen der Gültigkeit verfügbar. Authentifizieren Sie sich bitte erneut.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>Missing authorization URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisierungs-URL fehlt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid authorization URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Autorisierungs-URL.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing access token URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL für das Zugriffstoken fehlt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid access token URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige URL für das Zugriffstoken.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The authorization URL must use https.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Autorisierungs-URL muss https verwenden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The access token URL must use https.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die URL für das Zugriffstoken muss https verwenden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing client identifier string.</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-ID fehlt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Port fehlt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ports smaller than 1024 are usually reserved for system function. Please use a higher port than 1023.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports unter 1024 sind meist für Systemfunktionen reserviert. Verwenden Sie bitte einen Port über 1023.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Missing callback URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückruf-URL fehlt.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>The configuration URL must use https.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfigurations-URL muss https verwenden.</translation>
     </message>
 </context>
 <context>
@@ -6893,37 +7163,37 @@
     <message>
         <location filename="../../qml/components/SSOStatusDialog.qml" line="+23"/>
         <source>Restart the application to sign in again with your SSO provider!</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie die Anwendung neu, um sich erneut bei Ihrem SSO-Anbieter anzumelden!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log in with SSO to use the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich mit SSO an, um die Anwendung zu verwenden.</translation>
     </message>
     <message>
         <location line="+91"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restart application</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung neu starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Log in with SSO</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit SSO anmelden</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Are you having trouble logging in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie Probleme bei der Anmeldung?</translation>
     </message>
 </context>
 <context>
@@ -6931,7 +7201,7 @@
     <message>
         <location filename="../../dashboard/SearchCategoryModel.cpp" line="+22"/>
         <source>Filter by Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Objekt filtern</translation>
     </message>
 </context>
 <context>
@@ -6939,73 +7209,73 @@
     <message numerus="yes">
         <location filename="../../dashboard/SearchResultWidget.cpp" line="+148"/>
         <source>%1 out of %n Probe(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Probe</numerusform>
+            <numerusform>%1 von %n Proben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Group(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Gruppe</numerusform>
+            <numerusform>%1 von %n Gruppen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Gerät</numerusform>
+            <numerusform>%1 von %n Geräten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Sensor(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Sensor</numerusform>
+            <numerusform>%1 von %n Sensoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Report(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Bericht</numerusform>
+            <numerusform>%1 von %n Berichten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Maps(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Karte</numerusform>
+            <numerusform>%1 von %n Karten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Librarie(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Bibliothek</numerusform>
+            <numerusform>%1 von %n Bibliotheken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Ticket</numerusform>
+            <numerusform>%1 von %n Tickets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Object(s) with ID</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %n Objekt mit ID</numerusform>
+            <numerusform>%1 von %n Objekten mit ID</numerusform>
         </translation>
     </message>
     <message>
@@ -7015,7 +7285,7 @@
         <location line="+4"/>
         <location line="+50"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="-58"/>
@@ -7024,59 +7294,59 @@
         <location line="+41"/>
         <location line="+2"/>
         <source>Probe</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe</translation>
     </message>
     <message>
         <location line="-60"/>
         <location line="+17"/>
         <location line="+43"/>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <location line="-58"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geändert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Assigned to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesen an</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>No items found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge gefunden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The search failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suche ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -7084,7 +7354,7 @@
     <message>
         <location filename="../../dashboard/SearchServersModel.cpp" line="+80"/>
         <source>Filter by Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Server filtern</translation>
     </message>
 </context>
 <context>
@@ -7092,12 +7362,12 @@
     <message>
         <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+100"/>
         <source>Connection not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung nicht verfügbar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sensor not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -7105,52 +7375,52 @@
     <message>
         <location filename="../../pages/SensorChannelsAndValuesWidget.cpp" line="+47"/>
         <source>Edit Channel Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaleinstellungen bearbeiten...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Make Primary Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum primären Kanal machen</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Last Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Scan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbarkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Downtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausfallzeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensor Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensortyp</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
 </context>
 <context>
@@ -7158,7 +7428,7 @@
     <message>
         <location filename="../../qml/polyvane/detailsview/SensorPageGridDelegate.qml" line="+137"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
 </context>
 <context>
@@ -7166,12 +7436,12 @@
     <message>
         <location filename="../../dashboard/SensorSetTableModel.cpp" line="+58"/>
         <source>Connection not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung nicht verfügbar</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
 </context>
 <context>
@@ -7179,17 +7449,17 @@
     <message>
         <location filename="../../views/SensorSortMenu.cpp" line="+99"/>
         <source>Sorted by %1 (%2 order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiert nach %1 (%2)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>aufsteigend</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>descending</source>
-        <translation type="unfinished"></translation>
+        <translation>absteigend</translation>
     </message>
 </context>
 <context>
@@ -7197,139 +7467,139 @@
     <message>
         <location filename="../../pages/SensorWidget.cpp" line="+70"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Graphs</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Historic Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Daten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+534"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <location line="-424"/>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausieren</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Acknowledge alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm bestätigen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+538"/>
         <source>Scan now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt scannen</translation>
     </message>
     <message>
         <location line="-536"/>
         <source>More...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr...</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Add Toplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Topliste hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add Ticket...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send Link by Email</source>
-        <translation type="unfinished"></translation>
+        <translation>Link per E-Mail senden</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open in a Web Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Webbrowser öffnen</translation>
     </message>
     <message>
         <location line="+156"/>
         <source>The sensor could not be loaded from the server. The page shows the data received last; the next refresh tries again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Sensor konnte nicht vom Server geladen werden. Die Seite zeigt die zuletzt empfangenen Daten; die nächste Aktualisierung versucht es erneut.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Set a priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität festlegen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set a favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Favorit markieren</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Last Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Meldung</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen</translation>
     </message>
     <message>
         <location line="+140"/>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The server refused the change: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Änderung abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -7337,42 +7607,42 @@
     <message>
         <location filename="../../dashboard/SensorsReportModel.cpp" line="+75"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Login Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Login-Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Pending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausstehend</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -7380,28 +7650,28 @@
     <message>
         <location filename="../../dashboard/SensorsReportWidget.cpp" line="+137"/>
         <source>Download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen...</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Total Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren gesamt</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Save Report As .csv File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht als .csv-Datei speichern</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+7"/>
         <source>Save Sensors Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensorstatistik speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -7409,27 +7679,27 @@
     <message>
         <location filename="../../pages/SensorsTableWidget.cpp" line="+33"/>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Down for</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler seit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>
@@ -7437,273 +7707,273 @@
     <message>
         <location filename="../../views/SensorsView.cpp" line="+88"/>
         <source>Best Uptime (% Availability)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Betriebszeit (% Verfügbarkeit)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Worst Downtime (% Availability)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste Ausfallzeit (% Verfügbarkeit)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fastest Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellster Ping</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Slowest Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamster Ping</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Highest Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Bandbreite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Lowest Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste Bandbreite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fastest Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellste Website</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Slowest Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsamste Website</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Least Used CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Am wenigsten ausgelastete CPU</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Most Used CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Am stärksten ausgelastete CPU</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Most Diskspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Speicherplatz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Least Diskspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringster Speicherplatz</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Most Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Größter Arbeitsspeicher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Least Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Geringster Arbeitsspeicher</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Longest System Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Systemlaufzeit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shortest System Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste Systemlaufzeit</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Webpages</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IMAP/POP3/SMTP</source>
-        <translation type="unfinished"></translation>
+        <translation>IMAP/POP3/SMTP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FTP</source>
-        <translation type="unfinished"></translation>
+        <translation>FTP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandbreite</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CPUs</source>
-        <translation type="unfinished"></translation>
+        <translation>CPUs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Festplatte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsspeicher</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+14"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Down (Acknowledged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (bestätigt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Down (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (teilweise)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unusual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewöhnlich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Top 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Top 10</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Typ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By Fastest</source>
-        <translation type="unfinished"></translation>
+        <translation>Die schnellsten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>By Slowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Die langsamsten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Most Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Am stärksten ausgelastet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Least Used</source>
-        <translation type="unfinished"></translation>
+        <translation>Am wenigsten ausgelastet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Best Uptime (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Betriebszeit (%)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Worst Downtime (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechteste Ausfallzeit (%)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highest Uptime (Time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Betriebszeit (Dauer)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highest Downtime (Time)</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Ausfallzeit (Dauer)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Health Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustandssensoren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sortierung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Wert</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Probe &gt; Group &gt; Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
         <location line="+542"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
 </context>
 <context>
@@ -7711,53 +7981,53 @@
     <message>
         <location filename="../../storage/ServerDataModel.cpp" line="+50"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server Adress</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Login Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Login-Name</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>APIv2 Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>APIv2 aktiviert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>APIv2 Logged In</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei APIv2 angemeldet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SQL ID</source>
-        <translation type="unfinished"></translation>
+        <translation>SQL-ID</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+27"/>
         <source>Missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt</translation>
     </message>
 </context>
 <context>
@@ -7765,12 +8035,12 @@
     <message>
         <location filename="../../dashboard/ServerListModel.cpp" line="+91"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
@@ -7778,37 +8048,82 @@
     <message>
         <location filename="../../qml/probetransfer/ServerSelection.ui.qml" line="+35"/>
         <source>Select server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server auswählen...</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Select systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme auswählen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Select the source system and the target system for the probe transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie das Quellsystem und das Zielsystem für die Übertragung der Proben aus.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Source system</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellsystem</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Target system</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielsystem</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Important information</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtige Informationen</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>The probe transfer enables the transfer of remote probes between Vrax servers. It pauses the probe on the source system so that you do not lose any historic data.&lt;br&gt;&lt;br&gt;After the probe transfer, move custom files like scripts or lookups to the target system manually. The probe transfer does not clone any historic data or custom files that you stored in the Vrax program directory.&lt;ul&gt;&lt;li&gt;This feature requires as of Vrax %1 on the source and target servers to work.&lt;/li&gt;&lt;li&gt;This feature requires that Vrax Polyvane can access the Vrax configuration.dat file. For more information, see the &lt;a href=&quot;https://docs.bremwick.com/vrax/manual/polyvane-file-transfer&quot; style=&quot;color:%3&quot;&gt;Vrax Manual: Core &amp;amp; Probes | Vrax Polyvane File Transfer&lt;/a&gt;&lt;/li&gt;&lt;li&gt;This feature requires that the system that runs Vrax Polyvane has port %2 enabled in the firewall so that Vrax can access it. For more information, see the &lt;a href=&quot;https://docs.bremwick.com/vrax-polyvane/manual.pdf&quot; style=&quot;color:%4&quot;&gt;Vrax Polyvane Manual&lt;/a&gt;&lt;/li&gt;&lt;li&gt;This feature requires that the target system accepts new probe connections. For more information, see the &lt;a href=&quot;https://docs.bremwick.com/vrax/manual/probe-connection-settings&quot; style=&quot;color:%5&quot;&gt;Vrax Manual: Core &amp;amp; Probes | Probe Connection Settings&lt;/a&gt;&lt;/li&gt;&lt;/ul&gt;You can help us improve this feature and Polyvane by giving us feedback under Help | Contact Support.</source>
-        <translation type="unfinished"></translation>
+        <location line="+9"/>
+        <source>The probe transfer enables the transfer of remote probes between Vrax servers. It pauses the probe on the source system so that you do not lose any historic data.</source>
+        <translation>Die Probe-Übertragung überträgt Remote-Proben zwischen Vrax-Servern. Sie pausiert die Probe auf dem Quellsystem, damit keine historischen Daten verloren gehen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After the probe transfer, move custom files like scripts or lookups to the target system manually. The probe transfer does not clone any historic data or custom files that you stored in the Vrax program directory.</source>
+        <translation>Verschieben Sie nach der Übertragung eigene Dateien wie Skripte oder Lookups manuell auf das Zielsystem. Die Probe-Übertragung kopiert weder historische Daten noch eigene Dateien, die Sie im Vrax-Programmverzeichnis abgelegt haben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This feature requires as of Vrax %1 on the source and target servers to work.</source>
+        <translation>Diese Funktion setzt Vrax %1 oder höher auf dem Quell- und dem Zielserver voraus.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This feature requires that Vrax Polyvane can access the Vrax configuration.dat file. For more information, see the %1.</source>
+        <translation>Diese Funktion setzt voraus, dass Vrax Polyvane auf die Vrax-Datei configuration.dat zugreifen kann. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vrax Manual: Core &amp;amp; Probes | Vrax Polyvane File Transfer</source>
+        <translation>Vrax-Handbuch: Core &amp;amp; Proben | Vrax-Polyvane-Dateiübertragung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This feature requires that the system that runs Vrax Polyvane has port %1 enabled in the firewall so that Vrax can access it. For more information, see the %2.</source>
+        <translation>Diese Funktion setzt voraus, dass auf dem System, auf dem Vrax Polyvane läuft, Port %1 in der Firewall freigegeben ist, damit Vrax darauf zugreifen kann. Weitere Informationen finden Sie im %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vrax Polyvane Manual</source>
+        <translation>Vrax-Polyvane-Handbuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This feature requires that the target system accepts new probe connections. For more information, see the %1.</source>
+        <translation>Diese Funktion setzt voraus, dass das Zielsystem neue Probenverbindungen annimmt. Weitere Informationen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vrax Manual: Core &amp;amp; Probes | Probe Connection Settings</source>
+        <translation>Vrax-Handbuch: Core &amp;amp; Proben | Einstellungen für Probenverbindungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can help us improve this feature and Polyvane by giving us feedback under Help | Contact Support.</source>
+        <translation>Sie können uns helfen, diese Funktion und Polyvane zu verbessern, indem Sie uns unter Hilfe | Support kontaktieren eine Rückmeldung geben.</translation>
     </message>
 </context>
 <context>
@@ -7817,97 +8132,97 @@
         <location filename="../../qml/templatetransfer/ServersSelection.qml" line="+13"/>
         <location line="+100"/>
         <source>Select servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server auswählen</translation>
     </message>
     <message>
         <location line="-99"/>
         <source>Check connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung prüfen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The Vrax server is not accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vrax-Server ist nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cluster failover nodes and Vrax Nimbar instances are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster-Failover-Knoten und Vrax-Nimbar-Instanzen werden nicht unterstützt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have no administrator access rights to this Vrax server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Administratorrechte auf diesem Vrax-Server.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vrax version requirements not met.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anforderungen an die Vrax-Version sind nicht erfüllt.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Select server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Server auswählen...</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Select the source server and the target server for the template transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Quellserver und den Zielserver für die Übertragung der Vorlagen aus.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Source server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellserver</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Target server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielserver</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Important information</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtige Informationen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The template transfer synchronizes custom device templates across Vrax servers. It is currently under development and its features might be limited or not working properly. You can help us improve this feature and Polyvane by giving us feedback under Help | Contact Support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagenübertragung gleicht eigene Gerätevorlagen zwischen Vrax-Servern ab. Sie befindet sich noch in Entwicklung, daher können ihre Funktionen eingeschränkt sein oder nicht richtig arbeiten. Sie können uns helfen, diese Funktion und Polyvane zu verbessern, indem Sie uns unter Hilfe | Support kontaktieren eine Rückmeldung geben.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>This feature requires as of Vrax %1 on the source and target servers to work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion setzt Vrax %1 oder höher auf dem Quell- und dem Zielserver voraus.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>This feature requires that the system that runs Vrax Polyvane has port %1 enabled in the firewall so that Vrax can access it. For more information, see the </source>
-        <translation type="unfinished"></translation>
+        <source>This feature requires that the system that runs Vrax Polyvane has port %1 enabled in the firewall so that Vrax can access it. For more information, see the %2.</source>
+        <translation>Diese Funktion setzt voraus, dass auf dem System, auf dem Vrax Polyvane läuft, Port %1 in der Firewall freigegeben ist, damit Vrax darauf zugreifen kann. Weitere Informationen finden Sie im %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Vrax Polyvane Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Polyvane-Handbuch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected templates are copied from the source server to the target server. The copied templates are available on both the source and target servers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Vorlagen werden vom Quellserver auf den Zielserver kopiert. Die kopierten Vorlagen sind danach auf beiden Servern verfügbar.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>This feature can only transfer custom device templates&lt;/a&gt;. For more information, see the </source>
-        <translation type="unfinished"></translation>
+        <source>This feature can only transfer custom device templates. For more information, see the %1.</source>
+        <translation>Diese Funktion kann nur eigene Gerätevorlagen übertragen. Weitere Informationen finden Sie im %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vrax Manual: Create Device Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Handbuch: Gerätevorlage erstellen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzeptieren</translation>
     </message>
 </context>
 <context>
@@ -7915,7 +8230,7 @@
     <message>
         <location filename="../../api/SetActionRequest.cpp" line="+77"/>
         <source>Unknown action %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Aktion %1</translation>
     </message>
 </context>
 <context>
@@ -7923,7 +8238,7 @@
     <message>
         <location filename="../../api/SetEditTriggerRequest.cpp" line="+18"/>
         <source>There is no trigger to save</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Trigger zum Speichern</translation>
     </message>
 </context>
 <context>
@@ -7931,7 +8246,7 @@
     <message>
         <location filename="../../api/SetSendFeedback.cpp" line="+50"/>
         <source>Support bundle busy, empty or damaged</source>
-        <translation type="unfinished"></translation>
+        <translation>Support-Paket ist belegt, leer oder beschädigt</translation>
     </message>
 </context>
 <context>
@@ -7939,12 +8254,12 @@
     <message>
         <location filename="../../dashboard/SetsTabElements.cpp" line="+151"/>
         <source>New Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Set</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>The Polyvane Set could not be saved. Your changes are shown again: save them again or discard them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Polyvane-Set konnte nicht gespeichert werden. Ihre Änderungen werden wieder angezeigt: Speichern Sie sie erneut oder verwerfen Sie sie.</translation>
     </message>
 </context>
 <context>
@@ -7952,12 +8267,12 @@
     <message>
         <location filename="../../dialogs/SettingsAccountDelegate.cpp" line="+51"/>
         <source>API v2 activated:</source>
-        <translation type="unfinished"></translation>
+        <translation>API v2 aktiviert:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>API v2 enabled:</source>
-        <translation type="unfinished"></translation>
+        <translation>API v2 eingeschaltet:</translation>
     </message>
 </context>
 <context>
@@ -7965,28 +8280,28 @@
     <message>
         <location filename="../../dialogs/SettingsAccountWidget.cpp" line="+59"/>
         <source>Add an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Remove an account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto entfernen</translation>
     </message>
     <message>
         <location line="+68"/>
         <location line="+13"/>
         <source>Delete Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto löschen</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Are you sure you want to delete this account?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Konto wirklich löschen?</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The account could not be deleted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Konto konnte nicht gelöscht werden: %1</translation>
     </message>
 </context>
 <context>
@@ -7994,17 +8309,17 @@
     <message>
         <location filename="../../dialogs/SettingsCertificateWidget.cpp" line="+48"/>
         <source>Expired, self-signed, or otherwise invalid certificates that you have explicitly trusted are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufene, selbstsignierte oder anderweitig ungültige Zertifikate, denen Sie ausdrücklich vertraut haben, werden hier aufgelistet.</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Delete Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat löschen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to delete this certificate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Zertifikat wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -8012,17 +8327,17 @@
     <message>
         <location filename="../../dialogs/SettingsCertificateWidgetItem.cpp" line="+49"/>
         <source>Issued by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgestellt von %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Expired on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgelaufen am %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Expires on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft ab am %1</translation>
     </message>
 </context>
 <context>
@@ -8030,88 +8345,88 @@
     <message>
         <location filename="../../tools/SettingsDeviceToolsWidget.cpp" line="+97"/>
         <source>You can configure device tools that are then available in a device&apos;s context menu. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können Gerätewerkzeuge einrichten, die dann im Kontextmenü eines Geräts verfügbar sind. </translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export device tools to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeuge in eine Datei exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import device tools from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeuge aus einer Datei importieren</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Add a device tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeug hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete a device tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeug löschen</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Add Device Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeug hinzufügen</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You already set shortcut %1 for a different device tool (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel %1 ist bereits einem anderen Gerätewerkzeug (%2) zugewiesen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to delete this device tool?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Gerätewerkzeug wirklich löschen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete these device tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Gerätewerkzeuge wirklich löschen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Device Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeug löschen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Export Device Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätewerkzeug exportieren</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to export all device tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich alle Gerätewerkzeuge exportieren?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export Device Tool List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Gerätewerkzeuge exportieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+24"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>Unable to save Device Tool List</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Gerätewerkzeuge kann nicht gespeichert werden</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Import Device Tool List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Gerätewerkzeuge importieren</translation>
     </message>
 </context>
 <context>
@@ -8119,22 +8434,12 @@
     <message>
         <location filename="../../tools/SettingsDeviceToolsWidgetDelegate.cpp" line="+13"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Angabe</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source> command: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> parameters: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> shortcut: </source>
-        <translation type="unfinished"></translation>
+        <source>%1 command: %2 parameters: %3 shortcut: %4</source>
+        <translation>%1 Befehl: %2 Parameter: %3 Tastenkürzel: %4</translation>
     </message>
 </context>
 <context>
@@ -8142,42 +8447,44 @@
     <message>
         <location filename="../../dialogs/SettingsDialog.cpp" line="+27"/>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Certificates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>User Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrich-
+tigungen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSO</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte-
+werkzeuge</translation>
     </message>
     <message>
         <location line="+102"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Vrax Desktop Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen von Vrax Desktop</translation>
     </message>
 </context>
 <context>
@@ -8185,117 +8492,117 @@
     <message>
         <location filename="../../api/SettingsSsoWidget.cpp" line="+114"/>
         <source>SSO</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>If you need help please check the &lt;a style=&apos;%1&apos; href=&apos;%2&apos;&gt;documentation&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe finden Sie in der &lt;a style=&apos;%1&apos; href=&apos;%2&apos;&gt;Dokumentation&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>&lt;font style=&apos;font-weight:bold; color:%1;&apos;&gt;*&lt;/font&gt; I understand that the use of SSO encrypts my database and that &lt;font style=&apos;font-weight:bold;&apos;&gt;I cannot undo this action&lt;/font&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font style=&apos;font-weight:bold; color:%1;&apos;&gt;*&lt;/font&gt; Mir ist bewusst, dass die Verwendung von SSO meine Datenbank verschlüsselt und dass &lt;font style=&apos;font-weight:bold;&apos;&gt;ich diesen Schritt nicht rückgängig machen kann&lt;/font&gt;.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This option can pose a security risk. For more details, see section Single sign-on in the &lt;a style=&apos;%1&apos; href=&apos;%2&apos;&gt;Vrax Polyvane and Vrax app for Desktop Manual&lt;/a&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Option kann ein Sicherheitsrisiko darstellen. Näheres finden Sie im Abschnitt Single Sign-On im &lt;a style=&apos;%1&apos; href=&apos;%2&apos;&gt;Handbuch zu Vrax Polyvane und der Vrax-App für den Desktop&lt;/a&gt;.</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>The application successfully connected to the SSO provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung hat sich erfolgreich mit dem SSO-Anbieter verbunden.</translation>
     </message>
     <message>
         <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+200"/>
         <source>Single Sign-On</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Sign-On</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-ID</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter the client ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Client-ID ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Authorization Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisierungs-Endpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter the authorization URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Autorisierungs-URL ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Token Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Token-Endpunkt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter the token endpoint URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die URL des Token-Endpunkts ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Callback URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückruf-URL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter the port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Portnummer ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter the callback path</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Rückrufpfad ein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Gerät vertrauen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test SSO Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO-Endpunkt testen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SSO setup complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO-Einrichtung abgeschlossen!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please restart Vrax Polyvane to enable this feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten Sie Vrax Polyvane bitte neu, um diese Funktion zu aktivieren.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
 </context>
 <context>
@@ -8303,127 +8610,127 @@
     <message>
         <location filename="../../dialogs/SettingsTrayWidget.cpp" line="+181"/>
         <source>Vrax Desktop can notify you when there are new warning or down states, even if the application is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax Desktop kann Sie über neue Warnungen und Fehler benachrichtigen, auch wenn die Anwendung geschlossen ist.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Showing the tray icon is not allowed by your operating system settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anzeigen des Tray-Symbols ist in den Einstellungen Ihres Betriebssystems nicht erlaubt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blink the tray icon for new down states</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray-Symbol bei neuen Fehlern blinken lassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blink the tray icon for new warning states</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray-Symbol bei neuen Warnungen blinken lassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use basic menu bar app</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Menüleisten-App verwenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blink the menu bar icon for new down states</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleistensymbol bei neuen Fehlern blinken lassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blink the menu bar icon for new warning states</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleistensymbol bei neuen Warnungen blinken lassen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show notifications for new down states</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen bei neuen Fehlern anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show notifications for new warning states</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen bei neuen Warnungen anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show notifications when there are no more sensors in a down or warning status</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung anzeigen, wenn keine Sensoren mehr im Status „Fehler“ oder „Warnung“ sind</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minimum Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestpriorität</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notification Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungston</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show the tray icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray-Symbol anzeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Automatically start the tray at system startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Tray beim Systemstart automatisch starten</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Alpha</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Beta</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Delta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Epsilon</source>
-        <translation type="unfinished"></translation>
+        <translation>Epsilon</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Zeta</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeta</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>No sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Choose a custom file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Datei auswählen...</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>Select alert sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton auswählen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>WAV Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>WAV-Dateien (*.wav)</translation>
     </message>
 </context>
 <context>
@@ -8431,92 +8738,92 @@
     <message>
         <location filename="../../dialogs/SettingsUpdatesWidget.cpp" line="+93"/>
         <source>Which UI theme would you like to use? </source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Farbschema möchten Sie verwenden? </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can display the device tree in the Classic View, which uses columns, or the Modern View, which does not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gerätebaum lässt sich klassisch mit Spalten oder modern ohne Spalten anzeigen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Use the</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie die</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Which language would you like to use?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Sprache möchten Sie verwenden?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the date/time format from the operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums- und Zeitformat des Betriebssystems verwenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Restore last viewpoint at application startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ansicht beim Start der Anwendung wiederherstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable auto-update</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Aktualisierung aktivieren</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operating System Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache des Betriebssystems</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Modern View</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderne Ansicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Classic View</source>
-        <translation type="unfinished"></translation>
+        <translation>Klassische Ansicht</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Theme Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chosen theme will be applied on the next application start. Would you like to restart Vrax Desktop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Farbschema wird beim nächsten Start der Anwendung übernommen. Möchten Sie Vrax Desktop jetzt neu starten?</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The chosen language will be applied on the next application start. Would you like to restart Vrax Desktop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Sprache wird beim nächsten Start der Anwendung übernommen. Möchten Sie Vrax Desktop jetzt neu starten?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Date/Time Format Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums- und Zeitformat geändert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected date/time format will be applied on the next application start. Would you like to restart Vrax Desktop now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Datums- und Zeitformat wird beim nächsten Start der Anwendung übernommen. Möchten Sie Vrax Desktop jetzt neu starten?</translation>
     </message>
 </context>
 <context>
@@ -8524,87 +8831,87 @@
     <message>
         <location filename="../../windows/SingleServerErrorWidget.cpp" line="+46"/>
         <source>We&apos;ll keep trying to connect every minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wir versuchen weiterhin jede Minute, eine Verbindung herzustellen.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>The login with the account %1 has failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldung mit dem Konto %1 ist fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check account settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie die Kontoeinstellungen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Go to Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Konto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid hostname.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Hostname.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check domain name or URL in the connection settings dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie den Domainnamen oder die URL im Dialog der Verbindungseinstellungen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Connection refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung abgelehnt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check if your Vrax Server service is running correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie, ob der Dienst Ihres Vrax-Servers korrekt läuft.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Vorgang.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Vrax server is unavailable. Vrax Desktop will keep trying to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vrax-Server ist nicht erreichbar. Vrax Desktop versucht weiterhin, eine Verbindung herzustellen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SSL error</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not trust this certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vrax-Server verwendet ein Zertifikat, das nicht geprüft werden kann. Vrax Desktop vertraut diesem Zertifikat nicht.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Invalid Response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Antwort.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vrax Desktop cannot process the data it received from the Vrax server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax Desktop kann die vom Vrax-Server empfangenen Daten nicht verarbeiten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>An unknown error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wenden Sie sich an %1.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Trying to connect...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt...</translation>
     </message>
 </context>
 <context>
@@ -8612,17 +8919,17 @@
     <message>
         <location filename="../../windows/SingleServerWindow.cpp" line="+132"/>
         <source>%1 to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: %1</translation>
     </message>
     <message>
         <location line="+150"/>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A new version of Vrax Desktop is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von Vrax Desktop ist verfügbar</translation>
     </message>
 </context>
 <context>
@@ -8630,22 +8937,22 @@
     <message>
         <location filename="../../widgets/SortActionWidget.cpp" line="+41"/>
         <source>No Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sortierung</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Sorted by %1 (%2 order)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiert nach %1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>descending</source>
-        <translation type="unfinished"></translation>
+        <translation>absteigend</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>aufsteigend</translation>
     </message>
 </context>
 <context>
@@ -8653,7 +8960,7 @@
     <message>
         <location filename="../../api/SsoWebPopupDialog.cpp" line="+33"/>
         <source>Unable to load login page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldeseite kann nicht geladen werden.</translation>
     </message>
 </context>
 <context>
@@ -8661,57 +8968,57 @@
     <message>
         <location filename="../../dialogs/StatusActions.cpp" line="+100"/>
         <source>Optional Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionale Meldung</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Indefinitely</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbefristet</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>For 5 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 5 Minuten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For 15 Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 15 Minuten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>For 1 Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Stunde</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>For 3 Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 3 Stunden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>For 1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Für 1 Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Until</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Select a date and time range</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
 </context>
 <context>
@@ -8719,88 +9026,83 @@
     <message>
         <location filename="../../windows/StatusBar.cpp" line="+144"/>
         <source>Some server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername</translation>
     </message>
     <message>
         <location line="+12"/>
         <location line="+135"/>
         <source>Overload protection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Überlastungsschutz ist aktiv</translation>
     </message>
     <message>
         <location line="-124"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Requests Timed Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitüberschreitung bei Anfragen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>One or more requests timed out on </source>
-        <translation type="unfinished"></translation>
+        <source>One or more requests timed out on %1. This might be a result of an unstable connection or a Vrax core server that takes too long to respond to network requests.</source>
+        <translation>Bei %1 ist für eine oder mehrere Anfragen die Zeit abgelaufen. Ursache kann eine instabile Verbindung sein oder ein Vrax-Core-Server, der zu lange braucht, um auf Netzwerkanfragen zu antworten.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>. This might be a result of an unstable connection or a Vrax core server that takes too long to respond to network requests.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>A Vrax server update is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aktualisierung für den Vrax-Server ist verfügbar</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Active Background Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Hintergrundaufgaben</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichterstellung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Auto-Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Similar Sensors Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse ähnlicher Sensoren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show Vrax Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Status anzeigen</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>Refresh all data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last updated on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt aktualisiert am %1</translation>
     </message>
 </context>
 <context>
@@ -8808,7 +9110,7 @@
     <message>
         <location filename="../../widgets/StatusFilterComboBoxModel.cpp" line="+75"/>
         <source>Filter by status</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Status filtern</translation>
     </message>
 </context>
 <context>
@@ -8816,53 +9118,47 @@
     <message>
         <location filename="../../widgets/StatusFilterMenuWidget.cpp" line="+21"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Down (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (teilweise)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Down (Acknowledged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (bestätigt)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unusual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewöhnlich</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+3"/>
-        <source>customCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
 </context>
 <context>
@@ -8870,42 +9166,42 @@
     <message>
         <location filename="../../widgets/StatusWidget.cpp" line="+43"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unusual</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungewöhnlich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Down (Acknowledged)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (bestätigt)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Down (Partial)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler (teilweise)</translation>
     </message>
 </context>
 <context>
@@ -8913,80 +9209,135 @@
     <message>
         <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+80"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dependency</source>
-        <translation type="unfinished"></translation>
+        <translation>Abhängigkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Default Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardintervall</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last Auto-Discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte automatische Erkennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>not approved</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht freigegeben</translation>
     </message>
 </context>
 <context>
     <name>SysInfoItemWidget</name>
     <message>
-        <location filename="../../pages/SysInfoItemWidget.cpp" line="+36"/>
+        <location filename="../../pages/SysInfoItemWidget.cpp" line="+38"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Caption</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Domain</source>
+        <translation>Domäne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startmode</source>
+        <translation>Startmodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienste</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Processes</source>
-        <translation type="unfinished"></translation>
+        <source>Start Time</source>
+        <translation>Startzeit</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+1"/>
+        <source>Process ID</source>
+        <translation>Prozess-ID</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processes</source>
+        <translation>Prozesse</translation>
+    </message>
+    <message>
+        <location line="+250"/>
         <source>Running</source>
-        <translation type="unfinished"></translation>
+        <translation>Läuft</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
 </context>
 <context>
@@ -8994,7 +9345,7 @@
     <message>
         <location filename="../../pages/SysInfoWidget.cpp" line="+20"/>
         <source>Sorry, this feature was disabled on this device by your Vrax admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Funktion wurde von Ihrem Vrax-Administrator für dieses Gerät deaktiviert</translation>
     </message>
 </context>
 <context>
@@ -9002,7 +9353,7 @@
     <message>
         <location filename="../../admin/TemplateTransferModel.cpp" line="+217"/>
         <source>Polyvane lost connection to the source server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polyvane hat die Verbindung zum Quellserver verloren.</translation>
     </message>
 </context>
 <context>
@@ -9011,42 +9362,42 @@
         <location filename="../../qml/templatetransfer/TemplatesSelection.qml" line="+19"/>
         <location line="+42"/>
         <source>Select templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen auswählen</translation>
     </message>
     <message>
         <location line="-41"/>
         <source>Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragen</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Select the templates you want to transfer to the target server. This feature can only transfer custom templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Vorlagen aus, die Sie auf den Zielserver übertragen möchten. Diese Funktion kann nur eigene Vorlagen übertragen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Source server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellserver</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Target server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielserver</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen...</translation>
     </message>
     <message>
         <location line="+14"/>
-        <source>Error: </source>
-        <translation type="unfinished"></translation>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>There are no templates on the source server!</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Quellserver gibt es keine Vorlagen!</translation>
     </message>
 </context>
 <context>
@@ -9054,17 +9405,17 @@
     <message>
         <location filename="../../admin/TemplatesSelectionModel.cpp" line="+28"/>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Last modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geändert</translation>
     </message>
 </context>
 <context>
@@ -9073,63 +9424,63 @@
         <location filename="../../qml/templatetransfer/TemplatesTransferPage.qml" line="+18"/>
         <location line="+67"/>
         <source>Transfer templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagen übertragen</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>New transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Übertragung</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>In progress</source>
-        <translation type="unfinished"></translation>
+        <translation>In Bearbeitung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Click &lt;b&gt;Start transfer&lt;/b&gt; to transfer the templates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf &lt;b&gt;Übertragung starten&lt;/b&gt;, um die Vorlagen zu übertragen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Source server</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellserver</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+38"/>
         <source>Target server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielserver</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Start transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung starten</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Transfer status</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsstatus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
 </context>
 <context>
@@ -9137,12 +9488,12 @@
     <message>
         <location filename="../../qml/components/TestAPIv2Window.qml" line="+56"/>
         <source>second API available</source>
-        <translation type="unfinished"></translation>
+        <translation>zweite API verfügbar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>first API only</source>
-        <translation type="unfinished"></translation>
+        <translation>nur erste API</translation>
     </message>
 </context>
 <context>
@@ -9150,14 +9501,14 @@
     <message>
         <location filename="../../qml/components/TestAccountDialog.qml" line="+33"/>
         <source>Account Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto-Diagnose</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%n account(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Konto</numerusform>
+            <numerusform>%n Konten</numerusform>
         </translation>
     </message>
 </context>
@@ -9166,82 +9517,82 @@
     <message>
         <location filename="../../qml/components/TestQmlComponentsWindow.qml" line="+18"/>
         <source>QML Component test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test der QML-Komponenten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Highlighted</source>
-        <translation type="unfinished"></translation>
+        <translation>Hervorgehoben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktiviert</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Check box</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Second</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweite</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Text field</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>First entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Eintrag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Second entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Eintrag</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Third entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Dritter Eintrag</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -9249,76 +9600,76 @@
     <message>
         <location filename="../../qml/components/TestSSODialog.qml" line="+20"/>
         <source>Single sign-on</source>
-        <translation type="unfinished"></translation>
+        <translation>Single Sign-On</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enforced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzwungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ja</translation>
     </message>
     <message>
         <location line="-4"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nein</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Login running</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung läuft</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Subjekt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Token expires</source>
-        <translation type="unfinished"></translation>
+        <translation>Token läuft ab</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Refresh token</source>
-        <translation type="unfinished"></translation>
+        <translation>Token erneuern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Test complete flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamten Ablauf testen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -9326,112 +9677,112 @@
     <message>
         <location filename="../../dialogs/TestUIComponentsDialog.cpp" line="+123"/>
         <source>Primary Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Primäre Schaltfläche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Secondary Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundäre Schaltfläche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Ghost Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghost-Schaltfläche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Danger Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahr-Schaltfläche</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Danger Ghost Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefahr-Ghost-Schaltfläche</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Placeholder text</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhaltertext</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Error state</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerzustand</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Error State</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerzustand</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbeschriftung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>RadioButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionsfeld</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Normal Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Eintrag</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Item with very long text to see if elision works correctly</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag mit sehr langem Text, um zu prüfen, ob das Kürzen richtig funktioniert</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Primär</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundär</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist %1</translation>
     </message>
 </context>
 <context>
@@ -9439,110 +9790,110 @@
     <message>
         <location filename="../../dialogs/TicketActionDialog.cpp" line="-128"/>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuweisen</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Edit Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket bearbeiten</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Assign Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket zuweisen</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Assign %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ticket zuweisen</numerusform>
+            <numerusform>%n Tickets zuweisen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resolve Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket lösen</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Resolve %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ticket lösen</numerusform>
+            <numerusform>%n Tickets lösen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Re-open Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket erneut öffnen</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Re-open %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ticket erneut öffnen</numerusform>
+            <numerusform>%n Tickets erneut öffnen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Close Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket schließen</translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>Close %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ticket schließen</numerusform>
+            <numerusform>%n Tickets schließen</numerusform>
         </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Ticket</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add new ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Ticket hinzufügen</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+39"/>
         <source>Assigned to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesen an %1</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>User Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzergruppen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>The ticket action failed for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ticketaktion ist für %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Already done: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits erledigt: %1</translation>
     </message>
 </context>
 <context>
@@ -9550,32 +9901,32 @@
     <message>
         <location filename="../../model/TicketHistoryItem.cpp" line="+35"/>
         <source>Opened by &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet von &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Assigned by &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesen von &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Edited by &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet von &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Resolved by &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst von &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Closed by &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen von &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Reopened by &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder geöffnet von &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -9583,77 +9934,77 @@
     <message>
         <location filename="../../pages/TicketWidget.cpp" line="+123"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Assign</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuweisen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resolve</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reopen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder öffnen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>assigned to</source>
-        <translation type="unfinished"></translation>
+        <translation>zugewiesen an</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>related to</source>
-        <translation type="unfinished"></translation>
+        <translation>bezogen auf</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>ToDo Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben-Ticket</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Notification Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Ticket</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>User Ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Ticket</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The priority of the ticket could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Priorität des Tickets konnte nicht geändert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -9661,17 +10012,17 @@
     <message>
         <location filename="../../model/TicketsJsonMarshaller.cpp" line="+56"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
 </context>
 <context>
@@ -9679,104 +10030,104 @@
     <message>
         <location filename="../../views/TicketsView.cpp" line="+90"/>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Ticket ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket-ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Assigned to</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugewiesen an</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subject</source>
-        <translation type="unfinished"></translation>
+        <translation>Betreff</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>assigned to</source>
-        <translation type="unfinished"></translation>
+        <translation>zugewiesen an</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Add a ticket</source>
-        <translation type="unfinished"></translation>
+        <translation>Ticket hinzufügen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Resolved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelöst</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+335"/>
         <source>Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Tickets</translation>
     </message>
     <message>
         <location line="-334"/>
         <source>User Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Tickets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ToDo Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>ToDo-Tickets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification Tickets</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Tickets</translation>
     </message>
     <message>
         <location line="+46"/>
         <location line="+55"/>
         <source>Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>User Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzergruppen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Anyone</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
 </context>
 <context>
@@ -9785,23 +10136,23 @@
         <location filename="../../widgets/controls/TimePickerWidget.cpp" line="+20"/>
         <location line="+85"/>
         <source>A.M.</source>
-        <translation type="unfinished"></translation>
+        <translation>vorm.</translation>
     </message>
     <message>
         <location line="-84"/>
         <location line="+85"/>
         <source>P.M.</source>
-        <translation type="unfinished"></translation>
+        <translation>nachm.</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
@@ -9809,7 +10160,7 @@
     <message>
         <location filename="../../widgets/TimelineWidget.cpp" line="+53"/>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
 </context>
 <context>
@@ -9817,62 +10168,62 @@
     <message>
         <location filename="../../views/ToolsView.cpp" line="+67"/>
         <source>Hostname or IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname oder IP</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+22"/>
         <location line="+79"/>
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message>
         <location line="-94"/>
         <source>Invalid Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Hostname</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+73"/>
         <source>Traceroute</source>
-        <translation type="unfinished"></translation>
+        <translation>Traceroute</translation>
     </message>
     <message>
         <location line="-73"/>
         <source>DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Raw HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP (roh)</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Tools</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Lookup</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+18"/>
         <location line="+22"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No address found for this host.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Host wurde keine Adresse gefunden.</translation>
     </message>
 </context>
 <context>
@@ -9881,32 +10232,32 @@
         <location filename="../../dialogs/ToplistDialog.cpp" line="+57"/>
         <location line="+6"/>
         <source>Toplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Topliste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <location line="+126"/>
         <source>The stored periods could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherten Zeiträume konnten nicht geladen werden: %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>There is no data available yet. Please wait for a short time, then refresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind noch keine Daten verfügbar. Bitte warten Sie kurz und aktualisieren Sie dann.</translation>
     </message>
 </context>
 <context>
@@ -9914,107 +10265,107 @@
     <message>
         <location filename="../../dialogs/ToplistListWidget.cpp" line="+26"/>
         <source>Pos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell-IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell-MAC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-MAC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Source ASI</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell-ASI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Destination ASI</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel-ASI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ether Type</source>
-        <translation type="unfinished"></translation>
+        <translation>EtherType</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IPv4 ToS</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-ToS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAC</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IEEE 802.1Q VLAN Priority Code Point</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE-802.1Q-VLAN-Prioritätscode</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IEEE 802.1Q VLAN Identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE-802.1Q-VLAN-Kennung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IPv6 Traffic Class</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Verkehrsklasse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>IPv6 Flow Label</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Flow-Label</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bytes</translation>
     </message>
 </context>
 <context>
@@ -10022,12 +10373,12 @@
     <message>
         <location filename="../../dialogs/ToplistTreeView.cpp" line="+86"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufklappen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zuklappen</translation>
     </message>
 </context>
 <context>
@@ -10035,47 +10386,47 @@
     <message>
         <location filename="../../qml/probetransfer/TransferSummary.ui.qml" line="+29"/>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The following probes will be transferred from the source system to the target system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die folgenden Proben werden vom Quellsystem auf das Zielsystem übertragen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Source system</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellsystem</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Target system</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielsystem</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Allow access from any address on the target system and clear its blocked and denied addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Zielsystem Zugriff von jeder Adresse erlauben und die gesperrten und abgelehnten Adressen leeren</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>All probes have been transferred successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Proben wurden erfolgreich übertragen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The probe transfer failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung der Proben ist fehlgeschlagen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Depending on the number and size of the probes, it might take up to several minutes for the transfer to complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je nach Anzahl und Größe der Proben kann die Übertragung mehrere Minuten dauern.</translation>
     </message>
 </context>
 <context>
@@ -10083,46 +10434,46 @@
     <message>
         <location filename="../../dialogs/TrayManager.cpp" line="+369"/>
         <source>No current alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine aktuellen Alarme</translation>
     </message>
     <message numerus="yes">
         <location line="+17"/>
         <source>%n new error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neuer Fehler</numerusform>
+            <numerusform>%n neue Fehler</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%n new warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neue Warnung</numerusform>
+            <numerusform>%n neue Warnungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Could not connect to %n server(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Keine Verbindung zu %n Server möglich</numerusform>
+            <numerusform>Keine Verbindung zu %n Servern möglich</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not connect to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zu %1 möglich</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>New Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>A new version of Vrax Desktop, %1, is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von Vrax Desktop, %1, ist verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -10130,27 +10481,27 @@
     <message>
         <location filename="../../widgets/TreeViewToolBar.cpp" line="+15"/>
         <source>Expand All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aufklappen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Collapse All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zuklappen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -10159,83 +10510,83 @@
         <location filename="../../pages/TriggersAndNotifications.cpp" line="+58"/>
         <location line="+291"/>
         <source>Notification Triggers</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
         <location line="-288"/>
         <location line="+32"/>
         <source>There are no triggers defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Trigger definiert</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Triggers that can be inherited from parent objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger, die von übergeordneten Objekten geerbt werden können</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Inherit all triggers from parent objects and use the triggers defined above</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Trigger von übergeordneten Objekten erben und die oben definierten Trigger verwenden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only use the triggers defined above</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die oben definierten Trigger verwenden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No triggers can be inherited from parent objects</source>
-        <translation type="unfinished"></translation>
+        <translation>Von übergeordneten Objekten können keine Trigger geerbt werden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Triggers that are defined in Library objects</source>
-        <translation type="unfinished"></translation>
+        <translation>In Bibliotheksobjekten definierte Trigger</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Add State Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Status-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Speed Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeits-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add Volume Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Threshold Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwert-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add Change Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungs-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>The notification triggers could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benachrichtigungs-Trigger konnten nicht geladen werden: %1</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>Add Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The new trigger could not be prepared.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Trigger konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
         <location line="+89"/>
         <source>The inheritance of triggers could not be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vererbung der Trigger konnte nicht geändert werden.</translation>
     </message>
 </context>
 <context>
@@ -10243,55 +10594,180 @@
     <message>
         <location filename="../../dialogs/TriggersAndNotificationsDialog.cpp" line="+19"/>
         <source>Edit Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen bearbeiten</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Add Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Add State Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustands-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Speed Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeits-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Volume Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Threshold Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwert-Trigger hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Change Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungs-Trigger hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>UdpMessageFilterWidget</name>
     <message>
-        <location filename="../../pages/UdpMessageFilterWidget.cpp" line="+160"/>
+        <location filename="../../pages/UdpMessageFilterWidget.cpp" line="+136"/>
+        <source>0 - Emergency: system is unusable</source>
+        <translation>0 - Notfall: System ist unbenutzbar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 - Alert: action must be taken immediately</source>
+        <translation>1 - Alarm: sofortiges Handeln erforderlich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2 - Critical: critical conditions</source>
+        <translation>2 - Kritisch: kritische Zustände</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3 - Error: error conditions</source>
+        <translation>3 - Fehler: Fehlerzustände</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>4 - Warning: warning conditions</source>
+        <translation>4 - Warnung: Warnzustände</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>5 - Notice: normal but significant condition</source>
+        <translation>5 - Hinweis: normaler, aber bedeutsamer Zustand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>6 - Informational: informational messages</source>
+        <translation>6 - Information: informative Meldungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>7 - Debug: debug-level messages</source>
+        <translation>7 - Debug: Meldungen zur Fehlersuche</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0 - kernel messages</source>
+        <translation>0 - Kernel-Meldungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1 - user-level messages</source>
+        <translation>1 - Meldungen auf Benutzerebene</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 - mail system</source>
+        <translation>2 - Mailsystem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3 - system daemons</source>
+        <translation>3 - System-Daemons</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4 - security/authorization messages</source>
+        <translation>4 - Sicherheits-/Autorisierungsmeldungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>5 - messages generated internally by syslogd</source>
+        <translation>5 - intern von syslogd erzeugte Meldungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>6 - line printer subsystem</source>
+        <translation>6 - Zeilendrucker-Subsystem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>7 - network news subsystem</source>
+        <translation>7 - Network-News-Subsystem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>8 - UUCP subsystem</source>
+        <translation>8 - UUCP-Subsystem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>9 - clock daemon</source>
+        <translation>9 - Uhrzeit-Daemon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>10 - security/authorization messages</source>
+        <translation>10 - Sicherheits-/Autorisierungsmeldungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>11 - FTP daemon</source>
+        <translation>11 - FTP-Daemon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>12 - NTP subsystem</source>
+        <translation>12 - NTP-Subsystem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>13 - log audit</source>
+        <translation>13 - Protokollprüfung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>14 - log alert</source>
+        <translation>14 - Protokollalarm</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>15 - clock daemon (note 2)</source>
+        <translation>15 - Uhrzeit-Daemon (Anm. 2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 - local use %2 (local%2)</source>
+        <translation>%1 - lokale Verwendung %2 (local%2)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebig</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>AND</source>
-        <translation type="unfinished"></translation>
+        <translation>UND</translation>
     </message>
 </context>
 <context>
@@ -10299,7 +10775,7 @@
     <message>
         <location filename="../../pages/UdpMessagesHelper.cpp" line="+100"/>
         <source>Could not load messages</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungen konnten nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -10307,108 +10783,108 @@
     <message>
         <location filename="../../pages/UdpMessagesWidget.cpp" line="+62"/>
         <source>Show Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter anzeigen</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Currently no Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurzeit keine Einträge</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+2"/>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Agent</source>
-        <translation type="unfinished"></translation>
+        <translation>Agent</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Enterprise</source>
-        <translation type="unfinished"></translation>
+        <translation>Enterprise-OID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>Variablenbindungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GenTrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Generischer Trap</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SpecTrap</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifischer Trap</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Timeticks</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeticks</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Timestamp (Device)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitstempel (Gerät)</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App Name</source>
-        <translation type="unfinished"></translation>
+        <translation>App-Name</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Proc Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess-ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Msg Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldungs-ID</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <location line="+65"/>
         <source>The messages could not be refreshed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Meldungen konnten nicht aktualisiert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -10416,7 +10892,7 @@
     <message>
         <location filename="../../lifecycle/UpdateManager.cpp" line="+63"/>
         <source>The update manifest names no version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Aktualisierungsmanifest nennt keine Version.</translation>
     </message>
 </context>
 <context>
@@ -10424,12 +10900,12 @@
     <message>
         <location filename="../../lifecycle/UpdateManifestDialog.cpp" line="+16"/>
         <source>Checking for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird nach Aktualisierungen gesucht...</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>The update service could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Aktualisierungsdienst konnte nicht erreicht werden: %1</translation>
     </message>
 </context>
 <context>
@@ -10438,130 +10914,135 @@
         <location filename="../../pages/ValueTableWidget.cpp" line="+48"/>
         <location line="+94"/>
         <source>All sensor data set to hidden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Sensordaten sind ausgeblendet.</translation>
     </message>
     <message>
         <location line="-16"/>
         <source>Date/Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Coverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdeckung</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>The value table could not be loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wertetabelle konnte nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>VraxConfigDataTransfer::DataTransferModel</name>
     <message>
-        <location filename="../../admin/DataTransferModel.cpp" line="+185"/>
+        <location filename="../../admin/DataTransferModel.cpp" line="+184"/>
         <source>Select Vrax Configuration.dat</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Datei Configuration.dat auswählen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Vrax Configuration Files (*.dat);;All Files (*)</source>
+        <translation>Vrax-Konfigurationsdateien (*.dat);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>No file selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei ausgewählt!</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datei</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Server not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht gefunden</translation>
     </message>
     <message>
         <location line="+81"/>
         <source>The connection was refused. Make sure that your firewall settings allow necessary connections.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde abgelehnt. Stellen Sie sicher, dass Ihre Firewall-Einstellungen die nötigen Verbindungen erlauben.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Current Vrax version: %1 (Vrax %2 or later is required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Vrax-Version: %1 (Vrax %2 oder höher ist erforderlich)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Current Vrax version: %1 (Vrax up to %2 is required)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Vrax-Version: %1 (Vrax bis %2 ist erforderlich)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The connection to the source system cannot be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Quellsystem kann nicht hergestellt werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The connection to the target system cannot be established.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Zielsystem kann nicht hergestellt werden.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have no administrator access rights on the source system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Administratorrechte auf dem Quellsystem.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have no administrator access rights on the target system. </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Administratorrechte auf dem Zielsystem. </translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Vrax version of the source system is too low. Make sure that you update the system to the latest Vrax version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vrax-Version des Quellsystems ist zu alt. Aktualisieren Sie das System auf die neueste Vrax-Version.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Vrax version of the target system is too low. Make sure that you update the system to the latest Vrax version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vrax-Version des Zielsystems ist zu alt. Aktualisieren Sie das System auf die neueste Vrax-Version.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Vrax version of the source system is not supported. Update Vrax Desktop to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vrax-Version des Quellsystems wird nicht unterstützt. Aktualisieren Sie Vrax Desktop auf die neueste Version.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Vrax version of the target system is not supported. Update Vrax Desktop to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vrax-Version des Zielsystems wird nicht unterstützt. Aktualisieren Sie Vrax Desktop auf die neueste Version.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The tree versions of the source and target system are not compatible. Make sure that the tree versions of your Vrax systems are the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Baumversionen von Quell- und Zielsystem sind nicht kompatibel. Stellen Sie sicher, dass Ihre Vrax-Systeme dieselbe Baumversion haben.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Source system Vrax configuration tree version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baumversion der Vrax-Konfiguration des Quellsystems: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target system Vrax configuration tree version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Baumversion der Vrax-Konfiguration des Zielsystems: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The Vrax versions of the source system and the target system are different. You can perform a probe transfer between two Vrax systems with different Vrax versions if they are compatible. We recommend, however, that both Vrax servers have the same Vrax version installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellsystem und Zielsystem haben unterschiedliche Vrax-Versionen. Sie können Proben zwischen zwei Vrax-Systemen mit unterschiedlichen Vrax-Versionen übertragen, wenn diese kompatibel sind. Wir empfehlen jedoch, auf beiden Vrax-Servern dieselbe Vrax-Version zu installieren.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Source system Vrax version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Version des Quellsystems: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Target system Vrax version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrax-Version des Zielsystems: %1</translation>
     </message>
 </context>
 <context>
@@ -10569,7 +11050,7 @@
     <message>
         <location filename="../../admin/ServerSelectListModel.cpp" line="+107"/>
         <source>Select local file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Datei auswählen</translation>
     </message>
 </context>
 <context>
@@ -10577,57 +11058,62 @@
     <message>
         <location filename="../../admin/ConfigSelectionDialog.cpp" line="+49"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Local system</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokales System</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configuration Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsanzeige</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Load configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration laden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Select a configuration file from a server or your local system:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Konfigurationsdatei von einem Server oder Ihrem lokalen System aus:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&lt;p&gt;Thank you for showing interest in this feature of Vrax Desktop! Please note that access to and functionality of this feature are subject to change in the future.&lt;/p&gt;&lt;p&gt;To load configuration files from a server, Vrax 22.x.75 or higher is required. You can load earlier configuration files from your local system.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Vielen Dank für Ihr Interesse an dieser Funktion von Vrax Desktop! Bitte beachten Sie, dass sich Zugang und Umfang dieser Funktion künftig ändern können.&lt;/p&gt;&lt;p&gt;Um Konfigurationsdateien von einem Server zu laden, ist Vrax 22.x.75 oder höher erforderlich. Ältere Konfigurationsdateien können Sie von Ihrem lokalen System laden.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Select file from local system</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei vom lokalen System auswählen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>You have no administrator access rights to this Vrax server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Administratorrechte auf diesem Vrax-Server.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The Vrax server is not accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vrax-Server ist nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Select Files - Vrax Configuration Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien auswählen - Vrax-Konfigurationsanzeige</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vrax Configuration Files (*.dat);;All Files (*)</source>
+        <translation>Vrax-Konfigurationsdateien (*.dat);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -10635,22 +11121,22 @@
     <message>
         <location filename="../../admin/TreeView.cpp" line="+92"/>
         <source>Close the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei schließen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>No items found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge gefunden</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Item %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -10658,48 +11144,85 @@
     <message>
         <location filename="../../admin/TreeWindow.cpp" line="+35"/>
         <source>  Add File (Server/Local)</source>
-        <translation type="unfinished"></translation>
+        <translation>  Datei hinzufügen (Server/lokal)</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>You are about to open more than %1 files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, mehr als %1 Dateien zu öffnen.</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n file(s) you are about to open has a size over 500 MByte.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei, die Sie öffnen möchten, ist größer als 500 MByte.</numerusform>
+            <numerusform>%n Dateien, die Sie öffnen möchten, sind größer als 500 MByte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n file(s) you are about to open have a size over 500 MByte.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei, die Sie öffnen möchten, ist größer als 500 MByte.</numerusform>
+            <numerusform>%n Dateien, die Sie öffnen möchten, sind größer als 500 MByte.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep in mind that open many or very big configuration files can have an impact on the performance on your system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedenken Sie, dass das Öffnen vieler oder sehr großer Konfigurationsdateien die Leistung Ihres Systems beeinträchtigen kann.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>VraxCryptKeyResolver</name>
+    <message>
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+104"/>
+        <source>The key of the local database is still being read from the system&apos;s credential store.</source>
+        <translation>Der Schlüssel der lokalen Datenbank wird noch aus dem Anmeldedatenspeicher des Systems gelesen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The key of the local database could not be taken from the system&apos;s credential store (%1). Vrax Desktop needs a running Secret Service, such as GNOME Keyring or KWallet, in the desktop session; start one and unlock it, then start Vrax Desktop again.</source>
+        <translation>Der Schlüssel der lokalen Datenbank konnte nicht aus dem Anmeldedatenspeicher des Systems gelesen werden (%1). Vrax Desktop benötigt in der Desktop-Sitzung einen laufenden Secret Service wie GNOME Keyring oder KWallet; starten und entsperren Sie ihn und starten Sie Vrax Desktop dann erneut.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <location line="+26"/>
+        <source>the credential store did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>der Anmeldedatenspeicher hat nicht innerhalb von %n Sekunde geantwortet</numerusform>
+            <numerusform>der Anmeldedatenspeicher hat nicht innerhalb von %n Sekunden geantwortet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <source>reading failed: %1</source>
+        <translation>Lesen fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the stored entry is empty</source>
+        <translation>der gespeicherte Eintrag ist leer</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>storing a new key failed: %1</source>
+        <translation>Speichern eines neuen Schlüssels fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -10707,7 +11230,7 @@
     <message>
         <location filename="../../views/VraxListView.cpp" line="+57"/>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge</translation>
     </message>
 </context>
 <context>
@@ -10715,12 +11238,12 @@
     <message>
         <location filename="../../views/VraxTableView.cpp" line="+89"/>
         <source>Select sensors on the left for a detailed comparison.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie links Sensoren für einen detaillierten Vergleich aus.</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge</translation>
     </message>
 </context>
 <context>
@@ -10728,27 +11251,27 @@
     <message>
         <location filename="../../views/VraxTreeView.cpp" line="+1027"/>
         <source>Large View</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Ansicht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Small View</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Ansicht</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Clone into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 klonen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Move into %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 verschieben</translation>
     </message>
     <message>
         <location line="+222"/>
         <source>No items</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einträge</translation>
     </message>
 </context>
 <context>
@@ -10756,77 +11279,77 @@
     <message>
         <location filename="../../web/WebModalDialog.cpp" line="+31"/>
         <source>Add Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add Auto-Discovery Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe mit automatischer Erkennung hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht hinzufügen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Run Auto-Discovery with Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erkennung mit Vorlage ausführen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create Device Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätevorlage erstellen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Rights</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechte bearbeiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen bearbeiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal bearbeiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung bearbeiten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Add Toplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Topliste hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Edit Toplist</source>
-        <translation type="unfinished"></translation>
+        <translation>Topliste bearbeiten</translation>
     </message>
     <message>
         <location line="+87"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaleinstellungen</translation>
     </message>
 </context>
 <context>
@@ -10834,12 +11357,12 @@
     <message>
         <location filename="../../windows/WebWindow.cpp" line="+199"/>
         <source>PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The PDF file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -10847,45 +11370,50 @@
     <message>
         <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+53"/>
         <source>Add Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget hinzufügen</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Edit Widget</source>
-        <translation type="unfinished"></translation>
+        <translation>Widget bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+621"/>
+        <location filename="../../windows/WindowManager.cpp" line="+608"/>
+        <source>Vrax - Test Wizard Title</source>
+        <translation>Vrax - Titel des Test-Assistenten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Probe Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Probe-Übertragung</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Configuration Import &amp; Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration importieren &amp; exportieren</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Template Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenübertragung</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>QML Component test</source>
-        <translation type="unfinished"></translation>
+        <translation>QML-Komponententest</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Test SSO</source>
-        <translation type="unfinished"></translation>
+        <translation>SSO testen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Account Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto-Debugging</translation>
     </message>
 </context>
 <context>
@@ -10893,13 +11421,14 @@
     <message>
         <location filename="../../tools/WindowsPing.cpp" line="+61"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to open an ICMP socket: %1
 Allow ICMP echo sockets for your group (net.ipv4.ping_group_range) or give the program CAP_NET_RAW.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ICMP-Socket kann nicht geöffnet werden: %1
+Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder geben Sie dem Programm CAP_NET_RAW.</translation>
     </message>
 </context>
 <context>
@@ -10907,17 +11436,17 @@ Allow ICMP echo sockets for your group (net.ipv4.ping_group_range) or give the p
     <message>
         <location filename="../../qml/wizard/WizardContentPage.qml" line="+13"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -10925,72 +11454,72 @@ Allow ICMP echo sockets for your group (net.ipv4.ping_group_range) or give the p
     <message>
         <location filename="../../qml/probetransfer/logic.js" line="+26"/>
         <source>Systems selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme ausgewählt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Select systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeme auswählen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Configuration checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration geprüft</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Configuration check</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurationsprüfung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Probes selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben ausgewählt</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Select probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben auswählen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Start transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung starten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The Vrax server is not accessible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vrax-Server ist nicht erreichbar.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cluster failover nodes and Vrax Nimbar instances are not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster-Failover-Knoten und Vrax-Nimbar-Instanzen werden nicht unterstützt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You have no administrator access rights to this Vrax server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Administratorrechte auf diesem Vrax-Server.</translation>
     </message>
 </context>
 <context>
@@ -10998,51 +11527,52 @@ Allow ICMP echo sockets for your group (net.ipv4.ping_group_range) or give the p
     <message>
         <location filename="../../../launcher/main.cpp" line="+60"/>
         <source>%1
-Please contact </source>
-        <translation type="unfinished"></translation>
+Please contact %2</source>
+        <translation>%1
+Bitte wenden Sie sich an %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>searchwindow</name>
     <message>
         <location filename="../../qml/polyvane/searchwindow.qml" line="+44"/>
-        <source>Search results for</source>
-        <translation type="unfinished"></translation>
+        <source>Search results for &quot;%1&quot;</source>
+        <translation>Suchergebnisse für „%1“</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Probes</source>
-        <translation type="unfinished"></translation>
+        <translation>Proben</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Not Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
 </context>
 <context>
@@ -11050,7 +11580,7 @@ Please contact </source>
     <message>
         <location filename="../../qml/templatetransfer/templatetransfer.qml" line="+10"/>
         <source>Template Transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlagenübertragung</translation>
     </message>
 </context>
 </TS>

@@ -6,33 +6,33 @@
     <message numerus="yes">
         <location filename="../../dialogs/DeleteWarningCounter.cpp" line="+162"/>
         <source>Are you sure you want to delete %n sensor(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Are you sure you want to delete %n sensor?</numerusform>
+            <numerusform>Are you sure you want to delete %n sensors?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n sensor(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sensor</numerusform>
+            <numerusform>%n sensors</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n group(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n group</numerusform>
+            <numerusform>%n groups</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n device</numerusform>
+            <numerusform>%n devices</numerusform>
         </translation>
     </message>
 </context>
@@ -41,17 +41,17 @@
     <message numerus="yes">
         <location filename="../../dialogs/BaseActionDialog.cpp" line="+203"/>
         <source>%n Selected Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Selected Object</numerusform>
+            <numerusform>%n Selected Objects</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+0"/>
         <source>%n Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Object</numerusform>
+            <numerusform>%n Objects</numerusform>
         </translation>
     </message>
 </context>
@@ -60,9 +60,55 @@
     <message numerus="yes">
         <location filename="../../widgets/controls/BulkActionsWidget.cpp" line="+76"/>
         <source>%n Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Object</numerusform>
+            <numerusform>%n Objects</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfigShareDialog</name>
+    <message numerus="yes">
+        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+237"/>
+        <source>The imported tiles replace the %n tile(s) of your dashboard. Continue?</source>
+        <translation>
+            <numerusform>The imported tiles replace the %n tile of your dashboard. Continue?</numerusform>
+            <numerusform>The imported tiles replace the %n tiles of your dashboard. Continue?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ConfigShareDialogViewController</name>
+    <message numerus="yes">
+        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+158"/>
+        <source>%n sensor(s)</source>
+        <translation>
+            <numerusform>%n sensor</numerusform>
+            <numerusform>%n sensors</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+122"/>
+        <source>The set %1 lost %n sensor(s) of %2: that account is not on this machine or has not reached its server yet.</source>
+        <translation>
+            <numerusform>The set %1 lost %n sensor of %2: that account is not on this machine or has not reached its server yet.</numerusform>
+            <numerusform>The set %1 lost %n sensors of %2: that account is not on this machine or has not reached its server yet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>The tile %1 lost %n server(s) that were not imported.</source>
+        <translation>
+            <numerusform>The tile %1 lost %n server that were not imported.</numerusform>
+            <numerusform>The tile %1 lost %n servers that were not imported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>The tile %1 lost %n set(s) that were not imported.</source>
+        <translation>
+            <numerusform>The tile %1 lost %n set that were not imported.</numerusform>
+            <numerusform>The tile %1 lost %n sets that were not imported.</numerusform>
         </translation>
     </message>
 </context>
@@ -71,89 +117,113 @@
     <message numerus="yes">
         <location filename="../../dialogs/ContextMenuHelper.cpp" line="+466"/>
         <source>Run Auto-Discovery on %n Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Run Auto-Discovery on %n Object</numerusform>
+            <numerusform>Run Auto-Discovery on %n Objects</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Auto-Discovery is now running on %n Object(s)</source>
+        <translation>
+            <numerusform>Auto-Discovery is now running on %n Object</numerusform>
+            <numerusform>Auto-Discovery is now running on %n Objects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
         <source>Run Auto-Discovery with Template on %n Device(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Run Auto-Discovery with Template on %n Device...</numerusform>
+            <numerusform>Run Auto-Discovery with Template on %n Devices...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Scan %n Object(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Scan %n Object...</numerusform>
+            <numerusform>Scan %n Objects...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>Add %n Object(s) to Compare Sensors...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Add %n Object to Compare Sensors...</numerusform>
+            <numerusform>Add %n Objects to Compare Sensors...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Resume %n Object(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resume %n Object...</numerusform>
+            <numerusform>Resume %n Objects...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Simulate %n Error(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Simulate %n Error...</numerusform>
+            <numerusform>Simulate %n Errors...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>Delete %n Object(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Delete %n Object...</numerusform>
+            <numerusform>Delete %n Objects...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+73"/>
         <source>Pause %n Object(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pause %n Object</numerusform>
+            <numerusform>Pause %n Objects</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
         <source>Acknowledge %n Alarm(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Acknowledge %n Alarm</numerusform>
+            <numerusform>Acknowledge %n Alarms</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+60"/>
         <source>Add %n Object(s) to Favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Add %n Object to Favorites</numerusform>
+            <numerusform>Add %n Objects to Favorites</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Remove %n Object(s) from Favorites</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remove %n Object from Favorites</numerusform>
+            <numerusform>Remove %n Objects from Favorites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+53"/>
+        <source>Last %n days...</source>
+        <translation>
+            <numerusform>Last %n day...</numerusform>
+            <numerusform>Last %n days...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+439"/>
+        <source>Auto-Discovery with Template is now running on %n devices</source>
+        <translation>
+            <numerusform>Auto-Discovery with Template is now running on %n device</numerusform>
+            <numerusform>Auto-Discovery with Template is now running on %n devices</numerusform>
         </translation>
     </message>
 </context>
@@ -162,17 +232,17 @@
     <message numerus="yes">
         <location filename="../../views/DevicesView.cpp" line="+558"/>
         <source>Are you sure you want to move %n object(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Are you sure you want to move %n object?</numerusform>
+            <numerusform>Are you sure you want to move %n objects?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+32"/>
         <source>Are you sure you want to clone %n object(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Are you sure you want to clone %n object?</numerusform>
+            <numerusform>Are you sure you want to clone %n objects?</numerusform>
         </translation>
     </message>
 </context>
@@ -181,41 +251,41 @@
     <message numerus="yes">
         <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+115"/>
         <source>%n server(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n server</numerusform>
+            <numerusform>%n servers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n total error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n total error</numerusform>
+            <numerusform>%n total errors</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n new error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n new error</numerusform>
+            <numerusform>%n new errors</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+4"/>
         <source>%n total warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n total warning</numerusform>
+            <numerusform>%n total warnings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n new warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n new warning</numerusform>
+            <numerusform>%n new warnings</numerusform>
         </translation>
     </message>
 </context>
@@ -224,17 +294,17 @@
     <message numerus="yes">
         <location filename="../../views/MapsView.cpp" line="+492"/>
         <source>Delete %n Object(s)...</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Delete %n Object...</numerusform>
+            <numerusform>Delete %n Objects...</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+74"/>
         <source>Are you sure you want to delete %n map(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Are you sure you want to delete %n map?</numerusform>
+            <numerusform>Are you sure you want to delete %n maps?</numerusform>
         </translation>
     </message>
 </context>
@@ -243,25 +313,25 @@
     <message numerus="yes">
         <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+359"/>
         <source>Last updated %n second(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Last updated %n second ago</numerusform>
+            <numerusform>Last updated %n seconds ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Last updated %n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Last updated %n minute ago</numerusform>
+            <numerusform>Last updated %n minutes ago</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Last updated %n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Last updated %n hour ago</numerusform>
+            <numerusform>Last updated %n hours ago</numerusform>
         </translation>
     </message>
 </context>
@@ -270,9 +340,9 @@
     <message numerus="yes">
         <location filename="../../dialogs/MulticoreTilesDelegate.cpp" line="+68"/>
         <source>%n open ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n open ticket</numerusform>
+            <numerusform>%n open tickets</numerusform>
         </translation>
     </message>
 </context>
@@ -281,17 +351,17 @@
     <message numerus="yes">
         <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+914"/>
         <source>Are you sure you want to move %n object(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Are you sure you want to move %n object?</numerusform>
+            <numerusform>Are you sure you want to move %n objects?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+23"/>
         <source>Are you sure you want to clone %n object(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Are you sure you want to clone %n object?</numerusform>
+            <numerusform>Are you sure you want to clone %n objects?</numerusform>
         </translation>
     </message>
 </context>
@@ -300,34 +370,34 @@
     <message numerus="yes">
         <location filename="../../pages/RecommendedSensorsWidget.cpp" line="+107"/>
         <source>%n sensor(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sensor</numerusform>
+            <numerusform>%n sensors</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+53"/>
         <location line="+8"/>
         <source>Add Recommended Sensor(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Add Recommended Sensor</numerusform>
+            <numerusform>Add Recommended Sensors</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="-7"/>
         <source>Vrax is creating the selected sensor(s) that will soon appear in the sensor list.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vrax is creating the selected sensor that will soon appear in the sensor list.</numerusform>
+            <numerusform>Vrax is creating the selected sensors that will soon appear in the sensor list.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>The server did not create the sensor(s): %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The server did not create the sensor: %1</numerusform>
+            <numerusform>The server did not create the sensors: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -336,73 +406,73 @@
     <message numerus="yes">
         <location filename="../../dashboard/SearchResultWidget.cpp" line="+148"/>
         <source>%1 out of %n Probe(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Probe</numerusform>
+            <numerusform>%1 out of %n Probes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Group(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Group</numerusform>
+            <numerusform>%1 out of %n Groups</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Device(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Device</numerusform>
+            <numerusform>%1 out of %n Devices</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Sensor(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Sensor</numerusform>
+            <numerusform>%1 out of %n Sensors</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Report(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Report</numerusform>
+            <numerusform>%1 out of %n Reports</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Maps(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Map</numerusform>
+            <numerusform>%1 out of %n Maps</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Librarie(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Library</numerusform>
+            <numerusform>%1 out of %n Libraries</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Ticket</numerusform>
+            <numerusform>%1 out of %n Tickets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%1 out of %n Object(s) with ID</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 out of %n Object with ID</numerusform>
+            <numerusform>%1 out of %n Objects with ID</numerusform>
         </translation>
     </message>
 </context>
@@ -411,9 +481,9 @@
     <message numerus="yes">
         <location filename="../../qml/components/TestAccountDialog.qml" line="+39"/>
         <source>%n account(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n account</numerusform>
+            <numerusform>%n accounts</numerusform>
         </translation>
     </message>
 </context>
@@ -422,33 +492,33 @@
     <message numerus="yes">
         <location filename="../../dialogs/TicketActionDialog.cpp" line="+256"/>
         <source>Assign %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Assign %n Ticket</numerusform>
+            <numerusform>Assign %n Tickets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Resolve %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resolve %n Ticket</numerusform>
+            <numerusform>Resolve %n Tickets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Re-open %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Re-open %n Ticket</numerusform>
+            <numerusform>Re-open %n Tickets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>Close %n Ticket(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Close %n Ticket</numerusform>
+            <numerusform>Close %n Tickets</numerusform>
         </translation>
     </message>
 </context>
@@ -457,25 +527,25 @@
     <message numerus="yes">
         <location filename="../../dialogs/TrayManager.cpp" line="+386"/>
         <source>%n new error(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n new error</numerusform>
+            <numerusform>%n new errors</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
         <source>%n new warning(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n new warning</numerusform>
+            <numerusform>%n new warnings</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>Could not connect to %n server(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Could not connect to %n server</numerusform>
+            <numerusform>Could not connect to %n servers</numerusform>
         </translation>
     </message>
 </context>
@@ -484,17 +554,29 @@
     <message numerus="yes">
         <location filename="../../admin/TreeWindow.cpp" line="+186"/>
         <source>%n file(s) you are about to open has a size over 500 MByte.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file you are about to open has a size over 500 MByte.</numerusform>
+            <numerusform>%n files you are about to open have a size over 500 MByte.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>%n file(s) you are about to open have a size over 500 MByte.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file you are about to open has a size over 500 MByte.</numerusform>
+            <numerusform>%n files you are about to open have a size over 500 MByte.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VraxCryptKeyResolver</name>
+    <message numerus="yes">
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+124"/>
+        <location line="+26"/>
+        <source>the credential store did not answer within %n second(s)</source>
+        <translation>
+            <numerusform>the credential store did not answer within %n second</numerusform>
+            <numerusform>the credential store did not answer within %n seconds</numerusform>
         </translation>
     </message>
 </context>
