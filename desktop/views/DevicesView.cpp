@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -277,7 +278,8 @@ void DevicesView::continueLoading()
             if (index.isValid())
                 tree->expand(index, index.row());
         }
-        QCoreApplication::processEvents();
+        if (!processEventsAndSurvive())
+            return;
         m_pendingSelection.loadStage = 2;
         selectPending();
         break;
@@ -302,12 +304,22 @@ void DevicesView::selectPending()
     selectionModel()->clear();
     selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // Lays out the newly selected and expanded rows before scrolling to them.
-    QCoreApplication::processEvents();
+    if (!processEventsAndSurvive())
+        return;
     m_treeViewWrapper->treeInterface()->scrollTo(row, QAbstractItemView::EnsureVisible);
     m_pendingSelection.clear();
     expandTo(row);
     showDetails(row);
     m_currentIndex = row;
+}
+
+// The events handled here may close the view (the window replaces it, the account goes): false when they did, and
+// nothing of the view may be touched then.
+bool DevicesView::processEventsAndSurvive()
+{
+    const QPointer<DevicesView> alive(this);
+    QCoreApplication::processEvents();
+    return !alive.isNull();
 }
 
 void DevicesView::expandTo(const QModelIndex &index)

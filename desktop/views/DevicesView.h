@@ -100,6 +100,7 @@ private:
     void restoreClassicHeader(const AppSettings &settings);
     void continueLoading();
     void selectPending();
+    bool processEventsAndSurvive();
     void expandTo(const QModelIndex &index);
     void showDetails(const QModelIndex &index);
     void showMessage(const QString &argument, const QString &text);

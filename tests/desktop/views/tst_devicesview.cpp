@@ -72,6 +72,7 @@ private slots:
     void windowOpensTheDeviceTree();
     void storedExpandedRowsAreLoaded_data();
     void storedExpandedRowsAreLoaded();
+    void viewClosedWhileOpeningItsRows();
     void backNavigationRestoresViewAndSelection();
     void breadcrumbNavigatesToItsObject();
     void selectingAnObjectOpensItsPage_data();
@@ -262,6 +263,25 @@ void tst_DevicesView::storedExpandedRowsAreLoaded_data()
     QTest::newRow("empty entry inside") << QStringList { "1003", "", "1004" }
                                         << QStringList { "0", "40", "1003", "", "1004" };
     QTest::newRow("root and probe kept in place") << QStringList { "40", "7", "0" } << QStringList { "40", "7", "0" };
+}
+
+// The view lays out its stored rows in a nested pass of the event loop; a window that closes the view in that pass
+// must not leave it selecting rows of a model that is gone (the sanitizer build and valgrind catch the access).
+void tst_DevicesView::viewClosedWhileOpeningItsRows()
+{
+    {
+        auto loaded = createView(adminAccountId);
+        QVERIFY(waitForRow(loaded.get(), m_facts.sourceGroup).isValid());
+    }
+    // The tree is stored now: the new view opens its rows at once and lays them out after a turn of the event loop.
+    const int device = m_facts.devices.first();
+    QPointer<DevicesView> view = createView(
+        adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup))
+                                     .release();
+    QMetaObject::invokeMethod(
+        qApp, [view] { delete view.data(); }, Qt::QueuedConnection);
+    QTRY_VERIFY(view.isNull());
+    QTest::qWait(50);
 }
 
 void tst_DevicesView::storedExpandedRowsAreLoaded()
