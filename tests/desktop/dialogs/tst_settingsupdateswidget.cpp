@@ -182,9 +182,12 @@ void TestSettingsUpdatesWidget::languagesListUserFilesFirst()
         Translation::instance()->setLanguage(storedLanguage);
     m_page = std::make_unique<SettingsUpdatesWidget>();
     auto *languages = control<QComboBox>("languageComboBox");
-    QCOMPARE(languages->count(), 3);
+    // The dropped catalogues first, then the built-in ones the folder does not replace: German is the file's.
+    QCOMPARE(languages->count(), 4);
     QCOMPARE(languages->itemText(1), QStringLiteral("Deutsch - Ext"));
     QCOMPARE(languages->itemData(2).toString(), QStringLiteral("fr"));
+    QCOMPARE(languages->itemText(3), QStringLiteral("English"));
+    QCOMPARE(languages->itemData(3).toString(), QStringLiteral("en"));
     QCOMPARE(languages->currentText(), shown);
 
     // Choosing the operating system's language stores an empty value, which means exactly that.
