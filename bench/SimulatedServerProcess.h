@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -10,8 +12,9 @@
 #include <QUrlQuery>
 
 // The simulated server as a program of its own on loopback, so that what a benchmark reads of its own process (CPU
-// time, resident memory) belongs to the client alone. The program's path comes from the build
-// (VRAX_SIM_PROGRAM).
+// time, resident memory) belongs to the client alone. The program is the build's, found beside the benchmarks'
+// folder: a path written into the benchmark at compile time would differ in every clone and keep its source out of
+// the compiler cache.
 class SimulatedServerProcess
 {
 public:
@@ -36,7 +39,7 @@ public:
     void launch()
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QStringLiteral(VRAX_SIM_PROGRAM),
+        m_process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/vraxsim")),
             { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--sensors"), QString::number(m_sensors),
                 QStringLiteral("--seed"), QString::number(m_seed), QStringLiteral("--user"), user(),
                 QStringLiteral("--password"), password() });
