@@ -57,7 +57,7 @@ QIcon windowIcon()
 
 void showErrorBox(const QString &libraryError)
 {
-    const QString text = QCoreApplication::translate("main", "%1\nPlease contact ").arg(libraryError) + supportAddress;
+    const QString text = QCoreApplication::translate("main", "%1\nPlease contact %2").arg(libraryError, supportAddress);
     // Without a display nobody could answer the box, and the start would hang instead of ending.
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
         qCritical() << "Start-up failed:" << text;

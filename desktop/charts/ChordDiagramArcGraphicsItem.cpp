@@ -2,9 +2,15 @@
 
 #include "desktop/charts/ArcBand.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineF>
 #include <QPainter>
+
+QString ChordDiagramArcGraphicsItem::shownName(const QString &name)
+{
+    return name.isEmpty() ? QCoreApplication::translate("ChordDiagramView", "Other") : name;
+}
 
 ChordDiagramArcGraphicsItem::ChordDiagramArcGraphicsItem(const QString &name, double percent, double startAngle,
     double spanAngle, const QPointF &centre, bool compact, int mode, QGraphicsItem *parent)
@@ -15,7 +21,7 @@ ChordDiagramArcGraphicsItem::ChordDiagramArcGraphicsItem(const QString &name, do
     , m_startAngle(startAngle)
     , m_spanAngle(spanAngle)
     , m_centre(centre)
-    , m_name(name.isEmpty() ? QStringLiteral("Other") : name)
+    , m_name(shownName(name))
     , m_nameFont(QStringLiteral("Segoe UI"), 12, 400)
     , m_outlinePen(QColor(Qt::black), 1)
 {

@@ -15,6 +15,9 @@ public:
         const QPointF &centre, bool compact, int mode, QGraphicsItem *parent = nullptr);
     ~ChordDiagramArcGraphicsItem() override;
 
+    // A node or flow the server sent without a name is shown under the one word for the rest.
+    static QString shownName(const QString &name);
+
     QString name() const { return m_name; }
     QPointF namePos() const { return m_namePos; }
     double labelAngle() const { return m_labelAngle; }

@@ -1,5 +1,7 @@
 #include "ChordDiagramCubicGraphicsItem.h"
 
+#include "desktop/charts/ChordDiagramArcGraphicsItem.h"
+
 #include <QPainter>
 
 ChordDiagramCubicGraphicsItem::ChordDiagramCubicGraphicsItem(const QString &source, const QString &destination,
@@ -13,7 +15,7 @@ ChordDiagramCubicGraphicsItem::ChordDiagramCubicGraphicsItem(const QString &sour
     , m_sourceSpan(sourceSpan)
     , m_destinationSpan(destinationSpan)
     , m_centre(centre)
-    , m_source(source.isEmpty() ? QStringLiteral("Other") : source)
+    , m_source(ChordDiagramArcGraphicsItem::shownName(source))
     , m_destination(destination)
     , m_outlinePen(QColor(Qt::black), 1)
 {

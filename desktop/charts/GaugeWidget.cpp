@@ -70,15 +70,15 @@ void GaugeWidget::setSensor(Channel *record)
     m_displayText = record->message();
     // Names and texts come from the server: they are escaped before they reach the rich-text tooltip.
     const QString head
-        = tr("<b>%1</b><br>%2 %3 %4")
+        = QStringLiteral("<b>%1</b><br>%2 %3 %4")
               .arg(escaped(record->name()), escaped(record->kindLabel()), tr("ID:"), QString::number(record->id()));
     if (record->isSensorRow() && !record->message().isEmpty()) {
-        setToolTip(tr("%1<br><br>%2<br><hr><i>%3</i>")
+        setToolTip(QStringLiteral("%1<br><br>%2<br><hr><i>%3</i>")
                        .arg(head, escaped(record->message()), tr("Change sensor priority to change gauge size")));
     } else if (record->kind() != 0) {
         setToolTip(head);
     } else {
-        setToolTip(tr("%1<br>%2 %3<br>%4 %5<br>%6 %7")
+        setToolTip(QStringLiteral("%1<br>%2 %3<br>%4 %5<br>%6 %7")
                        .arg(head, tr("Min:"), escaped(record->allTimeMinimum()), tr("Avg:"), escaped(record->average()),
                            tr("Max:"), escaped(record->allTimeMaximum())));
     }

@@ -310,7 +310,7 @@ void GraphDialog::setupForm()
     m_toggleValueTable = new QPushButton(this);
     m_toggleValueTable->setObjectName(QStringLiteral("toggleValueTable"));
     for (QPushButton *button : { m_hideAll, m_showAll, m_toggleValueTable })
-        button->setProperty("buttontype", tr("chartdialog"));
+        button->setProperty("buttontype", QStringLiteral("chartdialog"));
     m_closeButton = new QPushButton(tr("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeButton"));
     m_closeButton->setDefault(true);

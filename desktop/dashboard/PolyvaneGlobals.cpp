@@ -2,6 +2,7 @@
 
 #include "desktop/dashboard/AllSetsTableModel.h"
 #include "desktop/dashboard/ChannelTabElements.h"
+#include "desktop/dashboard/DonutSeries.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/SensorChannelWidgetTabElements.h"
 #include "desktop/dashboard/ServerListModel.h"
@@ -70,6 +71,7 @@ void PolyvaneGlobals::registerQmlTypes()
             "channeltabelements", 1, 0, "ChannelTabElements", &ChannelTabElements::instance);
         qmlRegisterType<ServerListModel>("serverlistmodel", 1, 0, "ServerListModel");
         qmlRegisterType<AllSetsTableModel>("allsetstablemodel", 1, 0, "AllSetsTableModel");
+        qmlRegisterType<DonutSeries>("donutseries", 1, 0, "DonutSeries");
         return true;
     }();
     Q_UNUSED(registered)

@@ -396,7 +396,8 @@ void PolyvaneQuickSearchResultsPopup::fillSection(Category &category)
 void PolyvaneQuickSearchResultsPopup::addLastSearchItem(const QString &term, int filter)
 {
     QWidget *button = addItem(m_lastSearchesList, { 8, 5, 8, 0 });
-    const QString filterText = filter <= 0 ? tr("Filter: No filter applied") : tr("Filter: ") + categoryName(filter);
+    const QString filterText
+        = filter <= 0 ? tr("Filter: No filter applied") : tr("Filter: %1").arg(categoryName(filter));
     button->layout()->addWidget(
         itemLabel(new ElidedLabel(term, Qt::ElideRight), Qt::AlignTop, "searchResultMainLabel"));
     button->layout()->addWidget(

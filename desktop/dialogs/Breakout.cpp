@@ -12,9 +12,9 @@ namespace {
 
 const QPoint paddleStart(129, 360);
 const QString brickiesFolder = QStringLiteral(":/easter_eggs/easter_eggs/brickies/");
-const QString tryAgainPrompt = QStringLiteral("Press 'Space' to try again!");
-const QString nextLevelPrompt = QStringLiteral("Press 'Space' for next level!");
-const QString yourScore = QStringLiteral("Your Score: ");
+// The prompts stand one line below the centre, the final score two lines.
+constexpr int promptOffset = 15;
+constexpr int finalScoreOffset = 30;
 constexpr int fieldHeight = 400;
 constexpr int bricksPerRow = 6;
 constexpr int paddleHalf = 21;
@@ -200,7 +200,7 @@ void Breakout::winRound()
 
 void Breakout::updateScoreLabel()
 {
-    m_scoreLabel->setText(QStringLiteral("Score: ") + QString::number(m_score));
+    m_scoreLabel->setText(tr("Score: %1").arg(m_score));
 }
 
 void Breakout::mousePressEvent(QMouseEvent *event)
@@ -265,18 +265,18 @@ void Breakout::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_gameOver) {
-        drawMessage(painter, QStringLiteral("Game Over"));
-        drawMessage(painter, yourScore + QString::number(m_finalScore));
-        drawMessage(painter, tryAgainPrompt);
+        drawMessage(painter, tr("Game Over"));
+        drawMessage(painter, tr("Your Score: %1").arg(m_finalScore), finalScoreOffset);
+        drawMessage(painter, tr("Press 'Space' to try again!"), promptOffset);
         return;
     }
     if (m_victory) {
-        drawMessage(painter, QStringLiteral("Victory"));
-        drawMessage(painter, nextLevelPrompt);
+        drawMessage(painter, tr("Victory"));
+        drawMessage(painter, tr("Press 'Space' for next level!"), promptOffset);
         return;
     }
     if (m_paused) {
-        drawMessage(painter, QStringLiteral("Paused"));
+        drawMessage(painter, tr("Paused"));
         return;
     }
     updateScoreLabel();
@@ -287,21 +287,16 @@ void Breakout::paintEvent(QPaintEvent *)
             painter.drawImage(brick->rect, brick->image);
     }
     if (!m_startedOnce)
-        drawMessage(painter, QStringLiteral("Press 'Space' to start!"));
+        drawMessage(painter, tr("Press 'Space' to start!"));
 }
 
-void Breakout::drawMessage(QPainter &painter, const QString &text) const
+void Breakout::drawMessage(QPainter &painter, const QString &text, int lineOffset) const
 {
     painter.setFont(m_font);
     if (m_darkTheme)
         painter.setPen(Qt::white);
     const int advance = QFontMetrics(m_font).horizontalAdvance(text);
-    int baseline = height() / 2;
-    if (text == tryAgainPrompt || text == nextLevelPrompt)
-        baseline += 15;
-    else if (text.contains(yourScore))
-        baseline += 30;
-    painter.drawText(width() / 2 - advance / 2, baseline, text);
+    painter.drawText(width() / 2 - advance / 2, height() / 2 + lineOffset, text);
 }
 
 #include "moc_Breakout.cpp"

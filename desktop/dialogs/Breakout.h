@@ -76,7 +76,7 @@ private:
     void startTicking();
     void stopTicking();
     void updateScoreLabel();
-    void drawMessage(QPainter &painter, const QString &text) const;
+    void drawMessage(QPainter &painter, const QString &text, int lineOffset = 0) const;
 
     int m_timerId = 0;
     int m_score = 0;

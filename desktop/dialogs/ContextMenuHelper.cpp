@@ -464,7 +464,7 @@ QMenu *ContextMenuHelper::multiSelectionMenu(const QModelIndexList &indexes, boo
     if (!s.discoverIds.isEmpty() && !reduced) {
         const QList<int> ids = s.discoverIds;
         menu->addAction(tr("Run Auto-Discovery on %n Object(s)", "", int(ids.size())), this, [this, ids] {
-            discover(ids, {}, tr("Auto-Discovery is now running on %1 Object(s)").arg(ids.size()), -1, false);
+            discover(ids, {}, tr("Auto-Discovery is now running on %n Object(s)", "", int(ids.size())), -1, false);
         });
         menu->addAction(tr("Run Auto-Discovery with Template on %n Device(s)...", "", int(ids.size())), this,
             [this, ids] { openMultiEditDialog(WebModalDialog::RunAutoDiscoveryWithTemplate, ids); });
@@ -690,7 +690,7 @@ void ContextMenuHelper::addHistoricDataMenu(QMenu *menu, const VraxObject &objec
         addGroupEntry(historic, group, tr("Live Data..."), 0);
     if (account) {
         for (int span = 1; span <= 3; ++span)
-            addGroupEntry(historic, group, tr("Last %1 days...").arg(account->graphSize(span)), span);
+            addGroupEntry(historic, group, tr("Last %n days...", "", account->graphSize(span)), span);
     }
     if (isSensor) {
         historic->addSeparator();
@@ -1128,8 +1128,8 @@ void ContextMenuHelper::openMultiEditDialog(int action, const QList<int> &objIds
     }
     connect(dialog, &WebModalDialog::triggeredDiscoverNow, this,
         [this](const QList<int> &ids, const QStringList &templates) {
-            discover(ids, templates, tr("Auto-Discovery with Template is now running on %1 devices").arg(ids.size()),
-                -1, true);
+            discover(ids, templates,
+                tr("Auto-Discovery with Template is now running on %n devices", "", int(ids.size())), -1, true);
         });
     dialog->show();
 }

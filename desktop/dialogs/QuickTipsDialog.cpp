@@ -24,9 +24,6 @@ struct QuickTip
     const char *body;
 };
 
-#define CMD_KEY "<img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">"
-#define SHORTCUT_ROW(windows, mac, function) "<tr><td>" windows "</td><td>" mac "</td><td>" function "</td></tr>"
-
 // The ids are stored as seen bits: a tip keeps its id for good, a new tip takes a new one.
 const QuickTip quickTips[] = {
     { 17, QT_TRANSLATE_NOOP("QuickTipsDialog", "Vrax Polyvane features"),
@@ -47,13 +44,15 @@ const QuickTip quickTips[] = {
     { 18, QT_TRANSLATE_NOOP("QuickTipsDialog", "Search across servers"),
         QT_TRANSLATE_NOOP("QuickTipsDialog", ":/quicktips/search_across_servers"),
         QT_TRANSLATE_NOOP("QuickTipsDialog",
-            "<p>On the <b>Polyvane Overview</b> page, press Ctrl+F (on macOS " CMD_KEY "+F) or use the search bar at "
+            "<p>On the <b>Polyvane Overview</b> page, press Ctrl+F (on macOS <img src=\":/quicktips/btn_cmd\" "
+            "width=\"17\" height=\"17\">+F) or use the search bar at "
             "the top.</p><p>The search returns matching objects from all your servers. Filter the results by object "
             "type or by server.</p>") },
     { 19, QT_TRANSLATE_NOOP("QuickTipsDialog", "Edit multiple objects"),
         QT_TRANSLATE_NOOP("QuickTipsDialog", ":/quicktips/edit_multiple_objects"),
         QT_TRANSLATE_NOOP("QuickTipsDialog",
-            "<p>Hold Ctrl (on macOS " CMD_KEY ") and click to select several objects.</p><p>Their context menu then "
+            "<p>Hold Ctrl (on macOS <img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">) and click to select "
+            "several objects.</p><p>Their context menu then "
             "scans, pauses or deletes them all, sets their priority, adds them to the favourites or to the "
             "<b>Compare Sensors</b> table, or edits settings they share, such as tags, scanning intervals or channel "
             "settings.</p>") },
@@ -80,10 +79,13 @@ const QuickTip quickTips[] = {
     { 21, QT_TRANSLATE_NOOP("QuickTipsDialog", "Manage your device tree"),
         QT_TRANSLATE_NOOP("QuickTipsDialog", ":/quicktips/zoom_device_tree"),
         QT_TRANSLATE_NOOP("QuickTipsDialog",
-            "<p><b>Zoom</b><br>Hold Ctrl (on macOS " CMD_KEY ") and turn the mouse wheel, or choose <b>Large "
+            "<p><b>Zoom</b><br>Hold Ctrl (on macOS <img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">) and "
+            "turn the mouse wheel, or choose <b>Large "
             "View</b> or <b>Small View</b> in the context menu of the tree.</p><p><b>Move objects</b><br>Drag and "
-            "drop them, or press Ctrl+X (" CMD_KEY "+X) and then Ctrl+V (" CMD_KEY "+V).</p><p><b>Clone "
-            "objects</b><br>Press Ctrl+C (" CMD_KEY "+C) and then Ctrl+V (" CMD_KEY "+V).</p>") },
+            "drop them, or press Ctrl+X (<img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+X) and then "
+            "Ctrl+V (<img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+V).</p><p><b>Clone "
+            "objects</b><br>Press Ctrl+C (<img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+C) and then "
+            "Ctrl+V (<img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+V).</p>") },
     { 22, QT_TRANSLATE_NOOP("QuickTipsDialog", "Restart Vrax core and probe services"),
         QT_TRANSLATE_NOOP("QuickTipsDialog", ":/quicktips/restart_core"),
         QT_TRANSLATE_NOOP("QuickTipsDialog",
@@ -103,22 +105,30 @@ const QuickTip quickTips[] = {
             "<p>Did you know that there are several shortcuts available for use?</p>"
             "<table cellspacing=\"0\" cellpadding=\"5\" style=\"border: 1px solid; border-collapse: collapse;\" "
             "border=\"1\">"
-            "<tr><th>SHORTCUT (WINDOWS)</th><th>SHORTCUT (macOS)</th><th>FUNCTION</th></tr>" SHORTCUT_ROW(
-                "Left arrow", "Left arrow", "Collapses an object in the device tree")
-                SHORTCUT_ROW("Right arrow", "Right arrow", "Expands an object in the device tree")
-                    SHORTCUT_ROW("Ctrl+Left", CMD_KEY "+Left", "Displays the previous viewpoint") SHORTCUT_ROW(
-                        "F5", CMD_KEY "+R", "Refreshes the window") SHORTCUT_ROW("F6 - F12", "F6 - F12",
-                        "Sets a shortcut for a device tool and triggers the respective device tool")
-                        SHORTCUT_ROW("Ctrl+F", CMD_KEY "+F", "Initiates a search") SHORTCUT_ROW("Ctrl+C", CMD_KEY "+C",
-                            "Copies the selected object to the clipboard") SHORTCUT_ROW("Ctrl+V", CMD_KEY "+V",
-                            "Clones the copied or cut object to a new position") SHORTCUT_ROW("Ctrl+X", CMD_KEY "+X",
-                            "Cuts the object and copies it to the clipboard") SHORTCUT_ROW("Ctrl+M", CMD_KEY "+M",
-                            "<img src=\"%1\" width=\"15\" height=\"15\" align=\"center\" valign=\"bottom\"> Opens the "
-                            "<b>Polyvane</b> window") "</table>") },
+            "<tr><th>SHORTCUT (WINDOWS)</th><th>SHORTCUT (macOS)</th><th>FUNCTION</th></tr>"
+            "<tr><td>Left arrow</td><td>Left arrow</td>"
+            "<td>Collapses an object in the device tree</td></tr>"
+            "<tr><td>Right arrow</td><td>Right arrow</td>"
+            "<td>Expands an object in the device tree</td></tr>"
+            "<tr><td>Ctrl+Left</td><td><img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+Left</td>"
+            "<td>Displays the previous viewpoint</td></tr>"
+            "<tr><td>F5</td><td><img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+R</td>"
+            "<td>Refreshes the window</td></tr>"
+            "<tr><td>F6 - F12</td><td>F6 - F12</td>"
+            "<td>Sets a shortcut for a device tool and triggers the respective device tool</td></tr>"
+            "<tr><td>Ctrl+F</td><td><img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+F</td>"
+            "<td>Initiates a search</td></tr>"
+            "<tr><td>Ctrl+C</td><td><img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+C</td>"
+            "<td>Copies the selected object to the clipboard</td></tr>"
+            "<tr><td>Ctrl+V</td><td><img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+V</td>"
+            "<td>Clones the copied or cut object to a new position</td></tr>"
+            "<tr><td>Ctrl+X</td><td><img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+X</td>"
+            "<td>Cuts the object and copies it to the clipboard</td></tr>"
+            "<tr><td>Ctrl+M</td><td><img src=\":/quicktips/btn_cmd\" width=\"17\" height=\"17\">+M</td>"
+            "<td><img src=\"%1\" width=\"15\" height=\"15\" align=\"center\" valign=\"bottom\"> Opens the "
+            "<b>Polyvane</b> window</td></tr>"
+            "</table>") },
 };
-
-#undef CMD_KEY
-#undef SHORTCUT_ROW
 
 // The first three tips describe the Polyvane edition and carry its badge in the list.
 constexpr int polyvaneTips = 3;

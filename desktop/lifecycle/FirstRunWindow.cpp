@@ -25,7 +25,7 @@ FirstRunWindow::FirstRunWindow(QWidget *parent)
     : BaseDesktopWindow(parent)
 {
     setObjectName(QStringLiteral("FirstRunWindow"));
-    setWindowTitle(tr("Vrax Desktop"));
+    setWindowTitle(QStringLiteral("Vrax Desktop"));
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
     layout->setContentsMargins(40, 32, 40, 32);

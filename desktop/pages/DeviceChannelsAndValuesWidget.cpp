@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QStandardItemModel>
 #include <QStyle>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace {
@@ -295,17 +294,12 @@ void DeviceChannelsAndValuesWidget::setDeviceData(
 
 void DeviceChannelsAndValuesWidget::showStatusBox(int status)
 {
-    QPalette palette = m_statusBox->palette();
-    if (status <= 3) {
-        QStyleOption option;
-        option.initFrom(this);
-        palette.setColor(QPalette::Window, option.palette.color(QPalette::Window));
-    } else {
-        palette.setColor(QPalette::Window, statusColor(status));
-    }
-    palette.setColor(QPalette::WindowText, status >= 5 ? Qt::white : Qt::black);
-    m_statusBox->setAutoFillBackground(true);
-    m_statusBox->setPalette(palette);
+    // Under the application's style sheet a palette fill is not painted: the box's own rule paints it. An up device
+    // keeps the page's background.
+    m_statusBox->setAttribute(Qt::WA_StyledBackground, true);
+    m_statusBox->setStyleSheet(status <= 3 ? QString()
+                                           : QStringLiteral("#borderedContainerStatusColor { background-color: %1; }")
+                                                 .arg(statusColor(status).name()));
 }
 
 void DeviceChannelsAndValuesWidget::setLabelText(QLabel *label, const QString &text, bool whiteText)

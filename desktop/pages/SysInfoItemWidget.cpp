@@ -28,20 +28,32 @@ struct SysInfoCategory
 {
     const char *key;
     const char *columns;
-    const char *headers;
+    // One title per column of "columns"; unused places stay empty.
+    const char *headers[3];
     const char *title;
 };
 
 const SysInfoCategory sysInfoCategories[] = {
-    { "system", "_key,_value", "Name,Value", QT_TRANSLATE_NOOP("SysInfoItemWidget", "System") },
-    { "hardware", "_displayname,_class,_caption,_*%3Dshowonhover", "Name,Class,Caption",
+    { "system", "_key,_value",
+        { QT_TRANSLATE_NOOP("SysInfoItemWidget", "Name"), QT_TRANSLATE_NOOP("SysInfoItemWidget", "Value") },
+        QT_TRANSLATE_NOOP("SysInfoItemWidget", "System") },
+    { "hardware", "_displayname,_class,_caption,_*%3Dshowonhover",
+        { QT_TRANSLATE_NOOP("SysInfoItemWidget", "Name"), QT_TRANSLATE_NOOP("SysInfoItemWidget", "Class"),
+            QT_TRANSLATE_NOOP("SysInfoItemWidget", "Caption") },
         QT_TRANSLATE_NOOP("SysInfoItemWidget", "Hardware") },
-    { "software", "_displayname,_version,_*%3Dshowonhover", "Name,Version",
+    { "software", "_displayname,_version,_*%3Dshowonhover",
+        { QT_TRANSLATE_NOOP("SysInfoItemWidget", "Name"), QT_TRANSLATE_NOOP("SysInfoItemWidget", "Version") },
         QT_TRANSLATE_NOOP("SysInfoItemWidget", "Software") },
-    { "loggedonusers", "_user,_domain", "Name,Domain", QT_TRANSLATE_NOOP("SysInfoItemWidget", "Users") },
-    { "services", "_displayname,_state,_startmode,_*%3Dshowonhover", "Name,State,Startmode",
+    { "loggedonusers", "_user,_domain",
+        { QT_TRANSLATE_NOOP("SysInfoItemWidget", "Name"), QT_TRANSLATE_NOOP("SysInfoItemWidget", "Domain") },
+        QT_TRANSLATE_NOOP("SysInfoItemWidget", "Users") },
+    { "services", "_displayname,_state,_startmode,_*%3Dshowonhover",
+        { QT_TRANSLATE_NOOP("SysInfoItemWidget", "Name"), QT_TRANSLATE_NOOP("SysInfoItemWidget", "State"),
+            QT_TRANSLATE_NOOP("SysInfoItemWidget", "Startmode") },
         QT_TRANSLATE_NOOP("SysInfoItemWidget", "Services") },
-    { "processes", "_displayname,_creationdate,_processid", "Name,Start Time,Process ID",
+    { "processes", "_displayname,_creationdate,_processid",
+        { QT_TRANSLATE_NOOP("SysInfoItemWidget", "Name"), QT_TRANSLATE_NOOP("SysInfoItemWidget", "Start Time"),
+            QT_TRANSLATE_NOOP("SysInfoItemWidget", "Process ID") },
         QT_TRANSLATE_NOOP("SysInfoItemWidget", "Processes") },
 };
 constexpr int sysInfoCategoryCount = int(sizeof(sysInfoCategories) / sizeof(sysInfoCategories[0]));
@@ -186,7 +198,12 @@ void SysInfoItemWidget::load(int accountSqlId, int deviceId, int category)
     m_category = qBound(0, category, sysInfoCategoryCount - 1);
     const SysInfoCategory &spec = sysInfoCategory(m_category);
     m_sortColumn = QString::fromLatin1(spec.columns).section(QLatin1Char(','), 0, 0);
-    m_model->setHorizontalHeaderLabels(QString::fromLatin1(spec.headers).split(QLatin1Char(',')));
+    QStringList headers;
+    for (const char *header : spec.headers) {
+        if (header)
+            headers.append(tr(header));
+    }
+    m_model->setHorizontalHeaderLabels(headers);
     m_sectionName->setText(categoryTitle(m_category));
     setupColumns();
     requestSysInfo(GetSysInfoRequest::State);

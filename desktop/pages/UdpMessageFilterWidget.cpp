@@ -133,25 +133,19 @@ void UdpMessageFilterWidget::fillComboBox(QComboBox *box, int column)
 {
     QStringList items;
     if (column == 5) {
-        items = { QStringLiteral("0 - Emergency: system is unusable"),
-            QStringLiteral("1 - Alert: action must be taken immediately"),
-            QStringLiteral("2 - Critical: critical conditions"), QStringLiteral("3 - Error: error conditions"),
-            QStringLiteral("4 - Warning: warning conditions"),
-            QStringLiteral("5 - Notice: normal but significant condition"),
-            QStringLiteral("6 - Informational: informational messages"),
-            QStringLiteral("7 - Debug: debug-level messages") };
+        items = { tr("0 - Emergency: system is unusable"), tr("1 - Alert: action must be taken immediately"),
+            tr("2 - Critical: critical conditions"), tr("3 - Error: error conditions"),
+            tr("4 - Warning: warning conditions"), tr("5 - Notice: normal but significant condition"),
+            tr("6 - Informational: informational messages"), tr("7 - Debug: debug-level messages") };
     } else if (column == 7) {
-        items = { QStringLiteral("0 - kernel messages"), QStringLiteral("1 - user-level messages"),
-            QStringLiteral("2 - mail system"), QStringLiteral("3 - system daemons"),
-            QStringLiteral("4 - security/authorization messages"),
-            QStringLiteral("5 - messages generated internally by syslogd"),
-            QStringLiteral("6 - line printer subsystem"), QStringLiteral("7 - network news subsystem"),
-            QStringLiteral("8 - UUCP subsystem"), QStringLiteral("9 - clock daemon"),
-            QStringLiteral("10 - security/authorization messages"), QStringLiteral("11 - FTP daemon"),
-            QStringLiteral("12 - NTP subsystem"), QStringLiteral("13 - log audit"), QStringLiteral("14 - log alert"),
-            QStringLiteral("15 - clock daemon (note 2)") };
+        items = { tr("0 - kernel messages"), tr("1 - user-level messages"), tr("2 - mail system"),
+            tr("3 - system daemons"), tr("4 - security/authorization messages"),
+            tr("5 - messages generated internally by syslogd"), tr("6 - line printer subsystem"),
+            tr("7 - network news subsystem"), tr("8 - UUCP subsystem"), tr("9 - clock daemon"),
+            tr("10 - security/authorization messages"), tr("11 - FTP daemon"), tr("12 - NTP subsystem"),
+            tr("13 - log audit"), tr("14 - log alert"), tr("15 - clock daemon (note 2)") };
         for (int local = 0; local < 8; ++local)
-            items.append(QStringLiteral("%1 - local use %2 (local%2)").arg(16 + local).arg(local));
+            items.append(tr("%1 - local use %2 (local%2)").arg(16 + local).arg(local));
     } else if (column == 8) {
         items = { QStringLiteral("1"), QStringLiteral("2") };
     } else {

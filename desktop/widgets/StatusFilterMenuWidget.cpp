@@ -86,10 +86,10 @@ void StatusFilterMenuWidget::retranslateUi()
 {
     setWindowTitle(QString());
     m_filterAll->setText(tr("Select All"));
-    m_filterAll->setProperty("texttype", tr("customCheckBox"));
+    m_filterAll->setProperty("texttype", QStringLiteral("customCheckBox"));
     for (int i = 0; i < m_statusBoxes.size(); ++i) {
         m_statusBoxes.at(i)->setText(tr(statusBoxes[i].text));
-        m_statusBoxes.at(i)->setProperty("texttype", tr("customCheckBox"));
+        m_statusBoxes.at(i)->setProperty("texttype", QStringLiteral("customCheckBox"));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QWidget>
@@ -8,6 +9,8 @@
 // middle and, with four divisions, the quarters of the shown period.
 class TimelineWidget : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(TimelineWidget)
+
 public:
     explicit TimelineWidget(QWidget *sizeReference);
 

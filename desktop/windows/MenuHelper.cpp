@@ -39,13 +39,13 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_fileMenu->addSeparator();
     QAction *exit = m_fileMenu->addAction(tr("Exit"), this, &MenuHelper::quitTriggered);
     exit->setMenuRole(QAction::QuitRole);
-    exit->setShortcut(QKeySequence(tr("Ctrl+Q"), QKeySequence::NativeText));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     m_helpMenu = addMenu(tr("Help"));
     QMenu *documentation = m_helpMenu->addMenu(tr("Help Center and Documentation"));
     documentation->addAction(tr("Vrax Help Center"), this, &MenuHelper::manualSearchTriggered);
     documentation->addAction(tr("Vrax Desktop Documentation"), this, &MenuHelper::documentationTriggered);
-    documentation->addAction(QStringLiteral("Vrax Desktop Release Notes"), this, &MenuHelper::releaseNotesTriggered);
+    documentation->addAction(tr("Vrax Desktop Release Notes"), this, &MenuHelper::releaseNotesTriggered);
     m_helpMenu->addAction(tr("Contact Support"), this, &MenuHelper::contactSupportTriggered);
     m_helpMenu->addAction(tr("Quick Tips"), this, &MenuHelper::quickTipsTriggered)->setEnabled(m_windowManager);
     m_helpMenu->addSeparator();
@@ -66,8 +66,8 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
         addWindowEntry(m_extrasMenu, tr("Test UI Components"), &WindowManager::openTestUIComponents);
         addWindowEntry(m_extrasMenu, tr("Test QML Components"), &WindowManager::openTestQmlComponents);
         addWindowEntry(m_extrasMenu, tr("Display Example Wizard"), &WindowManager::openExampleWizard);
-        addWindowEntry(m_extrasMenu, QStringLiteral("Display Account Debug"), &WindowManager::openAccountDebug);
-        addWindowEntry(m_extrasMenu, QStringLiteral("AssetTransfer Test"), &WindowManager::openAssetTransferTest);
+        addWindowEntry(m_extrasMenu, tr("Display Account Debug"), &WindowManager::openAccountDebug);
+        addWindowEntry(m_extrasMenu, tr("AssetTransfer Test"), &WindowManager::openAssetTransferTest);
     }
     m_probeTransfer = new QAction(tr("Probe Transfer"), this);
     m_configViewer = new QAction(tr("Configuration Viewer"), this);
@@ -176,8 +176,8 @@ void MenuHelper::accountsChanged()
     if (!m_menuBar->actions().contains(m_serversMenu->menuAction()))
         m_menuBar->insertMenu(m_windowMenu->menuAction(), m_serversMenu);
     clearMenu(m_serversMenu);
-    m_serversMenu->addAction(
-        tr("Polyvane"), VraxDesktopApplication::instance(), &VraxDesktopApplication::activatePolyvaneWindow);
+    m_serversMenu->addAction(QStringLiteral("Polyvane"), VraxDesktopApplication::instance(),
+        &VraxDesktopApplication::activatePolyvaneWindow);
     m_serversMenu->addSeparator();
     for (const Account *account : CentralInformationManager::instance()->accounts()) {
         QAction *entry = m_serversMenu->addAction(account->displayName(), this, &MenuHelper::accountMenuItemTriggered);
@@ -214,7 +214,7 @@ void MenuHelper::updateWindowMenu()
 {
     QList<QAction *> entries;
     if (m_windowManager && m_windowManager->polyvaneWindow())
-        entries.append(windowEntry(tr("Polyvane"), polyvaneEntry, true));
+        entries.append(windowEntry(QStringLiteral("Polyvane"), polyvaneEntry, true));
     if (CompareWindow *compare = CompareWindow::openInstance()) {
         // Parented to the Window menu, so the next rebuild's clear releases it.
         auto *entry = new QAction(tr("Compare Sensors"), m_windowMenu);

@@ -156,7 +156,7 @@ void PolyvaneWindow::setupForm()
     setLayoutDirection(Qt::LeftToRight);
     setDockNestingEnabled(false);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
-    setWindowTitle(tr("Polyvane"));
+    setWindowTitle(QStringLiteral("Polyvane"));
 
     auto *placeholder = new QWidget(this);
     placeholder->setObjectName(QStringLiteral("centralWidget"));

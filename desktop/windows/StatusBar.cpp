@@ -251,9 +251,9 @@ void StatusBar::showTimeoutMessage()
     const Account *account = CentralInformationManager::instance()->account(m_accountId);
     const QString name = account ? account->name() : QString();
     EventBus::showToastMessage(m_eventBus, Vrax::RequestsTimedOut, tr("Requests Timed Out"),
-        tr("One or more requests timed out on ") + name
-            + tr(". This might be a result of an unstable connection or a Vrax core server that takes too long to "
-                 "respond to network requests."),
+        tr("One or more requests timed out on %1. This might be a result of an unstable connection or a Vrax core "
+           "server that takes too long to respond to network requests.")
+            .arg(name),
         QString(), QString(), -1);
 }
 

@@ -660,7 +660,7 @@ void WindowManager::onSSODialogClosing()
 void WindowManager::openExampleWizard()
 {
     static const QmlWindow window { "qrc:/imports/wizard/ExampleWizard.qml", QSize(1200, 815), QSize(),
-        QSize(1200, 815), QStringLiteral("Vrax - Test Wizard Title"), {}, false, Qt::ApplicationModal };
+        QSize(1200, 815), tr("Vrax - Test Wizard Title"), {}, false, Qt::ApplicationModal };
     if (checkSsoAccess())
         showQmlWindow(m_exampleWizardView, window, &WindowManager::wizardWindowExited);
 }

@@ -14,12 +14,14 @@
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -130,30 +132,64 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("color");
-        QTest::addColumn<bool>("statusFill");
 
-        QTest::newRow("up") << 3 << "black" << false;
-        QTest::newRow("warning") << 4 << "black" << true;
-        QTest::newRow("down") << 5 << "white" << true;
-        QTest::newRow("paused") << 7 << "white" << true;
-        QTest::newRow("down partial") << 13 << "white" << true;
+        QTest::newRow("up") << 3 << "black";
+        QTest::newRow("warning") << 4 << "black";
+        QTest::newRow("down") << 5 << "white";
+        QTest::newRow("paused") << 7 << "white";
+        QTest::newRow("down partial") << 13 << "white";
     }
 
-    // The box takes the status colour; all sixteen labels carry the matching text colour.
+    // All sixteen labels of the box carry the text colour that stands on the status colour.
     void statusBox()
     {
         QFETCH(int, status);
         QFETCH(QString, color);
-        QFETCH(bool, statusFill);
 
         DeviceChannelsAndValuesWidget tab;
         tab.setDeviceData(m_account, device(2003, status), {}, false);
-        const QColor fill = tab.statusBox()->palette().color(QPalette::Window);
-        QCOMPARE(fill == statusColor(status), statusFill);
         const QList<QLabel *> labels = tab.statusBox()->findChildren<QLabel *>();
         QCOMPARE(labels.size(), 16);
         for (QLabel *label : labels)
             QCOMPARE(label->property("color").toString(), color);
+    }
+
+    void statusBoxIsPainted_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("status");
+        for (bool dark : { false, true }) {
+            const char *theme = dark ? "dark" : "light";
+            QTest::addRow("up, %s", theme) << dark << 3;
+            QTest::addRow("warning, %s", theme) << dark << 4;
+            QTest::addRow("down, %s", theme) << dark << 5;
+            QTest::addRow("paused, %s", theme) << dark << 7;
+        }
+    }
+
+    // Under the application's style sheet, as in the window: the box is filled with the status colour (the page's
+    // own background for up), so that the white texts of a bad state never stand on a light page.
+    void statusBoxIsPainted()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, status);
+        ThemedGallery::Run theme(dark);
+        QWidget page;
+        auto *tab = new DeviceChannelsAndValuesWidget(&page);
+        (new QVBoxLayout(&page))->addWidget(tab);
+        tab->setDeviceData(m_account, device(2004, status), {}, false);
+        page.resize(1000, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        // The whole window, as the screen shows it: a grab of the box alone paints its fill regardless.
+        const QImage picture = page.grab().toImage();
+        const QColor inside = picture.pixelColor(tab->statusBox()->mapTo(&page, QPoint(4, 4)));
+        const QColor expected = status == 3 ? page.palette().color(QPalette::Window) : statusColor(status);
+        QCOMPARE(inside.name(), expected.name());
+        // A device that comes up again gives the page its background back.
+        tab->setDeviceData(m_account, device(2004, 3), {}, false);
+        QCOMPARE(page.grab().toImage().pixelColor(tab->statusBox()->mapTo(&page, QPoint(4, 4))).name(),
+            page.palette().color(QPalette::Window).name());
     }
 
     void longTexts_data()

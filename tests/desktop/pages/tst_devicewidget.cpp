@@ -80,6 +80,11 @@ private slots:
         m_accounts[ReadWrite] = RequestFixture::registeredAccount(m_server, 153, "operator", "{dw-operator}");
         m_accounts[Administrator] = RequestFixture::registeredAccount(m_server, 154, QString(), "{dw-admin}");
         m_accounts[Administrator]->setIsAdmin(true);
+        // The administrator's second API (the settings editor's) must reach this server, never whatever else
+        // listens on the loopback's fixed port of that API.
+        const QString bothApis = m_server.listenApiV2(true);
+        QVERIFY(!bothApis.isEmpty());
+        m_accounts[Administrator]->setServer(bothApis + QLatin1Char(':') + QString::number(m_server.port()));
         m_device = m_server.firstNode(VraxSim::NodeKind::Device).id;
     }
 
@@ -258,9 +263,16 @@ private slots:
     void settingsTabOfApiV2Account()
     {
         Account *account = m_accounts[Administrator];
-        const APIkey::Token key = account->apiKey();
         account->setAPIv2Enabled(true);
-        account->setApiKey({ 0, QStringLiteral("key-1"), QStringLiteral("secret") });
+        // A key the server knows, and kept afterwards: the editor's session outlives the page and sends its later
+        // requests with the account's key of that moment; a refused one would mark the account invalid, and the
+        // later tests' pages of this account would never load.
+        const QString secret = m_server.simulation().withState([this](auto &, VraxSim::Accounts &accounts, auto &) {
+            return accounts
+                .createKey(*accounts.byName(m_server.user()), QStringLiteral("client"), QStringLiteral("FULL"))
+                .key;
+        });
+        account->setApiKey({ 0, QStringLiteral("key-1"), secret });
         DeviceWidget page;
         page.setDevice(account, storedBySync(Administrator));
         QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
@@ -269,7 +281,6 @@ private slots:
         QVERIFY(editor);
         QVERIFY(!editor->sessionId().isNull());
         account->setAPIv2Enabled(false);
-        account->setApiKey(key);
     }
 
     void scanNow_data()

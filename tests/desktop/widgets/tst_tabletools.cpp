@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -37,6 +38,17 @@ struct ManagedTable
     QStandardItemModel model;
     QTableView view;
     TableActionWidget actions;
+};
+
+// Translates every text of every context, so a style key passed through tr() shows up changed.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("<%1>").arg(QString::fromUtf8(sourceText));
+    }
+    bool isEmpty() const override { return false; }
 };
 
 } // namespace
@@ -119,6 +131,20 @@ private slots:
         QCOMPARE(filter.filterAllCheckbox()->checkState(), Qt::Checked);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(flagsOf(spy), 0);
+    }
+
+    void statusFilterKeepsItsStyleKeyUnderATranslation()
+    {
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        StatusFilterMenuWidget filter;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(filter.filterAllCheckbox()->text(), QStringLiteral("<Select All>"));
+        QCOMPARE(filter.statusCheckboxes().first()->text(), QStringLiteral("<Down>"));
+        QList<CustomCheckBox *> boxes = filter.statusCheckboxes();
+        boxes.append(filter.filterAllCheckbox());
+        for (const CustomCheckBox *box : qAsConst(boxes))
+            QCOMPARE(box->property("texttype").toString(), QStringLiteral("customCheckBox"));
     }
 
     void columnMenuNeverHidesTheLastColumn()

@@ -5,6 +5,7 @@
 #include "desktop/dashboard/ConnectionErrorText.h"
 #include "desktop/dashboard/DashboardWidgetModel.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
+#include "desktop/dashboard/DonutSeries.h"
 #include "desktop/dashboard/DonutWidgetData.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
@@ -172,6 +173,17 @@ private slots:
         const int down = fetchStatus(CentralInformationManager::instance()->account(firstServerId)).alarms()
             + fetchStatus(CentralInformationManager::instance()->account(secondServerId)).alarms();
         QCOMPARE(donut->statusCounts().toList().at(0).toInt(), down);
+        // The tile's ring follows its data object's counts and shown states.
+        QQuickItem *donutTile = findItem(page->rootObject(), QStringLiteral("widgetTile1"));
+        QVERIFY(donutTile);
+        QQuickItem *chart = findItem(donutTile, QStringLiteral("donutChart"));
+        QVERIFY(chart);
+        QAbstractSeries *ring = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, ring), Q_ARG(int, 0)));
+        const auto *series = qobject_cast<DonutSeries *>(ring);
+        QVERIFY(series);
+        QTRY_COMPARE(series->statusCounts(), donut->statusCounts());
+        QCOMPARE(series->visibleStatuses().toList().size(), donut->visibleStatuses().toList().size());
         QTest::qWait(2500);
         keepPicture(page->grabWindow(),
             dark ? QStringLiteral("polyvane-dashboard-dark") : QStringLiteral("polyvane-dashboard-light"));

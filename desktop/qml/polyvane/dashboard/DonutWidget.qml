@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtCharts
 import constants 1.0
+import donutseries 1.0
 
 // A donut tile: the ring of the summed states of its servers or sets, the toggles of the states it shows, and a
 // button naming the selection.
@@ -38,48 +39,9 @@ Item {
     readonly property bool togglesShown: anyState(s => s === 0)
                                          || (setCount > 0 && anyState(s => s !== 0 && s !== allServersDisconnected))
 
-    // The ring's slices: a visible state shows its count, raised to 3 percent of the sum so that a small share
-    // stays visible; a hidden one shows nothing.
-    function updateSlices() {
-        if (!dataObject || !toggles)
-            return
-        const counts = dataObject.statusCounts
-        const visible = dataObject.visibleStatuses
-        let sum = 0
-        for (let i = 0; i < counts.length; ++i)
-            sum += counts[i]
-        const threshold = sum * 0.03
-        let shown = 0
-        for (let row = 0; row < series.count && row < counts.length; ++row) {
-            const slice = series.at(row)
-            const status = toggles.data(toggles.index(row, 0), 264)
-            const isVisible = visible.indexOf(status) !== -1
-            let value = isVisible ? counts[row] : 0
-            if (isVisible && value > 0 && value < threshold)
-                value = threshold
-            slice.value = value
-            slice.label = String(counts[row])
-            // A page may make its tiles before it takes the window's theme.
-            slice.borderColor = Constants.tileColor
-            slice.labelColor = Constants.textColor
-            shown += value
-        }
-        chart.visible = shown > 0 && !connectionMissing
-    }
-
-    Connections {
-        target: Constants
-        function onDarkModeChanged() { donut.updateSlices() }
-    }
-
-    Connections {
-        target: donut.dataObject
-        function onStatusCountsChanged() { donut.updateSlices() }
-        function onVisibleStatusesChanged() { donut.updateSlices() }
-    }
-
     ChartView {
         id: chart
+        objectName: "donutChart"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: selectionButton.top
@@ -88,26 +50,14 @@ Item {
         antialiasing: true
         backgroundColor: "transparent"
         margins { top: 0; bottom: 0; left: 0; right: 0 }
+        visible: series.sum > 0 && !donut.connectionMissing
 
-        PieSeries {
+        DonutSeries {
             id: series
             size: 0.75
             holeSize: 0.50
-        }
-
-        Component.onCompleted: {
-            if (!donut.toggles)
-                return
-            for (let row = 0; row < donut.toggles.rowCount; ++row) {
-                const index = donut.toggles.index(row, 0)
-                const slice = series.append(donut.toggles.data(index, 0), 1)
-                slice.color = donut.toggles.data(index, 261)
-                slice.borderWidth = 6
-                slice.labelArmLengthFactor = 0.08
-                slice.labelFont.bold = true
-                slice.hovered.connect(state => slice.labelVisible = state)
-            }
-            donut.updateSlices()
+            statusCounts: donut.dataObject ? donut.dataObject.statusCounts : [0, 0, 0, 0, 0, 0, 0, 0]
+            visibleStatuses: donut.dataObject ? donut.dataObject.visibleStatuses : []
         }
     }
 
