@@ -208,15 +208,17 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
     int sensorsShownChanged = 0;
     QObject::connect(
-        data, &AbstractObjectDataStorage::displayPropertyUpdated, &models,
-        [&](const StorageId &id) {
-            timed([&] {
-                if (id.type() == Vrax::SensorType)
-                    data->sensor(id);
-                else
-                    data->pgdObject(id);
-            });
-            sensorsShownChanged += id.type() == Vrax::SensorType ? 1 : 0;
+        data, &AbstractObjectDataStorage::displayPropertiesUpdated, &models,
+        [&](const StorageIdList &ids) {
+            for (const StorageId &id : ids) {
+                timed([&] {
+                    if (id.type() == Vrax::SensorType)
+                        data->sensor(id);
+                    else
+                        data->pgdObject(id);
+                });
+                sensorsShownChanged += id.type() == Vrax::SensorType ? 1 : 0;
+            }
         },
         Qt::QueuedConnection);
     for (int i = 0; i < servers; ++i) {

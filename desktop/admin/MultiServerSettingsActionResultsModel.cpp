@@ -15,14 +15,14 @@ void MultiServerSettingsActionResultsModel::setResults(const QList<MultiServerSe
     beginResetModel();
     results = rows;
     endResetModel();
-    m_renames = connect(storage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
-        &MultiServerSettingsActionResultsModel::objectRenamed);
+    m_renames = connect(storage, &AbstractObjectDataStorage::displayPropertiesUpdated, this,
+        &MultiServerSettingsActionResultsModel::objectsRenamed);
 }
 
-void MultiServerSettingsActionResultsModel::objectRenamed(const StorageId &id)
+void MultiServerSettingsActionResultsModel::objectsRenamed(const StorageIdList &ids)
 {
     for (int row = 0; row < results.size(); ++row) {
-        if (results.at(row).storageId == id)
+        if (ids.contains(results.at(row).storageId))
             emit dataChanged(index(row, 1), index(row, 1), {});
     }
 }

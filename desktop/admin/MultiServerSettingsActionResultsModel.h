@@ -36,7 +36,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    void objectRenamed(const StorageId &id);
+    void objectsRenamed(const StorageIdList &ids);
     QVariant objectName(const MultiServerSettingsActionResult &result) const;
 
     QList<MultiServerSettingsActionResult> results;

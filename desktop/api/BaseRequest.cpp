@@ -1,5 +1,6 @@
 #include "BaseRequest.h"
 
+#include "desktop/api/JsonTableReader.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/CertificateTrustDialog.h"
 #include "desktop/storage/TrustManager.h"
@@ -388,6 +389,8 @@ void BaseRequest::successReply(QNetworkReply *reply)
         emit success();
         return;
     }
+    if (m_tableBatchRows > 0 && readTableInBatches())
+        return;
     const std::optional<QJsonDocument> document = parseJsonReply(reply, "BaseRequest::successReply");
     if (!document)
         return;
@@ -399,6 +402,42 @@ void BaseRequest::successReply(QNetworkReply *reply)
         emit error(VraxError::InvalidJson, tr("Invalid JSON"));
         return;
     }
+    if (isAborted())
+        return;
+    if (m_tableBatchRows > 0)
+        emitTableOfDocument(root);
+    else
+        emit jsonReceived(root);
+}
+
+bool BaseRequest::readTableInBatches()
+{
+    const JsonTableReader reader(m_replyBuffer, m_rootKey, m_tableBatchRows);
+    if (!reader.isWalkable())
+        return false;
+    emit tableReadStarted();
+    QJsonArray rows;
+    for (qsizetype i = 0; i < reader.batchCount(); ++i) {
+        if (!reader.readBatch(i, &rows))
+            return false;
+        if (isAborted())
+            return true;
+        emit tableRowsReceived(rows);
+    }
+    const QJsonObject root = reader.root();
+    m_replyBuffer = QByteArray();
+    if (!isAborted())
+        emit jsonReceived(root);
+    return true;
+}
+
+void BaseRequest::emitTableOfDocument(QJsonObject root)
+{
+    emit tableReadStarted();
+    const QJsonArray rows = root.take(m_rootKey).toArray();
+    if (!rows.isEmpty() && !isAborted())
+        emit tableRowsReceived(rows);
+    root.insert(m_rootKey, QJsonArray());
     if (!isAborted())
         emit jsonReceived(root);
 }

@@ -4,6 +4,7 @@
 #include "desktop/api/VraxError.h"
 
 #include <QAtomicInt>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -50,6 +51,9 @@ public:
     void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
     // Well above the largest real reply (a table of 100,000 sensors is about 75 MB).
     static constexpr qint64 defaultMaxReplyBytes = 256 * 1024 * 1024;
+    // The table under the root key comes in batches of this many rows (tableReadStarted, tableRowsReceived) and
+    // jsonReceived gives the root with the table emptied; 0, the default, gives the whole root at once.
+    void setTableBatchRows(qsizetype rows) { m_tableBatchRows = rows; }
 
     // The server's sort text of a table sort key (the keys of the sensor table requests).
     static QString toString(int sortKey, Qt::SortOrder order);
@@ -60,6 +64,9 @@ signals:
     void error(VraxError::ErrorCode code, const QString &message);
     void success();
     void abortOngoingRequests();
+    // A read of the table in batches begins: rows received from an earlier read of the same reply are void.
+    void tableReadStarted();
+    void tableRowsReceived(const QJsonArray &rows);
 
 protected:
     QNetworkRequest createNetworkRequest() const;
@@ -123,6 +130,10 @@ private:
     bool lostAccount();
     void wireUpReply(QNetworkReply *reply);
     bool isCutShort(QNetworkReply *reply) const;
+    // True when the table went out in batches; false leaves the reply to the whole document read.
+    bool readTableInBatches();
+    // The whole document's table in the batch signals, its root with the table emptied.
+    void emitTableOfDocument(QJsonObject root);
 
     void dropCurrentReply();
     void refuseOversizedReply(QNetworkReply *reply);
@@ -140,6 +151,7 @@ private:
     // The reply ended before the length it announced (see isCutShort).
     bool m_truncated = false;
     qint64 m_maxReplyBytes = defaultMaxReplyBytes;
+    qsizetype m_tableBatchRows = 0;
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<Account> m_account;
     QByteArray m_replyBuffer;

@@ -61,8 +61,8 @@ void CombinedWidgetDataSource::initSets()
         });
     }
     connectSyncs();
-    connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::displayPropertyUpdated, this,
-        &CombinedWidgetDataSource::dataStorageItemUpdated);
+    connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::displayPropertiesUpdated, this,
+        &CombinedWidgetDataSource::dataStorageItemsUpdated);
     recalculateTotals();
 }
 
@@ -151,9 +151,12 @@ void CombinedWidgetDataSource::accountsChanged(CentralInformationManager::Update
     }
 }
 
-void CombinedWidgetDataSource::dataStorageItemUpdated(const StorageId &updatedId)
+void CombinedWidgetDataSource::dataStorageItemsUpdated(const StorageIdList &updatedIds)
 {
-    if (!m_syncStates.isAnyRunning() && m_sensors.contains(updatedId) && !m_recountTimer.isActive())
+    if (m_syncStates.isAnyRunning() || m_recountTimer.isActive())
+        return;
+    if (std::any_of(
+            updatedIds.cbegin(), updatedIds.cend(), [this](const StorageId &id) { return m_sensors.contains(id); }))
         m_recountTimer.start();
 }
 

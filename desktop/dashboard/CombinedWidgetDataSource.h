@@ -43,7 +43,7 @@ private slots:
     void initSets();
     void accountValidityChanged();
     void accountsChanged(CentralInformationManager::UpdateType updateType, int id);
-    void dataStorageItemUpdated(const StorageId &updatedId);
+    void dataStorageItemsUpdated(const StorageIdList &updatedIds);
     void polyvaneSetItemAdded(const StorageId &addedId);
     void polyvaneSetItemRemoved(const StorageId &removedId);
     void polyvaneSetTitleChanged(const QString &newTitle);

@@ -43,8 +43,8 @@ PolyvaneSensorList::PolyvaneSensorList(AbstractObjectDataStorage *dataStorage, Q
     , m_dataStorage(dataStorage)
 {
     qRegisterMetaType<SensorListItems>("QVector<PolyvaneSensorList::SensorListItem>");
-    connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
-        &PolyvaneSensorList::dataStorageItemUpdated, Qt::QueuedConnection);
+    connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertiesUpdated, this,
+        &PolyvaneSensorList::dataStorageItemsUpdated, Qt::QueuedConnection);
 }
 
 PolyvaneSensorList::~PolyvaneSensorList()
@@ -195,18 +195,27 @@ void PolyvaneSensorList::rootDataModified()
     unlockWrite();
 }
 
-void PolyvaneSensorList::dataStorageItemUpdated(const StorageId &updatedId)
+void PolyvaneSensorList::dataStorageItemsUpdated(const StorageIdList &updatedIds)
 {
-    if (updatedId.type() != Vrax::SensorType)
+    StorageIdList sensors;
+    std::copy_if(updatedIds.cbegin(), updatedIds.cend(), std::back_inserter(sensors),
+        [](const StorageId &id) { return id.type() == Vrax::SensorType; });
+    if (sensors.isEmpty())
         return;
     lockForWrite();
     if (anySyncRunning()) {
-        m_pendingUpdates.append(updatedId);
-    } else if (std::any_of(m_sources.cbegin(), m_sources.cend(),
-                   [&](const std::unique_ptr<Source> &source) { return source->storage->contains(updatedId); })) {
-        applyLimits(true);
-        m_pendingUpdates.append(updatedId);
-        flushPendingUpdates();
+        m_pendingUpdates.append(sensors);
+    } else {
+        const auto listed = [this](const StorageId &id) {
+            return std::any_of(m_sources.cbegin(), m_sources.cend(),
+                [&id](const std::unique_ptr<Source> &source) { return source->storage->contains(id); });
+        };
+        std::copy_if(sensors.cbegin(), sensors.cend(), std::back_inserter(m_pendingUpdates), listed);
+        // One pass over the rows for the whole batch.
+        if (!m_pendingUpdates.isEmpty()) {
+            applyLimits(true);
+            flushPendingUpdates();
+        }
     }
     publishOrder();
     unlockWrite();

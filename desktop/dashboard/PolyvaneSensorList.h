@@ -75,7 +75,7 @@ signals:
 public slots:
     void childrenModifiedAtStorage(const HierarchyId &parent, const HierarchyChangeList &changes);
     void rootDataModified();
-    void dataStorageItemUpdated(const StorageId &updatedId);
+    void dataStorageItemsUpdated(const StorageIdList &updatedIds);
     void syncComponentChangedState(int sqlId, SensorSync::SyncState newState);
 
 private:

@@ -50,8 +50,8 @@ void WidgetSetDataSource::initSets()
         });
     }
     connectSyncs();
-    connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::displayPropertyUpdated, this,
-        &WidgetSetDataSource::dataStorageItemUpdated);
+    connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::displayPropertiesUpdated, this,
+        &WidgetSetDataSource::dataStorageItemsUpdated);
     recalculateAll();
     for (int sqlId : std::as_const(missing)) {
         const int index = int(m_setSqlIds.indexOf(sqlId));
@@ -160,11 +160,12 @@ void WidgetSetDataSource::accountValidityChanged()
         m_recountTimer.start();
 }
 
-void WidgetSetDataSource::dataStorageItemUpdated(const StorageId &updatedId)
+void WidgetSetDataSource::dataStorageItemsUpdated(const StorageIdList &updatedIds)
 {
     if (m_syncStates.isAnyRunning())
         return;
-    m_updatedItems.insert(updatedId);
+    for (const StorageId &id : updatedIds)
+        m_updatedItems.insert(id);
     if (!m_recountTimer.isActive())
         m_recountTimer.start();
 }

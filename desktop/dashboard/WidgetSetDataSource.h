@@ -30,7 +30,7 @@ private slots:
     void initSets();
     void accountsChanged(CentralInformationManager::UpdateType updateType, int id);
     void accountValidityChanged();
-    void dataStorageItemUpdated(const StorageId &updatedId);
+    void dataStorageItemsUpdated(const StorageIdList &updatedIds);
     void polyvaneSetItemAdded(const StorageId &addedId);
     void polyvaneSetItemRemoved(const StorageId &removedId);
     void polyvaneSetTitleChanged(const QString &newTitle);

@@ -41,8 +41,11 @@ public:
     virtual bool deleteItemsOfAccount(const AccountKey &key) = 0;
 
 signals:
-    void itemUpdated(const StorageId &id);
-    void displayPropertyUpdated(const StorageId &id);
+    // The records one write changed, in one signal per write: a refresh that changes a thousand sensors reaches a
+    // receiver on another thread as one queued call instead of a thousand.
+    void itemsUpdated(const StorageIdList &ids);
+    // The records among them whose shown fields changed.
+    void displayPropertiesUpdated(const StorageIdList &ids);
     void itemsRemoved(const StorageIdList &ids);
 
 protected:

@@ -50,7 +50,7 @@ void DeviceSync::init()
     connect(m_eventBus, &EventBus::refresh, this, &DeviceSync::refreshCalled, Qt::QueuedConnection);
     m_sequence.init(
         this, [this] { networkRequestTimedOut(); }, m_watchdogMs);
-    connect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &DeviceSync::dataStorageItemUpdated,
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &DeviceSync::dataStorageItemsUpdated,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     const QSharedPointer<Account> account = this->account();
     if (!account)
@@ -113,7 +113,7 @@ QObject *DeviceSync::takeCurrentSender()
 
 void DeviceSync::connectStorageSignals()
 {
-    connect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &DeviceSync::dataStorageItemUpdated,
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &DeviceSync::dataStorageItemsUpdated,
         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     connect(m_deviceStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &DeviceSync::hierarchyStorageChildrenModified, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
@@ -121,7 +121,7 @@ void DeviceSync::connectStorageSignals()
 
 void DeviceSync::disconnectStorageSignals()
 {
-    disconnect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &DeviceSync::dataStorageItemUpdated);
+    disconnect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &DeviceSync::dataStorageItemsUpdated);
     disconnect(m_deviceStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &DeviceSync::hierarchyStorageChildrenModified);
 }
@@ -372,48 +372,75 @@ void DeviceSync::requestChildren()
     }
     auto *request = new GetSensorsRequest(m_networkManager, account().data(), Vrax::SensorsRequestTypes(),
         GetSensorsRequest::ProbeGroupDevice, Qt::AscendingOrder, filter, this);
+    request->setTableBatchRows(SensorBatchRows);
+    connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::sensorTableStarted);
+    connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::sensorRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::nodesFound);
     connect(request, &BaseRequest::error, this, &DeviceSync::refreshError);
     m_sequence.continueWith(request);
     request->go();
 }
 
+void DeviceSync::sensorTableStarted()
+{
+    if (m_sequence.isCurrent(sender()))
+        clearPendingSensors();
+}
+
+void DeviceSync::sensorRowsReceived(const QJsonArray &rows)
+{
+    if (!m_sequence.isCurrent(sender()))
+        return;
+    const QJsonArray storable = JsonRead::storableRows(rows, m_skippedSensorRows);
+    m_pendingSensors.append(Sensor::listOfRows(storable, 0, storable.size(), m_sqlId, m_pendingTexts));
+}
+
+void DeviceSync::clearPendingSensors()
+{
+    m_pendingSensors.clear();
+    m_pendingTexts = SharedTexts();
+    m_skippedSensorRows = 0;
+}
+
 void DeviceSync::nodesFound(const QJsonObject &jsonObj)
 {
+    Q_UNUSED(jsonObj)
     if (!takeCurrentSender())
         return;
+    if (m_skippedSensorRows > 0)
+        qWarning() << Q_FUNC_INFO << "skipped" << m_skippedSensorRows << "rows with object ids out of range";
     if (const QSharedPointer<Account> account = this->account()) {
         const AccountKey key = accountIdentifier(account.data());
         disconnectStorageSignals();
-        const QJsonArray rows = JsonRead::storableRows(jsonObj.value(QLatin1String("sensors")).toArray(), Q_FUNC_INFO);
-        if (rows.isEmpty()) {
+        const bool noSensors = std::all_of(m_pendingSensors.cbegin(), m_pendingSensors.cend(),
+            [](const QList<Sensor> &batch) { return batch.isEmpty(); });
+        if (noSensors) {
             for (const HierarchyId &id : qAsConst(m_parentsToLoad)) {
                 if (!m_deviceStorage->hasChildren(id))
                     m_deviceStorage->replaceChildren(id, {});
             }
         } else {
-            const QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent = storeSensors(rows, key);
+            const QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent = storeSensors(m_pendingSensors, key);
             for (const HierarchyId &id : qAsConst(m_parentsToLoad))
                 m_deviceStorage->replaceChildren(id, sensorsByParent.value(id));
         }
         updateSensorStatus();
         connectStorageSignals();
     }
+    clearPendingSensors();
     m_parentsToLoad.clear();
     emit refreshComplete();
     finishSequence();
 }
 
-// Batch by batch, so that the records of a large reply are never all held twice, in a list and in the storage.
-QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const QJsonArray &rows, const AccountKey &key)
+// Batch by batch, each let go once stored, so that the records of a large reply are never all held twice, in the
+// batches and in the storage.
+QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(QList<QList<Sensor>> &batches, const AccountKey &key)
 {
     QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
-    SharedTexts texts;
     int previousParent = -1;
     HierarchyId currentParent;
-    for (qsizetype first = 0; first < rows.size(); first += SensorBatchRows) {
-        const QList<Sensor> sensors
-            = Sensor::listOfRows(rows, first, std::min(rows.size(), first + SensorBatchRows), m_sqlId, texts);
+    for (QList<Sensor> &sensors : batches) {
         const StorageIdList ids = m_dataStorage->updateItems(sensors, key);
         for (int i = 0; i < sensors.size(); ++i) {
             if (sensors.at(i).parentId() != previousParent) {
@@ -423,6 +450,7 @@ QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const QJsonAr
             }
             sensorsByParent[currentParent].append(HierarchyObject(ids.at(i)));
         }
+        sensors = QList<Sensor>();
     }
     return sensorsByParent;
 }
@@ -432,6 +460,7 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
     Q_UNUSED(message)
     if (!takeCurrentSender())
         return;
+    clearPendingSensors();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
     emit refreshComplete();
     finishSequence();
@@ -465,26 +494,30 @@ void DeviceSync::networkRequestTimedOut()
     finishSequence();
 }
 
-void DeviceSync::dataStorageItemUpdated(const StorageId &id)
+void DeviceSync::dataStorageItemsUpdated(const StorageIdList &ids)
 {
-    switch (id.type()) {
-    case Vrax::DeviceType: {
-        const bool favorite = m_dataStorage->pgdObject(id).favorite();
-        const HierarchyId favoriteNode = m_favoritesStorage->hierarchyId(id);
-        if (favorite && !favoriteNode.isValid())
-            rebuildFavorites();
-        else if (!favorite && favoriteNode.isValid())
-            m_favoritesStorage->removeNode(favoriteNode);
-        break;
+    bool inTree = false;
+    for (const StorageId &id : ids) {
+        switch (id.type()) {
+        case Vrax::DeviceType: {
+            const bool favorite = m_dataStorage->pgdObject(id).favorite();
+            const HierarchyId favoriteNode = m_favoritesStorage->hierarchyId(id);
+            if (favorite && !favoriteNode.isValid())
+                rebuildFavorites();
+            else if (!favorite && favoriteNode.isValid())
+                m_favoritesStorage->removeNode(favoriteNode);
+            break;
+        }
+        case Vrax::ProbeType:
+        case Vrax::GroupType:
+        case Vrax::SensorType:
+            break;
+        default:
+            continue;
+        }
+        inTree = inTree || m_deviceStorage->hierarchyId(id).isValid();
     }
-    case Vrax::ProbeType:
-    case Vrax::GroupType:
-    case Vrax::SensorType:
-        break;
-    default:
-        return;
-    }
-    if (m_deviceStorage->hierarchyId(id).isValid())
+    if (inTree)
         scheduleSensorStatusUpdate();
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/api/VraxError.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/SharedTexts.h"
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncSequence.h"
 #include "desktop/model/SyncTreeNode.h"
@@ -75,6 +76,8 @@ public slots:
 
 private slots:
     void devicesReceived(const QJsonObject &jsonObj);
+    void sensorTableStarted();
+    void sensorRowsReceived(const QJsonArray &rows);
     void nodesFound(const QJsonObject &jsonObj);
     void networkRequestTimedOut();
     void requestSuccess();
@@ -85,7 +88,7 @@ private slots:
     void cloneSuccess();
     void cloneError(VraxError::ErrorCode code, const QString &message);
     void refreshCalled(int sqlId, bool automatic);
-    void dataStorageItemUpdated(const StorageId &id);
+    void dataStorageItemsUpdated(const StorageIdList &ids);
     void hierarchyStorageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
     void onAccountValidityChanged();
 
@@ -103,8 +106,10 @@ private:
     void loadPendingChildren();
     HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
     void requestChildren();
-    // Stores the sensors of a reply's rows; their tree rows by parent.
-    QMap<HierarchyId, QList<HierarchyObject>> storeSensors(const QJsonArray &rows, const AccountKey &key);
+    // Stores the sensors read from a reply, a batch at a time, each batch let go once stored; their tree rows by
+    // parent.
+    QMap<HierarchyId, QList<HierarchyObject>> storeSensors(QList<QList<Sensor>> &batches, const AccountKey &key);
+    void clearPendingSensors();
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
     void applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId, const AccountKey &key);
     void rebuildFavorites();
@@ -148,6 +153,11 @@ private:
     SyncSequence<Event> m_sequence;
     HierarchyIdList m_parentsToLoad;
     QList<HierarchyObject> m_favoriteDevices;
+    // The sensors of the reply being read, kept until the whole reply has been read: a reply that turns out broken
+    // halfway stores nothing.
+    QList<QList<Sensor>> m_pendingSensors;
+    SharedTexts m_pendingTexts;
+    qsizetype m_skippedSensorRows = 0;
     StatusStore m_statusCounts;
     bool m_serverReachable = false;
     bool m_statusUpdateQueued = false;

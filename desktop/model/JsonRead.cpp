@@ -15,7 +15,7 @@ bool JsonRead::isStorableId(const QJsonValue &id)
     return value >= 0 && value <= std::numeric_limits<int>::max() && value == std::floor(value);
 }
 
-QJsonArray JsonRead::storableRows(const QJsonArray &rows, const char *reader)
+QJsonArray JsonRead::storableRows(const QJsonArray &rows, qsizetype &skipped)
 {
     QJsonArray storable;
     for (const QJsonValue &row : rows) {
@@ -25,8 +25,16 @@ QJsonArray JsonRead::storableRows(const QJsonArray &rows, const char *reader)
             && std::all_of(path.begin(), path.end(), [](const QJsonValue &id) { return isStorableId(id); }))
             storable.append(row);
     }
-    if (storable.size() != rows.size())
-        qWarning() << reader << "skipped" << rows.size() - storable.size() << "rows with object ids out of range";
+    skipped += rows.size() - storable.size();
+    return storable;
+}
+
+QJsonArray JsonRead::storableRows(const QJsonArray &rows, const char *reader)
+{
+    qsizetype skipped = 0;
+    const QJsonArray storable = storableRows(rows, skipped);
+    if (skipped > 0)
+        qWarning() << reader << "skipped" << skipped << "rows with object ids out of range";
     return storable;
 }
 

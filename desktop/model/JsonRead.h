@@ -43,6 +43,8 @@ bool isStorableId(const QJsonValue &id);
 // The rows whose "objid" and "probegroupdevice" ids can all be stored. The others are dropped with one warning for
 // the whole reply, after the reader's name.
 QJsonArray storableRows(const QJsonArray &rows, const char *reader);
+// The same without the warning, adding the number of rows dropped to skipped (a reply read in batches warns once).
+QJsonArray storableRows(const QJsonArray &rows, qsizetype &skipped);
 
 // Favourite flags come as the text "1" or as the number 1.
 inline bool favoriteFlag(const QJsonValue &value)

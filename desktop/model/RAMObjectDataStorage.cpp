@@ -225,14 +225,26 @@ ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeLocked(const Record &
     return outcome;
 }
 
-void RAMObjectDataStorage::announce(const StorageId &id, const ObjectDataStorageRules::Outcome &outcome)
+void RAMObjectDataStorage::announce(const StorageIdList &ids, const QList<ObjectDataStorageRules::Outcome> &outcomes)
 {
-    if (outcome.displayFirst && outcome.displayChanged)
-        emit displayPropertyUpdated(id);
-    if (outcome.itemUpdated)
-        emit itemUpdated(id);
-    if (!outcome.displayFirst && outcome.displayChanged)
-        emit displayPropertyUpdated(id);
+    StorageIdList updated;
+    StorageIdList shown;
+    bool displayFirst = false;
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const ObjectDataStorageRules::Outcome &outcome = outcomes.at(i);
+        if (outcome.itemUpdated)
+            updated.append(ids.at(i));
+        if (outcome.displayChanged)
+            shown.append(ids.at(i));
+        // One write holds one kind of record, and the kind decides the order.
+        displayFirst = displayFirst || outcome.displayFirst;
+    }
+    if (displayFirst && !shown.isEmpty())
+        emit displayPropertiesUpdated(shown);
+    if (!updated.isEmpty())
+        emit itemsUpdated(updated);
+    if (!displayFirst && !shown.isEmpty())
+        emit displayPropertiesUpdated(shown);
 }
 
 template<typename Record> StorageId RAMObjectDataStorage::store(const Record &record, const StorageId &id)
@@ -242,7 +254,7 @@ template<typename Record> StorageId RAMObjectDataStorage::store(const Record &re
     lockForWrite();
     const ObjectDataStorageRules::Outcome outcome = storeLocked(record, id);
     unlockWrite();
-    announce(id, outcome);
+    announce({ id }, { outcome });
     return id;
 }
 
@@ -264,8 +276,7 @@ StorageIdList RAMObjectDataStorage::storeAll(const QList<Record> &records, const
         }
         unlockWrite();
     }
-    for (int i = 0; i < ids.size(); ++i)
-        announce(ids.at(i), outcomes.at(i));
+    announce(ids, outcomes);
     return ids;
 }
 

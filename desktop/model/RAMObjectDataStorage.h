@@ -98,8 +98,9 @@ private:
     template<typename Record> StorageIdList storeAll(const QList<Record> &records, const AccountKey &key);
     // Called with the write lock held.
     template<typename Record> ObjectDataStorageRules::Outcome storeLocked(const Record &record, const StorageId &id);
-    // Called after the lock is released, so that no receiver runs with it held.
-    void announce(const StorageId &id, const ObjectDataStorageRules::Outcome &outcome);
+    // Called after the lock is released, so that no receiver runs with it held. One signal of each kind for the
+    // whole write.
+    void announce(const StorageIdList &ids, const QList<ObjectDataStorageRules::Outcome> &outcomes);
     void evict();
 
     QList<int> m_pgdTypes;

@@ -55,8 +55,8 @@ DeviceWidget::DeviceWidget(QWidget *parent)
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     connect(m_tabBar, &QTabBar::currentChanged, this, &DeviceWidget::switchView);
-    connect(
-        m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &DeviceWidget::itemUpdated, Qt::QueuedConnection);
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &DeviceWidget::itemsUpdated,
+        Qt::QueuedConnection);
 
     m_overviewWidget = new DeviceChannelsAndValuesWidget(this);
     m_overviewWidget->hide();
@@ -578,9 +578,9 @@ void DeviceWidget::showGraphDialog(int graphId)
             { QStringLiteral("parent"), QVariant::fromValue<QWidget *>(window()) } });
 }
 
-void DeviceWidget::itemUpdated(const StorageId &id)
+void DeviceWidget::itemsUpdated(const StorageIdList &ids)
 {
-    if (isVisible() && id == m_deviceId && m_currentAccount && m_deviceRecord)
+    if (isVisible() && m_currentAccount && m_deviceRecord && ids.contains(m_deviceId))
         load(Automatic);
 }
 

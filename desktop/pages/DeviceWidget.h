@@ -83,7 +83,7 @@ private slots:
     void breadcrumbInternallyClicked();
     void helperDone(PGDObject *device, const ChannelList &channels, const QString &comment);
     void graphDownloaded(int graphId, const QByteArray &data);
-    void itemUpdated(const StorageId &id);
+    void itemsUpdated(const StorageIdList &ids);
     void accountDestroyed();
 
 private:

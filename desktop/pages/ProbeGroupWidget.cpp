@@ -45,7 +45,7 @@ ProbeGroupWidget::ProbeGroupWidget(QWidget *parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
 {
     setupForm();
-    connect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &ProbeGroupWidget::itemUpdated,
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &ProbeGroupWidget::itemsUpdated,
         Qt::QueuedConnection);
     const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab },
         { tr("Alarms"), AlarmsTab }, { tr("Log"), LogTab }, { tr("Settings"), SettingsTab },
@@ -469,9 +469,9 @@ void ProbeGroupWidget::commentReceived(const QString &comment)
         comments->load(m_currentAccount, VraxClient::instance(), m_objectRecord.objId(), m_objectComment);
 }
 
-void ProbeGroupWidget::itemUpdated(const StorageId &id)
+void ProbeGroupWidget::itemsUpdated(const StorageIdList &ids)
 {
-    if (id != m_storageId || !m_currentAccount)
+    if (!m_currentAccount || !ids.contains(m_storageId))
         return;
     m_objectRecord = m_dataStorage->pgdObject(m_storageId);
     updateHeader();

@@ -82,7 +82,7 @@ private slots:
     void triggeredCoreSetup();
     void triggerModalWebDialog(QAction *action);
     void accountDestroyed();
-    void itemUpdated(const StorageId &id);
+    void itemsUpdated(const StorageIdList &ids);
 
 private:
     void setupForm();

@@ -92,8 +92,8 @@ SensorWidget::SensorWidget(QWidget *parent)
         m_acknowledgeButton, &QToolButton::clicked, this, [this] { showStatusAction(BaseActionDialog::Acknowledge); });
     connect(m_checkNowButton, &QToolButton::clicked, this, &SensorWidget::scanNow);
 
-    connect(
-        m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &SensorWidget::itemUpdated, Qt::QueuedConnection);
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &SensorWidget::itemsUpdated,
+        Qt::QueuedConnection);
     if (m_eventBus)
         connect(m_eventBus, &EventBus::refresh, this, &SensorWidget::refreshSignaled);
 }
@@ -451,13 +451,13 @@ void SensorWidget::graphDownloaded(int graphId, const QByteArray &data)
     m_overviewWidget->setGraph(graphId, pageGraphPixmap(data));
 }
 
-void SensorWidget::itemUpdated(const StorageId &id)
+void SensorWidget::itemsUpdated(const StorageIdList &ids)
 {
     Account *account = boundAccount();
-    if (!isVisible() || !account || id.type() != Vrax::SensorType)
+    if (!isVisible() || !account)
         return;
     const StorageId own = m_dataStorage->storageId(m_sensor->objId(), Vrax::SensorType, accountIdentifier(account));
-    if (own != id)
+    if (!own.isValid() || !ids.contains(own))
         return;
     m_storageId = own;
     *m_sensor = m_dataStorage->sensor(own);
@@ -471,10 +471,10 @@ void SensorWidget::storeSensor()
     if (!account)
         return;
     // The page does not react to the announcement of its own write.
-    disconnect(m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &SensorWidget::itemUpdated);
+    disconnect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &SensorWidget::itemsUpdated);
     m_dataStorage->updateItem(*m_sensor, accountIdentifier(account));
-    connect(
-        m_dataStorage, &AbstractObjectDataStorage::itemUpdated, this, &SensorWidget::itemUpdated, Qt::QueuedConnection);
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &SensorWidget::itemsUpdated,
+        Qt::QueuedConnection);
 }
 
 // Header

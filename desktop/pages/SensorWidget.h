@@ -96,7 +96,7 @@ private slots:
     void showGraphDialog(int graphId);
     void graphDownloaded(int graphId, const QByteArray &data);
     void helperDone(Sensor *sensor, const ChannelList &channels, const QVariantList &toplistParams);
-    void itemUpdated(const StorageId &id);
+    void itemsUpdated(const StorageIdList &ids);
     void refreshSignaled(int accountSqlId, bool automatic);
 
 private:

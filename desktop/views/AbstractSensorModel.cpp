@@ -65,8 +65,8 @@ AbstractSensorModel::AbstractSensorModel(AbstractObjectDataStorage *dataStorage,
     : QAbstractTableModel(parent)
     , m_dataStorage(dataStorage)
 {
-    connect(dataStorage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
-        &AbstractSensorModel::dataStorageItemUpdated, Qt::QueuedConnection);
+    connect(dataStorage, &AbstractObjectDataStorage::displayPropertiesUpdated, this,
+        &AbstractSensorModel::dataStorageItemsUpdated, Qt::QueuedConnection);
     connect(hierarchyStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &AbstractSensorModel::childrenModifiedAtStorage, Qt::QueuedConnection);
     // The rows are taken only now that the notices are connected: the sync writes the storage on its own thread,
@@ -251,15 +251,17 @@ void AbstractSensorModel::resetRows()
     endResetModel();
 }
 
-void AbstractSensorModel::dataStorageItemUpdated(const StorageId &changedId)
+void AbstractSensorModel::dataStorageItemsUpdated(const StorageIdList &changedIds)
 {
-    if (m_cachedStorageId == changedId)
+    if (changedIds.contains(m_cachedStorageId))
         clearCache();
     if (!m_rows)
         return;
-    const int row = m_rows->rowOf(changedId);
-    if (row >= 0)
-        emitRowChanged(row);
+    for (const StorageId &changedId : changedIds) {
+        const int row = m_rows->rowOf(changedId);
+        if (row >= 0)
+            emitRowChanged(row);
+    }
 }
 
 void AbstractSensorModel::accountDestroyed(QObject *ptr)

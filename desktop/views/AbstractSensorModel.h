@@ -70,7 +70,7 @@ signals:
 
 public slots:
     void childrenModifiedAtStorage(const HierarchyId &parent, const HierarchyChangeList &changes);
-    void dataStorageItemUpdated(const StorageId &changedId);
+    void dataStorageItemsUpdated(const StorageIdList &changedIds);
     void sensorSyncRefresh(int sqlId, SensorSync::SyncState newState);
     void accountDestroyed(QObject *ptr);
 

@@ -73,7 +73,7 @@ DevicesModel::DevicesModel(AbstractObjectDataStorage *dataStorage, QObject *pare
     root->setFetched();
     setRootItem(std::move(root));
     if (m_dataStorage) {
-        connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
+        connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertiesUpdated, this,
             &DevicesModel::storageDataUpdated, Qt::QueuedConnection);
     }
 }
@@ -443,16 +443,18 @@ DeviceTreeAccount *DevicesModel::accountEntryOf(const QModelIndex &index) const
     return accountOf(itemForIndex(index));
 }
 
-void DevicesModel::storageDataUpdated(const StorageId &id)
+void DevicesModel::storageDataUpdated(const StorageIdList &ids)
 {
     // Only loaded rows can change on screen; the model's own index finds them without walking the storages.
-    const QList<DeviceTreeItem *> items = itemsShowing(id);
-    if (items.isEmpty())
-        return;
-    if (DeviceTreeAccount *entry = accountOf(items.first()))
-        entry->cache.drop(id);
-    for (DeviceTreeItem *item : items)
-        emitRowChanged(item);
+    for (const StorageId &id : ids) {
+        const QList<DeviceTreeItem *> items = itemsShowing(id);
+        if (items.isEmpty())
+            continue;
+        if (DeviceTreeAccount *entry = accountOf(items.first()))
+            entry->cache.drop(id);
+        for (DeviceTreeItem *item : items)
+            emitRowChanged(item);
+    }
 }
 
 void DevicesModel::storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes)

@@ -63,7 +63,7 @@ signals:
     void allIndexesLoaded();
 
 public slots:
-    void storageDataUpdated(const StorageId &id);
+    void storageDataUpdated(const StorageIdList &ids);
     void storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
 
 protected:

@@ -42,7 +42,7 @@ FavDevicesModel::FavDevicesModel(AbstractObjectHierarchyStorage *hierarchyStorag
     , m_headerTexts(ColumnCount)
     , m_headerIcons(ColumnCount)
 {
-    connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
+    connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertiesUpdated, this,
         &FavDevicesModel::storageDataUpdated, Qt::QueuedConnection);
     connect(m_hierarchyStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &FavDevicesModel::storageChildrenModified, Qt::QueuedConnection);
@@ -156,17 +156,19 @@ bool FavDevicesModel::setHeaderData(int section, Qt::Orientation orientation, co
     return true;
 }
 
-void FavDevicesModel::storageDataUpdated(const StorageId &id)
+void FavDevicesModel::storageDataUpdated(const StorageIdList &ids)
 {
     // Rows are found in the model's own list: a queued update may arrive before the change records that the
     // storage sent earlier have been applied, and the storage's current rows would then name the wrong row.
-    for (const HierarchyId &node : m_hierarchyStorage->hierarchyIds(id)) {
-        const int row = int(m_rows.indexOf(node));
-        if (row < 0)
-            continue;
-        for (int column = 0; column < ColumnCount; ++column) {
-            const QModelIndex cell = index(row, column);
-            emit dataChanged(cell, cell);
+    for (const StorageId &id : ids) {
+        for (const HierarchyId &node : m_hierarchyStorage->hierarchyIds(id)) {
+            const int row = int(m_rows.indexOf(node));
+            if (row < 0)
+                continue;
+            for (int column = 0; column < ColumnCount; ++column) {
+                const QModelIndex cell = index(row, column);
+                emit dataChanged(cell, cell);
+            }
         }
     }
 }

@@ -31,7 +31,7 @@ public:
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role) override;
 
 public slots:
-    void storageDataUpdated(const StorageId &id);
+    void storageDataUpdated(const StorageIdList &ids);
     void storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
 
 private:

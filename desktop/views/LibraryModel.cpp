@@ -11,8 +11,8 @@
 LibraryModel::LibraryModel(AbstractObjectDataStorage *dataStorage, QObject *parent)
     : HierarchyTreeModel(dataStorage, parent)
 {
-    connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertyUpdated, this, &LibraryModel::storageDataUpdated,
-        Qt::QueuedConnection);
+    connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertiesUpdated, this,
+        &LibraryModel::storageDataUpdated, Qt::QueuedConnection);
 }
 
 LibraryModel::~LibraryModel() = default;
@@ -276,12 +276,14 @@ bool LibraryModel::canFetchMore(const QModelIndex &parent) const
     return !m_storage->data(item->hierarchyId()).childrenLoaded();
 }
 
-void LibraryModel::storageDataUpdated(const StorageId &id)
+void LibraryModel::storageDataUpdated(const StorageIdList &ids)
 {
-    m_cache.invalidate(id);
-    for (DeviceTreeItem *item : itemsShowing(id)) {
-        const QModelIndex index = indexForItem(item);
-        emit dataChanged(index, index);
+    for (const StorageId &id : ids) {
+        m_cache.invalidate(id);
+        for (DeviceTreeItem *item : itemsShowing(id)) {
+            const QModelIndex index = indexForItem(item);
+            emit dataChanged(index, index);
+        }
     }
 }
 

@@ -41,7 +41,7 @@ signals:
     void loadChildren(const HierarchyId &id);
 
 public slots:
-    void storageDataUpdated(const StorageId &id);
+    void storageDataUpdated(const StorageIdList &ids);
     void storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
 
 protected:

@@ -786,7 +786,7 @@ void TestMultiServerSettingsWidget::resultsWindowRows()
     QVERIFY(!model->index(1, 3).data().toString().contains("Aborted"));
     // A rename the storage reports refreshes that object's name cell only.
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
-    emit RAMObjectDataStorage::instance()->displayPropertyUpdated(m_servers.device(2, 4));
+    emit RAMObjectDataStorage::instance()->displayPropertiesUpdated({ m_servers.device(2, 4) });
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().at(0).toModelIndex(), model->index(2, 1));
 }

@@ -451,12 +451,19 @@ void TestBaseRequest::replies_data()
     QTest::addColumn<QString>("rootKey");
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("outcome");
-    QTest::newRow("no root key reads nothing") << QString() << Fault::of(Fault::MalformedJson) << "success";
-    QTest::newRow("rows") << "sensors" << Fault() << "json";
-    QTest::newRow("non-finite numbers repaired") << "sensors" << Fault::of(Fault::NonFiniteNumbers) << "json";
-    QTest::newRow("no array under the key") << "nothere" << Fault() << "error:Invalid JSON";
-    QTest::newRow("cut reply") << "sensors" << Fault::of(Fault::TruncatedJson) << "error:";
-    QTest::newRow("not JSON") << "sensors" << Fault::of(Fault::MalformedJson) << "error:";
+    QTest::addColumn<int>("batchRows");
+    // Read whole, and with the table in batches of two rows, which must end the same.
+    for (const int batchRows : { 0, 2 }) {
+        const auto row = [batchRows](const char *name) {
+            return &QTest::addRow("%s%s", name, batchRows > 0 ? ", in batches" : "");
+        };
+        *row("no root key reads nothing") << QString() << Fault::of(Fault::MalformedJson) << "success" << batchRows;
+        *row("rows") << "sensors" << Fault() << "json" << batchRows;
+        *row("non-finite numbers repaired") << "sensors" << Fault::of(Fault::NonFiniteNumbers) << "json" << batchRows;
+        *row("no array under the key") << "nothere" << Fault() << "error:Invalid JSON" << batchRows;
+        *row("cut reply") << "sensors" << Fault::of(Fault::TruncatedJson) << "error:" << batchRows;
+        *row("not JSON") << "sensors" << Fault::of(Fault::MalformedJson) << "error:" << batchRows;
+    }
 }
 
 void TestBaseRequest::replies()
@@ -464,12 +471,21 @@ void TestBaseRequest::replies()
     QFETCH(QString, rootKey);
     QFETCH(Fault, fault);
     QFETCH(QString, outcome);
+    QFETCH(int, batchRows);
     m_server.setFault(QStringLiteral("/api/table.json"), fault);
     auto owner = account();
     PathRequest request(&m_manager, owner.get(), sensorTable, rootKey);
+    request.setTableBatchRows(batchRows);
     QSignalSpy succeeded(&request, &BaseRequest::success);
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     QSignalSpy failed(&request, &BaseRequest::error);
+    QJsonArray batchedRows;
+    connect(&request, &BaseRequest::tableReadStarted, this, [&batchedRows] { batchedRows = QJsonArray(); });
+    connect(&request, &BaseRequest::tableRowsReceived, this, [&batchedRows](const QJsonArray &rows) {
+        QVERIFY(rows.size() <= 2);
+        for (const QJsonValue &row : rows)
+            batchedRows.append(row);
+    });
     if (fault.kind == Fault::NonFiniteNumbers)
         QTest::ignoreMessage(QtWarningMsg, "BaseRequest::successReply fixing JSON Error (INF)");
     if (outcome == QLatin1String("error:"))
@@ -482,7 +498,22 @@ void TestBaseRequest::replies()
     } else if (outcome == QLatin1String("json")) {
         QCOMPARE(received.size(), 1);
         const QJsonArray rows = received.first().at(0).toJsonObject().value(QLatin1String("sensors")).toArray();
-        QVERIFY(!rows.isEmpty());
+        if (batchRows == 0) {
+            QVERIFY(!rows.isEmpty());
+            return;
+        }
+        // The root comes with the table emptied; the rows are those of the whole read of the same reply.
+        QVERIFY(rows.isEmpty());
+        PathRequest whole(&m_manager, owner.get(), sensorTable, rootKey);
+        QSignalSpy wholeReceived(&whole, &AbstractRequest::jsonReceived);
+        if (fault.kind == Fault::NonFiniteNumbers)
+            QTest::ignoreMessage(QtWarningMsg, "BaseRequest::successReply fixing JSON Error (INF)");
+        whole.go();
+        QTRY_COMPARE(wholeReceived.size(), 1);
+        const QJsonArray wholeRows
+            = wholeReceived.first().at(0).toJsonObject().value(QLatin1String("sensors")).toArray();
+        QVERIFY(wholeRows.size() > 2);
+        QCOMPARE(batchedRows, wholeRows);
     } else {
         QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidJson));
         const QString message = outcome.mid(6);

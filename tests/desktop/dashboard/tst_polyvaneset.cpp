@@ -230,7 +230,7 @@ private slots:
         connect(&set, &PolyvaneSet::itemRemoved, this, read, Qt::DirectConnection);
         connect(&set, &PolyvaneSet::titleChanged, this, read, Qt::DirectConnection);
         const QMetaObject::Connection cache = connect(
-            RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::itemUpdated, this, [&] { set.items(); },
+            RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::itemsUpdated, this, [&] { set.items(); },
             Qt::DirectConnection);
         set.addSensor(sensorOf(21));
         set.addSensors({ sensorOf(22), sensorOf(23) });

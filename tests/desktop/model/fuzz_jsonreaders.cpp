@@ -1,6 +1,7 @@
 // libFuzzer entry for the readers of server replies: the record readers and the table marshallers get whatever
 // JSON (or not-quite JSON) the fuzzer makes up, as a broken or hostile server could send it. They must never crash,
 // read out of bounds or leak; the sanitizer reports any of that.
+#include "desktop/api/JsonTableReader.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/Channel.h"
 #include "desktop/model/DatasetItem.h"
@@ -24,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -74,6 +76,29 @@ void marshalPages(const QJsonObject &root)
     marshal(syslogs, root);
 }
 
+// The table read in batches must never take what the whole document read refuses, nor give other rows or other
+// members: any difference aborts, which libFuzzer reports with the input.
+void compareTableRead(const QByteArray &reply, const QJsonDocument &document, bool parsed)
+{
+    const QString key = QStringLiteral("sensors");
+    const JsonTableReader reader(reply, key, 3);
+    if (!reader.isWalkable())
+        return;
+    QJsonArray rows;
+    for (qsizetype i = 0; i < reader.batchCount(); ++i) {
+        QJsonArray batch;
+        if (!reader.readBatch(i, &batch))
+            return;
+        for (const QJsonValue &row : std::as_const(batch))
+            rows.append(row);
+    }
+    QJsonObject rest = document.object();
+    const QJsonArray wholeRows = rest.value(key).toArray();
+    rest.insert(key, QJsonArray());
+    if (!parsed || !document.object().value(key).isArray() || rows != wholeRows || reader.root() != rest)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -89,8 +114,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QJsonDocument document
-        = QJsonDocument::fromJson(QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)));
+    const QByteArray reply = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
+    compareTableRead(reply, document, error.error == QJsonParseError::NoError);
     const QJsonObject root = document.object();
     readRecords(root);
     // Rows sit in arrays under the content's name; every array of the root is read as rows.

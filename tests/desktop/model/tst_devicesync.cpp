@@ -61,12 +61,20 @@ private slots:
     void rowsWithIdsOutOfRangeAreSkipped();
     void refreshShowsExactlyTheChangedSensors_data();
     void refreshShowsExactlyTheChangedSensors();
+    void brokenSensorsReplyStoresNothing_data();
+    void brokenSensorsReplyStoresNothing();
 
 private:
     QStringList log(const QStringList &paths = {}) const;
     void startSync();
     HierarchyIdList devices(const HierarchyId &id = HierarchyId()) const;
     int objId(const HierarchyId &id) const;
+    // Starts the sync, opens every device, and gives the sensors stored (by object id) and the nodes under each device.
+    void openEveryDevice(QHash<int, Sensor> &sensors, QMap<HierarchyId, HierarchyIdList> &nodes);
+    // Changes one sensor in a hundred that is not paused on the server; their ids (none when the server refused).
+    QSet<int> changeEveryHundredthSensor(int status, const QString &message, bool renamed);
+    // Collects the ids of the sensors whose shown fields the storage announces, until disconnected.
+    void connectAnnouncedSensors(QSet<int> &announced);
 
     SimulatedServer m_server;
     Account *m_account = nullptr;
@@ -493,52 +501,23 @@ void TestDeviceSync::refreshShowsExactlyTheChangedSensors()
     QFETCH(int, status);
     QFETCH(QString, message);
     QFETCH(bool, renamed);
-    startSync();
-    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
-    m_sync->loadChildren(devices());
-    QVERIFY(complete.wait());
-    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
     QHash<int, Sensor> before;
     QMap<HierarchyId, HierarchyIdList> nodesBefore;
-    for (const HierarchyId &device : devices()) {
-        nodesBefore.insert(device, m_devices->children(device));
-        for (const HierarchyId &node : m_devices->children(device)) {
-            const Sensor sensor = data->sensor(m_devices->data(node).storageId());
-            before.insert(sensor.objId(), sensor);
-        }
-    }
+    openEveryDevice(before, nodesBefore);
     QVERIFY(before.size() >= 100);
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
 
-    QSet<int> changed;
-    m_server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
-        int seen = 0;
-        const QVector<int> order = set.treeOrder();
-        for (int index : order) {
-            const VraxSim::Node node = set.at(index);
-            // A paused sensor shows its pause whatever happens to it.
-            if (node.kind != VraxSim::NodeKind::Sensor || !node.alive || VraxSim::Status::isPaused(set.status(index))
-                || seen++ % 100 != 0)
-                continue;
-            changed.insert(node.id);
-            if (status != 0)
-                QVERIFY(set.setSensorStatus(node.id, status, message));
-            if (renamed)
-                QVERIFY(set.rename(node.id, QStringLiteral("Renamed %1").arg(node.id), m_server.user()));
-        }
-    });
+    const QSet<int> changed = changeEveryHundredthSensor(status, message, renamed);
     QVERIFY(!changed.isEmpty());
 
     QSet<int> announced;
-    connect(data, &AbstractObjectDataStorage::displayPropertyUpdated, this, [&](const StorageId &id) {
-        if (id.type() == Vrax::SensorType)
-            announced.insert(data->objectId(id));
-    });
+    connectAnnouncedSensors(announced);
     QSignalSpy treeChanges(m_devices.get(), &AbstractObjectHierarchyStorage::childrenModified);
-    complete.clear();
     m_sync->reloadDevices();
     QVERIFY(complete.wait());
     QTest::qWait(100);
-    disconnect(data, &AbstractObjectDataStorage::displayPropertyUpdated, this, nullptr);
+    disconnect(data, &AbstractObjectDataStorage::displayPropertiesUpdated, this, nullptr);
 
     QCOMPARE(announced, changed);
     QCOMPARE(treeChanges.count(), 0);
@@ -565,6 +544,102 @@ void TestDeviceSync::refreshShowsExactlyTheChangedSensors()
         const PGDObject counts = data->pgdObject(m_devices->data(device).storageId());
         QCOMPARE(counts.downSensors(), down);
         QCOMPARE(counts.warningSensors(), warning);
+    }
+}
+
+void TestDeviceSync::openEveryDevice(QHash<int, Sensor> &sensors, QMap<HierarchyId, HierarchyIdList> &nodes)
+{
+    startSync();
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->loadChildren(devices());
+    QVERIFY(complete.wait());
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    for (const HierarchyId &device : devices()) {
+        nodes.insert(device, m_devices->children(device));
+        for (const HierarchyId &node : m_devices->children(device)) {
+            const Sensor sensor = data->sensor(m_devices->data(node).storageId());
+            sensors.insert(sensor.objId(), sensor);
+        }
+    }
+}
+
+QSet<int> TestDeviceSync::changeEveryHundredthSensor(int status, const QString &message, bool renamed)
+{
+    QSet<int> changed;
+    bool refused = false;
+    m_server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+        int seen = 0;
+        const QVector<int> order = set.treeOrder();
+        for (int index : order) {
+            const VraxSim::Node node = set.at(index);
+            // A paused sensor shows its pause whatever happens to it.
+            if (node.kind != VraxSim::NodeKind::Sensor || !node.alive || VraxSim::Status::isPaused(set.status(index))
+                || seen++ % 100 != 0)
+                continue;
+            changed.insert(node.id);
+            if (status != 0)
+                refused = !set.setSensorStatus(node.id, status, message) || refused;
+            if (renamed)
+                refused = !set.rename(node.id, QStringLiteral("Renamed %1").arg(node.id), m_server.user()) || refused;
+        }
+    });
+    // Empty when the server refused a change, which the callers check.
+    return refused ? QSet<int>() : changed;
+}
+
+void TestDeviceSync::connectAnnouncedSensors(QSet<int> &announced)
+{
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    connect(
+        data, &AbstractObjectDataStorage::displayPropertiesUpdated, this, [&announced, data](const StorageIdList &ids) {
+            for (const StorageId &id : ids) {
+                if (id.type() == Vrax::SensorType)
+                    announced.insert(data->objectId(id));
+            }
+        });
+}
+
+// A sensors reply that breaks off or is no JSON at all stores none of its rows, even those read before the fault,
+// and leaves the tree as it was.
+void TestDeviceSync::brokenSensorsReplyStoresNothing_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("cut short") << int(VraxSim::Fault::TruncatedJson);
+    QTest::newRow("not JSON") << int(VraxSim::Fault::MalformedJson);
+}
+
+void TestDeviceSync::brokenSensorsReplyStoresNothing()
+{
+    QFETCH(int, fault);
+    QHash<int, Sensor> before;
+    QMap<HierarchyId, HierarchyIdList> nodesBefore;
+    openEveryDevice(before, nodesBefore);
+    QVERIFY(!before.isEmpty());
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    QVERIFY(
+        !changeEveryHundredthSensor(int(VraxSim::Status::Down), QStringLiteral("Simulated outage"), true).isEmpty());
+    // The tree passes; the sensors reply after it is broken.
+    VraxSim::Fault broken = VraxSim::Fault::of(VraxSim::Fault::Kind(fault));
+    broken.after = 1;
+    broken.times = 1;
+    m_server.setFault(QStringLiteral("/api/table.json"), broken);
+    QSet<int> announced;
+    connectAnnouncedSensors(announced);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::successReply JSON Error:"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not load children"));
+    m_sync->reloadDevices();
+    QVERIFY(complete.wait());
+    QTest::qWait(100);
+    disconnect(data, &AbstractObjectDataStorage::displayPropertiesUpdated, this, nullptr);
+
+    QVERIFY(announced.isEmpty());
+    for (const HierarchyId &device : devices()) {
+        QCOMPARE(m_devices->children(device), nodesBefore.value(device));
+        for (const HierarchyId &node : m_devices->children(device)) {
+            const Sensor sensor = data->sensor(m_devices->data(node).storageId());
+            QCOMPARE(sensor, before.value(sensor.objId()));
+        }
     }
 }
 

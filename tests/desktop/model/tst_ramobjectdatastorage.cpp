@@ -35,18 +35,25 @@ LibraryNode libraryNode(int objId, const QString &comments)
                            .object());
 }
 
-// The names of the signals in the order they arrived.
+// The names of the signals in the order they arrived, and the ids each kind named.
 class SignalRecorder : public QObject
 {
 public:
     explicit SignalRecorder(AbstractObjectDataStorage *storage)
     {
-        connect(storage, &AbstractObjectDataStorage::itemUpdated, this, [this] { names << "itemUpdated"; });
-        connect(storage, &AbstractObjectDataStorage::displayPropertyUpdated, this,
-            [this] { names << "displayPropertyUpdated"; });
+        connect(storage, &AbstractObjectDataStorage::itemsUpdated, this, [this](const StorageIdList &ids) {
+            names << "itemsUpdated";
+            updated += ids;
+        });
+        connect(storage, &AbstractObjectDataStorage::displayPropertiesUpdated, this, [this](const StorageIdList &ids) {
+            names << "displayPropertiesUpdated";
+            shown += ids;
+        });
         connect(storage, &AbstractObjectDataStorage::itemsRemoved, this, [this] { names << "itemsRemoved"; });
     }
     QStringList names;
+    StorageIdList updated;
+    StorageIdList shown;
 };
 
 class TestStorage : public RAMObjectDataStorage
@@ -93,14 +100,14 @@ void TestRAMObjectDataStorage::sensorSignalOrder()
     QVERIFY(recorder.names.isEmpty());
 
     storage.updateItem(sensor(7, QStringLiteral("2 ms")), key);
-    QCOMPARE(recorder.names, QStringList({ "itemUpdated", "displayPropertyUpdated" }));
+    QCOMPARE(recorder.names, QStringList({ "itemsUpdated", "displayPropertiesUpdated" }));
     QCOMPARE(storage.sensor(id).lastValue(), QStringLiteral("2 ms"));
 
     recorder.names.clear();
     Sensor intervalOnly = sensor(7, QStringLiteral("2 ms"));
     intervalOnly.setInterval(QStringLiteral("5 min"));
     storage.updateItem(intervalOnly, key);
-    QCOMPARE(recorder.names, QStringList({ "itemUpdated" }));
+    QCOMPARE(recorder.names, QStringList({ "itemsUpdated" }));
 }
 
 void TestRAMObjectDataStorage::libraryNodeAnnouncesDisplayFirst()
@@ -110,7 +117,7 @@ void TestRAMObjectDataStorage::libraryNodeAnnouncesDisplayFirst()
     const StorageId id = storage.updateItem(libraryNode(9, "a"), key, false);
     QCOMPARE(id.type(), int(Vrax::LibraryNodeType));
     storage.updateItem(libraryNode(9, "b"), key, false);
-    QCOMPARE(recorder.names, QStringList({ "displayPropertyUpdated", "itemUpdated" }));
+    QCOMPARE(recorder.names, QStringList({ "displayPropertiesUpdated", "itemsUpdated" }));
     QCOMPARE(storage.libraryNode(id).comments(), QStringLiteral("b"));
 }
 
@@ -137,8 +144,6 @@ void TestRAMObjectDataStorage::batchStoresAsOneByOne()
     batch.updateItem(sensor(9, QStringLiteral("old")), key);
     SignalRecorder singleSignals(&single);
     SignalRecorder batchSignals(&batch);
-    QSignalSpy singleIds(&single, &AbstractObjectDataStorage::itemUpdated);
-    QSignalSpy batchIds(&batch, &AbstractObjectDataStorage::itemUpdated);
 
     StorageIdList expected;
     for (const Sensor &record : sensors)
@@ -150,8 +155,11 @@ void TestRAMObjectDataStorage::batchStoresAsOneByOne()
 
     QCOMPARE(stored, expected);
     QVERIFY(!stored.at(3).isValid());
-    QCOMPARE(batchSignals.names, singleSignals.names);
-    QCOMPARE(batchIds, singleIds);
+    // The same ids in the same order, but one signal of each kind for the whole write (the groups changed nothing).
+    QCOMPARE(batchSignals.updated, singleSignals.updated);
+    QCOMPARE(batchSignals.shown, singleSignals.shown);
+    QCOMPARE(batchSignals.shown, StorageIdList({ stored.at(0), stored.at(5) }));
+    QCOMPARE(batchSignals.names, QStringList({ "itemsUpdated", "displayPropertiesUpdated" }));
     for (const StorageId &id : expected) {
         if (id.type() == Vrax::SensorType)
             QCOMPARE(batch.sensor(id), single.sensor(id));

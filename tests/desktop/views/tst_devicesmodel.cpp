@@ -322,12 +322,16 @@ private slots:
         QCOMPARE(sensor.data(ObjectRoles::StatusRole), QVariant(3)); // now cached
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        // One announcement for a batch: each row shown of its sensors changes once.
         const StorageId id = fixture.storeSensor(11, QStringLiteral("Sensor 11"), 5);
-        model.storageDataUpdated(id);
-        QCOMPARE(changed.count(), 1);
+        const StorageId next = fixture.storeSensor(12, QStringLiteral("Sensor 12"), 4);
+        model.storageDataUpdated({ id, next });
+        QCOMPARE(changed.count(), 2);
         QCOMPARE(changed.first().at(0).toModelIndex(), sensor);
         QCOMPARE(changed.first().at(1).toModelIndex(), sensor.siblingAtColumn(1));
+        QCOMPARE(changed.at(1).at(0).toModelIndex(), sensor.siblingAtRow(2));
         QCOMPARE(sensor.data(ObjectRoles::StatusRole), QVariant(5));
+        QCOMPARE(sensor.siblingAtRow(2).data(ObjectRoles::StatusRole), QVariant(4));
     }
 
     void awaitIndexesLoaded()

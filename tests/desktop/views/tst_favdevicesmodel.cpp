@@ -128,7 +128,7 @@ private slots:
 
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         const StorageId id = fixture.storeObject(Vrax::DeviceType, 2, QStringLiteral("Renamed"));
-        model.storageDataUpdated(id);
+        model.storageDataUpdated({ id });
         QCOMPARE(changed.count(), FavDevicesModel::ColumnCount);
         QCOMPARE(changed.first().first().toModelIndex().row(), 1);
         QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Renamed"));

@@ -207,7 +207,7 @@ private slots:
         renamed.insert("name", "Renamed");
         const StorageId id = tree.fixture.dataStorage()->updateItem(LibraryNode(renamed), tree.fixture.key(), false);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        model.storageDataUpdated(id);
+        model.storageDataUpdated({ id });
         QCOMPARE(changed.count(), 1);
         QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Renamed"));
     }

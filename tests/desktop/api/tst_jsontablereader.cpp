@@ -1,0 +1,106 @@
+#include "desktop/api/JsonTableReader.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+const QString table = QStringLiteral("sensors");
+
+// A row nested depth arrays deep.
+QByteArray nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+} // namespace
+
+// The reader must give exactly what reading the whole reply as one document gives: the same rows and the same other
+// members, and nothing where that read fails. What it does not walk is left to that read ("whole").
+class TestJsonTableReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsAsTheWholeDocument_data();
+    void readsAsTheWholeDocument();
+};
+
+void TestJsonTableReader::readsAsTheWholeDocument_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("outcome");
+    const auto row = [](const char *name, const QByteArray &reply, const char *outcome) {
+        QTest::newRow(name) << reply << QString::fromLatin1(outcome);
+    };
+    row("rows", R"({"treesize":3,"sensors":[{"objid":1},{"objid":2},{"objid":3}]})", "rows");
+    row("table first", R"({"sensors":[{"objid":1}],"treesize":1})", "rows");
+    row("empty table", R"({"treesize":0,"sensors":[]})", "rows");
+    row("empty table with blanks", "{ \"sensors\" : [ \r\n\t ] }", "rows");
+    row("blanks everywhere", "\n{\r\n \"sensors\"\t:\t[ {\"a\" : 1} ,\n {\"b\":2}\n ] , \"x\" : 1 \n}\n", "rows");
+    row("quotes and brackets in texts",
+        R"({"sensors":[{"name":"a\"]},{\\","x":[1,{"y":"}]"}]},{"objid":2,"m":"\\\""}]})", "rows");
+    row("same key deeper", R"({"meta":{"sensors":[9,[8]],"s":"\"sensors\":["},"sensors":[{"objid":1}]})", "rows");
+    row("nested rows", R"({"sensors":[{"a":{"b":[1,2,{"c":[]}]},"d":[[[]]]},{"e":{}}]})", "rows");
+    row("UTF-8 and escapes",
+        "{\"sensors\":[{\"name\":\"Gr\xc3\xb6\xc3\x9f"
+        "e \xe2\x9c\x93 \\u00e4\\n\"}]}",
+        "rows");
+    row("rows of every kind", R"({"sensors":[1,-2.5e3,"two",null,true,false,[3],{}]})", "rows");
+    row("deepest row the parser takes", "{\"sensors\":[" + nested(1022) + "]}", "rows");
+    row("one level too deep", "{\"sensors\":[" + nested(1023) + "]}", "error");
+    row("key written with escapes", R"({"sens\u006frs":[1]})", "whole");
+    row("table twice", R"({"sensors":[1],"sensors":[2]})", "whole");
+    row("byte order mark", "\xef\xbb\xbf{\"sensors\":[1]}", "whole");
+    row("cut in a row", R"({"sensors":[{"objid":1},{"obj)", "error");
+    row("cut in a text", R"({"sensors":[{"objid":1,"n":"a\")", "error");
+    row("cut after the table", R"({"sensors":[{"objid":1}])", "error");
+    row("cut before the table", R"({"treesize":1,)", "error");
+    row("comma in a row", R"({"sensors":[{"objid":1,}]})", "error");
+    row("missing comma", R"({"sensors":[{"a":1} {"b":2}]})", "error");
+    row("trailing comma", R"({"sensors":[1,]})", "error");
+    row("double comma", R"({"sensors":[1,,2]})", "error");
+    row("leading comma", R"({"sensors":[,1]})", "error");
+    row("crossed brackets", R"({"sensors":[[1},{2]]})", "error");
+    row("bare word", R"({"sensors":[{"v":INF}]})", "error");
+    row("broken member before", R"({"x":[1}],"sensors":[1]})", "error");
+    row("garbage after", R"({"sensors":[1]} x)", "error");
+    row("two roots", R"({"sensors":[1]}{})", "error");
+    row("invalid UTF-8", "{\"sensors\":[\"\xff\"]}", "error");
+    row("root an array", R"([{"sensors":[1]}])", "error");
+    row("no table", R"({"other":[1]})", "error");
+    row("table an object", R"({"sensors":{"a":1}})", "error");
+    row("empty", "", "error");
+}
+
+void TestJsonTableReader::readsAsTheWholeDocument()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, outcome);
+    QJsonParseError error;
+    const QJsonObject whole = QJsonDocument::fromJson(reply, &error).object();
+    const bool wholeReads = error.error == QJsonParseError::NoError && whole.value(table).isArray();
+    QJsonObject rest = whole;
+    rest.insert(table, QJsonArray());
+
+    for (const qsizetype batchRows : { 1, 2, 2048 }) {
+        const JsonTableReader reader(reply, table, batchRows);
+        bool read = reader.isWalkable();
+        QJsonArray rows;
+        for (qsizetype i = 0; read && i < reader.batchCount(); ++i) {
+            QJsonArray batch;
+            read = reader.readBatch(i, &batch);
+            QVERIFY(batch.size() <= batchRows);
+            for (const QJsonValue &value : std::as_const(batch))
+                rows.append(value);
+        }
+        QCOMPARE(read ? "rows" : wholeReads ? "whole" : "error", outcome);
+        if (read) {
+            QCOMPARE(rows, whole.value(table).toArray());
+            QCOMPARE(reader.root(), rest);
+        }
+    }
+}
+
+VRAX_TEST_MAIN(TestJsonTableReader)
+#include "tst_jsontablereader.moc"
