@@ -1,5 +1,6 @@
 // The sensor table model over many stored sensors: what a table view asks of it for the rows on screen (every
-// column, the roles a delegate reads), and then 1,000 updates of stored sensors, each answered with a change notice.
+// column, the roles a delegate reads), and then 1,000 updates of stored sensors in one batch, each answered with a
+// change notice.
 // Printed as a ratio to reading the same records from the data storage directly (one read per visible row and one
 // per updated sensor), the floor any model over the storage pays.
 
@@ -82,14 +83,8 @@ int main(int argc, char *argv[])
         }
     });
     // The first burst after the rows changed also indexes the rows once.
-    const qint64 firstBurstNs = bestOf(1, [&] {
-        for (const StorageId &id : std::as_const(updated))
-            model.dataStorageItemUpdated(id);
-    });
-    const qint64 updatesNs = bestOf(5, [&] {
-        for (const StorageId &id : std::as_const(updated))
-            model.dataStorageItemUpdated(id);
-    });
+    const qint64 firstBurstNs = bestOf(1, [&] { model.dataStorageItemsUpdated(updated); });
+    const qint64 updatesNs = bestOf(5, [&] { model.dataStorageItemsUpdated(updated); });
     qint64 read = 0;
     const qint64 rowReadsNs = bestOf(5, [&] {
         for (int row = first; row < first + visibleRows; ++row)
