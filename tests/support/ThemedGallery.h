@@ -2,6 +2,7 @@
 
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
+#include "shared/Translation.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
@@ -11,7 +12,8 @@
 #include <QTest>
 
 // The frame of the gallery tests: a window of widgets shown under the light or the dark application style sheet,
-// saved as a picture beside the test binary. VRAX_GALLERY_SECONDS keeps the window open for a screenshot.
+// saved as a picture beside the test binary. VRAX_GALLERY_SECONDS keeps the window open for a screenshot;
+// VRAX_GALLERY_LANGUAGE ("de") shows it in that language, as the client's start-up installs it.
 namespace ThemedGallery {
 
 // The data rows of a test run once per theme: one bool column "dark".
@@ -40,6 +42,17 @@ inline void useDesktopStyle()
     qApp->setStyle(new DesktopStyleProxy(QStyleFactory::create(QStringLiteral("Fusion"))));
 }
 
+// With VRAX_GALLERY_LANGUAGE set, the client's catalogue and Qt's of that language are installed, as at start-up.
+inline void useLanguageIfAsked()
+{
+    const QString language = qEnvironmentVariable("VRAX_GALLERY_LANGUAGE");
+    if (language.isEmpty())
+        return;
+    Translation::instance()->setLanguage(language);
+    Translation::instance()->loadAppTranslation(QStringLiteral("desktop"));
+    Translation::instance()->installQtTranslations(qApp);
+}
+
 // Applies the theme and collects warnings for as long as it lives; afterwards the light theme without sheet holds.
 class Run
 {
@@ -48,6 +61,7 @@ public:
         : m_previous(qInstallMessageHandler(collectWarnings))
     {
         warnings().clear();
+        useLanguageIfAsked();
         VraxDesktopApplication::instance()->setDarkModeActive(dark);
         applyColorScheme(qApp, dark);
         applyApplicationStyleSheet(qApp, dark);

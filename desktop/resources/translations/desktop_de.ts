@@ -6577,7 +6577,7 @@ Zeitzone: %5
     <message>
         <location line="+1"/>
         <source>:/quicktips/import_devicetools</source>
-        <translation>:/quicktips/import_devicetools</translation>
+        <translation>:/quicktips/DE_import_devicetools</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6592,7 +6592,7 @@ Zeitzone: %5
     <message>
         <location line="+1"/>
         <source>:/quicktips/compare_sensors</source>
-        <translation>:/quicktips/compare_sensors</translation>
+        <translation>:/quicktips/DE_compare_sensors</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6607,7 +6607,7 @@ Zeitzone: %5
     <message>
         <location line="+1"/>
         <source>:/quicktips/zoom_device_tree</source>
-        <translation>:/quicktips/zoom_device_tree</translation>
+        <translation>:/quicktips/DE_zoom_device_tree</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6622,7 +6622,7 @@ Zeitzone: %5
     <message>
         <location line="+1"/>
         <source>:/quicktips/restart_core</source>
-        <translation>:/quicktips/restart_core</translation>
+        <translation>:/quicktips/DE_restart_core</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6637,7 +6637,7 @@ Zeitzone: %5
     <message>
         <location line="+1"/>
         <source>:/quicktips/manage_value_table</source>
-        <translation>:/quicktips/manage_value_table</translation>
+        <translation>:/quicktips/DE_manage_value_table</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -180,6 +180,25 @@ private slots:
         }
     }
 
+    // A translated resource path (the quick tips name their pictures through the catalogue) must name a picture the
+    // client carries, or the tip shows none; the German tips show German screenshots.
+    void resourcePathsNameExistingResources()
+    {
+        QStringList german;
+        for (const CatalogueEntry &entry : readCatalogue(catalogueSource(QStringLiteral("de")))) {
+            if (!entry.source.startsWith(QLatin1String(":/")))
+                continue;
+            QVERIFY2(QFile::exists(entry.forms.first()), qPrintable(describe(entry, entry.forms.first())));
+            if (entry.forms.first() != entry.source)
+                german.append(entry.forms.first());
+        }
+        german.sort();
+        QCOMPARE(german,
+            QStringList({ ":/quicktips/DE_compare_sensors", ":/quicktips/DE_import_devicetools",
+                ":/quicktips/DE_manage_value_table", ":/quicktips/DE_restart_core",
+                ":/quicktips/DE_zoom_device_tree" }));
+    }
+
     void settingsOfferGermanAndEnglish()
     {
         QCOMPARE(Translation::builtInLanguages(QStringLiteral("desktop")), QStringList({ "de", "en" }));

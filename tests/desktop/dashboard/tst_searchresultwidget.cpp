@@ -289,6 +289,7 @@ private slots:
     void statusBarSearchOpensThePopupBelowTheFieldAndAClickedHitClosesIt()
     {
         QFETCH(bool, dark);
+        ThemedGallery::useLanguageIfAsked();
         VraxDesktopApplication::instance()->setDarkModeActive(dark);
         applyApplicationStyleSheet(VraxDesktopApplication::instance(), dark);
         StatusBar bar;
@@ -303,7 +304,7 @@ private slots:
         QVERIFY(popup);
         // Placed at the field's bottom-left corner; the popup's own frame may shift what the window system reports.
         QVERIFY((popup->pos() - edit->mapToGlobal(QPoint(0, edit->height()))).manhattanLength() <= 4);
-        QTRY_VERIFY(!topLevelTexts(*popup).contains(QStringLiteral("Loading...")));
+        QTRY_VERIFY(!topLevelTexts(*popup).contains(SearchResultWidget::tr("Loading...")));
         keepPicture(popup->grab().toImage(),
             dark ? QStringLiteral("search-results-dark") : QStringLiteral("search-results-light"));
         VraxDesktopApplication::instance()->setDarkModeActive(false);
