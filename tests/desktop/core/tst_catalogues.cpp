@@ -113,6 +113,14 @@ QList<CatalogueEntry> pluralEntries(const QList<CatalogueEntry> &entries)
     return plurals;
 }
 
+// The two catalogues the client ships.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("English") << "en";
+}
+
 QByteArray utf8(const QString &text)
 {
     return text.toUtf8();
@@ -133,12 +141,7 @@ private slots:
         Translation::instance()->installQtTranslations(qApp);
     }
 
-    void everyEntryIsFinished_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("German") << "de";
-        QTest::newRow("English") << "en";
-    }
+    void everyEntryIsFinished_data() { addLanguageRows(); }
 
     void everyEntryIsFinished()
     {
@@ -155,12 +158,7 @@ private slots:
         QVERIFY(!pluralEntries(entries).isEmpty());
     }
 
-    void pluralEntriesFollowTheCount_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("German") << "de";
-        QTest::newRow("English") << "en";
-    }
+    void pluralEntriesFollowTheCount_data() { addLanguageRows(); }
 
     // The built-in catalogue, as lrelease compiled it, picks the singular for one and the plural for more.
     void pluralEntriesFollowTheCount()
