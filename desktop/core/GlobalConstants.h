@@ -61,5 +61,6 @@ inline const QStringList hierarchyRegistryScopes { deviceStorageScope, favDevice
 inline const QString alarmsStorageScope = QStringLiteral("alarmsStorage");
 inline const QString sensorsStorageScope = QStringLiteral("sensorsStorage");
 
-// The slices of the dashboard donut, by server status code; 12 stands for every paused kind.
+// The dashboard donut's state order, by server status code: its slices, toggles and every list of eight counts;
+// 12 stands for every paused kind.
 inline const QList<int> donutStatusOrder { 5, 14, 13, 4, 10, 3, 12, 1 };

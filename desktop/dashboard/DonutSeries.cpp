@@ -5,8 +5,8 @@
 #include "shared/VraxDesktopApplication.h"
 
 #include <QBrush>
+#include <QDebug>
 #include <QImage>
-#include <QLoggingCategory>
 #include <QPieSlice>
 #include <QTransform>
 
@@ -55,10 +55,7 @@ void DonutSeries::appendSlice(int rawStatus)
 
 QVariant DonutSeries::statusCounts() const
 {
-    QVariantList counts;
-    for (int rawStatus : donutStatusOrder)
-        counts.append(m_counts.count(rawStatus));
-    return counts;
+    return m_counts.counts(donutStatusOrder);
 }
 
 void DonutSeries::setStatusCounts(const QVariant &counts)

@@ -1,36 +1,22 @@
 #include "desktop/dashboard/DonutWidgetData.h"
 
 #include "desktop/charts/DonutContent.h"
+#include "desktop/core/GlobalConstants.h"
 #include "desktop/dashboard/CombinedWidgetDataSource.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/StatusToggleListModel.h"
 #include "desktop/dashboard/WidgetSettingsKeys.h"
 
-#include <array>
-
 namespace {
-// The donut's state order: its slices, toggles and every list of eight counts.
-constexpr std::array<DonutContent::RawStatusFlag, 8> DonutFlags
-    = { DonutContent::DOWN, DonutContent::DOWN_PARTIAL, DonutContent::DOWN_ACKNOWLEDGED, DonutContent::WARNING,
-          DonutContent::UNUSUAL, DonutContent::UP, DonutContent::PAUSED_UNTIL, DonutContent::UNKNOWN };
-
 QList<int> enabledStatusesOf(int content)
 {
     QList<int> statuses;
     const DonutContent flags { DonutContent::RawStatusFlags(content) };
-    for (DonutContent::RawStatusFlag flag : DonutFlags) {
-        if (flags.testFlag(flag))
-            statuses.append(DonutContent::rawStatusForFlag(flag));
+    for (int rawStatus : donutStatusOrder) {
+        if (flags.testFlag(DonutContent::flagForRawStatus(rawStatus)))
+            statuses.append(rawStatus);
     }
     return statuses;
-}
-
-QVariantList countsInDonutOrder(const StatusStore &store)
-{
-    QVariantList counts;
-    for (DonutContent::RawStatusFlag flag : DonutFlags)
-        counts.append(store.count(DonutContent::rawStatusForFlag(flag)));
-    return counts;
 }
 } // namespace
 
@@ -133,7 +119,7 @@ QVariant DonutWidgetData::visibleStatuses() const
 
 QVariant DonutWidgetData::statusCounts() const
 {
-    return countsInDonutOrder(m_source->statusTotals());
+    return m_source->statusTotals().counts(donutStatusOrder);
 }
 
 void DonutWidgetData::sendSourceNamesChanged()
@@ -148,8 +134,8 @@ void DonutWidgetData::sendSourceStatesChanged()
 
 void DonutWidgetData::sendStatusCountsChanged()
 {
-    const QVariantList before = countsInDonutOrder(m_toggles->statusCounts());
-    const QVariantList after = countsInDonutOrder(m_source->statusTotals());
+    const QVariantList before = m_toggles->statusCounts().counts(donutStatusOrder);
+    const QVariantList after = m_source->statusTotals().counts(donutStatusOrder);
     m_toggles->setStatusCounts(m_source->statusTotals());
     emit statusCountsChanged(after);
     for (int i = 0; i < before.size(); ++i) {

@@ -30,6 +30,14 @@ StatusStore &StatusStore::operator+=(const StatusStore &other)
     return *this;
 }
 
+QVariantList StatusStore::counts(const QList<int> &rawStatuses) const
+{
+    QVariantList list;
+    for (int rawStatus : rawStatuses)
+        list.append(count(rawStatus));
+    return list;
+}
+
 int StatusStore::count(int rawStatus) const
 {
     switch (rawStatus) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QMetaType>
+#include <QVariant>
 
 class Status;
 
@@ -21,6 +23,8 @@ struct StatusStore
     // The counter of one raw status (3 up, 5 down, 13 down acknowledged, 14 down partial, 4 warning, 10 unusual,
     // 12 paused, 1 unknown); 0 for any other.
     int count(int rawStatus) const;
+    // The counters of these raw states, in their order (the eight counts a donut tile and its ring exchange).
+    QVariantList counts(const QList<int> &rawStatuses) const;
 
     // The counter that counts sensors of that raw state; every state without a counter of its own counts as unknown.
     int &counterOf(int rawStatus);
