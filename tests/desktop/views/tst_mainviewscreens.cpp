@@ -194,10 +194,13 @@ private slots:
             view->findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
         auto *rows
             = view->findChild<QAbstractItemView *>(table ? QStringLiteral("tableView") : QStringLiteral("listView"));
-        // The table sorts by its header: the rows of that sort replace the list's.
-        QTRY_VERIFY(rows->model()->rowCount() > 5);
-        QTRY_VERIFY(rows->model()->index(rows->model()->rowCount() - 1, 0).data(ObjectRoles::ObjectTypeRole) == 7
-            && !rows->model()->index(1, 0).data().toString().isEmpty());
+        // The table sorts by its header: the rows of that sort replace the list's. Each is a round trip to the
+        // server, which a machine busy with the whole suite can hold up for seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(rows->model()->rowCount() > 5, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rows->model()->index(rows->model()->rowCount() - 1, 0).data(ObjectRoles::ObjectTypeRole) == 7
+                && !rows->model()->index(1, 0).data().toString().isEmpty(),
+            15000);
         rows->selectionModel()->select(
             rows->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         keepPicture(run, *window, table ? QStringLiteral("sensors-table") : QStringLiteral("sensors-list"), dark);
