@@ -24,6 +24,10 @@ public:
     virtual Sensor sensor(const StorageId &id) const = 0;
     virtual LibraryNode libraryNode(const StorageId &id) const = 0;
     virtual Ticket ticket(const StorageId &id) const = 0;
+    // The raw states of the sensors named, in their order (a sensor not cached reads as a default record does).
+    // One read for many: a recount asks for every sensor of a tree, and a record copy and a lock round per sensor
+    // make ten accounts' syncs queue at the shared lock.
+    virtual QList<int> sensorStatuses(const StorageIdList &ids) const = 0;
     // The key of a cached object; the default key when it is not cached.
     virtual StorageId storageId(int objId, int type, const AccountKey &key) const = 0;
     virtual int objectId(const StorageId &id) const = 0;

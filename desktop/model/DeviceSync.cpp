@@ -494,16 +494,25 @@ void DeviceSync::networkRequestTimedOut()
     finishSequence();
 }
 
+// The storage is shared by every account's sync and announces all their writes: only this account's objects
+// concern this tree. One favourites rebuild per write covers every device in it.
 void DeviceSync::dataStorageItemsUpdated(const StorageIdList &ids)
 {
+    const QSharedPointer<Account> account = this->account();
+    if (!account)
+        return;
+    const AccountKey key = accountIdentifier(account.data());
     bool inTree = false;
+    bool favoritesStale = false;
     for (const StorageId &id : ids) {
+        if (!id.belongsTo(key))
+            continue;
         switch (id.type()) {
         case Vrax::DeviceType: {
             const bool favorite = m_dataStorage->pgdObject(id).favorite();
             const HierarchyId favoriteNode = m_favoritesStorage->hierarchyId(id);
             if (favorite && !favoriteNode.isValid())
-                rebuildFavorites();
+                favoritesStale = true;
             else if (!favorite && favoriteNode.isValid())
                 m_favoritesStorage->removeNode(favoriteNode);
             break;
@@ -517,6 +526,8 @@ void DeviceSync::dataStorageItemsUpdated(const StorageIdList &ids)
         }
         inTree = inTree || m_deviceStorage->hierarchyId(id).isValid();
     }
+    if (favoritesStale)
+        rebuildFavorites();
     if (inTree)
         scheduleSensorStatusUpdate();
 }
@@ -814,13 +825,21 @@ int DeviceSync::getNodeObjId(const HierarchyId &id) const
 // Sensor status counts: every probe, group and device record carries the counts of the sensors below it, and the
 // account's overall counts go to the status bar.
 
-void DeviceSync::addStatusOfSensorToCounts(const StorageId &id, StatusStore &counts) const
+StatusStore DeviceSync::countsOfSensors(const StorageIdList &ids) const
 {
-    if (id.type() != Vrax::SensorType) {
-        qWarning() << Q_FUNC_INFO << "Trying to get sensor status from other than sensor, this should not happen!";
-        return;
+    StatusStore counts;
+    StorageIdList sensors;
+    sensors.reserve(ids.size());
+    for (const StorageId &id : ids) {
+        if (id.type() == Vrax::SensorType)
+            sensors.append(id);
+        else
+            qWarning() << Q_FUNC_INFO << "Trying to get sensor status from other than sensor, this should not happen!";
     }
-    ++counts.counterOf(m_dataStorage->sensor(id).statusRaw());
+    const QList<int> statuses = m_dataStorage->sensorStatuses(sensors);
+    for (const int status : statuses)
+        ++counts.counterOf(status);
+    return counts;
 }
 
 StatusStore DeviceSync::countsOfObject(const PGDObject &object) const
@@ -842,18 +861,17 @@ StatusStore DeviceSync::countsOfNode(const HierarchyId &id) const
     const StorageId key = m_deviceStorage->data(id).storageId();
     if (DeviceSyncCounts::isContainerType(key.type()))
         return countsOfObject(m_dataStorage->pgdObject(key));
-    StatusStore counts;
-    addStatusOfSensorToCounts(key, counts);
-    return counts;
+    return countsOfSensors({ key });
 }
 
 StatusStore DeviceSync::sumOfSensorChildren(const HierarchyId &id) const
 {
-    StatusStore counts;
     const HierarchyIdList children = m_deviceStorage->children(id);
+    StorageIdList keys;
+    keys.reserve(children.size());
     for (const HierarchyId &child : children)
-        addStatusOfSensorToCounts(m_deviceStorage->data(child).storageId(), counts);
-    return counts;
+        keys.append(m_deviceStorage->data(child).storageId());
+    return countsOfSensors(keys);
 }
 
 bool DeviceSync::countsDiffer(const PGDObject &object, const StatusStore &counts) const

@@ -129,7 +129,7 @@ private:
     void finishQueuedSeries(int type, void (DeviceSync::*finished)());
 
     // Sensor status counts.
-    void addStatusOfSensorToCounts(const StorageId &id, StatusStore &counts) const;
+    StatusStore countsOfSensors(const StorageIdList &ids) const;
     StatusStore countsOfObject(const PGDObject &object) const;
     StatusStore countsOfNode(const HierarchyId &id) const;
     StatusStore sumOfSensorChildren(const HierarchyId &id) const;

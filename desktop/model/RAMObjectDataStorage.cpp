@@ -156,6 +156,22 @@ Ticket RAMObjectDataStorage::ticket(const StorageId &id) const
     return read<Ticket>(id, id.type() == Vrax::TicketObjectType);
 }
 
+QList<int> RAMObjectDataStorage::sensorStatuses(const StorageIdList &ids) const
+{
+    QList<int> statuses;
+    statuses.reserve(ids.size());
+    const int unknown = Sensor().statusRaw();
+    lockForRead();
+    for (const StorageId &id : ids) {
+        auto *entry = id.type() == Vrax::SensorType ? static_cast<RAMSensorData *>(m_entries.value(id)) : nullptr;
+        statuses.append(entry ? entry->object.statusRaw() : unknown);
+        if (entry)
+            entry->lastAccess.store(m_uptime, std::memory_order_release);
+    }
+    unlockRead();
+    return statuses;
+}
+
 StorageId RAMObjectDataStorage::storageId(int objId, int type, const AccountKey &key) const
 {
     StorageId id = createId(objId, type, key);

@@ -66,6 +66,7 @@ public:
     Sensor sensor(const StorageId &id) const override;
     LibraryNode libraryNode(const StorageId &id) const override;
     Ticket ticket(const StorageId &id) const override;
+    QList<int> sensorStatuses(const StorageIdList &ids) const override;
     StorageId storageId(int objId, int type, const AccountKey &key) const override;
     int objectId(const StorageId &id) const override;
     int accountSqlId(const StorageId &id) const override;

@@ -72,6 +72,11 @@ bool StorageId::isValid() const
         && !m_username.isEmpty();
 }
 
+bool StorageId::belongsTo(const AccountKey &key) const
+{
+    return m_serverGuid == key.serverGuid() && m_username == key.username();
+}
+
 QString StorageId::toString() const
 {
     return storageIdTextFormat.arg(m_type).arg(m_objId).arg(m_serverGuid, m_username, m_messageRaw);
@@ -92,9 +97,12 @@ bool StorageId::operator==(const StorageId &other) const
 
 size_t qHash(const StorageId &id, size_t seed) noexcept
 {
-    // Every invalid key equals every other one, so they must share a hash whatever number they carry. The number
-    // goes through Qt's integer mixing: QHash probes linearly, and the raw, dense object numbers of a server would
-    // form one long run of occupied buckets that makes every removal walk the whole run.
-    const int number = id.isValid() ? std::abs(id.m_objId) : 1;
-    return qHash(static_cast<size_t>(number), seed);
+    // Every invalid key equals every other one, so they must share a hash whatever they carry. The number goes
+    // through Qt's integer mixing: QHash probes linearly, and the raw, dense object numbers of a server would form
+    // one long run of occupied buckets that makes every removal walk the whole run. The server's id goes in too:
+    // servers number their objects alike, and ten accounts' sensors of one number would otherwise share a run of
+    // buckets that every look-up compares key by key.
+    if (!id.isValid())
+        return qHash(size_t(1), seed);
+    return qHashMulti(seed, static_cast<size_t>(std::abs(id.m_objId)), id.m_serverGuid);
 }

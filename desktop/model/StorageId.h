@@ -27,6 +27,8 @@ public:
 
     int type() const { return m_type; }
     AccountKey accountKey() const { return AccountKey(m_serverGuid, m_username); }
+    // Without building a key: asked of every id that a shared storage announces.
+    bool belongsTo(const AccountKey &key) const;
     bool isValid() const;
     QString toString() const;
 

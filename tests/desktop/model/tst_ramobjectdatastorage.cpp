@@ -79,6 +79,7 @@ private slots:
     void batchStoresAsOneByOne();
     void readsServeOnlyTheirKinds();
     void lookupOfUncachedObjects();
+    void sensorStatusesInTheOrderAsked();
     void deleteReportsFailuresButRemovesTheRest();
     void deleteItemsOfAccount();
     void evictionAfterADayUnread();
@@ -193,6 +194,24 @@ void TestRAMObjectDataStorage::lookupOfUncachedObjects()
     QVERIFY(!storage.storageId(2, Vrax::LinkedLibraryNodeType, key).isValid());
     // A record without a valid key is not stored.
     QVERIFY(!storage.updateItem(sensor(-1), key).isValid());
+}
+
+void TestRAMObjectDataStorage::sensorStatusesInTheOrderAsked()
+{
+    TestStorage storage;
+    Sensor down = sensor(7);
+    down.setStatusRaw(Vrax::RawStatusDown);
+    Sensor warning = sensor(8);
+    warning.setStatusRaw(Vrax::RawStatusWarning);
+    const StorageIdList stored = storage.updateItems({ down, warning }, key);
+    const StorageId groupId = storage.updateItem(group(7), key);
+    const StorageId otherAccount(7, Vrax::SensorType, AccountKey(QStringLiteral("guid-2"), QStringLiteral("admin")));
+    const StorageId missing(9, Vrax::SensorType, key);
+    // A group, another account's sensor of the same number and a sensor never stored read as a default record.
+    const int unknown = Sensor().statusRaw();
+    QCOMPARE(storage.sensorStatuses({ stored.at(1), groupId, stored.at(0), otherAccount, missing }),
+        QList<int>({ Vrax::RawStatusWarning, unknown, Vrax::RawStatusDown, unknown, unknown }));
+    QVERIFY(storage.sensorStatuses({}).isEmpty());
 }
 
 void TestRAMObjectDataStorage::deleteReportsFailuresButRemovesTheRest()

@@ -40,7 +40,7 @@ private slots:
     void validity();
     void equality_data();
     void equality();
-    void hashUsesObjectNumberOnly();
+    void hashOfNumberAndServer();
     void invalidKeysShareOneHash();
     void denseObjectNumbersSpreadOverTheTable();
     void pgdObjectOfWrongTypeWarns();
@@ -108,12 +108,19 @@ void TestStorageId::equality()
         QCOMPARE(qHash(a, 0), qHash(b, 0));
 }
 
-void TestStorageId::hashUsesObjectNumberOnly()
+void TestStorageId::hashOfNumberAndServer()
 {
+    // Kind, sign and user name stay out of the hash: equal keys must hash alike, and these are cheap to leave out.
     QCOMPARE(qHash(StorageId(5, Vrax::GroupType, key), 0), qHash(StorageId(-5, Vrax::SensorType, key), 0));
-    QCOMPARE(
-        qHash(StorageId(5, Vrax::GroupType, key), 0), qHash(StorageId(5, Vrax::GroupType, AccountKey("g", "u")), 0));
+    QCOMPARE(qHash(StorageId(5, Vrax::GroupType, key), 0),
+        qHash(StorageId(5, Vrax::GroupType, AccountKey(key.serverGuid(), "u")), 0));
     QVERIFY(qHash(StorageId(5, Vrax::GroupType, key), 0) != qHash(StorageId(5, Vrax::GroupType, key), 0xf0));
+    // Servers number their objects alike: ten accounts' objects of one number land apart.
+    QSet<size_t> hashes;
+    for (int server = 0; server < 10; ++server)
+        hashes.insert(
+            qHash(StorageId(5, Vrax::SensorType, AccountKey(QStringLiteral("{guid-%1}").arg(server), "u")), 0));
+    QCOMPARE(hashes.size(), 10);
 }
 
 void TestStorageId::invalidKeysShareOneHash()
