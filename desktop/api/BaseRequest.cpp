@@ -418,11 +418,13 @@ bool BaseRequest::readTableInBatches()
     emit tableReadStarted();
     QJsonArray rows;
     for (qsizetype i = 0; i < reader.batchCount(); ++i) {
-        if (!reader.readBatch(i, &rows))
+        const bool taken = m_tableBatchReader && m_tableBatchReader(reader.batchBytes(i));
+        if (!taken && !reader.readBatch(i, &rows))
             return false;
         if (isAborted())
             return true;
-        emit tableRowsReceived(rows);
+        if (!taken)
+            emit tableRowsReceived(rows);
     }
     const QJsonObject root = reader.root();
     m_replyBuffer = QByteArray();

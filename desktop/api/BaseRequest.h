@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSslError>
 #include <QUrlQuery>
+#include <functional>
 #include <optional>
 
 class Account;
@@ -54,6 +55,10 @@ public:
     // The table under the root key comes in batches of this many rows (tableReadStarted, tableRowsReceived) and
     // jsonReceived gives the root with the table emptied; 0, the default, gives the whole root at once.
     void setTableBatchRows(qsizetype rows) { m_tableBatchRows = rows; }
+    // Offered the bytes of each batch (its rows and the commas between them) before they are parsed; a reader that
+    // takes them returns true, and no tableRowsReceived follows for that batch. Called on the request's thread.
+    using TableBatchReader = std::function<bool(QByteArrayView rows)>;
+    void setTableBatchReader(TableBatchReader reader) { m_tableBatchReader = std::move(reader); }
 
     // The server's sort text of a table sort key (the keys of the sensor table requests).
     static QString toString(int sortKey, Qt::SortOrder order);
@@ -152,6 +157,7 @@ private:
     bool m_truncated = false;
     qint64 m_maxReplyBytes = defaultMaxReplyBytes;
     qsizetype m_tableBatchRows = 0;
+    TableBatchReader m_tableBatchReader;
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<Account> m_account;
     QByteArray m_replyBuffer;

@@ -166,14 +166,20 @@ bool JsonTableReader::readRoot(qsizetype open, qsizetype close)
     return true;
 }
 
-bool JsonTableReader::readBatch(qsizetype index, QJsonArray *rows) const
+QByteArrayView JsonTableReader::batchBytes(qsizetype index) const
 {
     const Range &range = m_batches.at(index);
+    return QByteArrayView(m_reply.constData() + range.begin, range.end - range.begin);
+}
+
+bool JsonTableReader::readBatch(qsizetype index, QJsonArray *rows) const
+{
+    const QByteArrayView bytes = batchBytes(index);
     // Inside two arrays, so that a row sits as deep as in the reply (the parser limits the depth).
     QByteArray text;
-    text.reserve(range.end - range.begin + 4);
+    text.reserve(bytes.size() + 4);
     text.append("[[");
-    text.append(QByteArrayView(m_reply.constData() + range.begin, range.end - range.begin));
+    text.append(bytes);
     text.append("]]");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -28,6 +29,8 @@ public:
     qsizetype batchCount() const { return m_batches.size(); }
     // The rows of one batch; false when the parser refuses them.
     bool readBatch(qsizetype index, QJsonArray *rows) const;
+    // The bytes of one batch: its rows and the separators between them, unchecked.
+    QByteArrayView batchBytes(qsizetype index) const;
 
 private:
     struct Range

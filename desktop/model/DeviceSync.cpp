@@ -11,6 +11,7 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/model/JsonRead.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SensorRowReader.h"
 #include "desktop/model/SharedTexts.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
@@ -373,6 +374,7 @@ void DeviceSync::requestChildren()
     auto *request = new GetSensorsRequest(m_networkManager, account().data(), Vrax::SensorsRequestTypes(),
         GetSensorsRequest::ProbeGroupDevice, Qt::AscendingOrder, filter, this);
     request->setTableBatchRows(SensorBatchRows);
+    request->setTableBatchReader([this, request](QByteArrayView rows) { return readSensorBatch(request, rows); });
     connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::sensorTableStarted);
     connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::sensorRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::nodesFound);
@@ -393,6 +395,19 @@ void DeviceSync::sensorRowsReceived(const QJsonArray &rows)
         return;
     const QJsonArray storable = JsonRead::storableRows(rows, m_skippedSensorRows);
     m_pendingSensors.append(Sensor::listOfRows(storable, 0, storable.size(), m_sqlId, m_pendingTexts));
+}
+
+bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows)
+{
+    // A superseded request's rows are dropped unread, as sensorRowsReceived drops them.
+    if (!m_sequence.isCurrent(request))
+        return true;
+    std::optional<SensorRowReader::Batch> batch = SensorRowReader::read(rows, m_sqlId, m_pendingTexts);
+    if (!batch)
+        return false;
+    m_skippedSensorRows += batch->skipped;
+    m_pendingSensors.append(std::move(batch->sensors));
+    return true;
 }
 
 void DeviceSync::clearPendingSensors()

@@ -9,6 +9,7 @@
 #include "desktop/model/SyncTreeNode.h"
 #include "desktop/model/VraxTypes.h"
 
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -93,6 +94,8 @@ private slots:
     void onAccountValidityChanged();
 
 private:
+    // Reads a batch of the sensors table straight into records; false leaves it to the JSON parser.
+    bool readSensorBatch(const QObject *request, QByteArrayView rows);
     // The sequence's entry: false when the call was queued or dropped, true when the caller may send its request.
     bool enterSequence(const Event &event, bool accountMustBeValid = true);
     bool startEvent(const Event &event);

@@ -3,7 +3,6 @@
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QDebug>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,10 +18,7 @@ QJsonArray JsonRead::storableRows(const QJsonArray &rows, qsizetype &skipped)
 {
     QJsonArray storable;
     for (const QJsonValue &row : rows) {
-        const QJsonObject object = row.toObject();
-        const QJsonArray path = object.value(QLatin1String("probegroupdevice")).toArray();
-        if (isStorableId(object.value(QLatin1String("objid")))
-            && std::all_of(path.begin(), path.end(), [](const QJsonValue &id) { return isStorableId(id); }))
+        if (isStorableRow(row.toObject()))
             storable.append(row);
     }
     skipped += rows.size() - storable.size();

@@ -7,23 +7,25 @@
 #include <QList>
 #include <QString>
 #include <QTimeZone>
+#include <algorithm>
 
 // The reads every record reader of server rows shares: a missing member or one of another JSON type gives the
-// neutral value, so that a malformed row can never stop a table from being read.
+// neutral value, so that a malformed row can never stop a table from being read. A row is a QJsonObject or anything
+// that answers value(QLatin1String) and contains(QLatin1String) as one does (JsonRowScanner).
 namespace JsonRead {
 
 // A whole number; a fraction, a text or a missing member gives 0.
-inline int number(const QJsonObject &row, QLatin1String key)
+template<typename Row> int number(const Row &row, QLatin1String key)
 {
     return row.value(key).toInt();
 }
 
-inline double real(const QJsonObject &row, QLatin1String key)
+template<typename Row> double real(const Row &row, QLatin1String key)
 {
     return row.value(key).toDouble();
 }
 
-inline QString text(const QJsonObject &row, QLatin1String key)
+template<typename Row> QString text(const Row &row, QLatin1String key)
 {
     return row.value(key).toString();
 }
@@ -40,6 +42,15 @@ inline void appendIds(const QJsonArray &path, QList<int> &ids)
 // id from a broken server would file its row under another object, or under none.
 bool isStorableId(const QJsonValue &id);
 
+// A row whose "objid" and "probegroupdevice" ids can all be stored.
+template<typename Row> bool isStorableRow(const Row &row)
+{
+    const QJsonValue objectId = row.value(QLatin1String("objid"));
+    const QJsonArray path = row.value(QLatin1String("probegroupdevice")).toArray();
+    return isStorableId(objectId)
+        && std::all_of(path.begin(), path.end(), [](const QJsonValue &id) { return isStorableId(id); });
+}
+
 // The rows whose "objid" and "probegroupdevice" ids can all be stored. The others are dropped with one warning for
 // the whole reply, after the reader's name.
 QJsonArray storableRows(const QJsonArray &rows, const char *reader);
@@ -53,7 +64,7 @@ inline bool favoriteFlag(const QJsonValue &value)
 }
 
 // Status codes outside the known range read as Unknown.
-inline int clampedStatus(const QJsonObject &row, QLatin1String key)
+template<typename Row> int clampedStatus(const Row &row, QLatin1String key)
 {
     const int status = row.value(key).toInt();
     return status < 1 || status > 14 ? 1 : status;

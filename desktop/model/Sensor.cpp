@@ -1,6 +1,7 @@
 #include "desktop/model/Sensor.h"
 
 #include "desktop/model/JsonRead.h"
+#include "desktop/model/JsonRowScanner.h"
 #include "desktop/model/SharedTexts.h"
 
 #include <QDebug>
@@ -121,6 +122,16 @@ void Sensor::readJson(const QJsonObject &row)
 
 void Sensor::readJson(const QJsonObject &row, SharedTexts &texts)
 {
+    readRow(row, texts);
+}
+
+void Sensor::readJson(const JsonRowScanner &row, SharedTexts &texts)
+{
+    readRow(row, texts);
+}
+
+template<typename Row> void Sensor::readRow(const Row &row, SharedTexts &texts)
+{
     using JsonRead::number;
     using JsonRead::real;
     const auto text = [&row, &texts](QLatin1String key) { return texts.shared(JsonRead::text(row, key)); };
@@ -163,7 +174,7 @@ void Sensor::readJson(const QJsonObject &row, SharedTexts &texts)
         m_deviceId = path.at(path.size() - 2).toInt();
 }
 
-void Sensor::applySpanRules(const QJsonObject &row, SharedTexts &texts)
+template<typename Row> void Sensor::applySpanRules(const Row &row, SharedTexts &texts)
 {
     using SensorInternal::spanText;
     if (const auto lastCheck = spanText(JsonRead::text(row, QLatin1String("lastcheck"))))

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+class JsonRowScanner;
 class QDebug;
 class SharedTexts;
 
@@ -28,6 +29,8 @@ public:
     void readJson(const QJsonObject &row);
     // The same, sharing repeated texts with the other records read through texts.
     void readJson(const QJsonObject &row, SharedTexts &texts);
+    // The same from the scanner's current row, which answers as the parser's object for the same bytes would.
+    void readJson(const JsonRowScanner &row, SharedTexts &texts);
     // Takes the incoming record whole (keeping a known account id); true when the two differed.
     bool updateFrom(const Sensor &incoming);
 
@@ -75,7 +78,8 @@ public:
     void setPathIds(const QList<int> &pathIds) { m_pathIds = pathIds; }
 
 private:
-    void applySpanRules(const QJsonObject &row, SharedTexts &texts);
+    template<typename Row> void readRow(const Row &row, SharedTexts &texts);
+    template<typename Row> void applySpanRules(const Row &row, SharedTexts &texts);
 
     QString m_comments;
     QString m_status;

@@ -452,17 +452,21 @@ void TestBaseRequest::replies_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<int>("batchRows");
-    // Read whole, and with the table in batches of two rows, which must end the same.
-    for (const int batchRows : { 0, 2 }) {
-        const auto row = [batchRows](const char *name) {
-            return &QTest::addRow("%s%s", name, batchRows > 0 ? ", in batches" : "");
-        };
-        *row("no root key reads nothing") << QString() << Fault::of(Fault::MalformedJson) << "success" << batchRows;
-        *row("rows") << "sensors" << Fault() << "json" << batchRows;
-        *row("non-finite numbers repaired") << "sensors" << Fault::of(Fault::NonFiniteNumbers) << "json" << batchRows;
-        *row("no array under the key") << "nothere" << Fault() << "error:Invalid JSON" << batchRows;
-        *row("cut reply") << "sensors" << Fault::of(Fault::TruncatedJson) << "error:" << batchRows;
-        *row("not JSON") << "sensors" << Fault::of(Fault::MalformedJson) << "error:" << batchRows;
+    QTest::addColumn<bool>("offered");
+    // Read whole, with the table in batches of two rows, and with every other batch taken by a batch reader: all
+    // must end the same.
+    const char *suffixes[] = { "", ", in batches", ", in batches offered to a reader" };
+    for (const int mode : { 0, 1, 2 }) {
+        const int batchRows = mode > 0 ? 2 : 0;
+        const auto row = [mode, &suffixes](const char *name) { return &QTest::addRow("%s%s", name, suffixes[mode]); };
+        *row("no root key reads nothing")
+            << QString() << Fault::of(Fault::MalformedJson) << "success" << batchRows << (mode == 2);
+        *row("rows") << "sensors" << Fault() << "json" << batchRows << (mode == 2);
+        *row("non-finite numbers repaired")
+            << "sensors" << Fault::of(Fault::NonFiniteNumbers) << "json" << batchRows << (mode == 2);
+        *row("no array under the key") << "nothere" << Fault() << "error:Invalid JSON" << batchRows << (mode == 2);
+        *row("cut reply") << "sensors" << Fault::of(Fault::TruncatedJson) << "error:" << batchRows << (mode == 2);
+        *row("not JSON") << "sensors" << Fault::of(Fault::MalformedJson) << "error:" << batchRows << (mode == 2);
     }
 }
 
@@ -472,6 +476,7 @@ void TestBaseRequest::replies()
     QFETCH(Fault, fault);
     QFETCH(QString, outcome);
     QFETCH(int, batchRows);
+    QFETCH(bool, offered);
     m_server.setFault(QStringLiteral("/api/table.json"), fault);
     auto owner = account();
     PathRequest request(&m_manager, owner.get(), sensorTable, rootKey);
@@ -480,6 +485,19 @@ void TestBaseRequest::replies()
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     QSignalSpy failed(&request, &BaseRequest::error);
     QJsonArray batchedRows;
+    int takenBatches = 0;
+    if (offered) {
+        request.setTableBatchReader([&batchedRows, &takenBatches, offers = 0](QByteArrayView bytes) mutable {
+            QJsonParseError error;
+            const QJsonArray rows = QJsonDocument::fromJson("[" + bytes.toByteArray() + "]", &error).array();
+            if (offers++ % 2 == 1 || error.error != QJsonParseError::NoError)
+                return false;
+            for (const QJsonValue &row : rows)
+                batchedRows.append(row);
+            ++takenBatches;
+            return true;
+        });
+    }
     connect(&request, &BaseRequest::tableReadStarted, this, [&batchedRows] { batchedRows = QJsonArray(); });
     connect(&request, &BaseRequest::tableRowsReceived, this, [&batchedRows](const QJsonArray &rows) {
         QVERIFY(rows.size() <= 2);
@@ -514,6 +532,8 @@ void TestBaseRequest::replies()
             = wholeReceived.first().at(0).toJsonObject().value(QLatin1String("sensors")).toArray();
         QVERIFY(wholeRows.size() > 2);
         QCOMPARE(batchedRows, wholeRows);
+        if (fault.kind == Fault::None)
+            QCOMPARE(takenBatches > 0, offered);
     } else {
         QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidJson));
         const QString message = outcome.mid(6);

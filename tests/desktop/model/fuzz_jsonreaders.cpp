@@ -7,13 +7,16 @@
 #include "desktop/model/DatasetItem.h"
 #include "desktop/model/DatasetJsonMarshaller.h"
 #include "desktop/model/InfiniteLoadItem.h"
+#include "desktop/model/JsonRead.h"
 #include "desktop/model/LibraryNode.h"
 #include "desktop/model/LogEntry.h"
 #include "desktop/model/LogsJsonMarshaller.h"
 #include "desktop/model/NotificationsData.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/model/SensorRowReader.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
+#include "desktop/model/SharedTexts.h"
 #include "desktop/model/Ticket.h"
 #include "desktop/model/TicketHistoryItem.h"
 #include "desktop/model/TicketsJsonMarshaller.h"
@@ -99,6 +102,29 @@ void compareTableRead(const QByteArray &reply, const QJsonDocument &document, bo
         std::abort();
 }
 
+// The sensors read straight from a batch's bytes must be those the parser's rows give, and never come from bytes the
+// parser refuses: the input is taken as the bytes of one batch of rows.
+void compareSensorRead(const QByteArray &rows)
+{
+    SharedTexts texts;
+    const std::optional<SensorRowReader::Batch> direct = SensorRowReader::read(rows, accountId, texts);
+    if (!direct)
+        return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson("[[" + rows + "]]", &error);
+    if (error.error != QJsonParseError::NoError)
+        std::abort();
+    qsizetype skipped = 0;
+    const QJsonArray storable = JsonRead::storableRows(document.array().first().toArray(), skipped);
+    const QList<Sensor> expected = Sensor::listOfRows(storable, accountId);
+    if (direct->skipped != skipped || direct->sensors != expected)
+        std::abort();
+    for (const Sensor &sensor : direct->sensors) {
+        if (sensor.accountSqlId() != accountId)
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -118,6 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     compareTableRead(reply, document, error.error == QJsonParseError::NoError);
+    compareSensorRead(reply);
     const QJsonObject root = document.object();
     readRecords(root);
     // Rows sit in arrays under the content's name; every array of the root is read as rows.

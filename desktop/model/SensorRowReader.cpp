@@ -1,0 +1,22 @@
+#include "desktop/model/SensorRowReader.h"
+
+#include "desktop/model/JsonRead.h"
+#include "desktop/model/JsonRowScanner.h"
+
+std::optional<SensorRowReader::Batch> SensorRowReader::read(QByteArrayView rows, int accountSqlId, SharedTexts &texts)
+{
+    JsonRowScanner row(rows);
+    Batch batch;
+    while (row.next()) {
+        if (!JsonRead::isStorableRow(row)) {
+            ++batch.skipped;
+            continue;
+        }
+        batch.sensors.append(Sensor());
+        batch.sensors.last().readJson(row, texts);
+        batch.sensors.last().setAccountSqlId(accountSqlId);
+    }
+    if (row.declined())
+        return std::nullopt;
+    return batch;
+}

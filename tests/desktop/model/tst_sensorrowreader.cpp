@@ -1,0 +1,263 @@
+#include "desktop/model/JsonRead.h"
+#include "desktop/model/SensorRowReader.h"
+#include "desktop/model/SharedTexts.h"
+#include "support/TestEnvironment.h"
+
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+constexpr int accountId = 7;
+
+using Members = QList<QPair<QByteArray, QByteArray>>;
+
+// A row as the simulated server writes it.
+Members plainMembers(int id)
+{
+    const QByteArray number = QByteArray::number(id);
+    return {
+        { "objid", number },
+        { "name", "\"Ping " + number + "\"" },
+        { "status", "\"Up\"" },
+        { "status_raw", "3" },
+        { "probe", "\"Local Probe\"" },
+        { "group", "\"Servers\"" },
+        { "device", "\"web01\"" },
+        { "parentid", "2044" },
+        { "comments", "\"\"" },
+        { "lastvalue", "\"4 msec\"" },
+        { "lastvalue_raw", "4.25" },
+        { "priority", "3" },
+        { "interval", "\"60 s\"" },
+        { "interval_raw", "60" },
+        { "type", "\"Ping\"" },
+        { "uptime", "\"99.9817%\"" },
+        { "uptime_raw", "99.9817" },
+        { "lastcheck", "\"46010.53 <span class=\\\"rel\\\">[12 s ago]</span>\"" },
+        { "lastcheck_raw", "46010.5348263889" },
+        { "lastdown", "\"46001.1 <span>[9 d ago]</span>\"" },
+        { "lastdown_raw", "46001.125" },
+        { "lastup", "\"46010.53 <span>[12 s ago]</span>\"" },
+        { "lastup_raw", "46010.5348263889" },
+        { "downtime", "\"0.0183%\"" },
+        { "downtimesince", "\"\"" },
+        { "type_raw", "\"ping\"" },
+        { "downtimesince_raw", "\"\"" },
+        { "notifiesx_raw", "\"Inherited\"" },
+        { "message_raw", "\"OK\"" },
+        { "favorite_raw", "\"\"" },
+        { "probegroupdevice", "[1,20,2044," + number + "]" },
+    };
+}
+
+QByteArray rowText(const Members &members)
+{
+    QByteArrayList parts;
+    for (const auto &[name, value] : members)
+        parts.append("\"" + name + "\":" + value);
+    return "{" + parts.join(',') + "}";
+}
+
+// The plain row with one member's value written as given; a null value leaves the member out.
+QByteArray withMember(const QByteArray &name, const QByteArray &value)
+{
+    Members members = plainMembers(2101);
+    const auto found = std::find_if(members.begin(), members.end(), [&name](const auto &m) { return m.first == name; });
+    if (found == members.end())
+        members.append({ name, value });
+    else if (value.isNull())
+        members.erase(found);
+    else
+        found->second = value;
+    return rowText(members);
+}
+
+QByteArray plainRows(int count)
+{
+    QByteArrayList rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(rowText(plainMembers(3000 + i)));
+    return rows.join(',');
+}
+
+QByteArray nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+const QByteArrayList readMembers = { "objid", "name", "status", "status_raw", "probe", "group", "device", "parentid",
+    "comments", "lastvalue", "lastvalue_raw", "priority", "interval", "interval_raw", "type", "uptime", "uptime_raw",
+    "lastcheck", "lastcheck_raw", "lastdown", "lastdown_raw", "lastup", "lastup_raw", "downtime", "downtimesince",
+    "type_raw", "downtimesince_raw", "notifiesx_raw", "message_raw", "favorite_raw", "probegroupdevice" };
+
+// Every kind of JSON value, and a missing member (null).
+const QByteArrayList valueKinds = { "\"text\"", "\"1\"", "\"\"", "7", "1", "-7", "0", "-0", "2147483647", "2147483648",
+    "-2147483649", "9223372036854775807", "9223372036854775808", "-9223372036854775809", "123456789012345678901234",
+    "1.5", "3.0", "-2.5", "1e3", "2E-2", "1.5e+2", "-0.0", "1e308", "4.9e-324", "true", "false", "null", "[]", "[1,2]",
+    "[\"a\",3.5]", "{}", "{\"a\":1}", QByteArray() };
+
+} // namespace
+
+// The direct reader either gives exactly what the parser, JsonRead::storableRows and Sensor::listOfRows give for the
+// same batch, or declines it; it never takes a batch the parser refuses.
+class TestSensorRowReader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsAsTheParser_data();
+    void readsAsTheParser();
+};
+
+void TestSensorRowReader::readsAsTheParser_data()
+{
+    QTest::addColumn<QByteArray>("rows");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("plain rows") << plainRows(3) << true;
+    QTest::newRow("one row") << plainRows(1) << true;
+    QTest::newRow("blanks everywhere") << QByteArray(
+        " \n{ \"objid\" :\t5 ,\r\n \"name\" : \"a\" , \"probegroupdevice\" "
+        ": [ 1 , 2 ] , \"status_raw\" : 2 } \t,\n{\"objid\":6} ")
+                                       << true;
+    QTest::newRow("form feed blank") << QByteArray("{\"objid\":5,\f\"name\":\"a\"}") << false;
+    QTest::newRow("empty row") << QByteArray("{}") << true;
+    QTest::newRow("rows of other kinds") << QByteArray("1,\"x\",[1],null,true,{\"objid\":5}") << true;
+
+    for (const QByteArray &member : readMembers) {
+        for (const QByteArray &value : valueKinds) {
+            const QByteArray name = member + " " + (value.isNull() ? QByteArray("missing") : value);
+            QTest::newRow(name.constData()) << withMember(member, value) << true;
+        }
+    }
+
+    const QByteArrayList ids = { "-1", "2.5", "2147483648", "\"5\"", "2147483647", "1e2", "0", "-0", "5.0", "null" };
+    for (const QByteArray &id : ids) {
+        QTest::newRow(QByteArray("objid " + id).constData()) << withMember("objid", id) << true;
+        QTest::newRow(QByteArray("path id " + id).constData())
+            << withMember("probegroupdevice", "[1,20," + id + ",2101]") << true;
+    }
+    QTest::newRow("path nested") << withMember("probegroupdevice", "[1,[2],{\"a\":3},4]") << true;
+    QTest::newRow("path blanks") << withMember("probegroupdevice", "[ 1 ,\n20 , 2044 ]") << true;
+    QTest::newRow("path of one") << withMember("probegroupdevice", "[5]") << true;
+
+    QTest::newRow("escapes") << withMember("name", R"("a\"b\\c\/d\b\f\n\r\te")") << true;
+    QTest::newRow("unicode escapes") << withMember("name", R"("\u00e9\u4E2D\u0041x")") << true;
+    QTest::newRow("surrogate pair") << withMember("name", R"("a\ud83d\ude00b")") << true;
+    QTest::newRow("lone high surrogate") << withMember("name", R"("a\ud83db")") << false;
+    QTest::newRow("lone low surrogate") << withMember("name", R"("a\ude00b")") << false;
+    QTest::newRow("high then no low") << withMember("name", R"("\ud83d\u0041")") << false;
+    QTest::newRow("high at end") << withMember("name", R"("\ud83d")") << false;
+    QTest::newRow("escaped nul") << withMember("name", R"("a\u0000b")") << false;
+    QTest::newRow("escaped noncharacter") << withMember("name", R"("\uffff")") << false;
+    QTest::newRow("unknown escape") << withMember("name", R"("\x41")") << false;
+    QTest::newRow("short unicode escape") << withMember("name", R"("\u41")") << false;
+    QTest::newRow("bad hex") << withMember("name", R"("\u00g1")") << false;
+    QTest::newRow("escape in unread member") << withMember("extra", R"("\q")") << false;
+
+    QTest::newRow("utf-8") << withMember("name", "\"\xc3\xa9\xe4\xb8\xad\xf0\x9f\x98\x80\"") << true;
+    QTest::newRow("delete character") << withMember("name", "\"a\x7f\"") << true;
+    const QByteArrayList badUtf8 = { "\x80", "\xc0\xaf", "\xc3", "\xe4\xb8", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xff",
+        "\xf8\x88\x80\x80\x80", "\xef\xbf\xbe" };
+    for (const QByteArray &bytes : badUtf8) {
+        QTest::newRow(QByteArray("utf-8 " + bytes.toHex()).constData())
+            << withMember("name", "\"a" + bytes + "b\"") << false;
+        QTest::newRow(QByteArray("utf-8 unread " + bytes.toHex()).constData())
+            << withMember("extra", "\"" + bytes + "\"") << false;
+    }
+    const QByteArrayList controls = { "\t", "\n", "\x01", "\x1f", QByteArray(1, '\0') };
+    for (const QByteArray &control : controls)
+        QTest::newRow(QByteArray("control " + control.toHex()).constData())
+            << withMember("name", "\"a" + control + "\"") << false;
+
+    const QByteArrayList badNumbers = { "01", "-01", "1.", ".5", "+1", "-", "1e", "1e+", "--1", "0x10", "1.5.5",
+        "Infinity", "NaN", "1e400", "-1e400" };
+    for (const QByteArray &number : badNumbers) {
+        QTest::newRow(QByteArray("number " + number).constData()) << withMember("objid", number) << false;
+        QTest::newRow(QByteArray("unread number " + number).constData()) << withMember("extra", number) << false;
+    }
+    const QByteArrayList badLiterals = { "tru", "True", "nul", "falsey", "nulll", "t" };
+    for (const QByteArray &literal : badLiterals)
+        QTest::newRow(QByteArray("literal " + literal).constData()) << withMember("extra", literal) << false;
+
+    QTest::newRow("read member twice") << QByteArray(R"({"objid":1,"name":"a","objid":2})") << false;
+    QTest::newRow("unread member twice") << QByteArray(R"({"x":1,"objid":1,"x":2})") << false;
+    QTest::newRow("twice in unread object") << withMember("extra", R"({"a":1,"a":2})") << true;
+    QTest::newRow("escaped read name") << QByteArray(R"({"obj\u0069d":5})") << false;
+    QTest::newRow("escaped unread name") << QByteArray(R"({"objid":5,"x\n":1})") << false;
+    QTest::newRow("escaped name in unread object") << withMember("extra", R"({"a\n":1})") << true;
+
+    const QByteArrayList unread = { "\"s\"", "1", "-1.5e3", "true", "false", "null", "[]", "{}",
+        R"([[{"a":[1,{"b":null}]}],"x"])", R"({"a":{"b":[true,false]}})" };
+    for (const QByteArray &value : unread)
+        QTest::newRow(QByteArray("unread " + value).constData()) << withMember("extra", value) << true;
+
+    QTest::newRow("nested 30") << withMember("extra", nested(30)) << true;
+    QTest::newRow("nested 40") << withMember("extra", nested(40)) << false;
+    QTest::newRow("nested 2000") << withMember("extra", nested(2000)) << false;
+    QTest::newRow("path nested 40") << withMember("probegroupdevice", "[1," + nested(40) + "]") << false;
+
+    QTest::newRow("trailing comma in row") << QByteArray(R"({"objid":1,})") << false;
+    QTest::newRow("trailing comma in batch") << plainRows(2) + "," << false;
+    QTest::newRow("rows without comma") << plainRows(1) + plainRows(1) << false;
+    QTest::newRow("two commas") << plainRows(1) + ",," + plainRows(1) << false;
+    QTest::newRow("missing colon") << QByteArray(R"({"objid" 1})") << false;
+    QTest::newRow("unclosed row") << QByteArray(R"({"objid":1)") << false;
+    QTest::newRow("unclosed string") << QByteArray(R"({"objid":1,"name":"a})") << false;
+    QTest::newRow("unclosed array") << withMember("probegroupdevice", "[1,2") << false;
+    QTest::newRow("stray bracket") << plainRows(1) + "]" << false;
+    QTest::newRow("name not a string") << QByteArray(R"({objid:1})") << false;
+    QTest::newRow("trailing comma in array") << withMember("probegroupdevice", "[1,2,]") << false;
+
+    QTest::newRow("span texts") << withMember("lastcheck", R"("3 s <span class=\"x\">ago</span> <span>b</span>")")
+                                << true;
+    QTest::newRow("span open only") << withMember("lastup", R"("3 s <span>ago")") << true;
+    QTest::newRow("favourite number") << withMember("favorite_raw", "1") << true;
+    QTest::newRow("favourite text") << withMember("favorite_raw", "\"1\"") << true;
+    QTest::newRow("notifies inherited") << withMember("notifiesx_raw", "\"Inherited (Group)\"") << true;
+
+    // Rows of changing layouts: members missing, added and in another order, as the look-ups remember positions.
+    QByteArrayList mixed;
+    for (int i = 0; i < 60; ++i) {
+        Members members = plainMembers(4000 + i);
+        if (i % 3 == 1)
+            std::reverse(members.begin(), members.end());
+        if (i % 5 == 2)
+            members.removeAt(i % members.size());
+        if (i % 7 == 3)
+            members.insert(4, { "extra", "[1]" });
+        mixed.append(rowText(members));
+    }
+    QTest::newRow("changing layouts") << mixed.join(",\n") << true;
+}
+
+void TestSensorRowReader::readsAsTheParser()
+{
+    QFETCH(QByteArray, rows);
+    QFETCH(bool, taken);
+
+    SharedTexts texts;
+    const std::optional<SensorRowReader::Batch> direct = SensorRowReader::read(rows, accountId, texts);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson("[[" + rows + "]]", &error);
+    if (error.error != QJsonParseError::NoError) {
+        QVERIFY2(!direct, "took a batch the parser refuses");
+        QVERIFY2(!taken, qPrintable(error.errorString()));
+        return;
+    }
+    QCOMPARE(direct.has_value(), taken);
+    if (!direct)
+        return;
+    qsizetype skipped = 0;
+    const QJsonArray storable = JsonRead::storableRows(document.array().first().toArray(), skipped);
+    const QList<Sensor> expected = Sensor::listOfRows(storable, accountId);
+    QCOMPARE(direct->skipped, skipped);
+    QCOMPARE(direct->sensors.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QVERIFY2(direct->sensors.at(i) == expected.at(i), qPrintable(QStringLiteral("row %1").arg(i)));
+        QCOMPARE(direct->sensors.at(i).accountSqlId(), accountId);
+    }
+}
+
+VRAX_TEST_MAIN(TestSensorRowReader)
+#include "tst_sensorrowreader.moc"
