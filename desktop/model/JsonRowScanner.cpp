@@ -58,21 +58,40 @@ bool fitsInteger(QByteArrayView text)
     return ok;
 }
 
-char16_t escapedUnit(char c)
+void appendUtf8(char32_t code, QVarLengthArray<char, 256> &utf8)
+{
+    if (code < 0x80) {
+        utf8.append(char(code));
+    } else if (code < 0x800) {
+        utf8.append(char(0xc0 | (code >> 6)));
+        utf8.append(char(0x80 | (code & 0x3f)));
+    } else if (code < 0x10000) {
+        utf8.append(char(0xe0 | (code >> 12)));
+        utf8.append(char(0x80 | ((code >> 6) & 0x3f)));
+        utf8.append(char(0x80 | (code & 0x3f)));
+    } else {
+        utf8.append(char(0xf0 | (code >> 18)));
+        utf8.append(char(0x80 | ((code >> 12) & 0x3f)));
+        utf8.append(char(0x80 | ((code >> 6) & 0x3f)));
+        utf8.append(char(0x80 | (code & 0x3f)));
+    }
+}
+
+char escapedUnit(char c)
 {
     switch (c) {
     case 'b':
-        return u'\b';
+        return '\b';
     case 'f':
-        return u'\f';
+        return '\f';
     case 'n':
-        return u'\n';
+        return '\n';
     case 'r':
-        return u'\r';
+        return '\r';
     case 't':
-        return u'\t';
+        return '\t';
     default:
-        return char16_t(c);
+        return c;
     }
 }
 
@@ -443,30 +462,34 @@ QJsonValue JsonRowScanner::toValue(const Member &member)
     return QJsonValue::Undefined;
 }
 
+// Escapes are undone into UTF-8 first, so that the text is converted once.
 QString JsonRowScanner::toText(QByteArrayView quoted)
 {
     const QByteArrayView body = quoted.sliced(1, quoted.size() - 2);
     if (!body.contains('\\'))
         return QString::fromUtf8(body);
-    QString text;
-    text.reserve(body.size());
-    qsizetype pos = 0;
-    while (pos < body.size()) {
-        const qsizetype escape = body.indexOf('\\', pos);
-        const qsizetype runEnd = escape < 0 ? body.size() : escape;
-        text.append(QString::fromUtf8(body.sliced(pos, runEnd - pos)));
-        if (escape < 0)
-            break;
-        const char kind = body.at(escape + 1);
-        if (kind == 'u') {
-            text.append(QChar(char16_t(JsonRowScan::hexUnit(body.data() + escape + 2, body.data() + body.size()))));
-            pos = escape + 6;
-        } else {
-            text.append(QChar(JsonRowScan::escapedUnit(kind)));
-            pos = escape + 2;
+    QVarLengthArray<char, 256> utf8;
+    const char *end = body.data() + body.size();
+    for (const char *pos = body.data(); pos < end; ++pos) {
+        if (*pos != '\\') {
+            utf8.append(*pos);
+            continue;
         }
+        ++pos;
+        if (*pos != 'u') {
+            utf8.append(JsonRowScan::escapedUnit(*pos));
+            continue;
+        }
+        char32_t code = char32_t(JsonRowScan::hexUnit(pos + 1, end));
+        pos += 4;
+        // The scan let only whole surrogate pairs through.
+        if (QChar::isHighSurrogate(code)) {
+            code = QChar::surrogateToUcs4(char16_t(code), char16_t(JsonRowScan::hexUnit(pos + 3, end)));
+            pos += 6;
+        }
+        JsonRowScan::appendUtf8(code, utf8);
     }
-    return text;
+    return QString::fromUtf8(utf8.constData(), utf8.size());
 }
 
 // Paths come as plain lists of whole numbers and are read here; any other array goes to the parser.
