@@ -2,9 +2,13 @@
 // QJsonDocument::fromJson of the same bytes alone (the parse floor every read pays), plus the memory each row takes.
 
 #include "bench/BenchTiming.h"
+#include "desktop/api/JsonTableReader.h"
 #include "desktop/model/InfiniteLoadItem.h"
+#include "desktop/model/JsonRead.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/model/SensorRowReader.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
+#include "desktop/model/SharedTexts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -74,6 +78,24 @@ int main(int argc, char *argv[])
         delete page;
     });
 
+    // The sync's read in batches of 2,048 rows: each batch parsed and read from its rows, or read from its bytes.
+    const JsonTableReader batches(reply, QStringLiteral("sensors"), 2048);
+    const qint64 parsedBatchesNs = bestOf(5, [&] {
+        SharedTexts texts;
+        QJsonArray batch;
+        for (qsizetype i = 0; i < batches.batchCount(); ++i) {
+            batches.readBatch(i, &batch);
+            qsizetype skipped = 0;
+            const QJsonArray storable = JsonRead::storableRows(batch, skipped);
+            Sensor::listOfRows(storable, 0, storable.size(), 1, texts);
+        }
+    });
+    const qint64 directBatchesNs = bestOf(5, [&] {
+        SharedTexts texts;
+        for (qsizetype i = 0; i < batches.batchCount(); ++i)
+            SensorRowReader::read(batches.batchBytes(i), 2048, 1, texts);
+    });
+
     const QJsonArray array = QJsonDocument::fromJson(reply).object().value(QLatin1String("sensors")).toArray();
     const size_t beforeRecords = heapInUse();
     QList<Sensor> sensors;
@@ -93,6 +115,11 @@ int main(int argc, char *argv[])
     out << "baseline QJsonDocument::fromJson: " << parseNs / 1000000.0 << " ms\n";
     out << "parse + Sensor records: " << recordsNs / 1000000.0 << " ms, ratio " << double(recordsNs) / double(parseNs)
         << "\n";
+    out << "batches parsed, then Sensor records: " << parsedBatchesNs / 1000000.0 << " ms, ratio "
+        << double(parsedBatchesNs) / double(parseNs) << "\n";
+    out << "batches read straight into Sensor records: " << directBatchesNs / 1000000.0 << " ms, ratio "
+        << double(directBatchesNs) / double(parseNs) << " (" << double(parsedBatchesNs) / double(directBatchesNs)
+        << " x faster)\n";
     out << "parse + records + 7-column rows: " << rowsNs / 1000000.0 << " ms, ratio "
         << double(rowsNs) / double(parseNs) << " (goal <= 3)\n";
     out << "memory per Sensor record: " << double(recordBytes) / rows << " bytes (sizeof " << sizeof(Sensor) << ")\n";

@@ -402,7 +402,7 @@ bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows)
     // A superseded request's rows are dropped unread, as sensorRowsReceived drops them.
     if (!m_sequence.isCurrent(request))
         return true;
-    std::optional<SensorRowReader::Batch> batch = SensorRowReader::read(rows, m_sqlId, m_pendingTexts);
+    std::optional<SensorRowReader::Batch> batch = SensorRowReader::read(rows, SensorBatchRows, m_sqlId, m_pendingTexts);
     if (!batch)
         return false;
     m_skippedSensorRows += batch->skipped;

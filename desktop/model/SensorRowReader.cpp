@@ -3,10 +3,12 @@
 #include "desktop/model/JsonRead.h"
 #include "desktop/model/JsonRowScanner.h"
 
-std::optional<SensorRowReader::Batch> SensorRowReader::read(QByteArrayView rows, int accountSqlId, SharedTexts &texts)
+std::optional<SensorRowReader::Batch> SensorRowReader::read(
+    QByteArrayView rows, qsizetype expectedRows, int accountSqlId, SharedTexts &texts)
 {
     JsonRowScanner row(rows);
     Batch batch;
+    batch.sensors.reserve(expectedRows);
     while (row.next()) {
         if (!JsonRead::isStorableRow(row)) {
             ++batch.skipped;

@@ -22,6 +22,6 @@ public:
         qsizetype skipped = 0;
     };
 
-    // Empty when declined.
-    static std::optional<Batch> read(QByteArrayView rows, int accountSqlId, SharedTexts &texts);
+    // Empty when declined. The records are reserved for expectedRows at once: growing a list of records copies them.
+    static std::optional<Batch> read(QByteArrayView rows, qsizetype expectedRows, int accountSqlId, SharedTexts &texts);
 };

@@ -107,7 +107,7 @@ void compareTableRead(const QByteArray &reply, const QJsonDocument &document, bo
 void compareSensorRead(const QByteArray &rows)
 {
     SharedTexts texts;
-    const std::optional<SensorRowReader::Batch> direct = SensorRowReader::read(rows, accountId, texts);
+    const std::optional<SensorRowReader::Batch> direct = SensorRowReader::read(rows, 0, accountId, texts);
     if (!direct)
         return;
     QJsonParseError error;

@@ -237,7 +237,7 @@ void TestSensorRowReader::readsAsTheParser()
     QFETCH(bool, taken);
 
     SharedTexts texts;
-    const std::optional<SensorRowReader::Batch> direct = SensorRowReader::read(rows, accountId, texts);
+    const std::optional<SensorRowReader::Batch> direct = SensorRowReader::read(rows, 0, accountId, texts);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson("[[" + rows + "]]", &error);
     if (error.error != QJsonParseError::NoError) {
