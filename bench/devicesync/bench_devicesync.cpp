@@ -255,6 +255,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     GuiStallWatch loadStalls(StallTickMs);
     malloc_trim(0);
     const qint64 memoryBefore = residentMemoryKb();
+    const qint64 heapBeforeKb = qint64(mallinfo2().uordblks / 1024);
     resetPeakMemory();
     loadStalls.start();
     longestSlotNs = 0;
@@ -282,6 +283,9 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     const qint64 peakKb = peakMemoryKb() - memoryBefore;
     malloc_trim(0);
     const qint64 steadyKb = residentMemoryKb() - memoryBefore;
+    // What the allocator hands out, beside what stays resident: tells the records' own size from the free gaps
+    // left between them.
+    const qint64 heapInUseKb = qint64(mallinfo2().uordblks / 1024) - heapBeforeKb;
     const QList<QByteArray> loadReplies = takeRepliesAgain(all);
 
     // One percent of the sensors change their state, through the server's own interface.
@@ -315,7 +319,8 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         << " ms wall): " << cpuLine(refreshCpu, floors.at(1), sizeOf(refreshReplies)) << "; " << sensorsShownChanged
         << " sensors announced as changed\n";
     out << "  resident memory per sensor after the load: peak " << perSensor(peakKb, sensors) << " bytes, steady "
-        << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned)\n";
+        << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned), of it "
+        << perSensor(heapInUseKb, sensors) << " bytes of the heap in use\n";
     out << "  longest GUI-thread stall (budget 16 ms): load " << loadStalls.longestGapNs() / 1e6 << " ms, of it "
         << loadStalls.longestWorkNs() / 1e6 << " ms the thread's own CPU; refresh "
         << refreshStalls.longestGapNs() / 1e6 << " ms, of it " << refreshStalls.longestWorkNs() / 1e6

@@ -5,6 +5,8 @@
 #include "desktop/charts/ChordDiagramView.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/web/WebModalDialog.h"
+#include "desktop/widgets/ContextMenu.h"
+#include "desktop/widgets/PlainMessageBox.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -126,8 +128,7 @@ void ChordDiagramWidget::mouseReleaseEvent(QMouseEvent *event)
 
 void ChordDiagramWidget::createContextMenu(QMouseEvent *event)
 {
-    auto *menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu(this);
     QAction *edit = menu->addAction(tr("Edit"));
     connect(edit, &QAction::triggered, this, &ChordDiagramWidget::editToplist);
     QAction *remove = menu->addAction(tr("Delete"));
@@ -148,9 +149,8 @@ void ChordDiagramWidget::editToplist()
 
 void ChordDiagramWidget::deleteToplist()
 {
-    const QMessageBox::StandardButton answer
-        = QMessageBox::warning(this, tr("Delete Toplist"), tr("Are you sure you want to delete \"%1\"?").arg(m_name),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    const QMessageBox::StandardButton answer = execPlainMessageBox(QMessageBox::Warning, tr("Delete Toplist"),
+        tr("Are you sure you want to delete \"%1\"?").arg(m_name), this, QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     Account *account = CentralInformationManager::instance()->account(m_accountId);

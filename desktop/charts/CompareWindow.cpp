@@ -7,6 +7,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxListView.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/theme/ThemeMode.h"
@@ -256,8 +257,7 @@ void CompareWindow::showContextMenu(const QPoint &pos)
     const QPersistentModelIndex index(m_listView->indexAt(pos));
     if (!index.isValid())
         return;
-    auto *menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu(this);
     menu->addAction(tr("Go to Sensor..."), this, [this, index] { goToSensor(index); });
     if (!m_listView->selectionModel()->selectedIndexes().isEmpty())
         menu->addAction(tr("Remove"), this, &CompareWindow::removeSensors);

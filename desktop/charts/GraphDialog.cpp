@@ -9,6 +9,7 @@
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/TimelineWidget.h"
@@ -527,8 +528,7 @@ void GraphDialog::showGraphContextMenu(Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    auto *menu = new QMenu;
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu;
     QAction *copy = menu->addAction(tr("Copy to Clipboard"));
     connect(copy, &QAction::triggered, this, &GraphDialog::copyGraphToClipboard);
     menu->popup(QCursor::pos());

@@ -28,6 +28,7 @@
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/ToolNavigationParameters.h"
 #include "desktop/views/VraxTreeView.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/FilterDevicesModel.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TreeViewToolBar.h"
@@ -840,8 +841,7 @@ QMenu *PolyvaneDevicesView::objectMenu(const QModelIndex &index, bool flag)
             = CentralInformationManager::instance()->account(index.data(ObjectRoles::AccountSqlIdRole).toInt());
         if (!account || !account->isValid())
             return nullptr;
-        auto *menu = new QMenu(this);
-        connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+        auto *menu = new ContextMenu(this);
         const QPersistentModelIndex row(index);
         connect(menu->addAction(tr("Expand all")), &QAction::triggered, this, [this, row] {
             if (row.isValid())

@@ -29,6 +29,7 @@
 #include "desktop/views/ToolNavigationParameters.h"
 #include "desktop/views/ToolsView.h"
 #include "desktop/web/WebModalDialog.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
@@ -65,13 +66,6 @@ bool isAcknowledgeable(int status)
 bool isResumable(int status)
 {
     return status == Vrax::RawStatusPausedByUser || status == Vrax::RawStatusPaused;
-}
-
-QMenu *addSubmenu(QMenu *menu, const QString &title)
-{
-    auto *submenu = new QMenu(title, menu);
-    menu->addMenu(submenu);
-    return submenu;
 }
 
 QActionGroup *newGroup(QMenu *menu)
@@ -152,11 +146,9 @@ Account *ContextMenuHelper::account() const
     return CentralInformationManager::instance()->account(m_accountId);
 }
 
-QMenu *ContextMenuHelper::newMenu() const
+ContextMenu *ContextMenuHelper::newMenu() const
 {
-    auto *menu = new QMenu(qobject_cast<QWidget *>(parent()));
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    return menu;
+    return new ContextMenu(qobject_cast<QWidget *>(parent()));
 }
 
 void ContextMenuHelper::refresh() const
@@ -263,7 +255,7 @@ QMenu *ContextMenuHelper::objectMenu(const PGDObject &object, const Subject &sub
     // A record the storage no longer holds comes back as a default one (id -1): there is nothing to act on.
     if (!object.hasAccess() || object.objId() < 0)
         return nullptr;
-    QMenu *menu = newMenu();
+    ContextMenu *menu = newMenu();
     Account *account = this->account();
     const int type = int(object.type());
     const int objId = object.objId();
@@ -323,7 +315,7 @@ QMenu *ContextMenuHelper::objectMenu(const PGDObject &object, const Subject &sub
     return menu;
 }
 
-void ContextMenuHelper::addStatusBlock(QMenu *menu, const Subject &subject)
+void ContextMenuHelper::addStatusBlock(ContextMenu *menu, const Subject &subject)
 {
     const int status = subject.record.statusRaw();
     if (!isPausedStatus(status)) {
@@ -343,7 +335,7 @@ QMenu *ContextMenuHelper::sensorMenu(const Sensor &sensor, const Subject &subjec
 {
     if (sensor.objId() < 0)
         return nullptr;
-    QMenu *menu = newMenu();
+    ContextMenu *menu = newMenu();
     Account *account = this->account();
     const bool legacy = subject.legacy();
     const int status = sensor.statusRaw();
@@ -460,7 +452,7 @@ QMenu *ContextMenuHelper::multiSelectionMenu(const QModelIndexList &indexes, boo
         s.commonType = type;
     }
 
-    QMenu *menu = newMenu();
+    ContextMenu *menu = newMenu();
     if (!s.discoverIds.isEmpty() && !reduced) {
         const QList<int> ids = s.discoverIds;
         menu->addAction(tr("Run Auto-Discovery on %n Object(s)", "", int(ids.size())), this, [this, ids] {
@@ -521,9 +513,9 @@ QMenu *ContextMenuHelper::multiSelectionMenu(const QModelIndexList &indexes, boo
 // ---------------------------------------------------------------------------------------------------------------
 // Submenus
 
-void ContextMenuHelper::addEditMenu(QMenu *menu, const Subject &subject)
+void ContextMenuHelper::addEditMenu(ContextMenu *menu, const Subject &subject)
 {
-    QMenu *edit = addSubmenu(menu, tr("Edit"));
+    QMenu *edit = menu->addSubmenu(tr("Edit"));
     const int type = int(subject.record.type());
     const bool sensor = type == sensorType;
     if (!sensor && (type < probeType || type > deviceType))
@@ -562,19 +554,19 @@ void ContextMenuHelper::addEditMenu(QMenu *menu, const Subject &subject)
     });
 }
 
-void ContextMenuHelper::addPauseMenu(QMenu *menu, const QList<Subject> &subjects, bool forceCount)
+void ContextMenuHelper::addPauseMenu(ContextMenu *menu, const QList<Subject> &subjects, bool forceCount)
 {
     const int n = int(subjects.size());
-    QMenu *pause = addSubmenu(menu, n != 1 || forceCount ? tr("Pause %n Object(s)", "", n) : tr("Pause"));
+    QMenu *pause = menu->addSubmenu(n != 1 || forceCount ? tr("Pause %n Object(s)", "", n) : tr("Pause"));
     connect(addPauseDurationActions(pause), &QActionGroup::triggered, this,
         [this, subjects](QAction *action) { statusAction(BaseActionDialog::Pause, action->data().toInt(), subjects); });
 }
 
-void ContextMenuHelper::addAcknowledgeMenu(QMenu *menu, const QList<Subject> &subjects, bool forceCount)
+void ContextMenuHelper::addAcknowledgeMenu(ContextMenu *menu, const QList<Subject> &subjects, bool forceCount)
 {
     const int n = int(subjects.size());
     QMenu *ack
-        = addSubmenu(menu, n != 1 || forceCount ? tr("Acknowledge %n Alarm(s)", "", n) : tr("Acknowledge Alarm"));
+        = menu->addSubmenu(n != 1 || forceCount ? tr("Acknowledge %n Alarm(s)", "", n) : tr("Acknowledge Alarm"));
     connect(addAcknowledgeDurationActions(ack), &QActionGroup::triggered, this, [this, subjects](QAction *action) {
         statusAction(BaseActionDialog::Acknowledge, action->data().toInt(), subjects);
     });
@@ -600,9 +592,9 @@ QActionGroup *ContextMenuHelper::addAcknowledgeDurationActions(QMenu *menu)
         { 0 });
 }
 
-void ContextMenuHelper::addPriorityFavoriteMenu(QMenu *menu, const Subject &subject, int priority, int favourite)
+void ContextMenuHelper::addPriorityFavoriteMenu(ContextMenu *menu, const Subject &subject, int priority, int favourite)
 {
-    QMenu *submenu = addSubmenu(menu, favourite < 0 ? tr("Priority") : tr("Priority/Favorite"));
+    QMenu *submenu = menu->addSubmenu(favourite < 0 ? tr("Priority") : tr("Priority/Favorite"));
     auto *priorityAction = new PriorityActionWidget(submenu);
     priorityAction->priorityWidget()->setPriority(priority);
     submenu->addAction(priorityAction);
@@ -624,9 +616,9 @@ void ContextMenuHelper::addPriorityFavoriteMenu(QMenu *menu, const Subject &subj
 }
 
 void ContextMenuHelper::addMultiPriorityFavoriteMenu(
-    QMenu *menu, const QList<Subject> &all, const QList<Subject> &favourites, const QList<Subject> &others)
+    ContextMenu *menu, const QList<Subject> &all, const QList<Subject> &favourites, const QList<Subject> &others)
 {
-    QMenu *submenu = addSubmenu(menu, tr("Priority/Favorite"));
+    QMenu *submenu = menu->addSubmenu(tr("Priority/Favorite"));
     auto *priorityAction = new PriorityActionWidget(submenu);
     priorityAction->priorityWidget()->setPriority(3);
     submenu->addAction(priorityAction);
@@ -641,7 +633,7 @@ void ContextMenuHelper::addMultiPriorityFavoriteMenu(
             [this, favourites] { statusAction(BaseActionDialog::Favorite, 0, favourites); });
 }
 
-void ContextMenuHelper::addDeviceToolsMenu(QMenu *menu, const PGDObject &object)
+void ContextMenuHelper::addDeviceToolsMenu(ContextMenu *menu, const PGDObject &object)
 {
     QMenu *tools = addToolsSubmenu(menu);
     if (object.type() == Vrax::DeviceType) {
@@ -667,23 +659,23 @@ void ContextMenuHelper::addDeviceToolsMenu(QMenu *menu, const PGDObject &object)
     DeviceToolHelper::addObjectMenuEntries(tools, object);
 }
 
-void ContextMenuHelper::addSensorDeviceToolsMenu(QMenu *menu, const Sensor &sensor, const QString &host)
+void ContextMenuHelper::addSensorDeviceToolsMenu(ContextMenu *menu, const Sensor &sensor, const QString &host)
 {
     DeviceToolHelper::addSensorMenuEntries(addToolsSubmenu(menu), sensor, host);
 }
 
-QMenu *ContextMenuHelper::addToolsSubmenu(QMenu *menu)
+QMenu *ContextMenuHelper::addToolsSubmenu(ContextMenu *menu)
 {
-    QMenu *tools = addSubmenu(menu, tr("Device Tools"));
+    QMenu *tools = menu->addSubmenu(tr("Device Tools"));
     tools->addAction(tr("Configure Device Tools"))->setObjectName(QStringLiteral("config"));
     tools->addSeparator();
     connect(tools, &QMenu::triggered, this, &ContextMenuHelper::deviceToolTriggered);
     return tools;
 }
 
-void ContextMenuHelper::addHistoricDataMenu(QMenu *menu, const VraxObject &object, bool isSensor)
+void ContextMenuHelper::addHistoricDataMenu(ContextMenu *menu, const VraxObject &object, bool isSensor)
 {
-    QMenu *historic = addSubmenu(menu, tr("Historic Data"));
+    QMenu *historic = menu->addSubmenu(tr("Historic Data"));
     QActionGroup *group = newGroup(historic);
     Account *account = this->account();
     if (isSensor)
@@ -727,9 +719,9 @@ void ContextMenuHelper::addCompareEntry(QMenu *menu, const QString &text, const 
     });
 }
 
-void ContextMenuHelper::addShareMenu(QMenu *menu, int objectType, int objId, const QString &name)
+void ContextMenuHelper::addShareMenu(ContextMenu *menu, int objectType, int objId, const QString &name)
 {
-    QMenu *share = addSubmenu(menu, tr("Share"));
+    QMenu *share = menu->addSubmenu(tr("Share"));
     Account *account = this->account();
     const QString server = account ? account->server() : QString();
     const QString link = objectWebPageUrl(objectType, server, objId);
@@ -745,9 +737,9 @@ void ContextMenuHelper::addShareMenu(QMenu *menu, int objectType, int objId, con
         [this, link] { QTimer::singleShot(0, this, [link] { openWebUrl(QUrl(link), tr("Open in a Web Browser")); }); });
 }
 
-void ContextMenuHelper::addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name)
+void ContextMenuHelper::addAutoDiscoveryMenu(ContextMenu *menu, int objId, const QString &name)
 {
-    QMenu *discovery = addSubmenu(menu, tr("Auto-Discovery"));
+    QMenu *discovery = menu->addSubmenu(tr("Auto-Discovery"));
     discovery->addAction(tr("Run Auto-Discovery"), this, [this, objId, name] {
         discover({ objId }, {}, tr("Auto-Discovery is now running on %1").arg(name), objId, false);
     });

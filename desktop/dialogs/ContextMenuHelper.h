@@ -11,6 +11,7 @@
 class Account;
 class BaseActionDialog;
 class BaseWindowManager;
+class ContextMenu;
 class EventBus;
 class GenericSync;
 class QAction;
@@ -105,7 +106,7 @@ private:
     Account *account() const;
     // Asks the server for the device's service address and opens it when it is a web address.
     void openServiceUrl(int deviceId);
-    QMenu *newMenu() const;
+    ContextMenu *newMenu() const;
     void refresh() const;
     // The application's window manager, or null outside the application.
     BaseWindowManager *windowManager() const;
@@ -117,24 +118,24 @@ private:
     QMenu *objectMenu(const PGDObject &object, const Subject &subject, bool hideSortAlphabetically);
     QMenu *sensorMenu(const Sensor &sensor, const Subject &subject, const QString &host, bool reduced);
     QMenu *multiSelectionMenu(const QModelIndexList &indexes, bool reduced, bool legacy);
-    void addStatusBlock(QMenu *menu, const Subject &subject);
-    void addEditMenu(QMenu *menu, const Subject &subject);
-    void addPauseMenu(QMenu *menu, const QList<Subject> &subjects, bool forceCount);
-    void addAcknowledgeMenu(QMenu *menu, const QList<Subject> &subjects, bool forceCount);
-    void addPriorityFavoriteMenu(QMenu *menu, const Subject &subject, int priority, int favourite);
+    void addStatusBlock(ContextMenu *menu, const Subject &subject);
+    void addEditMenu(ContextMenu *menu, const Subject &subject);
+    void addPauseMenu(ContextMenu *menu, const QList<Subject> &subjects, bool forceCount);
+    void addAcknowledgeMenu(ContextMenu *menu, const QList<Subject> &subjects, bool forceCount);
+    void addPriorityFavoriteMenu(ContextMenu *menu, const Subject &subject, int priority, int favourite);
     void addMultiPriorityFavoriteMenu(
-        QMenu *menu, const QList<Subject> &all, const QList<Subject> &favourites, const QList<Subject> &others);
-    void addDeviceToolsMenu(QMenu *menu, const PGDObject &object);
-    void addSensorDeviceToolsMenu(QMenu *menu, const Sensor &sensor, const QString &host);
+        ContextMenu *menu, const QList<Subject> &all, const QList<Subject> &favourites, const QList<Subject> &others);
+    void addDeviceToolsMenu(ContextMenu *menu, const PGDObject &object);
+    void addSensorDeviceToolsMenu(ContextMenu *menu, const Sensor &sensor, const QString &host);
     // The "Device Tools" submenu with its settings entry; every entry added later is handled on trigger.
-    QMenu *addToolsSubmenu(QMenu *menu);
-    void addHistoricDataMenu(QMenu *menu, const VraxObject &object, bool isSensor);
+    QMenu *addToolsSubmenu(ContextMenu *menu);
+    void addHistoricDataMenu(ContextMenu *menu, const VraxObject &object, bool isSensor);
     void openGraphWindow(
         int objId, const QString &path, const QString &name, int status, int graphIndex, bool isSensor);
-    void addShareMenu(QMenu *menu, int objectType, int objId, const QString &name);
+    void addShareMenu(ContextMenu *menu, int objectType, int objId, const QString &name);
     // Adds the sensors to the Compare Sensors window and brings it up.
     void addCompareEntry(QMenu *menu, const QString &text, const QList<int> &objIds);
-    void addAutoDiscoveryMenu(QMenu *menu, int objId, const QString &name);
+    void addAutoDiscoveryMenu(ContextMenu *menu, int objId, const QString &name);
     void addApproveEntries(QMenu *menu, const PGDObject &probe);
     void addTicketEntry(QMenu *menu, int objId);
 

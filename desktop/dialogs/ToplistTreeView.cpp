@@ -2,6 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/ContextMenu.h"
 
 #include <QMenu>
 #include <QStandardItemModel>
@@ -81,8 +82,7 @@ void ToplistTreeView::customContextMenuRequested(const QPoint &pos)
 {
     if (!m_treeView->indexAt(pos).isValid())
         return;
-    auto *menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu(this);
     menu->addAction(tr("Expand All"), m_treeView, &QTreeView::expandAll);
     menu->addAction(tr("Collapse All"), m_treeView, &QTreeView::collapseAll);
     menu->popup(m_treeView->viewport()->mapToGlobal(pos));

@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QMap>
 #include <QNetworkAccessManager>
+#include <QSet>
 
 namespace DeviceSyncCounts {
 
@@ -171,14 +172,19 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         root.objId = -2;
         const QString server = account->server();
         const QJsonArray array = JsonRead::storableRows(rows.toArray(), Q_FUNC_INFO);
+        // Devices share a few icons: each is looked for on disk once per reply, not once per device.
+        QSet<QString> iconsChecked;
         for (const QJsonValue &row : array) {
             auto object = std::make_unique<PGDObject>();
             object->readJson(row.toObject(), svgIcons);
             object->setAccountSqlId(m_sqlId);
             const QString icon = object->icon();
             // Servers too old for vector icons give no icon name: there is nothing to fetch.
-            if (!icon.isEmpty() && !isIconQueued(icon) && !isDeviceIconCached(server, icon))
-                loadDeviceIcon(icon, false, false);
+            if (!icon.isEmpty() && !iconsChecked.contains(icon)) {
+                iconsChecked.insert(icon);
+                if (!isIconQueued(icon) && !isDeviceIconCached(server, icon))
+                    loadDeviceIcon(icon, false, false);
+            }
             if (object->objId() == 0) {
                 m_statusCounts = countsOfObject(*object);
                 publishStatusCounts();

@@ -10,8 +10,7 @@
 #include <cstdlib>
 
 StorageId::StorageId(const AccountKey &key)
-    : m_serverGuid(key.serverGuid())
-    , m_username(key.username())
+    : m_account(key)
 { }
 
 StorageId::StorageId(const PGDObject &object, const AccountKey &key)
@@ -38,7 +37,7 @@ StorageId::StorageId(const LibraryNode &node, const AccountKey &key, bool linked
     m_objId = node.objId();
     m_type = linked ? Vrax::LinkedLibraryNodeType : Vrax::LibraryNodeType;
     if (linked)
-        m_linkIds = node.pgdArray();
+        extras().linkIds = node.pgdArray();
 }
 
 StorageId::StorageId(const Ticket &ticket, const AccountKey &key)
@@ -68,18 +67,25 @@ StorageId::StorageId(int objId, int type, const AccountKey &key)
 
 bool StorageId::isValid() const
 {
-    return m_type != Vrax::NoObjectType && m_type != Vrax::ReservedObjectType && m_objId != -1 && !m_serverGuid.isNull()
-        && !m_username.isEmpty();
+    return m_type != Vrax::NoObjectType && m_type != Vrax::ReservedObjectType && m_objId != -1
+        && m_account.namesAccount();
 }
 
-bool StorageId::belongsTo(const AccountKey &key) const
+void StorageId::setMessageRaw(const QString &messageRaw)
 {
-    return m_serverGuid == key.serverGuid() && m_username == key.username();
+    extras().messageRaw = messageRaw;
+}
+
+StorageId::Extras &StorageId::extras()
+{
+    if (!m_extras)
+        m_extras = new Extras;
+    return *m_extras;
 }
 
 QString StorageId::toString() const
 {
-    return storageIdTextFormat.arg(m_type).arg(m_objId).arg(m_serverGuid, m_username, m_messageRaw);
+    return storageIdTextFormat.arg(m_type).arg(m_objId).arg(m_account.serverGuid(), m_account.username(), messageRaw());
 }
 
 bool StorageId::operator==(const StorageId &other) const
@@ -89,10 +95,9 @@ bool StorageId::operator==(const StorageId &other) const
         return false;
     if (!valid)
         return true;
-    if (m_type == Vrax::LinkedLibraryNodeType && m_linkIds != other.m_linkIds)
+    if (m_type == Vrax::LinkedLibraryNodeType && linkIds() != other.linkIds())
         return false;
-    return m_type == other.m_type && m_objId == other.m_objId && m_serverGuid == other.m_serverGuid
-        && m_username == other.m_username;
+    return m_type == other.m_type && m_objId == other.m_objId && m_account == other.m_account;
 }
 
 size_t qHash(const StorageId &id, size_t seed) noexcept
@@ -101,8 +106,8 @@ size_t qHash(const StorageId &id, size_t seed) noexcept
     // through Qt's integer mixing: QHash probes linearly, and the raw, dense object numbers of a server would form
     // one long run of occupied buckets that makes every removal walk the whole run. The server's id goes in too:
     // servers number their objects alike, and ten accounts' sensors of one number would otherwise share a run of
-    // buckets that every look-up compares key by key.
+    // buckets that every look-up compares key by key (the account's interned entry is hashed, no text).
     if (!id.isValid())
         return qHash(size_t(1), seed);
-    return qHashMulti(seed, static_cast<size_t>(std::abs(id.m_objId)), id.m_serverGuid);
+    return qHashMulti(seed, static_cast<size_t>(std::abs(id.m_objId)), id.m_account);
 }

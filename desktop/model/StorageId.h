@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMetaType>
+#include <QSharedData>
 #include <QString>
 
 class PGDObject;
@@ -26,14 +27,13 @@ public:
     StorageId(int objId, int type, const AccountKey &key);
 
     int type() const { return m_type; }
-    AccountKey accountKey() const { return AccountKey(m_serverGuid, m_username); }
-    // Without building a key: asked of every id that a shared storage announces.
-    bool belongsTo(const AccountKey &key) const;
+    AccountKey accountKey() const { return m_account; }
+    bool belongsTo(const AccountKey &key) const { return m_account == key; }
     bool isValid() const;
     QString toString() const;
 
-    QString messageRaw() const { return m_messageRaw; }
-    void setMessageRaw(const QString &messageRaw) { m_messageRaw = messageRaw; }
+    QString messageRaw() const { return m_extras ? m_extras->messageRaw : QString(); }
+    void setMessageRaw(const QString &messageRaw);
 
     // Every invalid key equals every other one, so a look-up that found nothing compares equal to the default key.
     // A linked library node seen along two paths is two keys.
@@ -44,19 +44,27 @@ private:
     friend size_t qHash(const StorageId &id, size_t seed) noexcept;
     friend class AbstractObjectDataStorage;
 
-    int objId() const { return m_objId; }
+    // Every record of a storage and every tree node holds a key, several times over: what only tickets and linked
+    // library nodes carry lives apart, so that the key of a sensor stays a few words.
+    struct Extras : QSharedData
+    {
+        QString messageRaw;
+        QList<int> linkIds;
+    };
 
-    QString m_serverGuid;
-    QString m_username;
-    QString m_messageRaw;
-    QList<int> m_linkIds;
+    int objId() const { return m_objId; }
+    QList<int> linkIds() const { return m_extras ? m_extras->linkIds : QList<int>(); }
+    Extras &extras();
+
+    AccountKey m_account;
     int m_type = 0;
     int m_objId = -1;
+    QSharedDataPointer<Extras> m_extras;
 };
 
 using StorageIdList = QList<StorageId>;
 
-// Only the object number: cheap, and ids that differ elsewhere still land apart through equality.
+// The object number and the account: kind and link path land apart through equality.
 size_t qHash(const StorageId &id, size_t seed = 0) noexcept;
 
 Q_DECLARE_METATYPE(StorageId)

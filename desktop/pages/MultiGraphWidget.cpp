@@ -5,6 +5,7 @@
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/ObjectPageHelpers.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
@@ -218,8 +219,7 @@ void MultiGraphWidget::mousePressEvent(QMouseEvent *event)
 
 void MultiGraphWidget::showCopyMenu()
 {
-    auto *menu = new QMenu;
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu;
     connect(menu->addAction(tr("Copy to Clipboard")), &QAction::triggered, this, [this] {
         QPixmap picture(size());
         render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);

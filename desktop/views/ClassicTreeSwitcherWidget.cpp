@@ -2,6 +2,7 @@
 
 #include "ClassicTreeView.h"
 #include "VraxTreeView.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -125,8 +126,7 @@ void ClassicTreeSwitcherWidget::headerViewContextMenuRequested(const QPoint &pos
     QHeaderView *headerView = header();
     if (!headerView)
         return;
-    auto *menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu(this);
     const QAbstractItemModel *model = m_tree->model();
     const int columns = model ? model->columnCount(QModelIndex()) : 0;
     for (int column = 0; column < columns; ++column) {

@@ -27,7 +27,9 @@
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/web/WebPage.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/IconCache.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
@@ -662,8 +664,7 @@ void LibrariesView::customContextMenuRequested(const QPoint &pos)
     if (!row.isValid() || row.data(ObjectRoles::ObjectTypeRole).toInt() != libraryRowType)
         return;
     const HierarchyId hierarchyId = m_model->hierarchyId(row);
-    auto *menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu(this);
     // Every entry acts on the row that was clicked, whatever row is shown.
     const StorageId storageId = m_hierarchyStorage->data(hierarchyId).storageId();
     menu->addAction(tr("Rename..."), this, [this, row, storageId] {
@@ -690,9 +691,9 @@ void LibrariesView::deleteLibrary(const QPersistentModelIndex &row)
 {
     if (!row.isValid())
         return;
-    const auto answer = QMessageBox::warning(this, tr("Delete Object"),
-        tr("Are you sure you want to delete \"%1\"?").arg(row.data().toString()), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::NoButton);
+    const auto answer = execPlainMessageBox(QMessageBox::Warning, tr("Delete Object"),
+        tr("Are you sure you want to delete \"%1\"?").arg(row.data().toString()), this,
+        QMessageBox::Yes | QMessageBox::No);
     Account *account = this->account();
     if (answer != QMessageBox::Yes || !account || !row.isValid())
         return;

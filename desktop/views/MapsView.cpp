@@ -17,8 +17,10 @@
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/VraxListView.h"
 #include "desktop/web/WebPage.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
@@ -482,8 +484,7 @@ void MapsView::customContextMenuRequested(const QPoint &pos)
     Account *account = this->account();
     if (!account || !clicked.isValid())
         return;
-    auto *menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu(this);
     const bool readOnly = account->readOnly();
     const QPoint globalPos = m_mapsList->viewport()->mapToGlobal(pos);
     if (!readOnly && selectedRowCount() > 1) {
@@ -528,9 +529,8 @@ void MapsView::cloneMap(int mapId)
 
 void MapsView::deleteMap(int mapId, const QString &name)
 {
-    const auto answer
-        = QMessageBox::warning(this, tr("Delete Object"), tr("Are you sure you want to delete \"%1\"?").arg(name),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+    const auto answer = execPlainMessageBox(QMessageBox::Warning, tr("Delete Object"),
+        tr("Are you sure you want to delete \"%1\"?").arg(name), this, QMessageBox::Yes | QMessageBox::No);
     Account *account = this->account();
     if (answer != QMessageBox::Yes || !account)
         return;

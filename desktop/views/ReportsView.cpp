@@ -18,8 +18,10 @@
 #include "desktop/views/VraxListView.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/web/WebModalDialog.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
@@ -720,8 +722,7 @@ void ReportsView::customContextMenuRequested(const QPoint &pos)
         m_reportList->setCurrentIndex(index);
         itemSelected(index);
     }
-    auto *menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu(this);
     const QPersistentModelIndex row(index);
     menu->addAction(tr("Rename..."), this, [this, row] { renameReport(row); });
     menu->addSeparator();
@@ -767,9 +768,9 @@ void ReportsView::cloneReport()
 
 void ReportsView::deleteReport(const QModelIndex &index)
 {
-    const auto answer = QMessageBox::warning(this, tr("Delete Object"),
-        tr("Are you sure you want to delete \"%1\"?").arg(index.data().toString()), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::NoButton);
+    const auto answer = execPlainMessageBox(QMessageBox::Warning, tr("Delete Object"),
+        tr("Are you sure you want to delete \"%1\"?").arg(index.data().toString()), this,
+        QMessageBox::Yes | QMessageBox::No);
     Account *account = this->account();
     if (answer != QMessageBox::Yes || !account)
         return;

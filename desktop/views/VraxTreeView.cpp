@@ -4,6 +4,7 @@
 #include "TreeClipboard.h"
 #include "desktop/core/Clipboard.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/SpinnerWidgetAnimator.h"
 
@@ -1020,8 +1021,7 @@ void VraxTreeView::wheelEvent(QWheelEvent *event)
 
 void VraxTreeView::showZoomMenu(const QPoint &globalPosition)
 {
-    auto *menu = new QMenu(this);
-    connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    auto *menu = new ContextMenu(this);
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
     QAction *large = menu->addAction(tr("Large View"));

@@ -4,7 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyleOption>
+#include <algorithm>
 
 TimelineWidget::TimelineWidget(QWidget *sizeReference)
     : m_font(QStringLiteral("Segoe UI"), 10)
@@ -33,42 +33,51 @@ QSize TimelineWidget::sizeHint() const
     return { m_preferredWidth, QFontMetrics(m_font).boundingRect(QStringLiteral("Gg")).height() };
 }
 
-void TimelineWidget::paintEvent(QPaintEvent *event)
+QList<TimelineWidget::Label> TimelineWidget::labels() const
 {
-    const QRect area = event->rect();
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    painter.setClipRect(area);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setPen(palette().color(QPalette::Text));
-    painter.setFont(m_font);
     const QFontMetrics metrics(m_font);
-    const auto label = [&](const QString &text, int shift, Qt::Alignment alignment, int rightShift = 0) {
-        QRect rect(area.left(), 0, metrics.horizontalAdvance(text), area.height());
-        rect.adjust(shift, 0, rightShift ? rightShift : shift, 0);
-        painter.drawText(rect, alignment | Qt::AlignBottom, text);
+    // A space between two labels keeps them apart as two.
+    const int gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    QList<Label> placed;
+    const auto place = [&](const QString &text, int left) {
+        const QRect rect(left, 0, metrics.horizontalAdvance(text), height());
+        const QRect kept = rect.adjusted(-gap, 0, gap, 0);
+        const bool clashes = std::any_of(
+            placed.cbegin(), placed.cend(), [&kept](const Label &label) { return label.rect.intersects(kept); });
+        if (!clashes && this->rect().contains(rect))
+            placed.append({ text, rect });
+    };
+    const auto centredOn = [&](const QDateTime &time, int x) {
+        const QString text = Translation::instance()->formatDateTime(time, QLocale::ShortFormat);
+        place(text, x - metrics.horizontalAdvance(text) / 2);
     };
 
     const QString now = tr("Now");
-    label(now, area.width() - metrics.horizontalAdvance(now), Qt::AlignRight);
-    if (m_timesHidden)
-        return;
-    const int step = area.width() / m_divisions;
-    const auto text
-        = [](const QDateTime &time) { return Translation::instance()->formatDateTime(time, QLocale::ShortFormat); };
-    label(text(m_startTime), 0, Qt::AlignLeft);
-    const auto centredOn = [&](const QDateTime &time, int x) {
-        const QString written = text(time);
-        label(written, x - metrics.horizontalAdvance(written) / 2, Qt::AlignHCenter);
-    };
-    if (m_divisions == 4) {
-        centredOn(m_firstMark, step);
-        centredOn(m_thirdMark, 3 * step);
+    place(now, width() - metrics.horizontalAdvance(now));
+    if (!m_timesHidden) {
+        // The start cannot be centred on the axis's left end: it begins there, and reaches further to the right than
+        // the centred marks do, so the first quarter is the first to run into it on a narrow axis.
+        place(Translation::instance()->formatDateTime(m_startTime, QLocale::ShortFormat), 0);
+        const int step = width() / m_divisions;
+        // The middle mark sits at the middle of the axis: on 2 steps of four, on 1.5 steps of three.
+        centredOn(m_middleMark, m_divisions == 4 ? 2 * step : 3 * step / 2);
+        if (m_divisions == 4) {
+            centredOn(m_firstMark, step);
+            centredOn(m_thirdMark, 3 * step);
+        }
     }
-    // The middle mark sits at the middle of the axis: on 2 steps of four, on 1.5 steps of three.
-    const QString middle = text(m_middleMark);
-    const int half = metrics.horizontalAdvance(middle) / 2;
-    const int k = m_divisions == 4 ? 2 : 1;
-    label(middle, k * step - half, Qt::AlignHCenter, 2 * step - half);
+    std::sort(placed.begin(), placed.end(),
+        [](const Label &left, const Label &right) { return left.rect.left() < right.rect.left(); });
+    return placed;
+}
+
+void TimelineWidget::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.setClipRect(event->rect());
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(m_font);
+    for (const Label &label : labels())
+        painter.drawText(label.rect, Qt::AlignLeft | Qt::AlignBottom, label.text);
 }

@@ -31,7 +31,8 @@ void MessageBoxAnswerer::answerOpenBoxes()
         if (!box || !box->isVisible() || box->property("answeredByTest").toBool())
             continue;
         box->setProperty("answeredByTest", true);
-        Shown shown { box->icon(), box->windowTitle(), box->text(), box->informativeText(), QMessageBox::NoButton };
+        Shown shown { box->icon(), box->windowTitle(), box->text(), box->informativeText(), QMessageBox::NoButton,
+            box->textFormat() };
         QAbstractButton *button = nullptr;
         if (!m_answers.isEmpty()) {
             shown.answer = m_answers.takeFirst();

@@ -18,6 +18,7 @@ public:
         QString text;
         QString informativeText;
         QMessageBox::StandardButton answer = QMessageBox::NoButton;
+        Qt::TextFormat textFormat = Qt::AutoText;
     };
 
     explicit MessageBoxAnswerer(QObject *parent = nullptr);

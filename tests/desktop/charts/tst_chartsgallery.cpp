@@ -184,6 +184,7 @@ private slots:
         auto *image = dialog.findChild<QLabel *>(QStringLiteral("graphContainer"));
         QTRY_VERIFY_WITH_TIMEOUT(!image->pixmap().isNull(), 10000);
         QVERIFY(run.parseWarnings().isEmpty());
+        ThemedGallery::lingerIfAsked();
         keepPicture(dialog.grab().toImage(), QStringLiteral("graph-window-%1").arg(dark ? "dark" : "light"));
     }
 

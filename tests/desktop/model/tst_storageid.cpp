@@ -47,6 +47,8 @@ private slots:
     void numberConstructorRejectsUnnameableTypes_data();
     void numberConstructorRejectsUnnameableTypes();
     void textForm();
+    void accountKeysCompareByTheirTexts();
+    void messageOfACopyStaysItsOwn();
 };
 
 void TestStorageId::validity_data()
@@ -110,10 +112,8 @@ void TestStorageId::equality()
 
 void TestStorageId::hashOfNumberAndServer()
 {
-    // Kind, sign and user name stay out of the hash: equal keys must hash alike, and these are cheap to leave out.
+    // Kind and sign stay out of the hash (equality tells those apart).
     QCOMPARE(qHash(StorageId(5, Vrax::GroupType, key), 0), qHash(StorageId(-5, Vrax::SensorType, key), 0));
-    QCOMPARE(qHash(StorageId(5, Vrax::GroupType, key), 0),
-        qHash(StorageId(5, Vrax::GroupType, AccountKey(key.serverGuid(), "u")), 0));
     QVERIFY(qHash(StorageId(5, Vrax::GroupType, key), 0) != qHash(StorageId(5, Vrax::GroupType, key), 0xf0));
     // Servers number their objects alike: ten accounts' objects of one number land apart.
     QSet<size_t> hashes;
@@ -188,6 +188,55 @@ void TestStorageId::textForm()
     id.setMessageRaw(QStringLiteral("note"));
     QCOMPARE(
         id.toString(), QStringLiteral("type (6), objId (42), serverGuid (guid-1), user (admin), messageRaw (note)"));
+}
+
+void TestStorageId::accountKeysCompareByTheirTexts()
+{
+    // Keys made apart, here on other threads, from equal texts are one key.
+    AccountKey madeElsewhere[4];
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (AccountKey &made : madeElsewhere) {
+        threads.emplace_back(QThread::create([&made] {
+            made = AccountKey(
+                QStringLiteral("guid-") + QString::number(1), QStringLiteral("ad") + QStringLiteral("min"));
+        }));
+        threads.back()->start();
+    }
+    for (auto &thread : threads)
+        QVERIFY(thread->wait(5000));
+    for (const AccountKey &made : madeElsewhere) {
+        QCOMPARE(made, key);
+        QCOMPARE(qHash(made, 7), qHash(key, 7));
+    }
+    // A null server id equals an empty one, as their texts do, yet each key keeps which it was given.
+    const AccountKey nullGuid(QString(), QStringLiteral("admin"));
+    const AccountKey emptyGuid(QLatin1String(""), QStringLiteral("admin"));
+    QCOMPARE(nullGuid, emptyGuid);
+    QVERIFY(nullGuid.serverGuid().isNull());
+    QVERIFY(!emptyGuid.serverGuid().isNull());
+    QVERIFY(!nullGuid.namesAccount());
+    QVERIFY(emptyGuid.namesAccount());
+    // Setting a name makes the key of the new pair.
+    AccountKey changed = key;
+    changed.setUsername(QStringLiteral("operator"));
+    QVERIFY(changed != key);
+    QCOMPARE(changed, AccountKey(QStringLiteral("guid-1"), QStringLiteral("operator")));
+    changed.setServerGuid(QString());
+    QVERIFY(changed.serverGuid().isNull());
+    QCOMPARE(changed.username(), QStringLiteral("operator"));
+    QVERIFY(AccountKey() == AccountKey(QString(), QString()));
+}
+
+void TestStorageId::messageOfACopyStaysItsOwn()
+{
+    const StorageId plain(7, Vrax::SensorType, key);
+    StorageId noted = plain;
+    noted.setMessageRaw(QStringLiteral("note"));
+    StorageId copy = noted;
+    copy.setMessageRaw(QStringLiteral("other"));
+    QVERIFY(plain.messageRaw().isNull());
+    QCOMPARE(noted.messageRaw(), QStringLiteral("note"));
+    QCOMPARE(copy.messageRaw(), QStringLiteral("other"));
 }
 
 VRAX_TEST_MAIN(TestStorageId)

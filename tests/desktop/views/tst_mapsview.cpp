@@ -31,6 +31,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -303,6 +304,34 @@ private slots:
         };
         QTRY_COMPARE(mapListReads(), 2);
         QTRY_COMPARE(listedIds(view).size(), 3);
+    }
+
+    // The delete entry asks its question while the popped-up menu is still handling the click that chose it. Refused:
+    // nothing is deleted, and the menu outlives the question and is gone once back in the event loop.
+    // The map's name from the server is shown as plain text.
+    void deleteRefusedFromThePoppedUpMenu()
+    {
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(networkOverview));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        view.show();
+        QTRY_COMPARE(selectedIds(view), QList<int> { networkOverview });
+        MessageBoxAnswerer answerer;
+        answerer.answerNext(QMessageBox::No);
+        const QPointer<QMenu> menu = contextMenuOn(view, dataCentre);
+        QVERIFY(menu);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QList<QAction *> entries = menu->actions();
+        const auto entry = std::find_if(entries.cbegin(), entries.cend(),
+            [](const QAction *action) { return action->text() == QLatin1String("Delete..."); });
+        QVERIFY(entry != entries.cend());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(*entry).center());
+        QCOMPARE(answerer.shown().size(), 1);
+        QCOMPARE(answerer.shown().first().textFormat, Qt::PlainText);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu.isNull());
+        QTest::qWait(200);
+        QVERIFY(m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
+        QCOMPARE(listedIds(view).size(), 3);
     }
 
     // The rotation's window logs every change of map; the map addresses carry the user's credentials.

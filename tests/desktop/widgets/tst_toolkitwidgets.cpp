@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
+#include <algorithm>
 
 class TestToolkitWidgets : public QObject
 {
@@ -216,6 +217,62 @@ private slots:
         line.setTimeRange(3600, 0, 4);
         QVERIFY(!line.timesHidden());
         QCOMPARE(line.middleMark().secsTo(line.thirdMark()), 900);
+    }
+
+    // The axis of the graph window's ranges (a day's graph scrolls back 100 days, a year's graph 2 years) at the
+    // widths the window takes: labels never run into each other and stay inside the axis; the start begins at the
+    // left end, "Now" ends at the right end, and every other label is centred on its mark.
+    void timelineLabelsNeverOverlap_data()
+    {
+        QTest::addColumn<quint64>("span");
+        QTest::addColumn<int>("divisions");
+        QTest::addColumn<int>("width");
+        const quint64 hour = 3600;
+        for (const quint64 span : { 100 * hour, 100 * 24 * hour, 2 * 365 * 24 * hour }) {
+            for (const int width : { 680, 727, 900, 1200 })
+                QTest::addRow("%llu s, four divisions, %d px", span, width) << span << 4 << width;
+            for (const int width : { 120, 300, 420, 679 })
+                QTest::addRow("%llu s, three divisions, %d px", span, width) << span << 3 << width;
+        }
+    }
+
+    void timelineLabelsNeverOverlap()
+    {
+        QFETCH(quint64, span);
+        QFETCH(int, divisions);
+        QFETCH(int, width);
+        TimelineWidget line(nullptr);
+        line.resize(width, line.sizeHint().height());
+        line.setTimeRange(span, span / 100, divisions);
+        const QList<TimelineWidget::Label> labels = line.labels();
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.last().text, QStringLiteral("Now"));
+        QCOMPARE(labels.last().rect.right(), width - 1);
+        const int step = width / divisions;
+        const QList<int> marks = divisions == 4 ? QList<int> { step, 2 * step, 3 * step } : QList<int> { 3 * step / 2 };
+        for (int index = 0; index < labels.size(); ++index) {
+            const QRect rect = labels.at(index).rect;
+            QVERIFY(line.rect().contains(rect));
+            if (index > 0)
+                QVERIFY2(labels.at(index - 1).rect.right() < rect.left(),
+                    qPrintable(labels.at(index - 1).text + QStringLiteral(" runs into ") + labels.at(index).text));
+            if (index > 0 && index < labels.size() - 1 && rect.left() > 0)
+                QVERIFY(std::any_of(
+                    marks.cbegin(), marks.cend(), [&rect](int mark) { return qAbs(rect.center().x() - mark) <= 1; }));
+        }
+    }
+
+    // Where the axis has room, it shows every label: start, marks and "Now".
+    void timelineShowsEveryLabelWithRoom()
+    {
+        TimelineWidget line(nullptr);
+        line.resize(1600, line.sizeHint().height());
+        line.setTimeRange(360000, 3600, 4);
+        QCOMPARE(line.labels().size(), 5);
+        line.setTimeRange(360000, 3600, 3);
+        QCOMPARE(line.labels().size(), 3);
+        line.showNowOnly();
+        QCOMPARE(line.labels().size(), 1);
     }
 
     void splitterHandles()
