@@ -526,7 +526,7 @@ void DeviceSync::dataStorageItemsUpdated(const StorageIdList &ids)
     bool inTree = false;
     bool favoritesStale = false;
     for (const StorageId &id : ids) {
-        if (!id.belongsTo(key))
+        if (id.accountKey() != key)
             continue;
         switch (id.type()) {
         case Vrax::DeviceType: {

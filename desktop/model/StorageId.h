@@ -28,7 +28,6 @@ public:
 
     int type() const { return m_type; }
     AccountKey accountKey() const { return m_account; }
-    bool belongsTo(const AccountKey &key) const { return m_account == key; }
     bool isValid() const;
     QString toString() const;
 

@@ -1,4 +1,4 @@
-#include "ContextMenu.h"
+#include "desktop/widgets/ContextMenu.h"
 
 #include <QEvent>
 
