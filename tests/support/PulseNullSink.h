@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 // A sound output for tests on machines without one: a PulseAudio daemon of the test's own with one null sink, in a
 // private runtime folder that is removed with it. start() points this process at it (PULSE_SERVER), so it must run
@@ -57,21 +58,33 @@ public:
     // Records what the sink plays from now on: 16-bit mono samples at 22,050 Hz.
     bool startRecording()
     {
+        m_recording.clear();
         m_recorder.start(QStringLiteral("parec"),
             { QStringLiteral("-d"), sinkName() + QStringLiteral(".monitor"), QStringLiteral("--raw"),
                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"), QStringLiteral("--channels=1") });
         return m_recorder.waitForStarted(5000);
     }
 
+    // The recording so far, while the recorder goes on.
+    const QByteArray &recording()
+    {
+        if (m_recorder.isOpen())
+            m_recording += m_recorder.readAllStandardOutput();
+        return m_recording;
+    }
+
     // The recording so far; the recorder stops.
     QByteArray stopRecording()
     {
-        if (m_recorder.state() == QProcess::NotRunning)
-            return {};
-        m_recorder.terminate();
-        m_recorder.waitForFinished(5000);
-        return m_recorder.readAllStandardOutput();
+        if (m_recorder.state() != QProcess::NotRunning) {
+            m_recorder.terminate();
+            m_recorder.waitForFinished(5000);
+        }
+        recording();
+        return std::exchange(m_recording, {});
     }
+
+    static constexpr qsizetype bytesPerSecond = 2 * 22050;
 
     // The loudest sample of a recording, 0 to 32768.
     static int peak(const QByteArray &recording)
@@ -91,4 +104,5 @@ private:
     QTemporaryDir m_folder { QDir::tempPath() + QStringLiteral("/vrax-pulse-XXXXXX") };
     QProcess m_daemon;
     QProcess m_recorder;
+    QByteArray m_recording;
 };

@@ -3,6 +3,7 @@
 #include "desktop/dialogs/ToplistDialog.h"
 #include "desktop/dialogs/ToplistsSensorWidget.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/model/VraxTypes.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LibraryTableSectionWidget.h"
@@ -190,17 +191,22 @@ private slots:
         auto *view = qobject_cast<SensorsView *>(window->navigator()->currentView());
         QVERIFY(view);
         QTRY_VERIFY(!view->findChild<QComboBox *>(QStringLiteral("comboBox"))->isHidden());
-        if (table)
-            view->findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
+        // A round trip to the server, which a machine busy with the whole suite can hold up for seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(listed(*view->findChild<QAbstractItemView *>(QStringLiteral("listView"))), 15000);
         auto *rows
             = view->findChild<QAbstractItemView *>(table ? QStringLiteral("tableView") : QStringLiteral("listView"));
-        // The table sorts by its header: the rows of that sort replace the list's. Each is a round trip to the
-        // server, which a machine busy with the whole suite can hold up for seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(rows->model()->rowCount() > 5, 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            rows->model()->index(rows->model()->rowCount() - 1, 0).data(ObjectRoles::ObjectTypeRole) == 7
-                && !rows->model()->index(1, 0).data().toString().isEmpty(),
-            15000);
+        if (table) {
+            // The table sorts by its header: the list's rows go, and the rows of that sort replace them. Until
+            // the rows have gone the list's may look finished, and a moment later be emptied by the reload.
+            bool cleared = false;
+            const auto clearing = [&cleared](const QModelIndex &, int first, int last) { cleared |= last > first; };
+            connect(rows->model(), &QAbstractItemModel::rowsRemoved, this, clearing);
+            connect(rows->model(), &QAbstractItemModel::modelReset, this, [&cleared] { cleared = true; });
+            view->findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
+            QTRY_VERIFY_WITH_TIMEOUT(cleared, 15000);
+            disconnect(rows->model(), nullptr, this, nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(listed(*rows), 15000);
+        }
         rows->selectionModel()->select(
             rows->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         keepPicture(run, *window, table ? QStringLiteral("sensors-table") : QStringLiteral("sensors-list"), dark);
@@ -315,6 +321,15 @@ private slots:
     }
 
 private:
+    // More than a handful of sensors, with names, and no page still loading below them.
+    static bool listed(const QAbstractItemView &rows)
+    {
+        const QAbstractItemModel &model = *rows.model();
+        return model.rowCount() > 5
+            && model.index(model.rowCount() - 1, 0).data(ObjectRoles::ObjectTypeRole) == Vrax::SensorType
+            && !model.index(1, 0).data().toString().isEmpty();
+    }
+
     static bool firstSectionOpen(QWidget &window)
     {
         const QList<LibraryTableSectionWidget *> sections = window.findChildren<LibraryTableSectionWidget *>();

@@ -31,6 +31,12 @@ constexpr int accountId = 61;
 // A recording this loud holds more than the noise floor of a silent sink (which is exactly 0).
 constexpr int heardPeak = 1000;
 
+// A whole second of the recording, none of it loud.
+bool quiet(const QByteArray &lastSecond)
+{
+    return lastSecond.size() == PulseNullSink::bytesPerSecond && PulseNullSink::peak(lastSecond) < heardPeak;
+}
+
 // Each step is an xdotool run of its own: a script that clicks and then types hangs once a sound has played.
 bool clickAt(const QPoint &point)
 {
@@ -167,14 +173,20 @@ void tst_PolyvaneSearchLive::animalNamesAreHeard()
     QFETCH(bool, heard);
     QVERIFY2(!QMediaDevices::audioOutputs().isEmpty(), "the null sink is an audio output");
     QVERIFY(m_sound.startRecording());
+    // The sound of the row before may still play: a second of silence first.
+    QTRY_VERIFY_WITH_TIMEOUT(quiet(m_sound.recording().right(PulseNullSink::bytesPerSecond)), 15000);
+    const qsizetype typedAt = m_sound.recording().size();
     QVERIFY(typeIntoTheField(typed));
     QCOMPARE(m_field->text(), typed);
-    // A sound starts within a second or two; silence is judged after the same wait.
-    QTest::qWait(2500);
-    const QByteArray recording = m_sound.stopRecording();
-    QVERIFY2(!recording.isEmpty(), "parec recorded the sink");
-    const int peak = PulseNullSink::peak(recording);
-    QVERIFY2(heard ? peak >= heardPeak : peak < heardPeak, qPrintable(QStringLiteral("peak %1").arg(peak)));
+    if (heard) {
+        // The first sound sets up the player's decoding, which a busy machine can hold up for seconds.
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::peak(m_sound.recording().mid(typedAt)) >= heardPeak, 15000);
+    } else {
+        // A sound starts within a second or two; silence is judged after a longer wait.
+        QTest::qWait(2500);
+        const int peak = PulseNullSink::peak(m_sound.recording().mid(typedAt));
+        QVERIFY2(peak < heardPeak, qPrintable(QStringLiteral("peak %1").arg(peak)));
+    }
 }
 
 VRAX_APPLICATION_TEST_MAIN(tst_PolyvaneSearchLive)
