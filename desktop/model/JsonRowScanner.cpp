@@ -58,7 +58,7 @@ bool fitsInteger(QByteArrayView text)
     return ok;
 }
 
-void appendUtf8(char32_t code, QVarLengthArray<char, 256> &utf8)
+void appendUtf8(char32_t code, JsonRowScanner::Utf8Buffer &utf8)
 {
     if (code < 0x80) {
         utf8.append(char(code));
@@ -216,6 +216,7 @@ bool JsonRowScanner::scanValue(int depth, Member *member)
         break;
     }
     member->value = QByteArrayView(start, m_pos - start);
+    member->escaped = escaped;
     return scanned;
 }
 
@@ -439,11 +440,19 @@ QJsonValue JsonRowScanner::value(QLatin1String key) const
     return index < 0 ? QJsonValue(QJsonValue::Undefined) : toValue(m_members.at(index));
 }
 
+QByteArrayView JsonRowScanner::utf8Text(QLatin1String key, Utf8Buffer &buffer) const
+{
+    const int index = indexOf(key);
+    if (index < 0 || m_members.at(index).kind != Kind::String)
+        return {};
+    return toUtf8(m_members.at(index), buffer);
+}
+
 QJsonValue JsonRowScanner::toValue(const Member &member)
 {
     switch (member.kind) {
     case Kind::String:
-        return toText(member.value);
+        return toText(member);
     case Kind::Integer:
         return member.value.toLongLong();
     case Kind::Real:
@@ -462,22 +471,22 @@ QJsonValue JsonRowScanner::toValue(const Member &member)
     return QJsonValue::Undefined;
 }
 
-// Escapes are undone into UTF-8 first, so that the text is converted once.
-QString JsonRowScanner::toText(QByteArrayView quoted)
+// Escapes are undone into UTF-8, so that the text is converted once.
+QByteArrayView JsonRowScanner::toUtf8(const Member &member, Utf8Buffer &buffer)
 {
-    const QByteArrayView body = quoted.sliced(1, quoted.size() - 2);
-    if (!body.contains('\\'))
-        return QString::fromUtf8(body);
-    QVarLengthArray<char, 256> utf8;
+    const QByteArrayView body = member.value.sliced(1, member.value.size() - 2);
+    if (!member.escaped)
+        return body;
+    buffer.clear();
     const char *end = body.data() + body.size();
     for (const char *pos = body.data(); pos < end; ++pos) {
         if (*pos != '\\') {
-            utf8.append(*pos);
+            buffer.append(*pos);
             continue;
         }
         ++pos;
         if (*pos != 'u') {
-            utf8.append(JsonRowScan::escapedUnit(*pos));
+            buffer.append(JsonRowScan::escapedUnit(*pos));
             continue;
         }
         char32_t code = char32_t(JsonRowScan::hexUnit(pos + 1, end));
@@ -487,9 +496,15 @@ QString JsonRowScanner::toText(QByteArrayView quoted)
             code = QChar::surrogateToUcs4(char16_t(code), char16_t(JsonRowScan::hexUnit(pos + 3, end)));
             pos += 6;
         }
-        JsonRowScan::appendUtf8(code, utf8);
+        JsonRowScan::appendUtf8(code, buffer);
     }
-    return QString::fromUtf8(utf8.constData(), utf8.size());
+    return QByteArrayView(buffer.constData(), buffer.size());
+}
+
+QString JsonRowScanner::toText(const Member &member)
+{
+    Utf8Buffer buffer;
+    return QString::fromUtf8(toUtf8(member, buffer));
 }
 
 // Paths come as plain lists of whole numbers and are read here; any other array goes to the parser.

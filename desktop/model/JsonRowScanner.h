@@ -24,9 +24,14 @@ public:
     bool next();
     bool declined() const { return m_declined; }
 
+    using Utf8Buffer = QVarLengthArray<char, 256>;
+
     // The current row's member as the parser's object holds it; undefined when the row lacks it or is no object.
     QJsonValue value(QLatin1String key) const;
     bool contains(QLatin1String key) const { return indexOf(key) >= 0; }
+    // The current row's text member as valid UTF-8, its escapes undone into buffer: what value(key).toString() holds,
+    // for a caller that can use the bytes without converting them. Null when the row lacks it or it is no text.
+    QByteArrayView utf8Text(QLatin1String key, Utf8Buffer &buffer) const;
 
 private:
     enum class Kind : char { String, Integer, Real, True, False, Null, Array, Object };
@@ -35,6 +40,7 @@ private:
         QByteArrayView name;
         QByteArrayView value;
         Kind kind = Kind::Null;
+        bool escaped = false;
         double real = 0;
     };
 
@@ -56,7 +62,8 @@ private:
     int indexOf(QLatin1String key) const;
 
     static QJsonValue toValue(const Member &member);
-    static QString toText(QByteArrayView quoted);
+    static QByteArrayView toUtf8(const Member &member, Utf8Buffer &buffer);
+    static QString toText(const Member &member);
     static QJsonValue toArray(QByteArrayView bytes);
 
     const char *m_pos;

@@ -3,24 +3,55 @@
 #include "desktop/model/JsonRead.h"
 #include "desktop/model/JsonRowScanner.h"
 #include "desktop/model/SharedTexts.h"
+#include "desktop/model/SpanText.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <optional>
 
 namespace SensorInternal {
 
-// The server wraps relative times in a span element: keep the text before it and the text inside it.
-std::optional<QString> spanText(const QString &text)
+QString sharedText(const QJsonObject &row, QLatin1String key, SharedTexts &texts)
 {
-    // Cheap test first: every row of a large table passes here and most texts hold no span at all.
-    if (!text.contains(QLatin1String("</span>")))
+    return texts.shared(JsonRead::text(row, key));
+}
+
+// Found by its bytes: most texts of a large table were seen before, and their conversion would be thrown away.
+QString sharedText(const JsonRowScanner &row, QLatin1String key, SharedTexts &texts)
+{
+    JsonRowScanner::Utf8Buffer buffer;
+    return texts.sharedUtf8(row.utf8Text(key, buffer));
+}
+
+std::optional<QString> sharedSpanText(const QString &text, SharedTexts &texts)
+{
+    const std::optional<QString> joined = SpanText::of(text);
+    return joined ? std::optional<QString>(texts.shared(*joined)) : std::nullopt;
+}
+
+std::optional<QString> sharedSpanText(const QJsonObject &row, QLatin1String key, SharedTexts &texts)
+{
+    return sharedSpanText(JsonRead::text(row, key), texts);
+}
+
+// The common shapes are joined and looked up as bytes; the others take the way of the converted text.
+std::optional<QString> sharedSpanText(const JsonRowScanner &row, QLatin1String key, SharedTexts &texts)
+{
+    JsonRowScanner::Utf8Buffer buffer;
+    const QByteArrayView utf8 = row.utf8Text(key, buffer);
+    const SpanText::Found found = SpanText::find(utf8);
+    switch (found.shape) {
+    case SpanText::Shape::NoSpan:
         return std::nullopt;
-    static const QRegularExpression span(QStringLiteral("(.*)<\\s*\\/?\\s*span\\s*.*?>(.*?)<\\/span>"));
-    const QRegularExpressionMatch match = span.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1) + match.captured(2);
+    case SpanText::Shape::Span: {
+        JsonRowScanner::Utf8Buffer joined;
+        joined.append(utf8.data(), found.prefixEnd);
+        joined.append(utf8.data() + found.innerStart, found.innerEnd - found.innerStart);
+        return texts.sharedUtf8(QByteArrayView(joined.constData(), joined.size()));
+    }
+    case SpanText::Shape::Uncertain:
+        break;
+    }
+    return sharedSpanText(QString::fromUtf8(utf8), texts);
 }
 
 bool isSystemType(const QString &typeRaw)
@@ -134,7 +165,7 @@ template<typename Row> void Sensor::readRow(const Row &row, SharedTexts &texts)
 {
     using JsonRead::number;
     using JsonRead::real;
-    const auto text = [&row, &texts](QLatin1String key) { return texts.shared(JsonRead::text(row, key)); };
+    const auto text = [&row, &texts](QLatin1String key) { return SensorInternal::sharedText(row, key, texts); };
     setObjId(number(row, QLatin1String("objid")));
     m_message = text(QLatin1String("message_raw"));
     m_name = text(QLatin1String("name"));
@@ -176,12 +207,13 @@ template<typename Row> void Sensor::readRow(const Row &row, SharedTexts &texts)
 
 template<typename Row> void Sensor::applySpanRules(const Row &row, SharedTexts &texts)
 {
-    using SensorInternal::spanText;
-    if (const auto lastCheck = spanText(JsonRead::text(row, QLatin1String("lastcheck"))))
-        m_lastCheck = texts.shared(*lastCheck);
-    if (const auto lastUp = spanText(JsonRead::text(row, QLatin1String("lastup"))))
-        m_lastUp = texts.shared(*lastUp);
-    m_lastDown = texts.shared(spanText(JsonRead::text(row, QLatin1String("lastdown"))).value_or(QStringLiteral("-")));
+    using SensorInternal::sharedSpanText;
+    if (const auto lastCheck = sharedSpanText(row, QLatin1String("lastcheck"), texts))
+        m_lastCheck = *lastCheck;
+    if (const auto lastUp = sharedSpanText(row, QLatin1String("lastup"), texts))
+        m_lastUp = *lastUp;
+    const auto lastDown = sharedSpanText(row, QLatin1String("lastdown"), texts);
+    m_lastDown = lastDown ? *lastDown : texts.shared(QStringLiteral("-"));
 }
 
 bool Sensor::updateFrom(const Sensor &incoming)

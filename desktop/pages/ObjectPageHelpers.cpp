@@ -3,6 +3,7 @@
 #include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/LogsListWidget.h"
+#include "desktop/storage/Account.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/ClickableWidget.h"

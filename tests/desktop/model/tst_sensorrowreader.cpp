@@ -97,6 +97,18 @@ const QByteArrayList valueKinds = { "\"text\"", "\"1\"", "\"\"", "7", "1", "-7",
     "1.5", "3.0", "-2.5", "1e3", "2E-2", "1.5e+2", "-0.0", "1e308", "4.9e-324", "true", "false", "null", "[]", "[1,2]",
     "[\"a\",3.5]", "{}", "{\"a\":1}", QByteArray() };
 
+// The record's text that a member of the row gives.
+QString textOf(const Sensor &sensor, const QByteArray &member)
+{
+    if (member == "probe")
+        return sensor.probeName();
+    if (member == "lastcheck")
+        return sensor.lastCheck();
+    if (member == "lastdown")
+        return sensor.lastDown();
+    return sensor.name();
+}
+
 } // namespace
 
 // The direct reader either gives exactly what the parser, JsonRead::storableRows and Sensor::listOfRows give for the
@@ -107,6 +119,8 @@ class TestSensorRowReader : public QObject
 private slots:
     void readsAsTheParser_data();
     void readsAsTheParser();
+    void sharesRepeatedTexts_data();
+    void sharesRepeatedTexts();
 };
 
 void TestSensorRowReader::readsAsTheParser_data()
@@ -257,6 +271,57 @@ void TestSensorRowReader::readsAsTheParser()
         QVERIFY2(direct->sensors.at(i) == expected.at(i), qPrintable(QStringLiteral("row %1").arg(i)));
         QCOMPARE(direct->sensors.at(i).accountSqlId(), accountId);
     }
+}
+
+void TestSensorRowReader::sharesRepeatedTexts_data()
+{
+    QTest::addColumn<QByteArray>("member");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << QByteArray("probe") << QByteArray(R"("Local Probe")") << QByteArray(R"("Local Probe")")
+                           << "Local Probe";
+    QTest::newRow("escaped and plain") << QByteArray("probe") << QByteArray(R"("Local\u0020Probe")")
+                                       << QByteArray(R"("Local Probe")") << "Local Probe";
+    QTest::newRow("non-ASCII") << QByteArray("name") << QByteArray("\"Z\xc3\xbcrich\"")
+                               << QByteArray(R"("Z\u00fcrich")") << QStringLiteral("Z\u00fcrich");
+    QTest::newRow("span of other tags") << QByteArray("lastcheck")
+                                        << QByteArray(R"("1 <span class=\"t\">[2 s]</span>")")
+                                        << QByteArray(R"("1 <span>[2 s]</span>")") << "1 [2 s]";
+    QTest::newRow("span left to the expression") << QByteArray("lastdown") << QByteArray(R"("a\n<span>b</span>")")
+                                                 << QByteArray(R"("a\n<span x>b</span>")") << "b";
+    QTest::newRow("span of non-ASCII") << QByteArray("lastdown") << QByteArray("\"\xc3\xa9 <span>b</span>\"")
+                                       << QByteArray(R"("\u00e9 <span>b</span>")") << QStringLiteral("\u00e9 b");
+    QTest::newRow("no last down") << QByteArray("lastdown") << QByteArray(R"("a")") << QByteArray() << "-";
+}
+
+// Equal texts of one reply are one text, whether its batches are read from their bytes or by the parser.
+void TestSensorRowReader::sharesRepeatedTexts()
+{
+    QFETCH(QByteArray, member);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, expected);
+
+    const QByteArray firstRow = withMember(member, first);
+    const QByteArray secondRow = withMember(member, second);
+    SharedTexts texts;
+    const std::optional<SensorRowReader::Batch> direct
+        = SensorRowReader::read(QByteArray(firstRow + ',' + secondRow), 0, accountId, texts);
+    QVERIFY(direct);
+    QCOMPARE(direct->sensors.size(), 2);
+    const QString firstText = textOf(direct->sensors.at(0), member);
+    const QString secondText = textOf(direct->sensors.at(1), member);
+    QCOMPARE(secondText, expected);
+    QCOMPARE(secondText.constData(), firstText.constData());
+
+    SharedTexts mixed;
+    const QJsonArray parsedRows = QJsonDocument::fromJson("[" + firstRow + "]").array();
+    const QList<Sensor> parsed = Sensor::listOfRows(parsedRows, 0, 1, accountId, mixed);
+    const std::optional<SensorRowReader::Batch> scanned = SensorRowReader::read(secondRow, 0, accountId, mixed);
+    QVERIFY(scanned);
+    QCOMPARE(textOf(scanned->sensors.at(0), member).constData(), textOf(parsed.at(0), member).constData());
 }
 
 VRAX_TEST_MAIN(TestSensorRowReader)

@@ -1,0 +1,157 @@
+#include "desktop/model/SpanText.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace SpanTextInternal {
+
+bool isBlank(char16_t unit)
+{
+    return unit == u' ' || unit == u'\t';
+}
+
+// A unit that '.' matches and that \s matches only when it is a blank, under every newline convention and with or
+// without Unicode properties. A surrogate counts only as part of a pair.
+bool isPlainUnit(char16_t unit)
+{
+    if (unit < 0x80)
+        return unit == u'\t' || (unit >= 0x20 && unit < 0x7f);
+    return unit >= 0xa0 && !QChar::isSurrogate(unit) && !QChar::isSpace(unit);
+}
+
+bool isPlain(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode()))
+            ++i;
+        else if (!isPlainUnit(unit))
+            return false;
+    }
+    return true;
+}
+
+bool isPlain(QByteArrayView utf8)
+{
+    return std::all_of(utf8.cbegin(), utf8.cend(), [](char c) { return c == '\t' || (c >= 0x20 && c < 0x7f); });
+}
+
+char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text.at(i).unicode();
+}
+
+char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return char16_t(static_cast<unsigned char>(text.at(i)));
+}
+
+qsizetype indexOfClosingTag(QStringView text, qsizetype from)
+{
+    return text.indexOf(QStringView(u"</span>"), from);
+}
+
+qsizetype indexOfClosingTag(QByteArrayView text, qsizetype from)
+{
+    return text.indexOf("</span>", from);
+}
+
+qsizetype lastIndexOfClosingTag(QStringView text)
+{
+    return text.lastIndexOf(QStringView(u"</span>"), -1);
+}
+
+qsizetype lastIndexOfClosingTag(QByteArrayView text)
+{
+    return text.lastIndexOf("</span>");
+}
+
+template<typename View> bool hasNameAt(View text, qsizetype pos)
+{
+    static constexpr char16_t name[] = u"span";
+    if (text.size() - pos < 4)
+        return false;
+    for (qsizetype i = 0; i < 4; ++i) {
+        if (unitAt(text, pos + i) != name[i])
+            return false;
+    }
+    return true;
+}
+
+template<typename View> qsizetype skipBlanks(View text, qsizetype pos)
+{
+    while (pos < text.size() && isBlank(unitAt(text, pos)))
+        ++pos;
+    return pos;
+}
+
+// "<", blanks, an optional "/", blanks and "span" from pos on.
+template<typename View> bool isTagHead(View text, qsizetype pos)
+{
+    pos = skipBlanks(text, pos + 1);
+    if (pos < text.size() && unitAt(text, pos) == u'/')
+        pos = skipBlanks(text, pos + 1);
+    return hasNameAt(text, pos);
+}
+
+// With '.' matching every unit and \s only the blanks, the expression matches from the start whenever it matches at
+// all; its greedy first group takes the last "<" that begins a tag head followed by a ">" and, after that, a closing
+// tag. A tag head holds no ">", so the first ">" after it is the first one after its "<": the lazy rest ends there
+// and at the first closing tag after it.
+template<typename View> SpanText::Found findSpan(View text)
+{
+    const qsizetype lastClosing = lastIndexOfClosingTag(text);
+    if (lastClosing < 0)
+        return { SpanText::Shape::NoSpan };
+    if (!isPlain(text))
+        return {};
+    qsizetype nextGreater = -1;
+    for (qsizetype pos = lastClosing - 1; pos >= 0; --pos) {
+        const char16_t unit = unitAt(text, pos);
+        if (unit == u'>')
+            nextGreater = pos;
+        if (unit != u'<' || nextGreater < 0 || nextGreater >= lastClosing || !isTagHead(text, pos))
+            continue;
+        const qsizetype innerStart = nextGreater + 1;
+        return { SpanText::Shape::Span, pos, innerStart, indexOfClosingTag(text, innerStart) };
+    }
+    return { SpanText::Shape::NoSpan };
+}
+
+} // namespace SpanTextInternal
+
+std::optional<QString> SpanText::of(const QString &text)
+{
+    const Found found = find(text);
+    return found.shape == Shape::Uncertain ? byExpression(text) : joined(text, found);
+}
+
+std::optional<QString> SpanText::joined(QStringView text, const Found &found)
+{
+    if (found.shape != Shape::Span)
+        return std::nullopt;
+    QString parts;
+    parts.reserve(found.prefixEnd + found.innerEnd - found.innerStart);
+    parts.append(text.first(found.prefixEnd));
+    parts.append(text.sliced(found.innerStart, found.innerEnd - found.innerStart));
+    return parts;
+}
+
+std::optional<QString> SpanText::byExpression(const QString &text)
+{
+    static const QRegularExpression span(QStringLiteral("(.*)<\\s*\\/?\\s*span\\s*.*?>(.*?)<\\/span>"));
+    const QRegularExpressionMatch match = span.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1) + match.captured(2);
+}
+
+SpanText::Found SpanText::find(QStringView text)
+{
+    return SpanTextInternal::findSpan(text);
+}
+
+SpanText::Found SpanText::find(QByteArrayView utf8)
+{
+    return SpanTextInternal::findSpan(utf8);
+}
