@@ -90,9 +90,9 @@ QList<Sensor> Sensor::listOfRows(
     QList<Sensor> sensors;
     sensors.reserve(end - first);
     for (qsizetype i = first; i < end; ++i) {
-        sensors.append(Sensor());
-        sensors.last().readJson(rows.at(i).toObject(), texts);
-        sensors.last().setAccountSqlId(accountSqlId);
+        Sensor &sensor = sensors.emplaceBack();
+        sensor.readJson(rows.at(i).toObject(), texts);
+        sensor.setAccountSqlId(accountSqlId);
     }
     return sensors;
 }

@@ -14,9 +14,10 @@ std::optional<SensorRowReader::Batch> SensorRowReader::read(
             ++batch.skipped;
             continue;
         }
-        batch.sensors.append(Sensor());
-        batch.sensors.last().readJson(row, texts);
-        batch.sensors.last().setAccountSqlId(accountSqlId);
+        // Built in place: appending a finished record would copy it member by member.
+        Sensor &sensor = batch.sensors.emplaceBack();
+        sensor.readJson(row, texts);
+        sensor.setAccountSqlId(accountSqlId);
     }
     if (row.declined())
         return std::nullopt;

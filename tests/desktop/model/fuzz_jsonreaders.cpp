@@ -17,6 +17,7 @@
 #include "desktop/model/SensorRowReader.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
 #include "desktop/model/SharedTexts.h"
+#include "desktop/model/SpanText.h"
 #include "desktop/model/Ticket.h"
 #include "desktop/model/TicketHistoryItem.h"
 #include "desktop/model/TicketsJsonMarshaller.h"
@@ -25,6 +26,7 @@
 #include "desktop/storage/Account.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cstdint>
@@ -102,6 +104,28 @@ void compareTableRead(const QByteArray &reply, const QJsonDocument &document, bo
         std::abort();
 }
 
+// Equal texts of the records read through one SharedTexts are one text.
+void checkSharedTexts(const QList<Sensor> &sensors)
+{
+    QHash<QString, const QChar *> seen;
+    const auto check = [&seen](const QString &text) {
+        if (text.isEmpty())
+            return;
+        const auto found = seen.constFind(text);
+        if (found == seen.cend())
+            seen.insert(text, text.constData());
+        else if (*found != text.constData())
+            std::abort();
+    };
+    for (const Sensor &sensor : sensors) {
+        for (const QString &text : { sensor.message(), sensor.name(), sensor.status(), sensor.probeName(),
+                 sensor.groupName(), sensor.deviceName(), sensor.comments(), sensor.lastValue(), sensor.interval(),
+                 sensor.typeName(), sensor.uptime(), sensor.downtime(), sensor.downtimeSince(), sensor.typeRaw(),
+                 sensor.lastCheck(), sensor.lastUp(), sensor.lastDown() })
+            check(text);
+    }
+}
+
 // The sensors read straight from a batch's bytes must be those the parser's rows give, and never come from bytes the
 // parser refuses: the input is taken as the bytes of one batch of rows.
 void compareSensorRead(const QByteArray &rows)
@@ -123,6 +147,20 @@ void compareSensorRead(const QByteArray &rows)
         if (sensor.accountSqlId() != accountId)
             std::abort();
     }
+    checkSharedTexts(direct->sensors);
+}
+
+// The hand reading of span elements must give what the regular expression gives: for the input as text, and as
+// bytes where the reading of bytes decides it.
+void compareSpanRead(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    const std::optional<QString> expected = SpanText::byExpression(text);
+    if (SpanText::of(text) != expected)
+        std::abort();
+    const SpanText::Found found = SpanText::find(QByteArrayView(bytes));
+    if (found.shape != SpanText::Shape::Uncertain && SpanText::joined(text, found) != expected)
+        std::abort();
 }
 
 } // namespace
@@ -145,6 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     compareTableRead(reply, document, error.error == QJsonParseError::NoError);
     compareSensorRead(reply);
+    compareSpanRead(reply);
     const QJsonObject root = document.object();
     readRecords(root);
     // Rows sit in arrays under the content's name; every array of the root is read as rows.
