@@ -4,7 +4,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QThreadPool>
 #include <algorithm>
 
 // Rows kept as the batches they came in: a batch is shared with its sender, not copied record by record, so that a
@@ -24,7 +24,7 @@ public:
     // The records are freed on a worker thread: tens of thousands of them would hold up the GUI thread.
     void clear()
     {
-        QtConcurrent::run([batches = std::move(m_batches)] { Q_UNUSED(batches) });
+        QThreadPool::globalInstance()->start([batches = std::move(m_batches)] { Q_UNUSED(batches) });
         m_batches = {};
         m_ends.clear();
     }

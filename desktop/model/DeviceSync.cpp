@@ -881,7 +881,7 @@ StatusStore DeviceSync::countsOfNode(const HierarchyId &id) const
 {
     const StorageId key = m_deviceStorage->data(id).storageId();
     if (DeviceSyncCounts::isContainerType(key.type()))
-        return countsOfObject(m_dataStorage->pgdObject(key));
+        return countsOfObject(countedObject(key));
     return countsOfSensors({ key });
 }
 
@@ -903,18 +903,29 @@ bool DeviceSync::countsDiffer(const PGDObject &object, const StatusStore &counts
         || own.paused != counts.paused || own.unknown != counts.unknown;
 }
 
+PGDObject DeviceSync::countedObject(const StorageId &id) const
+{
+    const auto counted = m_countedObjects.constFind(id);
+    return counted != m_countedObjects.cend() ? *counted : m_dataStorage->pgdObject(id);
+}
+
 bool DeviceSync::storeCounts(const StorageId &id, const StatusStore &counts)
 {
-    PGDObject object = m_dataStorage->pgdObject(id);
+    PGDObject object = countedObject(id);
     if (!countsDiffer(object, counts))
-        return false;
-    const QSharedPointer<Account> account = this->account();
-    if (!account)
         return false;
     object.setSensorCounts(counts.up, counts.down, counts.downAcknowledged, counts.downPartial, counts.warning,
         counts.unusual, counts.paused, counts.unknown);
-    m_dataStorage->updateItem(object, accountIdentifier(account.data()));
+    m_countedObjects.insert(id, object);
     return true;
+}
+
+void DeviceSync::writeCountedObjects()
+{
+    const QSharedPointer<Account> account = this->account();
+    if (account && !m_countedObjects.isEmpty())
+        m_dataStorage->updateItems(m_countedObjects.values(), accountIdentifier(account.data()));
+    m_countedObjects.clear();
 }
 
 bool DeviceSync::recountFromSensors(const HierarchyId &id)
@@ -953,9 +964,9 @@ bool DeviceSync::findStaleCounts(const HierarchyId &id) const
                 return true;
             sum += countsOfNode(child);
         }
-        return !isRoot && countsDiffer(m_dataStorage->pgdObject(data.storageId()), sum);
+        return !isRoot && countsDiffer(countedObject(data.storageId()), sum);
     }
-    return !isRoot && data.childrenLoaded() && countsDiffer(m_dataStorage->pgdObject(data.storageId()), StatusStore());
+    return !isRoot && data.childrenLoaded() && countsDiffer(countedObject(data.storageId()), StatusStore());
 }
 
 void DeviceSync::recountContainers(const HierarchyId &id)
@@ -975,9 +986,12 @@ void DeviceSync::recountContainers(const HierarchyId &id)
 void DeviceSync::updateSensorStatus()
 {
     const HierarchyId root = m_deviceStorage->rootId();
-    if (!recountLeaves(root) && !findStaleCounts(root))
+    const bool recount = recountLeaves(root) || findStaleCounts(root);
+    if (recount)
+        recountContainers(root);
+    writeCountedObjects();
+    if (!recount)
         return;
-    recountContainers(root);
     const HierarchyIdList children = m_deviceStorage->children(root);
     if (children.isEmpty())
         return;

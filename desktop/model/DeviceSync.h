@@ -10,6 +10,7 @@
 #include "desktop/model/VraxTypes.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
@@ -137,7 +138,11 @@ private:
     StatusStore countsOfNode(const HierarchyId &id) const;
     StatusStore sumOfSensorChildren(const HierarchyId &id) const;
     bool countsDiffer(const PGDObject &object, const StatusStore &counts) const;
+    // A recount's new counts are kept until it ends and then stored at once: each store is a notice to every view
+    // and sync. Reads during the recount see them.
+    PGDObject countedObject(const StorageId &id) const;
     bool storeCounts(const StorageId &id, const StatusStore &counts);
+    void writeCountedObjects();
     bool recountFromSensors(const HierarchyId &id);
     bool recountLeaves(const HierarchyId &id);
     bool findStaleCounts(const HierarchyId &id) const;
@@ -162,6 +167,7 @@ private:
     SharedTexts m_pendingTexts;
     qsizetype m_skippedSensorRows = 0;
     StatusStore m_statusCounts;
+    QHash<StorageId, PGDObject> m_countedObjects;
     bool m_serverReachable = false;
     bool m_statusUpdateQueued = false;
     int m_watchdogMs = SyncSequence<Event>::WatchdogMs;

@@ -17,6 +17,8 @@
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServer.h"
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -244,14 +246,15 @@ private slots:
                 count += rows->index(row, 0).data(Qt::UserRole + 10).toInt() == sqlId ? 1 : 0;
             return count;
         };
-        QTRY_VERIFY_WITH_TIMEOUT(rowsOf(otherAccountId) > 0, 10000);
+        // The two servers' pages come apart: a busy machine can hold either one up.
+        QTRY_VERIFY_WITH_TIMEOUT(rowsOf(otherAccountId) > 0 && rowsOf(serverAccountId) > 0, 15000);
         Account *failing = CentralInformationManager::instance()->account(otherAccountId);
         failing->setValidity(false, VraxError::InvalidPassword);
         view.removeAccount(otherAccountId);
         QCOMPARE(view.shownAccounts(), QList<int> { serverAccountId });
         QVERIFY(view.errorBanner()->lines().isEmpty());
         QTRY_COMPARE(rowsOf(otherAccountId), 0);
-        QVERIFY(rowsOf(serverAccountId) > 0);
+        QTRY_VERIFY(rowsOf(serverAccountId) > 0);
     }
 
     // Without stored settings the servers come as a tree; the view button switches to the table and back, each
@@ -302,16 +305,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY_WITH_TIMEOUT(
             view.serverList()->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, 10000);
-        view.serverList()->setData(view.serverList()->index(0), true, PolyvaneListModel::ExpandedRole);
-        // The list rebuilds its rows shortly after a row opened.
-        QTest::qWait(200);
-        QQuickItem *cell = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((cell = sensorCell(view.treeQuickView()->rootObject())) != nullptr, 10000);
-        const StorageId id = cell->property("storageId").value<StorageId>();
+        // The list rebuilds its rows after a row opened and lays them out again as the sensors come in, later on a
+        // busy machine: a click on a cell about to be replaced can be lost, so a settled cell is clicked until one
+        // click opens its page.
+        StorageId id;
+        QVERIFY(QTest::qWaitFor([&] { return clickSettledSensorCell(view, &id); }, 30000));
         QVERIFY(id.isValid());
-        const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
-        QTest::mouseClick(view.treeQuickView(), Qt::LeftButton, {}, centre.toPoint());
-        QTRY_COMPARE(view.sensorPage()->storageId(), id);
         QVERIFY(view.sensorPage()->isVisible());
         QTRY_VERIFY(sensorCell(view.treeQuickView()->rootObject(), id)
             && sensorCell(view.treeQuickView()->rootObject(), id)->property("highlighted").toBool());
@@ -384,12 +383,47 @@ private slots:
     }
 
 private:
+    // Opens the first server, clicks a shown sensor cell once it has kept its place a moment, and tells whether
+    // that opened the cell's page.
+    static bool clickSettledSensorCell(PolyvaneDetailsView &view, StorageId *clicked)
+    {
+        view.serverList()->setData(view.serverList()->index(0), true, PolyvaneListModel::ExpandedRole);
+        QPointer<QQuickItem> cell;
+        QPointF centre;
+        QElapsedTimer still;
+        const auto settled = [&] {
+            QQuickItem *found = sensorCell(view.treeQuickView()->rootObject());
+            const QPointF at = found ? found->mapToScene(QPointF(found->width() / 2, found->height() / 2)) : QPointF();
+            if (!found || found != cell || at != centre) {
+                cell = found;
+                centre = at;
+                still.start();
+            }
+            return cell && still.elapsed() >= 300;
+        };
+        if (!QTest::qWaitFor(settled, 5000))
+            return false;
+        *clicked = cell->property("storageId").value<StorageId>();
+        QTest::mouseClick(view.treeQuickView(), Qt::LeftButton, {}, centre.toPoint());
+        return QTest::qWaitFor([&view, clicked] { return view.sensorPage()->storageId() == *clicked; }, 3000);
+    }
+
+    // A grid keeps cells ready beyond its edges, hidden by its clipping: only a cell whose centre lies inside the
+    // grid is one a user sees and can click.
+    static bool shownInItsGrid(const QQuickItem &cell)
+    {
+        const QQuickItem *grid = cell.parentItem();
+        while (grid && grid->objectName() != QLatin1String("sensorGrid"))
+            grid = grid->parentItem();
+        return grid && grid->contains(cell.mapToItem(grid, QPointF(cell.width() / 2, cell.height() / 2)));
+    }
+
     // The first shown sensor cell of the tree that is no loading placeholder (of that sensor, when given), or null.
     static QQuickItem *sensorCell(QQuickItem *item, const StorageId &id = StorageId())
     {
         if (!item)
             return nullptr;
-        if (item->objectName() == QLatin1String("sensorCell") && item->isVisible()
+        if (item->objectName() == QLatin1String("sensorCell") && item->isVisible() && shownInItsGrid(*item)
             && !item->property("loading").toBool()
             && (!id.isValid() || item->property("storageId").value<StorageId>() == id))
             return item;

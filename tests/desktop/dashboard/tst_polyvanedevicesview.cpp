@@ -118,7 +118,8 @@ QModelIndex tst_PolyvaneDevicesView::reveal(PolyvaneDevicesView *view, int sqlId
         if (!view->treeView()->isExpanded(shownRow(ancestor)))
             view->treeView()->expand(shownRow(ancestor));
     }
-    QTest::qWaitFor([&] { return shownRow(objId).isValid(); }, 15000);
+    if (!QTest::qWaitFor([&] { return shownRow(objId).isValid(); }, 15000))
+        return {};
     return shownRow(objId);
 }
 

@@ -266,9 +266,9 @@ private slots:
         s_logged.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
         searcher.startSearch(50);
-        QTest::qWaitFor([&] { return !searcher.running(); }, 20000);
+        const bool ended = QTest::qWaitFor([&] { return !searcher.running(); }, 20000);
         qInstallMessageHandler(previous);
-        QVERIFY(!searcher.running());
+        QVERIFY(ended);
 
         QCOMPARE(searcher.accountMatchCount(m_accounts.at(1), true), 0);
         for (const int i : { 0, 2 }) {

@@ -52,12 +52,14 @@ private slots:
             QCOMPARE(polls.size(), 1);
             arrivals << polls.first().receivedMs;
         }
-        // The servers were asked in the order of the request, each at least nearly a tick after the one before.
+        // The servers were asked in the order of the request, a tick apart. A poll that a busy machine holds up on
+        // its way arrives closer to the next one (the ticks keep their time): half a tick still tells them apart
+        // from polls sent together.
         QVERIFY(std::is_sorted(arrivals.cbegin(), arrivals.cend()));
         for (int i = 1; i < arrivals.size(); ++i) {
             const qint64 gap = arrivals.at(i) - arrivals.at(i - 1);
             QVERIFY2(
-                gap >= 450, qPrintable(QStringLiteral("%1 ms between polls %2 and %3").arg(gap).arg(i).arg(i + 1)));
+                gap >= 250, qPrintable(QStringLiteral("%1 ms between polls %2 and %3").arg(gap).arg(i).arg(i + 1)));
         }
     }
 

@@ -63,6 +63,7 @@ private slots:
     void refreshShowsExactlyTheChangedSensors();
     void brokenSensorsReplyStoresNothing_data();
     void brokenSensorsReplyStoresNothing();
+    void sensorChangedElsewhereIsCountedUpTheTree();
 
 private:
     QStringList log(const QStringList &paths = {}) const;
@@ -640,6 +641,43 @@ void TestDeviceSync::brokenSensorsReplyStoresNothing()
             const Sensor sensor = data->sensor(m_devices->data(node).storageId());
             QCOMPARE(sensor, before.value(sensor.objId()));
         }
+    }
+}
+
+// A sensor record that changes outside the sync (a page that read it anew) moves the counts of its device and of
+// every probe and group above it, each by the one sensor.
+void TestDeviceSync::sensorChangedElsewhereIsCountedUpTheTree()
+{
+    QHash<int, Sensor> sensors;
+    QMap<HierarchyId, HierarchyIdList> nodes;
+    openEveryDevice(sensors, nodes);
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    HierarchyId changedNode;
+    Sensor changed;
+    for (auto device = nodes.cbegin(); device != nodes.cend() && !changedNode.isValid(); ++device) {
+        for (const HierarchyId &node : device.value()) {
+            const Sensor sensor = data->sensor(m_devices->data(node).storageId());
+            if (sensor.statusRaw() == Vrax::RawStatusUp) {
+                changedNode = node;
+                changed = sensor;
+                break;
+            }
+        }
+    }
+    QVERIFY(changedNode.isValid());
+    QList<QPair<StorageId, PGDObject>> above;
+    for (HierarchyId node = m_devices->parent(changedNode); node.isValid() && node != m_devices->rootId();
+         node = m_devices->parent(node)) {
+        const StorageId id = m_devices->data(node).storageId();
+        above.append({ id, data->pgdObject(id) });
+    }
+    QVERIFY(above.size() >= 2);
+
+    changed.setStatusRaw(Vrax::RawStatusDown);
+    data->updateItem(changed, accountIdentifier(m_account));
+    for (const auto &[id, before] : std::as_const(above)) {
+        QTRY_COMPARE(data->pgdObject(id).downSensors(), before.downSensors() + 1);
+        QCOMPARE(data->pgdObject(id).upSensors(), before.upSensors() - 1);
     }
 }
 
