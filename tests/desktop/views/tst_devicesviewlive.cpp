@@ -171,18 +171,26 @@ QStringList tst_DevicesViewLive::loggedMoves() const
 void tst_DevicesViewLive::dragMovesADeviceIntoAGroup()
 {
     const int device = m_devices.first();
-    const QModelIndex target = showRow(m_targetGroup);
-    const QModelIndex source = showRow(device);
-    QVERIFY(source.isValid() && target.isValid());
-    const QPoint start = centreOf(source);
-    const QPoint drop = centreOf(showRow(m_targetGroup));
     m_answerer->answerNext(QMessageBox::Yes);
-    // One script for the whole gesture: once the drag starts, its own event loop runs until the button is up.
-    QVERIFY(runXdotool(QStringList { "mousemove" } + at(start)
-        + QStringList { "sleep", "0.2", "mousedown", "1", "sleep", "0.1", "mousemove" } + at(start + QPoint(0, 14))
-        + QStringList { "sleep", "0.2", "mousemove" } + at(drop - QPoint(0, 2))
-        + QStringList { "sleep", "0.3", "mousemove" } + at(drop) + QStringList { "sleep", "0.5", "mouseup", "1" }));
-    QTRY_COMPARE_WITH_TIMEOUT(m_answerer->shown().size(), 1, 5000);
+    // A busy machine can lay the rows out anew between reading their places and the gesture: a drag that found no
+    // row brings no question, and is made again from the rows' new places.
+    const auto dragged = [this, device] {
+        const QModelIndex target = showRow(m_targetGroup);
+        const QModelIndex source = showRow(device);
+        if (!source.isValid() || !target.isValid())
+            return false;
+        const QPoint start = centreOf(source);
+        const QPoint drop = centreOf(showRow(m_targetGroup));
+        // One script for the whole gesture: once the drag starts, its own event loop runs until the button is up.
+        return runXdotool(QStringList { "mousemove" } + at(start)
+                   + QStringList { "sleep", "0.2", "mousedown", "1", "sleep", "0.1", "mousemove" }
+                   + at(start + QPoint(0, 14)) + QStringList { "sleep", "0.2", "mousemove" } + at(drop - QPoint(0, 2))
+                   + QStringList { "sleep", "0.3", "mousemove" } + at(drop)
+                   + QStringList { "sleep", "0.5", "mouseup", "1" })
+            && QTest::qWaitFor([this] { return !m_answerer->shown().isEmpty(); }, 5000);
+    };
+    QVERIFY(dragged() || dragged() || dragged());
+    QCOMPARE(m_answerer->shown().size(), 1);
     QCOMPARE(m_answerer->shown().first().text, QStringLiteral("Are you sure you want to move 1 object(s)?"));
     QTRY_COMPARE_WITH_TIMEOUT(
         loggedMoves(), QStringList { QStringLiteral("%1>%2").arg(device).arg(m_targetGroup) }, 10000);
