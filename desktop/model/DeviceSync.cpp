@@ -986,12 +986,11 @@ void DeviceSync::recountContainers(const HierarchyId &id)
 void DeviceSync::updateSensorStatus()
 {
     const HierarchyId root = m_deviceStorage->rootId();
-    const bool recount = recountLeaves(root) || findStaleCounts(root);
-    if (recount)
-        recountContainers(root);
-    writeCountedObjects();
-    if (!recount)
+    // Nothing is kept when neither finds a change: the leaves store only changed counts, the search stores none.
+    if (!recountLeaves(root) && !findStaleCounts(root))
         return;
+    recountContainers(root);
+    writeCountedObjects();
     const HierarchyIdList children = m_deviceStorage->children(root);
     if (children.isEmpty())
         return;
