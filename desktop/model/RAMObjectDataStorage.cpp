@@ -117,7 +117,6 @@ RAMObjectDataStorage::RAMObjectDataStorage(QObject *parent)
 RAMObjectDataStorage::~RAMObjectDataStorage()
 {
     m_uptimeTimer.stop();
-    qDeleteAll(m_entries);
     if (g_objectDataStorage == this)
         g_objectDataStorage = nullptr;
 }
@@ -353,12 +352,8 @@ bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
 
 bool RAMObjectDataStorage::deleteItemsOfAccount(const AccountKey &key)
 {
-    StorageIdList ids;
     lockForRead();
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it) {
-        if (it.key().accountKey() == key)
-            ids.append(it.key());
-    }
+    const StorageIdList ids = m_entries.idsOfAccount(key);
     unlockRead();
     return deleteItems(ids);
 }
@@ -403,18 +398,11 @@ void RAMObjectDataStorage::uptimeTick()
 
 void RAMObjectDataStorage::evict()
 {
-    StorageIdList evicted;
     lockForWrite();
     const qint64 threshold = m_uptime - EvictionPeriodTicks;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it.value()->lastAccess.load(std::memory_order_acquire) < threshold && !m_pins.contains(it.key())) {
-            evicted.append(it.key());
-            delete it.value();
-            it = m_entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    const StorageIdList evicted = m_entries.removeWhere([this, threshold](const RAMObjectData &entry) {
+        return entry.lastAccess.load(std::memory_order_acquire) < threshold && !m_pins.contains(entry.id);
+    });
     unlockWrite();
     if (!evicted.isEmpty())
         emit itemsRemoved(evicted);

@@ -2,6 +2,7 @@
 
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/ReadWriteLockable.h"
+#include "desktop/model/StorageEntryTable.h"
 
 #include <QHash>
 #include <QTimer>
@@ -106,7 +107,7 @@ private:
 
     QList<int> m_pgdTypes;
     QList<int> m_libraryTypes;
-    QHash<StorageId, RAMObjectData *> m_entries;
+    StorageEntryTable m_entries;
     QHash<StorageId, int> m_pins;
     QTimer m_uptimeTimer;
     qint64 m_uptime = 0;
