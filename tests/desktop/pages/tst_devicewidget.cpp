@@ -109,8 +109,9 @@ private slots:
                                     << "pause,checkNow,stars,favorite,Add Sensor...,Add Ticket...,Share | " + tabs;
         QTest::newRow("administrator running") << int(
             Administrator) << 3 << "pause,checkNow,stars,favorite,tips,Add Sensor...,Share | " + tabs + ",History";
-        QTest::newRow("administrator paused") << int(
-            Administrator) << 7 << "resume,checkNow,stars,favorite,tips,Add Sensor...,Share | " + tabs + ",History";
+        QTest::newRow("administrator paused")
+            << int(Administrator) << PausedByUser
+            << "resume,checkNow,stars,favorite,tips,Add Sensor...,Share | " + tabs + ",History";
         QTest::newRow("administrator unusual") << int(
             Administrator) << 10 << "pause,checkNow,stars,favorite,tips,Add Sensor...,Share | " + tabs + ",History";
     }
@@ -124,6 +125,10 @@ private slots:
         QFETCH(QString, expected);
 
         m_server.setFault(statusPath, VraxSim::Fault::replacedBody("{}"));
+        // The accounts' device syncs store the server's own record of the device whenever they refresh, over the
+        // one stored here: the server's device must be in the same state.
+        setPausedOnServer(status == PausedByUser);
+        const auto resumed = qScopeGuard([this] { setPausedOnServer(false); });
         DeviceWidget page;
         page.setDevice(m_accounts[ReadOnly], store(ReadOnly, status));
         page.setDevice(m_accounts[rights], store(rights, status));
@@ -341,6 +346,16 @@ private slots:
     }
 
 private:
+    static constexpr int PausedByUser = 7;
+
+    void setPausedOnServer(bool paused)
+    {
+        m_server.simulation().withState([this, paused](VraxSim::DataSet &data, auto &, auto &) {
+            const QString user = QStringLiteral("tester");
+            QVERIFY(paused ? data.pause(m_device, QStringLiteral("window"), 0, user) : data.resume(m_device, user));
+        });
+    }
+
     // A record as the device sync stores it, under the key of the account.
     StorageId store(int rights, int status)
     {
@@ -366,13 +381,14 @@ private:
             = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), sqlId);
         const AccountKey key = accountIdentifier(m_accounts[rights]);
         StorageId id;
-        QTest::qWaitFor(
+        const bool stored = QTest::qWaitFor(
             [&] {
                 id = RAMObjectDataStorage::instance()->storageId(m_device, Vrax::DeviceType, key);
                 return id.isValid() && tree->hierarchyId(id).isValid();
             },
             20000);
-        return id;
+        // A test that goes on with no id fails on its first check of the page.
+        return stored ? id : StorageId();
     }
 
     SimulatedServer m_server;
