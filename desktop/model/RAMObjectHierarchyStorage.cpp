@@ -26,7 +26,7 @@ RAMObjectHierarchyStorage::RAMObjectHierarchyStorage(const QString &scope, int s
     : AbstractObjectHierarchyStorage(scope, sqlId, parent)
     , m_root(nullptr, HierarchyObject(), 1)
 {
-    m_liveNodeIds.insert(m_root.nodeId);
+    m_liveNodeIds.shard(m_root.nodeId).insert(m_root.nodeId);
     connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::itemsRemoved, this,
         &RAMObjectHierarchyStorage::dataStorageItemsRemoved);
 }
@@ -48,7 +48,7 @@ bool RAMObjectHierarchyStorage::ownsId(const HierarchyId &id) const
 
 bool RAMObjectHierarchyStorage::isLive(const HierarchyId &id) const
 {
-    return id.storageKey() == storageKey() && m_liveNodeIds.contains(id.nodeId());
+    return id.storageKey() == storageKey() && m_liveNodeIds.shard(id.nodeId()).contains(id.nodeId());
 }
 
 HierarchyNode *RAMObjectHierarchyStorage::liveNode(const HierarchyId &id) const
@@ -163,9 +163,9 @@ HierarchyId RAMObjectHierarchyStorage::hierarchyId(const StorageId &id) const
 {
     HierarchyIdList hits;
     lockForRead();
-    const int count = int(m_nodesByKey.count(id));
+    const int count = int(m_nodesByKey.shard(id).count(id));
     if (count == 1)
-        hits.append(idOf(m_nodesByKey.value(id)));
+        hits.append(idOf(m_nodesByKey.shard(id).value(id)));
     else if (count > 1)
         // An object shown in several places: the first in tree order, as the walk finds it.
         findIn(&m_root, id, &hits, true);
@@ -177,7 +177,7 @@ HierarchyIdList RAMObjectHierarchyStorage::hierarchyIds(const StorageId &id) con
 {
     HierarchyIdList hits;
     lockForRead();
-    if (m_nodesByKey.contains(id))
+    if (m_nodesByKey.shard(id).contains(id))
         findIn(&m_root, id, &hits, false);
     unlockRead();
     return hits;
@@ -186,8 +186,8 @@ HierarchyIdList RAMObjectHierarchyStorage::hierarchyIds(const StorageId &id) con
 HierarchyId RAMObjectHierarchyStorage::addChild(HierarchyNode *parent, const HierarchyObject &object)
 {
     auto *node = new HierarchyNode(parent, object, m_nextNodeId++);
-    m_liveNodeIds.insert(node->nodeId);
-    m_nodesByKey.insert(object.storageId(), node);
+    m_liveNodeIds.shard(node->nodeId).insert(node->nodeId);
+    m_nodesByKey.shard(object.storageId()).insert(object.storageId(), node);
     if (!parent->children)
         parent->children = std::make_unique<HierarchyChildren>();
     const HierarchyId id = idOf(node);
@@ -200,8 +200,8 @@ HierarchyId RAMObjectHierarchyStorage::addChild(HierarchyNode *parent, const Hie
 void RAMObjectHierarchyStorage::deleteSubtree(HierarchyNode *node)
 {
     clearChildren(node);
-    m_liveNodeIds.remove(node->nodeId);
-    m_nodesByKey.remove(node->data.storageId(), node);
+    m_liveNodeIds.shard(node->nodeId).remove(node->nodeId);
+    m_nodesByKey.shard(node->data.storageId()).remove(node->data.storageId(), node);
     delete node;
 }
 

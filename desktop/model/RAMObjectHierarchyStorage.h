@@ -2,6 +2,7 @@
 
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/ReadWriteLockable.h"
+#include "desktop/model/ShardedHash.h"
 
 #include <QHash>
 #include <QSet>
@@ -96,10 +97,10 @@ private:
     void moveIntoOrder(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
     void updateChanged(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
 
-    QSet<quint64> m_liveNodeIds;
+    ShardedHash<QSet<quint64>> m_liveNodeIds;
     // Every node under its object key: a look-up by key is one hash access, not a walk through the tree (the
     // device sync resolves a key for every device whose sensors arrive).
-    QMultiHash<StorageId, HierarchyNode *> m_nodesByKey;
+    ShardedHash<QMultiHash<StorageId, HierarchyNode *>> m_nodesByKey;
     quint64 m_nextNodeId = 2;
     HierarchyNode m_root;
 };

@@ -1,22 +1,16 @@
 #pragma once
 
+#include "desktop/model/ShardedHash.h"
 #include "desktop/model/StorageId.h"
 
-#include <QHash>
-#include <array>
 #include <functional>
 
 class RAMObjectData;
 
-// The object data storage's entries by id, owned by the table. One hash of all records grows by rehashing every
-// record at once: for a hundred thousand sensors that is tens of milliseconds under the storage's write lock, and
-// every reader (the GUI thread's models among them) waits all that time. The table keeps its entries in shards
-// picked by the id's hash, and a shard grows alone, so no single write holds the lock for long.
+// The object data storage's entries by id, owned by the table, in shards so that no write rehashes them all.
 class StorageEntryTable
 {
 public:
-    static constexpr int ShardBits = 8;
-
     StorageEntryTable() = default;
     StorageEntryTable(const StorageEntryTable &) = delete;
     StorageEntryTable &operator=(const StorageEntryTable &) = delete;
@@ -35,9 +29,5 @@ public:
 private:
     using Shard = QHash<StorageId, RAMObjectData *>;
 
-    static size_t shardIndex(const StorageId &id);
-    Shard &shardOf(const StorageId &id) { return m_shards[shardIndex(id)]; }
-    const Shard &shardOf(const StorageId &id) const { return m_shards[shardIndex(id)]; }
-
-    std::array<Shard, size_t(1) << ShardBits> m_shards;
+    ShardedHash<Shard> m_entries;
 };

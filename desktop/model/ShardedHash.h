@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHash>
+#include <array>
+
+// A hash container (QHash, QMultiHash, QSet) split into shards picked by the key's hash. One container of a
+// hundred thousand keys grows by rehashing all of them at once, tens of milliseconds under the lock of the storage
+// that holds it while every reader (the GUI thread's models among them) waits; a shard grows alone, so no single
+// insertion holds the lock for long. Callers work on the shard of a key, or on every shard in turn.
+template<typename Container> class ShardedHash
+{
+public:
+    using Key = typename Container::key_type;
+    static constexpr int ShardBits = 8;
+    using Shards = std::array<Container, size_t(1) << ShardBits>;
+
+    Container &shard(const Key &key) { return m_shards[shardIndex(key)]; }
+    const Container &shard(const Key &key) const { return m_shards[shardIndex(key)]; }
+    Shards &shards() { return m_shards; }
+    const Shards &shards() const { return m_shards; }
+
+private:
+    // The top bits of the hash: inside a shard the container picks buckets by the low bits, which would otherwise
+    // be alike for all of a shard's keys.
+    static size_t shardIndex(const Key &key) { return qHash(key, size_t(0)) >> (sizeof(size_t) * 8 - ShardBits); }
+
+    Shards m_shards;
+};
