@@ -164,8 +164,7 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         const QJsonValue rows = jsonObj.value(QLatin1String("sensorxref"));
         if (!rows.isArray()) {
             qWarning() << Q_FUNC_INFO << "missing sensorxref";
-            emit refreshComplete();
-            finishSequence();
+            completeRefresh();
             return;
         }
         SyncTreeNode root;
@@ -202,21 +201,20 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
                 node->pgdObject->clearSensorCounts();
             }
         }
-        disconnect(m_deviceStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
-            &DeviceSync::hierarchyStorageChildrenModified);
+        // The tree's own writes are counted once the sequence has them all, not as each write is announced: a
+        // reload that also reads the sensors would otherwise count every device twice.
+        disconnectStorageSignals();
         applyTreeLevel(&root, m_deviceStorage->rootId(), accountIdentifier(account.data()));
-        connect(m_deviceStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
-            &DeviceSync::hierarchyStorageChildrenModified,
-            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), m_favoriteDevices);
         m_favoriteDevices.clear();
+        connectStorageSignals();
+        m_countsStale = true;
     }
     if (m_sequence.ongoingOperation() == ReloadDevices) {
         m_parentsToLoad = collectParentsToReload(m_deviceStorage->rootId());
         loadPendingChildren();
     } else {
-        emit refreshComplete();
-        finishSequence();
+        completeRefresh();
     }
 }
 
@@ -313,6 +311,13 @@ void DeviceSync::loadPendingChildren()
         requestChildren();
         return;
     }
+    completeRefresh();
+}
+
+void DeviceSync::completeRefresh()
+{
+    if (m_countsStale)
+        recountSensorStatus();
     emit refreshComplete();
     finishSequence();
 }
@@ -450,8 +455,7 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
     }
     clearPendingSensors();
     m_parentsToLoad.clear();
-    emit refreshComplete();
-    finishSequence();
+    completeRefresh();
 }
 
 // Batch by batch, each let go once stored, so that the records of a large reply are never all held twice, in the
@@ -483,8 +487,7 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
         return;
     clearPendingSensors();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
-    emit refreshComplete();
-    finishSequence();
+    completeRefresh();
 }
 
 void DeviceSync::requestError(VraxError::ErrorCode code, const QString &message)
@@ -511,8 +514,7 @@ void DeviceSync::networkRequestTimedOut()
         return;
     }
     qDebug() << Q_FUNC_INFO << "Network request timed out during operation" << m_sequence.ongoingOperation();
-    emit refreshComplete();
-    finishSequence();
+    completeRefresh();
 }
 
 // The storage is shared by every account's sync and announces all their writes: only this account's objects
@@ -600,9 +602,7 @@ void DeviceSync::hierarchyStorageChildrenModified(const HierarchyId &parent, con
     for (const HierarchyChange &change : changes) {
         if (change.type != HierarchyChange::Removed)
             continue;
-        disconnectStorageSignals();
-        updateSensorStatus();
-        connectStorageSignals();
+        recountSensorStatus();
         return;
     }
 }
@@ -983,8 +983,16 @@ void DeviceSync::recountContainers(const HierarchyId &id)
         storeCounts(m_deviceStorage->data(id).storageId(), sum);
 }
 
+void DeviceSync::recountSensorStatus()
+{
+    disconnectStorageSignals();
+    updateSensorStatus();
+    connectStorageSignals();
+}
+
 void DeviceSync::updateSensorStatus()
 {
+    m_countsStale = false;
     const HierarchyId root = m_deviceStorage->rootId();
     // Nothing is kept when neither finds a change: the leaves store only changed counts, the search stores none.
     if (!recountLeaves(root) && !findStaleCounts(root))

@@ -148,6 +148,10 @@ private:
     bool findStaleCounts(const HierarchyId &id) const;
     void recountContainers(const HierarchyId &id);
     void updateSensorStatus();
+    // updateSensorStatus without hearing its own writes of the counts.
+    void recountSensorStatus();
+    // Ends a refresh, counting first what the sequence wrote and did not count yet.
+    void completeRefresh();
     void scheduleSensorStatusUpdate();
     void adjustStatusCount(int status, int delta);
     void publishStatusCounts();
@@ -170,5 +174,7 @@ private:
     QHash<StorageId, PGDObject> m_countedObjects;
     bool m_serverReachable = false;
     bool m_statusUpdateQueued = false;
+    // A tree was written whose counts no recount has followed yet.
+    bool m_countsStale = false;
     int m_watchdogMs = SyncSequence<Event>::WatchdogMs;
 };

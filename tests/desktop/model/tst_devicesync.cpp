@@ -76,6 +76,8 @@ private:
     QSet<int> changeEveryHundredthSensor(int status, const QString &message, bool renamed);
     // Collects the ids of the sensors whose shown fields the storage announces, until disconnected.
     void connectAnnouncedSensors(QSet<int> &announced);
+    // Each device's down and warning counts are those of the sensors stored under it.
+    void compareDeviceCountsWithSensors();
 
     SimulatedServer m_server;
     Account *m_account = nullptr;
@@ -524,12 +526,8 @@ void TestDeviceSync::refreshShowsExactlyTheChangedSensors()
     QCOMPARE(treeChanges.count(), 0);
     for (const HierarchyId &device : devices()) {
         QCOMPARE(m_devices->children(device), nodesBefore.value(device));
-        int down = 0;
-        int warning = 0;
         for (const HierarchyId &node : m_devices->children(device)) {
             const Sensor sensor = data->sensor(m_devices->data(node).storageId());
-            down += sensor.statusRaw() == Vrax::RawStatusDown ? 1 : 0;
-            warning += sensor.statusRaw() == Vrax::RawStatusWarning ? 1 : 0;
             if (!changed.contains(sensor.objId())) {
                 QCOMPARE(sensor, before.value(sensor.objId()));
                 continue;
@@ -541,6 +539,21 @@ void TestDeviceSync::refreshShowsExactlyTheChangedSensors()
             const QString name
                 = renamed ? QStringLiteral("Renamed %1").arg(sensor.objId()) : before.value(sensor.objId()).name();
             QCOMPARE(sensor.name(), name);
+        }
+    }
+    compareDeviceCountsWithSensors();
+}
+
+void TestDeviceSync::compareDeviceCountsWithSensors()
+{
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    for (const HierarchyId &device : devices()) {
+        int down = 0;
+        int warning = 0;
+        for (const HierarchyId &node : m_devices->children(device)) {
+            const int status = data->sensor(m_devices->data(node).storageId()).statusRaw();
+            down += status == Vrax::RawStatusDown ? 1 : 0;
+            warning += status == Vrax::RawStatusWarning ? 1 : 0;
         }
         const PGDObject counts = data->pgdObject(m_devices->data(device).storageId());
         QCOMPARE(counts.downSensors(), down);
@@ -642,6 +655,8 @@ void TestDeviceSync::brokenSensorsReplyStoresNothing()
             QCOMPARE(sensor, before.value(sensor.objId()));
         }
     }
+    // The tree of the same reload passed with the server's new counts: the devices still count what they show.
+    compareDeviceCountsWithSensors();
 }
 
 // A sensor record that changes outside the sync (a page that read it anew) moves the counts of its device and of
