@@ -1,9 +1,10 @@
 // Device sync of simulated servers into the storages, as the application runs it: one thread per account with its
 // storages and sync, models on the GUI thread following the storage signals. Each simulated server is a program of
 // its own, so that every figure belongs to the client alone: the CPU time (user and system) of a full load (tree
-// plus the sensors of every device) and of a refresh with 1% of the states changed, each as a ratio to parsing the
-// same reply bytes with QJsonDocument in the same run; the peak and the steady resident memory per sensor after the
-// load; and the longest stall of the GUI thread during the load and during the refresh.
+// plus the sensors of every device), of the first refresh after it and of the later ones (1% of the states changed
+// each time), each as a ratio to parsing the same reply bytes with QJsonDocument in the same run; the peak and the
+// steady resident memory per sensor after the load; and the longest stall of the GUI thread during the load and during
+// the refresh.
 //
 // Usage: bench_devicesync [sensors per server, default 100000] [servers, default 1]. Peak memory is per process:
 // measure the ten-server case (bench_devicesync 10000 10) in a run of its own.
@@ -49,6 +50,7 @@ struct Server
 
 // Stalls are seen to within this; finer ticks would add CPU time of their own to the client's figure.
 constexpr int StallTickMs = 4;
+constexpr int SteadyRefreshes = 5;
 
 // Blocks in the event loop between checks: a loop that polls would add its own CPU time to the client's.
 void waitFor(const std::function<bool()> &done)
@@ -126,8 +128,8 @@ QList<qint64> parseFloorsNs(const QList<QList<QByteArray>> &sets)
     return floors;
 }
 
-// Every hundredth sensor of the server's tree: the ones the refresh will find changed.
-QStringList everyHundredthSensor(Server &server)
+// Every hundredth sensor of the server's tree, starting at the offset-th: the ones a refresh will find changed.
+QStringList everyHundredthSensor(Server &server, int offset)
 {
     QStringList ids;
     int seen = 0;
@@ -136,7 +138,7 @@ QStringList everyHundredthSensor(Server &server)
         for (const HierarchyId &child : server.devices->children(id)) {
             const StorageId key = server.devices->data(child).storageId();
             if (key.type() == Vrax::SensorType) {
-                if (seen++ % 100 == 0)
+                if (seen++ % 100 == offset)
                     ids.append(QString::number(data->sensor(key).objId()));
             } else {
                 walk(child);
@@ -166,6 +168,29 @@ void waitForCompletions(std::vector<std::unique_ptr<Server>> &all, int count)
 {
     waitFor([&] { return std::all_of(all.begin(), all.end(), [count](auto &s) { return s->completions >= count; }); });
     settle();
+}
+
+// One percent of the sensors change their state through the server's own interface, another percent for each
+// offset; the number changed.
+int changeOnePercent(std::vector<std::unique_ptr<Server>> &all, int offset)
+{
+    int changed = 0;
+    for (auto &server : all) {
+        const QStringList ids = everyHundredthSensor(*server, offset);
+        changed += ids.size();
+        server->process->get(QStringLiteral("/api/simulate.htm"), { { QStringLiteral("id"), ids.join(',') } });
+    }
+    return changed;
+}
+
+// The client CPU of one refresh of every server.
+qint64 refreshCpuNs(std::vector<std::unique_ptr<Server>> &all, int completions)
+{
+    const qint64 cpu = processCpuNs();
+    for (auto &server : all)
+        QMetaObject::invokeMethod(server->sync, &DeviceSync::reloadDevices, Qt::QueuedConnection);
+    waitForCompletions(all, completions);
+    return processCpuNs() - cpu;
 }
 
 QString perSensor(qint64 kilobytes, double sensors)
@@ -288,27 +313,29 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     const qint64 heapInUseKb = qint64(mallinfo2().uordblks / 1024) - heapBeforeKb;
     const QList<QByteArray> loadReplies = takeRepliesAgain(all);
 
-    // One percent of the sensors change their state, through the server's own interface.
-    int changed = 0;
-    for (auto &server : all) {
-        const QStringList ids = everyHundredthSensor(*server);
-        changed += ids.size();
-        server->process->get(QStringLiteral("/api/simulate.htm"), { { QStringLiteral("id"), ids.join(',') } });
-    }
+    const int changed = changeOnePercent(all, 0);
     sensorsShownChanged = 0;
     longestSlotNs = 0;
     GuiStallWatch refreshStalls(StallTickMs);
     refreshStalls.start();
     wall.restart();
-    cpu = processCpuNs();
-    for (auto &server : all)
-        QMetaObject::invokeMethod(server->sync, &DeviceSync::reloadDevices, Qt::QueuedConnection);
-    waitForCompletions(all, 3);
-    const qint64 refreshCpu = processCpuNs() - cpu;
+    const qint64 refreshCpu = refreshCpuNs(all, 3);
     const qint64 refreshWall = wall.elapsed();
     refreshStalls.stop();
     const qint64 refreshSlot = longestSlotNs;
+    const int announced = sensorsShownChanged;
     const QList<QByteArray> refreshReplies = takeRepliesAgain(all);
+
+    // The first refresh after the load meets a heap that has not held its replies yet; the refreshes of a client
+    // that runs all day reuse what the ones before them freed. Their CPU is the median of several, each with another
+    // percent of the sensors changed.
+    QList<qint64> steadyCpu;
+    for (int i = 1; i <= SteadyRefreshes; ++i) {
+        changeOnePercent(all, i);
+        steadyCpu.append(refreshCpuNs(all, 3 + i));
+        takeRepliesAgain(all);
+    }
+    std::sort(steadyCpu.begin(), steadyCpu.end());
     const QList<qint64> floors = parseFloorsNs({ loadReplies, refreshReplies });
 
     const double sensors = double(servers) * sensorsPerServer;
@@ -316,8 +343,10 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         << " sensors, each simulated server in a process of its own: figures of the client alone\n";
     out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCpu, floors.at(0), sizeOf(loadReplies)) << "\n";
     out << "  refresh with " << changed << " sensors changed (" << refreshWall
-        << " ms wall): " << cpuLine(refreshCpu, floors.at(1), sizeOf(refreshReplies)) << "; " << sensorsShownChanged
+        << " ms wall): " << cpuLine(refreshCpu, floors.at(1), sizeOf(refreshReplies)) << "; " << announced
         << " sensors announced as changed\n";
+    out << "  later refreshes, each with 1% changed (median of " << SteadyRefreshes
+        << "): " << cpuLine(steadyCpu.at(SteadyRefreshes / 2), floors.at(1), sizeOf(refreshReplies)) << "\n";
     out << "  resident memory per sensor after the load: peak " << perSensor(peakKb, sensors) << " bytes, steady "
         << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned), of it "
         << perSensor(heapInUseKb, sensors) << " bytes of the heap in use\n";
