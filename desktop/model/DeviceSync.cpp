@@ -204,7 +204,8 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         // The tree's own writes are counted once the sequence has them all, not as each write is announced: a
         // reload that also reads the sensors would otherwise count every device twice.
         disconnectStorageSignals();
-        applyTreeLevel(&root, m_deviceStorage->rootId(), accountIdentifier(account.data()));
+        storeTree(&root, accountIdentifier(account.data()));
+        applyTreeLevel(&root, m_deviceStorage->rootId());
         m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), m_favoriteDevices);
         m_favoriteDevices.clear();
         connectStorageSignals();
@@ -243,18 +244,33 @@ SyncTreeNode *DeviceSync::findParentNode(SyncTreeNode *root, const PGDObject &ob
     return nullptr;
 }
 
-void DeviceSync::applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId, const AccountKey &key)
+// All records of the reply in one write: a write per level takes the storage's lock and announces its changes
+// once for every probe, group and device that has children.
+void DeviceSync::storeTree(SyncTreeNode *root, const AccountKey &key)
 {
+    QList<SyncTreeNode *> nodes;
+    const std::function<void(SyncTreeNode *)> collect = [&nodes, &collect](SyncTreeNode *node) {
+        for (const auto &child : node->children) {
+            nodes.append(child.get());
+            collect(child.get());
+        }
+    };
+    collect(root);
     QList<PGDObject> objects;
-    objects.reserve(int(node->children.size()));
-    for (const auto &child : node->children)
-        objects.append(*child->pgdObject);
+    objects.reserve(nodes.size());
+    for (const SyncTreeNode *node : qAsConst(nodes))
+        objects.append(*node->pgdObject);
     const StorageIdList storageIds = m_dataStorage->updateItems(objects, key);
+    for (qsizetype i = 0; i < nodes.size(); ++i)
+        nodes.at(i)->storageId = storageIds.at(i);
+}
+
+void DeviceSync::applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId)
+{
     QList<HierarchyObject> level;
     level.reserve(int(node->children.size()));
     for (std::size_t i = 0; i < node->children.size(); ++i) {
         SyncTreeNode *child = node->children.at(i).get();
-        child->storageId = storageIds.at(int(i));
         HierarchyObject object(child->storageId);
         object.setHasChildren(child->children.empty());
         level.append(object);
@@ -277,7 +293,7 @@ void DeviceSync::applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId,
     }
     for (const auto &child : node->children) {
         if (!child->children.empty()) {
-            applyTreeLevel(child.get(), child->hierarchyId, key);
+            applyTreeLevel(child.get(), child->hierarchyId);
             continue;
         }
         // Sensors loaded earlier under a node stay; probes, groups and devices no longer below it go.

@@ -115,7 +115,10 @@ private:
     QMap<HierarchyId, QList<HierarchyObject>> storeSensors(QList<QList<Sensor>> &batches, const AccountKey &key);
     void clearPendingSensors();
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
-    void applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId, const AccountKey &key);
+    // The records of the whole tree, each node given its key.
+    void storeTree(SyncTreeNode *root, const AccountKey &key);
+    // The nodes of one level under parentId, then the levels below; the records are stored already.
+    void applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId);
     void rebuildFavorites();
     QList<StorageId> collectFavoriteDevices(const HierarchyId &id) const;
     bool isIconQueued(const QString &iconName) const;
