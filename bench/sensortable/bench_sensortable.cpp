@@ -3,6 +3,7 @@
 
 #include "bench/BenchTiming.h"
 #include "desktop/api/JsonTableReader.h"
+#include "desktop/model/DeviceSync.h"
 #include "desktop/model/InfiniteLoadItem.h"
 #include "desktop/model/JsonRead.h"
 #include "desktop/model/Sensor.h"
@@ -78,13 +79,14 @@ int main(int argc, char *argv[])
         delete page;
     });
 
-    // The sync's read in batches of 2,048 rows: each batch parsed and read from its rows, or read from its bytes.
-    const JsonTableReader batches(reply, QStringLiteral("sensors"), 2048);
+    // The sync's read in batches: each batch parsed and read from its rows, or read from its bytes.
+    JsonTableReader batches(QStringLiteral("sensors"), DeviceSync::SensorBatchRows);
+    batches.walk(reply, true);
     const qint64 parsedBatchesNs = bestOf(5, [&] {
         SharedTexts texts;
         QJsonArray batch;
         for (qsizetype i = 0; i < batches.batchCount(); ++i) {
-            batches.readBatch(i, &batch);
+            JsonTableReader::readBatch(batches.batchBytes(reply, i), &batch);
             qsizetype skipped = 0;
             const QJsonArray storable = JsonRead::storableRows(batch, skipped);
             Sensor::listOfRows(storable, 0, storable.size(), 1, texts);
@@ -93,7 +95,7 @@ int main(int argc, char *argv[])
     const qint64 directBatchesNs = bestOf(5, [&] {
         SharedTexts texts;
         for (qsizetype i = 0; i < batches.batchCount(); ++i)
-            SensorRowReader::read(batches.batchBytes(i), 2048, 1, texts);
+            SensorRowReader::read(batches.batchBytes(reply, i), DeviceSync::SensorBatchRows, 1, texts);
     });
 
     const QJsonArray array = QJsonDocument::fromJson(reply).object().value(QLatin1String("sensors")).toArray();

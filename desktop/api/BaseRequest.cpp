@@ -13,6 +13,7 @@
 #include <QSslConfiguration>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
 
 namespace BaseRequestInternal {
 struct Failure
@@ -86,6 +87,7 @@ const QHash<int, QPair<QString, bool>> sortTexts = {
 };
 constexpr int ownSortKey = 17;
 constexpr qint64 replyReadBufferBytes = 1024 * 1024;
+constexpr qint64 tableReadPieceBytes = 64 * 1024;
 
 // The length the reply announced for its body, when the body comes as it is (not compressed); -1 otherwise.
 qint64 announcedPlainLength(QNetworkReply *reply)
@@ -96,6 +98,28 @@ qint64 announcedPlainLength(QNetworkReply *reply)
     const bool plain = encoding.isEmpty() || encoding == "identity";
     return announced && plain ? length : -1;
 }
+
+// Some servers write a number that is not finite as a bare INF, which no JSON parser takes: it reads as 0.
+bool replaceNonFinite(QByteArray &bytes)
+{
+    static const QByteArray broken = QByteArrayLiteral("\":INF");
+    if (!bytes.contains(broken))
+        return false;
+    qWarning() << "BaseRequest::successReply fixing JSON Error (INF)";
+    bytes.replace(broken, QByteArrayLiteral("\":0"));
+    return true;
+}
+
+// The bytes kept go to the front of the same block, so that the next read finds the room the last one left: a
+// block freed and taken anew for every read would scatter holes among the records made meanwhile.
+void dropFront(QByteArray &bytes, qsizetype count)
+{
+    const qsizetype kept = bytes.size() - count;
+    char *data = bytes.data();
+    std::memmove(data, data + count, size_t(kept));
+    bytes.truncate(kept);
+}
+
 } // namespace BaseRequestInternal
 
 BaseRequest::BaseRequest(QNetworkAccessManager *manager, Account *account, QObject *parent)
@@ -267,6 +291,12 @@ void BaseRequest::wireUpReply(QNetworkReply *reply)
     m_reply = reply;
     m_oversized = false;
     m_truncated = false;
+    m_replyBytes = 0;
+    m_tableReader.reset();
+    m_tableStarted = false;
+    m_tableRowsGiven = false;
+    m_tableWhole = false;
+    m_tableError.clear();
     // Without a bound the network thread reads as fast as the server sends, ahead of this thread: the bytes pile up
     // unchecked in queued events, and keep coming after an abort. With it, the reading waits for readyRead.
     reply->setReadBufferSize(BaseRequestInternal::replyReadBufferBytes);
@@ -289,17 +319,36 @@ void BaseRequest::readyRead()
     if (!reply)
         return;
     // Checked before the bytes are taken: a server that sends without end must not fill the memory first.
-    if (m_replyBuffer.size() + reply->bytesAvailable() > m_maxReplyBytes) {
+    if (m_replyBytes + reply->bytesAvailable() > m_maxReplyBytes) {
         refuseOversizedReply(reply);
         return;
     }
-    if (m_replyBuffer.isEmpty())
-        reserveAnnouncedLength(reply);
-    // Read straight into the buffer: a read into a block of its own first would copy every byte twice.
+    if (m_tableBatchRows <= 0) {
+        if (m_replyBytes == 0)
+            reserveAnnouncedLength(reply);
+        readReplyBytes(reply, reply->bytesAvailable());
+        return;
+    }
+    // A table is read as its bytes come, in small pieces that go batch by batch: nothing is reserved for the whole
+    // of them, and the buffer stays the size of a batch and a piece.
+    while (reply->bytesAvailable() > 0 && m_tableError.isEmpty() && !isAborted()) {
+        readReplyBytes(reply, std::min<qint64>(reply->bytesAvailable(), BaseRequestInternal::tableReadPieceBytes));
+        readTableRows(false);
+    }
+    // A table whose rows failed is not read on, but its bytes are taken all the same: the reply's bounded buffer
+    // would fill, and the reply wait for a read, until the time-out. Its failure is reported when the reply ends.
+    if (!m_tableError.isEmpty())
+        m_replyBytes += reply->skip(reply->bytesAvailable());
+}
+
+// Straight into the buffer: a read into a block of its own first would copy every byte twice.
+void BaseRequest::readReplyBytes(QNetworkReply *reply, qint64 bytes)
+{
     const qsizetype held = m_replyBuffer.size();
-    m_replyBuffer.resize(held + reply->bytesAvailable());
-    const qint64 read = reply->read(m_replyBuffer.data() + held, m_replyBuffer.size() - held);
-    m_replyBuffer.resize(held + std::max<qint64>(read, 0));
+    m_replyBuffer.resize(held + bytes);
+    const qint64 read = std::max<qint64>(reply->read(m_replyBuffer.data() + held, bytes), 0);
+    m_replyBuffer.resize(held + read);
+    m_replyBytes += read;
 }
 
 // Large replies come in many small reads: grown read by read, the buffer would be copied again and again and hold
@@ -333,9 +382,12 @@ void BaseRequest::replyFinished()
     QNetworkReply *reply = currentSender();
     if (!reply)
         return;
-    const bool oversized = reply->isReadable() && m_replyBuffer.size() + reply->bytesAvailable() > m_maxReplyBytes;
-    if (reply->isReadable() && !oversized)
-        m_replyBuffer.append(reply->readAll());
+    const bool oversized = reply->isReadable() && m_replyBytes + reply->bytesAvailable() > m_maxReplyBytes;
+    if (reply->isReadable() && !oversized) {
+        const QByteArray rest = reply->readAll();
+        m_replyBytes += rest.size();
+        m_replyBuffer.append(rest);
+    }
     reply->deleteLater();
     m_reply = nullptr;
     if (reply->error() != QNetworkReply::NoError)
@@ -363,7 +415,7 @@ void BaseRequest::replyFinished()
 bool BaseRequest::isCutShort(QNetworkReply *reply) const
 {
     const qint64 length = BaseRequestInternal::announcedPlainLength(reply);
-    return length >= 0 && reply->operation() != QNetworkAccessManager::HeadOperation && m_replyBuffer.size() < length;
+    return length >= 0 && reply->operation() != QNetworkAccessManager::HeadOperation && m_replyBytes < length;
 }
 
 QNetworkReply::NetworkError BaseRequest::replyError(QNetworkReply *reply) const
@@ -389,7 +441,7 @@ void BaseRequest::successReply(QNetworkReply *reply)
         emit success();
         return;
     }
-    if (m_tableBatchRows > 0 && readTableInBatches())
+    if (m_tableBatchRows > 0 && finishTable())
         return;
     const std::optional<QJsonDocument> document = parseJsonReply(reply, "BaseRequest::successReply");
     if (!document)
@@ -410,26 +462,75 @@ void BaseRequest::successReply(QNetworkReply *reply)
         emit jsonReceived(root);
 }
 
-bool BaseRequest::readTableInBatches()
+bool BaseRequest::readTableRows(bool complete)
 {
-    const JsonTableReader reader(m_replyBuffer, m_rootKey, m_tableBatchRows);
-    if (!reader.isWalkable())
+    if (m_tableWhole)
         return false;
-    emit tableReadStarted();
-    QJsonArray rows;
-    for (qsizetype i = 0; i < reader.batchCount(); ++i) {
-        const bool taken = m_tableBatchReader && m_tableBatchReader(reader.batchBytes(i));
-        if (!taken && !reader.readBatch(i, &rows))
-            return false;
+    if (!m_tableReader)
+        m_tableReader.emplace(m_rootKey, m_tableBatchRows);
+    const JsonTableReader::State state = m_tableReader->walk(m_replyBuffer, complete);
+    for (qsizetype i = 0; i < m_tableReader->batchCount(); ++i) {
+        if (!m_tableStarted) {
+            m_tableStarted = true;
+            emit tableReadStarted();
+        }
+        if (!offerBatch(m_tableReader->batchBytes(m_replyBuffer, i)))
+            return failTable();
+        m_tableRowsGiven = true;
         if (isAborted())
             return true;
-        if (!taken)
-            emit tableRowsReceived(rows);
     }
-    const QJsonObject root = reader.root();
-    m_replyBuffer = QByteArray();
+    if (m_tableReader->batchCount() > 0)
+        BaseRequestInternal::dropFront(m_replyBuffer, m_tableReader->release());
+    if (state == JsonTableReader::State::NotWalkable || state == JsonTableReader::State::Broken)
+        return failTable();
+    return true;
+}
+
+bool BaseRequest::offerBatch(QByteArrayView bytes)
+{
+    if (m_tableBatchReader && m_tableBatchReader(bytes))
+        return true;
+    QJsonArray rows;
+    if (!JsonTableReader::readBatch(bytes, &rows)) {
+        QByteArray fixed = bytes.toByteArray();
+        return BaseRequestInternal::replaceNonFinite(fixed) && offerBatch(fixed);
+    }
     if (!isAborted())
-        emit jsonReceived(root);
+        emit tableRowsReceived(rows);
+    return true;
+}
+
+bool BaseRequest::failTable()
+{
+    if (!m_tableRowsGiven) {
+        m_tableWhole = true;
+        return false;
+    }
+    if (m_tableError.isEmpty()) {
+        QJsonParseError parseError;
+        QJsonDocument::fromJson(m_tableReader->unreleased(m_replyBuffer), &parseError);
+        m_tableError = parseError.error != QJsonParseError::NoError ? parseError.errorString() : tr("Invalid JSON");
+        m_replyBuffer = QByteArray();
+    }
+    return true;
+}
+
+bool BaseRequest::finishTable()
+{
+    if (m_tableError.isEmpty() && !readTableRows(true))
+        return false;
+    if (isAborted())
+        return true;
+    if (!m_tableError.isEmpty()) {
+        qCritical() << "BaseRequest::successReply JSON Error:" << m_tableError << "array" << m_rootKey;
+        emit error(VraxError::InvalidJson, m_tableError);
+        return true;
+    }
+    m_replyBuffer = QByteArray();
+    if (!m_tableStarted)
+        emit tableReadStarted();
+    emit jsonReceived(m_tableReader->root());
     return true;
 }
 
@@ -499,12 +600,7 @@ QString BaseRequest::errorElementText(const QByteArray &body)
 
 bool BaseRequest::fixJson()
 {
-    static const QByteArray broken = QByteArrayLiteral("\":INF");
-    if (!m_replyBuffer.contains(broken))
-        return false;
-    qWarning() << "BaseRequest::successReply fixing JSON Error (INF)";
-    m_replyBuffer.replace(broken, QByteArrayLiteral("\":0"));
-    return true;
+    return BaseRequestInternal::replaceNonFinite(m_replyBuffer);
 }
 
 void BaseRequest::errorReply(QNetworkReply *reply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/api/AbstractRequest.h"
+#include "desktop/api/JsonTableReader.h"
 #include "desktop/api/VraxError.h"
 
 #include <QAtomicInt>
@@ -135,14 +136,23 @@ private:
     bool lostAccount();
     void wireUpReply(QNetworkReply *reply);
     bool isCutShort(QNetworkReply *reply) const;
-    // True when the table went out in batches; false leaves the reply to the whole document read.
-    bool readTableInBatches();
+    // Hands out the table's rows come so far, a batch at a time, and drops their bytes. False when nothing was
+    // handed out and the table cannot be read row by row: the whole document read decides then.
+    bool readTableRows(bool complete);
+    // The rows of one batch to the batch reader, or else in tableRowsReceived; false when no parser takes them.
+    bool offerBatch(QByteArrayView bytes);
+    // After rows went out, the failure of the rest is the reply's (the parser's error of what it holds besides
+    // them); before, it is the whole document read's to find.
+    bool failTable();
+    // True when the table went out to its end and the root after it, or its failure was reported.
+    bool finishTable();
     // The whole document's table in the batch signals, its root with the table emptied.
     void emitTableOfDocument(QJsonObject root);
 
     void dropCurrentReply();
     void refuseOversizedReply(QNetworkReply *reply);
     void reserveAnnouncedLength(QNetworkReply *reply);
+    void readReplyBytes(QNetworkReply *reply, qint64 bytes);
     // The reply that sent the signal when it is this request's current one; older replies are dropped.
     QNetworkReply *currentSender() const;
 
@@ -161,6 +171,14 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<Account> m_account;
     QByteArray m_replyBuffer;
+    // All the bytes of the reply, also those of table rows handed out and dropped.
+    qint64 m_replyBytes = 0;
+    std::optional<JsonTableReader> m_tableReader;
+    bool m_tableStarted = false;
+    bool m_tableRowsGiven = false;
+    // The table is left to the whole document read.
+    bool m_tableWhole = false;
+    QString m_tableError;
     QString m_rootKey;
     int m_timeoutMs = 45000;
     QPointer<QNetworkReply> m_reply;

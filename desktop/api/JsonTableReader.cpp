@@ -71,110 +71,218 @@ qsizetype skipValue(const QByteArray &bytes, qsizetype pos)
 
 } // namespace JsonTableWalk
 
-JsonTableReader::JsonTableReader(const QByteArray &reply, const QString &tableKey, qsizetype batchRows)
-    : m_reply(reply)
+JsonTableReader::JsonTableReader(const QString &tableKey, qsizetype batchRows)
+    : m_key(tableKey.toUtf8())
     , m_batchRows(std::max<qsizetype>(1, batchRows))
+{ }
+
+JsonTableReader::State JsonTableReader::walk(const QByteArray &reply, bool complete)
 {
-    m_walkable = walk(tableKey);
-    if (!m_walkable)
-        m_batches.clear();
+    if (m_state == State::Reading && m_stage == Stage::Head)
+        walkHead(reply, complete);
+    if (m_state == State::Reading && m_stage == Stage::Rows)
+        walkRows(reply, complete);
+    if (m_state == State::Reading && m_stage == Stage::Tail && complete)
+        walkTail(reply);
+    return m_state;
 }
 
-bool JsonTableReader::walk(const QString &tableKey)
+void JsonTableReader::waitOrEnd(bool complete, State state)
+{
+    if (complete)
+        m_state = state;
+}
+
+// Member by member up to the table's opening bracket; a member not fully come is walked again with more bytes.
+void JsonTableReader::walkHead(const QByteArray &reply, bool complete)
 {
     using namespace JsonTableWalk;
-    const QByteArray key = tableKey.toUtf8();
-    qsizetype pos = skipBlanks(m_reply, 0);
-    if (at(m_reply, pos) != '{')
-        return false;
-    pos = skipBlanks(m_reply, pos + 1);
-    qsizetype open = -1;
-    qsizetype close = -1;
-    while (at(m_reply, pos) == '"') {
-        const qsizetype keyEnd = skipString(m_reply, pos);
-        if (keyEnd < 0)
-            return false;
-        const QByteArrayView name(m_reply.constData() + pos + 1, keyEnd - pos - 2);
-        // A key written with escapes may still name the table; the whole document read decides then.
-        if (name.contains('\\'))
-            return false;
-        pos = skipBlanks(m_reply, keyEnd);
-        if (at(m_reply, pos) != ':')
-            return false;
-        pos = skipBlanks(m_reply, pos + 1);
-        if (name == key) {
-            // Which of two tables of one name counts is the parser's choice, not ours.
-            if (open >= 0 || at(m_reply, pos) != '[')
-                return false;
-            open = pos;
-            pos = walkRows(open);
-            close = pos - 1;
-        } else {
-            pos = skipValue(m_reply, pos);
+    const qsizetype size = reply.size();
+    if (m_pos < 0) {
+        const qsizetype open = skipBlanks(reply, 0);
+        if (open == size)
+            return waitOrEnd(complete, State::NotWalkable);
+        if (reply.at(open) != '{') {
+            m_state = State::NotWalkable;
+            return;
         }
-        if (pos < 0)
-            return false;
-        pos = skipBlanks(m_reply, pos);
-        if (at(m_reply, pos) != ',')
-            break;
-        pos = skipBlanks(m_reply, pos + 1);
+        m_pos = skipBlanks(reply, open + 1);
     }
-    return open >= 0 && readRoot(open, close);
-}
-
-qsizetype JsonTableReader::walkRows(qsizetype open)
-{
-    using namespace JsonTableWalk;
-    qsizetype pos = skipBlanks(m_reply, open + 1);
-    if (at(m_reply, pos) == ']')
-        return pos + 1;
-    Range batch { pos, pos };
-    qsizetype rows = 0;
     for (;;) {
-        const qsizetype end = skipValue(m_reply, pos);
-        if (end < 0)
-            return -1;
-        batch.end = end;
-        if (++rows % m_batchRows == 0)
-            m_batches.append(batch);
-        pos = skipBlanks(m_reply, end);
-        if (at(m_reply, pos) == ']') {
-            if (rows % m_batchRows != 0)
-                m_batches.append(batch);
-            return pos + 1;
+        m_pos = skipBlanks(reply, m_pos);
+        if (m_pos == size)
+            return waitOrEnd(complete, State::NotWalkable);
+        // The root ends, or breaks, without the table.
+        if (reply.at(m_pos) != '"') {
+            m_state = State::NotWalkable;
+            return;
         }
-        if (at(m_reply, pos) != ',')
-            return -1;
-        pos = skipBlanks(m_reply, pos + 1);
-        if (rows % m_batchRows == 0)
-            batch.begin = pos;
+        const qsizetype keyEnd = skipString(reply, m_pos);
+        if (keyEnd < 0)
+            return waitOrEnd(complete, State::NotWalkable);
+        const QByteArrayView name(reply.constData() + m_pos + 1, keyEnd - m_pos - 2);
+        const qsizetype colon = skipBlanks(reply, keyEnd);
+        if (colon == size)
+            return waitOrEnd(complete, State::NotWalkable);
+        // A key written with escapes may still name the table; the whole document read decides then.
+        if (name.contains('\\') || reply.at(colon) != ':') {
+            m_state = State::NotWalkable;
+            return;
+        }
+        const qsizetype value = skipBlanks(reply, colon + 1);
+        if (value == size)
+            return waitOrEnd(complete, State::NotWalkable);
+        if (name == m_key) {
+            if (reply.at(value) == '[')
+                return openTable(reply, value);
+            m_state = State::NotWalkable;
+            return;
+        }
+        const qsizetype end = skipValue(reply, value);
+        const qsizetype next = end < 0 ? size : skipBlanks(reply, end);
+        if (next == size)
+            return waitOrEnd(complete, State::NotWalkable);
+        if (reply.at(next) != ',') {
+            m_state = State::NotWalkable;
+            return;
+        }
+        m_pos = next + 1;
     }
 }
 
-// The reply with the table's rows left out: everything but the rows goes through the parser here.
-bool JsonTableReader::readRoot(qsizetype open, qsizetype close)
+void JsonTableReader::openTable(const QByteArray &reply, qsizetype open)
 {
-    QByteArray rest;
-    rest.reserve(open + 1 + m_reply.size() - close);
-    rest.append(QByteArrayView(m_reply.constData(), open + 1));
-    rest.append(QByteArrayView(m_reply.constData() + close, m_reply.size() - close));
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(rest, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    m_head = reply.left(open + 1);
+    m_stage = Stage::Rows;
+    m_pos = open + 1;
+    m_released = open + 1;
+}
+
+void JsonTableReader::walkRows(const QByteArray &reply, bool complete)
+{
+    using namespace JsonTableWalk;
+    for (;;) {
+        const qsizetype pos = skipBlanks(reply, m_pos);
+        if (pos == reply.size())
+            return waitOrEnd(complete, State::Broken);
+        const char c = reply.at(pos);
+        if (m_expect == Expect::Separator) {
+            if (c == ']') {
+                if (m_batchRowCount > 0)
+                    m_batches.append(m_batch);
+                return closeTable(pos);
+            }
+            if (c != ',') {
+                m_state = State::Broken;
+                return;
+            }
+            m_pos = pos + 1;
+            m_expect = Expect::Row;
+            // The separator stays: what follows it is read as it was written, a row after a row.
+            if (m_batchRowCount == m_batchRows) {
+                m_batches.append(m_batch);
+                m_batchRowCount = 0;
+                m_released = pos;
+            }
+        } else if (m_expect == Expect::FirstRow && c == ']') {
+            return closeTable(pos);
+        } else if (!walkRow(reply, pos, complete)) {
+            return;
+        }
+    }
+}
+
+bool JsonTableReader::walkRow(const QByteArray &reply, qsizetype pos, bool complete)
+{
+    if (QByteArrayView(",]}").contains(reply.at(pos))) {
+        m_state = State::Broken;
         return false;
-    m_root = document.object();
+    }
+    // A row that reaches the end of the bytes so far may go on in the next ones.
+    const qsizetype end = JsonTableWalk::skipValue(reply, pos);
+    if (end < 0 || end == reply.size()) {
+        waitOrEnd(complete, State::Broken);
+        return false;
+    }
+    if (m_batchRowCount++ == 0)
+        m_batch.begin = pos;
+    m_batch.end = end;
+    m_pos = end;
+    m_expect = Expect::Separator;
     return true;
 }
 
-QByteArrayView JsonTableReader::batchBytes(qsizetype index) const
+void JsonTableReader::closeTable(qsizetype close)
 {
-    const Range &range = m_batches.at(index);
-    return QByteArrayView(m_reply.constData() + range.begin, range.end - range.begin);
+    m_stage = Stage::Tail;
+    m_close = close;
+    m_released = close;
+    m_pos = close + 1;
 }
 
-bool JsonTableReader::readBatch(qsizetype index, QJsonArray *rows) const
+// The members after the table, once all have come: everything but the rows goes through the parser here.
+void JsonTableReader::walkTail(const QByteArray &reply)
 {
-    const QByteArrayView bytes = batchBytes(index);
+    using namespace JsonTableWalk;
+    qsizetype pos = skipBlanks(reply, m_pos);
+    while (at(reply, pos) == ',') {
+        pos = skipBlanks(reply, pos + 1);
+        const qsizetype keyEnd = at(reply, pos) == '"' ? skipString(reply, pos) : -1;
+        if (keyEnd < 0)
+            break;
+        const QByteArrayView name(reply.constData() + pos + 1, keyEnd - pos - 2);
+        // Which of two tables of one name counts is the parser's choice, not ours.
+        if (name.contains('\\') || name == m_key) {
+            m_state = State::NotWalkable;
+            return;
+        }
+        pos = skipBlanks(reply, keyEnd);
+        if (at(reply, pos) != ':')
+            break;
+        pos = skipValue(reply, skipBlanks(reply, pos + 1));
+        if (pos < 0)
+            break;
+        pos = skipBlanks(reply, pos);
+    }
+    QByteArray rest = m_head;
+    rest.append(QByteArrayView(reply).sliced(m_close));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(rest, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        m_state = State::Broken;
+        return;
+    }
+    m_root = document.object();
+    m_state = State::Done;
+}
+
+QByteArrayView JsonTableReader::batchBytes(const QByteArray &reply, qsizetype index) const
+{
+    const Range &range = m_batches.at(index);
+    return QByteArrayView(reply.constData() + range.begin, range.end - range.begin);
+}
+
+qsizetype JsonTableReader::release()
+{
+    m_batches.clear();
+    const qsizetype released = m_released;
+    m_releasedAny = m_releasedAny || released > 0;
+    m_pos -= released;
+    m_batch.begin -= released;
+    m_batch.end -= released;
+    m_close -= m_close >= 0 ? released : 0;
+    m_released = 0;
+    return released;
+}
+
+QByteArray JsonTableReader::unreleased(const QByteArray &reply) const
+{
+    // The rows released stand as one row, before the separator that followed them.
+    return m_releasedAny ? m_head + '0' + reply : reply;
+}
+
+bool JsonTableReader::readBatch(QByteArrayView bytes, QJsonArray *rows)
+{
     // Inside two arrays, so that a row sits as deep as in the reply (the parser limits the depth).
     QByteArray text;
     text.reserve(bytes.size() + 4);

@@ -31,7 +31,7 @@ class DeviceSync : public QObject
 
 public:
     // Sensors read and stored at a time.
-    static constexpr qsizetype SensorBatchRows = 2048;
+    static constexpr qsizetype SensorBatchRows = 512;
 
     enum EventType { None = 0, LoadChildren = 2, ReloadDevices = 3, LoadDeviceIcon = 4, MoveNode = 5, CloneNode = 6 };
     Q_ENUM(EventType)

@@ -36,6 +36,7 @@ public:
     }
     using BaseRequest::setDecidesValidity;
     using BaseRequest::setQuiet;
+    qsizetype heldBytes() const { return replyBuffer().size(); }
 
 private:
     QString m_pathAndQuery;
@@ -68,6 +69,8 @@ private slots:
     void aBusyClientHoldsTheServerBack();
     void replies_data();
     void replies();
+    void aTableIsReadAsItComes_data();
+    void aTableIsReadAsItComes();
     void newerSendDropsTheOlderReply();
     void lateReplyOfADeletedAccount();
     void aRequestFreedWhileItsErrorIsShownDoesNotCrash();
@@ -541,6 +544,66 @@ void TestBaseRequest::replies()
             QCOMPARE(failed.first().at(1).toString(), message);
         else
             QVERIFY(!failed.first().at(1).toString().isEmpty()); // the parser's own text
+    }
+}
+
+void TestBaseRequest::aTableIsReadAsItComes_data()
+{
+    QTest::addColumn<QByteArray>("brokenRow");
+    QTest::newRow("whole table") << QByteArray();
+    QTest::newRow("a broken row after rows went out") << QByteArray(R"({"objid":1,})");
+    QTest::newRow("a separator missing after rows went out") << QByteArray(R"({"objid":1} {"objid":2})");
+}
+
+// A table of several megabytes goes out a batch at a time while its bytes come: the request never holds the whole
+// of it. A failure past the rows handed out is the reply's, with the parser's own message for the whole reply.
+void TestBaseRequest::aTableIsReadAsItComes()
+{
+    QFETCH(QByteArray, brokenRow);
+    constexpr int rowCount = 160000;
+    QByteArray body = R"({"treesize":160000,"sensors":[)";
+    for (int i = 0; i < rowCount; ++i) {
+        body += (i > 0 ? "," : "") + QByteArray(R"({"objid":)") + QByteArray::number(i)
+            + R"(,"name":"Ping \"main\" {[,]}","status":3})";
+        if (i == rowCount * 3 / 4 && !brokenRow.isEmpty())
+            body += "," + brokenRow;
+    }
+    body += R"(],"version":"26.3"})";
+    QJsonParseError wholeError;
+    const QJsonDocument whole = QJsonDocument::fromJson(body, &wholeError);
+    m_server.setFault(QStringLiteral("/api/table.json"), Fault::cannedBody(body));
+    auto owner = account();
+    PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    request.setTableBatchRows(500);
+    QJsonArray rows;
+    qsizetype mostHeld = 0;
+    request.setTableBatchReader([&](QByteArrayView bytes) {
+        mostHeld = std::max(mostHeld, request.heldBytes());
+        QJsonParseError error;
+        const QJsonDocument batch = QJsonDocument::fromJson("[" + bytes.toByteArray() + "]", &error);
+        for (const QJsonValue &row : batch.array())
+            rows.append(row);
+        return error.error == QJsonParseError::NoError;
+    });
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    if (!brokenRow.isEmpty())
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::successReply JSON Error:"));
+    request.go();
+    QTRY_COMPARE_WITH_TIMEOUT(received.size() + failed.size(), 1, 20000);
+
+    QVERIFY2(mostHeld < body.size() / 4, qPrintable(QStringLiteral("%1 of %2 bytes").arg(mostHeld).arg(body.size())));
+    if (brokenRow.isEmpty()) {
+        QCOMPARE(received.size(), 1);
+        QJsonObject rest = whole.object();
+        QCOMPARE(rows, rest.take(QStringLiteral("sensors")).toArray());
+        rest.insert(QStringLiteral("sensors"), QJsonArray());
+        QCOMPARE(received.first().at(0).toJsonObject(), rest);
+    } else {
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidJson));
+        QCOMPARE(failed.first().at(1).toString(), wholeError.errorString());
     }
 }
 

@@ -14,6 +14,48 @@ QByteArray nested(int depth)
     return QByteArray(depth, '[') + QByteArray(depth, ']');
 }
 
+// What a caller makes of the reader when the reply comes `piece` bytes at a time: each batch read as soon as it is
+// found, its bytes dropped before the next come; a batch the parser refuses ends the read.
+struct PieceRead
+{
+    JsonTableReader::State state = JsonTableReader::State::Reading;
+    bool batchesRead = true;
+    QJsonArray rows;
+    QJsonObject root;
+    qsizetype largestBatch = 0;
+    qsizetype mostHeld = 0;
+    bool released = false;
+    QByteArray unreleased;
+};
+
+PieceRead readInPieces(const QByteArray &reply, qsizetype batchRows, qsizetype piece)
+{
+    JsonTableReader reader(table, batchRows);
+    QByteArray held;
+    PieceRead read;
+    for (qsizetype at = 0; read.state == JsonTableReader::State::Reading; at += piece) {
+        held.append(reply.mid(at, piece));
+        read.mostHeld = std::max(read.mostHeld, held.size());
+        read.state = reader.walk(held, at + piece >= reply.size());
+        for (qsizetype i = 0; read.batchesRead && i < reader.batchCount(); ++i) {
+            QJsonArray batch;
+            read.batchesRead = JsonTableReader::readBatch(reader.batchBytes(held, i), &batch);
+            read.largestBatch = std::max(read.largestBatch, batch.size());
+            for (const QJsonValue &value : std::as_const(batch))
+                read.rows.append(value);
+        }
+        if (!read.batchesRead)
+            break;
+        if (reader.batchCount() > 0) {
+            held.remove(0, reader.release());
+            read.released = true;
+        }
+    }
+    read.root = reader.root();
+    read.unreleased = reader.unreleased(held);
+    return read;
+}
+
 } // namespace
 
 // The reader must give exactly what reading the whole reply as one document gives: the same rows and the same other
@@ -24,6 +66,7 @@ class TestJsonTableReader : public QObject
 private slots:
     void readsAsTheWholeDocument_data();
     void readsAsTheWholeDocument();
+    void holdsOneBatchAtATime();
 };
 
 void TestJsonTableReader::readsAsTheWholeDocument_data()
@@ -84,22 +127,42 @@ void TestJsonTableReader::readsAsTheWholeDocument()
     rest.insert(table, QJsonArray());
 
     for (const qsizetype batchRows : { 1, 2, 2048 }) {
-        const JsonTableReader reader(reply, table, batchRows);
-        bool read = reader.isWalkable();
-        QJsonArray rows;
-        for (qsizetype i = 0; read && i < reader.batchCount(); ++i) {
-            QJsonArray batch;
-            read = reader.readBatch(i, &batch);
-            QVERIFY(batch.size() <= batchRows);
-            for (const QJsonValue &value : std::as_const(batch))
-                rows.append(value);
-        }
-        QCOMPARE(read ? "rows" : wholeReads ? "whole" : "error", outcome);
-        if (read) {
-            QCOMPARE(rows, whole.value(table).toArray());
-            QCOMPARE(reader.root(), rest);
+        for (const qsizetype piece : { qsizetype(1), qsizetype(7), std::max<qsizetype>(1, reply.size()) }) {
+            const QByteArray context
+                = QByteArray::number(batchRows) + " rows a batch, " + QByteArray::number(piece) + " bytes a piece";
+            const PieceRead read = readInPieces(reply, batchRows, piece);
+            const bool done = read.state == JsonTableReader::State::Done && read.batchesRead;
+            QVERIFY2(read.largestBatch <= batchRows, context);
+            QVERIFY2((done ? "rows" : wholeReads ? "whole" : "error") == outcome, context);
+            if (done) {
+                QVERIFY2(read.rows == whole.value(table).toArray(), context);
+                QVERIFY2(read.root == rest, context);
+            } else if (!wholeReads && read.released) {
+                // The error of what is left once rows went out is the one the parser finds in the whole reply.
+                QJsonParseError left;
+                QJsonDocument::fromJson(read.unreleased, &left);
+                QVERIFY2(left.errorString() == error.errorString(),
+                    QByteArray(context + ": " + left.errorString().toUtf8()));
+            }
         }
     }
+}
+
+// Read as it comes, a long table is never held whole: only the batch being found and the piece that came last.
+void TestJsonTableReader::holdsOneBatchAtATime()
+{
+    QByteArray reply = R"({"treesize":5000,"sensors":[)";
+    const QByteArray row = R"({"objid":1234,"name":"Ping \"main\" [1]","status":3})";
+    for (int i = 0; i < 5000; ++i)
+        reply += (i > 0 ? ",\n" : "") + row;
+    reply += R"(],"version":"26.3"})";
+    const qsizetype batchRows = 10;
+    const qsizetype piece = 500;
+    const PieceRead read = readInPieces(reply, batchRows, piece);
+    QCOMPARE(read.state, JsonTableReader::State::Done);
+    QCOMPARE(read.rows.size(), 5000);
+    QCOMPARE(read.root.value(QStringLiteral("treesize")).toInt(), 5000);
+    QVERIFY2(read.mostHeld <= (batchRows + 1) * (row.size() + 2) + piece, QByteArray::number(read.mostHeld));
 }
 
 VRAX_TEST_MAIN(TestJsonTableReader)

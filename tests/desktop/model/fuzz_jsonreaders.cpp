@@ -83,20 +83,30 @@ void marshalPages(const QJsonObject &root)
 
 // The table read in batches must never take what the whole document read refuses, nor give other rows or other
 // members: any difference aborts, which libFuzzer reports with the input.
+// The table read as the reply comes, in pieces of a few bytes, gives what the whole read gives, or nothing.
 void compareTableRead(const QByteArray &reply, const QJsonDocument &document, bool parsed)
 {
     const QString key = QStringLiteral("sensors");
-    const JsonTableReader reader(reply, key, 3);
-    if (!reader.isWalkable())
-        return;
+    const qsizetype piece = 5;
+    JsonTableReader reader(key, 3);
+    QByteArray held;
     QJsonArray rows;
-    for (qsizetype i = 0; i < reader.batchCount(); ++i) {
-        QJsonArray batch;
-        if (!reader.readBatch(i, &batch))
-            return;
-        for (const QJsonValue &row : std::as_const(batch))
-            rows.append(row);
+    JsonTableReader::State state = JsonTableReader::State::Reading;
+    for (qsizetype at = 0; state == JsonTableReader::State::Reading; at += piece) {
+        held.append(reply.mid(at, piece));
+        state = reader.walk(held, at + piece >= reply.size());
+        for (qsizetype i = 0; i < reader.batchCount(); ++i) {
+            QJsonArray batch;
+            if (!JsonTableReader::readBatch(reader.batchBytes(held, i), &batch))
+                return;
+            for (const QJsonValue &row : std::as_const(batch))
+                rows.append(row);
+        }
+        if (reader.batchCount() > 0)
+            held.remove(0, reader.release());
     }
+    if (state != JsonTableReader::State::Done)
+        return;
     QJsonObject rest = document.object();
     const QJsonArray wholeRows = rest.value(key).toArray();
     rest.insert(key, QJsonArray());
