@@ -323,7 +323,8 @@ void BaseRequest::readyRead()
         refuseOversizedReply(reply);
         return;
     }
-    if (m_tableBatchRows <= 0) {
+    // Without a root key the reply is not read at all (see successReply), so neither is a table in it.
+    if (m_tableBatchRows <= 0 || m_rootKey.isEmpty()) {
         if (m_replyBytes == 0)
             reserveAnnouncedLength(reply);
         readReplyBytes(reply, reply->bytesAvailable());
