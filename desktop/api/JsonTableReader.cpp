@@ -69,6 +69,26 @@ qsizetype skipValue(const QByteArray &bytes, qsizetype pos)
     return pos > start ? pos : -1;
 }
 
+struct Member
+{
+    QByteArrayView name;
+    // Where the value starts; -1 when the member has not fully come or is none.
+    qsizetype value = -1;
+};
+
+// The member whose key starts at pos, up to the start of its value.
+Member memberAt(const QByteArray &bytes, qsizetype pos)
+{
+    const qsizetype keyEnd = at(bytes, pos) == '"' ? skipString(bytes, pos) : -1;
+    if (keyEnd < 0)
+        return {};
+    const qsizetype colon = skipBlanks(bytes, keyEnd);
+    if (at(bytes, colon) != ':')
+        return {};
+    const qsizetype value = skipBlanks(bytes, colon + 1);
+    return { QByteArrayView(bytes.constData() + pos + 1, keyEnd - pos - 2), value < bytes.size() ? value : -1 };
+}
+
 } // namespace JsonTableWalk
 
 JsonTableReader::JsonTableReader(const QString &tableKey, qsizetype batchRows)
@@ -117,28 +137,21 @@ void JsonTableReader::walkHead(const QByteArray &reply, bool complete)
             m_state = State::NotWalkable;
             return;
         }
-        const qsizetype keyEnd = skipString(reply, m_pos);
-        if (keyEnd < 0)
-            return waitOrEnd(complete, State::NotWalkable);
-        const QByteArrayView name(reply.constData() + m_pos + 1, keyEnd - m_pos - 2);
-        const qsizetype colon = skipBlanks(reply, keyEnd);
-        if (colon == size)
+        const Member member = memberAt(reply, m_pos);
+        if (member.value < 0)
             return waitOrEnd(complete, State::NotWalkable);
         // A key written with escapes may still name the table; the whole document read decides then.
-        if (name.contains('\\') || reply.at(colon) != ':') {
+        if (member.name.contains('\\')) {
             m_state = State::NotWalkable;
             return;
         }
-        const qsizetype value = skipBlanks(reply, colon + 1);
-        if (value == size)
-            return waitOrEnd(complete, State::NotWalkable);
-        if (name == m_key) {
-            if (reply.at(value) == '[')
-                return openTable(reply, value);
+        if (member.name == m_key) {
+            if (reply.at(member.value) == '[')
+                return openTable(reply, member.value);
             m_state = State::NotWalkable;
             return;
         }
-        const qsizetype end = skipValue(reply, value);
+        const qsizetype end = skipValue(reply, member.value);
         const qsizetype next = end < 0 ? size : skipBlanks(reply, end);
         if (next == size)
             return waitOrEnd(complete, State::NotWalkable);
@@ -226,20 +239,15 @@ void JsonTableReader::walkTail(const QByteArray &reply)
     using namespace JsonTableWalk;
     qsizetype pos = skipBlanks(reply, m_pos);
     while (at(reply, pos) == ',') {
-        pos = skipBlanks(reply, pos + 1);
-        const qsizetype keyEnd = at(reply, pos) == '"' ? skipString(reply, pos) : -1;
-        if (keyEnd < 0)
+        const Member member = memberAt(reply, skipBlanks(reply, pos + 1));
+        if (member.value < 0)
             break;
-        const QByteArrayView name(reply.constData() + pos + 1, keyEnd - pos - 2);
         // Which of two tables of one name counts is the parser's choice, not ours.
-        if (name.contains('\\') || name == m_key) {
+        if (member.name.contains('\\') || member.name == m_key) {
             m_state = State::NotWalkable;
             return;
         }
-        pos = skipBlanks(reply, keyEnd);
-        if (at(reply, pos) != ':')
-            break;
-        pos = skipValue(reply, skipBlanks(reply, pos + 1));
+        pos = skipValue(reply, member.value);
         if (pos < 0)
             break;
         pos = skipBlanks(reply, pos);
