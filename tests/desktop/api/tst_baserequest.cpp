@@ -568,7 +568,7 @@ void TestBaseRequest::aTableIsReadAsItComes()
         if (i == rowCount * 3 / 4 && !brokenRow.isEmpty())
             body += "," + brokenRow;
     }
-    body += R"(],"version":"26.3"})";
+    body += R"(],"x":1})";
     QJsonParseError wholeError;
     const QJsonDocument whole = QJsonDocument::fromJson(body, &wholeError);
     m_server.setFault(QStringLiteral("/api/table.json"), Fault::cannedBody(body));

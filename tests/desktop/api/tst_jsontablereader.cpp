@@ -155,7 +155,7 @@ void TestJsonTableReader::holdsOneBatchAtATime()
     const QByteArray row = R"({"objid":1234,"name":"Ping \"main\" [1]","status":3})";
     for (int i = 0; i < 5000; ++i)
         reply += (i > 0 ? ",\n" : "") + row;
-    reply += R"(],"version":"26.3"})";
+    reply += R"(],"x":1})";
     const qsizetype batchRows = 10;
     const qsizetype piece = 500;
     const PieceRead read = readInPieces(reply, batchRows, piece);
