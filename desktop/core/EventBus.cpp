@@ -2,12 +2,19 @@
 
 #include "desktop/storage/Account.h"
 
+#include <QCoreApplication>
+#include <QMutex>
+#include <QThread>
+
 namespace EventBusInternal {
 EventBus *bus = nullptr;
 } // namespace EventBusInternal
 
 EventBus *EventBus::instance()
 {
+    // Syncs may ask first, from their workers, and two of them at once.
+    static QMutex creation;
+    const QMutexLocker lock(&creation);
     if (!EventBusInternal::bus)
         EventBusInternal::bus = new EventBus;
     return EventBusInternal::bus;
@@ -29,8 +36,11 @@ EventBus::EventBus()
 {
     CentralInformationManager *registry = CentralInformationManager::instance();
     connect(registry, &CentralInformationManager::accountsChanged, this, &EventBus::accountsChanged);
-    for (Account *account : registry->accounts())
-        connectAccount(account);
+    // Shared handles: a bus built on a worker may meet an account the GUI thread is removing.
+    for (const QSharedPointer<Account> &account : registry->sharedAccounts())
+        connectAccount(account.data());
+    // Its slot reads the registry's accounts, which only the GUI thread may hold without a handle.
+    moveToThread(QCoreApplication::instance()->thread());
 }
 
 void EventBus::updateStatus(int sqlId, StatusStore statuses, bool statusOverall)

@@ -75,6 +75,28 @@ private slots:
         QVERIFY(workerDoneFirst);
     }
 
+    // A sync's worker may be the first to ask for the bus: it still serves the GUI thread, where the registry lives,
+    // and refreshes the accounts registered before it and after it.
+    void aBusFirstAskedForOnAWorkerLivesOnTheGuiThread()
+    {
+        Account *early = registerAccount(6);
+        EventBus *bus = nullptr;
+        QThread *worker = QThread::create([&] { bus = EventBus::instance(); });
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        delete worker;
+        QCOMPARE(bus->thread(), QCoreApplication::instance()->thread());
+        Account *late = registerAccount(8);
+        QSignalSpy spy(bus, &EventBus::refresh);
+        emit early->statusUpdated(true);
+        emit late->statusUpdated(true);
+        QTRY_COMPARE(spy.size(), 2);
+        QTest::qWait(20);
+        QCOMPARE(spy.size(), 2);
+        QCOMPARE(spy.at(0).at(0).toInt(), 6);
+        QCOMPARE(spy.at(1).at(0).toInt(), 8);
+    }
+
     void updatedAndRemovedChangeNoConnection()
     {
         Account *account = registerAccount(3);
