@@ -1,7 +1,6 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 
 #include <QDebug>
-#include <algorithm>
 
 namespace ObjectDataStorageRules {
 
@@ -123,16 +122,14 @@ RAMObjectDataStorage::~RAMObjectDataStorage()
 
 template<typename Record> Record RAMObjectDataStorage::read(const StorageId &id, bool typeServed) const
 {
-    Record result;
     if (!id.isValid() || !typeServed)
-        return result;
-    lockForRead();
-    if (auto *entry = static_cast<RAMObjectRecordData<Record> *>(m_entries.value(id))) {
-        result = entry->object;
-        entry->lastAccess.store(m_uptime, std::memory_order_release);
-    }
-    unlockRead();
-    return result;
+        return Record();
+    return m_entries.read(id, [this](RAMObjectData *entry) {
+        if (!entry)
+            return Record();
+        entry->lastAccess.store(uptime(), std::memory_order_release);
+        return static_cast<const RAMObjectRecordData<Record> *>(entry)->object;
+    });
 }
 
 PGDObject RAMObjectDataStorage::pgdObject(const StorageId &id) const
@@ -160,14 +157,18 @@ QList<int> RAMObjectDataStorage::sensorStatuses(const StorageIdList &ids) const
     QList<int> statuses;
     statuses.reserve(ids.size());
     const int unknown = Sensor().statusRaw();
-    lockForRead();
     for (const StorageId &id : ids) {
-        auto *entry = id.type() == Vrax::SensorType ? static_cast<RAMSensorData *>(m_entries.value(id)) : nullptr;
-        statuses.append(entry ? entry->object.statusRaw() : unknown);
-        if (entry)
-            entry->lastAccess.store(m_uptime, std::memory_order_release);
+        if (id.type() != Vrax::SensorType) {
+            statuses.append(unknown);
+            continue;
+        }
+        statuses.append(m_entries.read(id, [this, unknown](RAMObjectData *entry) {
+            if (!entry)
+                return unknown;
+            entry->lastAccess.store(uptime(), std::memory_order_release);
+            return static_cast<const RAMSensorData *>(entry)->object.statusRaw();
+        }));
     }
-    unlockRead();
     return statuses;
 }
 
@@ -176,10 +177,7 @@ StorageId RAMObjectDataStorage::storageId(int objId, int type, const AccountKey 
     StorageId id = createId(objId, type, key);
     if (!id.isValid())
         return id;
-    lockForRead();
-    const bool cached = m_entries.contains(id);
-    unlockRead();
-    return cached ? id : StorageId();
+    return m_entries.contains(id) ? id : StorageId();
 }
 
 int RAMObjectDataStorage::objectId(const StorageId &id) const
@@ -227,17 +225,19 @@ int RAMObjectDataStorage::accountSqlId(const StorageId &id) const
 }
 
 template<typename Record>
-ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeLocked(const Record &record, const StorageId &id)
+ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeEntry(const Record &record, const StorageId &id)
 {
-    ObjectDataStorageRules::Outcome outcome;
-    if (auto *entry = static_cast<RAMObjectRecordData<Record> *>(m_entries.value(id))) {
-        if (entry->object != record)
-            outcome = ObjectDataStorageRules::merge(entry->object, record);
-    } else {
-        m_entries.insert(
-            id, new RAMObjectRecordData<Record>(ObjectDataStorageRules::initialRecord(record), id, m_uptime));
-    }
-    return outcome;
+    return m_entries.write(id, [&](RAMObjectData *&entry) {
+        ObjectDataStorageRules::Outcome outcome;
+        if (!entry) {
+            entry = new RAMObjectRecordData<Record>(ObjectDataStorageRules::initialRecord(record), id, uptime());
+            return outcome;
+        }
+        Record &stored = static_cast<RAMObjectRecordData<Record> *>(entry)->object;
+        if (stored != record)
+            outcome = ObjectDataStorageRules::merge(stored, record);
+        return outcome;
+    });
 }
 
 void RAMObjectDataStorage::announce(const StorageIdList &ids, const QList<ObjectDataStorageRules::Outcome> &outcomes)
@@ -266,10 +266,7 @@ template<typename Record> StorageId RAMObjectDataStorage::store(const Record &re
 {
     if (!id.isValid())
         return StorageId();
-    lockForWrite();
-    const ObjectDataStorageRules::Outcome outcome = storeLocked(record, id);
-    unlockWrite();
-    announce({ id }, { outcome });
+    announce({ id }, { storeEntry(record, id) });
     return id;
 }
 
@@ -280,16 +277,10 @@ StorageIdList RAMObjectDataStorage::storeAll(const QList<Record> &records, const
     ids.reserve(records.size());
     QList<ObjectDataStorageRules::Outcome> outcomes;
     outcomes.reserve(records.size());
-    // In runs short enough that a reader let in between two of them never waits long.
-    for (qsizetype first = 0; first < records.size(); first += WriteRunLength) {
-        const qsizetype end = std::min(records.size(), first + WriteRunLength);
-        lockForWrite();
-        for (qsizetype i = first; i < end; ++i) {
-            const StorageId id = createId(records.at(i), key);
-            ids.append(id.isValid() ? id : StorageId());
-            outcomes.append(id.isValid() ? storeLocked(records.at(i), id) : ObjectDataStorageRules::Outcome());
-        }
-        unlockWrite();
+    for (const Record &record : records) {
+        const StorageId id = createId(record, key);
+        ids.append(id.isValid() ? id : StorageId());
+        outcomes.append(id.isValid() ? storeEntry(record, id) : ObjectDataStorageRules::Outcome());
     }
     announce(ids, outcomes);
     return ids;
@@ -334,7 +325,6 @@ bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
 {
     bool result = true;
     StorageIdList removed;
-    lockForWrite();
     for (const StorageId &id : ids) {
         RAMObjectData *entry = id.isValid() ? m_entries.take(id) : nullptr;
         if (!entry) {
@@ -344,7 +334,6 @@ bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
         removed.append(id);
         delete entry;
     }
-    unlockWrite();
     if (!removed.isEmpty())
         emit itemsRemoved(removed);
     return result;
@@ -352,58 +341,47 @@ bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
 
 bool RAMObjectDataStorage::deleteItemsOfAccount(const AccountKey &key)
 {
-    lockForRead();
-    const StorageIdList ids = m_entries.idsOfAccount(key);
-    unlockRead();
-    return deleteItems(ids);
+    return deleteItems(m_entries.idsOfAccount(key));
 }
 
 void RAMObjectDataStorage::pinItems(const StorageIdList &ids)
 {
-    lockForWrite();
+    const QMutexLocker lock(&m_pinsLock);
     for (const StorageId &id : ids) {
         if (id.isValid())
             ++m_pins[id];
     }
-    unlockWrite();
 }
 
 void RAMObjectDataStorage::unpinItems(const StorageIdList &ids)
 {
-    lockForWrite();
+    const QMutexLocker lock(&m_pinsLock);
     for (const StorageId &id : ids) {
         auto it = m_pins.find(id);
         if (it != m_pins.end() && --it.value() <= 0)
             m_pins.erase(it);
     }
-    unlockWrite();
 }
 
 qint64 RAMObjectDataStorage::uptime() const
 {
-    lockForRead();
-    const qint64 ticks = m_uptime;
-    unlockRead();
-    return ticks;
+    return m_uptime.load(std::memory_order_relaxed);
 }
 
 void RAMObjectDataStorage::uptimeTick()
 {
-    lockForWrite();
-    const bool evictionDue = ++m_uptime % EvictionPeriodTicks == 0;
-    unlockWrite();
-    if (evictionDue)
+    if ((m_uptime.fetch_add(1, std::memory_order_relaxed) + 1) % EvictionPeriodTicks == 0)
         evict();
 }
 
 void RAMObjectDataStorage::evict()
 {
-    lockForWrite();
-    const qint64 threshold = m_uptime - EvictionPeriodTicks;
+    const qint64 threshold = uptime() - EvictionPeriodTicks;
+    QMutexLocker lock(&m_pinsLock);
     const StorageIdList evicted = m_entries.removeWhere([this, threshold](const RAMObjectData &entry) {
         return entry.lastAccess.load(std::memory_order_acquire) < threshold && !m_pins.contains(entry.id);
     });
-    unlockWrite();
+    lock.unlock();
     if (!evicted.isEmpty())
         emit itemsRemoved(evicted);
 }

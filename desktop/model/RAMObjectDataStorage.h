@@ -1,10 +1,10 @@
 #pragma once
 
 #include "desktop/model/AbstractObjectDataStorage.h"
-#include "desktop/model/ReadWriteLockable.h"
 #include "desktop/model/StorageEntryTable.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QTimer>
 #include <atomic>
 
@@ -48,14 +48,12 @@ using RAMTicketData = RAMObjectRecordData<Ticket>;
 // The in-memory object data storage of the process. Time is a coarse tick counter rather than a clock, so a read
 // costs one atomic store; once a day the records nobody read for a day are dropped, except those that saved sets
 // hold on to (see pinItems).
-class RAMObjectDataStorage : public AbstractObjectDataStorage, public ReadWriteLockable
+class RAMObjectDataStorage : public AbstractObjectDataStorage
 {
     Q_OBJECT
 
 public:
     static constexpr qint64 EvictionPeriodTicks = 86400;
-    // Records stored under one hold of the lock by a batch write.
-    static constexpr qsizetype WriteRunLength = 256;
 
     static RAMObjectDataStorage *instance();
     // Deletes the instance; called once at shut-down after every thread that used it has stopped.
@@ -98,17 +96,17 @@ private:
     template<typename Record> Record read(const StorageId &id, bool typeServed) const;
     template<typename Record> StorageId store(const Record &record, const StorageId &id);
     template<typename Record> StorageIdList storeAll(const QList<Record> &records, const AccountKey &key);
-    // Called with the write lock held.
-    template<typename Record> ObjectDataStorageRules::Outcome storeLocked(const Record &record, const StorageId &id);
-    // Called after the lock is released, so that no receiver runs with it held. One signal of each kind for the
-    // whole write.
+    template<typename Record> ObjectDataStorageRules::Outcome storeEntry(const Record &record, const StorageId &id);
+    // Called with no lock held, so that no receiver runs with one. One signal of each kind for the whole write.
     void announce(const StorageIdList &ids, const QList<ObjectDataStorageRules::Outcome> &outcomes);
     void evict();
 
     QList<int> m_pgdTypes;
     QList<int> m_libraryTypes;
     StorageEntryTable m_entries;
+    // Taken before any lock of the entries, never after one.
+    mutable QMutex m_pinsLock;
     QHash<StorageId, int> m_pins;
     QTimer m_uptimeTimer;
-    qint64 m_uptime = 0;
+    std::atomic<qint64> m_uptime { 0 };
 };

@@ -4,35 +4,28 @@
 
 StorageEntryTable::~StorageEntryTable()
 {
-    for (const Shard &shard : m_entries.shards())
-        qDeleteAll(shard);
-}
-
-RAMObjectData *StorageEntryTable::value(const StorageId &id) const
-{
-    return m_entries.shard(id).value(id);
+    for (const Shard &shard : m_shards)
+        qDeleteAll(shard.entries);
 }
 
 bool StorageEntryTable::contains(const StorageId &id) const
 {
-    return m_entries.shard(id).contains(id);
-}
-
-void StorageEntryTable::insert(const StorageId &id, RAMObjectData *entry)
-{
-    m_entries.shard(id).insert(id, entry);
+    return read(id, [](const RAMObjectData *entry) { return entry != nullptr; });
 }
 
 RAMObjectData *StorageEntryTable::take(const StorageId &id)
 {
-    return m_entries.shard(id).take(id);
+    Shard &shard = shardOf(id);
+    const QWriteLocker lock(&shard.lock);
+    return shard.entries.take(id);
 }
 
 StorageIdList StorageEntryTable::idsOfAccount(const AccountKey &key) const
 {
     StorageIdList ids;
-    for (const Shard &shard : m_entries.shards()) {
-        for (auto it = shard.cbegin(); it != shard.cend(); ++it) {
+    for (const Shard &shard : m_shards) {
+        const QReadLocker lock(&shard.lock);
+        for (auto it = shard.entries.cbegin(); it != shard.entries.cend(); ++it) {
             if (it.key().accountKey() == key)
                 ids.append(it.key());
         }
@@ -43,12 +36,13 @@ StorageIdList StorageEntryTable::idsOfAccount(const AccountKey &key) const
 StorageIdList StorageEntryTable::removeWhere(const std::function<bool(const RAMObjectData &)> &test)
 {
     StorageIdList removed;
-    for (Shard &shard : m_entries.shards()) {
-        for (auto it = shard.begin(); it != shard.end();) {
+    for (Shard &shard : m_shards) {
+        const QWriteLocker lock(&shard.lock);
+        for (auto it = shard.entries.begin(); it != shard.entries.end();) {
             if (test(*it.value())) {
                 removed.append(it.key());
                 delete it.value();
-                it = shard.erase(it);
+                it = shard.entries.erase(it);
             } else {
                 ++it;
             }

@@ -3,23 +3,47 @@
 #include "desktop/model/ShardedHash.h"
 #include "desktop/model/StorageId.h"
 
+#include <QReadWriteLock>
 #include <functional>
 
 class RAMObjectData;
 
-// The object data storage's entries by id, owned by the table, in shards so that no write rehashes them all.
+// The object data storage's entries by id, owned by the table, in shards that each have a lock of their own. A
+// write holds one shard for one record, so a reader (the GUI thread's models among them) waits for at most that,
+// never for another thread's whole batch, and no insertion rehashes all entries. Every call locks what it touches.
 class StorageEntryTable
 {
 public:
+    static constexpr int ShardBits = 8;
+
     StorageEntryTable() = default;
     StorageEntryTable(const StorageEntryTable &) = delete;
     StorageEntryTable &operator=(const StorageEntryTable &) = delete;
     ~StorageEntryTable();
 
-    RAMObjectData *value(const StorageId &id) const;
+    // Calls `reader` with the entry of the id, null when the table has none, while its shard is locked for reading.
+    template<typename Reader> auto read(const StorageId &id, Reader &&reader) const
+    {
+        const Shard &shard = shardOf(id);
+        const QReadLocker lock(&shard.lock);
+        return reader(shard.entries.value(id));
+    }
+
+    // Calls `writer` with the entry of the id, null when the table has none, while its shard is locked for writing.
+    // An entry that `writer` puts in the place of none is inserted, and the table owns it.
+    template<typename Writer> auto write(const StorageId &id, Writer &&writer)
+    {
+        Shard &shard = shardOf(id);
+        const QWriteLocker lock(&shard.lock);
+        RAMObjectData *entry = shard.entries.value(id);
+        const bool absent = !entry;
+        auto result = writer(entry);
+        if (absent && entry)
+            shard.entries.insert(id, entry);
+        return result;
+    }
+
     bool contains(const StorageId &id) const;
-    // Takes ownership; the id must not be in the table yet.
-    void insert(const StorageId &id, RAMObjectData *entry);
     // Removes the entry and hands it, with its ownership, to the caller; null when the id is not in the table.
     RAMObjectData *take(const StorageId &id);
     StorageIdList idsOfAccount(const AccountKey &key) const;
@@ -27,7 +51,15 @@ public:
     StorageIdList removeWhere(const std::function<bool(const RAMObjectData &)> &test);
 
 private:
-    using Shard = QHash<StorageId, RAMObjectData *>;
+    // A cache line each: writers on several threads take neighbouring shards' locks at once.
+    struct alignas(64) Shard
+    {
+        mutable QReadWriteLock lock;
+        QHash<StorageId, RAMObjectData *> entries;
+    };
 
-    ShardedHash<Shard> m_entries;
+    Shard &shardOf(const StorageId &id) { return m_shards[shardIndexOf<ShardBits>(id)]; }
+    const Shard &shardOf(const StorageId &id) const { return m_shards[shardIndexOf<ShardBits>(id)]; }
+
+    std::array<Shard, size_t(1) << ShardBits> m_shards;
 };
