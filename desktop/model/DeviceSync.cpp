@@ -260,7 +260,7 @@ void DeviceSync::storeTree(SyncTreeNode *root, const AccountKey &key)
     objects.reserve(nodes.size());
     for (const SyncTreeNode *node : qAsConst(nodes))
         objects.append(*node->pgdObject);
-    const StorageIdList storageIds = m_dataStorage->updateItems(objects, key);
+    const StorageIdList storageIds = m_dataStorage->updateItems(std::move(objects), key);
     for (qsizetype i = 0; i < nodes.size(); ++i)
         nodes.at(i)->storageId = storageIds.at(i);
 }
@@ -482,16 +482,20 @@ QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(QList<QList<S
     int previousParent = -1;
     HierarchyId currentParent;
     for (QList<Sensor> &sensors : batches) {
-        const StorageIdList ids = m_dataStorage->updateItems(sensors, key);
-        for (int i = 0; i < sensors.size(); ++i) {
-            if (sensors.at(i).parentId() != previousParent) {
-                previousParent = sensors.at(i).parentId();
+        QList<int> parents;
+        parents.reserve(sensors.size());
+        for (const Sensor &sensor : qAsConst(sensors))
+            parents.append(sensor.parentId());
+        // Handed over, so that the records move into the storage instead of being copied.
+        const StorageIdList ids = m_dataStorage->updateItems(std::exchange(sensors, {}), key);
+        for (int i = 0; i < parents.size(); ++i) {
+            if (parents.at(i) != previousParent) {
+                previousParent = parents.at(i);
                 currentParent
                     = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
             }
             sensorsByParent[currentParent].append(HierarchyObject(ids.at(i)));
         }
-        sensors = QList<Sensor>();
     }
     return sensorsByParent;
 }

@@ -71,12 +71,12 @@ Outcome merge(Ticket &stored, const Ticket &incoming)
 }
 
 // A new probe, group or device entry starts from a default record, so that unset details stay unset.
-template<typename Record> Record initialRecord(const Record &record)
+template<typename Record> Record initialRecord(Record record)
 {
     return record;
 }
 
-template<> PGDObject initialRecord(const PGDObject &record)
+template<> PGDObject initialRecord(PGDObject record)
 {
     PGDObject initial;
     initial.updateFrom(record);
@@ -224,13 +224,14 @@ int RAMObjectDataStorage::accountSqlId(const StorageId &id) const
     }
 }
 
-template<typename Record>
-ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeEntry(const Record &record, const StorageId &id)
+template<typename Record, typename Incoming>
+ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeEntry(Incoming &&record, const StorageId &id)
 {
     return m_entries.write(id, [&](RAMObjectData *&entry) {
         ObjectDataStorageRules::Outcome outcome;
         if (!entry) {
-            entry = new RAMObjectRecordData<Record>(ObjectDataStorageRules::initialRecord(record), id, uptime());
+            entry = new RAMObjectRecordData<Record>(
+                ObjectDataStorageRules::initialRecord<Record>(std::forward<Incoming>(record)), id, uptime());
             return outcome;
         }
         Record &stored = static_cast<RAMObjectRecordData<Record> *>(entry)->object;
@@ -266,21 +267,27 @@ template<typename Record> StorageId RAMObjectDataStorage::store(const Record &re
 {
     if (!id.isValid())
         return StorageId();
-    announce({ id }, { storeEntry(record, id) });
+    announce({ id }, { storeEntry<Record>(record, id) });
     return id;
 }
 
-template<typename Record>
-StorageIdList RAMObjectDataStorage::storeAll(const QList<Record> &records, const AccountKey &key)
+template<typename Record> StorageIdList RAMObjectDataStorage::storeAll(QList<Record> records, const AccountKey &key)
 {
     StorageIdList ids;
     ids.reserve(records.size());
     QList<ObjectDataStorageRules::Outcome> outcomes;
     outcomes.reserve(records.size());
-    for (const Record &record : records) {
-        const StorageId id = createId(record, key);
+    // A list that another holder shares is read, not detached: detaching would copy every record.
+    const bool handedOver = records.isDetached();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const StorageId id = createId(records.at(i), key);
         ids.append(id.isValid() ? id : StorageId());
-        outcomes.append(id.isValid() ? storeEntry(record, id) : ObjectDataStorageRules::Outcome());
+        if (!id.isValid())
+            outcomes.append(ObjectDataStorageRules::Outcome());
+        else if (handedOver)
+            outcomes.append(storeEntry<Record>(std::move(records[i]), id));
+        else
+            outcomes.append(storeEntry<Record>(records.at(i), id));
     }
     announce(ids, outcomes);
     return ids;
@@ -306,14 +313,14 @@ StorageId RAMObjectDataStorage::updateItem(const PGDObject &object, const Accoun
     return store(object, createId(object, key));
 }
 
-StorageIdList RAMObjectDataStorage::updateItems(const QList<Sensor> &sensors, const AccountKey &key)
+StorageIdList RAMObjectDataStorage::updateItems(QList<Sensor> sensors, const AccountKey &key)
 {
-    return storeAll(sensors, key);
+    return storeAll(std::move(sensors), key);
 }
 
-StorageIdList RAMObjectDataStorage::updateItems(const QList<PGDObject> &objects, const AccountKey &key)
+StorageIdList RAMObjectDataStorage::updateItems(QList<PGDObject> objects, const AccountKey &key)
 {
-    return storeAll(objects, key);
+    return storeAll(std::move(objects), key);
 }
 
 bool RAMObjectDataStorage::deleteItem(const StorageId &id)

@@ -32,9 +32,9 @@ public:
 template<typename Record> class RAMObjectRecordData : public RAMObjectData
 {
 public:
-    RAMObjectRecordData(const Record &record, const StorageId &id, qint64 uptime)
+    RAMObjectRecordData(Record record, const StorageId &id, qint64 uptime)
         : RAMObjectData(id, uptime)
-        , object(record)
+        , object(std::move(record))
     { }
 
     Record object;
@@ -73,8 +73,8 @@ public:
     StorageId updateItem(const LibraryNode &node, const AccountKey &key, bool linked) override;
     StorageId updateItem(const Sensor &sensor, const AccountKey &key) override;
     StorageId updateItem(const PGDObject &object, const AccountKey &key) override;
-    StorageIdList updateItems(const QList<Sensor> &sensors, const AccountKey &key) override;
-    StorageIdList updateItems(const QList<PGDObject> &objects, const AccountKey &key) override;
+    StorageIdList updateItems(QList<Sensor> sensors, const AccountKey &key) override;
+    StorageIdList updateItems(QList<PGDObject> objects, const AccountKey &key) override;
     bool deleteItem(const StorageId &id) override;
     bool deleteItems(const StorageIdList &ids) override;
     bool deleteItemsOfAccount(const AccountKey &key) override;
@@ -95,8 +95,10 @@ protected:
 private:
     template<typename Record> Record read(const StorageId &id, bool typeServed) const;
     template<typename Record> StorageId store(const Record &record, const StorageId &id);
-    template<typename Record> StorageIdList storeAll(const QList<Record> &records, const AccountKey &key);
-    template<typename Record> ObjectDataStorageRules::Outcome storeEntry(const Record &record, const StorageId &id);
+    template<typename Record> StorageIdList storeAll(QList<Record> records, const AccountKey &key);
+    // Takes the record itself when it is handed over, a copy otherwise.
+    template<typename Record, typename Incoming>
+    ObjectDataStorageRules::Outcome storeEntry(Incoming &&record, const StorageId &id);
     // Called with no lock held, so that no receiver runs with one. One signal of each kind for the whole write.
     void announce(const StorageIdList &ids, const QList<ObjectDataStorageRules::Outcome> &outcomes);
     void evict();

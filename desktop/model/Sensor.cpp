@@ -97,37 +97,57 @@ QList<Sensor> Sensor::listOfRows(
     return sensors;
 }
 
+// Member by member, moving what a record handed over holds; whatever kind the source claimed, the copy is a
+// sensor.
+template<typename Other> void Sensor::assign(Other &&other)
+{
+    VraxObject::operator=(std::forward<Other>(other));
+    m_comments = std::forward<Other>(other).m_comments;
+    m_status = std::forward<Other>(other).m_status;
+    m_interval = std::forward<Other>(other).m_interval;
+    m_typeName = std::forward<Other>(other).m_typeName;
+    m_lastCheck = std::forward<Other>(other).m_lastCheck;
+    m_lastCheckRaw = std::forward<Other>(other).m_lastCheckRaw;
+    m_lastUp = std::forward<Other>(other).m_lastUp;
+    m_lastUpRaw = std::forward<Other>(other).m_lastUpRaw;
+    m_lastDown = std::forward<Other>(other).m_lastDown;
+    m_lastDownRaw = std::forward<Other>(other).m_lastDownRaw;
+    m_uptime = std::forward<Other>(other).m_uptime;
+    m_uptimeRaw = std::forward<Other>(other).m_uptimeRaw;
+    m_downtime = std::forward<Other>(other).m_downtime;
+    m_downtimeSince = std::forward<Other>(other).m_downtimeSince;
+    m_typeRaw = std::forward<Other>(other).m_typeRaw;
+    m_messageSensor = std::forward<Other>(other).m_messageSensor;
+    m_downtimeSinceRaw = std::forward<Other>(other).m_downtimeSinceRaw;
+    m_deviceId = std::forward<Other>(other).m_deviceId;
+    m_systemSensor = std::forward<Other>(other).m_systemSensor;
+    m_notificationsInherited = std::forward<Other>(other).m_notificationsInherited;
+    m_pathIds = std::forward<Other>(other).m_pathIds;
+    m_type = Vrax::SensorType;
+}
+
 Sensor::Sensor(const Sensor &other)
 {
-    *this = other;
+    assign(other);
+}
+
+Sensor::Sensor(Sensor &&other) noexcept
+{
+    assign(std::move(other));
 }
 
 Sensor &Sensor::operator=(const Sensor &other)
 {
-    if (this != &other) {
-        VraxObject::operator=(other);
-        m_comments = other.m_comments;
-        m_status = other.m_status;
-        m_interval = other.m_interval;
-        m_typeName = other.m_typeName;
-        m_lastCheck = other.m_lastCheck;
-        m_lastCheckRaw = other.m_lastCheckRaw;
-        m_lastUp = other.m_lastUp;
-        m_lastUpRaw = other.m_lastUpRaw;
-        m_lastDown = other.m_lastDown;
-        m_lastDownRaw = other.m_lastDownRaw;
-        m_uptime = other.m_uptime;
-        m_uptimeRaw = other.m_uptimeRaw;
-        m_downtime = other.m_downtime;
-        m_downtimeSince = other.m_downtimeSince;
-        m_typeRaw = other.m_typeRaw;
-        m_messageSensor = other.m_messageSensor;
-        m_downtimeSinceRaw = other.m_downtimeSinceRaw;
-        m_deviceId = other.m_deviceId;
-        m_systemSensor = other.m_systemSensor;
-        m_notificationsInherited = other.m_notificationsInherited;
-        m_pathIds = other.m_pathIds;
-    }
+    if (this != &other)
+        assign(other);
+    m_type = Vrax::SensorType;
+    return *this;
+}
+
+Sensor &Sensor::operator=(Sensor &&other) noexcept
+{
+    if (this != &other)
+        assign(std::move(other));
     m_type = Vrax::SensorType;
     return *this;
 }

@@ -21,7 +21,9 @@ public:
     static QList<Sensor> listOfRows(
         const QJsonArray &rows, qsizetype first, qsizetype end, int accountSqlId, SharedTexts &texts);
     Sensor(const Sensor &other);
+    Sensor(Sensor &&other) noexcept;
     Sensor &operator=(const Sensor &other);
+    Sensor &operator=(Sensor &&other) noexcept;
 
     bool operator==(const Sensor &other) const;
     bool operator!=(const Sensor &other) const { return !(*this == other); }
@@ -78,6 +80,7 @@ public:
     void setPathIds(const QList<int> &pathIds) { m_pathIds = pathIds; }
 
 private:
+    template<typename Other> void assign(Other &&other);
     template<typename Row> void readRow(const Row &row, SharedTexts &texts);
     template<typename Row> void applySpanRules(const Row &row, SharedTexts &texts);
 

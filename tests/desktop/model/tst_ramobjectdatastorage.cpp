@@ -76,6 +76,7 @@ private slots:
     void sensorSignalOrder();
     void libraryNodeAnnouncesDisplayFirst();
     void storedSensorKeepsItsAccount();
+    void batchStoresAsOneByOne_data();
     void batchStoresAsOneByOne();
     void readsServeOnlyTheirKinds();
     void lookupOfUncachedObjects();
@@ -133,8 +134,16 @@ void TestRAMObjectDataStorage::storedSensorKeepsItsAccount()
     QCOMPARE(storage.accountSqlId(id), 3);
 }
 
+void TestRAMObjectDataStorage::batchStoresAsOneByOne_data()
+{
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("shared with the caller") << false;
+    QTest::newRow("handed over") << true;
+}
+
 void TestRAMObjectDataStorage::batchStoresAsOneByOne()
 {
+    QFETCH(bool, handedOver);
     // A new sensor, one taken twice in the batch with a change, one without an id, and an unchanged one.
     const QList<Sensor> sensors
         = { sensor(7), sensor(8), sensor(7, QStringLiteral("2 ms")), sensor(-1), sensor(8), sensor(9) };
@@ -151,10 +160,18 @@ void TestRAMObjectDataStorage::batchStoresAsOneByOne()
         expected.append(single.updateItem(record, key));
     for (const PGDObject &record : groups)
         expected.append(single.updateItem(record, key));
-    StorageIdList stored = batch.updateItems(sensors, key);
-    stored += batch.updateItems(groups, key);
+    StorageIdList stored;
+    if (handedOver) {
+        stored = batch.updateItems(QList<Sensor>(sensors.cbegin(), sensors.cend()), key);
+        stored += batch.updateItems(QList<PGDObject>(groups.cbegin(), groups.cend()), key);
+    } else {
+        stored = batch.updateItems(sensors, key);
+        stored += batch.updateItems(groups, key);
+    }
 
     QCOMPARE(stored, expected);
+    // A list the caller still holds keeps its records.
+    QCOMPARE(sensors.at(2).lastValue(), QStringLiteral("2 ms"));
     QVERIFY(!stored.at(3).isValid());
     // The same ids in the same order, but one signal of each kind for the whole write (the groups changed nothing).
     QCOMPARE(batchSignals.updated, singleSignals.updated);

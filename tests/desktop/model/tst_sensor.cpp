@@ -195,6 +195,14 @@ void TestSensor::copyRestoresSensorType()
     QCOMPARE(assigned.type(), Vrax::SensorType);
     QCOMPARE(assigned.name(), QStringLiteral("n"));
     QCOMPARE(Sensor(changed).type(), Vrax::SensorType);
+    Sensor moved(std::move(changed));
+    QCOMPARE(moved.type(), Vrax::SensorType);
+    QCOMPARE(moved.name(), QStringLiteral("n"));
+    moved.setType(Vrax::DeviceType);
+    Sensor moveAssigned;
+    moveAssigned = std::move(moved);
+    QCOMPARE(moveAssigned.type(), Vrax::SensorType);
+    QCOMPARE(moveAssigned.name(), QStringLiteral("n"));
 }
 
 void TestSensor::updateFromKeepsKnownAccount()
