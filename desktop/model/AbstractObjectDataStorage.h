@@ -36,9 +36,9 @@ public:
     virtual StorageId updateItem(const LibraryNode &node, const AccountKey &key, bool linked) = 0;
     virtual StorageId updateItem(const Sensor &sensor, const AccountKey &key) = 0;
     virtual StorageId updateItem(const PGDObject &object, const AccountKey &key) = 0;
-    // A whole reply in one call: a sync that stores its rows one by one keeps a writer queued at the lock for the
-    // whole reply, and the GUI thread's reads wait behind it. The ids come in the order of the records. A list
-    // handed over (moved in) gives its records up to new entries instead of having them copied.
+    // A whole reply in one call: one signal of each kind for all its records, where rows stored one by one would
+    // send the GUI thread's models a notice per row. The ids come in the order of the records. A list handed over
+    // (moved in) gives its records up to new entries instead of having them copied.
     virtual StorageIdList updateItems(QList<Sensor> sensors, const AccountKey &key) = 0;
     virtual StorageIdList updateItems(QList<PGDObject> objects, const AccountKey &key) = 0;
     virtual bool deleteItem(const StorageId &id) = 0;
