@@ -463,8 +463,11 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
             }
         } else {
             const QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent = storeSensors(m_pendingSensors, key);
+            QList<AbstractObjectHierarchyStorage::ChildrenReplacement> replacements;
+            replacements.reserve(m_parentsToLoad.size());
             for (const HierarchyId &id : qAsConst(m_parentsToLoad))
-                m_deviceStorage->replaceChildren(id, sensorsByParent.value(id));
+                replacements.append({ id, sensorsByParent.value(id) });
+            m_deviceStorage->replaceChildrenOfParents(replacements);
         }
         updateSensorStatus();
         connectStorageSignals();

@@ -2,6 +2,9 @@
 
 #include "desktop/model/RAMObjectDataStorage.h"
 
+#include <QMap>
+#include <algorithm>
+
 namespace HierarchyStorageHelpers {
 
 // The objects with each key once, first occurrence kept.
@@ -18,6 +21,21 @@ QList<HierarchyObject> uniqueByKey(const QList<HierarchyObject> &objects)
         result.append(object);
     }
     return result;
+}
+
+// The rows as runs of consecutive rows, each one Updated record.
+HierarchyChangeList updatedRuns(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    HierarchyChangeList runs;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (!runs.isEmpty() && runs.last().last + 1 == rows.at(i))
+            runs.last().last = rows.at(i);
+        else
+            runs.append(HierarchyChange(HierarchyChange::Updated, rows.at(i), rows.at(i)));
+    }
+    return runs;
 }
 
 } // namespace HierarchyStorageHelpers
@@ -331,6 +349,57 @@ bool RAMObjectHierarchyStorage::appendChildren(const HierarchyId &parentId, cons
     unlockWrite();
     emitChanges(parentId, changes, announcement);
     return !changes.isEmpty();
+}
+
+void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements)
+{
+    ChangePairs changed;
+    HierarchyIdList loaded;
+    // In runs, so that a reader waits for a few parents' changes at most.
+    for (qsizetype first = 0; first < replacements.size(); first += ParentsPerWrite) {
+        const qsizetype end = std::min(replacements.size(), first + ParentsPerWrite);
+        lockForWrite();
+        for (qsizetype i = first; i < end; ++i) {
+            const HierarchyId &parentId = replacements.at(i).first;
+            HierarchyNode *parent = liveNode(parentId);
+            if (!parent)
+                continue;
+            const HierarchyChangeList changes
+                = replaceLocked(parent, HierarchyStorageHelpers::uniqueByKey(replacements.at(i).second));
+            if (!changes.isEmpty())
+                changed.append({ parentId, changes });
+            if (markChildrenLoaded(parent))
+                loaded.append(parentId);
+        }
+        unlockWrite();
+    }
+    const ChangePairs announcements = loadedRowsOf(loaded);
+    for (const ChangePairs &pairs : { changed, announcements }) {
+        for (const auto &pair : pairs)
+            emit childrenModified(pair.first, pair.second);
+    }
+}
+
+// Rows taken once all changes are made, as a model that has followed them sees the rows.
+RAMObjectHierarchyStorage::ChangePairs RAMObjectHierarchyStorage::loadedRowsOf(const HierarchyIdList &loaded) const
+{
+    QMap<HierarchyId, QList<int>> rowsByParent;
+    HierarchyIdList parents;
+    lockForRead();
+    for (const HierarchyId &id : loaded) {
+        const HierarchyNode *node = liveNode(id);
+        if (!node)
+            continue;
+        const HierarchyId parentId = idOf(node->parent);
+        if (!rowsByParent.contains(parentId))
+            parents.append(parentId);
+        rowsByParent[parentId].append(rowOf(node));
+    }
+    unlockRead();
+    ChangePairs pairs;
+    for (const HierarchyId &parentId : qAsConst(parents))
+        pairs.append({ parentId, HierarchyStorageHelpers::updatedRuns(rowsByParent.value(parentId)) });
+    return pairs;
 }
 
 bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)

@@ -44,6 +44,8 @@ class RAMObjectHierarchyStorage : public AbstractObjectHierarchyStorage, public 
 
 public:
     static constexpr int MaxChangeRecords = 50;
+    // Parents whose children one hold of the lock replaces in replaceChildrenOfParents.
+    static constexpr int ParentsPerWrite = 32;
 
     RAMObjectHierarchyStorage(const QString &scope, int sqlId, QObject *parent = nullptr);
     ~RAMObjectHierarchyStorage() override;
@@ -62,6 +64,7 @@ public:
     bool setData(const HierarchyId &id, const HierarchyObject &data) override;
     bool appendChildren(const HierarchyId &parent, const QList<HierarchyObject> &objects) override;
     bool replaceChildren(const HierarchyId &parent, const QList<HierarchyObject> &objects) override;
+    void replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements) override;
     bool removeNode(const HierarchyId &id) override;
     bool ownsId(const HierarchyId &id) const override;
 
@@ -86,6 +89,8 @@ private:
     void deleteSubtree(HierarchyNode *node);
     void clearChildren(HierarchyNode *parent);
     std::optional<RowAnnouncement> markChildrenLoaded(HierarchyNode *parent);
+    // For the nodes whose loaded mark a write changed: their rows, in Updated runs per parent.
+    ChangePairs loadedRowsOf(const HierarchyIdList &loaded) const;
     void emitChanges(const HierarchyId &parent, const HierarchyChangeList &changes,
         const std::optional<RowAnnouncement> &announcement);
     bool findIn(const HierarchyNode *node, const StorageId &id, HierarchyIdList *hits, bool firstOnly) const;

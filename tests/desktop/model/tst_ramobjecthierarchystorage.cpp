@@ -106,6 +106,7 @@ private slots:
     void appendChildren_data();
     void appendChildren();
     void loadedParentAnnouncesItsRow();
+    void manyParentsAnnounceTheirLoadedRowsTogether();
     void setDataAndRemoveNode();
     void lookupsFollowSearchOrder();
     void removedObjectsLeaveTheTreeDeepestFirst();
@@ -273,6 +274,53 @@ void TestRAMObjectHierarchyStorage::loadedParentAnnouncesItsRow()
     storage.appendChildren(second, objects({ 5 }));
     QCOMPARE(modified.count(), 2);
     QCOMPARE(modified.at(1).at(0).value<HierarchyId>(), second);
+}
+
+// More parents than one write holds: each parent's own changes as one-by-one replacements give them, then the rows
+// whose loaded mark changed, in runs under their parent.
+void TestRAMObjectHierarchyStorage::manyParentsAnnounceTheirLoadedRowsTogether()
+{
+    constexpr int Devices = RAMObjectHierarchyStorage::ParentsPerWrite + 8;
+    QList<int> deviceIds;
+    for (int i = 1; i <= Devices; ++i)
+        deviceIds.append(i);
+    RAMObjectHierarchyStorage together(QStringLiteral("deviceStorage"), 3);
+    RAMObjectHierarchyStorage oneByOne(QStringLiteral("deviceStorage"), 3);
+    QList<AbstractObjectHierarchyStorage::ChildrenReplacement> replacements;
+    for (RAMObjectHierarchyStorage *storage : { &together, &oneByOne }) {
+        storage->replaceChildren(storage->rootId(), objects(deviceIds));
+        // Loaded before: its replacement announces no row.
+        storage->replaceChildren(storage->childAt(storage->rootId(), 3), objects({ 400 }));
+    }
+    for (int row = 0; row < Devices; ++row) {
+        // The second device stays empty: no change of its own, but its row is announced.
+        const QList<HierarchyObject> sensors = row == 1 ? QList<HierarchyObject>() : objects({ 1000 + row });
+        replacements.append({ together.childAt(together.rootId(), row), sensors });
+    }
+
+    QSignalSpy togetherSpy(&together, &AbstractObjectHierarchyStorage::childrenModified);
+    QSignalSpy oneByOneSpy(&oneByOne, &AbstractObjectHierarchyStorage::childrenModified);
+    together.replaceChildrenOfParents(replacements);
+    for (int row = 0; row < Devices; ++row)
+        oneByOne.replaceChildren(oneByOne.childAt(oneByOne.rootId(), row), replacements.at(row).second);
+
+    QStringList ownChanges;
+    for (int i = 0; i < oneByOneSpy.count(); ++i) {
+        if (oneByOneSpy.at(i).at(0).value<HierarchyId>() != oneByOne.rootId())
+            ownChanges.append(describe(changesOf(oneByOneSpy, i)).join(QLatin1Char(' ')));
+    }
+    QStringList togetherChanges;
+    for (int i = 0; i + 1 < togetherSpy.count(); ++i)
+        togetherChanges.append(describe(changesOf(togetherSpy, i)).join(QLatin1Char(' ')));
+    QCOMPARE(togetherChanges, ownChanges);
+    QCOMPARE(togetherSpy.last().at(0).value<HierarchyId>(), together.rootId());
+    QCOMPARE(describe(changesOf(togetherSpy, int(togetherSpy.count()) - 1)),
+        QStringList({ "U0-2", QStringLiteral("U4-%1").arg(Devices - 1) }));
+    for (int row = 0; row < Devices; ++row) {
+        const HierarchyId device = together.childAt(together.rootId(), row);
+        QCOMPARE(childKeys(together, device), childKeys(oneByOne, oneByOne.childAt(oneByOne.rootId(), row)));
+        QVERIFY(together.data(device).childrenLoaded());
+    }
 }
 
 void TestRAMObjectHierarchyStorage::setDataAndRemoveNode()
