@@ -120,16 +120,22 @@ RAMObjectDataStorage::~RAMObjectDataStorage()
         g_objectDataStorage = nullptr;
 }
 
+template<typename Record, typename Result, typename Use>
+Result RAMObjectDataStorage::useRecord(const StorageId &id, const Result &absent, Use &&use) const
+{
+    return m_entries.read(id, [&](RAMObjectData *entry) -> Result {
+        if (!entry)
+            return absent;
+        entry->lastAccess.store(uptime(), std::memory_order_release);
+        return use(static_cast<const RAMObjectRecordData<Record> *>(entry)->object);
+    });
+}
+
 template<typename Record> Record RAMObjectDataStorage::read(const StorageId &id, bool typeServed) const
 {
     if (!id.isValid() || !typeServed)
         return Record();
-    return m_entries.read(id, [this](RAMObjectData *entry) {
-        if (!entry)
-            return Record();
-        entry->lastAccess.store(uptime(), std::memory_order_release);
-        return static_cast<const RAMObjectRecordData<Record> *>(entry)->object;
-    });
+    return useRecord<Record>(id, Record(), [](const Record &record) { return record; });
 }
 
 PGDObject RAMObjectDataStorage::pgdObject(const StorageId &id) const
@@ -162,12 +168,7 @@ QList<int> RAMObjectDataStorage::sensorStatuses(const StorageIdList &ids) const
             statuses.append(unknown);
             continue;
         }
-        statuses.append(m_entries.read(id, [this, unknown](RAMObjectData *entry) {
-            if (!entry)
-                return unknown;
-            entry->lastAccess.store(uptime(), std::memory_order_release);
-            return static_cast<const RAMSensorData *>(entry)->object.statusRaw();
-        }));
+        statuses.append(useRecord<Sensor>(id, unknown, [](const Sensor &sensor) { return sensor.statusRaw(); }));
     }
     return statuses;
 }

@@ -93,6 +93,9 @@ protected:
     explicit RAMObjectDataStorage(QObject *parent = nullptr);
 
 private:
+    // What `use` makes of the stored record of the id, which counts as read; `absent` when there is none.
+    template<typename Record, typename Result, typename Use>
+    Result useRecord(const StorageId &id, const Result &absent, Use &&use) const;
     template<typename Record> Record read(const StorageId &id, bool typeServed) const;
     template<typename Record> StorageId store(const Record &record, const StorageId &id);
     template<typename Record> StorageIdList storeAll(QList<Record> records, const AccountKey &key);

@@ -244,12 +244,19 @@ void RAMObjectHierarchyStorage::removeRows(HierarchyNode *parent, int first, int
     children.ids.remove(first, last - first + 1);
 }
 
+bool RAMObjectHierarchyStorage::setChildrenLoaded(HierarchyNode *parent)
+{
+    if (parent == &m_root || parent->data.childrenLoaded())
+        return false;
+    parent->data.setChildrenLoaded(true);
+    return true;
+}
+
 std::optional<RAMObjectHierarchyStorage::RowAnnouncement> RAMObjectHierarchyStorage::markChildrenLoaded(
     HierarchyNode *parent)
 {
-    if (parent == &m_root || parent->data.childrenLoaded())
+    if (!setChildrenLoaded(parent))
         return std::nullopt;
-    parent->data.setChildrenLoaded(true);
     const int row = rowOf(parent);
     return RowAnnouncement { idOf(parent->parent), { HierarchyChange(HierarchyChange::Updated, row, row) } };
 }
@@ -368,7 +375,7 @@ void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenRep
                 = replaceLocked(parent, HierarchyStorageHelpers::uniqueByKey(replacements.at(i).second));
             if (!changes.isEmpty())
                 changed.append({ parentId, changes });
-            if (markChildrenLoaded(parent))
+            if (setChildrenLoaded(parent))
                 loaded.append(parentId);
         }
         unlockWrite();

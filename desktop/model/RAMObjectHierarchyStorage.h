@@ -88,6 +88,8 @@ private:
     void removeRows(HierarchyNode *parent, int first, int last);
     void deleteSubtree(HierarchyNode *node);
     void clearChildren(HierarchyNode *parent);
+    // True when the mark was not set yet.
+    bool setChildrenLoaded(HierarchyNode *parent);
     std::optional<RowAnnouncement> markChildrenLoaded(HierarchyNode *parent);
     // For the nodes whose loaded mark a write changed: their rows, in Updated runs per parent.
     ChangePairs loadedRowsOf(const HierarchyIdList &loaded) const;
