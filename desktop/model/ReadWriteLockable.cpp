@@ -18,18 +18,17 @@ void ReadWriteLockable::lockForRead() const
     m_waitingReaders.fetch_sub(1, std::memory_order_relaxed);
 }
 
+// A writer that queued would hold back every reader that comes after it, each reader then waiting for the writer
+// to be woken, to write and to wake it in turn. While the writer only tries, readers come and go, and it takes the
+// lock in a pause between them; readers that already wait for a write go first.
 void ReadWriteLockable::lockForWrite() const
 {
-    giveWayToReaders();
-    m_lock->lockForWrite();
-}
-
-void ReadWriteLockable::giveWayToReaders() const
-{
-    if (m_waitingReaders.load(std::memory_order_relaxed) == 0)
-        return;
     QElapsedTimer waited;
     waited.start();
-    while (m_waitingReaders.load(std::memory_order_relaxed) > 0 && waited.nsecsElapsed() < GiveWayMicroseconds * 1000)
+    do {
+        if (m_waitingReaders.load(std::memory_order_relaxed) == 0 && m_lock->tryLockForWrite())
+            return;
         QThread::usleep(20);
+    } while (waited.nsecsElapsed() < GiveWayMicroseconds * 1000);
+    m_lock->lockForWrite();
 }

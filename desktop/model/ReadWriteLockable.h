@@ -8,13 +8,13 @@
 // the lock across the branches of one operation; it pairs them itself, on every early return too. Not recursive:
 // a reader must not take it for writing, and a writer must not take it again.
 //
-// The lock lets no reader in while a writer waits. Several syncs writing at once would keep a writer waiting
-// nearly all the time and hold the GUI thread's reads for whole replies, so a writer first gives way, for a
-// bounded time, to readers that are already waiting.
+// The lock lets no reader in while a writer waits for it. The GUI thread's models read in bursts while several syncs
+// write, and a writer queued behind one read would hold up the rest of the burst, so a writer first only tries, for
+// a bounded time, and lets readers pass.
 class ReadWriteLockable
 {
 public:
-    // The longest a writer stands back for waiting readers before it queues all the same.
+    // The longest a writer stands back for readers before it queues all the same.
     static constexpr int GiveWayMicroseconds = 2000;
 
     ReadWriteLockable();
@@ -28,8 +28,6 @@ public:
     void unlockWrite() const { m_lock->unlock(); }
 
 private:
-    void giveWayToReaders() const;
-
     std::unique_ptr<QReadWriteLock> m_lock;
     mutable std::atomic<int> m_waitingReaders { 0 };
 };

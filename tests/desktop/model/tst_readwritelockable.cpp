@@ -23,7 +23,7 @@ class TestReadWriteLockable : public QObject
     Q_OBJECT
 
 private slots:
-    // Writers stand back for readers that wait: readers and writers must still never overlap, and no write is lost.
+    // Writers stand back for readers: readers and writers must still never overlap, and no write is lost.
     void readersAndWritersStayApartWhileWritersGiveWay()
     {
         Pair pair;
