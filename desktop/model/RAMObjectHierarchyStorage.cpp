@@ -44,7 +44,7 @@ RAMObjectHierarchyStorage::RAMObjectHierarchyStorage(const QString &scope, int s
     : AbstractObjectHierarchyStorage(scope, sqlId, parent)
     , m_root(nullptr, HierarchyObject(), 1)
 {
-    m_liveNodeIds.shard(m_root.nodeId).insert(m_root.nodeId);
+    m_liveNodeIds.with(m_root.nodeId, [this](QSet<quint64> &ids) { ids.insert(m_root.nodeId); });
     connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::itemsRemoved, this,
         &RAMObjectHierarchyStorage::dataStorageItemsRemoved);
 }
@@ -66,7 +66,8 @@ bool RAMObjectHierarchyStorage::ownsId(const HierarchyId &id) const
 
 bool RAMObjectHierarchyStorage::isLive(const HierarchyId &id) const
 {
-    return id.storageKey() == storageKey() && m_liveNodeIds.shard(id.nodeId()).contains(id.nodeId());
+    return id.storageKey() == storageKey()
+        && m_liveNodeIds.with(id.nodeId(), [&id](const QSet<quint64> &ids) { return ids.contains(id.nodeId()); });
 }
 
 HierarchyNode *RAMObjectHierarchyStorage::liveNode(const HierarchyId &id) const
@@ -181,9 +182,13 @@ HierarchyId RAMObjectHierarchyStorage::hierarchyId(const StorageId &id) const
 {
     HierarchyIdList hits;
     lockForRead();
-    const int count = int(m_nodesByKey.shard(id).count(id));
+    const HierarchyNode *only = nullptr;
+    const qsizetype count = m_nodesByKey.with(id, [&](const QMultiHash<StorageId, HierarchyNode *> &nodes) {
+        only = nodes.value(id);
+        return nodes.count(id);
+    });
     if (count == 1)
-        hits.append(idOf(m_nodesByKey.shard(id).value(id)));
+        hits.append(idOf(only));
     else if (count > 1)
         // An object shown in several places: the first in tree order, as the walk finds it.
         findIn(&m_root, id, &hits, true);
@@ -195,31 +200,92 @@ HierarchyIdList RAMObjectHierarchyStorage::hierarchyIds(const StorageId &id) con
 {
     HierarchyIdList hits;
     lockForRead();
-    if (m_nodesByKey.shard(id).contains(id))
+    if (m_nodesByKey.with(
+            id, [&id](const QMultiHash<StorageId, HierarchyNode *> &nodes) { return nodes.contains(id); }))
         findIn(&m_root, id, &hits, false);
     unlockRead();
     return hits;
 }
 
+HierarchyNode *RAMObjectHierarchyStorage::newNode(HierarchyNode *parent, const HierarchyObject &object)
+{
+    return new HierarchyNode(parent, object, m_nextNodeId++);
+}
+
+void RAMObjectHierarchyStorage::enterInLookUps(HierarchyNode *node)
+{
+    m_liveNodeIds.with(node->nodeId, [node](QSet<quint64> &ids) { ids.insert(node->nodeId); });
+    m_nodesByKey.with(node->data.storageId(),
+        [node](QMultiHash<StorageId, HierarchyNode *> &nodes) { nodes.insert(node->data.storageId(), node); });
+}
+
+void RAMObjectHierarchyStorage::leaveLookUps(const HierarchyNode *node)
+{
+    m_liveNodeIds.with(node->nodeId, [node](QSet<quint64> &ids) { ids.remove(node->nodeId); });
+    m_nodesByKey.with(node->data.storageId(), [node](QMultiHash<StorageId, HierarchyNode *> &nodes) {
+        nodes.remove(node->data.storageId(), const_cast<HierarchyNode *>(node));
+    });
+}
+
+void RAMObjectHierarchyStorage::appendNode(HierarchyChildren &children, HierarchyNode *node) const
+{
+    const HierarchyId id = idOf(node);
+    children.nodes.append(node);
+    children.ids.append(id);
+    children.index.insert(node->data.storageId(), id);
+}
+
 HierarchyId RAMObjectHierarchyStorage::addChild(HierarchyNode *parent, const HierarchyObject &object)
 {
-    auto *node = new HierarchyNode(parent, object, m_nextNodeId++);
-    m_liveNodeIds.shard(node->nodeId).insert(node->nodeId);
-    m_nodesByKey.shard(object.storageId()).insert(object.storageId(), node);
+    HierarchyNode *node = newNode(parent, object);
+    enterInLookUps(node);
     if (!parent->children)
         parent->children = std::make_unique<HierarchyChildren>();
-    const HierarchyId id = idOf(node);
-    parent->children->nodes.append(node);
-    parent->children->ids.append(id);
-    parent->children->index.insert(object.storageId(), id);
-    return id;
+    appendNode(*parent->children, node);
+    return parent->children->ids.last();
+}
+
+RAMObjectHierarchyStorage::PreparedChildren RAMObjectHierarchyStorage::prepareChildren(
+    const QList<HierarchyObject> &objects)
+{
+    PreparedChildren prepared { std::make_unique<HierarchyChildren>(), {} };
+    HierarchyChildren &children = *prepared.children;
+    children.nodes.reserve(objects.size());
+    children.ids.reserve(objects.size());
+    children.index.reserve(objects.size());
+    // Until they are linked in, the nodes have no parent: a reader that finds one by its key sees no row of it.
+    for (const HierarchyObject &object : objects) {
+        HierarchyNode *node = newNode(nullptr, object);
+        enterInLookUps(node);
+        appendNode(children, node);
+    }
+    prepared.inserted = { HierarchyChange(HierarchyChange::Inserted, 0, int(objects.size()) - 1, -1, children.ids) };
+    return prepared;
+}
+
+HierarchyChangeList RAMObjectHierarchyStorage::adoptChildren(HierarchyNode *parent, PreparedChildren &prepared)
+{
+    for (HierarchyNode *node : qAsConst(prepared.children->nodes))
+        node->parent = parent;
+    std::swap(parent->children, prepared.children);
+    return std::exchange(prepared.inserted, {});
+}
+
+void RAMObjectHierarchyStorage::dropPrepared(PreparedChildren &prepared)
+{
+    if (!prepared.children)
+        return;
+    for (HierarchyNode *node : qAsConst(prepared.children->nodes)) {
+        leaveLookUps(node);
+        delete node;
+    }
+    prepared.children.reset();
 }
 
 void RAMObjectHierarchyStorage::deleteSubtree(HierarchyNode *node)
 {
     clearChildren(node);
-    m_liveNodeIds.shard(node->nodeId).remove(node->nodeId);
-    m_nodesByKey.shard(node->data.storageId()).remove(node->data.storageId(), node);
+    leaveLookUps(node);
     delete node;
 }
 
@@ -362,24 +428,62 @@ void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenRep
 {
     ChangePairs changed;
     HierarchyIdList loaded;
+    changed.reserve(replacements.size());
+    loaded.reserve(replacements.size());
     // In runs, so that a reader waits for a few parents' changes at most.
-    for (qsizetype first = 0; first < replacements.size(); first += ParentsPerWrite) {
-        const qsizetype end = std::min(replacements.size(), first + ParentsPerWrite);
-        lockForWrite();
-        for (qsizetype i = first; i < end; ++i) {
-            const HierarchyId &parentId = replacements.at(i).first;
-            HierarchyNode *parent = liveNode(parentId);
-            if (!parent)
-                continue;
-            const HierarchyChangeList changes
-                = replaceLocked(parent, HierarchyStorageHelpers::uniqueByKey(replacements.at(i).second));
-            if (!changes.isEmpty())
-                changed.append({ parentId, changes });
-            if (setChildrenLoaded(parent))
-                loaded.append(parentId);
-        }
-        unlockWrite();
+    for (qsizetype first = 0; first < replacements.size(); first += ParentsPerWrite)
+        replaceRun(replacements, first, std::min(replacements.size(), first + ParentsPerWrite), &changed, &loaded);
+    announce(changed, loaded);
+}
+
+bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)
+{
+    ChangePairs changed;
+    HierarchyIdList loaded;
+    const bool live = replaceRun({ { parentId, objects } }, 0, 1, &changed, &loaded) > 0;
+    announce(changed, loaded);
+    return live;
+}
+
+int RAMObjectHierarchyStorage::replaceRun(const QList<ChildrenReplacement> &replacements, qsizetype first,
+    qsizetype end, ChangePairs *changed, HierarchyIdList *loaded)
+{
+    const QList<bool> fresh = withoutChildren(replacements, first, end);
+    std::vector<QList<HierarchyObject>> lists;
+    std::vector<PreparedChildren> prepared(size_t(end - first));
+    for (qsizetype i = first; i < end; ++i) {
+        lists.push_back(HierarchyStorageHelpers::uniqueByKey(replacements.at(i).second));
+        if (fresh.at(i - first) && !lists.back().isEmpty())
+            prepared.at(size_t(i - first)) = prepareChildren(lists.back());
     }
+    int live = 0;
+    lockForWrite();
+    for (qsizetype i = first; i < end; ++i) {
+        const HierarchyId &parentId = replacements.at(i).first;
+        HierarchyNode *parent = liveNode(parentId);
+        if (!parent)
+            continue;
+        ++live;
+        PreparedChildren &children = prepared.at(size_t(i - first));
+        const HierarchyChangeList changes = children.children && !parent->childCount()
+            ? adoptChildren(parent, children)
+            : replaceLocked(parent, lists.at(size_t(i - first)));
+        if (!changes.isEmpty())
+            changed->append({ parentId, changes });
+        if (setChildrenLoaded(parent))
+            loaded->append(parentId);
+    }
+    unlockWrite();
+    // Children a parent did not take: it was gone, or had gained children since it was looked at.
+    for (PreparedChildren &children : prepared)
+        dropPrepared(children);
+    return live;
+}
+
+// Each parent's own changes first, then the rows whose loaded mark changed, as a model that has followed the
+// changes sees them.
+void RAMObjectHierarchyStorage::announce(const ChangePairs &changed, const HierarchyIdList &loaded)
+{
     const ChangePairs announcements = loadedRowsOf(loaded);
     for (const ChangePairs &pairs : { changed, announcements }) {
         for (const auto &pair : pairs)
@@ -387,7 +491,20 @@ void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenRep
     }
 }
 
-// Rows taken once all changes are made, as a model that has followed them sees the rows.
+QList<bool> RAMObjectHierarchyStorage::withoutChildren(
+    const QList<ChildrenReplacement> &replacements, qsizetype first, qsizetype end) const
+{
+    QList<bool> result;
+    result.reserve(end - first);
+    lockForRead();
+    for (qsizetype i = first; i < end; ++i) {
+        const HierarchyNode *node = liveNode(replacements.at(i).first);
+        result.append(node && !node->childCount());
+    }
+    unlockRead();
+    return result;
+}
+
 RAMObjectHierarchyStorage::ChangePairs RAMObjectHierarchyStorage::loadedRowsOf(const HierarchyIdList &loaded) const
 {
     QMap<HierarchyId, QList<int>> rowsByParent;
@@ -407,21 +524,6 @@ RAMObjectHierarchyStorage::ChangePairs RAMObjectHierarchyStorage::loadedRowsOf(c
     for (const HierarchyId &parentId : qAsConst(parents))
         pairs.append({ parentId, HierarchyStorageHelpers::updatedRuns(rowsByParent.value(parentId)) });
     return pairs;
-}
-
-bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)
-{
-    lockForWrite();
-    HierarchyNode *parent = liveNode(parentId);
-    if (!parent) {
-        unlockWrite();
-        return false;
-    }
-    const HierarchyChangeList changes = replaceLocked(parent, HierarchyStorageHelpers::uniqueByKey(objects));
-    const std::optional<RowAnnouncement> announcement = markChildrenLoaded(parent);
-    unlockWrite();
-    emitChanges(parentId, changes, announcement);
-    return true;
 }
 
 HierarchyChangeList RAMObjectHierarchyStorage::replaceLocked(HierarchyNode *parent, const QList<HierarchyObject> &list)

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -79,12 +80,32 @@ private:
         HierarchyChangeList changes;
     };
     using ChangePairs = QList<QPair<HierarchyId, HierarchyChangeList>>;
+    struct PreparedChildren
+    {
+        std::unique_ptr<HierarchyChildren> children;
+        HierarchyChangeList inserted;
+    };
 
     bool isLive(const HierarchyId &id) const;
     HierarchyNode *liveNode(const HierarchyId &id) const;
     HierarchyId idOf(const HierarchyNode *node) const;
     int rowOf(const HierarchyNode *node) const;
     HierarchyId addChild(HierarchyNode *parent, const HierarchyObject &object);
+    HierarchyNode *newNode(HierarchyNode *parent, const HierarchyObject &object);
+    void enterInLookUps(HierarchyNode *node);
+    void leaveLookUps(const HierarchyNode *node);
+    void appendNode(HierarchyChildren &children, HierarchyNode *node) const;
+    // The children of a parent that has none yet, built and entered in the look-ups before the lock is taken: the
+    // hold that links them in allocates nothing, so a reader never waits for a writer that waits for memory.
+    PreparedChildren prepareChildren(const QList<HierarchyObject> &objects);
+    // Swaps the prepared children in; what comes back (an empty list the parent had) is for dropPrepared.
+    HierarchyChangeList adoptChildren(HierarchyNode *parent, PreparedChildren &prepared);
+    void dropPrepared(PreparedChildren &prepared);
+    // Replaces the children of replacements [first, end) in one hold of the lock; returns how many parents were live.
+    int replaceRun(const QList<ChildrenReplacement> &replacements, qsizetype first, qsizetype end, ChangePairs *changed,
+        HierarchyIdList *loaded);
+    void announce(const ChangePairs &changed, const HierarchyIdList &loaded);
+    QList<bool> withoutChildren(const QList<ChildrenReplacement> &replacements, qsizetype first, qsizetype end) const;
     void removeRows(HierarchyNode *parent, int first, int last);
     void deleteSubtree(HierarchyNode *node);
     void clearChildren(HierarchyNode *parent);
@@ -108,6 +129,6 @@ private:
     // Every node under its object key: a look-up by key is one hash access, not a walk through the tree (the
     // device sync resolves a key for every device whose sensors arrive).
     ShardedHash<QMultiHash<StorageId, HierarchyNode *>> m_nodesByKey;
-    quint64 m_nextNodeId = 2;
+    std::atomic<quint64> m_nextNodeId { 2 };
     HierarchyNode m_root;
 };

@@ -294,7 +294,9 @@ void TestRAMObjectHierarchyStorage::manyParentsAnnounceTheirLoadedRowsTogether()
     }
     for (int row = 0; row < Devices; ++row) {
         // The second device stays empty: no change of its own, but its row is announced.
-        const QList<HierarchyObject> sensors = row == 1 ? QList<HierarchyObject>() : objects({ 1000 + row });
+        // The others name their sensor twice: it is placed once.
+        const QList<HierarchyObject> sensors
+            = row == 1 ? QList<HierarchyObject>() : objects({ 1000 + row, 1000 + row });
         replacements.append({ together.childAt(together.rootId(), row), sensors });
     }
 
@@ -320,6 +322,11 @@ void TestRAMObjectHierarchyStorage::manyParentsAnnounceTheirLoadedRowsTogether()
         const HierarchyId device = together.childAt(together.rootId(), row);
         QCOMPARE(childKeys(together, device), childKeys(oneByOne, oneByOne.childAt(oneByOne.rootId(), row)));
         QVERIFY(together.data(device).childrenLoaded());
+        // The placed sensors are found by their key and know their parent.
+        for (const HierarchyId &sensor : together.children(device)) {
+            QCOMPARE(together.hierarchyId(together.data(sensor).storageId()), sensor);
+            QCOMPARE(together.parent(sensor), device);
+        }
     }
 }
 
