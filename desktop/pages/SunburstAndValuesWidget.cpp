@@ -49,6 +49,11 @@ SunburstAndValuesWidget::~SunburstAndValuesWidget()
         delete m_legend;
 }
 
+ChartLegend *SunburstAndValuesWidget::legend() const
+{
+    return m_legend;
+}
+
 void SunburstAndValuesWidget::setupForm()
 {
     if (objectName().isEmpty())

@@ -32,7 +32,7 @@ public:
 
     SunburstView *sunburstView() const { return m_sunburstView; }
     ClickableLabel *dependencyLabel() const { return m_dependencyLabel; }
-    ChartLegend *legend() const { return m_legend; }
+    ChartLegend *legend() const;
 
 signals:
     void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters = nullptr);
