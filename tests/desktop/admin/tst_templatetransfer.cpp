@@ -478,7 +478,8 @@ void TestTemplateTransfer::wizardPages()
     QCOMPARE(page(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(model->templatesSelectionModel()->rowCount(), 4, 20000);
     QTRY_VERIFY(!m_wizard.item("loading")->isVisible());
-    QVERIFY(m_wizard.item("templateTable")->isVisible());
+    // The table view takes its row count over from the model when it is next polished, a frame after the list.
+    QTRY_VERIFY(m_wizard.item("templateTable")->isVisible());
     QVERIFY(!m_wizard.item("nextButton")->isEnabled());
     auto *marks = model->templatesSelectionModel();
     QVERIFY(marks->setData(marks->index(0, 0), Qt::Checked, Qt::CheckStateRole));
