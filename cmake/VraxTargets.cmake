@@ -41,7 +41,8 @@ endfunction()
 # needs a folder of its own, has more than one source file, or its source cannot sit inside a namespace (its own
 # main or QtTest's, metatype declarations, specialisations of templates of other namespaces).
 function(vrax_add_test)
-    cmake_parse_arguments(T "OWN_FOLDER;REAL_INPUT;STANDALONE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS" ${ARGN})
+    cmake_parse_arguments(T "OWN_FOLDER;OWN_KEYRING;REAL_INPUT;STANDALONE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS"
+        ${ARGN})
     set(cpp_sources ${T_SOURCES})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
     set(standalone ${T_STANDALONE})
@@ -54,12 +55,19 @@ function(vrax_add_test)
         endif()
     endif()
 
+    # A test that clears an entry of the credential store and looks for it runs with a keyring of its own: the
+    # other tests write the database key's entry into the suite's keyring whenever they first ask for the key.
+    set(launcher)
+    if(T_OWN_KEYRING)
+        set(launcher ${PROJECT_SOURCE_DIR}/tests/support/own-keyring.sh)
+    endif()
+
     if(standalone)
         vrax_add_test_program(${T_NAME} "${T_SOURCES}" "${T_LIBS}")
         if(T_OWN_FOLDER)
             set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${T_NAME}.dir)
         endif()
-        add_test(NAME ${T_NAME} COMMAND ${T_NAME} ${T_ARGS})
+        add_test(NAME ${T_NAME} COMMAND ${launcher} $<TARGET_FILE:${T_NAME}> ${T_ARGS})
     else()
         vrax_test_group_name(group)
         set_property(DIRECTORY APPEND PROPERTY VRAX_GROUPED_TESTS ${T_NAME})
@@ -71,7 +79,7 @@ function(vrax_add_test)
             set_property(DIRECTORY PROPERTY VRAX_GROUP_DEFERRED ON)
             cmake_language(DEFER CALL vrax_add_test_group)
         endif()
-        add_test(NAME ${T_NAME} COMMAND ${group} ${T_NAME} ${T_ARGS})
+        add_test(NAME ${T_NAME} COMMAND ${launcher} $<TARGET_FILE:${group}> ${T_NAME} ${T_ARGS})
     endif()
 
     if(NOT T_TIMEOUT)
