@@ -318,22 +318,10 @@ bool RAMObjectHierarchyStorage::setChildrenLoaded(HierarchyNode *parent)
     return true;
 }
 
-std::optional<RAMObjectHierarchyStorage::RowAnnouncement> RAMObjectHierarchyStorage::markChildrenLoaded(
-    HierarchyNode *parent)
+RAMObjectHierarchyStorage::ChangePairs RAMObjectHierarchyStorage::changesOf(
+    const HierarchyId &parent, const HierarchyChangeList &changes)
 {
-    if (!setChildrenLoaded(parent))
-        return std::nullopt;
-    const int row = rowOf(parent);
-    return RowAnnouncement { idOf(parent->parent), { HierarchyChange(HierarchyChange::Updated, row, row) } };
-}
-
-void RAMObjectHierarchyStorage::emitChanges(
-    const HierarchyId &parent, const HierarchyChangeList &changes, const std::optional<RowAnnouncement> &announcement)
-{
-    if (!changes.isEmpty())
-        emit childrenModified(parent, changes);
-    if (announcement)
-        emit childrenModified(announcement->parent, announcement->changes);
+    return changes.isEmpty() ? ChangePairs() : ChangePairs { { parent, changes } };
 }
 
 bool RAMObjectHierarchyStorage::setData(const HierarchyId &id, const HierarchyObject &data)
@@ -354,7 +342,7 @@ bool RAMObjectHierarchyStorage::setData(const HierarchyId &id, const HierarchyOb
         }
     }
     unlockWrite();
-    emitChanges(parentId, changes, std::nullopt);
+    announce(changesOf(parentId, changes), {});
     return result;
 }
 
@@ -371,14 +359,14 @@ bool RAMObjectHierarchyStorage::removeNode(const HierarchyId &id)
         changes.append(HierarchyChange(HierarchyChange::Removed, row, row));
     }
     unlockWrite();
-    emitChanges(parentId, changes, std::nullopt);
+    announce(changesOf(parentId, changes), {});
     return !changes.isEmpty();
 }
 
 bool RAMObjectHierarchyStorage::appendChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)
 {
     HierarchyChangeList changes;
-    std::optional<RowAnnouncement> announcement;
+    HierarchyIdList loaded;
     lockForWrite();
     HierarchyNode *parent = liveNode(parentId);
     if (!parent) {
@@ -418,9 +406,10 @@ bool RAMObjectHierarchyStorage::appendChildren(const HierarchyId &parentId, cons
         added.append(addChild(parent, object));
     if (!added.isEmpty())
         changes.append(HierarchyChange(HierarchyChange::Inserted, countBefore, parent->childCount() - 1, -1, added));
-    announcement = markChildrenLoaded(parent);
+    if (setChildrenLoaded(parent))
+        loaded.append(parentId);
     unlockWrite();
-    emitChanges(parentId, changes, announcement);
+    announce(changesOf(parentId, changes), loaded);
     return !changes.isEmpty();
 }
 
@@ -507,6 +496,8 @@ QList<bool> RAMObjectHierarchyStorage::withoutChildren(
 
 RAMObjectHierarchyStorage::ChangePairs RAMObjectHierarchyStorage::loadedRowsOf(const HierarchyIdList &loaded) const
 {
+    if (loaded.isEmpty())
+        return {};
     QMap<HierarchyId, QList<int>> rowsByParent;
     HierarchyIdList parents;
     lockForRead();
@@ -682,8 +673,7 @@ void RAMObjectHierarchyStorage::dataStorageItemsRemoved(const StorageIdList &rem
     lockForWrite();
     removeIn(&m_root, removedIds, &pairs);
     unlockWrite();
-    for (const auto &pair : qAsConst(pairs))
-        emit childrenModified(pair.first, pair.second);
+    announce(pairs, {});
 }
 
 #include "moc_RAMObjectHierarchyStorage.cpp"

@@ -8,7 +8,6 @@
 #include <QSet>
 #include <atomic>
 #include <memory>
-#include <optional>
 
 // The children of one node: rows in order, their ids in the same order, and an index by object key.
 struct HierarchyChildren
@@ -73,12 +72,6 @@ private slots:
     void dataStorageItemsRemoved(const StorageIdList &removedIds);
 
 private:
-    // The announcement of a parent whose children became loaded: its row in its own parent.
-    struct RowAnnouncement
-    {
-        HierarchyId parent;
-        HierarchyChangeList changes;
-    };
     using ChangePairs = QList<QPair<HierarchyId, HierarchyChangeList>>;
     struct PreparedChildren
     {
@@ -111,11 +104,10 @@ private:
     void clearChildren(HierarchyNode *parent);
     // True when the mark was not set yet.
     bool setChildrenLoaded(HierarchyNode *parent);
-    std::optional<RowAnnouncement> markChildrenLoaded(HierarchyNode *parent);
     // For the nodes whose loaded mark a write changed: their rows, in Updated runs per parent.
     ChangePairs loadedRowsOf(const HierarchyIdList &loaded) const;
-    void emitChanges(const HierarchyId &parent, const HierarchyChangeList &changes,
-        const std::optional<RowAnnouncement> &announcement);
+    // The parent's changes as one pair, none when there are none.
+    static ChangePairs changesOf(const HierarchyId &parent, const HierarchyChangeList &changes);
     bool findIn(const HierarchyNode *node, const StorageId &id, HierarchyIdList *hits, bool firstOnly) const;
     void removeIn(HierarchyNode *node, const StorageIdList &removedIds, ChangePairs *pairs);
 
