@@ -1,10 +1,10 @@
 // Device sync of simulated servers into the storages, as the application runs it: one thread per account with its
-// storages and sync, models on the GUI thread following the storage signals. Each simulated server is a program of
-// its own, so that every figure belongs to the client alone: the CPU time (user and system) of a full load (tree
-// plus the sensors of every device), of the first refresh after it and of the later ones (1% of the states changed
-// each time), each as a ratio to parsing the same reply bytes with QJsonDocument in the same run; the peak and the
-// steady resident memory per sensor after the load; and the longest stall of the GUI thread during the load and during
-// the refresh.
+// storages and sync, the device tree's model on the GUI thread following the storage signals. Each simulated server is
+// a program of its own, so that every figure belongs to the client alone: the CPU time (user and system) of a full load
+// (tree plus the sensors of every device), of the first refresh after it and of the later ones (1% of the states
+// changed each time), each as a ratio to parsing the same reply bytes with QJsonDocument in the same run; the peak and
+// the steady resident memory per sensor after the load; and the longest stall of the GUI thread during the load and
+// during the refresh.
 //
 // Usage: bench_devicesync [sensors per server, default 100000] [servers, default 1]. Peak memory is per process:
 // measure the ten-server case (bench_devicesync 10000 10) in a run of its own.
@@ -18,6 +18,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/DevicesModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -164,9 +165,13 @@ HierarchyIdList devicesOf(Server &server)
     return devices;
 }
 
-void waitForCompletions(std::vector<std::unique_ptr<Server>> &all, int count)
+// Every sync has reported the count of completions and the model has applied every change announced before them.
+void waitForCompletions(std::vector<std::unique_ptr<Server>> &all, int count, DevicesModel &model)
 {
     waitFor([&] { return std::all_of(all.begin(), all.end(), [count](auto &s) { return s->completions >= count; }); });
+    bool applied = false;
+    model.whenApplied(&model, [&applied] { applied = true; });
+    waitFor([&applied] { return applied; });
     settle();
 }
 
@@ -184,12 +189,12 @@ int changeOnePercent(std::vector<std::unique_ptr<Server>> &all, int offset)
 }
 
 // The client CPU of one refresh of every server.
-qint64 refreshCpuNs(std::vector<std::unique_ptr<Server>> &all, int completions)
+qint64 refreshCpuNs(std::vector<std::unique_ptr<Server>> &all, int completions, DevicesModel &model)
 {
     const qint64 cpu = processCpuNs();
     for (auto &server : all)
         QMetaObject::invokeMethod(server->sync, &DeviceSync::reloadDevices, Qt::QueuedConnection);
-    waitForCompletions(all, completions);
+    waitForCompletions(all, completions, model);
     return processCpuNs() - cpu;
 }
 
@@ -223,27 +228,16 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         }
     }
 
-    // A stand-in for the tree models: reads what each signal names, and keeps the longest of these reads, which
-    // tells a stall of the storages' own from one of the machine's.
-    QObject models;
-    qint64 longestSlotNs = 0;
-    const auto timed = [&longestSlotNs](const std::function<void()> &work) {
-        longestSlotNs = std::max(longestSlotNs, longestOf(1, work));
-    };
+    // The device trees' model mirrors every storage, as the windows' trees do, and counts the sensors whose shown
+    // data a refresh announces.
     RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    DevicesModel model(data);
     int sensorsShownChanged = 0;
     QObject::connect(
-        data, &AbstractObjectDataStorage::displayPropertiesUpdated, &models,
+        data, &AbstractObjectDataStorage::displayPropertiesUpdated, &model,
         [&](const StorageIdList &ids) {
-            for (const StorageId &id : ids) {
-                timed([&] {
-                    if (id.type() == Vrax::SensorType)
-                        data->sensor(id);
-                    else
-                        data->pgdObject(id);
-                });
-                sensorsShownChanged += id.type() == Vrax::SensorType ? 1 : 0;
-            }
+            sensorsShownChanged += int(std::count_if(
+                ids.begin(), ids.end(), [](const StorageId &id) { return id.type() == Vrax::SensorType; }));
         },
         Qt::QueuedConnection);
     for (int i = 0; i < servers; ++i) {
@@ -262,14 +256,9 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         server->favorites = new RAMObjectHierarchyStorage(QStringLiteral("favDeviceStorage"), sqlId);
         server->sync = new DeviceSync(sqlId, server->devices, server->favorites);
         QObject::connect(
-            server->sync, &DeviceSync::refreshComplete, &models, [server] { ++server->completions; },
+            server->sync, &DeviceSync::refreshComplete, &model, [server] { ++server->completions; },
             Qt::QueuedConnection);
-        QObject::connect(
-            server->devices, &AbstractObjectHierarchyStorage::childrenModified, &models,
-            [server, &timed](const HierarchyId &parent, const HierarchyChangeList &) {
-                timed([&] { server->devices->childCount(parent); });
-            },
-            Qt::QueuedConnection);
+        model.addAccount(server->devices, server->sync, account);
         for (QObject *object : { static_cast<QObject *>(server->devices), static_cast<QObject *>(server->favorites),
                  static_cast<QObject *>(server->sync) })
             object->moveToThread(&server->thread);
@@ -283,7 +272,6 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     const qint64 heapBeforeKb = qint64(mallinfo2().uordblks / 1024);
     resetPeakMemory();
     loadStalls.start();
-    longestSlotNs = 0;
     QElapsedTimer wall;
     wall.start();
     qint64 cpu = processCpuNs();
@@ -293,18 +281,17 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         QMetaObject::invokeMethod(
             server->sync, [raw] { recordJsonReplies(raw); }, Qt::QueuedConnection);
     }
-    waitForCompletions(all, 1);
+    waitForCompletions(all, 1, model);
     // The devices are collected on the sync's own thread, so that the walk does not count as a GUI-thread stall.
     for (auto &server : all) {
         Server *raw = server.get();
         QMetaObject::invokeMethod(
             raw->sync, [raw] { raw->sync->loadChildren(devicesOf(*raw)); }, Qt::QueuedConnection);
     }
-    waitForCompletions(all, 2);
+    waitForCompletions(all, 2, model);
     const qint64 loadCpu = processCpuNs() - cpu;
     const qint64 loadWall = wall.elapsed();
     loadStalls.stop();
-    const qint64 loadSlot = longestSlotNs;
     const qint64 peakKb = peakMemoryKb() - memoryBefore;
     malloc_trim(0);
     const qint64 steadyKb = residentMemoryKb() - memoryBefore;
@@ -315,14 +302,12 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
 
     const int changed = changeOnePercent(all, 0);
     sensorsShownChanged = 0;
-    longestSlotNs = 0;
     GuiStallWatch refreshStalls(StallTickMs);
     refreshStalls.start();
     wall.restart();
-    const qint64 refreshCpu = refreshCpuNs(all, 3);
+    const qint64 refreshCpu = refreshCpuNs(all, 3, model);
     const qint64 refreshWall = wall.elapsed();
     refreshStalls.stop();
-    const qint64 refreshSlot = longestSlotNs;
     const int announced = sensorsShownChanged;
     const QList<QByteArray> refreshReplies = takeRepliesAgain(all);
 
@@ -332,7 +317,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     QList<qint64> steadyCpu;
     for (int i = 1; i <= SteadyRefreshes; ++i) {
         changeOnePercent(all, i);
-        steadyCpu.append(refreshCpuNs(all, 3 + i));
+        steadyCpu.append(refreshCpuNs(all, 3 + i, model));
         takeRepliesAgain(all);
     }
     std::sort(steadyCpu.begin(), steadyCpu.end());
@@ -353,8 +338,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     out << "  longest GUI-thread stall (budget 16 ms): load " << loadStalls.longestGapNs() / 1e6 << " ms, of it "
         << loadStalls.longestWorkNs() / 1e6 << " ms the thread's own CPU; refresh "
         << refreshStalls.longestGapNs() / 1e6 << " ms, of it " << refreshStalls.longestWorkNs() / 1e6
-        << " ms own CPU; longest storage read in a model slot: load " << loadSlot / 1e6 << " ms, refresh "
-        << refreshSlot / 1e6 << " ms\n";
+        << " ms own CPU\n";
     out.flush();
 
     for (auto &server : all) {

@@ -292,7 +292,7 @@ void PolyvaneDevicesView::addAccount(int sqlId)
     auto loaded = std::make_shared<QMetaObject::Connection>();
     *loaded = connect(sync, &DeviceSync::refreshComplete, this, [this, sqlId, loaded] {
         disconnect(*loaded);
-        accountLoaded(sqlId);
+        m_model->whenApplied(this, [this, sqlId] { accountLoaded(sqlId); });
     });
 
     m_model->addAccount(storage, sync, account);
@@ -552,10 +552,12 @@ void PolyvaneDevicesView::selectObject(int accountSqlId, int objId, int fallback
         return;
     m_pendingJump = connect(
         m_deviceSyncs.at(position), &DeviceSync::refreshComplete, this, [this, accountSqlId, objId, fallbackObjId] {
-            if (!m_model->indexForObject(objId, accountSqlId).isValid())
-                return;
-            disconnect(m_pendingJump);
-            selectObject(accountSqlId, objId, fallbackObjId);
+            m_model->whenApplied(this, [this, accountSqlId, objId, fallbackObjId] {
+                if (!m_pendingJump || !m_model->indexForObject(objId, accountSqlId).isValid())
+                    return;
+                disconnect(m_pendingJump);
+                selectObject(accountSqlId, objId, fallbackObjId);
+            });
         });
     expandTo(fallback);
 }

@@ -31,6 +31,9 @@ public:
     // The key of a cached object; the default key when it is not cached.
     virtual StorageId storageId(int objId, int type, const AccountKey &key) const = 0;
     virtual int objectId(const StorageId &id) const = 0;
+    // The object number the key was made with, without reading the record: a tree model numbers a hundred thousand
+    // rows in a load, and a record's copy under its lock per row would double the model's work.
+    static int objIdOfKey(const StorageId &id) { return id.objId(); }
     virtual int accountSqlId(const StorageId &id) const = 0;
     virtual StorageId updateItem(const Ticket &ticket, const AccountKey &key) = 0;
     virtual StorageId updateItem(const LibraryNode &node, const AccountKey &key, bool linked) = 0;

@@ -2,6 +2,7 @@
 
 #include "desktop/dashboard/HierarchyStorageKey.h"
 
+#include <QHashFunctions>
 #include <QList>
 #include <QMetaType>
 
@@ -50,5 +51,10 @@ private:
 };
 
 using HierarchyIdList = QList<HierarchyId>;
+
+inline size_t qHash(const HierarchyId &id, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, id.nodeId(), id.storageKey().sqlId());
+}
 
 Q_DECLARE_METATYPE(HierarchyId)

@@ -37,6 +37,14 @@ public:
         return use(std::as_const(shard.container));
     }
 
+    void clear()
+    {
+        for (Shard &shard : m_shards) {
+            const QMutexLocker lock(&shard.lock);
+            shard.container.clear();
+        }
+    }
+
 private:
     struct Shard
     {

@@ -459,10 +459,10 @@ void DevicesModel::storageDataUpdated(const StorageIdList &ids)
 
 void DevicesModel::storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes)
 {
-    auto *storage = qobject_cast<AbstractObjectHierarchyStorage *>(sender());
-    if (!storage)
-        return;
-    enqueueBatch(storage, parent, changes);
+    // The storage is told by the id rather than by sender(), whose lock every sync thread takes too when it posts
+    // the model a notice: ten accounts' loads would have the GUI thread wait for it once per notice.
+    if (AbstractObjectHierarchyStorage *storage = hierarchyStorageOf(parent))
+        enqueueBatch(storage, parent, changes);
 }
 
 bool DevicesModel::isMirrored(const AbstractObjectHierarchyStorage *storage) const

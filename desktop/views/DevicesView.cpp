@@ -268,8 +268,8 @@ void DevicesView::continueLoading()
         // The probes, groups and devices are loaded by now; waiting for the sync's next report would leave the
         // stored rows closed and the selection missing until the account's next refresh, a minute away, whenever
         // the sync has nothing to load for the list. Queued, so that the storage changes under way reach the
-        // model first.
-        QTimer::singleShot(0, this, &DevicesView::continueLoading);
+        // model first, and then until the model has applied them.
+        QTimer::singleShot(0, this, &DevicesView::refreshDetails);
         break;
     }
     case 1:
@@ -375,7 +375,7 @@ void DevicesView::refresh(bool automatic)
 
 void DevicesView::refreshDetails()
 {
-    continueLoading();
+    m_model->whenApplied(this, [this] { continueLoading(); });
 }
 
 // Selection

@@ -6,11 +6,6 @@
 
 #include <algorithm>
 
-size_t HierarchyTreeModel::HierarchyIdHash::operator()(const HierarchyId &id) const noexcept
-{
-    return size_t(id.nodeId()) ^ (size_t(uint(id.storageKey().sqlId())) * size_t(0x9e3779b97f4a7c15ull));
-}
-
 HierarchyTreeModel::HierarchyTreeModel(AbstractObjectDataStorage *dataStorage, QObject *parent)
     : QAbstractItemModel(parent)
     , m_dataStorage(dataStorage)
@@ -49,8 +44,13 @@ QModelIndex HierarchyTreeModel::indexForItem(DeviceTreeItem *item, int column) c
 
 DeviceTreeItem *HierarchyTreeModel::itemOf(const HierarchyId &id) const
 {
-    const auto found = m_items.find(id);
-    return found == m_items.end() ? nullptr : found->second;
+    return m_items.with(id, [&id](const QHash<HierarchyId, DeviceTreeItem *> &items) { return items.value(id); });
+}
+
+QList<DeviceTreeItem *> HierarchyTreeModel::itemsShowing(const StorageId &id) const
+{
+    return m_itemsByObject.with(
+        id, [&id](const QMultiHash<StorageId, DeviceTreeItem *> &items) { return items.values(id); });
 }
 
 int HierarchyTreeModel::objIdOf(const StorageId &id) const
@@ -59,12 +59,10 @@ int HierarchyTreeModel::objIdOf(const StorageId &id) const
     case Vrax::ProbeType:
     case Vrax::GroupType:
     case Vrax::DeviceType:
-        return m_dataStorage->pgdObject(id).objId();
     case Vrax::SensorType:
-        return m_dataStorage->sensor(id).objId();
     case Vrax::LibraryNodeType:
     case Vrax::LinkedLibraryNodeType:
-        return m_dataStorage->libraryNode(id).objId();
+        return AbstractObjectDataStorage::objIdOfKey(id);
     default:
         return -1;
     }
@@ -72,10 +70,12 @@ int HierarchyTreeModel::objIdOf(const StorageId &id) const
 
 void HierarchyTreeModel::registerItem(DeviceTreeItem *item)
 {
-    if (item->hierarchyId().isValid())
-        m_items[item->hierarchyId()] = item;
-    if (item->storageId().isValid())
-        m_itemsByObject.insert(item->storageId(), item);
+    const HierarchyId &id = item->hierarchyId();
+    if (id.isValid())
+        m_items.with(id, [&](QHash<HierarchyId, DeviceTreeItem *> &items) { items.insert(id, item); });
+    const StorageId &key = item->storageId();
+    if (key.isValid())
+        m_itemsByObject.with(key, [&](QMultiHash<StorageId, DeviceTreeItem *> &items) { items.insert(key, item); });
 }
 
 std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::createItem(
@@ -144,10 +144,12 @@ void HierarchyTreeModel::forget(DeviceTreeItem *item)
         return;
     for (int row = 0; row < item->childCount(); ++row)
         forget(item->child(row));
-    if (item->hierarchyId().isValid())
-        m_items.erase(item->hierarchyId());
-    if (item->storageId().isValid())
-        m_itemsByObject.remove(item->storageId(), item);
+    const HierarchyId &id = item->hierarchyId();
+    if (id.isValid())
+        m_items.with(id, [&id](QHash<HierarchyId, DeviceTreeItem *> &items) { items.remove(id); });
+    const StorageId &key = item->storageId();
+    if (key.isValid())
+        m_itemsByObject.with(key, [&](QMultiHash<StorageId, DeviceTreeItem *> &items) { items.remove(key, item); });
     itemForgotten(item);
 }
 
@@ -157,21 +159,81 @@ void HierarchyTreeModel::takeRow(DeviceTreeItem *parent, int row)
     parent->takeChild(row);
 }
 
+namespace {
+
+int rowsOf(const HierarchyChangeList &changes)
+{
+    int rows = 0;
+    for (const HierarchyChange &change : changes)
+        rows += change.type == HierarchyChange::Inserted ? int(change.ids.size())
+                                                         : std::max(1, change.last - change.first + 1);
+    return rows;
+}
+
+} // namespace
+
 void HierarchyTreeModel::enqueueBatch(
     AbstractObjectHierarchyStorage *storage, const HierarchyId &parent, const HierarchyChangeList &changes)
 {
-    m_batches.push_back({ storage, parent, changes });
+    m_batches.push_back({ ++m_lastBatch, storage, parent, changes });
+    applyBatches();
+}
+
+void HierarchyTreeModel::applyBatches()
+{
     // A view that spins the event loop while rows change can deliver the next batch inside this one; it waits its
     // turn, so no batch ever works on rows that another is half-way through changing.
     if (m_applying)
         return;
+    if (!m_slice.isValid()) {
+        m_slice.start();
+        m_sliceRows = 0;
+    }
     m_applying = true;
-    while (!m_batches.empty()) {
+    while (!m_batches.empty() && sliceLeft()) {
         const Batch batch = std::move(m_batches.front());
         m_batches.pop_front();
+        m_sliceRows += rowsOf(batch.changes);
         applyBatch(batch);
     }
     m_applying = false;
+    // The slice ends when control is back in the event loop; batches left over by then start the next one.
+    if (!m_sliceEndPosted) {
+        m_sliceEndPosted = true;
+        QMetaObject::invokeMethod(this, &HierarchyTreeModel::endSlice, Qt::QueuedConnection);
+    }
+    runDueWaiters();
+}
+
+bool HierarchyTreeModel::sliceLeft() const
+{
+    // A view that spun the event loop inside a batch may have ended the slice under it.
+    return m_slice.isValid() && (m_sliceRows < MinSliceRows || m_slice.elapsed() < SliceMs);
+}
+
+void HierarchyTreeModel::endSlice()
+{
+    m_sliceEndPosted = false;
+    m_slice.invalidate();
+    if (!m_batches.empty())
+        applyBatches();
+}
+
+void HierarchyTreeModel::whenApplied(QObject *context, std::function<void()> action)
+{
+    m_waiters.push_back({ m_lastBatch, context, std::move(action) });
+    runDueWaiters();
+}
+
+void HierarchyTreeModel::runDueWaiters()
+{
+    while (!m_applying && !m_waiters.empty()
+        && (m_batches.empty() || m_batches.front().sequence > m_waiters.front().lastBatch)) {
+        const Waiter waiter = std::move(m_waiters.front());
+        m_waiters.pop_front();
+        if (waiter.context)
+            waiter.action();
+    }
 }
 
 void HierarchyTreeModel::dropBatchesOf(const AbstractObjectHierarchyStorage *storage)
@@ -179,6 +241,9 @@ void HierarchyTreeModel::dropBatchesOf(const AbstractObjectHierarchyStorage *sto
     m_batches.erase(std::remove_if(m_batches.begin(), m_batches.end(),
                         [storage](const Batch &batch) { return batch.storage == storage; }),
         m_batches.end());
+    // The caller is half-way through changing rows; those waiting for the dropped batches run once it is done.
+    if (!m_waiters.empty())
+        QMetaObject::invokeMethod(this, &HierarchyTreeModel::runDueWaiters, Qt::QueuedConnection);
 }
 
 void HierarchyTreeModel::applyBatch(const Batch &batch)

@@ -3,27 +3,43 @@
 #include "desktop/model/HierarchyChange.h"
 #include "desktop/model/HierarchyObject.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/model/ShardedHash.h"
 #include "desktop/model/StorageId.h"
 #include "desktop/views/DeviceTreeItem.h"
 
 #include <QAbstractItemModel>
+#include <QElapsedTimer>
 #include <QMultiHash>
+#include <QPointer>
 #include <deque>
-#include <unordered_map>
+#include <functional>
 
 class AbstractObjectDataStorage;
 class AbstractObjectHierarchyStorage;
 
 // The common part of the tree models that mirror hierarchy storages: the item tree, the indexes that find a row
 // by its node or its object without a search, the loading placeholders, and the change records of the storages
-// applied strictly one batch after the other.
+// applied strictly one batch after the other. The batches are applied in slices of a few milliseconds, so that a
+// full load of large servers, which the storages take in far faster than rows can be made, never holds the event
+// loop for longer than a frame.
 class HierarchyTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
 
 public:
+    // How long one pass of the event loop applies batches before it lets input, painting and timers have their turn,
+    // and the rows it changes at least, so that the few batches of an ordinary change are applied in one pass on any
+    // machine.
+    static constexpr int SliceMs = 5;
+    static constexpr int MinSliceRows = 500;
+
     explicit HierarchyTreeModel(AbstractObjectDataStorage *dataStorage, QObject *parent = nullptr);
     ~HierarchyTreeModel() override;
+
+    // Runs the action once every batch that reached the model so far is applied: right away when none waits. A
+    // view that reads the rows on a sync's report of completion goes through here, since the batches that the
+    // report follows may still wait for their slice. Nothing runs when the context is gone by then.
+    void whenApplied(QObject *context, std::function<void()> action);
 
     // Probe, group and device of a sensor; the probe is left out when the group carries its name.
     static QString sensorPath(const Sensor &sensor);
@@ -34,7 +50,7 @@ protected:
     DeviceTreeItem *itemForIndex(const QModelIndex &index) const;
     QModelIndex indexForItem(DeviceTreeItem *item, int column = 0) const;
     DeviceTreeItem *itemOf(const HierarchyId &id) const;
-    QList<DeviceTreeItem *> itemsShowing(const StorageId &id) const { return m_itemsByObject.values(id); }
+    QList<DeviceTreeItem *> itemsShowing(const StorageId &id) const;
 
     int objIdOf(const StorageId &id) const;
     void registerItem(DeviceTreeItem *item);
@@ -62,24 +78,39 @@ protected:
     AbstractObjectDataStorage *const m_dataStorage;
 
 private:
-    struct HierarchyIdHash
-    {
-        size_t operator()(const HierarchyId &id) const noexcept;
-    };
     struct Batch
     {
+        quint64 sequence;
         AbstractObjectHierarchyStorage *storage;
         HierarchyId parent;
         HierarchyChangeList changes;
     };
 
+    struct Waiter
+    {
+        quint64 lastBatch;
+        QPointer<QObject> context;
+        std::function<void()> action;
+    };
+
+    void applyBatches();
+    bool sliceLeft() const;
+    void endSlice();
+    void runDueWaiters();
     void applyBatch(const Batch &batch);
     void applyChange(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *parent, const HierarchyChange &change);
     void announceUpdates(DeviceTreeItem *parent, const HierarchyChangeList &changes, int structuralChanges);
 
     std::unique_ptr<DeviceTreeItem> m_root;
-    std::unordered_map<HierarchyId, DeviceTreeItem *, HierarchyIdHash> m_items;
-    QMultiHash<StorageId, DeviceTreeItem *> m_itemsByObject;
+    // Split, so that a load of a hundred thousand rows never stops the event loop to rehash them all at once; only
+    // the GUI thread uses them, so their shard locks are never contended.
+    ShardedHash<QHash<HierarchyId, DeviceTreeItem *>> m_items;
+    ShardedHash<QMultiHash<StorageId, DeviceTreeItem *>> m_itemsByObject;
     std::deque<Batch> m_batches;
+    quint64 m_lastBatch = 0;
+    std::deque<Waiter> m_waiters;
+    QElapsedTimer m_slice;
+    int m_sliceRows = 0;
+    bool m_sliceEndPosted = false;
     bool m_applying = false;
 };

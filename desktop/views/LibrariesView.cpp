@@ -305,6 +305,11 @@ void LibrariesView::refreshComplete()
 {
     // Only the first load chooses a row; later loads keep what the user selected.
     disconnect(m_sync, &LibrarySync::refreshComplete, this, &LibrariesView::refreshComplete);
+    m_model->whenApplied(this, [this] { selectFirstRow(); });
+}
+
+void LibrariesView::selectFirstRow()
+{
     const QModelIndex row = m_libraryId < 0 ? m_model->index(0, 0) : m_model->findObject(QModelIndex(), m_libraryId);
     if (!row.isValid())
         return;

@@ -81,6 +81,8 @@ private:
     void deviceLoaded(const QJsonObject &json, int objectType, int iconType);
     QModelIndex libraryRow(int libraryId) const;
     void selectRow(const QModelIndex &index);
+    // The first load's row: the library asked for, or the first one.
+    void selectFirstRow();
     void resetSelection();
     void removeTabWidget();
     void showHistory(Account *account);

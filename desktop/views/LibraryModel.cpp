@@ -289,9 +289,9 @@ void LibraryModel::storageDataUpdated(const StorageIdList &ids)
 
 void LibraryModel::storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes)
 {
-    auto *storage = qobject_cast<AbstractObjectHierarchyStorage *>(sender());
-    if (storage && storage == m_storage)
-        enqueueBatch(storage, parent, changes);
+    // Told by the id rather than by sender(), whose lock the sync's thread takes too whenever it posts a notice.
+    if (m_storage && m_storage->ownsId(parent))
+        enqueueBatch(m_storage, parent, changes);
 }
 
 bool LibraryModel::isMirrored(const AbstractObjectHierarchyStorage *storage) const

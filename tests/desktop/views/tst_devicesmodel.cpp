@@ -383,6 +383,42 @@ private slots:
         QCOMPARE(childObjIds(model, model.index(0, 0, model.index(0, 0))), QList<int>({ 11, 20 }));
     }
 
+    // A full load of large servers reaches the model far faster than it can make rows: it applies them over several
+    // passes of the event loop, in the order they came, and what waits for the model runs once they are all in.
+    void aFloodOfBatchesIsAppliedOverSeveralPasses()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        DevicesModel model(fixture.dataStorage());
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        const QModelIndex deviceIndex = model.index(0, 0, model.index(0, 0));
+        constexpr int Batches = 20000;
+        for (int i = 0; i < Batches; ++i)
+            fixture.addSensors(device, 1000 + i, 1);
+
+        deliverStorageSignals();
+        const int afterOnePass = model.rowCount(deviceIndex);
+        QVERIFY(afterOnePass >= DevicesModel::MinSliceRows);
+        QVERIFY(afterOnePass < Batches);
+
+        // A waiter whose context is gone by then never runs.
+        int rowsWhenApplied = -1;
+        model.whenApplied(this, [&] { rowsWhenApplied = model.rowCount(deviceIndex); });
+        auto gone = std::make_unique<QObject>();
+        bool ranWithoutContext = false;
+        model.whenApplied(gone.get(), [&] { ranWithoutContext = true; });
+        gone.reset();
+        QCOMPARE(rowsWhenApplied, -1);
+        QTRY_COMPARE(rowsWhenApplied, Batches);
+        QVERIFY(!ranWithoutContext);
+        QCOMPARE(childObjIds(model, deviceIndex), storageObjIds(fixture, device));
+
+        // With nothing left to apply, a waiter runs at once.
+        bool ranAtOnce = false;
+        model.whenApplied(this, [&] { ranAtOnce = true; });
+        QVERIFY(ranAtOnce);
+    }
+
     void headerTexts()
     {
         DevicesModel model(RAMObjectDataStorage::instance());
