@@ -29,9 +29,10 @@ class HierarchyTreeModel : public QAbstractItemModel
 public:
     // How long one pass of the event loop applies batches before it lets input, painting and timers have their turn,
     // and the rows it changes at least, so that the few batches of an ordinary change are applied in one pass on any
-    // machine.
+    // machine. The floor stays small: on a crowded machine each batch may wait for a core, and a floor of many
+    // batches would add up those waits.
     static constexpr int SliceMs = 5;
-    static constexpr int MinSliceRows = 500;
+    static constexpr int MinSliceRows = 64;
 
     explicit HierarchyTreeModel(AbstractObjectDataStorage *dataStorage, QObject *parent = nullptr);
     ~HierarchyTreeModel() override;
