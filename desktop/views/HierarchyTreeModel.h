@@ -20,8 +20,8 @@ class AbstractObjectHierarchyStorage;
 // The common part of the tree models that mirror hierarchy storages: the item tree, the indexes that find a row
 // by its node or its object without a search, the loading placeholders, and the change records of the storages
 // applied strictly one batch after the other. The batches are applied in slices of a few milliseconds, so that a
-// full load of large servers, which the storages take in far faster than rows can be made, never holds the event
-// loop for longer than a frame.
+// full load of large servers, which the storages take in far faster than rows can be made, hands the event loop
+// back between slices instead of holding it until every row is made.
 class HierarchyTreeModel : public QAbstractItemModel
 {
     Q_OBJECT
