@@ -44,13 +44,12 @@ QModelIndex HierarchyTreeModel::indexForItem(DeviceTreeItem *item, int column) c
 
 DeviceTreeItem *HierarchyTreeModel::itemOf(const HierarchyId &id) const
 {
-    return m_items.with(id, [&id](const QHash<HierarchyId, DeviceTreeItem *> &items) { return items.value(id); });
+    return m_items.with(id, [&id](const auto &items) { return items.value(id); });
 }
 
 QList<DeviceTreeItem *> HierarchyTreeModel::itemsShowing(const StorageId &id) const
 {
-    return m_itemsByObject.with(
-        id, [&id](const QMultiHash<StorageId, DeviceTreeItem *> &items) { return items.values(id); });
+    return m_itemsByObject.with(id, [&id](const auto &items) { return items.values(id); });
 }
 
 int HierarchyTreeModel::objIdOf(const StorageId &id) const
@@ -72,10 +71,10 @@ void HierarchyTreeModel::registerItem(DeviceTreeItem *item)
 {
     const HierarchyId &id = item->hierarchyId();
     if (id.isValid())
-        m_items.with(id, [&](QHash<HierarchyId, DeviceTreeItem *> &items) { items.insert(id, item); });
+        m_items.with(id, [&](auto &items) { items.insert(id, item); });
     const StorageId &key = item->storageId();
     if (key.isValid())
-        m_itemsByObject.with(key, [&](QMultiHash<StorageId, DeviceTreeItem *> &items) { items.insert(key, item); });
+        m_itemsByObject.with(key, [&](auto &items) { items.insert(key, item); });
 }
 
 std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::createItem(
@@ -146,10 +145,10 @@ void HierarchyTreeModel::forget(DeviceTreeItem *item)
         forget(item->child(row));
     const HierarchyId &id = item->hierarchyId();
     if (id.isValid())
-        m_items.with(id, [&id](QHash<HierarchyId, DeviceTreeItem *> &items) { items.remove(id); });
+        m_items.with(id, [&id](auto &items) { items.remove(id); });
     const StorageId &key = item->storageId();
     if (key.isValid())
-        m_itemsByObject.with(key, [&](QMultiHash<StorageId, DeviceTreeItem *> &items) { items.remove(key, item); });
+        m_itemsByObject.with(key, [&](auto &items) { items.remove(key, item); });
     itemForgotten(item);
 }
 
