@@ -314,7 +314,7 @@ bool IncomingRequestHandler::stillWaitingForElement(const ElementPointer &elemen
 }
 
 void IncomingRequestHandler::abortElement(
-    const ElementPointer &element, FileTransferElement::DetailedError reason, bool sendSignal)
+    ElementPointer element, FileTransferElement::DetailedError reason, bool sendSignal)
 {
     if (!element || !m_waitingElements.contains(element)) {
         Log::write(

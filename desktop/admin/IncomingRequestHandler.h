@@ -37,8 +37,9 @@ public slots:
     // Registers the element with its token; it waits at most the element time-out for its server's calls.
     void waitForElement(const ElementPointer &element);
     bool stillWaitingForElement(const ElementPointer &element) const;
+    // By value: the waiting list may hold the only reference, and the element is taken out of it first.
     void abortElement(
-        const ElementPointer &element, FileTransfer::FileTransferElement::DetailedError reason, bool sendSignal = true);
+        ElementPointer element, FileTransfer::FileTransferElement::DetailedError reason, bool sendSignal = true);
     // Ends the waiting element that the address logged in from, unless its file request is running.
     void abortElement(const QHostAddress &hostAddress, FileTransfer::FileTransferElement::DetailedError reason,
         bool sendSignal = true);

@@ -25,6 +25,20 @@ public:
     QString fileName() const override { return fileNames().value(0); }
 };
 
+// A config element that says when it is destroyed.
+class WatchedElement : public ConfigElement
+{
+public:
+    WatchedElement(const QStringList &fileNames, bool *gone)
+        : ConfigElement(7, FileTransfer::Config, fileNames)
+        , m_gone(gone)
+    { }
+    ~WatchedElement() override { *m_gone = true; }
+
+private:
+    bool *m_gone;
+};
+
 class TestFileTransferHandler : public QObject
 {
     Q_OBJECT
@@ -262,10 +276,17 @@ void TestFileTransferHandler::serverThatNeverCallsTimesOut()
 {
     m_server.setFault(QStringLiteral("/api/getasset.htm"), VraxSim::Fault::of(VraxSim::Fault::NoCallBack));
     m_handler->setElementTimeout(500);
-    QSignalSpy results(m_handler.get(), &FileTransfer::FileTransferHandler::fileReceived);
-    auto element = std::make_shared<ConfigElement>(7, FileTransfer::Config, QStringList { QStringLiteral("c.dat") });
-    m_handler->getFile(element);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    // The caller keeps no reference of its own: the handler's list of waiting elements is the only owner.
+    bool gone = false;
+    bool wholeAtResult = false;
+    ElementPointer element;
+    connect(m_handler.get(), &FileTransfer::FileTransferHandler::fileReceived, this, [&](const ElementPointer &result) {
+        wholeAtResult = !gone && result->direction() == Element::Receive;
+        element = result;
+    });
+    m_handler->getFile(std::make_shared<WatchedElement>(QStringList { QStringLiteral("c.dat") }, &gone));
+    QTRY_VERIFY_WITH_TIMEOUT(element, 10000);
+    QVERIFY(wholeAtResult);
     QCOMPARE(element->detailedErrors(), QList<Element::DetailedError> { Element::RequestTimeout });
     QCOMPARE(element->detailedErrorTexts(Element::RequestTimeout),
         QStringList { QStringLiteral("Request to system took too long.") });
