@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QtDebug>
 #include <memory>
 #include <openssl/bio.h>
@@ -85,6 +86,10 @@ QString HttpServerCertificate::certificatePath() const
 
 bool HttpServerCertificate::ensure() const
 {
+    // The GUI thread and a transfer thread each start a file server, and on a new profile both find no key pair: two
+    // writers would leave one pair's key beside the other's certificate, or no key at all.
+    static QMutex lock;
+    const QMutexLocker locker(&lock);
     if (QFileInfo::exists(keyPath()) && QFileInfo::exists(certificatePath()))
         return true;
     return generate();

@@ -13,8 +13,12 @@
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
+#include <atomic>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <stdexcept>
 
 // Answers by path: "/async" later, "/never" not at all, "/throw" with an exception, anything else at once with the
@@ -57,6 +61,7 @@ private slots:
     void refusesBeyondMaxConnections();
     void portInUse();
     void certificateIsMadeOnce();
+    void threadsAskingAtOnceGetOnePair();
     void tlsWithCurl();
     void tlsProtocols_data();
     void tlsProtocols();
@@ -293,6 +298,46 @@ void TestHttpServer::certificateIsMadeOnce()
     QFile key(certificate.keyPath());
     QVERIFY(key.open(QIODevice::ReadOnly));
     QVERIFY(key.readAll().startsWith("-----BEGIN PRIVATE KEY-----"));
+}
+
+void TestHttpServer::threadsAskingAtOnceGetOnePair()
+{
+    // A new profile: the GUI thread and a transfer thread both start a file server and both find no pair.
+    HttpServerCertificate certificate;
+    QFile::remove(certificate.keyPath());
+    QFile::remove(certificate.certificatePath());
+    std::atomic<bool> go { false };
+    std::array<std::atomic<bool>, 32> made {};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (std::atomic<bool> &result : made) {
+        threads.emplace_back(QThread::create([&go, &result, &certificate] {
+            while (!go)
+                QThread::yieldCurrentThread();
+            result = certificate.ensure();
+        }));
+        threads.back()->start();
+    }
+    go = true;
+    for (const auto &thread : threads)
+        QVERIFY(thread->wait(60000));
+    for (const std::atomic<bool> &result : made)
+        QVERIFY(result);
+    // The key that stayed belongs to the certificate that stayed.
+    QFile keyFile(certificate.keyPath());
+    QFile certificateFile(certificate.certificatePath());
+    QVERIFY(keyFile.open(QIODevice::ReadOnly) && certificateFile.open(QIODevice::ReadOnly));
+    const QByteArray keyPem = keyFile.readAll();
+    const QByteArray certificatePem = certificateFile.readAll();
+    BIO *keyBio = BIO_new_mem_buf(keyPem.constData(), int(keyPem.size()));
+    BIO *certificateBio = BIO_new_mem_buf(certificatePem.constData(), int(certificatePem.size()));
+    EVP_PKEY *key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+    X509 *x509 = PEM_read_bio_X509(certificateBio, nullptr, nullptr, nullptr);
+    const bool matching = key && x509 && X509_check_private_key(x509, key) == 1;
+    X509_free(x509);
+    EVP_PKEY_free(key);
+    BIO_free(certificateBio);
+    BIO_free(keyBio);
+    QVERIFY(matching);
 }
 
 void TestHttpServer::tlsWithCurl()
