@@ -17,6 +17,7 @@
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/platform/WorkerThreadPriority.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesModel.h"
 
@@ -262,7 +263,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         for (QObject *object : { static_cast<QObject *>(server->devices), static_cast<QObject *>(server->favorites),
                  static_cast<QObject *>(server->sync) })
             object->moveToThread(&server->thread);
-        server->thread.start();
+        WorkerThreadPriority::start(&server->thread);
     }
     settle();
 

@@ -9,6 +9,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/model/SyncRegistry.h"
+#include "desktop/platform/WorkerThreadPriority.h"
 
 #include <QMap>
 #include <QMutex>
@@ -89,7 +90,7 @@ AbstractObjectHierarchyStorage *storage(const QString &scope, int sqlId)
         storages[storage->storageKey().scope()].insert(sqlId, storage);
     }
     if (deviceSync) {
-        thread->start(QThread::InheritPriority);
+        WorkerThreadPriority::start(thread);
         QMetaObject::invokeMethod(deviceSync, &DeviceSync::init, Qt::QueuedConnection);
     }
     return created;

@@ -7,6 +7,7 @@
 #include "desktop/model/PolyvaneSetSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SensorChannelListSync.h"
+#include "desktop/platform/WorkerThreadPriority.h"
 
 #include <QMap>
 #include <QMutex>
@@ -32,7 +33,7 @@ QNetworkAccessManager *workerManager(int sqlId)
         thread->setObjectName(QStringLiteral("AccountWorker-%1").arg(sqlId));
         QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         workerThreads.insert(sqlId, thread);
-        thread->start(QThread::InheritPriority);
+        WorkerThreadPriority::start(thread);
     }
     QNetworkAccessManager *manager = networkManagers.value(sqlId);
     if (!manager) {

@@ -1,0 +1,44 @@
+#include "desktop/platform/WorkerThreadPriority.h"
+
+#include <QThread>
+#include <QtTest>
+#include <algorithm>
+#include <cerrno>
+#include <sys/resource.h>
+
+class TestWorkerThreadPriority : public QObject
+{
+    Q_OBJECT
+private slots:
+    void workerRunsBelowTheThreadThatStartedIt();
+};
+
+namespace {
+int ownNice()
+{
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, 0);
+    return errno == 0 ? nice : -100;
+}
+} // namespace
+
+void TestWorkerThreadPriority::workerRunsBelowTheThreadThatStartedIt()
+{
+    const int starter = ownNice();
+    QVERIFY(starter != -100);
+    QThread thread;
+    QObject inside;
+    inside.moveToThread(&thread);
+    WorkerThreadPriority::start(&thread);
+    // The first work the thread's event loop does already runs at the lowered priority.
+    int worker = -100;
+    QMetaObject::invokeMethod(
+        &inside, [&worker] { worker = ownNice(); }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(worker, std::min(starter + WorkerThreadPriority::Lowering, 19));
+    QCOMPARE(ownNice(), starter);
+}
+
+QTEST_GUILESS_MAIN(TestWorkerThreadPriority)
+#include "tst_workerthreadpriority.moc"
