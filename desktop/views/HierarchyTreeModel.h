@@ -31,7 +31,7 @@ public:
     // and the rows it changes at least, so that the few batches of an ordinary change are applied in one pass on any
     // machine. The floor stays small: on a crowded machine each batch may wait for a core, and a floor of many
     // batches would add up those waits.
-    static constexpr int SliceMs = 3;
+    static constexpr int SliceMs = 2;
     static constexpr int MinSliceRows = 64;
 
     explicit HierarchyTreeModel(AbstractObjectDataStorage *dataStorage, QObject *parent = nullptr);
