@@ -13,13 +13,11 @@ void WorkerThreadPriority::start(QThread *thread)
     thread->start(QThread::InheritPriority);
 }
 
-bool WorkerThreadPriority::lowerCurrentThread()
+void WorkerThreadPriority::lowerCurrentThread()
 {
     // On Linux the "process" of setpriority with id 0 is the calling thread alone.
     errno = 0;
     const int current = getpriority(PRIO_PROCESS, 0);
-    if (errno == 0 && setpriority(PRIO_PROCESS, 0, current + Lowering) == 0)
-        return true;
-    qWarning() << "WorkerThreadPriority: cannot lower the thread's priority:" << strerror(errno);
-    return false;
+    if (errno != 0 || setpriority(PRIO_PROCESS, 0, current + Lowering) != 0)
+        qWarning() << "WorkerThreadPriority: cannot lower the thread's priority:" << strerror(errno);
 }

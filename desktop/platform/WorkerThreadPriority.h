@@ -11,8 +11,9 @@ public:
     // How much nicer a worker is than the thread that started it.
     static constexpr int Lowering = 5;
 
-    // Starts the thread, which first lowers its own priority.
+    // Starts the thread, which first lowers its own priority; a refusal is logged and the thread runs on as it is.
     static void start(QThread *thread);
-    // Lowers the calling thread's priority by Lowering; false when the system refused.
-    static bool lowerCurrentThread();
+
+private:
+    static void lowerCurrentThread();
 };
