@@ -84,7 +84,7 @@ HierarchyId RAMObjectHierarchyStorage::idOf(const HierarchyNode *node) const
 
 int RAMObjectHierarchyStorage::rowOf(const HierarchyNode *node) const
 {
-    return node->parent ? int(node->parent->children->nodes.indexOf(node)) : -1;
+    return node->parent ? int(node->parent->children->nodes().indexOf(node)) : -1;
 }
 
 HierarchyObject RAMObjectHierarchyStorage::data(const HierarchyId &id) const
@@ -127,7 +127,7 @@ HierarchyIdList RAMObjectHierarchyStorage::children(const HierarchyId &id) const
     lockForRead();
     const HierarchyNode *node = liveNode(id);
     if (node && node->children)
-        result = node->children->ids;
+        result = node->children->ids();
     unlockRead();
     return result;
 }
@@ -138,7 +138,7 @@ HierarchyId RAMObjectHierarchyStorage::childAt(const HierarchyId &id, int row) c
     lockForRead();
     const HierarchyNode *node = liveNode(id);
     if (node && row >= 0 && row < node->childCount())
-        result = node->children->ids.at(row);
+        result = node->children->ids().at(row);
     unlockRead();
     return result;
 }
@@ -160,13 +160,13 @@ bool RAMObjectHierarchyStorage::findIn(
 {
     if (!node->children)
         return false;
-    const auto hit = node->children->index.constFind(id);
-    if (hit != node->children->index.cend()) {
-        hits->append(hit.value());
+    const HierarchyId hit = node->children->find(id);
+    if (hit.isValid()) {
+        hits->append(hit);
         if (firstOnly)
             return true;
     }
-    for (const HierarchyNode *child : node->children->nodes) {
+    for (const HierarchyNode *child : node->children->nodes()) {
         if (child->children && findIn(child, id, hits, firstOnly) && firstOnly)
             return true;
     }
@@ -229,10 +229,7 @@ void RAMObjectHierarchyStorage::leaveLookUps(const HierarchyNode *node)
 
 void RAMObjectHierarchyStorage::appendNode(HierarchyChildren &children, HierarchyNode *node) const
 {
-    const HierarchyId id = idOf(node);
-    children.nodes.append(node);
-    children.ids.append(id);
-    children.index.insert(node->data.storageId(), id);
+    children.append(node, idOf(node));
 }
 
 HierarchyId RAMObjectHierarchyStorage::addChild(HierarchyNode *parent, const HierarchyObject &object)
@@ -242,7 +239,7 @@ HierarchyId RAMObjectHierarchyStorage::addChild(HierarchyNode *parent, const Hie
     if (!parent->children)
         parent->children = std::make_unique<HierarchyChildren>();
     appendNode(*parent->children, node);
-    return parent->children->ids.last();
+    return parent->children->ids().last();
 }
 
 RAMObjectHierarchyStorage::PreparedChildren RAMObjectHierarchyStorage::prepareChildren(
@@ -250,22 +247,20 @@ RAMObjectHierarchyStorage::PreparedChildren RAMObjectHierarchyStorage::prepareCh
 {
     PreparedChildren prepared { std::make_unique<HierarchyChildren>(), {} };
     HierarchyChildren &children = *prepared.children;
-    children.nodes.reserve(objects.size());
-    children.ids.reserve(objects.size());
-    children.index.reserve(objects.size());
+    children.reserve(objects.size());
     // Until they are linked in, the nodes have no parent: a reader that finds one by its key sees no row of it.
     for (const HierarchyObject &object : objects) {
         HierarchyNode *node = newNode(nullptr, object);
         enterInLookUps(node);
         appendNode(children, node);
     }
-    prepared.inserted = { HierarchyChange(HierarchyChange::Inserted, 0, int(objects.size()) - 1, -1, children.ids) };
+    prepared.inserted = { HierarchyChange(HierarchyChange::Inserted, 0, int(objects.size()) - 1, -1, children.ids()) };
     return prepared;
 }
 
 HierarchyChangeList RAMObjectHierarchyStorage::adoptChildren(HierarchyNode *parent, PreparedChildren &prepared)
 {
-    for (HierarchyNode *node : qAsConst(prepared.children->nodes))
+    for (HierarchyNode *node : prepared.children->nodes())
         node->parent = parent;
     std::swap(parent->children, prepared.children);
     return std::exchange(prepared.inserted, {});
@@ -275,7 +270,7 @@ void RAMObjectHierarchyStorage::dropPrepared(PreparedChildren &prepared)
 {
     if (!prepared.children)
         return;
-    for (HierarchyNode *node : qAsConst(prepared.children->nodes)) {
+    for (HierarchyNode *node : prepared.children->nodes()) {
         leaveLookUps(node);
         delete node;
     }
@@ -293,7 +288,7 @@ void RAMObjectHierarchyStorage::clearChildren(HierarchyNode *parent)
 {
     if (!parent->children)
         return;
-    for (HierarchyNode *child : qAsConst(parent->children->nodes))
+    for (HierarchyNode *child : parent->children->nodes())
         deleteSubtree(child);
     parent->children.reset();
 }
@@ -301,13 +296,11 @@ void RAMObjectHierarchyStorage::clearChildren(HierarchyNode *parent)
 void RAMObjectHierarchyStorage::removeRows(HierarchyNode *parent, int first, int last)
 {
     HierarchyChildren &children = *parent->children;
-    for (int row = last; row >= first; --row) {
-        HierarchyNode *node = children.nodes.at(row);
-        children.index.remove(node->data.storageId());
+    // Out of the list first: the list's look-up reads the keys of the nodes it lets go.
+    const QList<HierarchyNode *> gone = children.nodes().mid(first, last - first + 1);
+    children.remove(first, last - first + 1);
+    for (HierarchyNode *node : gone)
         deleteSubtree(node);
-    }
-    children.nodes.remove(first, last - first + 1);
-    children.ids.remove(first, last - first + 1);
 }
 
 bool RAMObjectHierarchyStorage::setChildrenLoaded(HierarchyNode *parent)
@@ -378,7 +371,7 @@ bool RAMObjectHierarchyStorage::appendChildren(const HierarchyId &parentId, cons
     // Objects already present move to the end: their rows go first, in runs from the bottom up.
     QSet<StorageId> present;
     for (const HierarchyObject &object : list) {
-        if (parent->children && parent->children->index.contains(object.storageId()))
+        if (parent->children && parent->children->contains(object.storageId()))
             present.insert(object.storageId());
     }
     int upper = -1;
@@ -570,7 +563,7 @@ void RAMObjectHierarchyStorage::insertMissing(
     const int countBefore = parent->childCount();
     HierarchyIdList added;
     for (const HierarchyObject &object : list) {
-        if (!parent->children || !parent->children->index.contains(object.storageId()))
+        if (!parent->children || !parent->children->contains(object.storageId()))
             added.append(addChild(parent, object));
     }
     if (!added.isEmpty())
@@ -583,15 +576,15 @@ void RAMObjectHierarchyStorage::moveIntoOrder(
     if (!parent->childCount())
         return;
     HierarchyChildren &children = *parent->children;
-    const int count = int(children.nodes.size());
+    const int count = int(children.size());
     for (int i = 0; i < list.size() && i < count; ++i) {
         const StorageId wanted = list.at(i).storageId();
         if (parent->childKey(i) == wanted)
             continue;
-        const auto found = children.index.constFind(wanted);
-        if (found == children.index.cend())
+        const HierarchyId found = children.find(wanted);
+        if (!found.isValid())
             continue;
-        const int j = int(children.ids.indexOf(found.value()));
+        const int j = int(children.ids().indexOf(found));
         if (j <= i)
             continue;
         int k = j + 1;
@@ -604,8 +597,7 @@ void RAMObjectHierarchyStorage::moveIntoOrder(
         if (changes->size() > MaxChangeRecords)
             return;
         for (int c = 0; c < k - j; ++c) {
-            children.nodes.move(j + c, i + c);
-            children.ids.move(j + c, i + c);
+            children.move(j + c, i + c);
         }
     }
 }
@@ -616,12 +608,12 @@ void RAMObjectHierarchyStorage::updateChanged(
     const int count = parent->childCount();
     const auto wantedAt = [&](int row) {
         HierarchyObject wanted = list.at(row);
-        wanted.setChildrenLoaded(parent->children->nodes.at(row)->data.childrenLoaded());
+        wanted.setChildrenLoaded(parent->children->nodes().at(row)->data.childrenLoaded());
         return wanted;
     };
     int first = -1;
     for (int row = 0; row < count && changes->size() <= MaxChangeRecords; ++row) {
-        const bool differs = parent->children->nodes.at(row)->data != wantedAt(row);
+        const bool differs = parent->children->nodes().at(row)->data != wantedAt(row);
         if (differs && first < 0)
             first = row;
         int last = -1;
@@ -632,7 +624,7 @@ void RAMObjectHierarchyStorage::updateChanged(
         if (last < 0)
             continue;
         for (int r = first; r <= last; ++r)
-            parent->children->nodes.at(r)->data = wantedAt(r);
+            parent->children->nodes().at(r)->data = wantedAt(r);
         changes->append(HierarchyChange(HierarchyChange::Updated, first, last));
         first = -1;
     }
@@ -645,7 +637,7 @@ void RAMObjectHierarchyStorage::removeIn(HierarchyNode *node, const StorageIdLis
     HierarchyChangeList changes;
     int first = -1;
     for (int row = 0; row < node->childCount(); ++row) {
-        HierarchyNode *child = node->children->nodes.at(row);
+        HierarchyNode *child = node->children->nodes().at(row);
         const bool removed = removedIds.contains(child->data.storageId());
         if (removed && first < 0)
             first = row;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/HierarchyChildren.h"
 #include "desktop/model/ReadWriteLockable.h"
 #include "desktop/model/ShardedHash.h"
 
@@ -8,14 +9,6 @@
 #include <QSet>
 #include <atomic>
 #include <memory>
-
-// The children of one node: rows in order, their ids in the same order, and an index by object key.
-struct HierarchyChildren
-{
-    QList<HierarchyNode *> nodes;
-    HierarchyIdList ids;
-    QHash<StorageId, HierarchyId> index;
-};
 
 class HierarchyNode
 {
@@ -26,8 +19,8 @@ public:
         , nodeId(nodeId)
     { }
 
-    int childCount() const { return children ? int(children->nodes.size()) : 0; }
-    StorageId childKey(int row) const { return children->nodes.at(row)->data.storageId(); }
+    int childCount() const { return children ? int(children->size()) : 0; }
+    StorageId childKey(int row) const { return children->nodes().at(row)->data.storageId(); }
 
     std::unique_ptr<HierarchyChildren> children;
     HierarchyNode *parent;

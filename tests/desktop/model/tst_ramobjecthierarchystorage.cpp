@@ -86,6 +86,14 @@ QList<StorageId> applyToMirror(QList<StorageId> mirror, const HierarchyChangeLis
     return mirror;
 }
 
+QList<int> range(int first, int last)
+{
+    QList<int> result;
+    for (int objId = first; objId <= last; ++objId)
+        result.append(objId);
+    return result;
+}
+
 HierarchyChangeList changesOf(const QSignalSpy &spy, int index)
 {
     return spy.at(index).at(1).value<HierarchyChangeList>();
@@ -105,6 +113,8 @@ private slots:
     void replaceKeepsChildrenLoadedOfChildren();
     void appendChildren_data();
     void appendChildren();
+    void longListsAcrossTheLookUpThreshold_data();
+    void longListsAcrossTheLookUpThreshold();
     void loadedParentAnnouncesItsRow();
     void manyParentsAnnounceTheirLoadedRowsTogether();
     void setDataAndRemoveNode();
@@ -254,6 +264,49 @@ void TestRAMObjectHierarchyStorage::appendChildren()
         expected.append(sensorKey(objId));
     QCOMPARE(childKeys(storage, root), expected);
     QCOMPARE(applyToMirror(mirror, changes, storage, root), expected);
+}
+
+void TestRAMObjectHierarchyStorage::longListsAcrossTheLookUpThreshold_data()
+{
+    constexpr int Long = int(HierarchyChildren::IndexedFrom) + 8;
+    QTest::addColumn<QList<QList<int>>>("steps");
+    QTest::newRow("run removed, one moved back, one new")
+        << QList<QList<int>> { range(1, Long), range(1, 4) + range(15, Long) + QList<int> { 5, 1000 } };
+    QTest::newRow("a removed key comes back") << QList<QList<int>> { range(1, Long), range(2, Long), range(1, Long) };
+    QTest::newRow("shrinks below the threshold and grows again")
+        << QList<QList<int>> { range(1, Long), range(1, 6), range(3, Long) + range(1, 2), range(Long, 2 * Long) };
+    QTest::newRow("grows past the threshold")
+        << QList<QList<int>> { range(1, 10), range(1, Long), QList<int> { Long } + range(1, Long - 1) };
+}
+
+// Short child lists are scanned, long ones looked up through a hash: the same replacements give the same rows and
+// records whichever way a key is found.
+void TestRAMObjectHierarchyStorage::longListsAcrossTheLookUpThreshold()
+{
+    QFETCH(QList<QList<int>>, steps);
+    RAMObjectHierarchyStorage storage(QStringLiteral("sensorsStorage"), 3);
+    const HierarchyId root = storage.rootId();
+    for (const QList<int> &step : steps) {
+        const QList<StorageId> mirror = childKeys(storage, root);
+        QSignalSpy modified(&storage, &AbstractObjectHierarchyStorage::childrenModified);
+        storage.replaceChildren(root, objects(step));
+        QList<StorageId> expected;
+        for (int objId : step)
+            expected.append(sensorKey(objId));
+        QCOMPARE(childKeys(storage, root), expected);
+        const HierarchyChangeList changes = modified.isEmpty() ? HierarchyChangeList() : changesOf(modified, 0);
+        QCOMPARE(applyToMirror(mirror, changes, storage, root), expected);
+        for (const HierarchyId &child : storage.children(root))
+            QCOMPARE(storage.hierarchyIds(storage.data(child).storageId()), HierarchyIdList { child });
+    }
+
+    // Appending moves present keys to the end, found through the same look-up.
+    const QList<int> last = steps.last();
+    QVERIFY(storage.appendChildren(root, objects({ last.first(), last.last(), 5000 })));
+    QList<StorageId> expected;
+    for (int objId : last.mid(1, last.size() - 2) + QList<int> { last.first(), last.last(), 5000 })
+        expected.append(sensorKey(objId));
+    QCOMPARE(childKeys(storage, root), expected);
 }
 
 void TestRAMObjectHierarchyStorage::loadedParentAnnouncesItsRow()
