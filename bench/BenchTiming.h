@@ -41,6 +41,15 @@ inline qint64 processCpuNs()
     return ns(usage.ru_utime) + ns(usage.ru_stime);
 }
 
+// The page faults of this process so far that needed no read from disk: the first touch of each fresh page of the
+// heap among them.
+inline qint64 processMinorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_minflt);
+}
+
 inline qint64 longestOf(int runs, const std::function<void()> &work)
 {
     return extremeOf(runs, true, work);

@@ -2,8 +2,10 @@
 // storages and sync, the device tree's model on the GUI thread following the storage signals. Each simulated server is
 // a program of its own, so that every figure belongs to the client alone: the CPU time (user and system) of a full load
 // (tree plus the sensors of every device), of the first refresh after it and of the later ones (1% of the states
-// changed each time), each as a ratio to parsing the same reply bytes with QJsonDocument in the same run; the peak and
-// the steady resident memory per sensor after the load; and the longest stall of the GUI thread during the load and
+// changed each time), each as a ratio to parsing the same reply bytes with QJsonDocument in the same run, with the
+// fresh pages each of them faulted in and what one such fault costs on this machine (on a virtual machine many times
+// what it costs on the bare one, while the parse of the baseline meets a heap that is warm already); the peak and the
+// steady resident memory per sensor after the load; and the longest stall of the GUI thread during the load and
 // during the refresh.
 //
 // Usage: bench_devicesync [sensors per server, default 100000] [servers, default 1]. Peak memory is per process:
@@ -33,6 +35,8 @@
 #include <QTimer>
 #include <malloc.h>
 #include <memory>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -189,14 +193,44 @@ int changeOnePercent(std::vector<std::unique_ptr<Server>> &all, int offset)
     return changed;
 }
 
-// The client CPU of one refresh of every server.
-qint64 refreshCpuNs(std::vector<std::unique_ptr<Server>> &all, int completions, DevicesModel &model)
+// What a phase cost the client: its CPU time and the pages it faulted in.
+struct ClientCost
 {
-    const qint64 cpu = processCpuNs();
+    qint64 cpuNs = 0;
+    qint64 faults = 0;
+
+    static ClientCost now() { return { processCpuNs(), processMinorFaults() }; }
+    ClientCost since(const ClientCost &start) const { return { cpuNs - start.cpuNs, faults - start.faults }; }
+    bool operator<(const ClientCost &other) const { return cpuNs < other.cpuNs; }
+};
+
+// The client's cost of one refresh of every server.
+ClientCost refreshCost(std::vector<std::unique_ptr<Server>> &all, int completions, DevicesModel &model)
+{
+    const ClientCost start = ClientCost::now();
     for (auto &server : all)
         QMetaObject::invokeMethod(server->sync, &DeviceSync::reloadDevices, Qt::QueuedConnection);
     waitForCompletions(all, completions, model);
-    return processCpuNs() - cpu;
+    return ClientCost::now().since(start);
+}
+
+// The CPU time of the first touch of one fresh page, the least of a few blocks of the process's own.
+qint64 pageFaultNs()
+{
+    constexpr size_t Bytes = size_t(64) << 20;
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        void *block = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED)
+            return 0;
+        const qint64 start = processCpuNs();
+        for (size_t offset = 0; offset < Bytes; offset += page)
+            static_cast<volatile char *>(block)[offset] = 1;
+        least = std::min(least, (processCpuNs() - start) / qint64(Bytes / page));
+        munmap(block, Bytes);
+    }
+    return least;
 }
 
 QString perSensor(qint64 kilobytes, double sensors)
@@ -204,13 +238,16 @@ QString perSensor(qint64 kilobytes, double sensors)
     return QString::number(kilobytes * 1024.0 / sensors, 'f', 0);
 }
 
-QString cpuLine(qint64 clientNs, qint64 floorNs, qint64 bytes)
+QString cpuLine(const ClientCost &cost, qint64 floorNs, qint64 bytes, qint64 faultNs)
 {
-    return QStringLiteral("client CPU %1 ms = %2 x parsing the same %3 MB of replies with QJsonDocument (%4 ms)")
-        .arg(clientNs / 1e6, 0, 'f', 0)
-        .arg(ratioText(clientNs, floorNs))
+    return QStringLiteral("client CPU %1 ms = %2 x parsing the same %3 MB of replies with QJsonDocument (%4 ms); "
+                          "%5 pages faulted in, about %6 ms of it")
+        .arg(cost.cpuNs / 1e6, 0, 'f', 0)
+        .arg(ratioText(cost.cpuNs, floorNs))
         .arg(bytes / 1e6, 0, 'f', 1)
-        .arg(floorNs / 1e6, 0, 'f', 0);
+        .arg(floorNs / 1e6, 0, 'f', 0)
+        .arg(cost.faults)
+        .arg(double(cost.faults) * double(faultNs) / 1e6, 0, 'f', 0);
 }
 
 bool run(int servers, int sensorsPerServer, QTextStream &out)
@@ -275,7 +312,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     loadStalls.start();
     QElapsedTimer wall;
     wall.start();
-    qint64 cpu = processCpuNs();
+    const ClientCost loadStart = ClientCost::now();
     for (auto &server : all) {
         QMetaObject::invokeMethod(server->sync, &DeviceSync::init, Qt::QueuedConnection);
         Server *raw = server.get();
@@ -290,7 +327,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
             raw->sync, [raw] { raw->sync->loadChildren(devicesOf(*raw)); }, Qt::QueuedConnection);
     }
     waitForCompletions(all, 2, model);
-    const qint64 loadCpu = processCpuNs() - cpu;
+    const ClientCost loadCost = ClientCost::now().since(loadStart);
     const qint64 loadWall = wall.elapsed();
     loadStalls.stop();
     const qint64 peakKb = peakMemoryKb() - memoryBefore;
@@ -306,7 +343,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     GuiStallWatch refreshStalls(StallTickMs);
     refreshStalls.start();
     wall.restart();
-    const qint64 refreshCpu = refreshCpuNs(all, 3, model);
+    const ClientCost firstRefreshCost = refreshCost(all, 3, model);
     const qint64 refreshWall = wall.elapsed();
     refreshStalls.stop();
     const int announced = sensorsShownChanged;
@@ -315,24 +352,28 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     // The first refresh after the load meets a heap that has not held its replies yet; the refreshes of a client
     // that runs all day reuse what the ones before them freed. Their CPU is the median of several, each with another
     // percent of the sensors changed.
-    QList<qint64> steadyCpu;
+    QList<ClientCost> steadyCosts;
     for (int i = 1; i <= SteadyRefreshes; ++i) {
         changeOnePercent(all, i);
-        steadyCpu.append(refreshCpuNs(all, 3 + i, model));
+        steadyCosts.append(refreshCost(all, 3 + i, model));
         takeRepliesAgain(all);
     }
-    std::sort(steadyCpu.begin(), steadyCpu.end());
+    std::sort(steadyCosts.begin(), steadyCosts.end());
     const QList<qint64> floors = parseFloorsNs({ loadReplies, refreshReplies });
+    const qint64 faultNs = pageFaultNs();
 
     const double sensors = double(servers) * sensorsPerServer;
     out << servers << " server(s) x " << sensorsPerServer
         << " sensors, each simulated server in a process of its own: figures of the client alone\n";
-    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCpu, floors.at(0), sizeOf(loadReplies)) << "\n";
+    out << "  a page faulted in costs " << QString::number(faultNs / 1e3, 'f', 1)
+        << " us of CPU on this machine (first touch of fresh memory)\n";
+    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCost, floors.at(0), sizeOf(loadReplies), faultNs)
+        << "\n";
     out << "  refresh with " << changed << " sensors changed (" << refreshWall
-        << " ms wall): " << cpuLine(refreshCpu, floors.at(1), sizeOf(refreshReplies)) << "; " << announced
-        << " sensors announced as changed\n";
+        << " ms wall): " << cpuLine(firstRefreshCost, floors.at(1), sizeOf(refreshReplies), faultNs) << "; "
+        << announced << " sensors announced as changed\n";
     out << "  later refreshes, each with 1% changed (median of " << SteadyRefreshes
-        << "): " << cpuLine(steadyCpu.at(SteadyRefreshes / 2), floors.at(1), sizeOf(refreshReplies)) << "\n";
+        << "): " << cpuLine(steadyCosts.at(SteadyRefreshes / 2), floors.at(1), sizeOf(refreshReplies), faultNs) << "\n";
     out << "  resident memory per sensor after the load: peak " << perSensor(peakKb, sensors) << " bytes, steady "
         << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned), of it "
         << perSensor(heapInUseKb, sensors) << " bytes of the heap in use\n";
