@@ -2,13 +2,13 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/model/LibraryNode.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/VraxTypes.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/LibrariesOverviewWidget.h"
 #include "desktop/views/LibrariesView.h"
 #include "desktop/views/LibraryTableSectionWidget.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 
@@ -67,15 +67,6 @@ QToolButton *toggleOf(LibraryTableSectionWidget *section)
 QLabel *labelOf(LibraryTableSectionWidget *section)
 {
     return section->findChild<QLabel *>(QStringLiteral("noSensorsFoundLabel"));
-}
-
-// The "Loading..." row counts as a row: a table has loaded once its last row is a sensor.
-bool hasLoaded(LibraryTableSectionWidget *section)
-{
-    const QAbstractItemModel *model = tableOf(section)->model();
-    const int rows = model->rowCount();
-    return rows > 0
-        && model->index(rows - 1, 0).data(ObjectRoles::ObjectTypeRole) != QVariant(int(Vrax::LoadingRowType));
 }
 
 } // namespace
@@ -207,7 +198,7 @@ private slots:
         const QList<LibraryTableSectionWidget *> all = sections(overview);
         all.at(0)->expand();
         all.at(1)->expand();
-        QTRY_VERIFY(hasLoaded(all.at(0)) && hasLoaded(all.at(1)));
+        QTRY_VERIFY(hasLoadedRows(tableOf(all.at(0))->model()) && hasLoadedRows(tableOf(all.at(1))->model()));
         m_server->clearRequests();
         tableOf(all.at(0))->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
         // One first page for each open section; further pages may follow as the tables fill their height. A page

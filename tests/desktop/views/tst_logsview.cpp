@@ -10,6 +10,7 @@
 #include "desktop/views/LogsView.h"
 #include "desktop/windows/Navigator.h"
 #include "shared/AppSettings.h"
+#include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
@@ -91,7 +92,7 @@ private slots:
         QCOMPARE(logsList(&view)->filterComboBox()->currentText(), QStringLiteral("All"));
         QCOMPARE(logsList(&view)->subFilterComboBox()->currentIndex(), -1);
         view.show();
-        QTRY_VERIFY(table(&view)->model()->rowCount() > 0);
+        QTRY_VERIFY(hasLoadedRows(table(&view)->model()));
         const QList<VraxSim::HttpRequest> requests = m_server.requests(QStringLiteral("/api/table.json"));
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests.first().item(QStringLiteral("content")), QStringLiteral("messages"));

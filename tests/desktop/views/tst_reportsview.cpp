@@ -14,6 +14,7 @@
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/windows/Navigator.h"
 #include "shared/AppSettings.h"
+#include "support/LoadedRows.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
@@ -415,7 +416,7 @@ private slots:
         auto *table = view.findChild<SensorsTableWidget *>();
         QVERIFY(table);
         QVERIFY(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->isHidden());
-        QTRY_VERIFY(table->tableView()->model()->rowCount() > 0);
+        QTRY_VERIFY(hasLoadedRows(table->tableView()->model()));
         auto sensorRequests = [this] {
             QList<VraxSim::HttpRequest> sent;
             for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/api/table.json"))) {
