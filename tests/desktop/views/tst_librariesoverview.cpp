@@ -201,12 +201,12 @@ private slots:
         QTRY_VERIFY(hasLoadedRows(tableOf(all.at(0))->model()) && hasLoadedRows(tableOf(all.at(1))->model()));
         m_server->clearRequests();
         tableOf(all.at(0))->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
-        // One first page for each open section; further pages may follow as the tables fill their height. A page
-        // of the old order still on its way when the sort came is cancelled by the client, whenever the server
-        // logs it.
-        QTRY_COMPARE(firstPages(QStringLiteral("-sensor")), 2);
+        // One first page for each open section; further pages may follow as the tables fill their height.
+        QTRY_COMPARE(firstPages(), 2);
         QTest::qWait(300);
-        QCOMPARE(firstPages(QStringLiteral("-sensor")), 2);
+        QCOMPARE(firstPages(), 2);
+        for (const VraxSim::HttpRequest &request : m_server->requests(tablePath))
+            QCOMPARE(request.item(QStringLiteral("sortby")), QStringLiteral("-sensor"));
         // Every section shows the sort; the closed ones load nothing.
         for (LibraryTableSectionWidget *section : all)
             QCOMPARE(tableOf(section)->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
@@ -302,13 +302,11 @@ private slots:
     void cleanupTestCase() { m_server.reset(); }
 
 private:
-    int firstPages(const QString &sortBy) const
+    int firstPages() const
     {
         int pages = 0;
-        for (const VraxSim::HttpRequest &request : m_server->requests(tablePath)) {
-            const bool first = request.item(QStringLiteral("start")) == QLatin1String("0");
-            pages += first && request.item(QStringLiteral("sortby")) == sortBy ? 1 : 0;
-        }
+        for (const VraxSim::HttpRequest &request : m_server->requests(tablePath))
+            pages += request.item(QStringLiteral("start")) == QLatin1String("0") ? 1 : 0;
         return pages;
     }
 
