@@ -12,6 +12,7 @@ public:
 
     // Created on first use with the application object as parent; GUI thread only, no lock.
     static VraxClient *instance();
-    // Deletes the shared instance at shut-down; a later instance() makes a new one.
+    // Deletes the shared instance at shut-down, at the latest while the application object is destroyed; a later
+    // instance() makes a new one.
     static void release();
 };

@@ -51,5 +51,25 @@ void TestVraxClient::statusSelectsItsFlag()
     QCOMPARE(Vrax::toSensorsRequestType(status), flag);
 }
 
-VRAX_TEST_MAIN(TestVraxClient)
+// Besides the test functions: the shared instance that nobody released goes while the application object still
+// exists (the client's own shut-down releases it; tests and early exits do not).
+VRAX_TEST_ENTRY
+{
+    testEnvironment();
+    int status = 0;
+    bool deletedWhileApplicationExisted = false;
+    {
+        QCoreApplication application(argc, argv);
+        TestVraxClient test;
+        status = QTest::qExec(&test, argc, argv);
+        QObject::connect(VraxClient::instance(), &QObject::destroyed, [&deletedWhileApplicationExisted] {
+            deletedWhileApplicationExisted = QCoreApplication::instance() != nullptr;
+        });
+    }
+    if (!deletedWhileApplicationExisted) {
+        fprintf(stderr, "FAIL!  : the shared network access manager outlived the application object\n");
+        return 1;
+    }
+    return status;
+}
 #include "tst_vraxclient.moc"
