@@ -18,6 +18,7 @@ public:
         , type(type)
     { }
 
+    // The stamp is left out: it says when a change was made, not what it changes.
     bool operator==(const HierarchyChange &other) const
     {
         return type == other.type && first == other.first && last == other.last && destination == other.destination
@@ -29,6 +30,9 @@ public:
     int last = -1;
     int destination = -1;
     int type = -1;
+    // Row operations (not updates) carry the generation of their parent's children that they brought about, so that
+    // a model which read those children at that generation or later knows it holds them already. 0: no stamp.
+    quint32 generation = 0;
 };
 
 using HierarchyChangeList = QList<HierarchyChange>;

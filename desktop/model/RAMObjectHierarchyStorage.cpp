@@ -123,13 +123,32 @@ int RAMObjectHierarchyStorage::childCount(const HierarchyId &id) const
 
 HierarchyIdList RAMObjectHierarchyStorage::children(const HierarchyId &id) const
 {
+    quint32 generation = 0;
+    return children(id, &generation);
+}
+
+HierarchyIdList RAMObjectHierarchyStorage::children(const HierarchyId &id, quint32 *generation) const
+{
     HierarchyIdList result;
     lockForRead();
     const HierarchyNode *node = liveNode(id);
     if (node && node->children)
         result = node->children->ids();
+    *generation = node ? node->childrenGeneration : 0;
     unlockRead();
     return result;
+}
+
+void RAMObjectHierarchyStorage::stamp(HierarchyNode *parent, HierarchyChangeList *changes)
+{
+    const auto isRowOperation = [](const HierarchyChange &change) { return change.type != HierarchyChange::Updated; };
+    if (std::none_of(changes->cbegin(), changes->cend(), isRowOperation))
+        return;
+    ++parent->childrenGeneration;
+    for (HierarchyChange &change : *changes) {
+        if (isRowOperation(change))
+            change.generation = parent->childrenGeneration;
+    }
 }
 
 HierarchyId RAMObjectHierarchyStorage::childAt(const HierarchyId &id, int row) const
@@ -347,9 +366,11 @@ bool RAMObjectHierarchyStorage::removeNode(const HierarchyId &id)
     HierarchyNode *node = liveNode(id);
     if (node && node != &m_root) {
         const int row = rowOf(node);
-        parentId = idOf(node->parent);
-        removeRows(node->parent, row, row);
+        HierarchyNode *parent = node->parent;
+        parentId = idOf(parent);
+        removeRows(parent, row, row);
         changes.append(HierarchyChange(HierarchyChange::Removed, row, row));
+        stamp(parent, &changes);
     }
     unlockWrite();
     announce(changesOf(parentId, changes), {});
@@ -399,6 +420,7 @@ bool RAMObjectHierarchyStorage::appendChildren(const HierarchyId &parentId, cons
         added.append(addChild(parent, object));
     if (!added.isEmpty())
         changes.append(HierarchyChange(HierarchyChange::Inserted, countBefore, parent->childCount() - 1, -1, added));
+    stamp(parent, &changes);
     if (setChildrenLoaded(parent))
         loaded.append(parentId);
     unlockWrite();
@@ -447,9 +469,10 @@ int RAMObjectHierarchyStorage::replaceRun(const QList<ChildrenReplacement> &repl
             continue;
         ++live;
         PreparedChildren &children = prepared.at(size_t(i - first));
-        const HierarchyChangeList changes = children.children && !parent->childCount()
+        HierarchyChangeList changes = children.children && !parent->childCount()
             ? adoptChildren(parent, children)
             : replaceLocked(parent, lists.at(size_t(i - first)));
+        stamp(parent, &changes);
         if (!changes.isEmpty())
             changed->append({ parentId, changes });
         if (setChildrenLoaded(parent))
@@ -655,6 +678,7 @@ void RAMObjectHierarchyStorage::removeIn(HierarchyNode *node, const StorageIdLis
         row = removed ? last : first;
         first = -1;
     }
+    stamp(node, &changes);
     if (!changes.isEmpty())
         pairs->append({ idOf(node), changes });
 }

@@ -26,6 +26,8 @@ public:
     HierarchyNode *parent;
     HierarchyObject data;
     const quint64 nodeId;
+    // Counts the row operations on this node's children; see HierarchyChange::generation.
+    quint32 childrenGeneration = 0;
 };
 
 // The in-memory hierarchy storage. Writers hold the write lock while they change the tree and emit only after
@@ -49,6 +51,7 @@ public:
     bool hasChildren(const HierarchyId &id) const override;
     int childCount(const HierarchyId &id) const override;
     HierarchyIdList children(const HierarchyId &id) const override;
+    HierarchyIdList children(const HierarchyId &id, quint32 *generation) const override;
     HierarchyId childAt(const HierarchyId &id, int row) const override;
     HierarchyId parent(const HierarchyId &id) const override;
     bool contains(const StorageId &id) const override;
@@ -73,6 +76,8 @@ private:
     };
 
     bool isLive(const HierarchyId &id) const;
+    // Stamps the row operations of one list of changes to the parent's children, under the write lock.
+    static void stamp(HierarchyNode *parent, HierarchyChangeList *changes);
     HierarchyNode *liveNode(const HierarchyId &id) const;
     HierarchyId idOf(const HierarchyNode *node) const;
     int rowOf(const HierarchyNode *node) const;

@@ -42,6 +42,9 @@ public:
     bool isPlaceholder() const { return m_placeholder; }
     bool isFetched() const { return m_fetched; }
     void setFetched() { m_fetched = true; }
+    // The generation of the storage's children that these rows mirror (HierarchyChange::generation).
+    quint32 childrenGeneration() const { return m_childrenGeneration; }
+    void setChildrenGeneration(quint32 generation) { m_childrenGeneration = generation; }
 
 private:
     void markRowsStale() { m_rowsStale = true; }
@@ -53,6 +56,7 @@ private:
     int m_objId = -1;
     int m_accountSqlId = -1;
     mutable int m_row = 0;
+    quint32 m_childrenGeneration = 0;
     mutable bool m_rowsStale = false;
     bool m_placeholder = false;
     bool m_fetched = false;

@@ -93,11 +93,13 @@ std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::createItem(const HierarchyId
 
 void HierarchyTreeModel::populateChildren(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item)
 {
-    if (!storage->hasChildren(item->hierarchyId())) {
+    quint32 generation = 0;
+    const HierarchyIdList children = storage->children(item->hierarchyId(), &generation);
+    item->setChildrenGeneration(generation);
+    if (children.isEmpty()) {
         addPlaceholder(storage, item, false);
         return;
     }
-    const HierarchyIdList children = storage->children(item->hierarchyId());
     for (int i = item->childCount(); i < children.size(); ++i)
         populateChildren(storage, item->appendChild(createItem(storage, children.at(i))));
 }
@@ -167,6 +169,15 @@ int rowsOf(const HierarchyChangeList &changes)
         rows += change.type == HierarchyChange::Inserted ? int(change.ids.size())
                                                          : std::max(1, change.last - change.first + 1);
     return rows;
+}
+
+// One announcement's row operations share one stamp; updates have none.
+quint32 generationOf(const HierarchyChangeList &changes)
+{
+    quint32 generation = 0;
+    for (const HierarchyChange &change : changes)
+        generation = std::max(generation, change.generation);
+    return generation;
 }
 
 } // namespace
@@ -254,8 +265,16 @@ void HierarchyTreeModel::applyBatch(const Batch &batch)
         qWarning() << Q_FUNC_INFO << "Invalid hierarchy ID!";
         return;
     }
+    // The storage announces after it changed, so rows read from it in between hold the change already; applying
+    // it again would show them twice.
+    const quint32 generation = generationOf(batch.changes);
+    const bool readAlready = generation != 0 && generation <= parent->childrenGeneration();
+    if (generation > parent->childrenGeneration())
+        parent->setChildrenGeneration(generation);
     int structuralChanges = 0;
     for (const HierarchyChange &change : batch.changes) {
+        if (readAlready && change.type != HierarchyChange::Updated)
+            continue;
         if (change.type == HierarchyChange::Reset)
             structuralChanges = 0;
         else if (change.type != HierarchyChange::Updated)

@@ -229,6 +229,33 @@ private slots:
         QCOMPARE(loads.count(), 1);
     }
 
+    // The storage announces a change after making it, so a model can read the rows first and get the announcement
+    // afterwards (a view opened while the sync writes): the rows come once, and later changes still arrive.
+    void announcementsOfRowsAlreadyReadChangeNothing()
+    {
+        SmallTree tree;
+        DevicesModel model(tree.fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(tree.fixture.storage(), nullptr, tree.fixture.account());
+        deliverStorageSignals();
+
+        // Announced, not yet delivered, when the model reads the storage anew.
+        tree.fixture.addObject(tree.group, Vrax::DeviceType, 5, QStringLiteral("mail01"));
+        tree.fixture.storage()->removeNode(tree.fixture.child(tree.group, 0));
+        model.removeAccount(tree.fixture.account()->sqlId());
+        model.addAccount(tree.fixture.storage(), nullptr, tree.fixture.account());
+        const QModelIndex group = indexAt(model, { 0, 0, 0 });
+        QCOMPARE(childObjIds(model, group), QList<int>({ 4, 5 }));
+        deliverStorageSignals();
+        QCOMPARE(childObjIds(model, group), QList<int>({ 4, 5 }));
+
+        tree.fixture.addObject(tree.group, Vrax::DeviceType, 6, QStringLiteral("mail02"));
+        tree.fixture.storage()->removeNode(tree.fixture.child(tree.group, 0));
+        deliverStorageSignals();
+        QCOMPARE(childObjIds(model, group), QList<int>({ 5, 6 }));
+        QCOMPARE(childObjIds(model, group), storageObjIds(tree.fixture, tree.group));
+    }
+
     // Every batch the storage reports, applied in order, leaves the rows the storage holds; rows that stay keep
     // their persistent indexes.
     void changeListsMirrorTheStorage_data()
