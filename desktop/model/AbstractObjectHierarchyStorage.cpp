@@ -9,4 +9,10 @@ AbstractObjectHierarchyStorage::AbstractObjectHierarchyStorage(const QString &sc
     qRegisterMetaType<HierarchyChangeList>("HierarchyChangeList");
 }
 
+HierarchyIdList AbstractObjectHierarchyStorage::children(const HierarchyId &id) const
+{
+    quint32 generation = 0;
+    return children(id, &generation);
+}
+
 #include "moc_AbstractObjectHierarchyStorage.cpp"

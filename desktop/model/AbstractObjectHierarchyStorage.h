@@ -22,7 +22,7 @@ public:
     virtual void setRootData(const HierarchyObject &data) = 0;
     virtual bool hasChildren(const HierarchyId &id) const = 0;
     virtual int childCount(const HierarchyId &id) const = 0;
-    virtual HierarchyIdList children(const HierarchyId &id) const = 0;
+    HierarchyIdList children(const HierarchyId &id) const;
     // The children together with the generation they are at (HierarchyChange::generation), read at one moment.
     virtual HierarchyIdList children(const HierarchyId &id, quint32 *generation) const = 0;
     virtual HierarchyId childAt(const HierarchyId &id, int row) const = 0;

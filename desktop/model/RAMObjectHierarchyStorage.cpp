@@ -121,12 +121,6 @@ int RAMObjectHierarchyStorage::childCount(const HierarchyId &id) const
     return count;
 }
 
-HierarchyIdList RAMObjectHierarchyStorage::children(const HierarchyId &id) const
-{
-    quint32 generation = 0;
-    return children(id, &generation);
-}
-
 HierarchyIdList RAMObjectHierarchyStorage::children(const HierarchyId &id, quint32 *generation) const
 {
     HierarchyIdList result;

@@ -50,7 +50,7 @@ public:
     void setRootData(const HierarchyObject &data) override;
     bool hasChildren(const HierarchyId &id) const override;
     int childCount(const HierarchyId &id) const override;
-    HierarchyIdList children(const HierarchyId &id) const override;
+    using AbstractObjectHierarchyStorage::children;
     HierarchyIdList children(const HierarchyId &id, quint32 *generation) const override;
     HierarchyId childAt(const HierarchyId &id, int row) const override;
     HierarchyId parent(const HierarchyId &id) const override;
