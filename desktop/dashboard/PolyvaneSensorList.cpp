@@ -157,23 +157,32 @@ void PolyvaneSensorList::setFetchAccounts(const QList<int> &sqlIds)
     unlockWrite();
 }
 
-void PolyvaneSensorList::childrenModifiedAtStorage(const HierarchyId &, const HierarchyChangeList &changes)
+void PolyvaneSensorList::childrenModifiedAtStorage(const HierarchyChangeBatch &changes)
 {
     const QObject *storage = sender();
     if (!storage)
         return;
     lockForWrite();
     const int index = sourceOfStorage(storage);
-    for (int i = 0; index >= 0 && i < changes.size(); ++i) {
-        if (changes.at(i).type == HierarchyChange::Reset) {
-            // The storage is read afresh, which takes in every later change of the list as well.
-            resetSource(index);
-            break;
-        }
-        handleChange(index, changes.at(i));
-    }
+    if (index >= 0)
+        applyChanges(index, changes);
     publishOrder();
     unlockWrite();
+}
+
+void PolyvaneSensorList::applyChanges(int index, const HierarchyChangeBatch &changes)
+{
+    // The list is flat: every change is one of the root's children.
+    for (const HierarchyParentChanges &parentChanges : changes) {
+        for (const HierarchyChange &change : parentChanges.second) {
+            if (change.type == HierarchyChange::Reset) {
+                // The storage is read afresh, which takes in every later change of the list as well.
+                resetSource(index);
+                return;
+            }
+            handleChange(index, change);
+        }
+    }
 }
 
 void PolyvaneSensorList::rootDataModified()

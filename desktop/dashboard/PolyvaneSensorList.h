@@ -73,7 +73,7 @@ signals:
     void fetchMoreSignal(int sqlId);
 
 public slots:
-    void childrenModifiedAtStorage(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void childrenModifiedAtStorage(const HierarchyChangeBatch &changes);
     void rootDataModified();
     void dataStorageItemsUpdated(const StorageIdList &updatedIds);
     void syncComponentChangedState(int sqlId, SensorSync::SyncState newState);
@@ -107,6 +107,7 @@ private:
     void showChildren(int index, int limit, bool withSignals);
     void hideChildren(int index, int limit, bool withSignals);
     void shiftLaterSources(int index, int delta);
+    void applyChanges(int index, const HierarchyChangeBatch &changes);
     void handleChange(int index, const HierarchyChange &change);
     void removeChildren(int index, int from, int to);
     void insertChildren(int index, int first, const HierarchyIdList &ids);

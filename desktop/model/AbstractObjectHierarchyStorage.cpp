@@ -7,6 +7,7 @@ AbstractObjectHierarchyStorage::AbstractObjectHierarchyStorage(const QString &sc
     qRegisterMetaType<HierarchyId>("HierarchyId");
     qRegisterMetaType<HierarchyIdList>("HierarchyIdList");
     qRegisterMetaType<HierarchyChangeList>("HierarchyChangeList");
+    qRegisterMetaType<HierarchyChangeBatch>("HierarchyChangeBatch");
 }
 
 HierarchyIdList AbstractObjectHierarchyStorage::children(const HierarchyId &id) const

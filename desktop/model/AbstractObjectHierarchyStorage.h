@@ -7,7 +7,7 @@
 
 // A tree of object keys for one account and one purpose (the device tree, the favourites, a library, the paged
 // sensor list of one view). One sync writes it; models read it from the GUI thread and follow every change through
-// childrenModified, whose records map one to one onto an item model's row operations.
+// childrenModified, whose records map one to one onto an item model's row operations. Each write is one notice.
 class AbstractObjectHierarchyStorage : public QObject
 {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
     virtual bool ownsId(const HierarchyId &id) const = 0;
 
 signals:
-    void childrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void childrenModified(const HierarchyChangeBatch &batch);
     void rootDataModified();
 
 private:

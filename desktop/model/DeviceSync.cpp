@@ -205,9 +205,10 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         // reload that also reads the sensors would otherwise count every device twice.
         disconnectStorageSignals();
         storeTree(&root, accountIdentifier(account.data()));
-        applyTreeLevel(&root, m_deviceStorage->rootId());
-        m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), m_favoriteDevices);
-        m_favoriteDevices.clear();
+        applyTree(&root);
+        QList<HierarchyObject> favorites;
+        favoriteDevicesOfReply(&root, &favorites);
+        m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), favorites);
         connectStorageSignals();
         m_countsStale = true;
     }
@@ -265,43 +266,83 @@ void DeviceSync::storeTree(SyncTreeNode *root, const AccountKey &key)
         nodes.at(i)->storageId = storageIds.at(i);
 }
 
-void DeviceSync::applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId)
-{
-    QList<HierarchyObject> level;
-    level.reserve(int(node->children.size()));
-    for (std::size_t i = 0; i < node->children.size(); ++i) {
-        SyncTreeNode *child = node->children.at(i).get();
-        HierarchyObject object(child->storageId);
-        object.setHasChildren(child->children.empty());
-        level.append(object);
-        if (child->pgdObject->favorite() && child->pgdObject->type() == Vrax::DeviceType)
-            m_favoriteDevices.append(object);
-    }
-    if (!m_deviceStorage->replaceChildren(parentId, level))
-        return;
+namespace {
 
-    const HierarchyIdList ids = m_deviceStorage->children(parentId);
+HierarchyObject treeObject(const SyncTreeNode &node)
+{
+    HierarchyObject object(node.storageId);
+    object.setHasChildren(node.children.empty());
+    return object;
+}
+
+} // namespace
+
+void DeviceSync::applyTree(SyncTreeNode *root)
+{
+    // One write per level: the models are sent a notice per level of the tree, not one per probe, group and device.
+    std::vector<SyncTreeNode *> level { root };
+    root->hierarchyId = m_deviceStorage->rootId();
+    while (!level.empty()) {
+        QList<AbstractObjectHierarchyStorage::ChildrenReplacement> replacements;
+        replacements.reserve(qsizetype(level.size()));
+        for (const SyncTreeNode *node : level) {
+            QList<HierarchyObject> objects;
+            objects.reserve(qsizetype(node->children.size()));
+            for (const auto &child : node->children)
+                objects.append(treeObject(*child));
+            replacements.append({ node->hierarchyId, objects });
+        }
+        m_deviceStorage->replaceChildrenOfParents(replacements);
+        std::vector<SyncTreeNode *> next;
+        for (SyncTreeNode *node : level) {
+            if (!placeChildren(node))
+                continue;
+            for (const auto &child : node->children) {
+                if (!child->children.empty())
+                    next.push_back(child.get());
+                else
+                    dropStaleContainers(child->hierarchyId);
+            }
+        }
+        level = std::move(next);
+    }
+}
+
+bool DeviceSync::placeChildren(SyncTreeNode *node) const
+{
+    const HierarchyIdList ids = m_deviceStorage->children(node->hierarchyId);
+    // A parent that went while the level was written has no rows, and nothing below it is placed.
+    if (ids.isEmpty())
+        return false;
     QHash<StorageId, HierarchyId> byKey;
-    if (ids.size() != int(node->children.size())) {
+    if (ids.size() != qsizetype(node->children.size())) {
         // The storage keeps one row per object: a reply that names an object twice gives fewer rows.
         for (const HierarchyId &id : ids)
             byKey.insert(m_deviceStorage->data(id).storageId(), id);
     }
     for (std::size_t i = 0; i < node->children.size(); ++i) {
         SyncTreeNode *child = node->children.at(i).get();
-        child->hierarchyId = byKey.isEmpty() ? ids.at(int(i)) : byKey.value(child->storageId);
+        child->hierarchyId = byKey.isEmpty() ? ids.at(qsizetype(i)) : byKey.value(child->storageId);
     }
+    return true;
+}
+
+void DeviceSync::dropStaleContainers(const HierarchyId &leaf)
+{
+    // Sensors loaded earlier under a node stay; probes, groups and devices no longer below it go.
+    if (m_deviceStorage->hasChildren(leaf)
+        && m_deviceStorage->data(m_deviceStorage->childAt(leaf, 0)).storageId().type() != Vrax::SensorType)
+        m_deviceStorage->replaceChildren(leaf, {});
+}
+
+void DeviceSync::favoriteDevicesOfReply(const SyncTreeNode *node, QList<HierarchyObject> *favorites)
+{
     for (const auto &child : node->children) {
-        if (!child->children.empty()) {
-            applyTreeLevel(child.get(), child->hierarchyId);
-            continue;
-        }
-        // Sensors loaded earlier under a node stay; probes, groups and devices no longer below it go.
-        if (m_deviceStorage->hasChildren(child->hierarchyId)
-            && m_deviceStorage->data(m_deviceStorage->childAt(child->hierarchyId, 0)).storageId().type()
-                != Vrax::SensorType)
-            m_deviceStorage->replaceChildren(child->hierarchyId, {});
+        if (child->pgdObject->favorite() && child->pgdObject->type() == Vrax::DeviceType)
+            favorites->append(treeObject(*child));
     }
+    for (const auto &child : node->children)
+        favoriteDevicesOfReply(child.get(), favorites);
 }
 
 HierarchyIdList DeviceSync::collectParentsToReload(const HierarchyId &id) const
@@ -619,14 +660,15 @@ QList<StorageId> DeviceSync::collectFavoriteDevices(const HierarchyId &id) const
     return result;
 }
 
-void DeviceSync::hierarchyStorageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes)
+void DeviceSync::hierarchyStorageChildrenModified(const HierarchyChangeBatch &changes)
 {
-    Q_UNUSED(parent)
-    for (const HierarchyChange &change : changes) {
-        if (change.type != HierarchyChange::Removed)
-            continue;
-        recountSensorStatus();
-        return;
+    for (const HierarchyParentChanges &parentChanges : changes) {
+        for (const HierarchyChange &change : parentChanges.second) {
+            if (change.type != HierarchyChange::Removed)
+                continue;
+            recountSensorStatus();
+            return;
+        }
     }
 }
 

@@ -91,7 +91,7 @@ private slots:
     void cloneError(VraxError::ErrorCode code, const QString &message);
     void refreshCalled(int sqlId, bool automatic);
     void dataStorageItemsUpdated(const StorageIdList &ids);
-    void hierarchyStorageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void hierarchyStorageChildrenModified(const HierarchyChangeBatch &changes);
     void onAccountValidityChanged();
 
 private:
@@ -117,8 +117,13 @@ private:
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
     // The records of the whole tree, each node given its key.
     void storeTree(SyncTreeNode *root, const AccountKey &key);
-    // The nodes of one level under parentId, then the levels below; the records are stored already.
-    void applyTreeLevel(SyncTreeNode *node, const HierarchyId &parentId);
+    // The tree below the root, level by level; the records are stored already.
+    void applyTree(SyncTreeNode *root);
+    // Gives the node's children the ids of their rows; false when the node has no rows (it is gone).
+    bool placeChildren(SyncTreeNode *node) const;
+    void dropStaleContainers(const HierarchyId &leaf);
+    // The favourite devices of the reply: a node's own devices, then those of the nodes below it, in reply order.
+    static void favoriteDevicesOfReply(const SyncTreeNode *node, QList<HierarchyObject> *favorites);
     void rebuildFavorites();
     QList<StorageId> collectFavoriteDevices(const HierarchyId &id) const;
     bool isIconQueued(const QString &iconName) const;
@@ -167,7 +172,6 @@ private:
     QNetworkAccessManager *m_networkManager = nullptr;
     SyncSequence<Event> m_sequence;
     HierarchyIdList m_parentsToLoad;
-    QList<HierarchyObject> m_favoriteDevices;
     // The sensors of the reply being read, kept until the whole reply has been read: a reply that turns out broken
     // halfway stores nothing.
     QList<QList<Sensor>> m_pendingSensors;

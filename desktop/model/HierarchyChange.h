@@ -2,6 +2,8 @@
 
 #include "desktop/model/HierarchyId.h"
 
+#include <QPair>
+
 // One change of the children of one parent, in the terms of an item model's row operations. The records of one
 // signal apply in order, each to the rows as the records before it left them.
 class HierarchyChange
@@ -36,5 +38,11 @@ public:
 };
 
 using HierarchyChangeList = QList<HierarchyChange>;
+// The changes of one parent's children.
+using HierarchyParentChanges = QPair<HierarchyId, HierarchyChangeList>;
+// What one write changed, parent by parent, in the order the parents' changes apply: one notice per write rather
+// than per parent, since a load that places the sensors of thousands of devices would otherwise post each model
+// thousands of events, all handled in one pass of its event loop.
+using HierarchyChangeBatch = QList<HierarchyParentChanges>;
 
 Q_DECLARE_METATYPE(HierarchyChange)

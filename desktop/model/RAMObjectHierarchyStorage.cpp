@@ -324,10 +324,9 @@ bool RAMObjectHierarchyStorage::setChildrenLoaded(HierarchyNode *parent)
     return true;
 }
 
-RAMObjectHierarchyStorage::ChangePairs RAMObjectHierarchyStorage::changesOf(
-    const HierarchyId &parent, const HierarchyChangeList &changes)
+HierarchyChangeBatch RAMObjectHierarchyStorage::changesOf(const HierarchyId &parent, const HierarchyChangeList &changes)
 {
-    return changes.isEmpty() ? ChangePairs() : ChangePairs { { parent, changes } };
+    return changes.isEmpty() ? HierarchyChangeBatch() : HierarchyChangeBatch { { parent, changes } };
 }
 
 bool RAMObjectHierarchyStorage::setData(const HierarchyId &id, const HierarchyObject &data)
@@ -424,7 +423,7 @@ bool RAMObjectHierarchyStorage::appendChildren(const HierarchyId &parentId, cons
 
 void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements)
 {
-    ChangePairs changed;
+    HierarchyChangeBatch changed;
     HierarchyIdList loaded;
     changed.reserve(replacements.size());
     loaded.reserve(replacements.size());
@@ -436,7 +435,7 @@ void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenRep
 
 bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)
 {
-    ChangePairs changed;
+    HierarchyChangeBatch changed;
     HierarchyIdList loaded;
     const bool live = replaceRun({ { parentId, objects } }, 0, 1, &changed, &loaded) > 0;
     announce(changed, loaded);
@@ -444,7 +443,7 @@ bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, con
 }
 
 int RAMObjectHierarchyStorage::replaceRun(const QList<ChildrenReplacement> &replacements, qsizetype first,
-    qsizetype end, ChangePairs *changed, HierarchyIdList *loaded)
+    qsizetype end, HierarchyChangeBatch *changed, HierarchyIdList *loaded)
 {
     const QList<bool> fresh = withoutChildren(replacements, first, end);
     std::vector<QList<HierarchyObject>> lists;
@@ -481,13 +480,12 @@ int RAMObjectHierarchyStorage::replaceRun(const QList<ChildrenReplacement> &repl
 
 // Each parent's own changes first, then the rows whose loaded mark changed, as a model that has followed the
 // changes sees them.
-void RAMObjectHierarchyStorage::announce(const ChangePairs &changed, const HierarchyIdList &loaded)
+void RAMObjectHierarchyStorage::announce(const HierarchyChangeBatch &changed, const HierarchyIdList &loaded)
 {
-    const ChangePairs announcements = loadedRowsOf(loaded);
-    for (const ChangePairs &pairs : { changed, announcements }) {
-        for (const auto &pair : pairs)
-            emit childrenModified(pair.first, pair.second);
-    }
+    HierarchyChangeBatch batch = changed;
+    batch.append(loadedRowsOf(loaded));
+    if (!batch.isEmpty())
+        emit childrenModified(batch);
 }
 
 QList<bool> RAMObjectHierarchyStorage::withoutChildren(
@@ -504,7 +502,7 @@ QList<bool> RAMObjectHierarchyStorage::withoutChildren(
     return result;
 }
 
-RAMObjectHierarchyStorage::ChangePairs RAMObjectHierarchyStorage::loadedRowsOf(const HierarchyIdList &loaded) const
+HierarchyChangeBatch RAMObjectHierarchyStorage::loadedRowsOf(const HierarchyIdList &loaded) const
 {
     if (loaded.isEmpty())
         return {};
@@ -521,7 +519,7 @@ RAMObjectHierarchyStorage::ChangePairs RAMObjectHierarchyStorage::loadedRowsOf(c
         rowsByParent[parentId].append(rowOf(node));
     }
     unlockRead();
-    ChangePairs pairs;
+    HierarchyChangeBatch pairs;
     for (const HierarchyId &parentId : qAsConst(parents))
         pairs.append({ parentId, HierarchyStorageHelpers::updatedRuns(rowsByParent.value(parentId)) });
     return pairs;
@@ -647,7 +645,8 @@ void RAMObjectHierarchyStorage::updateChanged(
     }
 }
 
-void RAMObjectHierarchyStorage::removeIn(HierarchyNode *node, const StorageIdList &removedIds, ChangePairs *pairs)
+void RAMObjectHierarchyStorage::removeIn(
+    HierarchyNode *node, const StorageIdList &removedIds, HierarchyChangeBatch *pairs)
 {
     if (!node->children)
         return;
@@ -679,7 +678,7 @@ void RAMObjectHierarchyStorage::removeIn(HierarchyNode *node, const StorageIdLis
 
 void RAMObjectHierarchyStorage::dataStorageItemsRemoved(const StorageIdList &removedIds)
 {
-    ChangePairs pairs;
+    HierarchyChangeBatch pairs;
     lockForWrite();
     removeIn(&m_root, removedIds, &pairs);
     unlockWrite();

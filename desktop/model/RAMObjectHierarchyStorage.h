@@ -68,7 +68,6 @@ private slots:
     void dataStorageItemsRemoved(const StorageIdList &removedIds);
 
 private:
-    using ChangePairs = QList<QPair<HierarchyId, HierarchyChangeList>>;
     struct PreparedChildren
     {
         std::unique_ptr<HierarchyChildren> children;
@@ -93,9 +92,9 @@ private:
     HierarchyChangeList adoptChildren(HierarchyNode *parent, PreparedChildren &prepared);
     void dropPrepared(PreparedChildren &prepared);
     // Replaces the children of replacements [first, end) in one hold of the lock; returns how many parents were live.
-    int replaceRun(const QList<ChildrenReplacement> &replacements, qsizetype first, qsizetype end, ChangePairs *changed,
-        HierarchyIdList *loaded);
-    void announce(const ChangePairs &changed, const HierarchyIdList &loaded);
+    int replaceRun(const QList<ChildrenReplacement> &replacements, qsizetype first, qsizetype end,
+        HierarchyChangeBatch *changed, HierarchyIdList *loaded);
+    void announce(const HierarchyChangeBatch &changed, const HierarchyIdList &loaded);
     QList<bool> withoutChildren(const QList<ChildrenReplacement> &replacements, qsizetype first, qsizetype end) const;
     void removeRows(HierarchyNode *parent, int first, int last);
     void deleteSubtree(HierarchyNode *node);
@@ -103,11 +102,11 @@ private:
     // True when the mark was not set yet.
     bool setChildrenLoaded(HierarchyNode *parent);
     // For the nodes whose loaded mark a write changed: their rows, in Updated runs per parent.
-    ChangePairs loadedRowsOf(const HierarchyIdList &loaded) const;
+    HierarchyChangeBatch loadedRowsOf(const HierarchyIdList &loaded) const;
     // The parent's changes as one pair, none when there are none.
-    static ChangePairs changesOf(const HierarchyId &parent, const HierarchyChangeList &changes);
+    static HierarchyChangeBatch changesOf(const HierarchyId &parent, const HierarchyChangeList &changes);
     bool findIn(const HierarchyNode *node, const StorageId &id, HierarchyIdList *hits, bool firstOnly) const;
-    void removeIn(HierarchyNode *node, const StorageIdList &removedIds, ChangePairs *pairs);
+    void removeIn(HierarchyNode *node, const StorageIdList &removedIds, HierarchyChangeBatch *pairs);
 
     HierarchyChangeList replaceLocked(HierarchyNode *parent, const QList<HierarchyObject> &objects);
     void removeAbsent(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);

@@ -151,7 +151,13 @@ void AbstractSensorModel::sensorSyncRefresh(int sqlId, SensorSync::SyncState new
     }
 }
 
-void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyId &parent, const HierarchyChangeList &changes)
+void AbstractSensorModel::childrenModifiedAtStorage(const HierarchyChangeBatch &changes)
+{
+    for (const HierarchyParentChanges &parentChanges : changes)
+        applyChanges(parentChanges.first, parentChanges.second);
+}
+
+void AbstractSensorModel::applyChanges(const HierarchyId &parent, const HierarchyChangeList &changes)
 {
     if (!m_rows)
         return;

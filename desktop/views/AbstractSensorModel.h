@@ -69,7 +69,7 @@ signals:
     void fetchMoreServer(int sqlId);
 
 public slots:
-    void childrenModifiedAtStorage(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void childrenModifiedAtStorage(const HierarchyChangeBatch &changes);
     void dataStorageItemsUpdated(const StorageIdList &changedIds);
     void sensorSyncRefresh(int sqlId, SensorSync::SyncState newState);
     void accountDestroyed(QObject *ptr);
@@ -88,6 +88,7 @@ protected:
     void emitRowChanged(int row, const QList<int> &roles = {});
 
 private:
+    void applyChanges(const HierarchyId &parent, const HierarchyChangeList &changes);
     void clearCache();
     bool fitsRows(const HierarchyChange &change) const;
     void resetRows();

@@ -457,12 +457,14 @@ void DevicesModel::storageDataUpdated(const StorageIdList &ids)
     }
 }
 
-void DevicesModel::storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes)
+void DevicesModel::storageChildrenModified(const HierarchyChangeBatch &changes)
 {
     // The storage is told by the id rather than by sender(), whose lock every sync thread takes too when it posts
-    // the model a notice: ten accounts' loads would have the GUI thread wait for it once per notice.
-    if (AbstractObjectHierarchyStorage *storage = hierarchyStorageOf(parent))
-        enqueueBatch(storage, parent, changes);
+    // the model a notice: ten accounts' loads would have the GUI thread wait for it once per notice. One notice
+    // comes from one storage.
+    if (AbstractObjectHierarchyStorage *storage
+        = changes.isEmpty() ? nullptr : hierarchyStorageOf(changes.first().first))
+        enqueueBatches(storage, changes);
 }
 
 bool DevicesModel::isMirrored(const AbstractObjectHierarchyStorage *storage) const

@@ -64,7 +64,7 @@ signals:
 
 public slots:
     void storageDataUpdated(const StorageIdList &ids);
-    void storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void storageChildrenModified(const HierarchyChangeBatch &changes);
 
 protected:
     void placeholderSettled(DeviceTreeItem *item) override;

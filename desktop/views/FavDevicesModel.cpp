@@ -173,10 +173,19 @@ void FavDevicesModel::storageDataUpdated(const StorageIdList &ids)
     }
 }
 
-void FavDevicesModel::storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes)
+void FavDevicesModel::storageChildrenModified(const HierarchyChangeBatch &changes)
 {
-    if (sender() != m_hierarchyStorage || parent != m_hierarchyStorage->rootId())
+    if (sender() != m_hierarchyStorage)
         return;
+    const HierarchyId root = m_hierarchyStorage->rootId();
+    for (const HierarchyParentChanges &parentChanges : changes) {
+        if (parentChanges.first == root)
+            applyRootChanges(parentChanges.second);
+    }
+}
+
+void FavDevicesModel::applyRootChanges(const HierarchyChangeList &changes)
+{
     int structuralChanges = 0;
     for (const HierarchyChange &change : changes) {
         switch (change.type) {

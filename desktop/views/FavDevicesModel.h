@@ -32,11 +32,12 @@ public:
 
 public slots:
     void storageDataUpdated(const StorageIdList &ids);
-    void storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void storageChildrenModified(const HierarchyChangeBatch &changes);
 
 private:
     QVariant cellData(const StorageId &id, int column, int role) const;
     QString serverAddress() const;
+    void applyRootChanges(const HierarchyChangeList &changes);
 
     AbstractObjectDataStorage *m_dataStorage;
     AbstractObjectHierarchyStorage *m_hierarchyStorage;

@@ -182,10 +182,10 @@ quint32 generationOf(const HierarchyChangeList &changes)
 
 } // namespace
 
-void HierarchyTreeModel::enqueueBatch(
-    AbstractObjectHierarchyStorage *storage, const HierarchyId &parent, const HierarchyChangeList &changes)
+void HierarchyTreeModel::enqueueBatches(AbstractObjectHierarchyStorage *storage, const HierarchyChangeBatch &changes)
 {
-    m_batches.push_back({ ++m_lastBatch, storage, parent, changes });
+    for (const HierarchyParentChanges &parentChanges : changes)
+        m_batches.push_back({ ++m_lastBatch, storage, parentChanges.first, parentChanges.second });
     applyBatches();
 }
 

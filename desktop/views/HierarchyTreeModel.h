@@ -64,9 +64,9 @@ protected:
     void forget(DeviceTreeItem *item);
     void takeRow(DeviceTreeItem *parent, int row);
 
-    // Queues one batch of change records; batches are applied in order of arrival, never one inside another.
-    void enqueueBatch(
-        AbstractObjectHierarchyStorage *storage, const HierarchyId &parent, const HierarchyChangeList &changes);
+    // Queues each parent's change records of a storage's notice as a batch of its own, the unit a slice applies;
+    // batches are applied in order of arrival, never one inside another.
+    void enqueueBatches(AbstractObjectHierarchyStorage *storage, const HierarchyChangeBatch &changes);
     void dropBatchesOf(const AbstractObjectHierarchyStorage *storage);
     void emitRowChanged(DeviceTreeItem *item);
 

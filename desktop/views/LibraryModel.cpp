@@ -287,11 +287,11 @@ void LibraryModel::storageDataUpdated(const StorageIdList &ids)
     }
 }
 
-void LibraryModel::storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes)
+void LibraryModel::storageChildrenModified(const HierarchyChangeBatch &changes)
 {
     // Told by the id rather than by sender(), whose lock the sync's thread takes too whenever it posts a notice.
-    if (m_storage && m_storage->ownsId(parent))
-        enqueueBatch(m_storage, parent, changes);
+    if (m_storage && !changes.isEmpty() && m_storage->ownsId(changes.first().first))
+        enqueueBatches(m_storage, changes);
 }
 
 bool LibraryModel::isMirrored(const AbstractObjectHierarchyStorage *storage) const

@@ -42,7 +42,7 @@ signals:
 
 public slots:
     void storageDataUpdated(const StorageIdList &ids);
-    void storageChildrenModified(const HierarchyId &parent, const HierarchyChangeList &changes);
+    void storageChildrenModified(const HierarchyChangeBatch &changes);
 
 protected:
     bool isMirrored(const AbstractObjectHierarchyStorage *storage) const override;

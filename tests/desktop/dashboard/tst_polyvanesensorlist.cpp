@@ -370,7 +370,7 @@ void TestPolyvaneSensorList::storageResetMovesTheAccountToTheEnd()
     QSignalSpy inserted(m_list.get(), &PolyvaneSensorList::rowsInserted);
     QSignalSpy removed(m_list.get(), &PolyvaneSensorList::rowsRemoved);
     emit server(0).storage->childrenModified(
-        server(0).storage->rootId(), { HierarchyChange(HierarchyChange::Reset, -1, -1) });
+        { { server(0).storage->rootId(), { HierarchyChange(HierarchyChange::Reset, -1, -1) } } });
     settle();
     QCOMPARE(reset.size(), 1);
     QCOMPARE(inserted.size() + removed.size(), 0);
@@ -631,7 +631,7 @@ void TestPolyvaneSensorList::modelCopyIgnoresSignalsItAlreadyHolds()
 
     // The model handles the reset after the list went on: its copy already holds the insertion queued behind it.
     emit server(0).storage->childrenModified(
-        server(0).storage->rootId(), { HierarchyChange(HierarchyChange::Reset, -1, -1) });
+        { { server(0).storage->rootId(), { HierarchyChange(HierarchyChange::Reset, -1, -1) } } });
     QCoreApplication::sendPostedEvents(m_list.get());
     appendSensors(server(1), { "e" });
     QCoreApplication::sendPostedEvents(m_list.get());

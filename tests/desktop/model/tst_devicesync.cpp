@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -158,6 +159,7 @@ int TestDeviceSync::objId(const HierarchyId &id) const
 void TestDeviceSync::reloadMirrorsTheServerTree()
 {
     QSignalSpy status(EventBus::instance(), &EventBus::statusUpdated);
+    QSignalSpy treeNotices(m_devices.get(), &AbstractObjectHierarchyStorage::childrenModified);
     startSync();
     const HierarchyId root = m_devices->rootId();
     QCOMPARE(m_devices->childCount(root), 1);
@@ -167,12 +169,17 @@ void TestDeviceSync::reloadMirrorsTheServerTree()
     // The same containers as the server, each under its own parent.
     int containers = 0;
     int favorites = 0;
+    int levels = 0;
     m_server.simulation().withState([&](VraxSim::DataSet &data, auto &, auto &) {
         for (int index : data.treeOrder()) {
             const VraxSim::Node &node = data.at(index);
             if (node.kind == VraxSim::NodeKind::Sensor || !node.alive)
                 continue;
             ++containers;
+            int level = 1;
+            for (int above = node.parent; above >= 0; above = data.at(above).parent)
+                ++level;
+            levels = std::max(levels, level);
             favorites += node.kind == VraxSim::NodeKind::Device && node.favorite ? 1 : 0;
             const StorageId key = RAMObjectDataStorage::instance()->storageId(node.id,
                 node.kind == VraxSim::NodeKind::Device      ? Vrax::DeviceType
@@ -189,6 +196,8 @@ void TestDeviceSync::reloadMirrorsTheServerTree()
     });
     QCOMPARE(m_favorites->childCount(m_favorites->rootId()), favorites);
     QVERIFY(containers > 3);
+    // The tree is written a level at a time: a view is sent one notice per level, not one per container.
+    QCOMPARE(treeNotices.count(), levels);
 
     // Containers hold the sums of the devices below them.
     const std::function<PGDObject(const HierarchyId &)> check = [&](const HierarchyId &id) {

@@ -94,9 +94,23 @@ QList<int> range(int first, int last)
     return result;
 }
 
+// The parents' changes of every notice a spy caught, in order.
+HierarchyChangeBatch changesPerParent(const QSignalSpy &spy)
+{
+    HierarchyChangeBatch all;
+    for (const QList<QVariant> &notice : spy)
+        all.append(notice.at(0).value<HierarchyChangeBatch>());
+    return all;
+}
+
 HierarchyChangeList changesOf(const QSignalSpy &spy, int index)
 {
-    return spy.at(index).at(1).value<HierarchyChangeList>();
+    return changesPerParent(spy).at(index).second;
+}
+
+HierarchyId parentOf(const QSignalSpy &spy, int index)
+{
+    return changesPerParent(spy).at(index).first;
 }
 
 } // namespace
@@ -319,14 +333,14 @@ void TestRAMObjectHierarchyStorage::loadedParentAnnouncesItsRow()
     QSignalSpy modified(&storage, &AbstractObjectHierarchyStorage::childrenModified);
     QVERIFY(storage.replaceChildren(second, {}));
     QCOMPARE(modified.count(), 1);
-    QCOMPARE(modified.at(0).at(0).value<HierarchyId>(), root);
+    QCOMPARE(parentOf(modified, 0), root);
     QCOMPARE(describe(changesOf(modified, 0)), QStringList { "U1-1" });
     QVERIFY(storage.data(second).childrenLoaded());
 
     // Loaded once: later fills announce only their own rows.
     storage.appendChildren(second, objects({ 5 }));
     QCOMPARE(modified.count(), 2);
-    QCOMPARE(modified.at(1).at(0).value<HierarchyId>(), second);
+    QCOMPARE(parentOf(modified, 1), second);
 }
 
 // More parents than one write holds: each parent's own changes as one-by-one replacements give them, then the rows
@@ -360,17 +374,19 @@ void TestRAMObjectHierarchyStorage::manyParentsAnnounceTheirLoadedRowsTogether()
         oneByOne.replaceChildren(oneByOne.childAt(oneByOne.rootId(), row), replacements.at(row).second);
 
     QStringList ownChanges;
-    for (int i = 0; i < oneByOneSpy.count(); ++i) {
-        if (oneByOneSpy.at(i).at(0).value<HierarchyId>() != oneByOne.rootId())
-            ownChanges.append(describe(changesOf(oneByOneSpy, i)).join(QLatin1Char(' ')));
+    for (const HierarchyParentChanges &parentChanges : changesPerParent(oneByOneSpy)) {
+        if (parentChanges.first != oneByOne.rootId())
+            ownChanges.append(describe(parentChanges.second).join(QLatin1Char(' ')));
     }
+    // One write, one notice: a model is posted one event for the whole load of a server's sensors.
+    QCOMPARE(togetherSpy.count(), 1);
+    const HierarchyChangeBatch togetherBatch = changesPerParent(togetherSpy);
     QStringList togetherChanges;
-    for (int i = 0; i + 1 < togetherSpy.count(); ++i)
-        togetherChanges.append(describe(changesOf(togetherSpy, i)).join(QLatin1Char(' ')));
+    for (qsizetype i = 0; i + 1 < togetherBatch.size(); ++i)
+        togetherChanges.append(describe(togetherBatch.at(i).second).join(QLatin1Char(' ')));
     QCOMPARE(togetherChanges, ownChanges);
-    QCOMPARE(togetherSpy.last().at(0).value<HierarchyId>(), together.rootId());
-    QCOMPARE(describe(changesOf(togetherSpy, int(togetherSpy.count()) - 1)),
-        QStringList({ "U0-2", QStringLiteral("U4-%1").arg(Devices - 1) }));
+    QCOMPARE(togetherBatch.last().first, together.rootId());
+    QCOMPARE(describe(togetherBatch.last().second), QStringList({ "U0-2", QStringLiteral("U4-%1").arg(Devices - 1) }));
     for (int row = 0; row < Devices; ++row) {
         const HierarchyId device = together.childAt(together.rootId(), row);
         QCOMPARE(childKeys(together, device), childKeys(oneByOne, oneByOne.childAt(oneByOne.rootId(), row)));
@@ -463,10 +479,10 @@ void TestRAMObjectHierarchyStorage::removedObjectsLeaveTheTreeDeepestFirst()
 
     QSignalSpy modified(&storage, &AbstractObjectHierarchyStorage::childrenModified);
     QVERIFY(data->deleteItems({ keys[1], keys[3], keys[5] }));
-    QCOMPARE(modified.count(), 2);
-    QCOMPARE(modified.at(0).at(0).value<HierarchyId>(), firstDevice);
+    QCOMPARE(modified.count(), 1);
+    QCOMPARE(parentOf(modified, 0), firstDevice);
     QCOMPARE(describe(changesOf(modified, 0)), QStringList({ "R0-0", "R1-1" }));
-    QCOMPARE(modified.at(1).at(0).value<HierarchyId>(), root);
+    QCOMPARE(parentOf(modified, 1), root);
     QCOMPARE(describe(changesOf(modified, 1)), QStringList({ "R1-1" }));
     QCOMPARE(childKeys(storage, firstDevice), QList<StorageId>({ keys[4] }));
     RAMObjectDataStorage::release();

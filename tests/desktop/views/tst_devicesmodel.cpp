@@ -330,7 +330,7 @@ private slots:
         // One insertion and a changed row: only the changed row is announced.
         changed.clear();
         fixture.addSensors(device, 30, 1);
-        emit fixture.storage()->childrenModified(device, { HierarchyChange(HierarchyChange::Updated, 1, 1) });
+        emit fixture.storage()->childrenModified({ { device, { HierarchyChange(HierarchyChange::Updated, 1, 1) } } });
         deliverStorageSignals();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex(), model.index(1, 0, deviceIndex));

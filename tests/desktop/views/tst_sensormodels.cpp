@@ -292,7 +292,7 @@ private slots:
         if (updateFirst >= 0)
             changes.append(HierarchyChange(HierarchyChange::Updated, updateFirst, updateLast));
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        model.childrenModifiedAtStorage(fixture.storage.rootId(), changes);
+        model.childrenModifiedAtStorage({ { fixture.storage.rootId(), changes } });
         QStringList seen;
         for (const QList<QVariant> &notice : std::as_const(changed))
             seen.append(
@@ -312,10 +312,10 @@ private slots:
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCoreApplication::removePostedEvents(&model, QEvent::MetaCall);
         const QList<int> stored { 500, 501, 502, 510 };
-        model.childrenModifiedAtStorage(
-            root, { HierarchyChange(HierarchyChange::Inserted, 3, 3, -1, { fixture.storage.childAt(root, 3) }) });
+        model.childrenModifiedAtStorage({ { root,
+            { HierarchyChange(HierarchyChange::Inserted, 3, 3, -1, { fixture.storage.childAt(root, 3) }) } } });
         QCOMPARE(objIds(model), stored);
-        model.childrenModifiedAtStorage(root, { HierarchyChange(HierarchyChange::Removed, 4, 5) });
+        model.childrenModifiedAtStorage({ { root, { HierarchyChange(HierarchyChange::Removed, 4, 5) } } });
         QCOMPARE(objIds(model), stored);
     }
 
