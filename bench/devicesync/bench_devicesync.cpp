@@ -250,6 +250,20 @@ QString cpuLine(const ClientCost &cost, qint64 floorNs, qint64 bytes, qint64 fau
         .arg(double(cost.faults) * double(faultNs) / 1e6, 0, 'f', 0);
 }
 
+QString stallLine(const GuiStallWatch &watch)
+{
+    const qint64 gap = watch.longestGapNs();
+    const qint64 work = watch.longestGapWorkNs();
+    const qint64 queued = watch.longestGapQueuedNs();
+    return QStringLiteral("%1 ms (own CPU %2 ms, waiting for a core %3 ms, asleep %4 ms; longest own CPU between two "
+                          "ticks %5 ms)")
+        .arg(gap / 1e6, 0, 'f', 1)
+        .arg(work / 1e6, 0, 'f', 1)
+        .arg(queued / 1e6, 0, 'f', 1)
+        .arg(std::max<qint64>(0, gap - work - queued) / 1e6, 0, 'f', 1)
+        .arg(watch.longestWorkNs() / 1e6, 0, 'f', 1);
+}
+
 bool run(int servers, int sensorsPerServer, QTextStream &out)
 {
     std::vector<std::unique_ptr<Server>> all;
@@ -305,11 +319,13 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     settle();
 
     GuiStallWatch loadStalls(StallTickMs);
+    GuiLatencyProbe loadLatency;
     malloc_trim(0);
     const qint64 memoryBefore = residentMemoryKb();
     const qint64 heapBeforeKb = qint64(mallinfo2().uordblks / 1024);
     resetPeakMemory();
     loadStalls.start();
+    loadLatency.start();
     QElapsedTimer wall;
     wall.start();
     const ClientCost loadStart = ClientCost::now();
@@ -330,6 +346,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     const ClientCost loadCost = ClientCost::now().since(loadStart);
     const qint64 loadWall = wall.elapsed();
     loadStalls.stop();
+    loadLatency.stop();
     const qint64 peakKb = peakMemoryKb() - memoryBefore;
     malloc_trim(0);
     const qint64 steadyKb = residentMemoryKb() - memoryBefore;
@@ -341,11 +358,14 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     const int changed = changeOnePercent(all, 0);
     sensorsShownChanged = 0;
     GuiStallWatch refreshStalls(StallTickMs);
+    GuiLatencyProbe refreshLatency;
     refreshStalls.start();
+    refreshLatency.start();
     wall.restart();
     const ClientCost firstRefreshCost = refreshCost(all, 3, model);
     const qint64 refreshWall = wall.elapsed();
     refreshStalls.stop();
+    refreshLatency.stop();
     const int announced = sensorsShownChanged;
     const QList<QByteArray> refreshReplies = takeRepliesAgain(all);
 
@@ -377,10 +397,10 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     out << "  resident memory per sensor after the load: peak " << perSensor(peakKb, sensors) << " bytes, steady "
         << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned), of it "
         << perSensor(heapInUseKb, sensors) << " bytes of the heap in use\n";
-    out << "  longest GUI-thread stall (budget 16 ms): load " << loadStalls.longestGapNs() / 1e6 << " ms, of it "
-        << loadStalls.longestWorkNs() / 1e6 << " ms the thread's own CPU; refresh "
-        << refreshStalls.longestGapNs() / 1e6 << " ms, of it " << refreshStalls.longestWorkNs() / 1e6
-        << " ms own CPU\n";
+    out << "  longest GUI-thread stall (budget 16 ms): load " << stallLine(loadStalls) << "; refresh "
+        << stallLine(refreshStalls) << "\n";
+    out << "  longest wait of an event posted to the GUI thread, as input waits: load "
+        << loadLatency.longestWaitNs() / 1e6 << " ms, refresh " << refreshLatency.longestWaitNs() / 1e6 << " ms\n";
     out.flush();
 
     for (auto &server : all) {
