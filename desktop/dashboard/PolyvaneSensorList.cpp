@@ -15,6 +15,8 @@ struct PolyvaneSensorList::Source
     AbstractObjectHierarchyStorage *storage = nullptr;
     SensorSync *sync = nullptr;
     HierarchyIdList children;
+    // The generation of the root's children that children was read at.
+    quint32 generation = 0;
     SensorSync::SyncState syncState = SensorSync::Success;
     int accountSqlId = -1;
     int firstRow = 0;
@@ -256,13 +258,9 @@ void PolyvaneSensorList::addSource(
     source->accountSqlId = accountSqlId;
     source->firstRow = int(m_rows.size());
     source->syncState = sync->syncState();
-    source->moreAvailable = storage->data(storage->rootId()).moreAvailable();
-    source->children = storage->children(storage->rootId());
-    Source *added = source.get();
-    m_sources.push_back(std::move(source));
-    applyLimits(withSignals);
-
-    added->connections = {
+    // The storage is read after connecting, so that no change is missed; a change made before the reading but
+    // announced after it is known by its generation and not applied a second time.
+    source->connections = {
         connect(this, &PolyvaneSensorList::fetchMoreSignal, sync, &SensorSync::fetchMore, Qt::QueuedConnection),
         connect(storage, &AbstractObjectHierarchyStorage::childrenModified, this,
             &PolyvaneSensorList::childrenModifiedAtStorage, Qt::QueuedConnection),
@@ -271,6 +269,10 @@ void PolyvaneSensorList::addSource(
         connect(sync, &SensorSync::syncStateChanged, this, &PolyvaneSensorList::syncComponentChangedState,
             Qt::QueuedConnection),
     };
+    source->moreAvailable = storage->data(storage->rootId()).moreAvailable();
+    source->children = storage->children(storage->rootId(), &source->generation);
+    m_sources.push_back(std::move(source));
+    applyLimits(withSignals);
 }
 
 void PolyvaneSensorList::removeSource(int index, bool withSignals)
@@ -414,6 +416,8 @@ void PolyvaneSensorList::shiftLaterSources(int index, int delta)
 
 void PolyvaneSensorList::handleChange(int index, const HierarchyChange &change)
 {
+    if (change.generation != 0 && change.generation <= m_sources.at(index)->generation)
+        return;
     switch (change.type) {
     case HierarchyChange::Removed:
         removeChildren(index, change.first, change.last);

@@ -46,7 +46,9 @@ FavDevicesModel::FavDevicesModel(AbstractObjectHierarchyStorage *hierarchyStorag
         &FavDevicesModel::storageDataUpdated, Qt::QueuedConnection);
     connect(m_hierarchyStorage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &FavDevicesModel::storageChildrenModified, Qt::QueuedConnection);
-    m_rows = m_hierarchyStorage->children(m_hierarchyStorage->rootId());
+    // Read after connecting, so that no change is missed; a change made before the reading but announced after it
+    // is known by its generation and not applied a second time.
+    m_rows = m_hierarchyStorage->children(m_hierarchyStorage->rootId(), &m_generation);
 }
 
 QModelIndex FavDevicesModel::index(int row, int column, const QModelIndex &parent) const
@@ -188,6 +190,8 @@ void FavDevicesModel::applyRootChanges(const HierarchyChangeList &changes)
 {
     int structuralChanges = 0;
     for (const HierarchyChange &change : changes) {
+        if (change.generation != 0 && change.generation <= m_generation)
+            continue;
         switch (change.type) {
         case HierarchyChange::Removed:
             if (change.first < 0 || change.last < change.first || change.last >= m_rows.size())
@@ -222,7 +226,7 @@ void FavDevicesModel::applyRootChanges(const HierarchyChangeList &changes)
         case HierarchyChange::Reset:
             structuralChanges = 0;
             beginResetModel();
-            m_rows = m_hierarchyStorage->children(m_hierarchyStorage->rootId());
+            m_rows = m_hierarchyStorage->children(m_hierarchyStorage->rootId(), &m_generation);
             endResetModel();
             break;
         default:

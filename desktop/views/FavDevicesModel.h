@@ -42,6 +42,8 @@ private:
     AbstractObjectDataStorage *m_dataStorage;
     AbstractObjectHierarchyStorage *m_hierarchyStorage;
     HierarchyIdList m_rows;
+    // The generation of the root's children that m_rows was read at.
+    quint32 m_generation = 0;
     QStringList m_headerTexts;
     QVariantList m_headerIcons;
 };

@@ -186,6 +186,7 @@ private slots:
     void accountsJoinAndLeaveAsBlocks();
     void updatesWaitForTheLastRunningSync();
     void storageResetMovesTheAccountToTheEnd();
+    void noticeOfRowsAlreadyReadChangesNothing();
     void replayedSignalsMatchTheListOverRandomChanges_data();
     void replayedSignalsMatchTheListOverRandomChanges();
     void tableShowsTheListsOrder_data();
@@ -375,6 +376,27 @@ void TestPolyvaneSensorList::storageResetMovesTheAccountToTheEnd()
     QCOMPARE(reset.size(), 1);
     QCOMPARE(inserted.size() + removed.size(), 0);
     QCOMPARE(namesOf(m_list->items()), (QStringList { "b", "a" }));
+}
+
+// A notice queued while the list read an account's storage names rows the list holds already.
+void TestPolyvaneSensorList::noticeOfRowsAlreadyReadChangesNothing()
+{
+    appendSensors(server(0), { "a", "b" });
+    const HierarchyId root = server(0).storage->rootId();
+    quint32 generation = 0;
+    const HierarchyIdList read = server(0).storage->children(root, &generation);
+    addToList(0);
+    settle();
+    QCOMPARE(namesOf(m_list->items()), (QStringList { "a", "b" }));
+    HierarchyChange inserted(HierarchyChange::Inserted, 1, 1, -1, { read.at(1) });
+    inserted.generation = generation;
+    emit server(0).storage->childrenModified({ { root, { inserted } } });
+    settle();
+    QCOMPARE(namesOf(m_list->items()), (QStringList { "a", "b" }));
+
+    appendSensors(server(0), { "c" });
+    settle();
+    QCOMPARE(namesOf(m_list->items()), (QStringList { "a", "b", "c" }));
 }
 
 void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges_data()

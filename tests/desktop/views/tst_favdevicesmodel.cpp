@@ -116,6 +116,26 @@ private slots:
         QCOMPARE(changed.count(), columnZeroAnnouncements);
     }
 
+    // A notice queued while the model read the storage names rows the model holds already.
+    void announcementOfRowsAlreadyReadChangesNothing()
+    {
+        DeviceTreeFixture fixture(1, QStringLiteral("favDeviceStorage"));
+        fixture.storage()->appendChildren(fixture.root(), { favourite(fixture, 1), favourite(fixture, 2) });
+        quint32 generation = 0;
+        const HierarchyIdList read = fixture.storage()->children(fixture.root(), &generation);
+        FavDevicesModel model(fixture.storage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        HierarchyChange inserted(HierarchyChange::Inserted, 1, 1, -1, { read.at(1) });
+        inserted.generation = generation;
+        emit fixture.storage()->childrenModified({ { fixture.root(), { inserted } } });
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rowObjIds(model), QList<int>({ 1, 2 }));
+
+        fixture.storage()->appendChildren(fixture.root(), { favourite(fixture, 3) });
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rowObjIds(model), QList<int>({ 1, 2, 3 }));
+    }
+
     void childOfRootIsIgnoredAndUpdatesReachTheRow()
     {
         DeviceTreeFixture fixture(1, QStringLiteral("favDeviceStorage"));
