@@ -416,7 +416,7 @@ void PolyvaneSensorList::shiftLaterSources(int index, int delta)
 
 void PolyvaneSensorList::handleChange(int index, const HierarchyChange &change)
 {
-    if (change.generation != 0 && change.generation <= m_sources.at(index)->generation)
+    if (HierarchyChange::readAlready(change.generation, m_sources.at(index)->generation))
         return;
     switch (change.type) {
     case HierarchyChange::Removed:

@@ -290,7 +290,7 @@ void DeviceSync::applyTree(SyncTreeNode *root)
             objects.reserve(qsizetype(node->children.size()));
             for (const auto &child : node->children)
                 objects.append(treeObject(*child));
-            replacements.append({ node->hierarchyId, objects });
+            replacements.append({ node->hierarchyId, std::move(objects) });
         }
         m_deviceStorage->replaceChildrenOfParents(replacements);
         std::vector<SyncTreeNode *> next;

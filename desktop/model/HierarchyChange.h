@@ -27,6 +27,9 @@ public:
             && ids == other.ids;
     }
 
+    // True for a stamp whose change rows read at that generation of their parent's children hold already.
+    static bool readAlready(quint32 stamp, quint32 readGeneration) { return stamp != 0 && stamp <= readGeneration; }
+
     HierarchyIdList ids;
     int first = -1;
     int last = -1;

@@ -190,7 +190,7 @@ void FavDevicesModel::applyRootChanges(const HierarchyChangeList &changes)
 {
     int structuralChanges = 0;
     for (const HierarchyChange &change : changes) {
-        if (change.generation != 0 && change.generation <= m_generation)
+        if (HierarchyChange::readAlready(change.generation, m_generation))
             continue;
         switch (change.type) {
         case HierarchyChange::Removed:

@@ -268,7 +268,7 @@ void HierarchyTreeModel::applyBatch(const Batch &batch)
     // The storage announces after it changed, so rows read from it in between hold the change already; applying
     // it again would show them twice.
     const quint32 generation = generationOf(batch.changes);
-    const bool readAlready = generation != 0 && generation <= parent->childrenGeneration();
+    const bool readAlready = HierarchyChange::readAlready(generation, parent->childrenGeneration());
     if (generation > parent->childrenGeneration())
         parent->setChildrenGeneration(generation);
     int structuralChanges = 0;
