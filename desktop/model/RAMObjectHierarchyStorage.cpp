@@ -430,7 +430,7 @@ void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenRep
     // In runs, so that a reader waits for a few parents' changes at most.
     for (qsizetype first = 0; first < replacements.size(); first += ParentsPerWrite)
         replaceRun(replacements, first, std::min(replacements.size(), first + ParentsPerWrite), &changed, &loaded);
-    announce(changed, loaded);
+    announce(std::move(changed), loaded);
 }
 
 bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)
@@ -438,7 +438,7 @@ bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, con
     HierarchyChangeBatch changed;
     HierarchyIdList loaded;
     const bool live = replaceRun({ { parentId, objects } }, 0, 1, &changed, &loaded) > 0;
-    announce(changed, loaded);
+    announce(std::move(changed), loaded);
     return live;
 }
 
@@ -478,11 +478,10 @@ int RAMObjectHierarchyStorage::replaceRun(const QList<ChildrenReplacement> &repl
     return live;
 }
 
-// Each parent's own changes first, then the rows whose loaded mark changed, as a model that has followed the
-// changes sees them.
-void RAMObjectHierarchyStorage::announce(const HierarchyChangeBatch &changed, const HierarchyIdList &loaded)
+// One notice: each parent's own changes first, then the rows whose loaded mark changed, as a model that has
+// followed the changes sees them.
+void RAMObjectHierarchyStorage::announce(HierarchyChangeBatch batch, const HierarchyIdList &loaded)
 {
-    HierarchyChangeBatch batch = changed;
     batch.append(loadedRowsOf(loaded));
     if (!batch.isEmpty())
         emit childrenModified(batch);
@@ -682,7 +681,7 @@ void RAMObjectHierarchyStorage::dataStorageItemsRemoved(const StorageIdList &rem
     lockForWrite();
     removeIn(&m_root, removedIds, &pairs);
     unlockWrite();
-    announce(pairs, {});
+    announce(std::move(pairs), {});
 }
 
 #include "moc_RAMObjectHierarchyStorage.cpp"

@@ -94,7 +94,7 @@ private:
     // Replaces the children of replacements [first, end) in one hold of the lock; returns how many parents were live.
     int replaceRun(const QList<ChildrenReplacement> &replacements, qsizetype first, qsizetype end,
         HierarchyChangeBatch *changed, HierarchyIdList *loaded);
-    void announce(const HierarchyChangeBatch &changed, const HierarchyIdList &loaded);
+    void announce(HierarchyChangeBatch batch, const HierarchyIdList &loaded);
     QList<bool> withoutChildren(const QList<ChildrenReplacement> &replacements, qsizetype first, qsizetype end) const;
     void removeRows(HierarchyNode *parent, int first, int last);
     void deleteSubtree(HierarchyNode *node);
