@@ -44,6 +44,9 @@ public:
     // (moved in) gives its records up to new entries instead of having them copied.
     virtual StorageIdList updateItems(QList<Sensor> sensors, const AccountKey &key) = 0;
     virtual StorageIdList updateItems(QList<PGDObject> objects, const AccountKey &key) = 0;
+    // True when the storage holds this very record for the account, so that writing it would change nothing. Does
+    // not count as a read.
+    virtual bool holdsAsIs(const Sensor &sensor, const AccountKey &key) const = 0;
     virtual bool deleteItem(const StorageId &id) = 0;
     virtual bool deleteItems(const StorageIdList &ids) = 0;
     virtual bool deleteItemsOfAccount(const AccountKey &key) = 0;

@@ -462,7 +462,7 @@ void DeviceSync::sensorRowsReceived(const QJsonArray &rows)
     if (!m_sequence.isCurrent(sender()))
         return;
     const QJsonArray storable = JsonRead::storableRows(rows, m_skippedSensorRows);
-    m_pendingSensors.append(Sensor::listOfRows(storable, 0, storable.size(), m_sqlId, m_pendingTexts));
+    keepPendingSensors(Sensor::listOfRows(storable, 0, storable.size(), m_sqlId, m_pendingTexts));
 }
 
 bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows)
@@ -474,12 +474,36 @@ bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows)
     if (!batch)
         return false;
     m_skippedSensorRows += batch->skipped;
-    m_pendingSensors.append(std::move(batch->sensors));
+    keepPendingSensors(std::move(batch->sensors));
     return true;
+}
+
+// A refresh finds most sensors as they were: their records are let go at once, so that the reply's records are not
+// all held until its end only to be found equal then.
+void DeviceSync::keepPendingSensors(QList<Sensor> sensors)
+{
+    const QSharedPointer<Account> account = this->account();
+    const AccountKey key = account ? accountIdentifier(account.data()) : AccountKey();
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < sensors.size(); ++i) {
+        Sensor &sensor = sensors[i];
+        m_pendingRows.append({ sensor.objId(), sensor.parentId() });
+        if (m_dataStorage->holdsAsIs(sensor, key))
+            continue;
+        if (kept != i)
+            sensors[kept] = std::move(sensor);
+        ++kept;
+    }
+    if (kept == sensors.size())
+        m_pendingSensors.append(std::move(sensors));
+    else if (kept > 0)
+        m_pendingSensors.append(
+            QList<Sensor>(std::make_move_iterator(sensors.begin()), std::make_move_iterator(sensors.begin() + kept)));
 }
 
 void DeviceSync::clearPendingSensors()
 {
+    m_pendingRows.clear();
     m_pendingSensors.clear();
     m_pendingTexts = SharedTexts();
     m_skippedSensorRows = 0;
@@ -495,15 +519,13 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
     if (const QSharedPointer<Account> account = this->account()) {
         const AccountKey key = accountIdentifier(account.data());
         disconnectStorageSignals();
-        const bool noSensors = std::all_of(m_pendingSensors.cbegin(), m_pendingSensors.cend(),
-            [](const QList<Sensor> &batch) { return batch.isEmpty(); });
-        if (noSensors) {
+        if (m_pendingRows.isEmpty()) {
             for (const HierarchyId &id : qAsConst(m_parentsToLoad)) {
                 if (!m_deviceStorage->hasChildren(id))
                     m_deviceStorage->replaceChildren(id, {});
             }
         } else {
-            const QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent = storeSensors(m_pendingSensors, key);
+            const QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent = storeSensors(key);
             QList<AbstractObjectHierarchyStorage::ChildrenReplacement> replacements;
             replacements.reserve(m_parentsToLoad.size());
             for (const HierarchyId &id : qAsConst(m_parentsToLoad))
@@ -518,28 +540,25 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
     completeRefresh();
 }
 
-// Batch by batch, each let go once stored, so that the records of a large reply are never all held twice, in the
-// batches and in the storage.
-QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(QList<QList<Sensor>> &batches, const AccountKey &key)
+// The changed records batch by batch, each let go once stored, so that they are never all held twice, in the batches
+// and in the storage; then every row of the reply in its place below its device.
+QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const AccountKey &key)
 {
+    for (QList<Sensor> &sensors : m_pendingSensors) {
+        // Handed over, so that the records move into the storage instead of being copied.
+        m_dataStorage->updateItems(std::exchange(sensors, {}), key);
+    }
     QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
     int previousParent = -1;
     HierarchyId currentParent;
-    for (QList<Sensor> &sensors : batches) {
-        QList<int> parents;
-        parents.reserve(sensors.size());
-        for (const Sensor &sensor : qAsConst(sensors))
-            parents.append(sensor.parentId());
-        // Handed over, so that the records move into the storage instead of being copied.
-        const StorageIdList ids = m_dataStorage->updateItems(std::exchange(sensors, {}), key);
-        for (int i = 0; i < parents.size(); ++i) {
-            if (parents.at(i) != previousParent) {
-                previousParent = parents.at(i);
-                currentParent
-                    = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
-            }
-            sensorsByParent[currentParent].append(HierarchyObject(ids.at(i)));
+    for (const PendingRow &row : qAsConst(m_pendingRows)) {
+        if (row.parentId != previousParent) {
+            previousParent = row.parentId;
+            currentParent
+                = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
         }
+        const StorageId id(row.objId, Vrax::SensorType, key);
+        sensorsByParent[currentParent].append(HierarchyObject(id.isValid() ? id : StorageId()));
     }
     return sensorsByParent;
 }

@@ -110,9 +110,10 @@ private:
     void loadPendingChildren();
     HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
     void requestChildren();
-    // Stores the sensors read from a reply, a batch at a time, each batch let go once stored; their tree rows by
-    // parent.
-    QMap<HierarchyId, QList<HierarchyObject>> storeSensors(QList<QList<Sensor>> &batches, const AccountKey &key);
+    // Keeps of a batch read from the reply the place of every row and the records that differ from the storage's.
+    void keepPendingSensors(QList<Sensor> sensors);
+    // Stores the kept records; the tree rows of the whole reply by parent.
+    QMap<HierarchyId, QList<HierarchyObject>> storeSensors(const AccountKey &key);
     void clearPendingSensors();
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
     // The records of the whole tree, each node given its key.
@@ -172,8 +173,15 @@ private:
     QNetworkAccessManager *m_networkManager = nullptr;
     SyncSequence<Event> m_sequence;
     HierarchyIdList m_parentsToLoad;
-    // The sensors of the reply being read, kept until the whole reply has been read: a reply that turns out broken
-    // halfway stores nothing.
+    // A row of the reply being read: which sensor, below which device.
+    struct PendingRow
+    {
+        int objId = -1;
+        int parentId = -1;
+    };
+    // The reply being read is kept until the whole of it has been read, so that a reply that turns out broken halfway
+    // stores nothing: every row's place, and the records of the rows that differ from what the storage holds.
+    QList<PendingRow> m_pendingRows;
     QList<QList<Sensor>> m_pendingSensors;
     SharedTexts m_pendingTexts;
     qsizetype m_skippedSensorRows = 0;

@@ -324,6 +324,14 @@ StorageIdList RAMObjectDataStorage::updateItems(QList<PGDObject> objects, const 
     return storeAll(std::move(objects), key);
 }
 
+bool RAMObjectDataStorage::holdsAsIs(const Sensor &sensor, const AccountKey &key) const
+{
+    const StorageId id = createId(sensor, key);
+    return id.isValid() && m_entries.read(id, [&sensor](RAMObjectData *entry) {
+        return entry && static_cast<const RAMSensorData *>(entry)->object == sensor;
+    });
+}
+
 bool RAMObjectDataStorage::deleteItem(const StorageId &id)
 {
     return deleteItems({ id });

@@ -75,6 +75,7 @@ public:
     StorageId updateItem(const PGDObject &object, const AccountKey &key) override;
     StorageIdList updateItems(QList<Sensor> sensors, const AccountKey &key) override;
     StorageIdList updateItems(QList<PGDObject> objects, const AccountKey &key) override;
+    bool holdsAsIs(const Sensor &sensor, const AccountKey &key) const override;
     bool deleteItem(const StorageId &id) override;
     bool deleteItems(const StorageIdList &ids) override;
     bool deleteItemsOfAccount(const AccountKey &key) override;

@@ -62,6 +62,7 @@ private slots:
     void rowsWithIdsOutOfRangeAreSkipped();
     void refreshShowsExactlyTheChangedSensors_data();
     void refreshShowsExactlyTheChangedSensors();
+    void refreshDropsTheSensorGoneFromTheServer();
     void brokenSensorsReplyStoresNothing_data();
     void brokenSensorsReplyStoresNothing();
     void sensorChangedElsewhereIsCountedUpTheTree();
@@ -76,7 +77,8 @@ private:
     // Changes one sensor in a hundred that is not paused on the server; their ids (none when the server refused).
     QSet<int> changeEveryHundredthSensor(int status, const QString &message, bool renamed);
     // Collects the ids of the sensors whose shown fields the storage announces, until disconnected.
-    void connectAnnouncedSensors(QSet<int> &announced);
+    // Reloads the devices; the sensors whose shown details the storage announced until the reload completed.
+    [[nodiscard]] bool reloadCollectingAnnounced(QSet<int> &announced);
     // Each device's down and warning counts are those of the sensors stored under it.
     void compareDeviceCountsWithSensors();
 
@@ -518,18 +520,13 @@ void TestDeviceSync::refreshShowsExactlyTheChangedSensors()
     openEveryDevice(before, nodesBefore);
     QVERIFY(before.size() >= 100);
     RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
-    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
 
     const QSet<int> changed = changeEveryHundredthSensor(status, message, renamed);
     QVERIFY(!changed.isEmpty());
 
     QSet<int> announced;
-    connectAnnouncedSensors(announced);
     QSignalSpy treeChanges(m_devices.get(), &AbstractObjectHierarchyStorage::childrenModified);
-    m_sync->reloadDevices();
-    QVERIFY(complete.wait());
-    QTest::qWait(100);
-    disconnect(data, &AbstractObjectDataStorage::displayPropertiesUpdated, this, nullptr);
+    QVERIFY(reloadCollectingAnnounced(announced));
 
     QCOMPARE(announced, changed);
     QCOMPARE(treeChanges.count(), 0);
@@ -551,6 +548,36 @@ void TestDeviceSync::refreshShowsExactlyTheChangedSensors()
         }
     }
     compareDeviceCountsWithSensors();
+}
+
+// A refresh that finds every sensor as it was, but one removed on the server, takes exactly that one from its device
+// and announces no sensor.
+void TestDeviceSync::refreshDropsTheSensorGoneFromTheServer()
+{
+    QHash<int, Sensor> before;
+    QMap<HierarchyId, HierarchyIdList> nodesBefore;
+    openEveryDevice(before, nodesBefore);
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    const HierarchyIdList all = devices();
+    const auto device = std::find_if(
+        all.begin(), all.end(), [&nodesBefore](const HierarchyId &id) { return nodesBefore.value(id).size() > 1; });
+    QVERIFY(device != all.end());
+    const HierarchyId gone = nodesBefore.value(*device).at(1);
+    const int goneId = data->sensor(m_devices->data(gone).storageId()).objId();
+    bool removed = false;
+    m_server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) { removed = set.remove(goneId); });
+    QVERIFY(removed);
+
+    QSet<int> announced;
+    QVERIFY(reloadCollectingAnnounced(announced));
+
+    QVERIFY(announced.isEmpty());
+    for (const HierarchyId &id : all) {
+        HierarchyIdList expected = nodesBefore.value(id);
+        if (id == *device)
+            expected.removeOne(gone);
+        QCOMPARE(m_devices->children(id), expected);
+    }
 }
 
 void TestDeviceSync::compareDeviceCountsWithSensors()
@@ -610,7 +637,7 @@ QSet<int> TestDeviceSync::changeEveryHundredthSensor(int status, const QString &
     return refused ? QSet<int>() : changed;
 }
 
-void TestDeviceSync::connectAnnouncedSensors(QSet<int> &announced)
+bool TestDeviceSync::reloadCollectingAnnounced(QSet<int> &announced)
 {
     RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
     connect(
@@ -620,6 +647,12 @@ void TestDeviceSync::connectAnnouncedSensors(QSet<int> &announced)
                     announced.insert(data->objectId(id));
             }
         });
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->reloadDevices();
+    const bool completed = complete.wait();
+    QTest::qWait(100);
+    disconnect(data, &AbstractObjectDataStorage::displayPropertiesUpdated, this, nullptr);
+    return completed;
 }
 
 // A sensors reply that breaks off or is no JSON at all stores none of its rows, even those read before the fault,
@@ -639,7 +672,6 @@ void TestDeviceSync::brokenSensorsReplyStoresNothing()
     openEveryDevice(before, nodesBefore);
     QVERIFY(!before.isEmpty());
     RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
-    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     QVERIFY(
         !changeEveryHundredthSensor(int(VraxSim::Status::Down), QStringLiteral("Simulated outage"), true).isEmpty());
     // The tree passes; the sensors reply after it is broken.
@@ -647,14 +679,10 @@ void TestDeviceSync::brokenSensorsReplyStoresNothing()
     broken.after = 1;
     broken.times = 1;
     m_server.setFault(QStringLiteral("/api/table.json"), broken);
-    QSet<int> announced;
-    connectAnnouncedSensors(announced);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::successReply JSON Error:"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not load children"));
-    m_sync->reloadDevices();
-    QVERIFY(complete.wait());
-    QTest::qWait(100);
-    disconnect(data, &AbstractObjectDataStorage::displayPropertiesUpdated, this, nullptr);
+    QSet<int> announced;
+    QVERIFY(reloadCollectingAnnounced(announced));
 
     QVERIFY(announced.isEmpty());
     for (const HierarchyId &device : devices()) {

@@ -76,6 +76,8 @@ private slots:
     void sensorSignalOrder();
     void libraryNodeAnnouncesDisplayFirst();
     void storedSensorKeepsItsAccount();
+    void holdsAsIsOnlyTheStoredRecord_data();
+    void holdsAsIsOnlyTheStoredRecord();
     void batchStoresAsOneByOne_data();
     void batchStoresAsOneByOne();
     void readsServeOnlyTheirKinds();
@@ -132,6 +134,31 @@ void TestRAMObjectDataStorage::storedSensorKeepsItsAccount()
     storage.updateItem(withoutAccount, key);
     QCOMPARE(storage.sensor(id).accountSqlId(), 3);
     QCOMPARE(storage.accountSqlId(id), 3);
+}
+
+void TestRAMObjectDataStorage::holdsAsIsOnlyTheStoredRecord_data()
+{
+    QTest::addColumn<int>("objId");
+    QTest::addColumn<QString>("lastValue");
+    QTest::addColumn<bool>("otherAccount");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("the stored record") << 7 << "1 ms" << false << true;
+    QTest::newRow("a field changed") << 7 << "2 ms" << false << false;
+    QTest::newRow("not stored") << 8 << "1 ms" << false << false;
+    QTest::newRow("another account's") << 7 << "1 ms" << true << false;
+    QTest::newRow("no id") << -1 << "1 ms" << false << false;
+}
+
+void TestRAMObjectDataStorage::holdsAsIsOnlyTheStoredRecord()
+{
+    QFETCH(int, objId);
+    QFETCH(QString, lastValue);
+    QFETCH(bool, otherAccount);
+    QFETCH(bool, held);
+    TestStorage storage;
+    storage.updateItem(sensor(7), key);
+    const AccountKey account = otherAccount ? AccountKey(QStringLiteral("guid-2"), QStringLiteral("admin")) : key;
+    QCOMPARE(storage.holdsAsIs(sensor(objId, lastValue), account), held);
 }
 
 void TestRAMObjectDataStorage::batchStoresAsOneByOne_data()
