@@ -4,9 +4,10 @@
 // (tree plus the sensors of every device), of the first refresh after it and of the later ones (1% of the states
 // changed each time), each as a ratio to parsing the same reply bytes with QJsonDocument in the same run, with the
 // fresh pages each of them faulted in and what one such fault costs on this machine (on a virtual machine many times
-// what it costs on the bare one, while the parse of the baseline meets a heap that is warm already); the peak and the
-// steady resident memory per sensor after the load; and the longest stall of the GUI thread during the load and
-// during the refresh.
+// what it costs on the bare one, while the parse of the baseline meets a heap that is warm already); the peak resident
+// memory per sensor of the load, and the steady one once the refreshes are done too; and the longest stall of the GUI
+// thread during the load and during the refresh. Nothing returns free memory to the system before the steady figure
+// is taken, as nothing does in the client: the refreshes meet the heap as the client would.
 //
 // Usage: bench_devicesync [sensors per server, default 100000] [servers, default 1]. Peak memory is per process:
 // measure the ten-server case (bench_devicesync 10000 10) in a run of its own.
@@ -25,11 +26,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -92,24 +98,72 @@ void recordJsonReplies(Server *server)
     });
 }
 
-QList<QByteArray> takeRepliesAgain(std::vector<std::unique_ptr<Server>> &all)
+// The replies of one phase, fetched again and kept on disk, so that holding them adds nothing to the client's
+// memory figures.
+struct ReplySet
 {
-    QList<QByteArray> replies;
+    QStringList files;
+    qint64 bytes = 0;
+
+    QList<QByteArray> read() const
+    {
+        QList<QByteArray> replies;
+        for (const QString &name : files) {
+            QFile file(name);
+            replies.append(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return replies;
+    }
+};
+
+QList<QUrl> takeReplyUrls(std::vector<std::unique_ptr<Server>> &all)
+{
+    QList<QUrl> urls;
     for (auto &server : all) {
         QMutexLocker locker(&server->urlsLock);
-        for (const QUrl &url : qAsConst(server->jsonUrls))
-            replies.append(SimulatedServerProcess::fetch(url));
-        server->jsonUrls.clear();
+        urls += std::exchange(server->jsonUrls, {});
     }
-    return replies;
+    return urls;
 }
 
-qint64 sizeOf(const QList<QByteArray> &replies)
+// Fetches again what the client fetched, in a process of its own: buffers of the benchmark's would stay in this
+// process's heap and show in the client's memory figures.
+ReplySet takeRepliesAgain(std::vector<std::unique_ptr<Server>> &all, const QTemporaryDir &dir, const QString &phase)
 {
-    qint64 bytes = 0;
-    for (const QByteArray &reply : replies)
-        bytes += reply.size();
-    return bytes;
+    const QList<QUrl> urls = takeReplyUrls(all);
+    const QString prefix = dir.filePath(phase);
+    QProcess fetcher;
+    fetcher.setProcessChannelMode(QProcess::ForwardedChannels);
+    fetcher.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--fetch-to"), prefix });
+    for (const QUrl &url : urls)
+        fetcher.write(url.toEncoded() + '\n');
+    fetcher.closeWriteChannel();
+    fetcher.waitForFinished(-1);
+    ReplySet set;
+    for (int i = 0; i < urls.size(); ++i) {
+        const QFileInfo file(prefix + QString::number(i));
+        if (file.exists()) {
+            set.files.append(file.filePath());
+            set.bytes += file.size();
+        }
+    }
+    return set;
+}
+
+// The fetcher: the addresses come one a line on the standard input, each body goes to the prefix and its number.
+int fetchTo(const QString &prefix)
+{
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 1;
+    for (int i = 0; !input.atEnd(); ++i) {
+        const QUrl url = QUrl::fromEncoded(input.readLine().trimmed());
+        QSaveFile file(prefix + QString::number(i));
+        const QByteArray reply = SimulatedServerProcess::fetch(url);
+        if (!file.open(QIODevice::WriteOnly) || file.write(reply) != reply.size() || !file.commit())
+            return 1;
+    }
+    return 0;
 }
 
 qint64 parseCpuNs(const QList<QByteArray> &replies)
@@ -266,6 +320,7 @@ QString stallLine(const GuiStallWatch &watch)
 
 bool run(int servers, int sensorsPerServer, QTextStream &out)
 {
+    const QTemporaryDir replyDir;
     std::vector<std::unique_ptr<Server>> all;
     for (int i = 0; i < servers; ++i) {
         auto server = std::make_unique<Server>();
@@ -348,12 +403,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     loadStalls.stop();
     loadLatency.stop();
     const qint64 peakKb = peakMemoryKb() - memoryBefore;
-    malloc_trim(0);
-    const qint64 steadyKb = residentMemoryKb() - memoryBefore;
-    // What the allocator hands out, beside what stays resident: tells the records' own size from the free gaps
-    // left between them.
-    const qint64 heapInUseKb = qint64(mallinfo2().uordblks / 1024) - heapBeforeKb;
-    const QList<QByteArray> loadReplies = takeRepliesAgain(all);
+    const ReplySet loadReplies = takeRepliesAgain(all, replyDir, QStringLiteral("load"));
 
     const int changed = changeOnePercent(all, 0);
     sensorsShownChanged = 0;
@@ -367,19 +417,24 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     refreshStalls.stop();
     refreshLatency.stop();
     const int announced = sensorsShownChanged;
-    const QList<QByteArray> refreshReplies = takeRepliesAgain(all);
+    const ReplySet refreshReplies = takeRepliesAgain(all, replyDir, QStringLiteral("refresh"));
 
-    // The first refresh after the load meets a heap that has not held its replies yet; the refreshes of a client
-    // that runs all day reuse what the ones before them freed. Their CPU is the median of several, each with another
-    // percent of the sensors changed.
+    // The first refresh meets the heap as the load left it; the refreshes of a client that runs all day reuse what
+    // the ones before them freed. Their CPU is the median of several, each with another percent of the sensors
+    // changed.
     QList<ClientCost> steadyCosts;
     for (int i = 1; i <= SteadyRefreshes; ++i) {
         changeOnePercent(all, i);
         steadyCosts.append(refreshCost(all, 3 + i, model));
-        takeRepliesAgain(all);
+        takeReplyUrls(all);
     }
     std::sort(steadyCosts.begin(), steadyCosts.end());
-    const QList<qint64> floors = parseFloorsNs({ loadReplies, refreshReplies });
+    malloc_trim(0);
+    const qint64 steadyKb = residentMemoryKb() - memoryBefore;
+    // What the allocator hands out, beside what stays resident: tells the records' own size from the free gaps
+    // left between them.
+    const qint64 heapInUseKb = qint64(mallinfo2().uordblks / 1024) - heapBeforeKb;
+    const QList<qint64> floors = parseFloorsNs({ loadReplies.read(), refreshReplies.read() });
     const qint64 faultNs = pageFaultNs();
 
     const double sensors = double(servers) * sensorsPerServer;
@@ -387,16 +442,17 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         << " sensors, each simulated server in a process of its own: figures of the client alone\n";
     out << "  a page faulted in costs " << QString::number(faultNs / 1e3, 'f', 1)
         << " us of CPU on this machine (first touch of fresh memory)\n";
-    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCost, floors.at(0), sizeOf(loadReplies), faultNs)
+    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCost, floors.at(0), loadReplies.bytes, faultNs)
         << "\n";
     out << "  refresh with " << changed << " sensors changed (" << refreshWall
-        << " ms wall): " << cpuLine(firstRefreshCost, floors.at(1), sizeOf(refreshReplies), faultNs) << "; "
-        << announced << " sensors announced as changed\n";
+        << " ms wall): " << cpuLine(firstRefreshCost, floors.at(1), refreshReplies.bytes, faultNs) << "; " << announced
+        << " sensors announced as changed\n";
     out << "  later refreshes, each with 1% changed (median of " << SteadyRefreshes
-        << "): " << cpuLine(steadyCosts.at(SteadyRefreshes / 2), floors.at(1), sizeOf(refreshReplies), faultNs) << "\n";
-    out << "  resident memory per sensor after the load: peak " << perSensor(peakKb, sensors) << " bytes, steady "
-        << perSensor(steadyKb, sensors) << " bytes (reply buffers released, free pages returned), of it "
-        << perSensor(heapInUseKb, sensors) << " bytes of the heap in use\n";
+        << "): " << cpuLine(steadyCosts.at(SteadyRefreshes / 2), floors.at(1), refreshReplies.bytes, faultNs) << "\n";
+    out << "  resident memory per sensor: peak of the load " << perSensor(peakKb, sensors)
+        << " bytes, steady after the load and the refreshes " << perSensor(steadyKb, sensors)
+        << " bytes (reply buffers released, free pages returned), of it " << perSensor(heapInUseKb, sensors)
+        << " bytes of the heap in use\n";
     out << "  longest GUI-thread stall (budget 16 ms): load " << stallLine(loadStalls) << "; refresh "
         << stallLine(refreshStalls) << "\n";
     out << "  longest wait of an event posted to the GUI thread, as input waits: load "
@@ -421,6 +477,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
+    if (args.size() > 2 && args.at(1) == QLatin1String("--fetch-to"))
+        return fetchTo(args.at(2));
     const int sensors = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int servers = args.size() > 2 ? args.at(2).toInt() : 1;
     return run(servers, sensors, out) ? 0 : 1;
