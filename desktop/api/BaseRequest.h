@@ -56,6 +56,7 @@ public:
     // The table under the root key comes in batches of this many rows (tableReadStarted, tableRowsReceived) and
     // jsonReceived gives the root with the table emptied; 0, the default, gives the whole root at once.
     void setTableBatchRows(qsizetype rows) { m_tableBatchRows = rows; }
+    qsizetype tableBatchRows() const { return m_tableBatchRows; }
     // Offered the bytes of each batch (its rows and the commas between them) before they are parsed; a reader that
     // takes them returns true, and no tableRowsReceived follows for that batch. Called on the request's thread.
     using TableBatchReader = std::function<bool(QByteArrayView rows)>;

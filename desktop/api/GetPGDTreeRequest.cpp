@@ -40,13 +40,25 @@ void GetPGDTreeRequest::go()
     request.setUrl(UrlFactory::tableUrl(account(), m_objectId, m_content, m_columns,
         QStringLiteral("&filter_basetype=probe&filter_basetype=group&filter_basetype=device"),
         QStringLiteral("probegroupdevice"), QStringLiteral("0"), m_count));
-    get(request);
+    // The table lies under the key of its content; only a reader of batches needs to know it.
+    if (tableBatchRows() > 0)
+        getWithRootKey(request, m_content);
+    else
+        get(request);
+}
+
+// No repair here, in neither way of reading: the tree is read again on the next sync anyway.
+bool GetPGDTreeRequest::fixJson()
+{
+    return false;
 }
 
 void GetPGDTreeRequest::successReply(QNetworkReply *reply)
 {
-    Q_UNUSED(reply)
-    // No repair here: the tree is read again on the next sync anyway.
+    if (tableBatchRows() > 0) {
+        BaseRequest::successReply(reply);
+        return;
+    }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(replyBuffer(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {

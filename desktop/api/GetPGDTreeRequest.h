@@ -22,6 +22,7 @@ public:
 
 protected:
     void successReply(QNetworkReply *reply) override;
+    bool fixJson() override;
 
 private:
     int m_objectId = 0;

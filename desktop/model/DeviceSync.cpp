@@ -149,65 +149,84 @@ void DeviceSync::refreshCalled(int sqlId, bool automatic)
 void DeviceSync::requestDeviceTree(Account *account)
 {
     auto *request = new GetPGDTreeRequest(m_networkManager, account, this);
+    // Read batch by batch: a document of the whole tree grows its buffers a page at a time, and every thread
+    // growing its heap at once makes them wait on one another.
+    request->setTableBatchRows(TreeBatchRows);
+    connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::treeTableStarted);
+    connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::treeRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::devicesReceived);
     connect(request, &BaseRequest::error, this, &DeviceSync::refreshError);
     m_sequence.begin(ReloadDevices, request);
     request->go();
 }
 
+void DeviceSync::treeTableStarted()
+{
+    if (!m_sequence.isCurrent(sender()))
+        return;
+    m_pendingTree = std::make_unique<SyncTreeNode>();
+    m_pendingTree->objId = -2;
+    m_pendingTreeIcons.clear();
+}
+
+void DeviceSync::treeRowsReceived(const QJsonArray &rows)
+{
+    if (!m_sequence.isCurrent(sender()) || !m_pendingTree)
+        return;
+    if (const QSharedPointer<Account> account = this->account())
+        addTreeRows(rows, *account);
+}
+
+void DeviceSync::addTreeRows(const QJsonArray &rows, const Account &account)
+{
+    const bool svgIcons = isVersionAtLeast(QStringLiteral("19.2.50.2840"), account.version());
+    const QString server = account.server();
+    for (const QJsonValue &row : JsonRead::storableRows(rows, Q_FUNC_INFO)) {
+        auto object = std::make_unique<PGDObject>();
+        object->readJson(row.toObject(), svgIcons);
+        object->setAccountSqlId(m_sqlId);
+        const QString icon = object->icon();
+        // Servers too old for vector icons give no icon name: there is nothing to fetch.
+        if (!icon.isEmpty() && !m_pendingTreeIcons.contains(icon)) {
+            m_pendingTreeIcons.insert(icon);
+            if (!isIconQueued(icon) && !isDeviceIconCached(server, icon))
+                loadDeviceIcon(icon, false, false);
+        }
+        if (object->objId() == 0) {
+            m_statusCounts = countsOfObject(*object);
+            publishStatusCounts();
+        }
+        SyncTreeNode *parent = findParentNode(m_pendingTree.get(), *object);
+        if (!parent)
+            parent = m_pendingTree.get();
+        const bool isDevice = object->type() == Vrax::DeviceType;
+        SyncTreeNode *node = parent->appendChild(std::make_unique<SyncTreeNode>(std::move(object)));
+        if (isDevice) {
+            // Containers carry the sums of the devices below them; the server's own sums are dropped.
+            for (SyncTreeNode *ancestor = parent; ancestor && ancestor->pgdObject; ancestor = ancestor->parent)
+                ancestor->pgdObject->addSensorCounts(*node->pgdObject);
+        } else {
+            node->pgdObject->clearSensorCounts();
+        }
+    }
+}
+
 void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
 {
+    Q_UNUSED(jsonObj)
     if (!takeCurrentSender())
         return;
-    if (const QSharedPointer<Account> account = this->account()) {
-        const bool svgIcons = isVersionAtLeast(QStringLiteral("19.2.50.2840"), account->version());
-        const QJsonValue rows = jsonObj.value(QLatin1String("sensorxref"));
-        if (!rows.isArray()) {
-            qWarning() << Q_FUNC_INFO << "missing sensorxref";
-            completeRefresh();
-            return;
-        }
-        SyncTreeNode root;
-        root.objId = -2;
-        const QString server = account->server();
-        const QJsonArray array = JsonRead::storableRows(rows.toArray(), Q_FUNC_INFO);
-        // Devices share a few icons: each is looked for on disk once per reply, not once per device.
-        QSet<QString> iconsChecked;
-        for (const QJsonValue &row : array) {
-            auto object = std::make_unique<PGDObject>();
-            object->readJson(row.toObject(), svgIcons);
-            object->setAccountSqlId(m_sqlId);
-            const QString icon = object->icon();
-            // Servers too old for vector icons give no icon name: there is nothing to fetch.
-            if (!icon.isEmpty() && !iconsChecked.contains(icon)) {
-                iconsChecked.insert(icon);
-                if (!isIconQueued(icon) && !isDeviceIconCached(server, icon))
-                    loadDeviceIcon(icon, false, false);
-            }
-            if (object->objId() == 0) {
-                m_statusCounts = countsOfObject(*object);
-                publishStatusCounts();
-            }
-            SyncTreeNode *parent = findParentNode(&root, *object);
-            if (!parent)
-                parent = &root;
-            const bool isDevice = object->type() == Vrax::DeviceType;
-            SyncTreeNode *node = parent->appendChild(std::make_unique<SyncTreeNode>(std::move(object)));
-            if (isDevice) {
-                // Containers carry the sums of the devices below them; the server's own sums are dropped.
-                for (SyncTreeNode *ancestor = parent; ancestor && ancestor->pgdObject; ancestor = ancestor->parent)
-                    ancestor->pgdObject->addSensorCounts(*node->pgdObject);
-            } else {
-                node->pgdObject->clearSensorCounts();
-            }
-        }
+    const std::unique_ptr<SyncTreeNode> root = std::exchange(m_pendingTree, nullptr);
+    m_pendingTreeIcons.clear();
+    const QSharedPointer<Account> account = this->account();
+    if (account && root) {
         // The tree's own writes are counted once the sequence has them all, not as each write is announced: a
         // reload that also reads the sensors would otherwise count every device twice.
         disconnectStorageSignals();
-        storeTree(&root, accountIdentifier(account.data()));
-        applyTree(&root);
+        storeTree(root.get(), accountIdentifier(account.data()));
+        applyTree(root.get());
         QList<HierarchyObject> favorites;
-        favoriteDevicesOfReply(&root, &favorites);
+        favoriteDevicesOfReply(root.get(), &favorites);
         m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), favorites);
         connectStorageSignals();
         m_countsStale = true;

@@ -15,8 +15,10 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QSharedPointer>
 #include <QStringList>
+#include <memory>
 
 class Account;
 class EventBus;
@@ -32,6 +34,8 @@ class DeviceSync : public QObject
 public:
     // Sensors read and stored at a time.
     static constexpr qsizetype SensorBatchRows = 512;
+    // Tree rows read at a time: their nested details make each several times the size of a sensor row.
+    static constexpr qsizetype TreeBatchRows = 128;
 
     enum EventType { None = 0, LoadChildren = 2, ReloadDevices = 3, LoadDeviceIcon = 4, MoveNode = 5, CloneNode = 6 };
     Q_ENUM(EventType)
@@ -77,6 +81,8 @@ public slots:
     void loadDeviceIcon(const QString &deviceIcon, bool useAPIv2 = false, bool signalNewDeviceIcon = false);
 
 private slots:
+    void treeTableStarted();
+    void treeRowsReceived(const QJsonArray &rows);
     void devicesReceived(const QJsonObject &jsonObj);
     void sensorTableStarted();
     void sensorRowsReceived(const QJsonArray &rows);
@@ -115,6 +121,8 @@ private:
     // Stores the kept records; the tree rows of the whole reply by parent.
     QMap<HierarchyId, QList<HierarchyObject>> storeSensors(const AccountKey &key);
     void clearPendingSensors();
+    // Places the probes, groups and devices of a batch of the tree reply in the pending tree.
+    void addTreeRows(const QJsonArray &rows, const Account &account);
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
     // The records of the whole tree, each node given its key.
     void storeTree(SyncTreeNode *root, const AccountKey &key);
@@ -183,6 +191,10 @@ private:
     // stores nothing: every row's place, and the records of the rows that differ from what the storage holds.
     QList<PendingRow> m_pendingRows;
     QList<QList<Sensor>> m_pendingSensors;
+    // The tree reply being read, built batch by batch and stored once the whole reply has been read.
+    std::unique_ptr<SyncTreeNode> m_pendingTree;
+    // Devices share a few icons: each is looked for on disk once per reply, not once per device.
+    QSet<QString> m_pendingTreeIcons;
     SharedTexts m_pendingTexts;
     qsizetype m_skippedSensorRows = 0;
     StatusStore m_statusCounts;

@@ -17,6 +17,30 @@
 namespace {
 
 constexpr int AccountId = 5;
+constexpr int LargeAccountId = 6;
+
+// Every probe, group and device of a server: how many, how many of the devices are favourites, and how deep the
+// deepest lies.
+struct ServerTree
+{
+    int containers = 0;
+    int favorites = 0;
+    int levels = 0;
+};
+
+Account *addAccount(int sqlId, const SimulatedServer &server, const QString &guid)
+{
+    auto *account = new Account;
+    account->setSqlId(sqlId);
+    account->setServer(server.url());
+    account->setUsername(server.user());
+    account->setPasshash(server.passhash());
+    account->setServerGuid(guid);
+    account->setVersion(QStringLiteral("26.3.128.1300"));
+    account->setValidity(true, VraxError::None);
+    CentralInformationManager::instance()->addOrUpdateAccount(account);
+    return CentralInformationManager::instance()->account(sqlId);
+}
 
 // What the server's request log shows of one request: the call and the item that tells the calls apart.
 QString describe(const VraxSim::HttpRequest &request)
@@ -47,6 +71,7 @@ private slots:
     void init();
     void cleanup();
     void reloadMirrorsTheServerTree();
+    void treeOfManyBatchesIsReadWhole();
     void openedNodesReloadInTheSameOperation();
     void callsRunOneAtATimeInOrder();
     void lateReplyDoesNotEndANewerOperation();
@@ -76,11 +101,13 @@ private:
     void openEveryDevice(QHash<int, Sensor> &sensors, QMap<HierarchyId, HierarchyIdList> &nodes);
     // Changes one sensor in a hundred that is not paused on the server; their ids (none when the server refused).
     QSet<int> changeEveryHundredthSensor(int status, const QString &message, bool renamed);
-    // Collects the ids of the sensors whose shown fields the storage announces, until disconnected.
     // Reloads the devices; the sensors whose shown details the storage announced until the reload completed.
     [[nodiscard]] bool reloadCollectingAnnounced(QSet<int> &announced);
     // Each device's down and warning counts are those of the sensors stored under it.
     void compareDeviceCountsWithSensors();
+    // Each probe, group and device of the server is stored under its own parent in devices.
+    static void compareTreeWithServer(SimulatedServer &server, const AbstractObjectHierarchyStorage &devices,
+        const Account *account, ServerTree &tree);
 
     SimulatedServer m_server;
     Account *m_account = nullptr;
@@ -92,16 +119,7 @@ private:
 void TestDeviceSync::initTestCase()
 {
     QVERIFY(m_server.start());
-    auto *account = new Account;
-    account->setSqlId(AccountId);
-    account->setServer(m_server.url());
-    account->setUsername(m_server.user());
-    account->setPasshash(m_server.passhash());
-    account->setServerGuid(QStringLiteral("{guid}"));
-    account->setVersion(QStringLiteral("26.3.128.1300"));
-    account->setValidity(true, VraxError::None);
-    CentralInformationManager::instance()->addOrUpdateAccount(account);
-    m_account = CentralInformationManager::instance()->account(AccountId);
+    m_account = addAccount(AccountId, m_server, QStringLiteral("{guid}"));
 }
 
 void TestDeviceSync::init()
@@ -168,38 +186,14 @@ void TestDeviceSync::reloadMirrorsTheServerTree()
     const HierarchyId rootGroup = m_devices->childAt(root, 0);
     QCOMPARE(objId(rootGroup), 0);
 
-    // The same containers as the server, each under its own parent.
-    int containers = 0;
-    int favorites = 0;
-    int levels = 0;
-    m_server.simulation().withState([&](VraxSim::DataSet &data, auto &, auto &) {
-        for (int index : data.treeOrder()) {
-            const VraxSim::Node &node = data.at(index);
-            if (node.kind == VraxSim::NodeKind::Sensor || !node.alive)
-                continue;
-            ++containers;
-            int level = 1;
-            for (int above = node.parent; above >= 0; above = data.at(above).parent)
-                ++level;
-            levels = std::max(levels, level);
-            favorites += node.kind == VraxSim::NodeKind::Device && node.favorite ? 1 : 0;
-            const StorageId key = RAMObjectDataStorage::instance()->storageId(node.id,
-                node.kind == VraxSim::NodeKind::Device      ? Vrax::DeviceType
-                    : node.kind == VraxSim::NodeKind::Probe ? Vrax::ProbeType
-                                                            : Vrax::GroupType,
-                accountIdentifier(m_account));
-            QVERIFY2(key.isValid(), qPrintable(QString::number(node.id)));
-            const HierarchyId placed = m_devices->hierarchyId(key);
-            if (node.parent >= 0)
-                QCOMPARE(objId(m_devices->parent(placed)), data.at(node.parent).id);
-            // Leaves of the reply say they have children to load.
-            QCOMPARE(m_devices->data(placed).hasChildren(), !m_devices->hasChildren(placed));
-        }
-    });
-    QCOMPARE(m_favorites->childCount(m_favorites->rootId()), favorites);
-    QVERIFY(containers > 3);
+    ServerTree tree;
+    compareTreeWithServer(m_server, *m_devices, m_account, tree);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_favorites->childCount(m_favorites->rootId()), tree.favorites);
+    QVERIFY(tree.containers > 3);
     // The tree is written a level at a time: a view is sent one notice per level, not one per container.
-    QCOMPARE(treeNotices.count(), levels);
+    QCOMPARE(treeNotices.count(), tree.levels);
 
     // Containers hold the sums of the devices below them.
     const std::function<PGDObject(const HierarchyId &)> check = [&](const HierarchyId &id) {
@@ -218,6 +212,58 @@ void TestDeviceSync::reloadMirrorsTheServerTree()
     check(rootGroup);
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.first().at(0).toInt(), AccountId);
+}
+
+// A tree of more rows than the sync reads at a time is read whole, each container under its own parent.
+void TestDeviceSync::treeOfManyBatchesIsReadWhole()
+{
+    SimulatedServer large(SimulatedServer::defaultOptions(2500, 2));
+    QVERIFY(large.start());
+    Account *account = addAccount(LargeAccountId, large, QStringLiteral("{large}"));
+    RAMObjectHierarchyStorage devices(QStringLiteral("deviceStorage"), LargeAccountId);
+    RAMObjectHierarchyStorage favorites(QStringLiteral("favDeviceStorage"), LargeAccountId);
+    DeviceSync sync(LargeAccountId, &devices, &favorites);
+    QSignalSpy complete(&sync, &DeviceSync::refreshComplete);
+    sync.init();
+    QVERIFY(complete.wait());
+
+    ServerTree tree;
+    compareTreeWithServer(large, devices, account, tree);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(tree.containers > DeviceSync::TreeBatchRows);
+    QCOMPARE(favorites.childCount(favorites.rootId()), tree.favorites);
+}
+
+void TestDeviceSync::compareTreeWithServer(
+    SimulatedServer &server, const AbstractObjectHierarchyStorage &devices, const Account *account, ServerTree &tree)
+{
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    const auto objId = [&](const HierarchyId &id) { return data->objectId(devices.data(id).storageId()); };
+    server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+        for (int index : set.treeOrder()) {
+            const VraxSim::Node &node = set.at(index);
+            if (node.kind == VraxSim::NodeKind::Sensor || !node.alive)
+                continue;
+            ++tree.containers;
+            int level = 1;
+            for (int above = node.parent; above >= 0; above = set.at(above).parent)
+                ++level;
+            tree.levels = std::max(tree.levels, level);
+            tree.favorites += node.kind == VraxSim::NodeKind::Device && node.favorite ? 1 : 0;
+            const StorageId key = data->storageId(node.id,
+                node.kind == VraxSim::NodeKind::Device      ? Vrax::DeviceType
+                    : node.kind == VraxSim::NodeKind::Probe ? Vrax::ProbeType
+                                                            : Vrax::GroupType,
+                accountIdentifier(account));
+            QVERIFY2(key.isValid(), qPrintable(QString::number(node.id)));
+            const HierarchyId placed = devices.hierarchyId(key);
+            if (node.parent >= 0)
+                QCOMPARE(objId(devices.parent(placed)), set.at(node.parent).id);
+            // Leaves of the reply say they have children to load.
+            QCOMPARE(devices.data(placed).hasChildren(), !devices.hasChildren(placed));
+        }
+    });
 }
 
 void TestDeviceSync::openedNodesReloadInTheSameOperation()
