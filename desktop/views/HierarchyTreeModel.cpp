@@ -237,7 +237,9 @@ void HierarchyTreeModel::whenApplied(QObject *context, std::function<void()> act
 
 void HierarchyTreeModel::runDueWaiters()
 {
-    while (!m_applying && !m_waiters.empty()
+    // An action may spin the event loop, in which the model's owner can delete it; the waiters left go with it.
+    const QPointer<HierarchyTreeModel> alive(this);
+    while (alive && !m_applying && !m_waiters.empty()
         && (m_batches.empty() || m_batches.front().sequence > m_waiters.front().lastBatch)) {
         const Waiter waiter = std::move(m_waiters.front());
         m_waiters.pop_front();

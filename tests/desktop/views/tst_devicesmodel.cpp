@@ -446,6 +446,25 @@ private slots:
         QVERIFY(ranAtOnce);
     }
 
+    // A waiter may spin the event loop, in which the model's owner deletes it: the waiters after it go with the model.
+    void aModelDeletedByAWaiterRunsNoMoreOfThem()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        auto *model = new DevicesModel(fixture.dataStorage());
+        model->addAccount(fixture.storage(), nullptr, fixture.account());
+        for (int i = 0; i < 5000; ++i)
+            fixture.addSensors(device, 1000 + i, 1);
+        deliverStorageSignals();
+        const QPointer<DevicesModel> alive(model);
+        bool laterRan = false;
+        model->whenApplied(this, [model] { delete model; });
+        model->whenApplied(this, [&laterRan] { laterRan = true; });
+        QTRY_VERIFY(!alive);
+        QTest::qWait(20);
+        QVERIFY(!laterRan);
+    }
+
     void headerTexts()
     {
         DevicesModel model(RAMObjectDataStorage::instance());
