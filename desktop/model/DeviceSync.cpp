@@ -211,13 +211,18 @@ void DeviceSync::addTreeRows(const QJsonArray &rows, const Account &account)
     }
 }
 
+std::unique_ptr<SyncTreeNode> DeviceSync::takePendingTree()
+{
+    m_pendingTreeIcons.clear();
+    return std::exchange(m_pendingTree, nullptr);
+}
+
 void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
 {
     Q_UNUSED(jsonObj)
     if (!takeCurrentSender())
         return;
-    const std::unique_ptr<SyncTreeNode> root = std::exchange(m_pendingTree, nullptr);
-    m_pendingTreeIcons.clear();
+    const std::unique_ptr<SyncTreeNode> root = takePendingTree();
     const QSharedPointer<Account> account = this->account();
     if (account && root) {
         // The tree's own writes are counted once the sequence has them all, not as each write is announced: a
@@ -588,6 +593,7 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
     if (!takeCurrentSender())
         return;
     clearPendingSensors();
+    takePendingTree();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
     completeRefresh();
 }

@@ -123,6 +123,8 @@ private:
     void clearPendingSensors();
     // Places the probes, groups and devices of a batch of the tree reply in the pending tree.
     void addTreeRows(const QJsonArray &rows, const Account &account);
+    // The tree of the reply read so far, which the sync holds no more.
+    std::unique_ptr<SyncTreeNode> takePendingTree();
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
     // The records of the whole tree, each node given its key.
     void storeTree(SyncTreeNode *root, const AccountKey &key);
