@@ -28,6 +28,12 @@ struct ServerTree
     int levels = 0;
 };
 
+// The object id of a node of the storage.
+int objIdIn(const AbstractObjectHierarchyStorage &storage, const HierarchyId &id)
+{
+    return RAMObjectDataStorage::instance()->objectId(storage.data(id).storageId());
+}
+
 Account *addAccount(int sqlId, const SimulatedServer &server, const QString &guid)
 {
     auto *account = new Account;
@@ -173,7 +179,7 @@ HierarchyIdList TestDeviceSync::devices(const HierarchyId &id) const
 
 int TestDeviceSync::objId(const HierarchyId &id) const
 {
-    return RAMObjectDataStorage::instance()->objectId(m_devices->data(id).storageId());
+    return objIdIn(*m_devices, id);
 }
 
 void TestDeviceSync::reloadMirrorsTheServerTree()
@@ -239,7 +245,6 @@ void TestDeviceSync::compareTreeWithServer(
     SimulatedServer &server, const AbstractObjectHierarchyStorage &devices, const Account *account, ServerTree &tree)
 {
     RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
-    const auto objId = [&](const HierarchyId &id) { return data->objectId(devices.data(id).storageId()); };
     server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
         for (int index : set.treeOrder()) {
             const VraxSim::Node &node = set.at(index);
@@ -259,7 +264,7 @@ void TestDeviceSync::compareTreeWithServer(
             QVERIFY2(key.isValid(), qPrintable(QString::number(node.id)));
             const HierarchyId placed = devices.hierarchyId(key);
             if (node.parent >= 0)
-                QCOMPARE(objId(devices.parent(placed)), set.at(node.parent).id);
+                QCOMPARE(objIdIn(devices, devices.parent(placed)), set.at(node.parent).id);
             // Leaves of the reply say they have children to load.
             QCOMPARE(devices.data(placed).hasChildren(), !devices.hasChildren(placed));
         }
