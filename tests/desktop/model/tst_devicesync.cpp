@@ -1,10 +1,10 @@
-#include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
+#include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
@@ -32,20 +32,6 @@ struct ServerTree
 int objIdIn(const AbstractObjectHierarchyStorage &storage, const HierarchyId &id)
 {
     return RAMObjectDataStorage::instance()->objectId(storage.data(id).storageId());
-}
-
-Account *addAccount(int sqlId, const SimulatedServer &server, const QString &guid)
-{
-    auto *account = new Account;
-    account->setSqlId(sqlId);
-    account->setServer(server.url());
-    account->setUsername(server.user());
-    account->setPasshash(server.passhash());
-    account->setServerGuid(guid);
-    account->setVersion(QStringLiteral("26.3.128.1300"));
-    account->setValidity(true, VraxError::None);
-    CentralInformationManager::instance()->addOrUpdateAccount(account);
-    return CentralInformationManager::instance()->account(sqlId);
 }
 
 // What the server's request log shows of one request: the call and the item that tells the calls apart.
@@ -125,7 +111,7 @@ private:
 void TestDeviceSync::initTestCase()
 {
     QVERIFY(m_server.start());
-    m_account = addAccount(AccountId, m_server, QStringLiteral("{guid}"));
+    m_account = RequestFixture::registeredAccount(m_server, AccountId, QString(), QStringLiteral("{guid}"));
 }
 
 void TestDeviceSync::init()
@@ -225,7 +211,7 @@ void TestDeviceSync::treeOfManyBatchesIsReadWhole()
 {
     SimulatedServer large(SimulatedServer::defaultOptions(2500, 2));
     QVERIFY(large.start());
-    Account *account = addAccount(LargeAccountId, large, QStringLiteral("{large}"));
+    Account *account = RequestFixture::registeredAccount(large, LargeAccountId, QString(), QStringLiteral("{large}"));
     RAMObjectHierarchyStorage devices(QStringLiteral("deviceStorage"), LargeAccountId);
     RAMObjectHierarchyStorage favorites(QStringLiteral("favDeviceStorage"), LargeAccountId);
     DeviceSync sync(LargeAccountId, &devices, &favorites);
