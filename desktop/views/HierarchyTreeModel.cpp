@@ -162,13 +162,10 @@ void HierarchyTreeModel::takeRow(DeviceTreeItem *parent, int row)
 
 namespace {
 
-int rowsOf(const HierarchyChangeList &changes)
+int rowsOf(const HierarchyChange &change)
 {
-    int rows = 0;
-    for (const HierarchyChange &change : changes)
-        rows += change.type == HierarchyChange::Inserted ? int(change.ids.size())
-                                                         : std::max(1, change.last - change.first + 1);
-    return rows;
+    return change.type == HierarchyChange::Inserted ? int(change.ids.size())
+                                                    : std::max(1, change.last - change.first + 1);
 }
 
 // One announcement's row operations share one stamp; updates have none.
@@ -201,10 +198,12 @@ void HierarchyTreeModel::applyBatches()
     }
     m_applying = true;
     while (!m_batches.empty() && sliceLeft()) {
-        const Batch batch = std::move(m_batches.front());
+        // Taken off the queue while it is applied, since a view may drop the storage's batches meanwhile; what the
+        // slice leaves of it goes back to the front, unless its storage went.
+        Batch batch = std::move(m_batches.front());
         m_batches.pop_front();
-        m_sliceRows += rowsOf(batch.changes);
-        applyBatch(batch);
+        if (!applyBatch(batch) && isMirrored(batch.storage))
+            m_batches.push_front(std::move(batch));
     }
     m_applying = false;
     // The slice ends when control is back in the event loop; batches left over by then start the next one.
@@ -258,33 +257,79 @@ void HierarchyTreeModel::dropBatchesOf(const AbstractObjectHierarchyStorage *sto
         QMetaObject::invokeMethod(this, &HierarchyTreeModel::runDueWaiters, Qt::QueuedConnection);
 }
 
-void HierarchyTreeModel::applyBatch(const Batch &batch)
+bool HierarchyTreeModel::applyBatch(Batch &batch)
 {
     if (!isMirrored(batch.storage))
-        return;
+        return true;
     DeviceTreeItem *parent = itemOf(batch.parent);
     if (!parent) {
         qWarning() << Q_FUNC_INFO << "Invalid hierarchy ID!";
-        return;
+        return true;
     }
-    // The storage announces after it changed, so rows read from it in between hold the change already; applying
-    // it again would show them twice.
-    const quint32 generation = generationOf(batch.changes);
-    const bool readAlready = HierarchyChange::readAlready(generation, parent->childrenGeneration());
-    if (generation > parent->childrenGeneration())
-        parent->setChildrenGeneration(generation);
-    int structuralChanges = 0;
-    for (const HierarchyChange &change : batch.changes) {
-        if (readAlready && change.type != HierarchyChange::Updated)
+    if (!batch.started)
+        startBatch(batch, parent);
+    for (; batch.nextChange < batch.changes.size(); ++batch.nextChange) {
+        const HierarchyChange &change = batch.changes.at(batch.nextChange);
+        if (batch.readAlready && change.type != HierarchyChange::Updated)
             continue;
-        if (change.type == HierarchyChange::Reset)
-            structuralChanges = 0;
-        else if (change.type != HierarchyChange::Updated)
-            ++structuralChanges;
+        if (batch.insertedRows == 0) {
+            if (change.type == HierarchyChange::Reset)
+                batch.structuralChanges = 0;
+            else if (change.type != HierarchyChange::Updated)
+                ++batch.structuralChanges;
+        }
+        if (change.type == HierarchyChange::Inserted) {
+            if (!insertRows(batch, parent, change))
+                return false;
+            continue;
+        }
+        m_sliceRows += rowsOf(change);
         applyChange(batch.storage, parent, change);
     }
     removePlaceholder(batch.storage, parent, true);
-    announceUpdates(parent, batch.changes, structuralChanges);
+    announceUpdates(parent, batch.changes, batch.structuralChanges);
+    return true;
+}
+
+void HierarchyTreeModel::startBatch(Batch &batch, DeviceTreeItem *parent) const
+{
+    batch.started = true;
+    // The storage announces after it changed, so rows read from it in between hold the change already; applying
+    // it again would show them twice.
+    const quint32 generation = generationOf(batch.changes);
+    batch.readAlready = HierarchyChange::readAlready(generation, parent->childrenGeneration());
+    if (generation > parent->childrenGeneration())
+        parent->setChildrenGeneration(generation);
+}
+
+// A parent's new rows come in pieces, as many as the slice has time for: a device with thousands of sensors would
+// otherwise hold the event loop for all of them at once. Every piece leaves the rows in the storage's order.
+bool HierarchyTreeModel::insertRows(Batch &batch, DeviceTreeItem *parent, const HierarchyChange &change)
+{
+    const int total = int(change.ids.size());
+    if (batch.insertedRows == 0 && (change.first < 0 || change.first > parent->childCount() || total == 0))
+        return true;
+    const QModelIndex parentIndex = indexForItem(parent);
+    do {
+        const int from = batch.insertedRows;
+        const int to = std::min(total, from + MinSliceRows);
+        beginInsertRows(parentIndex, change.first + from, change.first + to - 1);
+        for (int i = from; i < to; ++i) {
+            // One read of the node serves the new row and its loading row.
+            const HierarchyId &id = change.ids.at(i);
+            const HierarchyObject node = batch.storage->data(id);
+            DeviceTreeItem *item = parent->insertChild(change.first + i, createItem(id, node));
+            if (node.hasChildren() && !node.childrenLoaded())
+                item->appendChild(std::make_unique<DeviceTreeItem>());
+        }
+        batch.insertedRows = to;
+        m_sliceRows += to - from;
+        endInsertRows();
+    } while (batch.insertedRows < total && sliceLeft());
+    if (batch.insertedRows < total)
+        return false;
+    batch.insertedRows = 0;
+    return true;
 }
 
 void HierarchyTreeModel::applyChange(
@@ -300,21 +345,6 @@ void HierarchyTreeModel::applyChange(
             takeRow(parent, row);
         endRemoveRows();
         return;
-    case HierarchyChange::Inserted: {
-        if (change.first < 0 || change.first > parent->childCount() || change.ids.isEmpty())
-            return;
-        beginInsertRows(parentIndex, change.first, change.first + int(change.ids.size()) - 1);
-        int row = change.first;
-        for (const HierarchyId &id : change.ids) {
-            // One read of the node serves the new row and its loading row.
-            const HierarchyObject node = storage->data(id);
-            DeviceTreeItem *item = parent->insertChild(row++, createItem(id, node));
-            if (node.hasChildren() && !node.childrenLoaded())
-                item->appendChild(std::make_unique<DeviceTreeItem>());
-        }
-        endInsertRows();
-        return;
-    }
     case HierarchyChange::Moved:
         if (!beginMoveRows(parentIndex, change.first, change.last, parentIndex, change.destination))
             return;

@@ -30,7 +30,7 @@ public:
     // How long one pass of the event loop applies batches before it lets input, painting and timers have their turn,
     // and the rows it changes at least, so that the few batches of an ordinary change are applied in one pass on any
     // machine. The floor stays small: on a crowded machine each batch may wait for a core, and a floor of many
-    // batches would add up those waits.
+    // batches would add up those waits. A long insertion is made in pieces of the floor's size.
     static constexpr int SliceMs = 2;
     static constexpr int MinSliceRows = 64;
 
@@ -85,6 +85,12 @@ private:
         AbstractObjectHierarchyStorage *storage;
         HierarchyId parent;
         HierarchyChangeList changes;
+        // Where a batch that its slice left half-way resumes: the change, and the rows of an insertion made so far.
+        bool started = false;
+        bool readAlready = false;
+        int structuralChanges = 0;
+        int nextChange = 0;
+        int insertedRows = 0;
     };
 
     struct Waiter
@@ -98,7 +104,10 @@ private:
     bool sliceLeft() const;
     void endSlice();
     void runDueWaiters();
-    void applyBatch(const Batch &batch);
+    // Applies the batch as far as the slice allows; false when some of it is left for the next slice.
+    bool applyBatch(Batch &batch);
+    void startBatch(Batch &batch, DeviceTreeItem *parent) const;
+    bool insertRows(Batch &batch, DeviceTreeItem *parent, const HierarchyChange &change);
     void applyChange(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *parent, const HierarchyChange &change);
     void announceUpdates(DeviceTreeItem *parent, const HierarchyChangeList &changes, int structuralChanges);
 

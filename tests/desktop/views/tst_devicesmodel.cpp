@@ -446,6 +446,55 @@ private slots:
         QVERIFY(ranAtOnce);
     }
 
+    // One device with many new sensors comes as a single batch: its rows are made in pieces over several passes, each
+    // piece in the storage's order, and the device's loading row goes only once the last piece is in.
+    void aLongInsertionIsMadeInPieces()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device
+            = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"), true, false);
+        DevicesModel model(fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        const QModelIndex deviceIndex = model.index(0, 0, model.index(0, 0));
+        QCOMPARE(model.rowCount(deviceIndex), 1);
+        constexpr int Sensors = 20000;
+        fixture.addSensors(device, 1000, Sensors);
+
+        deliverStorageSignals();
+        const int afterOnePass = model.rowCount(deviceIndex);
+        QVERIFY(afterOnePass > DevicesModel::MinSliceRows);
+        QVERIFY(afterOnePass < Sensors);
+        QCOMPARE(model.index(afterOnePass - 1, 0, deviceIndex).data(ObjectRoles::ObjectTypeRole), QVariant(1));
+        QCOMPARE(childObjIds(model, deviceIndex).mid(0, afterOnePass - 1),
+            storageObjIds(fixture, device).mid(0, afterOnePass - 1));
+
+        int rowsWhenApplied = -1;
+        model.whenApplied(this, [&] { rowsWhenApplied = model.rowCount(deviceIndex); });
+        QTRY_COMPARE(rowsWhenApplied, Sensors);
+        QCOMPARE(childObjIds(model, deviceIndex), storageObjIds(fixture, device));
+    }
+
+    // The account may go while one of its batches is half made: the rest of it is dropped with the account's rows.
+    void anAccountRemovedHalfWayThroughABatchLeavesNoRows()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        DevicesModel model(fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        fixture.addSensors(device, 1000, 20000);
+        deliverStorageSignals();
+        QVERIFY(model.rowCount(model.index(0, 0, model.index(0, 0))) < 20000);
+
+        model.removeAccount(fixture.account()->sqlId());
+        bool applied = false;
+        model.whenApplied(this, [&] { applied = true; });
+        QVERIFY(applied);
+        QTest::qWait(20);
+        QCOMPARE(model.rowCount(), 0);
+    }
+
     // A waiter may spin the event loop, in which the model's owner deletes it: the waiters after it go with the model.
     void aModelDeletedByAWaiterRunsNoMoreOfThem()
     {
