@@ -23,8 +23,9 @@ QString HierarchyTreeModel::sensorPath(const Sensor &sensor)
 
 void HierarchyTreeModel::setRootItem(std::unique_ptr<DeviceTreeItem> root)
 {
-    m_items.clear();
-    m_itemsByObject.clear();
+    m_parentItems.clear();
+    m_itemByObject.clear();
+    m_moreItemsByObject.clear();
     m_root = std::move(root);
     if (m_root)
         registerItem(m_root.get());
@@ -42,14 +43,37 @@ QModelIndex HierarchyTreeModel::indexForItem(DeviceTreeItem *item, int column) c
     return createIndex(item->row(), column, item);
 }
 
-DeviceTreeItem *HierarchyTreeModel::itemOf(const HierarchyId &id) const
+namespace {
+
+bool mayHaveChildren(const DeviceTreeItem *item)
 {
-    return m_items.with(id, [&id](const auto &items) { return items.value(id); });
+    return item->storageId().type() != Vrax::SensorType;
+}
+
+} // namespace
+
+DeviceTreeItem *HierarchyTreeModel::itemOf(AbstractObjectHierarchyStorage *storage, const HierarchyId &id) const
+{
+    if (DeviceTreeItem *item = m_parentItems.with(id, [&id](const auto &items) { return items.value(id); }))
+        return item;
+    // A node the index left out as a leaf, should it have come to have children: found among its parent's rows.
+    const HierarchyId parentId = storage->parent(id);
+    DeviceTreeItem *parent = parentId.isValid() ? itemOf(storage, parentId) : nullptr;
+    for (int row = 0; parent && row < parent->childCount(); ++row) {
+        if (parent->child(row)->hierarchyId() == id)
+            return parent->child(row);
+    }
+    return nullptr;
 }
 
 QList<DeviceTreeItem *> HierarchyTreeModel::itemsShowing(const StorageId &id) const
 {
-    return m_itemsByObject.with(id, [&id](const auto &items) { return items.values(id); });
+    DeviceTreeItem *first = m_itemByObject.with(id, [&id](const auto &items) { return items.value(id); });
+    if (!first)
+        return {};
+    QList<DeviceTreeItem *> items = m_moreItemsByObject.values(id);
+    items.prepend(first);
+    return items;
 }
 
 int HierarchyTreeModel::objIdOf(const StorageId &id) const
@@ -70,11 +94,20 @@ int HierarchyTreeModel::objIdOf(const StorageId &id) const
 void HierarchyTreeModel::registerItem(DeviceTreeItem *item)
 {
     const HierarchyId &id = item->hierarchyId();
-    if (id.isValid())
-        m_items.with(id, [&](auto &items) { items.insert(id, item); });
+    if (id.isValid() && mayHaveChildren(item))
+        m_parentItems.with(id, [&](auto &items) { items.insert(id, item); });
     const StorageId &key = item->storageId();
-    if (key.isValid())
-        m_itemsByObject.with(key, [&](auto &items) { items.insert(key, item); });
+    if (!key.isValid())
+        return;
+    const bool first = m_itemByObject.with(key, [&](auto &items) {
+        DeviceTreeItem *&slot = items[key];
+        if (slot)
+            return false;
+        slot = item;
+        return true;
+    });
+    if (!first)
+        m_moreItemsByObject.insert(key, item);
 }
 
 std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::createItem(
@@ -146,12 +179,26 @@ void HierarchyTreeModel::forget(DeviceTreeItem *item)
     for (int row = 0; row < item->childCount(); ++row)
         forget(item->child(row));
     const HierarchyId &id = item->hierarchyId();
-    if (id.isValid())
-        m_items.with(id, [&id](auto &items) { items.remove(id); });
+    if (id.isValid() && mayHaveChildren(item))
+        m_parentItems.with(id, [&id](auto &items) { items.remove(id); });
     const StorageId &key = item->storageId();
     if (key.isValid())
-        m_itemsByObject.with(key, [&](auto &items) { items.remove(key, item); });
+        forgetObjectRow(key, item);
     itemForgotten(item);
+}
+
+void HierarchyTreeModel::forgetObjectRow(const StorageId &key, DeviceTreeItem *item)
+{
+    if (m_moreItemsByObject.remove(key, item) > 0)
+        return;
+    // The first row goes: another row showing the object, if there is one, takes its place.
+    DeviceTreeItem *next = m_moreItemsByObject.isEmpty() ? nullptr : m_moreItemsByObject.take(key);
+    m_itemByObject.with(key, [&](auto &items) {
+        if (next)
+            items.insert(key, next);
+        else
+            items.remove(key);
+    });
 }
 
 void HierarchyTreeModel::takeRow(DeviceTreeItem *parent, int row)
@@ -261,7 +308,7 @@ bool HierarchyTreeModel::applyBatch(Batch &batch)
 {
     if (!isMirrored(batch.storage))
         return true;
-    DeviceTreeItem *parent = itemOf(batch.parent);
+    DeviceTreeItem *parent = itemOf(batch.storage, batch.parent);
     if (!parent) {
         qWarning() << Q_FUNC_INFO << "Invalid hierarchy ID!";
         return true;

@@ -50,7 +50,7 @@ protected:
     void setRootItem(std::unique_ptr<DeviceTreeItem> root);
     DeviceTreeItem *itemForIndex(const QModelIndex &index) const;
     QModelIndex indexForItem(DeviceTreeItem *item, int column = 0) const;
-    DeviceTreeItem *itemOf(const HierarchyId &id) const;
+    DeviceTreeItem *itemOf(AbstractObjectHierarchyStorage *storage, const HierarchyId &id) const;
     QList<DeviceTreeItem *> itemsShowing(const StorageId &id) const;
 
     int objIdOf(const StorageId &id) const;
@@ -100,6 +100,7 @@ private:
         std::function<void()> action;
     };
 
+    void forgetObjectRow(const StorageId &key, DeviceTreeItem *item);
     void applyBatches();
     bool sliceLeft() const;
     void endSlice();
@@ -113,9 +114,12 @@ private:
 
     std::unique_ptr<DeviceTreeItem> m_root;
     // Split, so that a load of a hundred thousand rows never stops the event loop to rehash them all at once; only
-    // the GUI thread uses them, so their shard locks are never contended.
-    ShardedHash<QHash<HierarchyId, DeviceTreeItem *>> m_items;
-    ShardedHash<QMultiHash<StorageId, DeviceTreeItem *>> m_itemsByObject;
+    // the GUI thread uses them, so their shard locks are never contended. The rows a change can be made under, by
+    // their node: sensors, the most of all rows, have no children and stay out.
+    ShardedHash<QHash<HierarchyId, DeviceTreeItem *>> m_parentItems;
+    // The rows showing an object: the first one found here, the rare others (an object shown twice) beside it.
+    ShardedHash<QHash<StorageId, DeviceTreeItem *>> m_itemByObject;
+    QMultiHash<StorageId, DeviceTreeItem *> m_moreItemsByObject;
     std::deque<Batch> m_batches;
     quint64 m_lastBatch = 0;
     std::deque<Waiter> m_waiters;

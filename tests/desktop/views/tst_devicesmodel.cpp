@@ -361,6 +361,58 @@ private slots:
         QCOMPARE(sensor.siblingAtRow(2).data(ObjectRoles::StatusRole), QVariant(4));
     }
 
+    // A sensor shown under two devices changes in both rows; when one row goes, the other still changes.
+    void anObjectShownTwiceChangesInEachRow()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId first = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        const HierarchyId second = fixture.addObject(fixture.root(), Vrax::DeviceType, 4, QStringLiteral("web02"));
+        const StorageId sensor = fixture.storeSensor(10, QStringLiteral("Ping"), 3);
+        fixture.storage()->appendChildren(first, { HierarchyObject(sensor) });
+        fixture.storage()->appendChildren(second, { HierarchyObject(sensor) });
+        DevicesModel model(fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        const QModelIndex account = model.index(0, 0);
+        const auto changedRows = [&model](const StorageId &id) {
+            QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+            model.storageDataUpdated({ id });
+            QSet<QPersistentModelIndex> rows;
+            for (const QList<QVariant> &signal : changed)
+                rows.insert(signal.at(0).toModelIndex());
+            return rows;
+        };
+
+        const QPersistentModelIndex underFirst = model.index(0, 0, model.index(0, 0, account));
+        const QPersistentModelIndex underSecond = model.index(0, 0, model.index(1, 0, account));
+        QCOMPARE(changedRows(sensor), QSet<QPersistentModelIndex>({ underFirst, underSecond }));
+
+        fixture.storage()->removeNode(fixture.child(first, 0));
+        deliverStorageSignals();
+        QCOMPARE(model.rowCount(model.index(0, 0, account)), 0);
+        QCOMPARE(changedRows(sensor), QSet<QPersistentModelIndex>({ underSecond }));
+        fixture.storage()->removeNode(fixture.child(second, 0));
+        deliverStorageSignals();
+        QVERIFY(changedRows(sensor).isEmpty());
+    }
+
+    // Rows that cannot have children are not looked up by their node as parents are; should one come to have
+    // children all the same, they are shown under it.
+    void childrenOfALeafAreShown()
+    {
+        DeviceTreeFixture fixture(1);
+        const HierarchyId device = fixture.addObject(fixture.root(), Vrax::DeviceType, 3, QStringLiteral("web01"));
+        const HierarchyId sensor = fixture.addSensors(device, 10, 1).first();
+        DevicesModel model(fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+
+        fixture.addSensors(sensor, 20, 2);
+        deliverStorageSignals();
+        const QModelIndex sensorIndex = model.index(0, 0, model.index(0, 0, model.index(0, 0)));
+        QCOMPARE(childObjIds(model, sensorIndex), QList<int>({ 20, 21 }));
+    }
+
     void awaitIndexesLoaded()
     {
         SmallTree tree;
