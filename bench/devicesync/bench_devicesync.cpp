@@ -166,24 +166,49 @@ int fetchTo(const QString &prefix)
     return 0;
 }
 
-qint64 parseCpuNs(const QList<QByteArray> &replies)
+// What a phase cost the client: its CPU time and the pages it faulted in.
+struct ClientCost
 {
-    const qint64 start = processCpuNs();
+    qint64 cpuNs = 0;
+    qint64 faults = 0;
+
+    static ClientCost now() { return { processCpuNs(), processMinorFaults() }; }
+    ClientCost since(const ClientCost &start) const { return { cpuNs - start.cpuNs, faults - start.faults }; }
+    bool operator<(const ClientCost &other) const { return cpuNs < other.cpuNs; }
+};
+
+ClientCost parseCost(const QList<QByteArray> &replies)
+{
+    const ClientCost start = ClientCost::now();
     for (const QByteArray &reply : replies) {
         const QJsonDocument document = QJsonDocument::fromJson(reply);
         Q_UNUSED(document)
     }
-    return processCpuNs() - start;
+    return ClientCost::now().since(start);
 }
 
-// The least CPU time of parsing each set of replies with QJsonDocument alone, the sets taken in turn so that both
-// meet the machine in the same state: a single parse of a large reply varies several times over with the load.
-QList<qint64> parseFloorsNs(const QList<QList<QByteArray>> &sets)
+// The heap a phase of the client starts from, and its floor with it. A parse into a heap that still holds the pages
+// the parse before it freed faults none of them in and takes half the CPU or less of one into a heap given back to
+// the system, as the full load's is.
+enum class StartingHeap { Trimmed, AsLeft };
+
+struct ReplySetToParse
 {
-    QList<qint64> floors(sets.size(), std::numeric_limits<qint64>::max());
+    QList<QByteArray> replies;
+    StartingHeap heap;
+};
+
+// The least cost of parsing each set of replies with QJsonDocument alone, the sets taken in turn so that both meet
+// the machine in the same state: a single parse of a large reply varies several times over with the load.
+QList<ClientCost> parseFloors(const QList<ReplySetToParse> &sets)
+{
+    QList<ClientCost> floors(sets.size(), ClientCost { std::numeric_limits<qint64>::max(), 0 });
     for (int run = 0; run < 5; ++run) {
-        for (int i = 0; i < sets.size(); ++i)
-            floors[i] = std::min(floors[i], parseCpuNs(sets.at(i)));
+        for (int i = 0; i < sets.size(); ++i) {
+            if (sets.at(i).heap == StartingHeap::Trimmed)
+                malloc_trim(0);
+            floors[i] = std::min(floors[i], parseCost(sets.at(i).replies));
+        }
     }
     return floors;
 }
@@ -247,17 +272,6 @@ int changeOnePercent(std::vector<std::unique_ptr<Server>> &all, int offset)
     return changed;
 }
 
-// What a phase cost the client: its CPU time and the pages it faulted in.
-struct ClientCost
-{
-    qint64 cpuNs = 0;
-    qint64 faults = 0;
-
-    static ClientCost now() { return { processCpuNs(), processMinorFaults() }; }
-    ClientCost since(const ClientCost &start) const { return { cpuNs - start.cpuNs, faults - start.faults }; }
-    bool operator<(const ClientCost &other) const { return cpuNs < other.cpuNs; }
-};
-
 // The client's cost of one refresh of every server.
 ClientCost refreshCost(std::vector<std::unique_ptr<Server>> &all, int completions, DevicesModel &model)
 {
@@ -292,16 +306,22 @@ QString perSensor(qint64 kilobytes, double sensors)
     return QString::number(kilobytes * 1024.0 / sensors, 'f', 0);
 }
 
-QString cpuLine(const ClientCost &cost, qint64 floorNs, qint64 bytes, qint64 faultNs)
+// The floor's first touches still vary with what the allocator kept of the parses before, so the ratio is given
+// without them too: the work itself, on both sides.
+QString cpuLine(const ClientCost &cost, const ClientCost &floor, qint64 bytes, qint64 faultNs)
 {
-    return QStringLiteral("client CPU %1 ms = %2 x parsing the same %3 MB of replies with QJsonDocument (%4 ms); "
-                          "%5 pages faulted in, about %6 ms of it")
+    const qint64 faultsCpuNs = cost.faults * faultNs;
+    return QStringLiteral("client CPU %1 ms = %2 x parsing the same %3 MB of replies with QJsonDocument (%4 ms, %5 "
+                          "pages faulted in); %6 pages faulted in, about %7 ms of it; without first touches on either "
+                          "side %8 x")
         .arg(cost.cpuNs / 1e6, 0, 'f', 0)
-        .arg(ratioText(cost.cpuNs, floorNs))
+        .arg(ratioText(cost.cpuNs, floor.cpuNs))
         .arg(bytes / 1e6, 0, 'f', 1)
-        .arg(floorNs / 1e6, 0, 'f', 0)
+        .arg(floor.cpuNs / 1e6, 0, 'f', 0)
+        .arg(floor.faults)
         .arg(cost.faults)
-        .arg(double(cost.faults) * double(faultNs) / 1e6, 0, 'f', 0);
+        .arg(faultsCpuNs / 1e6, 0, 'f', 0)
+        .arg(ratioText(cost.cpuNs - faultsCpuNs, floor.cpuNs - floor.faults * faultNs));
 }
 
 QString stallLine(const GuiStallWatch &watch)
@@ -434,7 +454,9 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     // What the allocator hands out, beside what stays resident: tells the records' own size from the free gaps
     // left between them.
     const qint64 heapInUseKb = qint64(mallinfo2().uordblks / 1024) - heapBeforeKb;
-    const QList<qint64> floors = parseFloorsNs({ loadReplies.read(), refreshReplies.read() });
+    // The load starts from a trimmed heap, the refreshes from the one the load left.
+    const QList<ClientCost> floors = parseFloors(
+        { { loadReplies.read(), StartingHeap::Trimmed }, { refreshReplies.read(), StartingHeap::AsLeft } });
     const qint64 faultNs = pageFaultNs();
 
     const double sensors = double(servers) * sensorsPerServer;
