@@ -2,7 +2,8 @@
 // sync leaves them), a tree view shows the model with every device group open, and the bench times what the GUI
 // thread does for
 //   - a refresh in which 1% of the sensors change their state (one queued update per sensor), and
-//   - the expansion of a group of 1,000 devices (fetchMore, then the storage's batch of 1,000 rows),
+//   - the expansion of a group of 1,000 devices (fetchMore, then the storage's batch of 1,000 rows, made over
+//     several passes of the event loop),
 //   - the removal of the account with all its objects.
 // Each is printed as the longest GUI-thread stall and its ratio to one 16 ms frame.
 //
@@ -114,6 +115,11 @@ int main(int argc, char *argv[])
     }
     fixture.storage()->appendChildren(bigGroup, rows);
     expand = std::max(expand, stallMs());
+    // The model makes the rows a slice at a time: each pass of the event loop is a stall of its own.
+    bool applied = false;
+    model.whenApplied(&model, [&applied] { applied = true; });
+    while (!applied)
+        expand = std::max(expand, stallMs());
     report("expand a group of 1000 devices", expand);
     std::printf("longest GUI-thread stall: %.2f ms = %.2f x a 16 ms frame\n", std::max(refresh, expand),
         std::max(refresh, expand) / FrameMs);
