@@ -326,7 +326,7 @@ bool HierarchyTreeModel::applyBatch(Batch &batch)
                 ++batch.structuralChanges;
         }
         if (change.type == HierarchyChange::Inserted) {
-            if (!insertRows(batch, parent, change))
+            if (!insertRowsInPieces(batch, parent, change))
                 return false;
             continue;
         }
@@ -351,7 +351,7 @@ void HierarchyTreeModel::startBatch(Batch &batch, DeviceTreeItem *parent) const
 
 // A parent's new rows come in pieces, as many as the slice has time for: a device with thousands of sensors would
 // otherwise hold the event loop for all of them at once. Every piece leaves the rows in the storage's order.
-bool HierarchyTreeModel::insertRows(Batch &batch, DeviceTreeItem *parent, const HierarchyChange &change)
+bool HierarchyTreeModel::insertRowsInPieces(Batch &batch, DeviceTreeItem *parent, const HierarchyChange &change)
 {
     const int total = int(change.ids.size());
     if (batch.insertedRows == 0 && (change.first < 0 || change.first > parent->childCount() || total == 0))

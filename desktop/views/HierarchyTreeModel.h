@@ -108,7 +108,7 @@ private:
     // Applies the batch as far as the slice allows; false when some of it is left for the next slice.
     bool applyBatch(Batch &batch);
     void startBatch(Batch &batch, DeviceTreeItem *parent) const;
-    bool insertRows(Batch &batch, DeviceTreeItem *parent, const HierarchyChange &change);
+    bool insertRowsInPieces(Batch &batch, DeviceTreeItem *parent, const HierarchyChange &change);
     void applyChange(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *parent, const HierarchyChange &change);
     void announceUpdates(DeviceTreeItem *parent, const HierarchyChangeList &changes, int structuralChanges);
 
