@@ -230,7 +230,26 @@ void HierarchyTreeModel::enqueueBatches(AbstractObjectHierarchyStorage *storage,
 {
     for (const HierarchyParentChanges &parentChanges : changes)
         m_batches.push_back({ ++m_lastBatch, storage, parentChanges.first, parentChanges.second });
+    m_notices.push_back({ m_lastBatch, storage, changes });
     applyBatches();
+}
+
+// A notice's records were made on a sync's thread, in that thread's part of the heap: freed on the GUI thread, each
+// free that finds the sync allocating waits for it. They go back to the storage's thread instead, a slice's at once.
+void HierarchyTreeModel::releaseAppliedNotices()
+{
+    const quint64 pending = m_batches.empty() ? m_lastBatch + 1 : m_batches.front().sequence;
+    while (!m_notices.empty() && m_notices.front().lastBatch < pending) {
+        AbstractObjectHierarchyStorage *storage = m_notices.front().storage;
+        QList<HierarchyChangeBatch> spent;
+        while (!m_notices.empty() && m_notices.front().lastBatch < pending && m_notices.front().storage == storage) {
+            spent.append(std::move(m_notices.front().changes));
+            m_notices.pop_front();
+        }
+        if (isMirrored(storage))
+            QMetaObject::invokeMethod(
+                storage, [spent = std::move(spent)] { Q_UNUSED(spent) }, Qt::QueuedConnection);
+    }
 }
 
 void HierarchyTreeModel::applyBatches()
@@ -253,6 +272,7 @@ void HierarchyTreeModel::applyBatches()
             m_batches.push_front(std::move(batch));
     }
     m_applying = false;
+    releaseAppliedNotices();
     // The slice ends when control is back in the event loop; batches left over by then start the next one.
     if (!m_sliceEndPosted) {
         m_sliceEndPosted = true;
@@ -299,6 +319,9 @@ void HierarchyTreeModel::dropBatchesOf(const AbstractObjectHierarchyStorage *sto
     m_batches.erase(std::remove_if(m_batches.begin(), m_batches.end(),
                         [storage](const Batch &batch) { return batch.storage == storage; }),
         m_batches.end());
+    m_notices.erase(std::remove_if(m_notices.begin(), m_notices.end(),
+                        [storage](const Notice &notice) { return notice.storage == storage; }),
+        m_notices.end());
     // The caller is half-way through changing rows; those waiting for the dropped batches run once it is done.
     if (!m_waiters.empty())
         QMetaObject::invokeMethod(this, &HierarchyTreeModel::runDueWaiters, Qt::QueuedConnection);

@@ -93,6 +93,14 @@ private:
         int insertedRows = 0;
     };
 
+    // A storage's notice, held until its batches are applied, so that its records are freed on the storage's thread.
+    struct Notice
+    {
+        quint64 lastBatch;
+        AbstractObjectHierarchyStorage *storage;
+        HierarchyChangeBatch changes;
+    };
+
     struct Waiter
     {
         quint64 lastBatch;
@@ -102,6 +110,7 @@ private:
 
     void forgetObjectRow(const StorageId &key, DeviceTreeItem *item);
     void applyBatches();
+    void releaseAppliedNotices();
     bool sliceLeft() const;
     void endSlice();
     void runDueWaiters();
@@ -121,6 +130,7 @@ private:
     ShardedHash<QHash<StorageId, DeviceTreeItem *>> m_itemByObject;
     QMultiHash<StorageId, DeviceTreeItem *> m_moreItemsByObject;
     std::deque<Batch> m_batches;
+    std::deque<Notice> m_notices;
     quint64 m_lastBatch = 0;
     std::deque<Waiter> m_waiters;
     QElapsedTimer m_slice;
