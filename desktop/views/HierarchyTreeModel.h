@@ -85,7 +85,9 @@ private:
         AbstractObjectHierarchyStorage *storage;
         HierarchyId parent;
         HierarchyChangeList changes;
-        // Where a batch that its slice left half-way resumes: the change, and the rows of an insertion made so far.
+        // What a batch that its slice left half-way resumes with: what its start found (it raises the parent's
+        // generation, so it runs once), the changes counted so far, the next change and the rows of an insertion
+        // made so far.
         bool started = false;
         bool readAlready = false;
         int structuralChanges = 0;
