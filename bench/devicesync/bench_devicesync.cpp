@@ -310,7 +310,7 @@ QString perSensor(qint64 kilobytes, double sensors)
 // without them too: the work itself, on both sides.
 QString cpuLine(const ClientCost &cost, const ClientCost &floor, qint64 bytes, qint64 faultNs)
 {
-    const qint64 faultsCpuNs = cost.faults * faultNs;
+    const auto withoutFaults = [faultNs](const ClientCost &phase) { return phase.cpuNs - phase.faults * faultNs; };
     return QStringLiteral("client CPU %1 ms = %2 x parsing the same %3 MB of replies with QJsonDocument (%4 ms, %5 "
                           "pages faulted in); %6 pages faulted in, about %7 ms of it; without first touches on either "
                           "side %8 x")
@@ -320,8 +320,8 @@ QString cpuLine(const ClientCost &cost, const ClientCost &floor, qint64 bytes, q
         .arg(floor.cpuNs / 1e6, 0, 'f', 0)
         .arg(floor.faults)
         .arg(cost.faults)
-        .arg(faultsCpuNs / 1e6, 0, 'f', 0)
-        .arg(ratioText(cost.cpuNs - faultsCpuNs, floor.cpuNs - floor.faults * faultNs));
+        .arg((cost.cpuNs - withoutFaults(cost)) / 1e6, 0, 'f', 0)
+        .arg(ratioText(withoutFaults(cost), withoutFaults(floor)));
 }
 
 QString stallLine(const GuiStallWatch &watch)

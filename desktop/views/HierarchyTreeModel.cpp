@@ -209,10 +209,10 @@ void HierarchyTreeModel::takeRow(DeviceTreeItem *parent, int row)
 
 namespace {
 
+// The rows a change other than an insertion touches; an insertion counts the rows it makes, piece by piece.
 int rowsOf(const HierarchyChange &change)
 {
-    return change.type == HierarchyChange::Inserted ? int(change.ids.size())
-                                                    : std::max(1, change.last - change.first + 1);
+    return std::max(1, change.last - change.first + 1);
 }
 
 // One announcement's row operations share one stamp; updates have none.
