@@ -132,6 +132,9 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
     connect(&m_autoRefreshTimer, &QTimer::timeout, this, &GraphDialog::autoRefresh);
     m_resizeTimer.setSingleShot(true);
     connect(&m_resizeTimer, &QTimer::timeout, this, &GraphDialog::resizeDone);
+    m_areaTimer.setSingleShot(true);
+    m_areaTimer.setInterval(500);
+    connect(&m_areaTimer, &QTimer::timeout, this, &GraphDialog::areaResized);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     connect(m_showAll, &QPushButton::clicked, this, &GraphDialog::toggleChannelsButton);
     connect(m_hideAll, &QPushButton::clicked, this, &GraphDialog::toggleChannelsButton);
@@ -232,7 +235,9 @@ void GraphDialog::setupForm()
     graphLayout->setContentsMargins(0, 0, 0, 0);
     m_graphContainer = new QLabel(m_graphWidget);
     m_graphContainer->setObjectName(QStringLiteral("graphContainer"));
-    m_graphContainer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The area takes the room the other parts leave, whatever image it shows: an image asked for at the area's size
+    // would otherwise move the area, and its new size would ask for yet another image.
+    m_graphContainer->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_graphContainer->setMinimumSize(100, 100);
     m_graphContainer->setScaledContents(false);
     m_graphContainer->setAlignment(Qt::AlignCenter);
@@ -323,11 +328,25 @@ void GraphDialog::setupForm()
     verticalLayout->addLayout(buttonRow);
 }
 
+QSize GraphDialog::imageSizeOf(const QSize &areaSize) const
+{
+    return QSize(int(areaSize.width() * m_devicePixelRatio), int(areaSize.height() * m_devicePixelRatio));
+}
+
+void GraphDialog::areaResized()
+{
+    // The area passes through other sizes while the spinner stands in for the image: only the size it settles at,
+    // when that is not the size of the image asked for, calls for a new image.
+    if (m_graphContainer->isVisible() && imageSizeOf(m_graphContainer->size()) != QSize(m_graphWidth, m_graphHeight))
+        resizeDone();
+}
+
 void GraphDialog::resizeDone()
 {
     updateDevicePixelRatio();
-    m_graphWidth = int(m_graphContainer->width() * m_devicePixelRatio);
-    m_graphHeight = int(m_graphContainer->height() * m_devicePixelRatio);
+    const QSize imageSize = imageSizeOf(m_graphContainer->size());
+    m_graphWidth = imageSize.width();
+    m_graphHeight = imageSize.height();
     reloadGraph();
 }
 
@@ -572,7 +591,7 @@ void GraphDialog::saveSettings(bool withValueTable)
 bool GraphDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_graphContainer && event->type() == QEvent::Resize)
-        m_resizeTimer.start(500);
+        m_areaTimer.start();
     return QDialog::eventFilter(watched, event);
 }
 

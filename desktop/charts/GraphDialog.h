@@ -77,6 +77,9 @@ private:
     void showGraph(BaseRequest *request, const QByteArray &data);
     void showGraphError(BaseRequest *request, const QString &message);
     void setLoading(bool loading);
+    void areaResized();
+    // The image size, in device pixels, that fills an area of the given size.
+    QSize imageSizeOf(const QSize &areaSize) const;
     void requestObjectStatus();
     void setObjectNameAndStatus(const QString &name, int rawStatus);
     void updateObjectNameLabel();
@@ -120,6 +123,9 @@ private:
     QDateTime m_endTime;
     QTimer m_resizeTimer;
     QTimer m_autoRefreshTimer;
+    // Debounces size changes of the image area that the window itself did not make (a legend that wraps onto
+    // another line, the value table pane coming or going).
+    QTimer m_areaTimer;
     QString m_hiddenChannels;
     QString m_rangeFormat;
     QLabel *m_positionLabel = nullptr;

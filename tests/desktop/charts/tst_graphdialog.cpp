@@ -45,6 +45,8 @@ private slots:
     void withoutGraphSettingsTheRangeIsEmpty();
     void standardImageOfTheLabelSize();
     void newestImageWins();
+    void unchangedWindowAsksForNoMoreImages_data();
+    void unchangedWindowAsksForNoMoreImages();
     void failedImageShowsTheErrorAndStopsRefreshing();
     void deviceGraphsHaveNoNavigation();
     void titlesAndLabels();
@@ -270,6 +272,42 @@ void TestGraphDialog::newestImageWins()
     // The first reply arrives last and is dropped.
     QTest::qWait(1000);
     QCOMPARE(image->pixmap().size(), newestSize());
+}
+
+void TestGraphDialog::unchangedWindowAsksForNoMoreImages_data()
+{
+    QTest::addColumn<int>("graphIndex");
+    QTest::addColumn<bool>("sensor");
+    QTest::newRow("sensor, live") << 0 << true;
+    QTest::newRow("sensor, two days") << 1 << true;
+    QTest::newRow("sensor, thirty days") << 2 << true;
+    QTest::newRow("sensor, 365 days") << 3 << true;
+    QTest::newRow("device, live") << 0 << false;
+    QTest::newRow("device, 365 days") << 3 << false;
+}
+
+// Once its image is shown, a window nobody changes asks for the next one only with the refresh of the minute.
+void TestGraphDialog::unchangedWindowAsksForNoMoreImages()
+{
+    QFETCH(int, graphIndex);
+    QFETCH(bool, sensor);
+    GraphDialog *dialog = open(graphIndex, 60, sensor);
+    auto *image = part<QLabel>(*dialog, "graphContainer");
+    const qreal ratio = dialog->devicePixelRatioF();
+    const auto newestFitsTheArea = [this, image, ratio] {
+        const QList<VraxSim::HttpRequest> sent = m_server.requests(chartPath);
+        return !sent.isEmpty() && !image->pixmap().isNull() && image->isVisible()
+            && image->pixmap().size() == QSize(int(image->width() * ratio), int(image->height() * ratio))
+            && sent.last().item(QStringLiteral("width")).toInt() == image->pixmap().width()
+            && sent.last().item(QStringLiteral("height")).toInt() == image->pixmap().height();
+    };
+    // The first image comes once the legend has taken its room.
+    QTRY_VERIFY_WITH_TIMEOUT(newestFitsTheArea(), 30000);
+    m_server.waitForQuietLog();
+    m_server.clearRequests();
+    QVERIFY(dialog->isAutoRefreshArmed());
+    QVERIFY2(!QTest::qWaitFor([this] { return !m_server.requests(chartPath).isEmpty(); }, 4000),
+        qPrintable(QStringLiteral("%1 more images").arg(m_server.requests(chartPath).size())));
 }
 
 void TestGraphDialog::failedImageShowsTheErrorAndStopsRefreshing()
