@@ -274,7 +274,9 @@ void InfiniteLoadItemModel::fetchMoreReceived(const QJsonObject &rootObj)
         endRemoveRows();
     }
 
-    if (page->children.isEmpty()) {
+    // A page whose rows are all held already ends the paging like an empty one: a server that ignores the start
+    // row answers every page with the same rows, and asking on would never end.
+    if (page->children.isEmpty() || rowsNotIn(*page, mRoot).isEmpty()) {
         mRoot.total = mRoot.rowCount;
         m_busy = false;
         emit noItemsloaded();
@@ -394,6 +396,19 @@ void InfiniteLoadItemModel::silentReloadJsonReceived(const QJsonObject &rootObj)
     emit silentlyReloaded();
 }
 
+QList<int> InfiniteLoadItemModel::rowsNotIn(const InfiniteLoadItem &item, const InfiniteLoadItem &other) const
+{
+    QSet<QString> otherKeys;
+    for (int row = 0; row < other.rowCount; ++row)
+        otherKeys.insert(rowKey(other, row));
+    QList<int> rows;
+    for (int row = 0; row < item.rowCount; ++row) {
+        if (!otherKeys.contains(rowKey(item, row)))
+            rows.append(row);
+    }
+    return rows;
+}
+
 QString InfiniteLoadItemModel::rowKey(const InfiniteLoadItem &item, int row) const
 {
     const int cell = item.cellIndex(row, 0);
@@ -435,15 +450,7 @@ void InfiniteLoadItemModel::removeDuplicates(InfiniteLoadItem *item, bool isRoot
 
 void InfiniteLoadItemModel::removeRowsNotIn(const InfiniteLoadItem &newRoot)
 {
-    QSet<QString> newKeys;
-    for (int row = 0; row < newRoot.rowCount; ++row)
-        newKeys.insert(rowKey(newRoot, row));
-    QList<int> gone;
-    for (int row = 0; row < mRoot.rowCount; ++row) {
-        if (!newKeys.contains(rowKey(mRoot, row)))
-            gone.append(row);
-    }
-    const auto runs = InfiniteLoadItemModelInternal::consecutiveRuns(gone);
+    const auto runs = InfiniteLoadItemModelInternal::consecutiveRuns(rowsNotIn(mRoot, newRoot));
     for (auto run = runs.crbegin(); run != runs.crend(); ++run) {
         beginRemoveRows(QModelIndex(), run->first, run->second);
         for (int row = run->second; row >= run->first; --row)
@@ -454,16 +461,8 @@ void InfiniteLoadItemModel::removeRowsNotIn(const InfiniteLoadItem &newRoot)
 
 void InfiniteLoadItemModel::insertRowsNotIn(const InfiniteLoadItem &newRoot)
 {
-    QSet<QString> heldKeys;
-    for (int row = 0; row < mRoot.rowCount; ++row)
-        heldKeys.insert(rowKey(mRoot, row));
-    QList<int> added;
-    for (int row = 0; row < newRoot.rowCount; ++row) {
-        if (!heldKeys.contains(rowKey(newRoot, row)))
-            added.append(row);
-    }
     const int columns = mRoot.columnCount;
-    for (const auto &run : InfiniteLoadItemModelInternal::consecutiveRuns(added)) {
+    for (const auto &run : InfiniteLoadItemModelInternal::consecutiveRuns(rowsNotIn(newRoot, mRoot))) {
         beginInsertRows(QModelIndex(), run.first, run.second);
         for (int row = run.first; row <= run.second; ++row) {
             for (int column = 0; column < columns; ++column) {

@@ -74,6 +74,8 @@ private:
     void moveRowsToMatchNewRoot(const InfiniteLoadItem &newRoot);
     void updateChangedItems(const InfiniteLoadItem &newRoot);
     QString rowKey(const InfiniteLoadItem &item, int row) const;
+    // The rows of item whose key no row of other has, in ascending order.
+    QList<int> rowsNotIn(const InfiniteLoadItem &item, const InfiniteLoadItem &other) const;
 
     InfiniteLoadItem mRoot;
     QPointer<AbstractRequest> m_request;

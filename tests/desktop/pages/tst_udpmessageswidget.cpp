@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <QTableView>
 #include <QToolButton>
 
@@ -200,6 +201,28 @@ private slots:
         untouched.refresh();
         QTest::qWait(300);
         QVERIFY(untouched.tableView()->selectionModel()->selectedRows().isEmpty());
+    }
+
+    // A server that ignores the start row answers every page with the same rows: the page that brings nothing new
+    // ends the paging, without repeated rows or a "Loading..." row left behind.
+    void pageWithoutNewRowsEndsThePaging()
+    {
+        m_server.setFault(messageListPath, VraxSim::Fault::replacedBody(syslogReply({ 46000.3, 46000.2, 46000.1 })));
+        UdpMessagesWidget widget;
+        widget.resize(1400, 600);
+        widget.show();
+        widget.configureForMessageType(m_account, m_sensor, QStringLiteral("udpsyslog"));
+        QAbstractItemModel *model = widget.tableView()->model();
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(messageIdPath).size() >= 2, 30000);
+        QCOMPARE(m_server.requests(messageIdPath).at(1).item(QStringLiteral("start")), QStringLiteral("3"));
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 3, 30000);
+        QVERIFY(!QTest::qWaitFor([this] { return m_server.requests(messageIdPath).size() > 2; }, 3000));
+        QCOMPARE(model->rowCount(), 3);
+        QSet<qint64> times;
+        for (int row = 0; row < model->rowCount(); ++row)
+            times.insert(model->index(row, 0).data(ObjectRoles::ObjIdRole).toLongLong());
+        QCOMPARE(times.size(), 3);
+        QVERIFY(!times.contains(0));
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }
