@@ -7,6 +7,7 @@
 #include "desktop/tools/DeviceToolModel.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace CentralInformationManagerInternal {
 CentralInformationManager *registry = nullptr;
@@ -166,10 +167,27 @@ Account *CentralInformationManager::findAccount(const AccountKey &key) const
 {
     QMutexLocker locker(&m_mutex);
     for (const QSharedPointer<Account> &account : m_accounts) {
-        if (account->serverGuid() == key.serverGuid() && account->username() == key.username())
+        if (keyOf(account.data()) == key)
             return account.data();
     }
     return nullptr;
+}
+
+AccountKey CentralInformationManager::accountKey(const Account *account) const
+{
+    QMutexLocker locker(&m_mutex);
+    return keyOf(account);
+}
+
+AccountKey CentralInformationManager::keyOf(const Account *account) const
+{
+    const QString guid = account->serverGuid();
+    const QString user = account->username();
+    const bool twin = std::any_of(m_accounts.cbegin(), m_accounts.cend(), [&](const QSharedPointer<Account> &other) {
+        return other->sqlId() < account->sqlId() && other->serverGuid() == guid && other->username() == user;
+    });
+    // A control character never appears in a login name, so the twin's key matches no other account's.
+    return twin ? AccountKey(guid, user + QChar(0x1f) + QString::number(account->sqlId())) : AccountKey(guid, user);
 }
 
 int CentralInformationManager::accountCountForHost(const QString &host) const

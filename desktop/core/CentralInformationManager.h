@@ -50,6 +50,10 @@ public:
     int firstSqlId() const;
     int sqlIdForServerGuid(const QString &guid) const;
     Account *findAccount(const AccountKey &key) const;
+    // The key under which the storages file the account's objects: its server id and user name. Two accounts that
+    // share both (a cloned server, a restored backup) must still keep their objects apart: every such account after
+    // the first in id order has its id added to the user name of its key.
+    AccountKey accountKey(const Account *account) const;
 
     // Creates the device tool model over the local database; the start-up calls it once after loadAccounts.
     void initDeviceTools();
@@ -69,6 +73,8 @@ public slots:
 
 private:
     CentralInformationManager() = default;
+    // Under the lock.
+    AccountKey keyOf(const Account *account) const;
 
     mutable QMutex m_mutex;
     QMap<int, QSharedPointer<Account>> m_accounts;

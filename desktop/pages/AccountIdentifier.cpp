@@ -1,8 +1,9 @@
 #include "desktop/pages/AccountIdentifier.h"
 
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 
 AccountKey accountIdentifier(const Account *account)
 {
-    return account ? AccountKey(account->serverGuid(), account->username()) : AccountKey();
+    return account ? CentralInformationManager::instance()->accountKey(account) : AccountKey();
 }

@@ -162,6 +162,30 @@ private slots:
         QVERIFY(!registry()->findAccount(AccountKey(QStringLiteral("{other}"), QStringLiteral("admin"))));
     }
 
+    // Two servers that report one id (a cloned machine, a restored backup) with the same user: each account keeps
+    // a key of its own, and each key leads back to its account.
+    void twinServersHaveKeysOfTheirOwn()
+    {
+        const QString guid = QStringLiteral("{TWIN}");
+        registry()->addOrUpdateAccount(
+            makeAccount(9, QStringLiteral("https://b.example"), guid, QStringLiteral("admin")));
+        registry()->addOrUpdateAccount(
+            makeAccount(4, QStringLiteral("https://a.example"), guid, QStringLiteral("admin")));
+        registry()->addOrUpdateAccount(
+            makeAccount(6, QStringLiteral("https://a.example"), guid, QStringLiteral("other")));
+        const Account *first = registry()->account(4);
+        const Account *second = registry()->account(9);
+        const AccountKey firstKey = registry()->accountKey(first);
+        const AccountKey secondKey = registry()->accountKey(second);
+        QVERIFY(firstKey != secondKey);
+        QCOMPARE(firstKey, AccountKey(guid, QStringLiteral("admin")));
+        QCOMPARE(registry()->accountKey(registry()->account(6)), AccountKey(guid, QStringLiteral("other")));
+        QCOMPARE(secondKey.serverGuid(), guid);
+        QCOMPARE(registry()->findAccount(firstKey), first);
+        QCOMPARE(registry()->findAccount(secondKey), second);
+        QCOMPARE(registry()->findAccount(AccountKey(secondKey.serverGuid(), secondKey.username())), second);
+    }
+
     void accountCountForHost_data()
     {
         QTest::addColumn<QString>("host");

@@ -5,6 +5,7 @@
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
@@ -53,6 +54,7 @@ private slots:
     void jumpSelectsALoadedObject();
     void treeStateComesBackWithOneWaitCursor();
     void quickSearchPickJumpsToTheObject();
+    void twinServerIdsKeepTheirObjectsApartAndSettle();
 
 private:
     std::unique_ptr<PolyvaneDevicesView> createView();
@@ -384,6 +386,53 @@ void tst_PolyvaneDevicesView::quickSearchPickJumpsToTheObject()
     QTRY_COMPARE_WITH_TIMEOUT(
         view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_secondFacts.sourceGroup, 15000);
     QCOMPARE(view->currentIndex().data(ObjectRoles::SqlIdRole).toInt(), secondAccountId);
+}
+
+// Two servers that report one server id, each with an account of the same user (a cloned machine, a restored
+// backup): each account's rows show its own objects, and once both trees are loaded the stored objects stop changing.
+void tst_PolyvaneDevicesView::twinServerIdsKeepTheirObjectsApartAndSettle()
+{
+    constexpr int firstTwin = 73;
+    constexpr int secondTwin = 74;
+    const QString twinGuid = QStringLiteral("{polyvane-twins}");
+    RequestFixture::registeredAccount(m_first, firstTwin, QString(), twinGuid);
+    RequestFixture::registeredAccount(m_second, secondTwin, QString(), twinGuid);
+    const auto forgetTwins = qScopeGuard([] {
+        for (int sqlId : { firstTwin, secondTwin })
+            CentralInformationManager::instance()->removeAccount(sqlId);
+    });
+    QObject counter;
+    int updates = 0;
+    connect(
+        RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::itemsUpdated, &counter, [&updates] { ++updates; },
+        Qt::QueuedConnection);
+
+    auto view = createView();
+    QModelIndexList probes;
+    for (int sqlId : { firstTwin, secondTwin }) {
+        const QModelIndex accountRow = view->proxy()->index(view->accountIds().indexOf(sqlId), 0);
+        view->treeView()->expand(accountRow);
+        QTRY_VERIFY_WITH_TIMEOUT(view->proxy()->rowCount(accountRow) > 0, 30000);
+        const QModelIndex probe = view->proxy()->index(0, 0, accountRow);
+        view->treeView()->expand(probe);
+        QTRY_VERIFY_WITH_TIMEOUT(view->proxy()->rowCount(probe) > 0, 30000);
+        probes.append(probe);
+    }
+    QCOMPARE(probes.at(0).data(ObjectRoles::ObjIdRole), probes.at(1).data(ObjectRoles::ObjIdRole));
+    QVERIFY(probes.at(0).data(ObjectRoles::StorageIdRole).value<StorageId>()
+        != probes.at(1).data(ObjectRoles::StorageIdRole).value<StorageId>());
+    QCOMPARE(probes.at(0).data(ObjectRoles::ObjectRole).value<PGDObject>().accountSqlId(), firstTwin);
+    QCOMPARE(probes.at(1).data(ObjectRoles::ObjectRole).value<PGDObject>().accountSqlId(), secondTwin);
+
+    // Nothing changes on the servers: the stored objects come to rest within a second without updates.
+    const bool settled = QTest::qWaitFor(
+        [&updates] {
+            const int before = updates;
+            QTest::qWait(1000);
+            return updates == before;
+        },
+        30000);
+    QVERIFY2(settled, qPrintable(QStringLiteral("%1 updates and counting").arg(updates)));
 }
 
 VRAX_APPLICATION_TEST_MAIN(tst_PolyvaneDevicesView)
