@@ -109,9 +109,8 @@ bool WebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool
     if (!isMainFrame)
         return true;
     if (type == NavigationTypeLinkClicked) {
+        // A click is no submission: reporting it would make the host reload the page and drop unsaved edits.
         emit clickedBreadcrumb(url);
-        if (m_homePath == QLatin1String("/editsettings"))
-            reportSubmission(SubmittedToHomePath);
         return false;
     }
     if (type != NavigationTypeFormSubmitted && type != NavigationTypeRedirect)

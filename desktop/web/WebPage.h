@@ -15,7 +15,7 @@ class WebPage : public QWebEnginePage
     Q_OBJECT
 public:
     enum SubmitReason {
-        // A form was submitted to the page's home path, or a link was clicked on the settings page.
+        // A form was submitted to the page's home path.
         SubmittedToHomePath = 0,
         // A form submission or redirect led to a page of one object.
         SubmittedObject = 1,

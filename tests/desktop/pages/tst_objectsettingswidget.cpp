@@ -2,6 +2,7 @@
 #include "desktop/pages/ObjectSettingsWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/web/WebPage.h"
+#include "desktop/web/WebTestSupport.h"
 #include "desktop/windows/WebWindow.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUrlQuery>
+#include <QWebEngineView>
 
 namespace {
 
@@ -125,6 +127,54 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!validated.isEmpty(), 30000);
         QCOMPARE(tab.buttonBox()->isVisible(), !readOnly);
         QCOMPARE(tab.buttonBox()->button(QDialogButtonBox::Save)->isEnabled(), saveAllowed);
+    }
+
+    // Following a link of the form is no save: the tab neither reloads nor tells its host to reload, so an edit not
+    // yet saved stays in the form.
+    void linkClicksKeepTheEdit_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<bool>("browser");
+
+        QTest::newRow("other object") << "/device.htm?id=2034" << false;
+        QTest::newRow("help") << "http://127.0.0.1/help/sensor.htm" << true;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/help/sensor.htm" << false;
+    }
+
+    void linkClicksKeepTheEdit()
+    {
+        QFETCH(QString, href);
+        QFETCH(bool, browser);
+
+        ObjectSettingsWidget tab;
+        tab.show();
+        QSignalSpy saved(&tab, &ObjectSettingsWidget::savedSettings);
+        QSignalSpy validated(tab.page(), &WebPage::checkedValidation);
+        tab.load(m_account, m_sensorId, QStringLiteral("device"), true);
+        QTRY_VERIFY_WITH_TIMEOUT(!validated.isEmpty(), 30000);
+        const QString frame = UrlFactory::objectDataPageUrl(m_account, m_sensorId, QString()).path();
+        QCOMPARE(m_server.requests(frame).size(), 1);
+
+        // A link of the page's top corner, clicked by the mouse: the engine leaves some schemes to the user's own
+        // clicks.
+        runScript(tab.page(),
+            QStringLiteral("document.getElementById('name_').value = 'edited';"
+                           " var a = document.createElement('a'); a.href = '%1'; a.textContent = 'link';"
+                           " a.style = 'position:fixed; left:0; top:0; width:200px; height:40px; display:block;"
+                           " background:#fff; z-index:9'; document.body.appendChild(a); true")
+                .arg(href));
+        auto *view = tab.findChild<QWebEngineView *>(QStringLiteral("SettingsWebView"));
+        QVERIFY(view && view->focusProxy());
+        QSignalSpy clicked(tab.page(), &WebPage::clickedBreadcrumb);
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE_WITH_TIMEOUT(clicked.size(), 1, 30000);
+        QTest::qWait(WebPage::submitReportDelayMs + 500);
+
+        QCOMPARE(saved.size(), 0);
+        QCOMPARE(m_server.requests(frame).size(), 1);
+        QCOMPARE(runScript(tab.page(), QStringLiteral("document.getElementById('name_').value")).toString(),
+            QStringLiteral("edited"));
+        QCOMPARE(m_recorder.urls.size(), browser ? 1 : 0);
     }
 
     void links_data()

@@ -155,19 +155,19 @@ private slots:
         QCOMPARE(page->reloadsAfterCrashes(), 2);
     }
 
+    // A click is reported as a link and never as a submission, also on the settings page, whose host would reload
+    // and drop the user's unsaved edits.
     void linkClicksAreRefusedAndReported_data()
     {
         QTest::addColumn<QString>("homePath");
-        QTest::addColumn<bool>("reportsSubmission");
 
-        QTest::newRow("settings page") << "/editsettings" << true;
-        QTest::newRow("other page") << "/controls/other.htm" << false;
+        QTest::newRow("settings page") << "/editsettings";
+        QTest::newRow("other page") << "/controls/other.htm";
     }
 
     void linkClicksAreRefusedAndReported()
     {
         QFETCH(QString, homePath);
-        QFETCH(bool, reportsSubmission);
 
         QWebEngineView view;
         auto *page = loadForm(view, false);
@@ -185,9 +185,8 @@ private slots:
         QTest::qWait(WebPage::submitReportDelayMs + 500);
         QCOMPARE(page->url(), formUrl);
         QVERIFY(m_server.requests(QStringLiteral("/device.htm")).isEmpty());
-        QCOMPARE(submissions.size(), reportsSubmission ? 1 : 0);
-        if (reportsSubmission)
-            QCOMPARE(submissions.first().first().value<WebPage::SubmitReason>(), WebPage::SubmittedToHomePath);
+        QCOMPARE(submissions.size(), 0);
+        QCOMPARE(page->homePath(), homePath);
     }
 
     void submissionsAreReportedOnce_data()
