@@ -271,10 +271,15 @@ void ProbeGroupWidget::setPGDDetails(bool automatic)
     m_setupCoreButton->setVisible(account->isAdmin() && !account->readOnly() && objId == 0);
     applyRights();
 
+    // A reply belongs to the object it was asked for: the user may have moved on to another one meanwhile.
+    const StorageId asked = m_storageId;
+    dropStatusRequest();
     auto *status = new GetObjectStatusRequest(VraxClient::instance(), account, objId, this);
-    connect(status, &GetObjectStatusRequest::success, this, [this, status, automatic](const QJsonObject &json) {
+    m_statusRequest = status;
+    connect(status, &GetObjectStatusRequest::success, this, [this, status, automatic, asked](const QJsonObject &json) {
         status->deleteLater();
-        if (!writeBack([&json](PGDObject &record) { record.readDetailsJson(json); },
+        if (asked != m_storageId
+            || !writeBack([&json](PGDObject &record) { record.readDetailsJson(json); },
                 "Object status update to Data Storage failed!"))
             return;
         m_overviewWidget->updateHeader(m_currentAccount, m_storageId, automatic);
@@ -289,11 +294,22 @@ void ProbeGroupWidget::setPGDDetails(bool automatic)
             logs->refresh(true);
         return;
     }
+    delete m_commentReader;
     auto *comment = new GetCommentHelper(account, objId, this);
-    connect(comment, &GetCommentHelper::finished, this, [this, comment](const QString &text) {
+    m_commentReader = comment;
+    connect(comment, &GetCommentHelper::finished, this, [this, comment, asked](const QString &text) {
         comment->deleteLater();
-        commentReceived(text);
+        if (asked == m_storageId)
+            commentReceived(text);
     });
+}
+
+void ProbeGroupWidget::dropStatusRequest()
+{
+    if (!m_statusRequest)
+        return;
+    m_statusRequest->abort();
+    m_statusRequest->deleteLater();
 }
 
 // Every control that depends on the account's rights is set here, both ways, so that a page that showed an object

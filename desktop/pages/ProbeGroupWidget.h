@@ -15,6 +15,8 @@ class Account;
 class BaseNavigationParameters;
 class ClickableLabel;
 class GenericSync;
+class GetCommentHelper;
+class GetObjectStatusRequest;
 class QAction;
 class QLabel;
 class QMenu;
@@ -89,6 +91,8 @@ private:
     void setupOverflowMenu();
     void switchView(int index);
     void setPGDDetails(bool automatic);
+    // A newer status request stands for the object shown now; the older one's reply would be stale.
+    void dropStatusRequest();
     void applyRights();
     void setHistoryTabPresent(bool present);
     void updateHeader();
@@ -105,6 +109,8 @@ private:
 
     AbstractObjectDataStorage *m_dataStorage = nullptr;
     QPointer<GenericSync> m_genericSync;
+    QPointer<GetObjectStatusRequest> m_statusRequest;
+    QPointer<GetCommentHelper> m_commentReader;
     QPointer<Account> m_currentAccount;
     SunburstAndValuesWidget *m_overviewWidget = nullptr;
     std::unique_ptr<PageTabArea> m_tabArea;

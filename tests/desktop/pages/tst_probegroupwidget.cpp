@@ -6,6 +6,7 @@
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/AlarmTableWidget.h"
+#include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/GraphsWidget.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
@@ -25,6 +26,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QToolButton>
@@ -311,6 +313,40 @@ private slots:
         const QList<VraxSim::HttpRequest> sent = m_server.requests(statusPath);
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent.last().item("id"), QString::number(m_group));
+    }
+
+    // The user clicks a probe and at once a group: the probe's replies come last and must not land on the group,
+    // neither in its stored details nor in its Comments tab.
+    void lateRepliesStayWithTheirObject()
+    {
+        m_server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+            set.setComments(m_probe, QStringLiteral("probe comment"), QStringLiteral("test"));
+            set.setComments(m_group, QStringLiteral("group comment"), QStringLiteral("test"));
+        });
+        Account *account = m_accounts[Administrator];
+        const QString groupName = m_server.firstNode(VraxSim::NodeKind::Group).name;
+        ProbeGroupWidget page;
+        page.setInit(account, store(Administrator, Vrax::GroupType, m_group, 3), false);
+        QVERIFY(page.showTab(ProbeGroupWidget::CommentsTab));
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<BaseRequest *>().isEmpty(), 30000);
+        m_server.clearRequests();
+
+        // Only the probe's requests, the next ones, are answered late.
+        VraxSim::Fault late = VraxSim::Fault::delay(1500);
+        late.times = 1;
+        m_server.setFault(statusPath, late);
+        m_server.setFault(QStringLiteral("/api/getobjectproperty.htm"), late);
+        page.setInit(account, store(Administrator, Vrax::ProbeType, m_probe, 3), false);
+        const StorageId group = store(Administrator, Vrax::GroupType, m_group, 3);
+        page.setInit(account, group, false);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests(statusPath).isEmpty(), 30000);
+        // Every reply has come, or its request was given up.
+        QTRY_VERIFY_WITH_TIMEOUT(page.findChildren<BaseRequest *>().isEmpty(), 30000);
+
+        QCOMPARE(RAMObjectDataStorage::instance()->pgdObject(group).name(), groupName);
+        auto *comments = qobject_cast<CommentsWidget *>(page.currentTabWidget());
+        QVERIFY(comments);
+        QCOMPARE(comments->findChild<QPlainTextEdit *>()->toPlainText(), QStringLiteral("group comment"));
     }
 
     // A refused restart gives the entry back and says why; No sends nothing.
