@@ -5,6 +5,7 @@
 #include "desktop/api/GetObjectStatusRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/charts/ChartLegend.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/GraphParameters.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
@@ -136,6 +137,14 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
     m_areaTimer.setInterval(500);
     connect(&m_areaTimer, &QTimer::timeout, this, &GraphDialog::areaResized);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+    const int sqlId = account ? account->sqlId() : -1;
+    connect(CentralInformationManager::instance(), &CentralInformationManager::accountsChanged, this,
+        [this, sqlId](CentralInformationManager::UpdateType type, int id) {
+            if (type == CentralInformationManager::Removed && id == sqlId)
+                accountRemoved();
+        });
+    if (account)
+        connect(account, &QObject::destroyed, this, &GraphDialog::accountRemoved);
     connect(m_showAll, &QPushButton::clicked, this, &GraphDialog::toggleChannelsButton);
     connect(m_hideAll, &QPushButton::clicked, this, &GraphDialog::toggleChannelsButton);
     connect(m_legend, &ChartLegend::createdLegends, this, [this] { m_resizeTimer.start(0); });
@@ -541,6 +550,19 @@ void GraphDialog::autoRefresh()
         requestObjectStatus();
     if (m_valueTableWidget->isVisible())
         m_valueTableWidget->reload(true);
+}
+
+// Nothing the window could still do makes sense without its account: it closes before any timer or click reaches
+// it.
+void GraphDialog::accountRemoved()
+{
+    m_autoRefreshTimer.stop();
+    m_resizeTimer.stop();
+    const QList<BaseRequest *> requests = findChildren<BaseRequest *>();
+    for (BaseRequest *request : requests)
+        request->abort();
+    setEnabled(false);
+    close();
 }
 
 void GraphDialog::showGraphContextMenu(Qt::MouseButton button)

@@ -90,6 +90,7 @@ private:
     void updateDevicePixelRatio();
     void showGraphContextMenu(Qt::MouseButton button);
     void copyGraphToClipboard();
+    void accountRemoved();
 
     void setUpPeriod(int interval);
     void setTimeRange(int value);
@@ -107,7 +108,8 @@ private:
     int m_graphWidth = 0;
     int m_graphHeight = 0;
     bool m_silentReload = false;
-    Account *m_account;
+    // The window is no child of the account's screens: it follows the account's removal itself.
+    QPointer<Account> m_account;
     int m_objId;
     int m_graphIndex;
     QString m_pathText;

@@ -1,12 +1,14 @@
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/charts/ChartLegendItem.h"
 #include "desktop/charts/GraphDialog.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTableView>
@@ -51,6 +53,7 @@ private slots:
     void deviceGraphsHaveNoNavigation();
     void titlesAndLabels();
     void valueTableFollowsTheButtonAndIsRemembered();
+    void closesWhenItsAccountIsRemoved();
 
 private:
     GraphDialog *open(int graphIndex, int interval = 60, bool sensor = true);
@@ -392,6 +395,25 @@ void TestGraphDialog::titlesAndLabels()
     QCOMPARE(thirty.windowTitle(), m_account->displayName() + QStringLiteral(" - Ping - 30 Day Graph"));
     QVERIFY(thirty.timeLabel(morning, false).startsWith(QStringLiteral("<b>")));
     QVERIFY(thirty.timeLabel(morning, false).endsWith(QStringLiteral("</b> 10:05")));
+}
+
+// A window opened from a context menu has no parent among the account's screens; once the account is removed the
+// window goes before the account's memory does, and sends nothing more.
+void TestGraphDialog::closesWhenItsAccountIsRemoved()
+{
+    constexpr int removedId = 33;
+    QPointer<Account> account = RequestFixture::registeredAccount(m_server, removedId);
+    account->setGraphSizes({ 60, 2, 30, 365 });
+    QPointer<GraphDialog> dialog = new GraphDialog(
+        account, m_sensor, 60, 0, QStringLiteral("Probe > Group > Device"), QStringLiteral("Ping"), 3, true, true);
+    dialog->show();
+    waitForImageRequests(1);
+
+    CentralInformationManager::instance()->removeAccount(removedId);
+    QTRY_VERIFY_WITH_TIMEOUT(!account, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000);
+    m_server.waitForQuietLog();
+    QCOMPARE(m_server.requests(chartPath).size(), 1);
 }
 
 VRAX_TEST_MAIN(TestGraphDialog)
