@@ -77,6 +77,7 @@ AlarmsView::AlarmsView(Account *account, EventBus *eventBus, BaseNavigationParam
             sync->init(sortBy, order, types, QString());
         },
         Qt::QueuedConnection);
+    m_constructed = true;
 }
 
 void AlarmsView::setupForm(bool cluster)
@@ -170,6 +171,7 @@ void AlarmsView::restoreStatusFilter()
 
 void AlarmsView::sortItemChosen()
 {
+    rememberSelection();
     updateRequest();
     emit internalNavigation(Navigator::Alarms);
 }
@@ -177,6 +179,7 @@ void AlarmsView::sortItemChosen()
 void AlarmsView::viewButtonClicked()
 {
     changeView(!tableShown());
+    rememberSelection();
     // The other view sorts by its own key and direction.
     updateRequest();
 }
@@ -219,6 +222,7 @@ void AlarmsView::changeRequestType()
         if (isCluster() && m_partialDownBox->isChecked())
             m_requestTypes |= Type::DownPartial;
     }
+    rememberSelection();
     updateRequest();
     emit internalNavigation(Navigator::Alarms);
 }
@@ -250,8 +254,10 @@ Qt::SortOrder AlarmsView::requestSortOrder() const
 void AlarmsView::sortIndicatorChanged(int logicalIndex, Qt::SortOrder order)
 {
     Q_UNUSED(order)
-    if (logicalIndex != SensorTableModel::MessageColumn && m_currentModel)
+    if (logicalIndex != SensorTableModel::MessageColumn && m_currentModel) {
+        rememberSelection();
         updateRequest();
+    }
 }
 
 void AlarmsView::updateRequest()
@@ -317,13 +323,29 @@ void AlarmsView::selectIndex(const QModelIndex &index)
     m_currentSelectionModel->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
+// Rows move as the server's alarms change: a selection is kept by the sensor's id, never by its row.
+int AlarmsView::selectedSensorId() const
+{
+    const QModelIndexList selected
+        = m_currentSelectionModel ? m_currentSelectionModel->selectedRows() : QModelIndexList();
+    return selected.size() == 1 ? selected.first().data(ObjectRoles::ObjIdRole).toInt() : -1;
+}
+
+// The user's own change of filter or sort reloads the rows; what is selected now is selected again afterwards, not
+// what an earlier navigation named.
+void AlarmsView::rememberSelection()
+{
+    // While the view is being built, settings and parameters set filter and sort; the parameters name the selection.
+    if (!m_constructed)
+        return;
+    m_remembered = Remembered { -1, selectedSensorId(), m_requestTypes };
+}
+
 BaseNavigationParameters *AlarmsView::activeParameters()
 {
     auto *parameters = createAlarmNavigationParameters();
     parameters->setRequestTypes(m_requestTypes);
-    const QModelIndexList selected
-        = m_currentSelectionModel ? m_currentSelectionModel->selectedRows() : QModelIndexList();
-    parameters->setSelectedRow(selected.size() == 1 ? selected.first().row() : -1);
+    parameters->setSensorId(selectedSensorId());
     return parameters;
 }
 

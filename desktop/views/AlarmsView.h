@@ -71,10 +71,13 @@ private:
     Qt::SortOrder requestSortOrder() const;
     // Selects the remembered sensor, or else the remembered row, among the rows loaded now.
     void selectRemembered();
+    int selectedSensorId() const;
+    void rememberSelection();
     void selectIndex(const QModelIndex &index);
 
     Vrax::SensorsRequestTypes m_requestTypes;
     std::optional<Remembered> m_remembered;
+    bool m_constructed = false;
 
     QCheckBox *m_errorBox = nullptr;
     QCheckBox *m_partialDownBox = nullptr;

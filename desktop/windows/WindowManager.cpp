@@ -395,9 +395,10 @@ void WindowManager::navigateServerWindow(
 bool WindowManager::openObject(const QString &serverGuid, int objId, int objectType)
 {
     // Every sensor opens in the alarms view, which shows it and selects its row once listed; any other object is
-    // selected in the devices tree.
+    // selected in the devices tree. The view keeps the status filter the user chose.
     if (objectType == Vrax::SensorType)
-        navigateServerWindow(serverGuid, Navigator::Alarms, createAlarmNavigationParameters()->setSensorId(objId));
+        navigateServerWindow(
+            serverGuid, Navigator::Alarms, createAlarmNavigationParameters()->clearRequestTypes()->setSensorId(objId));
     else
         openObjectInTree(serverGuid, objId, objId);
     return CentralInformationManager::instance()->sqlIdForServerGuid(serverGuid) >= 0;

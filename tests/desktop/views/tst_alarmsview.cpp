@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QStackedWidget>
 #include <QTableView>
@@ -66,6 +67,29 @@ QList<int> selectedRows(QAbstractItemView *view)
         rows.append(index.row());
     return rows;
 }
+
+// A window whose navigator opens on the alarms view, with a stand-in view to go to and come back from.
+struct AlarmsNavigation
+{
+    AlarmsNavigation()
+    {
+        Navigator::registerViewFactory(Navigator::Alarms,
+            [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
+                return new AlarmsView(account, bus, parameters, parent);
+            });
+        ViewTestSupport::registerOtherView(Navigator::Logs);
+        navigator.navigateTo(Navigator::Alarms, nullptr);
+    }
+    ~AlarmsNavigation()
+    {
+        Navigator::unregisterViewFactory(Navigator::Alarms);
+        Navigator::unregisterViewFactory(Navigator::Logs);
+    }
+
+    QWidget window;
+    QVBoxLayout *layout = new QVBoxLayout(&window);
+    Navigator navigator { accountId, EventBus::instance(), layout, &window };
+};
 
 } // namespace
 
@@ -310,15 +334,8 @@ private slots:
 
     void backNavigationRestoresTheViewAndItsRow()
     {
-        Navigator::registerViewFactory(Navigator::Alarms,
-            [](Account *account, EventBus *bus, BaseNavigationParameters *parameters, QWidget *parent) {
-                return new AlarmsView(account, bus, parameters, parent);
-            });
-        ViewTestSupport::registerOtherView(Navigator::Logs);
-        QWidget window;
-        auto *layout = new QVBoxLayout(&window);
-        Navigator navigator(accountId, EventBus::instance(), layout, &window);
-        navigator.navigateTo(Navigator::Alarms, nullptr);
+        AlarmsNavigation navigation;
+        Navigator &navigator = navigation.navigator;
         auto *alarms = qobject_cast<AlarmsView *>(navigator.currentView());
         QVERIFY(alarms);
         QTRY_VERIFY(sensorRows(listView(*alarms)->model()) > 5);
@@ -343,8 +360,60 @@ private slots:
         QVERIFY(!box(*alarms, QStringLiteral("unusualsCheckBox"))->isChecked());
         QTRY_COMPARE(selectedRows(listView(*alarms)), QList<int>({ 4 }));
         QCOMPARE(statusFilter(lastRequest()), QSet<int>({ 5, 13, 4 }));
-        Navigator::unregisterViewFactory(Navigator::Alarms);
-        Navigator::unregisterViewFactory(Navigator::Logs);
+    }
+
+    // The rows move as the server's alarms change; what the user selected stays selected, by its sensor, after a
+    // back navigation and after a change of the status filter.
+    void reselectionFollowsTheSensorNotTheRow()
+    {
+        AlarmsNavigation navigation;
+        Navigator &navigator = navigation.navigator;
+        auto *alarms = qobject_cast<AlarmsView *>(navigator.currentView());
+        QVERIFY(alarms);
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRows(listView(*alarms)->model()) > 8, 30000);
+        QAbstractItemModel *model = listView(*alarms)->model();
+        auto idAt = [&model](int row) { return model->index(row, 0).data(ObjectRoles::ObjIdRole).toInt(); };
+        auto statusAt = [&model](int row) { return model->index(row, 0).data(ObjectRoles::StatusRole).toInt(); };
+        const int chosen = idAt(4);
+        const int leaving = idAt(0);
+        const int leavingStatus = statusAt(0);
+        const int shifting = idAt(1);
+        const int shiftingStatus = statusAt(1);
+        // The server is shared with the other tests.
+        const auto restore = qScopeGuard([&] {
+            m_server->simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+                set.setSensorStatus(leaving, leavingStatus, QStringLiteral("restored"));
+                set.setSensorStatus(shifting, shiftingStatus, QStringLiteral("restored"));
+            });
+        });
+        // A state the chosen sensor is not in, and the box that lists it.
+        const bool warning = statusAt(4) != 4;
+        const int otherState = warning ? 4 : 10;
+        const QString otherBox = warning ? QStringLiteral("warningCheckBox") : QStringLiteral("unusualsCheckBox");
+        listView(*alarms)->selectionModel()->select(model->index(4, 0), QItemSelectionModel::ClearAndSelect);
+        emit alarms->internalNavigation(Navigator::Alarms);
+
+        navigator.navigateTo(Navigator::Logs, nullptr);
+        // Meanwhile a sensor above the chosen one leaves the alarms.
+        m_server->simulation().withState(
+            [&](VraxSim::DataSet &set, auto &, auto &) { set.setSensorStatus(leaving, 3, QStringLiteral("OK")); });
+        navigator.goBack();
+        alarms = qobject_cast<AlarmsView *>(navigator.currentView());
+        QVERIFY(alarms);
+        model = listView(*alarms)->model();
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRows(model) > 8 && !objIds(model).contains(leaving), 30000);
+        QTRY_COMPARE(ViewTestSupport::selectedIds(listView(*alarms), ObjectRoles::ObjIdRole), QList<int> { chosen });
+
+        // Another sensor above it turns to a state the user then leaves out.
+        m_server->simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+            set.setSensorStatus(shifting, otherState, QStringLiteral("changed"));
+        });
+        box(*alarms, otherBox)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(sensorRows(model) > 5 && !objIds(model).contains(shifting), 30000);
+        m_server->waitForQuietLog();
+        QTRY_COMPARE(ViewTestSupport::selectedIds(listView(*alarms), ObjectRoles::ObjIdRole), QList<int> { chosen });
+        QTest::qWait(300);
+        QCOMPARE(ViewTestSupport::selectedIds(listView(*alarms), ObjectRoles::ObjIdRole), QList<int> { chosen });
     }
 
     void settingsComeBack()

@@ -4,6 +4,7 @@
 #include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/AlarmNavigationParameters.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/ViewTestSupport.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -320,6 +321,28 @@ private slots:
         QCOMPARE(built, expected);
         auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
         QCOMPARE(window->navigator()->currentDestination(), Navigator::Devices);
+    }
+
+    // A sensor opened from the search or the tray is shown in the alarms view under the status filter the user chose
+    // there: the request names the sensor and no filter.
+    void sensorsOpenWithoutTouchingTheStatusFilter()
+    {
+        std::optional<std::optional<Vrax::SensorsRequestTypes>> filter;
+        int sensor = -1;
+        Navigator::registerViewFactory(
+            Navigator::Alarms, [&](Account *, EventBus *, BaseNavigationParameters *parameters, QWidget *parent) {
+                if (const auto *alarms = dynamic_cast<AlarmNavigationParameters *>(parameters)) {
+                    filter = alarms->requestTypes();
+                    sensor = alarms->sensorId();
+                }
+                return new ViewTestSupport::OtherView(Navigator::Alarms, parent);
+            });
+        QVERIFY(m_manager->openObject(guidOf(3), 4012, Vrax::SensorType));
+        Navigator::unregisterViewFactory(Navigator::Alarms);
+
+        QCOMPARE(sensor, 4012);
+        QVERIFY(filter.has_value());
+        QVERIFY(!filter->has_value());
     }
 
     void unknownAccountOpensNothingAndKeepsRunning_data()
