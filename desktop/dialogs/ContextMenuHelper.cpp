@@ -210,9 +210,7 @@ QMenu *ContextMenuHelper::createSensorMenu(const StorageId &id, bool reduced)
 {
     const Sensor sensor = m_dataStorage->sensor(id);
     Account *account = this->account();
-    const StorageId deviceId
-        = account ? m_dataStorage->storageId(sensor.parentId(), deviceType, accountIdentifier(account)) : StorageId();
-    const QString host = deviceId.isValid() ? m_dataStorage->pgdObject(deviceId).host() : QString();
+    const QString host = account ? DeviceToolHelper::deviceHost(sensor, accountIdentifier(account)) : QString();
     return sensorMenu(sensor, { id, sensor }, host, reduced);
 }
 

@@ -3,6 +3,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
+#include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/tools/DeviceTool.h"
 #include "desktop/tools/DeviceToolModel.h"
@@ -74,8 +75,17 @@ std::optional<DeviceToolCommand> DeviceToolHelper::rowParameters(const DeviceToo
         return objectParameters(tool, row.data(ObjectRoles::ObjectRole).value<PGDObject>());
     if (type != Vrax::SensorType)
         return std::nullopt;
-    const PGDObject device = row.parent().data(ObjectRoles::ObjectRole).value<PGDObject>();
-    return sensorParameters(tool, row.data(ObjectRoles::ObjectRole).value<Sensor>(), device.host());
+    // Flat lists have no device row above a sensor: the device is looked up by the sensor's own record.
+    const Sensor sensor = row.data(ObjectRoles::ObjectRole).value<Sensor>();
+    const AccountKey account = row.data(ObjectRoles::StorageIdRole).value<StorageId>().accountKey();
+    return sensorParameters(tool, sensor, deviceHost(sensor, account));
+}
+
+QString DeviceToolHelper::deviceHost(const Sensor &sensor, const AccountKey &account)
+{
+    const AbstractObjectDataStorage *storage = RAMObjectDataStorage::instance();
+    const StorageId device = storage->storageId(sensor.parentId(), Vrax::DeviceType, account);
+    return device.isValid() ? storage->pgdObject(device).host() : QString();
 }
 
 DeviceToolCommand DeviceToolHelper::objectParameters(const DeviceTool *tool, const PGDObject &object)

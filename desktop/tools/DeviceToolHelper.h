@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+class AccountKey;
 class DeviceTool;
 class PGDObject;
 class QAction;
@@ -41,10 +42,12 @@ void addObjectMenuEntries(QMenu *menu, const PGDObject &object);
 QAction *addMenuEntry(QMenu *menu, const DeviceTool *tool, int id, const QString &name, const QString &host,
     const QString &message, const QString &value, const QString &type);
 
+// The host of the sensor's device as the object storage holds it; empty while the device is not stored.
+QString deviceHost(const Sensor &sensor, const AccountKey &account);
 DeviceToolCommand sensorParameters(const DeviceTool *tool, const Sensor &sensor, const QString &host);
 DeviceToolCommand objectParameters(const DeviceTool *tool, const PGDObject &object);
 // The command of a tool for the object of one tree or list row: a group or device with its own values, a sensor
-// with the host of its parent row's device. None for every other kind of row, probes included.
+// with the host of its device. None for every other kind of row, probes included.
 std::optional<DeviceToolCommand> rowParameters(const DeviceTool *tool, const QModelIndex &row);
 // Splits the tool's command line into words first, then puts the values into each word in one pass: a value is
 // never split and never read for placeholders again.

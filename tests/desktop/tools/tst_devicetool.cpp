@@ -1,5 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
+#include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/tools/DeviceTool.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -232,6 +235,52 @@ private slots:
             tool(QStringLiteral("p"), QStringLiteral("%id %name %host %message %value %type")));
         const DeviceToolCommand command = DeviceToolHelper::sensorParameters(made.data(), sensor, QStringLiteral("h"));
         QCOMPARE(command.arguments, QStringList({ "p", "2041", "Ping", "h", "OK; fine", "3 msec", "Ping v2" }));
+    }
+
+    void sensorRowsGetTheHostOfTheirDevice_data()
+    {
+        QTest::addColumn<bool>("underDevice");
+        QTest::newRow("flat list") << false;
+        QTest::newRow("device tree") << true;
+    }
+
+    // A sensor's row in the alarms or sensors list has no device row above it; %host is its device's all the same.
+    void sensorRowsGetTheHostOfTheirDevice()
+    {
+        QFETCH(bool, underDevice);
+        const AccountKey account(QStringLiteral("{tools-host}"), QStringLiteral("user"));
+        PGDObject device;
+        device.setObjId(3010);
+        device.setType(Vrax::DeviceType);
+        device.setName(QStringLiteral("Server"));
+        device.setHost(QStringLiteral("10.1.2.3"));
+        const StorageId deviceId = RAMObjectDataStorage::instance()->updateItem(device, account);
+        Sensor sensor;
+        sensor.setObjId(3011);
+        sensor.setParentId(3010);
+        sensor.setName(QStringLiteral("Ping"));
+        const StorageId sensorId = RAMObjectDataStorage::instance()->updateItem(sensor, account);
+
+        QStandardItemModel model;
+        auto *sensorItem = new QStandardItem(sensor.name());
+        sensorItem->setData(int(Vrax::SensorType), ObjectRoles::ObjectTypeRole);
+        sensorItem->setData(QVariant::fromValue(sensor), ObjectRoles::ObjectRole);
+        sensorItem->setData(QVariant::fromValue(sensorId), ObjectRoles::StorageIdRole);
+        if (underDevice) {
+            auto *deviceItem = new QStandardItem(device.name());
+            deviceItem->setData(int(Vrax::DeviceType), ObjectRoles::ObjectTypeRole);
+            deviceItem->setData(QVariant::fromValue(device), ObjectRoles::ObjectRole);
+            deviceItem->setData(QVariant::fromValue(deviceId), ObjectRoles::StorageIdRole);
+            deviceItem->appendRow(sensorItem);
+            model.appendRow(deviceItem);
+        } else {
+            model.appendRow(sensorItem);
+        }
+        QScopedPointer<DeviceTool> made(tool(QStringLiteral("p"), QStringLiteral("%host %id")));
+        const std::optional<DeviceToolCommand> command
+            = DeviceToolHelper::rowParameters(made.data(), model.indexFromItem(sensorItem));
+        QVERIFY(command);
+        QCOMPARE(command->arguments, QStringList({ "p", "10.1.2.3", "3011" }));
     }
 
     void startedProgramGetsTheArgumentsInItsOwnSession()
