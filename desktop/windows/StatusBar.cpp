@@ -401,6 +401,14 @@ void StatusBar::searchCompleted()
 
 bool StatusBar::eventFilter(QObject *watched, QEvent *event)
 {
+    // While the suggestions are open they receive every key: Return there searches, as it does in the field.
+    if (watched == m_suggestions && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return QWidget::eventFilter(watched, event);
+        searchCompleted();
+        return true;
+    }
     if (event->type() != QEvent::MouseButtonPress)
         return QWidget::eventFilter(watched, event);
     if (watched == m_searchEdit && m_searchEdit->text().isEmpty()) {

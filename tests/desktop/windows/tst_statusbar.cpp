@@ -261,6 +261,51 @@ private slots:
         QCOMPARE(VraxDesktopDatabase().searchLastItems(), terms);
     }
 
+    void searchAgainOverTheSuggestions_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::addColumn<QString>("searched");
+        // Return takes the highlighted suggestion, the magnifier the field's text.
+        QTest::newRow("Return") << false << "router-again";
+        QTest::newRow("magnifier") << true << "rou";
+    }
+
+    // After a search the term is a suggestion: typing it again opens the suggestions over the field, and the first
+    // Return or magnifier click searches, as it does without them.
+    void searchAgainOverTheSuggestions()
+    {
+        QFETCH(bool, byButton);
+        QFETCH(QString, searched);
+        auto *edit = m_bar->findChild<QLineEdit *>(QStringLiteral("searchEdit"));
+        auto *button = m_bar->findChild<QToolButton *>(QStringLiteral("searchButton"));
+        auto *suggestions = m_bar->findChild<SuggestionWidget *>();
+        QWidget *results = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("SearchResults"))
+                results = widget;
+        }
+        QVERIFY(results);
+        m_bar->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_bar.get()));
+        edit->setFocus();
+        edit->setText(QStringLiteral("router-again"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(results->isVisible());
+        results->hide();
+
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("rou"));
+        QTRY_VERIFY(suggestions->isVisible());
+        if (byButton)
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QTRY_VERIFY(results->isVisible());
+        QCOMPARE(edit->text(), searched);
+        QCOMPARE(VraxDesktopDatabase().searchLastItems().value(0), searched);
+        results->hide();
+    }
+
     void hiddenSearchClosesTheSuggestions()
     {
         VraxDesktopDatabase().saveSearchTerm(QStringLiteral("hidden-term"));
