@@ -558,6 +558,7 @@ void GraphDialog::accountRemoved()
 {
     m_autoRefreshTimer.stop();
     m_resizeTimer.stop();
+    m_areaTimer.stop();
     const QList<BaseRequest *> requests = findChildren<BaseRequest *>();
     for (BaseRequest *request : requests)
         request->abort();
