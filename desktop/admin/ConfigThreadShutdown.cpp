@@ -1,7 +1,8 @@
 #include "ConfigThreadShutdown.h"
 
+#include "desktop/core/UpdateThread.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QThread>
 
 namespace VraxConfigViewer {
@@ -10,7 +11,7 @@ void stopOnQuit(QThread *thread)
 {
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, thread, [thread] {
         thread->requestInterruption();
-        thread->wait(QDeadlineTimer(threadShutdownWaitMs));
+        stopThread(thread, threadShutdownWaitMs);
     });
 }
 

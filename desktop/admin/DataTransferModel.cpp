@@ -6,6 +6,7 @@
 #include "desktop/admin/ProbeListModel.h"
 #include "desktop/admin/ServerSelectListModel.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/UpdateThread.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/theme/ThemeResources.h"
 #include "shared/AppSettings.h"
@@ -81,12 +82,10 @@ DataTransferModel::DataTransferModel(QObject *parent)
 
 DataTransferModel::~DataTransferModel()
 {
-    m_transferThread->quit();
-    if (m_transferThread->wait(threadEndTimeout))
+    if (stopThread(m_transferThread, threadEndTimeout))
         return;
     // A step that does not end must not hold the window open: the thread is left to end on its own and then
     // deletes itself (a running thread must not be destroyed).
-    qWarning() << "The probe transfer's thread did not end in time; it is left to finish on its own.";
     m_transferThread->setParent(nullptr);
     connect(m_transferThread, &QThread::finished, m_transferThread, &QObject::deleteLater);
 }

@@ -36,3 +36,5 @@ private:
 
 // Quits the thread and waits for it at most timeoutMs; a thread that does not stop is logged with its name.
 bool stopThread(QThread *thread, int timeoutMs);
+// How long the shut-down waits for each thread that holds the shared storages or an account's syncs.
+constexpr int storageThreadStopTimeoutMs = 10000;

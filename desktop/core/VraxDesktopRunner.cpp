@@ -79,8 +79,8 @@ VraxDesktopRunner::~VraxDesktopRunner()
     deleteWindowManager();
     stopUpdateThread();
     // The syncs run on the storages' threads, so they stop first.
-    SyncRegistry::shutdown();
-    HierarchyStorageRegistry::shutdown();
+    const bool syncsStopped = SyncRegistry::shutdown();
+    HierarchyStorageRegistry::shutdown(syncsStopped);
     // The Polyvane window that published its models is gone with the window manager.
     PolyvaneSingleton::destroyInstance();
     EventBus::release();

@@ -1,5 +1,6 @@
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 
+#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
@@ -49,14 +50,15 @@ PolyvaneSetStorage *PolyvaneSetStorage::instance()
     return g_polyvaneSetStorage;
 }
 
-void PolyvaneSetStorage::releaseInstance()
+bool PolyvaneSetStorage::releaseInstance()
 {
+    bool stopped = true;
     if (g_polyvaneSetStorageThread) {
-        g_polyvaneSetStorageThread->quit();
-        g_polyvaneSetStorageThread->wait();
+        stopped = stopThread(g_polyvaneSetStorageThread, storageThreadStopTimeoutMs);
         g_polyvaneSetStorageThread = nullptr;
     }
     g_polyvaneSetStorage = nullptr;
+    return stopped;
 }
 
 void PolyvaneSetStorage::objectsDeleted(const StorageIdList &ids)

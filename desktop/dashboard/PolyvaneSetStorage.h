@@ -31,8 +31,9 @@ public:
 
     // The application's storage, created on the first call and moved to a thread of its own.
     static PolyvaneSetStorage *instance();
-    // Stops the storage's thread, which deletes the storage; called once at shut-down.
-    static void releaseInstance();
+    // Stops the storage's thread, which deletes the storage; called once at shut-down. Waits a bounded time: false
+    // when the thread was left running (it still deletes the storage when it ends).
+    static bool releaseInstance();
     // Tells the storage that this client deleted the objects on their server. The cache's own removal notice cannot
     // say so: it also reports records the cache merely let go, whose objects still exist.
     static void objectsDeleted(const StorageIdList &ids);

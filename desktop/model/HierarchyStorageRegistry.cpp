@@ -2,6 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/GlobalConstants.h"
+#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
@@ -11,6 +12,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/platform/WorkerThreadPriority.h"
 
+#include <QDebug>
 #include <QMap>
 #include <QMutex>
 #include <QThread>
@@ -36,12 +38,6 @@ void followAccounts()
             SyncRegistry::removeAccount(sqlId);
             HierarchyStorageRegistry::removeAccount(sqlId);
         });
-}
-
-void stopThread(QThread *thread)
-{
-    thread->quit();
-    thread->wait();
 }
 
 } // namespace HierarchyStorageRegistryState
@@ -105,17 +101,23 @@ void removeAccount(int sqlId)
         scope.remove(sqlId);
     locker.unlock();
     if (thread)
-        stopThread(thread);
+        stopThread(thread, storageThreadStopTimeoutMs);
 }
 
-void shutdown()
+void shutdown(bool syncsStopped)
 {
     using namespace HierarchyStorageRegistryState;
-    PolyvaneSetStorage::releaseInstance();
+    bool stopped = PolyvaneSetStorage::releaseInstance() && syncsStopped;
     for (QThread *thread : qAsConst(threads))
-        stopThread(thread);
+        stopped = stopThread(thread, storageThreadStopTimeoutMs) && stopped;
     threads.clear();
     storages.clear();
+    if (!stopped) {
+        // A thread left running still reads and writes the shared storages: freeing them would pull them from under
+        // it. The process ends them.
+        qCritical() << "Threads still run at shut-down; the shared storages are kept until the process ends";
+        return;
+    }
     RAMObjectDataStorage::release();
     DashboardWidgetStorage::releaseInstance();
     SensorChannelListStorage::releaseInstance();

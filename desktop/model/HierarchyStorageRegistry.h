@@ -17,8 +17,8 @@ AbstractObjectHierarchyStorage *storage(const QString &scope, int sqlId);
 // Stops the thread of a removed account; its storages and device sync go with it.
 void removeAccount(int sqlId);
 
-// At exit, after the sync registry's shut-down: stops every storage thread, then frees the application-wide
-// storages.
-void shutdown();
+// At exit, after the sync registry's shut-down (whose result it is given): stops every storage thread, waiting a
+// bounded time for each, then frees the application-wide storages unless a thread was left running.
+void shutdown(bool syncsStopped = true);
 
 } // namespace HierarchyStorageRegistry

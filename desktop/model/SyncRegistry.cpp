@@ -1,5 +1,6 @@
 #include "desktop/model/SyncRegistry.h"
 
+#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/GenericSync.h"
@@ -60,12 +61,11 @@ template<typename Sync, typename Storage> Sync *workerSync(QMap<int, Sync *> &sy
     return sync;
 }
 
-void stopWorker(QThread *thread, QNetworkAccessManager *manager)
+bool stopWorker(QThread *thread, QNetworkAccessManager *manager)
 {
     if (manager)
         manager->deleteLater();
-    thread->quit();
-    thread->wait();
+    return stopThread(thread, storageThreadStopTimeoutMs);
 }
 
 } // namespace SyncRegistryState
@@ -128,11 +128,13 @@ void removeAccount(int sqlId)
         stopWorker(thread, manager);
 }
 
-void shutdown()
+bool shutdown()
 {
     using namespace SyncRegistryState;
+    bool stopped = true;
     for (auto it = workerThreads.cbegin(); it != workerThreads.cend(); ++it)
-        stopWorker(it.value(), networkManagers.value(it.key()));
+        stopped = stopWorker(it.value(), networkManagers.value(it.key())) && stopped;
+    return stopped;
 }
 
 } // namespace SyncRegistry

@@ -21,7 +21,8 @@ DeviceSync *createDeviceSync(
 
 // Stops the worker thread of a removed account and forgets its syncs; its device sync ends with its storage thread.
 void removeAccount(int sqlId);
-// At exit, before the storage registry's shut-down.
-void shutdown();
+// At exit, before the storage registry's shut-down. Waits a bounded time for each worker thread; false when one
+// was left running.
+bool shutdown();
 
 } // namespace SyncRegistry

@@ -11,6 +11,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QThread>
 #include <QtConcurrent>
 #include <QtTest>
@@ -39,6 +41,7 @@ private slots:
     void workerSyncsOfAnAccountShareOneThread();
     void removedAccountStopsItsThreads();
     void shutdownStopsEverything();
+    void shutdownGivesUpOnAStuckThread();
 };
 
 void TestSyncRegistries::initTestCase()
@@ -127,6 +130,30 @@ void TestSyncRegistries::shutdownStopsEverything()
     // The set storage goes with its thread's end.
     QVERIFY(sets.isNull());
     QVERIFY(setThread.isNull() || setThread->isFinished());
+}
+
+// A thread that does not end holds the shut-down up for a bounded time only, and says so; the storage it runs still
+// goes when the thread ends after all.
+void TestSyncRegistries::shutdownGivesUpOnAStuckThread()
+{
+    QPointer<PolyvaneSetStorage> sets = PolyvaneSetStorage::instance();
+    QSemaphore entered;
+    QSemaphore leave;
+    QMetaObject::invokeMethod(
+        sets.data(),
+        [&entered, &leave] {
+            entered.release();
+            leave.acquire();
+        },
+        Qt::QueuedConnection);
+    QVERIFY(entered.tryAcquire(1, 30000));
+    QTest::ignoreMessage(
+        QtCriticalMsg, QRegularExpression(QStringLiteral("Thread \"PolyvaneSetStorage\" did not stop within \\d+ ms")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("shared storages are kept")));
+    HierarchyStorageRegistry::shutdown();
+    QVERIFY(sets);
+    leave.release();
+    QTRY_VERIFY_WITH_TIMEOUT(sets.isNull(), 30000);
 }
 
 VRAX_TEST_MAIN(TestSyncRegistries)
