@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QPointer>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWebEngineProfile>
@@ -77,8 +76,8 @@ WebPage::WebPage(QWebEngineProfile *profile, QObject *parent)
 
 WebPage::~WebPage()
 {
-    // The engine answers a script still running on the loaded page from its destructor, whose report would reach
-    // a view that is being torn down around the page.
+    // Whatever the engine still signals from its destructor would reach this page's slots, and views torn down
+    // around the page, after this destructor ran.
     blockSignals(true);
 }
 
@@ -146,11 +145,8 @@ void WebPage::onLoadFinished(bool ok)
         emit pageLoaded(ok);
         return;
     }
-    QPointer<WebPage> self(this);
-    runJavaScript(QString::fromLatin1(formModeScript), QWebEngineScript::MainWorld, [self, ok](const QVariant &) {
-        if (self)
-            emit self->pageLoaded(ok);
-    });
+    runJavaScript(QString::fromLatin1(formModeScript), QWebEngineScript::MainWorld,
+        m_callbackGuard.wrap([this, ok](const QVariant &) { emit pageLoaded(ok); }));
 }
 
 // One submission makes one report: its redirects, arriving within the delay, belong to it.

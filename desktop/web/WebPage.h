@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/web/CallbackGuard.h"
+
 #include <QString>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -68,4 +70,6 @@ private:
     SubmitReason m_pendingReason = SubmittedToHomePath;
     std::optional<int> m_maxReloads;
     int m_reloads = 0;
+    // Expires with the page's members, before the engine's destructor answers the scripts still pending.
+    CallbackGuard m_callbackGuard;
 };

@@ -2,6 +2,7 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/web/WebPage.h"
 #include "support/ApplicationTestMain.h"
+#include "support/BusyPage.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 
@@ -59,24 +60,36 @@ private slots:
         QTRY_COMPARE(displayOf(page, QStringLiteral("#ajaxarea .submitbuttonbox")), QStringLiteral("none"));
     }
 
-    // A view closed right after its page loaded, while the page's form script still runs, hears nothing more.
+    // A page closed right after it loaded, while its form script still runs, hears nothing more, and its script's
+    // answer, which the engine gives from its destructor, does not reach the page that is half gone.
+    void pageTornDownMidScriptReportsNothing_data()
+    {
+        QTest::addColumn<bool>("inView");
+
+        QTest::newRow("view closed") << true;
+        QTest::newRow("page without view deleted") << false;
+    }
+
     void pageTornDownMidScriptReportsNothing()
     {
-        auto *view = new QWebEngineView;
+        QFETCH(bool, inView);
+
+        QWebEngineView *view = inView ? new QWebEngineView : nullptr;
         auto *page = new WebPage(view);
         page->setReapplyAfterAjax(true);
-        view->setPage(page);
+        if (view)
+            view->setPage(page);
         QObject receiver;
         int reports = 0;
         connect(page, &WebPage::pageLoaded, &receiver, [&reports] { ++reports; });
+        QObject *closed = view ? static_cast<QObject *>(view) : page;
         bool loaded = false;
-        connect(page, &QWebEnginePage::loadFinished, &receiver, [view, &receiver, &loaded] {
+        connect(page, &QWebEnginePage::loadFinished, &receiver, [closed, &receiver, &loaded] {
             loaded = true;
-            // Right after the load, before the script's answer is back from the renderer.
-            QTimer::singleShot(0, &receiver, [view] { delete view; });
+            QTimer::singleShot(0, &receiver, [closed] { delete closed; });
         });
-        page->load(UrlFactory::editNotificationPageUrl(m_account.get(), m_sensorId));
-        const QPointer<QWebEngineView> gone(view);
+        page->setHtml(QString::fromLatin1(busyPage("form")));
+        const QPointer<QObject> gone(closed);
         QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
         QTRY_VERIFY(!gone);
         QTest::qWait(200);
