@@ -44,7 +44,7 @@ void SsoWebPopupDialog::pageLoadFinished(bool ok)
         return;
     }
     if (isRequestedPage(url, m_url))
-        page()->toPlainText([this](const QString &text) { emit success(text); });
+        page()->toPlainText(m_callbackGuard.wrap([this](const QString &text) { emit success(text); }));
 }
 
 #include "moc_SsoWebPopupDialog.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/web/CallbackGuard.h"
 #include "desktop/web/WebPopupDialog.h"
 
 #include <QUrl>
@@ -25,4 +26,7 @@ private slots:
 
 private:
     QUrl m_url;
+    // A dialog closed while the token page's text is read: the page answers with an empty text once the dialog's
+    // members are gone, and that is no token.
+    CallbackGuard m_callbackGuard;
 };

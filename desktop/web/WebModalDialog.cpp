@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -224,15 +223,12 @@ void WebModalDialog::changedObject()
         return;
     }
     // The template form names the chosen templates in its checked boxes.
-    QPointer<WebModalDialog> self(this);
     m_page->runJavaScript(
         QStringLiteral("$('input[type=checkbox]:checked').map(function() { return this.value; }).get();"),
-        [self](const QVariant &result) {
-            if (!self)
-                return;
-            emit self->triggeredDiscoverNow(self->m_objIds, result.toStringList());
-            self->close();
-        });
+        m_callbackGuard.wrap([this](const QVariant &result) {
+            emit triggeredDiscoverNow(m_objIds, result.toStringList());
+            close();
+        }));
 }
 
 void WebModalDialog::setSaveEnabled(bool on)

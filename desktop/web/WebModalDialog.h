@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/web/CallbackGuard.h"
+
 #include <QDialog>
 #include <QList>
 #include <QUrl>
@@ -79,4 +81,6 @@ private:
     bool m_reported = false;
     bool m_saveAllowed = true;
     bool m_pageValid = false;
+    // The page is the dialog's grandchild: it answers a pending script only after this dialog's members are gone.
+    CallbackGuard m_callbackGuard;
 };

@@ -1,5 +1,6 @@
 #include "desktop/api/SSOWebDialogHelper.h"
 #include "desktop/api/SsoWebPopupDialog.h"
+#include "support/BusyPage.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
@@ -25,6 +26,7 @@ private slots:
     void onlyTheRequestedPageCounts();
     void oneDialogAtATime();
     void clientSideDialogReportsNothing();
+    void dialogClosedWhileReadingTheTokenReportsNothing();
 
 private:
     QUrl tokenPage() const { return QUrl(m_server.url() + QStringLiteral("/getdesktoptoken.htm")); }
@@ -157,6 +159,24 @@ void TestSSOWebDialog::clientSideDialogReportsNothing()
     QVERIFY(failed.isEmpty());
     QVERIFY(token.isEmpty());
     helper.closeAuthDialog();
+}
+
+// The engine answers a read of the page still running from the page's destructor, with an empty text: the dialog
+// is half gone by then, and an empty text is no token.
+void TestSSOWebDialog::dialogClosedWhileReadingTheTokenReportsNothing()
+{
+    m_server.setFault(QStringLiteral("/getdesktoptoken.htm"), Fault::cannedBody(busyPage(m_server.token().toUtf8())));
+    SSOWebDialogHelper helper;
+    QSignalSpy failed(&helper, &SSOWebDialogHelper::error);
+    QSignalSpy token(&helper, &SSOWebDialogHelper::tokenReceived);
+    helper.showAuthDialog(tokenPage(), false);
+    const QPointer<WebPopupDialog> dialog = helper.dialog();
+    QSignalSpy loaded(dialog->page(), &QWebEnginePage::loadFinished);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    helper.closeAuthDialog();
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(failed.isEmpty());
+    QVERIFY(token.isEmpty());
 }
 
 VRAX_TEST_MAIN(TestSSOWebDialog)

@@ -3,6 +3,7 @@
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/web/WebPage.h"
 #include "support/ApplicationTestMain.h"
+#include "support/BusyPage.h"
 #include "support/KeptPicture.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
@@ -30,7 +31,11 @@ private slots:
         QVERIFY(m_sensorId > 0);
     }
 
-    void init() { m_server.clearRequests(); }
+    void init()
+    {
+        m_server.clearFaults();
+        m_server.clearRequests();
+    }
 
     void actionsOpenTheirForm_data()
     {
@@ -139,6 +144,28 @@ private slots:
         QTRY_VERIFY(!watched);
         QVERIFY(added.isEmpty());
         QVERIFY(m_server.requests(QStringLiteral("/editsettings")).isEmpty());
+    }
+
+    // After a save the template form's checked templates are read through a script; the engine answers a script
+    // still running from the page's destructor, when the dialog that owns the page is half gone. A dialog closed
+    // before the answer starts no discovery.
+    void dialogClosedBeforeTheTemplatesAreReadStartsNoDiscovery()
+    {
+        // The server's answer to the save keeps the renderer busy, so the script cannot answer first.
+        m_server.setFault(QStringLiteral("/editsettings"), VraxSim::Fault::cannedBody(busyPage("saved")));
+        auto *dialog = new WebModalDialog;
+        QSignalSpy discoveries(dialog, &WebModalDialog::triggeredDiscoverNow);
+        QVERIFY(WebModalDialog::openForAction(
+            dialog, m_account.get(), WebModalDialog::RunAutoDiscoveryWithTemplate, m_sensorId, -1, 0));
+        dialog->show();
+        QPushButton *save = dialog->buttonBox()->button(QDialogButtonBox::Save);
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 30000);
+        QSignalSpy submitted(dialog->page(), &WebPage::changedObject);
+
+        save->click();
+        QTRY_COMPARE_WITH_TIMEOUT(submitted.size(), 1, 30000);
+        delete dialog;
+        QVERIFY(discoveries.isEmpty());
     }
 
 private:
