@@ -1,6 +1,7 @@
 #include "desktop/admin/SectionSetting.h"
 
 #include "desktop/admin/IMultiServerSettingsTypeVisitor.h"
+#include "shared/SameElements.h"
 
 #include <algorithm>
 #include <typeinfo>
@@ -44,7 +45,7 @@ bool SectionSetting::equals(const BaseSetting &other) const
     if (!BaseSetting::equals(other) || typeid(*this) != typeid(other))
         return false;
     const auto &section = static_cast<const SectionSetting &>(other);
-    if (m_inheritable != section.m_inheritable || m_inheritedValues != section.m_inheritedValues
+    if (m_inheritable != section.m_inheritable || !sameElements(m_inheritedValues, section.m_inheritedValues)
         || m_settings.size() != section.m_settings.size())
         return false;
     for (qsizetype i = 0; i < m_settings.size(); ++i) {

@@ -5,6 +5,7 @@
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/storage/Account.h"
+#include "shared/SameElements.h"
 
 #include <algorithm>
 #include <iterator>
@@ -653,7 +654,7 @@ void PolyvaneSensorList::placeInOrder(QList<int> rows)
         }
         std::copy(from, rest.cend(), std::back_inserter(placed));
     }
-    if (placed != m_order) {
+    if (!sameElements(placed, m_order)) {
         m_order = placed;
         m_orderTouched = true;
     }

@@ -5,6 +5,7 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "shared/SameElements.h"
 
 #include <algorithm>
 #include <vector>
@@ -329,7 +330,7 @@ QList<int> PolyvaneSensorsTableModel::shownRows() const
 
 void PolyvaneSensorsTableModel::applyOrder(const QList<int> &order)
 {
-    if (order == m_order)
+    if (sameElements(order, m_order))
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QList<int> oldOrder = m_order;

@@ -1,6 +1,7 @@
 #include "desktop/model/LibraryNode.h"
 
 #include "desktop/model/JsonRead.h"
+#include "shared/SameElements.h"
 
 #include <QDebug>
 
@@ -77,13 +78,13 @@ bool LibraryNode::operator!=(const LibraryNode &other) const
         || m_unusualSensors != other.m_unusualSensors || m_pausedSensors != other.m_pausedSensors
         || m_unknownSensors != other.m_unknownSensors || m_hasSensors != other.m_hasSensors
         || m_comments != other.m_comments || m_name != other.m_name || m_baseType != other.m_baseType
-        || m_pgdArray != other.m_pgdArray || m_nodeType != other.m_nodeType || m_linkedType != other.m_linkedType
-        || m_iconType != other.m_iconType;
+        || !sameElements(m_pgdArray, other.m_pgdArray) || m_nodeType != other.m_nodeType
+        || m_linkedType != other.m_linkedType || m_iconType != other.m_iconType;
 }
 
 bool LibraryNode::isSameNode(const LibraryNode &other) const
 {
-    return m_objId == other.m_objId && m_pgdArray == other.m_pgdArray;
+    return m_objId == other.m_objId && sameElements(m_pgdArray, other.m_pgdArray);
 }
 
 void LibraryNode::addCounts(const LibraryNode &other)

@@ -1,6 +1,7 @@
 #include "desktop/model/PGDObject.h"
 
 #include "desktop/model/JsonRead.h"
+#include "shared/SameElements.h"
 
 #include <QCoreApplication>
 #include <QTextDocumentFragment>
@@ -34,8 +35,8 @@ bool PGDObject::operator==(const PGDObject &other) const
         && m_shortName == other.m_shortName && m_disconnected == other.m_disconnected
         && m_hasAccess == other.m_hasAccess && m_fixed == other.m_fixed
         && m_notificationsInherited == other.m_notificationsInherited && m_unapproved == other.m_unapproved
-        && m_autoDiscoverable == other.m_autoDiscoverable && m_icon == other.m_icon && m_pathIds == other.m_pathIds
-        && m_svgIcons == other.m_svgIcons;
+        && m_autoDiscoverable == other.m_autoDiscoverable && m_icon == other.m_icon
+        && sameElements(m_pathIds, other.m_pathIds) && m_svgIcons == other.m_svgIcons;
 }
 
 void PGDObject::readJson(const QJsonObject &row, bool svgIcons)
@@ -146,7 +147,7 @@ bool PGDObject::treeFieldsDiffer(const PGDObject &other) const
         || m_notificationsInherited != other.m_notificationsInherited || m_unapproved != other.m_unapproved
         || m_icon != other.m_icon || m_shortName != other.m_shortName || m_autoDiscoverable != other.m_autoDiscoverable
         || m_totalSensors != other.m_totalSensors || m_location != other.m_location || m_svgIcons != other.m_svgIcons
-        || m_pathIds != other.m_pathIds;
+        || !sameElements(m_pathIds, other.m_pathIds);
 }
 
 void PGDObject::copyTreeFields(const PGDObject &other)

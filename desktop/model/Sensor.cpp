@@ -4,6 +4,7 @@
 #include "desktop/model/JsonRowScanner.h"
 #include "desktop/model/SharedTexts.h"
 #include "desktop/model/SpanText.h"
+#include "shared/SameElements.h"
 
 #include <QDebug>
 #include <optional>
@@ -162,7 +163,7 @@ bool Sensor::operator==(const Sensor &other) const
         && m_downtimeSince == other.m_downtimeSince && m_typeRaw == other.m_typeRaw
         && m_messageSensor == other.m_messageSensor && m_downtimeSinceRaw == other.m_downtimeSinceRaw
         && m_deviceId == other.m_deviceId && m_systemSensor == other.m_systemSensor
-        && m_notificationsInherited == other.m_notificationsInherited && m_pathIds == other.m_pathIds;
+        && m_notificationsInherited == other.m_notificationsInherited && sameElements(m_pathIds, other.m_pathIds);
 }
 
 void Sensor::readJson(const QJsonObject &row)

@@ -5,6 +5,7 @@
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/Ticket.h"
+#include "shared/SameElements.h"
 
 #include <QDebug>
 #include <cstdlib>
@@ -95,7 +96,7 @@ bool StorageId::operator==(const StorageId &other) const
         return false;
     if (!valid)
         return true;
-    if (m_type == Vrax::LinkedLibraryNodeType && linkIds() != other.linkIds())
+    if (m_type == Vrax::LinkedLibraryNodeType && !sameElements(linkIds(), other.linkIds()))
         return false;
     return m_type == other.m_type && m_objId == other.m_objId && m_account == other.m_account;
 }
