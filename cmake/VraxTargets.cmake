@@ -82,6 +82,12 @@ function(vrax_add_test)
         add_test(NAME ${T_NAME} COMMAND ${launcher} $<TARGET_FILE:${group}> ${T_NAME} ${T_ARGS})
     endif()
 
+    # Every test that runs the web engine turns the engine's sandbox off (it cannot run as root); the sanitizer
+    # build keeps the engine's own reports out of the verdict of these tests (tests/sanitizer).
+    if(T_ENVIRONMENT MATCHES "QTWEBENGINE_DISABLE_SANDBOX")
+        set_property(GLOBAL APPEND PROPERTY VRAX_WEB_ENGINE_TESTS ${T_NAME})
+    endif()
+
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()

@@ -8,22 +8,9 @@
 set(VRAX_ASAN_ALL detect_leaks=0)
 
 # Qt WebEngine's Chromium frees some of its own objects with a sized delete whose size differs from the one they
-# were made with (inside libQt6WebEngineCore, when a web page goes).
-set(VRAX_WEB_PAGE_TESTS
-    tst_ssowebdialog
-    tst_auth0logindialog
-    tst_mapsview
-    tst_mainviewscreens
-    tst_accountsettingswidget
-    tst_librariesview
-    tst_webwindowpage
-    tst_webpage
-    tst_webmodaldialog
-    tst_objectsettingswidget
-    tst_historicdatawidget
-    tst_reportsview
-    tst_actiondialogs
-    tst_chorddiagram)
+# were made with (inside libQt6WebEngineCore, when a web page goes). It is kept out for every test that runs the
+# engine (VRAX_WEB_ENGINE_TESTS, from the tests' own environment): a test left out of a list written by hand stops
+# at the engine's report, before any report of ours that would follow.
 
 # The crash handler's tests crash the client on purpose and read the dump that our own handler writes; the
 # sanitizer's handlers for those signals would take them first. (Their stand-in library's deliberate write to
@@ -32,7 +19,7 @@ set(VRAX_CRASH_HANDLER_TESTS tst_launcher)
 
 foreach(test IN LISTS VRAX_ALL_TESTS)
     set(options ${VRAX_ASAN_ALL})
-    list(FIND VRAX_WEB_PAGE_TESTS ${test} web_page)
+    list(FIND VRAX_WEB_ENGINE_TESTS ${test} web_page)
     if(web_page GREATER -1)
         list(APPEND options new_delete_type_mismatch=0)
     endif()

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs the tests of a build folder with CTest inside a private D-Bus session with an unlocked gnome-keyring (the
+# credential store) and a virtual X display (tests labelled gui). The first argument names the build folder, the
+# others go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+exec dbus-run-session -- bash -c '
+    set -euo pipefail
+    cd "$1"
+    shift
+    # The keyring of the tests lives in a throw-away home, never in the real user'"'"'s keyring.
+    HOME=$(mktemp -d)
+    export HOME
+    unset XDG_DATA_HOME XDG_CONFIG_HOME
+    trap "rm -rf \"\$HOME\"" EXIT
+    eval "$(printf "test\n" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+    export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
+    SECONDS=0
+    status=0
+    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "${VRAX_JOBS:-$(nproc)}" "$@" || status=$?
+    echo "tests: ${SECONDS}s"
+    exit $status
+' _ "$@"
