@@ -1,5 +1,6 @@
 #include "ClassicApi.h"
 
+#include "ChartPicture.h"
 #include "JsonWriter.h"
 #include "NodeTableSource.h"
 #include "TableEndpoint.h"
@@ -40,12 +41,6 @@ QList<int> requestIds(const HttpRequest &request)
     return ids;
 }
 
-QDateTime parseFormTime(const QString &text)
-{
-    const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
-    return QDateTime(time.date(), time.time(), Qt::UTC);
-}
-
 QString counter(int value)
 {
     return QString::number(value);
@@ -66,53 +61,7 @@ std::optional<QString> missingTransferItem(const HttpRequest &request)
     return std::nullopt;
 }
 
-// CRC-32 of the PNG chunks (the polynomial of zlib).
-quint32 pngCrc(const QByteArray &data)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return crc ^ 0xffffffffu;
-}
-
-void appendBigEndian(QByteArray &out, quint32 value)
-{
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.append(char((value >> shift) & 0xff));
-}
-
-void appendPngChunk(QByteArray &out, const char *type, const QByteArray &data)
-{
-    appendBigEndian(out, quint32(data.size()));
-    const QByteArray typed = QByteArray(type) + data;
-    out.append(typed);
-    appendBigEndian(out, pngCrc(typed));
-}
-
 } // namespace ClassicApiInternal
-
-QByteArray greyPng(int width, int height)
-{
-    using namespace ClassicApiInternal;
-    QByteArray header;
-    appendBigEndian(header, quint32(width));
-    appendBigEndian(header, quint32(height));
-    header.append("\x08\x00\x00\x00\x00", 5); // 8-bit greyscale, no interlace
-    QByteArray rows;
-    const QByteArray row = QByteArray(1, '\0') + QByteArray(width, char(0xc0));
-    for (int y = 0; y < height; ++y)
-        rows.append(row);
-    // qCompress writes a zlib stream behind a four-byte length of its own.
-    const QByteArray compressed = qCompress(rows).mid(4);
-    QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    appendPngChunk(png, "IHDR", header);
-    appendPngChunk(png, "IDAT", compressed);
-    appendPngChunk(png, "IEND", QByteArray());
-    return png;
-}
 
 QByteArray placeholderPng()
 {
@@ -562,7 +511,7 @@ HttpResponse ClassicApi::chart(const HttpRequest &request, const User &)
     const int height = request.item(QStringLiteral("height")).toInt();
     if (width < 1 || height < 1 || width > 8000 || height > 8000)
         return HttpResponse::text(placeholderPng(), 200, "image/png");
-    return HttpResponse::text(greyPng(width, height), 200, "image/png");
+    return HttpResponse::text(ChartPicture::png(m_data, request), 200, "image/png");
 }
 
 HttpResponse ClassicApi::objectStatus(const HttpRequest &request, const User &)
@@ -782,7 +731,7 @@ HttpResponse ClassicApi::chartLegend(const HttpRequest &request, const User &)
         items.append(QJsonObject { { QStringLiteral("channelid"), channel },
             { QStringLiteral("name"), m_data.channelName(index, channel) },
             { QStringLiteral("unit"), m_data.channelUnit(index) },
-            { QStringLiteral("color"), QStringLiteral("%1").arg(channel * 40 % 256, 6, 16, QLatin1Char('0')) } });
+            { QStringLiteral("color"), ChartPicture::channelColour(channel).name().mid(1) } });
     }
     return ClassicApiInternal::jsonOf({ { QStringLiteral("items"), items } });
 }
@@ -927,8 +876,8 @@ HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &us
         ok = m_data.setInheritTriggers(id, request.item(QStringLiteral("inherittriggers_")) == QLatin1String("1"))
             && ok;
     if (request.item(QStringLiteral("maintenable_")) == QLatin1String("1")) {
-        ok = m_data.setMaintenance(id, ClassicApiInternal::parseFormTime(request.item(QStringLiteral("maintstart_"))),
-                 ClassicApiInternal::parseFormTime(request.item(QStringLiteral("maintend_"))))
+        ok = m_data.setMaintenance(id, parseFormTime(request.item(QStringLiteral("maintstart_"))),
+                 parseFormTime(request.item(QStringLiteral("maintend_"))))
             && ok;
     }
     return done(ok);

@@ -111,7 +111,5 @@ private:
 
 // A small PNG picture, the answer to every image the simulated server serves.
 QByteArray placeholderPng();
-// An 8-bit grey PNG image of that size.
-QByteArray greyPng(int width, int height);
 
 } // namespace VraxSim

@@ -19,6 +19,12 @@ QByteArray HttpRequest::header(const QByteArray &name) const
     return QByteArray();
 }
 
+QDateTime parseFormTime(const QString &text)
+{
+    const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+    return QDateTime(time.date(), time.time(), Qt::UTC);
+}
+
 QString HttpRequest::item(const QString &name) const
 {
     for (const QueryItems *items : { &query, &form }) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -9,6 +10,9 @@
 namespace VraxSim {
 
 using QueryItems = QList<QPair<QString, QString>>;
+
+// A time as the forms and filters write it ("yyyy-MM-dd-hh-mm-ss"), taken as UTC; invalid for any other text.
+QDateTime parseFormTime(const QString &text);
 
 // One request as the server received it, with its query and form items decoded once.
 struct HttpRequest

@@ -55,10 +55,10 @@ FilterValue readFilterValue(const QString &value, bool dateBound, bool from)
     FilterValue result;
     result.text = value;
     if (dateBound) {
-        const QDateTime time = QDateTime::fromString(value, QStringLiteral("yyyy-MM-dd-hh-mm-ss"));
+        const QDateTime time = parseFormTime(value);
         result.kind = from ? FilterValue::From : FilterValue::Until;
         result.numeric = time.isValid();
-        result.number = DataSet::toRaw(QDateTime(time.date(), time.time(), Qt::UTC));
+        result.number = DataSet::toRaw(time);
         return result;
     }
     if (value.startsWith(QLatin1Char('@'))) {

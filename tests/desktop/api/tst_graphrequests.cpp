@@ -3,7 +3,8 @@
 #include "desktop/api/GetGraphSettings.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
-#include "tools/vraxsim/ClassicApi.h"
+#include "tools/vraxsim/ChartPicture.h"
+#include "tools/vraxsim/DataSet.h"
 
 using RequestFixture::Items;
 using VraxSim::Fault;
@@ -121,8 +122,12 @@ void TestGraphRequests::graphItems()
     request->go();
     QVERIFY(RequestFixture::waitFor(received, failed));
     QCOMPARE(received.first().at(0).toInt(), parameters.graphId);
-    QCOMPARE(received.first().at(1).toByteArray(), VraxSim::greyPng(parameters.width, parameters.height));
     RequestFixture::compareOnlyRequest(m_server, QStringLiteral("/chart.png"), "GET", expected, absent);
+    // The picture as the server drew it for that request, byte for byte.
+    const VraxSim::HttpRequest sent = m_server.requests(QStringLiteral("/chart.png")).constLast();
+    const QByteArray drawn = m_server.simulation().withState(
+        [&sent](VraxSim::DataSet &data, auto &, auto &) { return VraxSim::ChartPicture::png(data, sent); });
+    QCOMPARE(received.first().at(1).toByteArray(), drawn);
 }
 
 void TestGraphRequests::legendOfASensor()

@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,6 +105,19 @@ class TestSimulatedServer : public QObject
             .toObject();
     }
 
+    // A sensor of several channels, with the ids of its channels.
+    QPair<int, QList<int>> sensorWithChannels()
+    {
+        return m_server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
+            for (int index = 0; index < int(data.nodes().size()); ++index) {
+                const VraxSim::Node &node = data.at(index);
+                if (node.alive && node.kind == VraxSim::NodeKind::Sensor && data.channelIds(index).size() >= 2)
+                    return qMakePair(node.id, data.channelIds(index));
+            }
+            return qMakePair(-1, QList<int>());
+        });
+    }
+
     int firstSensor(int status)
     {
         const QJsonArray rows
@@ -194,6 +208,70 @@ private slots:
         QCOMPARE(found,
             QStringList({ "1001 Probe Health on Probe Device", "1002 Core Health on Probe Device",
                 "1003 System Health on Probe Device" }));
+    }
+
+    void chartDrawsTheChannelsOfTheSensor_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("hidden");
+        QTest::newRow("live") << QStringLiteral("graphid=0&theme=0") << QSize(400, 200) << -1;
+        QTest::newRow("thirty days, dark") << QStringLiteral("graphid=2&theme=1") << QSize(640, 240) << -1;
+        QTest::newRow("free span, a channel hidden")
+            << QStringLiteral("graphid=-1&avg=60&sdate=2026-01-14-09-00-00&edate=2026-01-15-09-00-00&hide=1")
+            << QSize(800, 300) << 1;
+        QTest::newRow("small box, own background")
+            << QStringLiteral("graphid=1&bgcolor=%23f3f2f2") << QSize(90, 40) << -1;
+    }
+
+    // The picture of a graph has the asked size and a line in each shown channel's colour, the legend's colour.
+    void chartDrawsTheChannelsOfTheSensor()
+    {
+        QFETCH(QString, query);
+        QFETCH(QSize, size);
+        QFETCH(int, hidden);
+        const auto [sensor, channels] = sensorWithChannels();
+        QVERIFY(channels.size() >= 2);
+        const Reply reply = send(url(QStringLiteral("/chart.png?type=graph&width=%1&height=%2&id=%3&")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(sensor)
+            + query));
+        QCOMPARE(reply.status, 200);
+        const QImage picture = QImage::fromData(reply.body, "PNG");
+        QCOMPARE(picture.size(), size);
+        const Reply legend = send(url(QStringLiteral("/api/chartlegend.json?id=%1").arg(sensor)));
+        const QJsonArray items = legend.json().value(QStringLiteral("items")).toArray();
+        QCOMPARE(items.size(), channels.size());
+        QHash<QRgb, int> pixels;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                ++pixels[picture.pixel(x, y) | 0xff000000u];
+        }
+        for (const QJsonValue &item : items) {
+            const int channel = item.toObject().value(QStringLiteral("channelid")).toInt();
+            const QColor colour(QLatin1Char('#') + item.toObject().value(QStringLiteral("color")).toString());
+            const int drawn = pixels.value(colour.rgb());
+            if (channel == hidden)
+                QCOMPARE(drawn, 0);
+            else
+                QVERIFY2(
+                    drawn >= size.width() / 8, qPrintable(QStringLiteral("channel %1: %2").arg(channel).arg(drawn)));
+        }
+    }
+
+    // The same graph is drawn alike each time; another period shows other values.
+    void chartFollowsThePeriod()
+    {
+        const int sensor = sensorWithChannels().first;
+        const auto picture = [this, sensor](int graph) {
+            return send(url(QStringLiteral("/chart.png?type=graph&width=300&height=150&id=%1&graphid=%2")
+                                .arg(sensor)
+                                .arg(graph)))
+                .body;
+        };
+        QCOMPARE(picture(1), picture(1));
+        QVERIFY(picture(1) != picture(3));
     }
 
     void statusReportsCountersAndRights()
