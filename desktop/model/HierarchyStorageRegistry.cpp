@@ -24,7 +24,20 @@ QMap<QString, QMap<int, AbstractObjectHierarchyStorage *>> storages;
 QMap<int, QThread *> threads;
 bool followsAccounts = false;
 
-// Removing an account must end its thread: otherwise its sync keeps polling a server nobody shows.
+// Removing an account must end its threads: otherwise its syncs keep polling a server nobody shows. Their end frees
+// the account's storages and syncs, which the views still hold while they hear of the removal, and which the server
+// window closed for the account holds until its deferred deletion. So the threads end by a deferred deletion too:
+// those run in the order they were asked for, after the window's and the account's own.
+void endThreadsOfRemovedAccount(int sqlId)
+{
+    auto *ending = new QObject;
+    QObject::connect(ending, &QObject::destroyed, [sqlId] {
+        SyncRegistry::removeAccount(sqlId);
+        HierarchyStorageRegistry::removeAccount(sqlId);
+    });
+    ending->deleteLater();
+}
+
 void followAccounts()
 {
     if (followsAccounts)
@@ -33,10 +46,8 @@ void followAccounts()
     CentralInformationManager *manager = CentralInformationManager::instance();
     QObject::connect(manager, &CentralInformationManager::accountsChanged, manager,
         [](CentralInformationManager::UpdateType type, int sqlId) {
-            if (type != CentralInformationManager::Removed)
-                return;
-            SyncRegistry::removeAccount(sqlId);
-            HierarchyStorageRegistry::removeAccount(sqlId);
+            if (type == CentralInformationManager::Removed)
+                endThreadsOfRemovedAccount(sqlId);
         });
 }
 
