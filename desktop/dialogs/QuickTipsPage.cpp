@@ -58,6 +58,7 @@ QuickTipsPage::QuickTipsPage(
     // A link in a tip names another tip; the dialog decides, the browser never navigates or opens anything.
     m_textBrowser->setOpenLinks(false);
     m_textBrowser->setOpenExternalLinks(false);
+    m_media->setMouseTracking(true);
     m_media->installEventFilter(this);
     m_zoomPopup->installEventFilter(this);
     connect(m_textBrowser, &QTextBrowser::anchorClicked, this, &QuickTipsPage::linkClicked);
@@ -182,6 +183,8 @@ void QuickTipsPage::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (m_animation)
         m_animation->stop();
+    // The popup is a window of its own: it would outlive the closed tips on the screen.
+    m_zoomPopup->hide();
 }
 
 void QuickTipsPage::resizeEvent(QResizeEvent *event)
@@ -225,7 +228,10 @@ bool QuickTipsPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_zoomPopup && m_zoomPopup->isVisible()) {
         if (event->type() == QEvent::Leave)
             m_zoomPopup->hide();
-    } else if (watched == m_media && event->type() == QEvent::Enter && m_zoomPopup->isHidden()) {
+    } else if (watched == m_media && event->type() == QEvent::MouseMove && m_zoomPopup->isHidden()) {
+        // A pointer that moves onto the picture, not one that the opening window found resting there: the window
+        // system reports an entry either way, and a tips window opened at start under the pointer would otherwise
+        // open the full-size picture on its own.
         openZoom();
     }
     return QWidget::eventFilter(watched, event);

@@ -52,6 +52,16 @@ QList<int> allBut(const QList<int> &unseen)
     return seen;
 }
 
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            windows.append(widget);
+    }
+    return windows;
+}
+
 QString headline(const QuickTipsDialog *dialog)
 {
     return dialog->currentPage()->findChild<QLabel *>(QStringLiteral("quickTipsTitle"))->text();
@@ -78,6 +88,7 @@ private slots:
     void startOpensNothingWhenEverythingWasSeen();
     void helpMenuSwitchesTheStartupDialogToBrowsing();
     void mediaFitsInsideTheRoom();
+    void restingPointerOpensNoWindowOfItsOwn();
     void screens_data();
     void screens();
 
@@ -318,6 +329,37 @@ void tst_QuickTipsDialog::mediaFitsInsideTheRoom()
     list->setCurrentRow(list->count() - 1);
     QVERIFY(!dialog->currentPage()->findChild<QLabel *>(QStringLiteral("quickTipsMedia"))->isVisible());
     dialog->close();
+}
+
+// The tips at start open under a pointer resting where the picture appears, as after a restart that the settings
+// offered: nothing but the tips may show. The full-size picture opens when the pointer moves onto the reduced one
+// and goes with the tips.
+void tst_QuickTipsDialog::restingPointerOpensNoWindowOfItsOwn()
+{
+    storeSeen(allBut({ 12 }));
+    m_manager = std::make_unique<WindowManager>();
+    VraxDesktopApplication::instance()->setWindowManager(m_manager.get());
+    m_manager->showQuickTips(false);
+    QPointer<QuickTipsDialog> dialog = m_manager->quickTipsDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->currentPage()->id(), 12);
+    auto *media = dialog->currentPage()->findChild<QLabel *>(QStringLiteral("quickTipsMedia"));
+    QTRY_VERIFY(!media->pixmap().isNull());
+    // What the window system reports when a window appears under the pointer, which has not moved.
+    const QPointF centre = QRectF(media->rect()).center();
+    QEnterEvent appeared(
+        centre, media->window()->mapFromGlobal(media->mapToGlobal(centre)), media->mapToGlobal(centre));
+    QApplication::sendEvent(media, &appeared);
+    QCOMPARE(visibleWindows(), QList<QWidget *> { dialog.data() });
+
+    QTest::mouseMove(media, media->rect().center());
+    QTRY_COMPARE(visibleWindows().size(), 2);
+    QList<QWidget *> others = visibleWindows();
+    others.removeOne(dialog.data());
+    QCOMPARE(others.constFirst()->size(), QPixmap(QStringLiteral(":/quicktips/group_sensors_into_custom_sets")).size());
+    dialog->close();
+    QVERIFY(visibleWindows().isEmpty());
 }
 
 void tst_QuickTipsDialog::screens_data()
