@@ -924,8 +924,13 @@ bool WindowManager::isServerWindowActive(int sqlId) const
 
 void WindowManager::openSettingsDialog(int page)
 {
-    if (!checkSsoAccess() || m_settingsDialog)
+    if (!checkSsoAccess())
         return;
+    // The open dialog may have gone behind another window: it comes back as the user left it, on its own page.
+    if (m_settingsDialog) {
+        bringToFront(m_settingsDialog);
+        return;
+    }
     showWindows();
     auto *dialog = new SettingsDialog;
     m_settingsDialog = dialog;

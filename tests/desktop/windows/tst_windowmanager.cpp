@@ -2,6 +2,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/TypeRegistration.h"
 #include "desktop/dialogs/QuickTipsDialog.h"
+#include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/AlarmNavigationParameters.h"
@@ -23,6 +24,7 @@
 #include <QQuickView>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 namespace {
 
@@ -181,6 +183,30 @@ private slots:
         // A second call brings the open windows forward and opens nothing more.
         m_manager->showWindows();
         QCOMPARE(openIds(*m_manager), opened);
+    }
+
+    // The settings dialog gone behind a server window comes back with the next File › Settings: the same dialog,
+    // raised, active and on the page it showed.
+    void settingsDialogComesBackToTheFront()
+    {
+        storeActiveAccounts(QVariantList { 2 });
+        m_manager->openSettingsDialog(SettingsDialog::UserInterface);
+        QPointer<QWidget> dialog = m_manager->settingsDialog();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        auto *pages = dialog->findChild<QStackedWidget *>();
+        QCOMPARE(pages->currentIndex(), int(SettingsDialog::UserInterface));
+        QWidget *server = m_manager->serverWindows().constFirst();
+        server->raise();
+        server->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(server));
+
+        m_manager->openSettingsDialog(SettingsDialog::Accounts);
+        QCOMPARE(m_manager->settingsDialog(), dialog.data());
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QCOMPARE(pages->currentIndex(), int(SettingsDialog::UserInterface));
+        dialog->close();
+        processDeletions();
     }
 
     void closingWindowsUpdatesTheStoredList()
