@@ -26,6 +26,7 @@
 #include "desktop/views/MainViews.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
@@ -295,7 +296,11 @@ void VraxDesktopRunner::applySettings()
 void VraxDesktopRunner::setupStyleSheets()
 {
     qDebug() << "Setting up Application Stylesheets";
-    const bool dark = AppSettings().value(QStringLiteral("darkMode"), false).toBool();
+    applyTheme(darkModeSetting());
+}
+
+void VraxDesktopRunner::applyTheme(bool dark)
+{
     registerThemeResource(dark);
     VraxDesktopApplication *application = VraxDesktopApplication::instance();
     applyColorScheme(application, dark);

@@ -22,7 +22,7 @@
 #include "desktop/views/AlarmNavigationParameters.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorsNavigationParameters.h"
-#include "desktop/widgets/theme/ApplicationTheme.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -235,11 +235,7 @@ void WindowManager::openFirstRunWindow()
     if (!checkSsoAccess())
         return;
     // The first-run window is designed for the light theme only, whatever the settings say.
-    VraxDesktopApplication *application = VraxDesktopApplication::instance();
-    application->setDarkModeActive(false);
-    applyColorScheme(application, false);
-    applyApplicationStyleSheet(application, false);
-    VraxDesktopRunner::registerThemeResource(false);
+    VraxDesktopRunner::applyTheme(false);
     m_firstRunWindow = new FirstRunWindow;
     connect(m_firstRunWindow, &FirstRunWindow::accountAdded, this, &WindowManager::accountAdded);
     m_firstRunWindow->show();
@@ -258,6 +254,8 @@ void WindowManager::accountAdded(bool showTray)
     VraxDesktopApplication *application = VraxDesktopApplication::instance();
     if (showTray && QSystemTrayIcon::isSystemTrayAvailable() && !application->hasTrayManager())
         application->setTrayManager(new TrayManager(application));
+    // Only the first-run window is light by design: the windows of the session that goes on have the chosen theme.
+    VraxDesktopRunner::applyTheme(darkModeSetting());
     // Opened before the first-run window goes, so that the client never runs without a visible window.
     showFullWindow();
     if (m_firstRunWindow)

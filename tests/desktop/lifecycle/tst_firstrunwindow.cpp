@@ -4,6 +4,7 @@
 #include "desktop/core/VraxDesktopRunner.h"
 #include "desktop/lifecycle/FirstRunWindow.h"
 #include "desktop/storage/AccountSettingsWidget.h"
+#include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
@@ -32,7 +33,7 @@ private slots:
         AppSettings settings;
         // Nothing of the start-up may reach out to the network on its own.
         settings.setValue(QStringLiteral("enableAutoUpdate"), false);
-        // The first-run window is light whatever the settings say.
+        // The first-run window is light whatever the settings say; the windows after it are dark.
         settings.setValue(QStringLiteral("darkMode"), true);
     }
 
@@ -46,6 +47,8 @@ private slots:
             bool sameWindowAgain = false;
             int windowsAfter = -1;
             bool firstRunHidden = false;
+            bool darkModeAfter = false;
+            bool darkSheetAfter = false;
         } seen;
         QTimer::singleShot(0, this, [&] {
             auto *manager = static_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager());
@@ -62,6 +65,8 @@ private slots:
                 QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnLogin")), Qt::LeftButton);
                 QTest::qWaitFor([manager] { return manager->serverWindows().size() == 1; }, 20000);
                 seen.firstRunHidden = !window->isVisible();
+                seen.darkModeAfter = VraxDesktopApplication::instance()->darkModeActive();
+                seen.darkSheetAfter = qApp->styleSheet() == StyleSheetBuilder::buildStyleSheet(true);
             }
             seen.windowsAfter = int(manager->serverWindows().size());
             // exit, not quit: an open server window may veto a quit to stay in the tray.
@@ -77,6 +82,9 @@ private slots:
         QVERIFY(seen.sameWindowAgain);
         QCOMPARE(seen.windowsAfter, 1);
         QVERIFY(seen.firstRunHidden);
+        // The server's window and all that follows in this first session have the theme chosen before it.
+        QVERIFY(seen.darkModeAfter);
+        QVERIFY(seen.darkSheetAfter);
         const QList<QVariantList> rows
             = LocalDatabaseFixture::rows(QStringLiteral("SELECT server, username FROM accounts"));
         QCOMPARE(rows, (QList<QVariantList> { { m_server.url(), m_server.user() } }));
