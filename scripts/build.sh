@@ -24,5 +24,11 @@ export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=$type -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
     "${options[@]}" "$@" >/dev/null
-# VRAX_JOBS caps the compile jobs when several builds share the machine.
-cmake --build "$folder" --parallel "${VRAX_JOBS:-$(nproc)}"
+# VRAX_JOBS caps the compile jobs when several builds share the machine; VRAX_TARGETS (a space-separated list)
+# builds only those targets and what they need.
+targets=()
+if [ -n "${VRAX_TARGETS:-}" ]; then
+    read -r -a names <<< "$VRAX_TARGETS"
+    targets=(--target "${names[@]}")
+fi
+cmake --build "$folder" --parallel "${VRAX_JOBS:-$(nproc)}" "${targets[@]}"

@@ -12,7 +12,9 @@ if [ "${1:-}" = "--first-run" ]; then
 fi
 
 bash scripts/setup.sh
-bash scripts/build.sh release
+# Only what this command starts: the client, its library and database driver, and the simulated server. The test
+# programs are the test command's business.
+VRAX_TARGETS="vraxdesktop desktop vaultsqldriver vraxsim" bash scripts/build.sh release
 
 bin=$PWD/build-release/bin
 server=http://127.0.0.1:18443
