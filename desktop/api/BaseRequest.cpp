@@ -289,6 +289,7 @@ QNetworkReply *BaseRequest::currentSender() const
 void BaseRequest::wireUpReply(QNetworkReply *reply)
 {
     m_reply = reply;
+    m_loginRefusalsAtSend = m_account ? m_account->loginRefusals() : 0;
     m_oversized = false;
     m_truncated = false;
     m_replyBytes = 0;
@@ -405,7 +406,7 @@ void BaseRequest::replyFinished()
         errorReply(reply);
         return;
     }
-    if (m_decidesValidity && m_account && !m_account->isValid())
+    if (m_decidesValidity && m_account && !m_account->isValid() && m_account->loginRefusals() == m_loginRefusalsAtSend)
         m_account->setValidity(true, VraxError::None);
     if (!isAborted())
         successReply(reply);

@@ -163,6 +163,7 @@ private:
     bool m_quiet = false;
     bool m_serverMessages = false;
     bool m_decidesValidity = false;
+    int m_loginRefusalsAtSend = 0;
     bool m_oversized = false;
     // The reply ended before the length it announced (see isCutShort).
     bool m_truncated = false;

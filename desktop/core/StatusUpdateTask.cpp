@@ -72,8 +72,8 @@ void StatusUpdateTask::statusReceived(const Status &status)
         finish();
         return;
     }
-    if (!account->isValid())
-        account->setValidity(true, VraxError::None);
+    // The status request has made the account valid again already, unless a refused login came while it was on its
+    // way.
     account->applyStatus(status, m_automatic);
     qDebug() << "Status of account" << account->sqlId() << "received:" << status.totalCount() << "objects";
     checkApiV2();

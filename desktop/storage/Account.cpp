@@ -316,6 +316,8 @@ void Account::setValidity(bool valid, VraxError::ErrorCode code, const QString &
 {
     if (isDeleted())
         return;
+    if (!valid && code == VraxError::InvalidPassword)
+        m_loginRefusals.ref();
     bool changed = false;
     {
         QWriteLocker locker(m_lock);

@@ -72,6 +72,9 @@ public:
     Q_INVOKABLE Vrax::EditionType editionType() const;
 
     bool isDeleted() const;
+    // How often a login of this account has been refused. A request that was on its way when a refusal came says
+    // nothing about the login: only one sent afterwards may make the account valid again.
+    int loginRefusals() const { return m_loginRefusals.loadAcquire(); }
     QString passhash() const;
     APIkey::Token apiKey() const;
     QTimeZone timeZone() const;
@@ -138,6 +141,7 @@ private:
     void assignTimeZone(const QString &text);
 
     QAtomicInt m_deleted;
+    QAtomicInt m_loginRefusals;
     int m_sqlId = -1;
     int m_ticketCount = 0;
     QString m_name;

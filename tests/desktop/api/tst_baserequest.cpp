@@ -1,4 +1,5 @@
 #include "desktop/api/BaseRequest.h"
+#include "desktop/api/GetGraphSettings.h"
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/storage/Account.h"
@@ -60,6 +61,7 @@ private slots:
     void onlyTheStatusAndRefusedLoginsChangeValidity();
     void successfulStatusMakesTheAccountValidAgain_data();
     void successfulStatusMakesTheAccountValidAgain();
+    void refusedLoginOutlivesAStatusSentBeforeIt();
     void eachFailureHasItsOwnReason_data();
     void eachFailureHasItsOwnReason();
     void timeOutClosesAnEndlessReply();
@@ -285,6 +287,40 @@ void TestBaseRequest::successfulStatusMakesTheAccountValidAgain()
     QCOMPARE(owner->isValid(), decides);
     QCOMPARE(owner->errorCode(), decides ? VraxError::None : VraxError::CouldNotConnect);
     QCOMPARE(owner->errorReason(), decides ? QString() : QStringLiteral("Timed out."));
+}
+
+// The window asks for the status and the graph settings together. A refused login on the settings stays: the status
+// answered just after it had been asked before the refusal, and says nothing about the login. A status asked for
+// afterwards does.
+void TestBaseRequest::refusedLoginOutlivesAStatusSentBeforeIt()
+{
+    m_server.setFault(QStringLiteral("/api/getstatus.htm"), Fault::delay(1500));
+    m_server.setFault(QStringLiteral("/api/table.xml"), Fault::httpStatus(401));
+    auto owner = account();
+    GetStatusRequest status(&m_manager, owner.get());
+    QSignalSpy statusFailed(&status, &BaseRequest::error);
+    QSignalSpy received(&status, &GetStatusRequest::statusReceived);
+    status.go();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/api/getstatus.htm")).size(), 1, 30000);
+    GetGraphSettings settings(&m_manager, owner.get());
+    QSignalSpy refused(&settings, &BaseRequest::error);
+    settings.go();
+    QVERIFY(refused.wait(30000));
+    QCOMPARE(refused.first().first().value<VraxError::ErrorCode>(), VraxError::InvalidPassword);
+    QVERIFY(!owner->isValid());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() || !statusFailed.isEmpty(), 30000);
+    QVERIFY(statusFailed.isEmpty());
+    QVERIFY(!owner->isValid());
+    QCOMPARE(owner->errorCode(), VraxError::InvalidPassword);
+
+    m_server.clearFaults();
+    GetStatusRequest later(&m_manager, owner.get());
+    QSignalSpy laterReceived(&later, &GetStatusRequest::statusReceived);
+    later.go();
+    QVERIFY(laterReceived.wait(30000));
+    QVERIFY(owner->isValid());
+    QCOMPARE(owner->errorCode(), VraxError::None);
 }
 
 // A time-out, a connection closed mid-reply, a refused connection and an unknown name each keep their own words.
