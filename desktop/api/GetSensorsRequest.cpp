@@ -97,4 +97,15 @@ void GetSensorsRequest::go(int start, const QString &count)
     getWithRootKey(request, content);
 }
 
+// A raw last value the server could not write as a number stays no number: repaired to 0 it would sort among the
+// real zeros.
+bool GetSensorsRequest::fixJson()
+{
+    static const QByteArray broken = QByteArrayLiteral("\"lastvalue_raw\":INF");
+    const bool marked = replyBuffer().contains(broken);
+    if (marked)
+        replyBuffer().replace(broken, QByteArrayLiteral("\"lastvalue_raw\":null"));
+    return BaseRequest::fixJson() || marked;
+}
+
 #include "moc_GetSensorsRequest.cpp"

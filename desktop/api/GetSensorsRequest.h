@@ -51,6 +51,9 @@ public:
     // The columns of a sensor row; the multi-object reader asks for the same.
     static QString sensorColumns();
 
+protected:
+    bool fixJson() override;
+
 private:
     Vrax::SensorsRequestTypes m_requestTypes;
     int m_objectId = -1;

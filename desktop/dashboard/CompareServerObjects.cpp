@@ -22,15 +22,16 @@ std::optional<bool> orderedText(const QString &left, const QString &right)
     return compared == 0 ? std::nullopt : std::optional<bool>(compared < 0);
 }
 
-// A value that is no number sorts after every number, and two of them are equal: comparing them as numbers would
-// break the sort's ordering rules.
-std::optional<bool> orderedNumbers(double left, double right)
+// A value that is no number is shown after every number in either direction, and two of them are equal: comparing
+// them as numbers would break the sort's ordering rules. A descending sort asks with the two swapped, so there it
+// reads as the smaller.
+std::optional<bool> orderedNumbers(double left, double right, Qt::SortOrder order)
 {
     const bool leftNan = std::isnan(left);
     const bool rightNan = std::isnan(right);
-    if (leftNan || rightNan)
-        return leftNan == rightNan ? std::nullopt : std::optional<bool>(rightNan);
-    return ordered(left, right);
+    if (leftNan == rightNan)
+        return leftNan ? std::nullopt : ordered(left, right);
+    return rightNan == (order == Qt::AscendingOrder);
 }
 
 // Paused kinds first, Down last; unknown codes before everything.
@@ -45,7 +46,7 @@ int statusRank(int status)
 }
 
 std::optional<bool> byColumn(int column, const Sensor &left, const Sensor &right, const QString &leftServer,
-    const QString &rightServer, int leftSqlId, int rightSqlId)
+    const QString &rightServer, int leftSqlId, int rightSqlId, Qt::SortOrder order)
 {
     switch (column) {
     case 0:
@@ -69,7 +70,7 @@ std::optional<bool> byColumn(int column, const Sensor &left, const Sensor &right
     case 7: {
         if (auto result = orderedText(left.typeRaw(), right.typeRaw()))
             return result;
-        if (auto result = orderedNumbers(left.lastValueRaw(), right.lastValueRaw()))
+        if (auto result = orderedNumbers(left.lastValueRaw(), right.lastValueRaw(), order))
             return result;
         return orderedText(left.lastValue(), right.lastValue());
     }
@@ -87,7 +88,7 @@ bool compareServerObjects(int column, const Sensor &left, const Sensor &right, c
     const QString &rightServer, int leftSqlId, int rightSqlId, Qt::SortOrder order)
 {
     using namespace CompareServerObjectsInternal;
-    if (auto result = byColumn(column, left, right, leftServer, rightServer, leftSqlId, rightSqlId))
+    if (auto result = byColumn(column, left, right, leftServer, rightServer, leftSqlId, rightSqlId, order))
         return *result;
     if (auto result = orderedText(leftServer, rightServer))
         return *result;

@@ -276,6 +276,8 @@ void PolyvaneDetailsView::setupTable()
     auto *header = new CustomHeaderView(Qt::Horizontal, m_tableView);
     header->setSortablePredicate([](int section) { return section >= 0 && section <= detailsLastSortableColumn; });
     header->setProperty("showSortIndicator", true);
+    // A header's own first arrow points down the first column, which is not how the servers are asked to sort.
+    header->setSortIndicator(m_sensorList->sortColumn(), m_sortOrder);
     m_tableView->setHorizontalHeader(header);
     header->setStretchLastSection(true);
     header->setSectionsMovable(true);
@@ -314,7 +316,10 @@ void PolyvaneDetailsView::restoreSettings()
     m_treeTableStack->setCurrentWidget(
         settings.value(detailsShowTableKey, false).toBool() ? m_tablePage : static_cast<QWidget *>(m_treePage));
     m_splitter->restoreState(settings.value(detailsSplitterKey).toByteArray());
-    m_tableView->horizontalHeader()->restoreState(settings.value(detailsHeaderKey).toByteArray());
+    QHeaderView *header = m_tableView->horizontalHeader();
+    header->restoreState(settings.value(detailsHeaderKey).toByteArray());
+    // The stored arrow is the sorting the servers are asked for: arrow and requests never disagree.
+    setSorting(header->sortIndicatorSection(), header->sortIndicatorOrder());
     const int storedFilter = settings.value(detailsStatusFilterKey, detailsDefaultStatusFilter).toInt();
     m_statusFilter->setRequestTypes(Vrax::SensorsRequestTypes(QFlag(storedFilter & detailsKnownStatusFlags)));
     settings.endGroup();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimeZone>
 #include <algorithm>
+#include <limits>
 
 // The reads every record reader of server rows shares: a missing member or one of another JSON type gives the
 // neutral value, so that a malformed row can never stop a table from being read. A row is a QJsonObject or anything
@@ -23,6 +24,14 @@ template<typename Row> int number(const Row &row, QLatin1String key)
 template<typename Row> double real(const Row &row, QLatin1String key)
 {
     return row.value(key).toDouble();
+}
+
+// A measured value. Null stands for one the server could not write as a number, and reads as no number: as 0 it
+// would pass for a real measurement.
+template<typename Row> double measured(const Row &row, QLatin1String key)
+{
+    const auto value = row.value(key);
+    return value.isNull() ? std::numeric_limits<double>::quiet_NaN() : value.toDouble();
 }
 
 template<typename Row> QString text(const Row &row, QLatin1String key)

@@ -202,7 +202,7 @@ template<typename Row> void Sensor::readRow(const Row &row, SharedTexts &texts)
 
     m_comments = text(QLatin1String("comments"));
     m_lastValue = text(QLatin1String("lastvalue"));
-    m_lastValueRaw = real(row, QLatin1String("lastvalue_raw"));
+    m_lastValueRaw = JsonRead::measured(row, QLatin1String("lastvalue_raw"));
     m_priority = number(row, QLatin1String("priority"));
     m_interval = text(QLatin1String("interval"));
     m_intervalRaw = number(row, QLatin1String("interval_raw"));

@@ -3,11 +3,22 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 
+#include <cmath>
+
 void VraxObject::setObjId(int objId)
 {
     m_objId = objId;
     m_objIdString = QString::number(objId);
 }
+
+namespace VraxObjectInternal {
+// A value the server could not give as a number is the same as another such value: an object holding one would
+// otherwise read as changed with every refresh.
+bool sameValue(double left, double right)
+{
+    return left == right || (std::isnan(left) && std::isnan(right));
+}
+} // namespace VraxObjectInternal
 
 bool VraxObject::baseFieldsEqual(const VraxObject &other) const
 {
@@ -16,7 +27,8 @@ bool VraxObject::baseFieldsEqual(const VraxObject &other) const
         && m_totalSensors == other.m_totalSensors && m_type == other.m_type && m_name == other.m_name
         && m_message == other.m_message && m_probeName == other.m_probeName && m_groupName == other.m_groupName
         && m_deviceName == other.m_deviceName && m_lastValue == other.m_lastValue
-        && m_lastValueRaw == other.m_lastValueRaw && m_statusRaw == other.m_statusRaw && m_favorite == other.m_favorite;
+        && VraxObjectInternal::sameValue(m_lastValueRaw, other.m_lastValueRaw) && m_statusRaw == other.m_statusRaw
+        && m_favorite == other.m_favorite;
 }
 
 QStringList VraxObject::pathList(bool withAccount, bool probeOnly) const

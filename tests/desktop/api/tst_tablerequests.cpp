@@ -7,10 +7,12 @@
 #include "desktop/api/GetReportfilterTags.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/GetTicketsRequest.h"
+#include "desktop/model/Sensor.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonArray>
+#include <cmath>
 
 using RequestFixture::Items;
 using RequestFixture::Maker;
@@ -28,6 +30,7 @@ private slots:
     void pageItems();
     void pagesOfOneRequest();
     void rowsOfTheServer();
+    void lastValuesWithoutNumberStayNoNumber();
     void failingReplies_data();
     void failingReplies();
     void aDeletedAccountEndsTheRequestWithAnError_data();
@@ -248,6 +251,33 @@ void TestTableRequests::rowsOfTheServer()
         return sensorCount;
     });
     QCOMPARE(root.value(QLatin1String("treesize")).toInt(), total);
+}
+
+// A server that writes its raw numbers as the bare word INF: the rows are repaired and read, and a last value of
+// that kind reads as no number rather than as a real 0.
+void TestTableRequests::lastValuesWithoutNumberStayNoNumber()
+{
+    m_server.setFault(QStringLiteral("/api/table.json"), Fault::of(Fault::NonFiniteNumbers));
+    auto owner = RequestFixture::account(m_server);
+    GetSensorsRequest request(&m_manager, owner.get(), Type::All, GetSensorsRequest::Name, Qt::AscendingOrder, -1);
+    QSignalSpy received(&request, &AbstractRequest::jsonReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    QTest::ignoreMessage(QtWarningMsg, "BaseRequest::successReply fixing JSON Error (INF)");
+    request.go(0u, 20u);
+    QVERIFY(RequestFixture::waitFor(received, failed));
+    const QJsonArray rows = received.first().at(0).toJsonObject().value(QLatin1String("sensors")).toArray();
+    QVERIFY(!rows.isEmpty());
+    int withoutNumber = 0;
+    for (const QJsonValue &row : rows) {
+        Sensor sensor;
+        sensor.readJson(row.toObject());
+        QVERIFY(sensor.objId() > 0);
+        if (!row.toObject().value(QLatin1String("lastvalue_raw")).isNull())
+            continue;
+        QVERIFY2(std::isnan(sensor.lastValueRaw()), qPrintable(sensor.objIdString()));
+        ++withoutNumber;
+    }
+    QVERIFY(withoutNumber > 0);
 }
 
 void TestTableRequests::failingReplies_data()

@@ -24,6 +24,8 @@ private slots:
     void tieBreakKeepsObjectIdsAscending();
     void objectIdsCompareAsText();
     void lastValueIsAStrictOrder();
+    void noNumberNeverLeadsItsType_data();
+    void noNumberNeverLeadsItsType();
 };
 
 void TestCompareServerObjects::columns_data()
@@ -149,6 +151,40 @@ void TestCompareServerObjects::lastValueIsAStrictOrder()
     for (const Sensor &row : std::as_const(rows))
         order.append(row.objId());
     QCOMPARE(order, (QList<int> { 3, 7, 1, 4, 6, 2, 5 }));
+}
+
+void TestCompareServerObjects::noNumberNeverLeadsItsType_data()
+{
+    QTest::addColumn<Qt::SortOrder>("order");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("ascending") << Qt::AscendingOrder << QList<int> { 3, 1, 2, 4, 6, 5 };
+    QTest::newRow("descending") << Qt::DescendingOrder << QList<int> { 6, 5, 2, 1, 3, 4 };
+}
+
+// A sensor whose last value is no number comes after every sensor of its type, whichever way the column is sorted,
+// and the types never interleave. A descending sort asks with the two sensors swapped, as the table's proxy does.
+void TestCompareServerObjects::noNumberNeverLeadsItsType()
+{
+    QFETCH(Qt::SortOrder, order);
+    QFETCH(QList<int>, shown);
+    const QList<std::pair<QString, double>> values { { "ping", 0 }, { "ping", 5 }, { "ping", -2 }, { "ping", NAN },
+        { "snmp", NAN }, { "snmp", 1 } };
+    QList<Sensor> rows;
+    for (int i = 0; i < values.size(); ++i) {
+        Sensor row = sensor(i + 1, QStringLiteral("x"));
+        row.setTypeRaw(values.at(i).first);
+        row.setLastValueRaw(values.at(i).second);
+        rows.append(row);
+    }
+    const QString text = QStringLiteral("server");
+    std::stable_sort(rows.begin(), rows.end(), [&](const Sensor &a, const Sensor &b) {
+        return order == Qt::AscendingOrder ? compareServerObjects(7, a, b, text, text, 1, 1, order)
+                                           : compareServerObjects(7, b, a, text, text, 1, 1, order);
+    });
+    QList<int> ids;
+    for (const Sensor &row : std::as_const(rows))
+        ids.append(row.objId());
+    QCOMPARE(ids, shown);
 }
 
 VRAX_TEST_MAIN(TestCompareServerObjects)

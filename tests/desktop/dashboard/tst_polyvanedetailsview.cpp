@@ -18,6 +18,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -129,6 +130,46 @@ private slots:
         m_server.clearRequests();
         view.setSorting(column, order);
         QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(sensorsPath).size() >= 2, 10000);
+        for (const VraxSim::HttpRequest &request : m_server.requests(sensorsPath))
+            QCOMPARE(queryValues(request, QStringLiteral("sortby")), QStringList { sortby });
+    }
+
+    void arrowAndRequestsAgree_data()
+    {
+        QTest::addColumn<int>("earlierColumn"); // the sort of an earlier run, -1 for a fresh profile
+        QTest::addColumn<Qt::SortOrder>("earlierOrder");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QString>("sortby");
+
+        QTest::newRow("fresh profile") << -1 << Qt::AscendingOrder << 0 << Qt::AscendingOrder << "name";
+        QTest::newRow("after a run without sorting") << 0 << Qt::AscendingOrder << 0 << Qt::AscendingOrder << "name";
+        QTest::newRow("after a run sorted by priority")
+            << 8 << Qt::DescendingOrder << 8 << Qt::DescendingOrder << "priority";
+    }
+
+    // The table's arrow shows the sorting the servers are asked for, from the first request on.
+    void arrowAndRequestsAgree()
+    {
+        QFETCH(int, earlierColumn);
+        QFETCH(Qt::SortOrder, earlierOrder);
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QString, sortby);
+
+        if (earlierColumn >= 0) {
+            PolyvaneDetailsView earlier;
+            if (earlierColumn > 0)
+                earlier.setSorting(earlierColumn, earlierOrder);
+            QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(sensorsPath).size() >= 2, 10000);
+        }
+        m_server.waitForQuietLog();
+        m_server.clearRequests();
+        PolyvaneDetailsView view;
+        const QHeaderView *header = view.tableView()->horizontalHeader();
+        QCOMPARE(header->sortIndicatorSection(), column);
+        QCOMPARE(header->sortIndicatorOrder(), order);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(sensorsPath).size(), 2, 10000);
         for (const VraxSim::HttpRequest &request : m_server.requests(sensorsPath))
             QCOMPARE(queryValues(request, QStringLiteral("sortby")), QStringList { sortby });
     }
