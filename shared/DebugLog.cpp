@@ -1,5 +1,6 @@
 #include "DebugLog.h"
 
+#include "CredentialMask.h"
 #include "Paths.h"
 
 #include <QDateTime>
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTextStream>
 
 namespace DebugLogInternal {
@@ -37,19 +37,6 @@ const char *levelTag(QtMsgType type)
 }
 
 } // namespace DebugLogInternal
-
-QString maskCredentials(const QString &text)
-{
-    // Values run to the next item separator, whatever characters they hold; "Bearer" headers to the next blank.
-    static const QRegularExpression items(
-        QStringLiteral("(?<![A-Za-z0-9_])(passhash|password|apitoken|bearer|token)=[^&\\s]*"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression bearer(QStringLiteral("\\bBearer\\s+\\S+"));
-    QString masked = text;
-    masked.replace(items, QStringLiteral("\\1=***"));
-    masked.replace(bearer, QStringLiteral("Bearer ***"));
-    return masked;
-}
 
 void debugLogMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {

@@ -1,5 +1,6 @@
 #include "FileTransferLog.h"
 
+#include "shared/CredentialMask.h"
 #include "shared/DebugLog.h"
 #include "shared/Paths.h"
 

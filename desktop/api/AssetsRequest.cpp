@@ -4,6 +4,7 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/UiHelpers.h"
+#include "shared/CredentialMask.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -4,6 +4,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/CertificateTrustDialog.h"
 #include "desktop/storage/TrustManager.h"
+#include "shared/CredentialMask.h"
 #include "shared/ReplyHandler.h"
 
 #include <QCoreApplication>
@@ -638,8 +639,8 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     // status poll's answer, and no other failure but a refused login may end its polling.
     const bool decides = m_decidesValidity || code == VraxError::InvalidPassword;
     if (!m_quiet && decides && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
-        m_account->setValidity(false, code, m_oversized ? message : tr(failure.reason));
-    emit error(code, message);
+        m_account->setValidity(false, code, m_oversized ? maskCredentials(message) : tr(failure.reason));
+    emit error(code, maskCredentials(message));
 }
 
 Account *BaseRequest::account() const

@@ -187,7 +187,3 @@ private:
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(BaseRequest::ObjectTypes)
-
-// The text with the values of credential items ("passhash", "password", "apitoken", "bearer", "token") and of
-// bearer headers hidden, for every log line that shows a URL, a form or a reply's error text.
-QString maskCredentials(const QString &text);

@@ -4,6 +4,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
 #include "shared/AppSettings.h"
+#include "shared/CredentialMask.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -117,9 +118,11 @@ SSOConnectionManager::~SSOConnectionManager()
 
 void SSOConnectionManager::setError(const QString &error)
 {
-    if (m_error == error)
+    // Shown in the settings page and the status dialog: a failed token call's text may repeat its address.
+    const QString shown = maskCredentials(error);
+    if (m_error == shown)
         return;
-    m_error = error;
+    m_error = shown;
     emit errorChanged();
 }
 

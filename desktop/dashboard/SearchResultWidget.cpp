@@ -12,6 +12,7 @@
 #include "desktop/views/TicketNavigationParameters.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
+#include "shared/CredentialMask.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -6,6 +6,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/GlobalConstants.h"
 #include "desktop/storage/Account.h"
+#include "shared/CredentialMask.h"
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>

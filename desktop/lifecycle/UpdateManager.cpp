@@ -1,5 +1,7 @@
 #include "UpdateManager.h"
 
+#include "shared/CredentialMask.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,7 +54,7 @@ void UpdateManager::manifestReceived(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        emit error(reply->errorString());
+        emit error(maskCredentials(reply->errorString()));
         return;
     }
     const QJsonObject manifest = QJsonDocument::fromJson(reply->readAll()).object();
@@ -81,7 +83,7 @@ void UpdateManager::releaseNotesReceived(QNetworkReply *reply, UpdateInfo info)
 {
     reply->deleteLater();
     if (reply->error() != QNetworkReply::NoError) {
-        emit error(reply->errorString());
+        emit error(maskCredentials(reply->errorString()));
         return;
     }
     info.releaseNotes = QString::fromUtf8(reply->readAll());

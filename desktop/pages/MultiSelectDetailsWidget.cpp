@@ -21,6 +21,7 @@
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "desktop/widgets/controls/BulkActionsWidget.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
+#include "shared/CredentialMask.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 

@@ -6,6 +6,7 @@
 #include "desktop/web/WebPage.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/windows/WebWindow.h"
+#include "shared/CredentialMask.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDesktopServices>

@@ -16,6 +16,7 @@
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/theme/MustacheRenderer.h"
 #include "shared/AppSettings.h"
+#include "shared/CredentialMask.h"
 #include "ui_AccountSettingsWidget.h"
 
 #include <QApplication>

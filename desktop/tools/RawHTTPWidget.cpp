@@ -1,6 +1,7 @@
 #include "RawHTTPWidget.h"
 
 #include "desktop/widgets/controls/ComboBoxListView.h"
+#include "shared/CredentialMask.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -191,7 +192,8 @@ void RawHTTPWidget::handleRawHTTPOutput()
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
         addOutputLabel(tr("HTTP Raw request was cancelled."), Qt::PlainText);
     } else if (!answered) {
-        addOutputLabel(tr("Unable to resolve host \"%1\": %2").arg(schemePrefix() + m_hostName, reply->errorString()),
+        addOutputLabel(tr("Unable to resolve host \"%1\": %2")
+                           .arg(schemePrefix() + m_hostName, maskCredentials(reply->errorString())),
             Qt::PlainText);
     } else {
         // An error status is still the host's answer: its headers and body are shown.

@@ -25,6 +25,7 @@
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
+#include "shared/CredentialMask.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 

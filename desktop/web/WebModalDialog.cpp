@@ -3,6 +3,7 @@
 #include "desktop/api/BaseRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/web/WebPage.h"
+#include "shared/CredentialMask.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QCoreApplication>

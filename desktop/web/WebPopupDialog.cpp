@@ -1,6 +1,7 @@
 #include "WebPopupDialog.h"
 
 #include "desktop/web/WebPopupDialogPage.h"
+#include "shared/CredentialMask.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -15,7 +16,9 @@ WebPopupDialog::WebPopupDialog(QWebEngineProfile *profile, QWidget *parent)
     layout->addWidget(m_view);
     auto *page = new WebPopupDialogPage(profile, m_view);
     m_view->setPage(page);
-    connect(page, &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
+    // A page without a title of its own is titled with its address, which may carry the login.
+    connect(page, &QWebEnginePage::titleChanged, this,
+        [this](const QString &title) { setWindowTitle(maskCredentials(title)); });
     connect(page, &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
     connect(page, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect &geometry) {
         setGeometry(geometry);

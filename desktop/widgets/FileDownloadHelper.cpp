@@ -2,6 +2,7 @@
 
 #include "desktop/api/VraxClient.h"
 #include "desktop/storage/TrustManager.h"
+#include "shared/CredentialMask.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -102,7 +103,8 @@ void FileDownloadHelper::readyRead()
 void FileDownloadHelper::transferFinished()
 {
     const QNetworkReply::NetworkError failure = m_reply->error();
-    const QString message = m_reply->errorString();
+    // The reply's error text repeats the whole address, credentials and all.
+    const QString message = maskCredentials(m_reply->errorString());
     if (m_file->isOpen() && failure == QNetworkReply::NoError)
         m_file->write(m_reply->readAll());
     const bool written = m_file->error() == QFileDevice::NoError;

@@ -1,6 +1,7 @@
 #include "UiHelpers.h"
 
 #include "desktop/storage/Account.h"
+#include "shared/CredentialMask.h"
 
 #include <QBitArray>
 #include <QDataStream>
@@ -115,7 +116,7 @@ void showActionFailure(QWidget *parent, const QString &title, const QString &tex
     // Not modal in a loop of its own: callers report from a request's signal, and a nested loop would delete the
     // request under its own feet.
     auto *box = new QMessageBox(QMessageBox::Warning, title,
-        reason.isEmpty() ? text : text + QLatin1Char('\n') + reason, QMessageBox::Ok, parent);
+        reason.isEmpty() ? text : text + QLatin1Char('\n') + maskCredentials(reason), QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->open();

@@ -52,7 +52,7 @@ QString plainToolTip(const QString &text);
 // Server text as a tool tip that wraps long lines: rich text, with the text escaped so that it stays text.
 QString wrappingToolTip(const QString &text);
 
-// Tells the user that an action failed, the reason (server text) shown as plain text.
+// Tells the user that an action failed, the reason (server text) shown as plain text with its credentials hidden.
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);
 
 // Restores a saved header state only when it holds as many sections as the header has now: a state saved for

@@ -12,6 +12,7 @@
 #include "desktop/windows/Navigator.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
+#include "shared/CredentialMask.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -168,7 +169,8 @@ int WebWindow::sensorsSelectionForBreadcrumb(const QString &query)
 
 void WebWindow::titleChanged(const QString &title)
 {
-    setWindowTitle(title);
+    // A page without a title of its own is titled with its address, which carries the login.
+    setWindowTitle(maskCredentials(title));
 }
 
 void WebWindow::loadFinished(bool ok)

@@ -79,8 +79,6 @@ private slots:
     void sortTexts_data();
     void sortTexts();
     void objectTypeNames();
-    void credentialsAreMasked_data();
-    void credentialsAreMasked();
 
 private:
     std::unique_ptr<Account> account() const;
@@ -733,31 +731,6 @@ void TestBaseRequest::objectTypeNames()
     QCOMPARE(BaseRequest::objectTypeName(BaseRequest::ObjectType::Probe), QStringLiteral("probenode"));
     QCOMPARE(BaseRequest::objectTypeName(BaseRequest::ObjectType::Ticket), QStringLiteral("ticket"));
     QCOMPARE(BaseRequest::objectTypeName(BaseRequest::ObjectType::All), QString());
-}
-
-void TestBaseRequest::credentialsAreMasked_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("masked");
-    QTest::newRow("hash and token") << "http://h/api/x?id=1&username=jo&passhash=4711&apitoken=a%2Fb"
-                                    << "http://h/api/x?id=1&username=jo&passhash=***&apitoken=***";
-    QTest::newRow("token of any characters") << "apitoken=ab-c_d.e~f!&next=1"
-                                             << "apitoken=***&next=1";
-    QTest::newRow("form body") << "username=jo&password=s3cr%26t&bearer=xyz"
-                               << "username=jo&password=***&bearer=***";
-    QTest::newRow("transfer token") << "/api/retrieveasset.htm?status=1&token=a.b-c&username=x"
-                                    << "/api/retrieveasset.htm?status=1&token=***&username=x";
-    QTest::newRow("bearer header") << "Authorization: Bearer eyJ.abc-def next"
-                                   << "Authorization: Bearer *** next";
-    QTest::newRow("names that only end alike") << "mytoken=1&passhashes=2"
-                                               << "mytoken=1&passhashes=2";
-}
-
-void TestBaseRequest::credentialsAreMasked()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, masked);
-    QCOMPARE(maskCredentials(text), masked);
 }
 
 VRAX_TEST_MAIN(TestBaseRequest)

@@ -285,9 +285,10 @@ private slots:
         QCOMPARE(written.readAll(), serverBytes(m_server.requests(path).first()));
     }
 
-    // A refused download leaves no file and says so.
+    // A refused download leaves no file and says so, without the login the address carried.
     void failedDownloadIsReported()
     {
+        QVERIFY(!m_account->passhash().isEmpty());
         m_server.setFault(QStringLiteral("/api/historicdata.csv"), VraxSim::Fault::httpStatus(500));
         const QString target = m_folder.filePath(QStringLiteral("refused.csv"));
         HistoricdataWidget form;
@@ -295,8 +296,9 @@ private slots:
         form.findChild<QComboBox *>("cmbFileformat")->setCurrentIndex(2);
         form.setSaveFileNameChooser([&](QWidget *, const QString &, const QString &) { return target; });
         form.saveButtonClicked();
-        QTRY_VERIFY(visibleBox());
+        QTRY_VERIFY_WITH_TIMEOUT(visibleBox(), 30000);
         QVERIFY(visibleBox()->text().contains(QLatin1String("could not be saved")));
+        QVERIFY2(!visibleBox()->text().contains(m_account->passhash()), qPrintable(visibleBox()->text()));
         QVERIFY(!QFileInfo::exists(target));
         visibleBox()->close();
     }

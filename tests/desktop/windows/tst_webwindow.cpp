@@ -1,6 +1,7 @@
 #include "desktop/api/BaseRequest.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/WebWindow.h"
+#include "shared/CredentialMask.h"
 #include "support/TestEnvironment.h"
 
 #include <QUrlQuery>

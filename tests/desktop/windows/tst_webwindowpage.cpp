@@ -55,6 +55,23 @@ private slots:
         QTRY_VERIFY(!watched);
     }
 
+    // A page without a title of its own is named after its address, which carries the login: the window's title
+    // never shows it.
+    void untitledPageKeepsTheLoginOffTheTitle()
+    {
+        const QString passhash = m_server.passhash();
+        QVERIFY(!passhash.isEmpty());
+        WebWindow window(
+            { m_server.url()
+                + QStringLiteral("/getdesktoptoken.htm?username=%1&passhash=%2").arg(m_server.user(), passhash) },
+            QString(), nullptr);
+        window.show();
+        auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.windowTitle().contains(QLatin1String("getdesktoptoken")), 30000);
+        QVERIFY2(!window.windowTitle().contains(passhash), qPrintable(window.windowTitle()));
+    }
+
     void followedLinksLeadIntoTheClient_data()
     {
         QTest::addColumn<QString>("link");
