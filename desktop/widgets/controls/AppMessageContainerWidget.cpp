@@ -95,7 +95,7 @@ void AppMessageContainerWidget::setupMessage(AppMessageWidget *message, int type
 {
     ensurePolished();
     message->setTitle(title);
-    message->setMessage(text);
+    message->setMessage(text, Vrax::isFileSavedNotice(type) ? Qt::RichText : Qt::PlainText);
     message->setConfirmationText(confirmationText);
     message->setDismissText(dismissText);
     message->setCloseButtonVisible(true);

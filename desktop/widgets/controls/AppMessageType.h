@@ -20,4 +20,11 @@ enum AppMessageType : int {
     RequestsTimedOut = 13
 };
 
+// The file-saved notices are the one kind composed as rich text (the folder in italics); their composer escapes the
+// names, every other notice is shown as plain text.
+inline bool isFileSavedNotice(int type)
+{
+    return type == CompareTableFileSaved || type == StatisticsFileSaved || type == DeviceToolsFileSaved;
+}
+
 } // namespace Vrax

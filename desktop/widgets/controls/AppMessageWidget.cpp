@@ -137,8 +137,9 @@ void AppMessageWidget::setTitle(const QString &title)
     m_toastTitle->setText(title);
 }
 
-void AppMessageWidget::setMessage(const QString &message)
+void AppMessageWidget::setMessage(const QString &message, Qt::TextFormat format)
 {
+    m_toastMessage->setTextFormat(format);
     m_toastMessage->setText(message);
 }
 

@@ -18,7 +18,7 @@ public:
     QString id() const { return m_id; }
     int type() const { return m_type; }
     void setTitle(const QString &title);
-    void setMessage(const QString &message);
+    void setMessage(const QString &message, Qt::TextFormat format = Qt::PlainText);
     void setConfirmationText(const QString &text);
     void setDismissText(const QString &text);
     void setCloseButtonVisible(bool visible);

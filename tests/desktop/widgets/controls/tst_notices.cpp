@@ -1,3 +1,5 @@
+#include "desktop/core/EventBus.h"
+#include "desktop/widgets/FileSaveToast.h"
 #include "desktop/widgets/ToolButton.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/AppMessageWidget.h"
@@ -10,10 +12,14 @@
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
-#include "tests/support/ApplicationTestMain.h"
+#include "support/ShownText.h"
 #include "support/TestEnvironment.h"
+#include "support/ThemedGallery.h"
+#include "tests/support/ApplicationTestMain.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -179,12 +185,76 @@ private slots:
         QVERIFY(!window.stack->messages().contains(message));
     }
 
+    void localTextsAreNotMarkup_data()
+    {
+        QTest::addColumn<int>("type");
+        // Kind 7 only updates a shown message; kinds 8 to 10 are the file-saved notices.
+        for (int type : { 0, 1, 2, 3, 4, 5, 6, 11, 12, 13, 42 })
+            QTest::addRow("kind %d", type) << type;
+    }
+
     void localTextsAreNotMarkup()
     {
+        QFETCH(int, type);
         Window window;
-        AppMessageWidget *message = window.show(9, QStringLiteral("/home/<b>me</b>/exports"));
-        QCOMPARE(message->messageLabel()->textFormat(), Qt::PlainText);
+        AppMessageWidget *message = window.show(type, QStringLiteral("/home/<b>me</b>/exports"));
+        QVERIFY(message);
+        QCOMPARE(shownDocument(message->messageLabel())->toPlainText(), QStringLiteral("/home/<b>me</b>/exports"));
         QCOMPARE(message->titleLabel()->textFormat(), Qt::PlainText);
+    }
+
+    // The file-saved notice sets the folder in italics and shows both names as the user typed them.
+    void fileSavedNoticeReadsAsTyped_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("folderName");
+        QTest::newRow("ampersands") << int(Vrax::CompareTableFileSaved) << "R&D.csv"
+                                    << "R&D exports";
+        QTest::newRow("tag-like names") << int(Vrax::StatisticsFileSaved) << "a<b>.csv"
+                                        << "<i>old</i>";
+        QTest::newRow("entity-like names") << int(Vrax::DeviceToolsFileSaved) << "&amp;.csv"
+                                           << "x&lt;y";
+    }
+
+    void fileSavedNoticeReadsAsTyped()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, fileName);
+        QFETCH(QString, folderName);
+        const QString folder = QDir(QDir::tempPath()).absoluteFilePath(folderName);
+        QSignalSpy notices(EventBus::instance(), &EventBus::showToast);
+        FileSaveToast composer(folder + QLatin1Char('/') + fileName, Vrax::AppMessageType(type));
+        QCOMPARE(notices.size(), 1);
+        Window window;
+        AppMessageWidget *message = window.show(type, notices.first().at(1).toString());
+        QVERIFY(message);
+        const std::unique_ptr<QTextDocument> shown = shownDocument(message->messageLabel());
+        QCOMPARE(shown->toPlainText(), QStringLiteral("The file %1 was saved to %2").arg(fileName, folder));
+        QCOMPARE(italicText(*shown), folder);
+    }
+
+    void fileSavedGallery_data() { ThemedGallery::addThemeRows(); }
+
+    // The file-saved notice in both themes, for a look by eye.
+    void fileSavedGallery()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        QSignalSpy notices(EventBus::instance(), &EventBus::showToast);
+        FileSaveToast composer(QStringLiteral("/home/jo/R&D <exports>/Compare & contrast <2>.csv"),
+            Vrax::CompareTableFileSaved);
+        QCOMPARE(notices.size(), 1);
+        Window window;
+        AppMessageWidget *message = window.stack->showMessage(Vrax::CompareTableFileSaved,
+            notices.first().at(0).toString(), notices.first().at(1).toString(), notices.first().at(2).toString(),
+            QString(), 1, -1);
+        QVERIFY(message);
+        QVERIFY(QTest::qWaitForWindowExposed(&window.widget));
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(window.widget.grab().toImage(), QStringLiteral("file-saved"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
     }
 
     void darkWarningIconAndCloseIcon()

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <memory>
+
+// A text laid out the way a label or a tool tip lays it out: as it stands when plain, read as markup when rich or,
+// under Qt::AutoText (every tool tip), when Qt takes it for markup.
+inline std::unique_ptr<QTextDocument> shownDocument(const QString &text, Qt::TextFormat format = Qt::AutoText)
+{
+    auto document = std::make_unique<QTextDocument>();
+    if (format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text)))
+        document->setHtml(text);
+    else
+        document->setPlainText(text);
+    return document;
+}
+
+inline std::unique_ptr<QTextDocument> shownDocument(const QLabel *label)
+{
+    return shownDocument(label->text(), label->textFormat());
+}
+
+// What the user reads.
+inline QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText)
+{
+    return shownDocument(text, format)->toPlainText();
+}
+
+// The parts of the text set in italics, in their order.
+inline QString italicText(const QTextDocument &document)
+{
+    QString italic;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().fontItalic())
+                italic += fragment.fragment().text();
+        }
+    }
+    return italic;
+}
