@@ -15,6 +15,7 @@
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
 #include <QRandomGenerator>
+#include <limits>
 #include <qt6keychain/keychain.h>
 
 namespace SSOConnectionManagerInternal {
@@ -58,6 +59,17 @@ bool isSafeEndpoint(const QUrl &url)
     return url.scheme() == QLatin1String("http")
         && (host == QLatin1String("localhost") || QHostAddress(host).isLoopback());
 }
+
+// Truncated to whole milliseconds, within what a timer counts: a lifetime too large for that (or below zero) must
+// not wrap around into a wait that ends at once or never.
+qint64 wholeMilliseconds(double milliseconds)
+{
+    constexpr qint64 longest = std::numeric_limits<qint64>::max() / 2;
+    if (!(milliseconds > 0))
+        return 0;
+    return milliseconds >= double(longest) ? longest : qint64(milliseconds);
+}
+
 } // namespace SSOConnectionManagerInternal
 
 SSOConnectionManager *SSOConnectionManager::instance()
@@ -81,8 +93,8 @@ SSOConnectionManager::SSOConnectionManager()
     m_callbackTimer.setInterval(callbackTimeoutMs);
     createFlow();
 
-    connect(&m_refreshTimer, &QTimer::timeout, this, &SSOConnectionManager::checkOrRefreshSSOValidity);
-    connect(&m_expiryTimer, &QTimer::timeout, this, &SSOConnectionManager::cancelCurrentAuth);
+    connect(&m_refreshTimer, &LongTimer::timeout, this, &SSOConnectionManager::checkOrRefreshSSOValidity);
+    connect(&m_expiryTimer, &LongTimer::timeout, this, &SSOConnectionManager::cancelCurrentAuth);
     connect(&m_callbackTimer, &QTimer::timeout, this, [this] {
         cancelCurrentAuth();
         setError(tr("Timed out waiting for callback"));
@@ -319,8 +331,8 @@ void SSOConnectionManager::replyDataReceived(const QByteArray &data)
     }
     // One second more than the provider grants; refreshed at two thirds of that.
     const double lifetime = expiresIn.toDouble() + 1;
-    m_expiryTimer.start(int(lifetime * 1000));
-    m_refreshTimer.start(int(lifetime * 0.66 * 1000));
+    m_expiryTimer.start(SSOConnectionManagerInternal::wholeMilliseconds(lifetime * 1000));
+    m_refreshTimer.start(SSOConnectionManagerInternal::wholeMilliseconds(lifetime * 0.66 * 1000));
     progress(tr("Received Reply Data."));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/api/SSOConnection.h"
+#include "shared/LongTimer.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -114,8 +115,9 @@ private:
     bool m_forceConsent = false;
     bool m_forceLogin = false;
     bool m_saveRefreshToken = false;
-    QTimer m_refreshTimer;
-    QTimer m_expiryTimer;
+    // A provider may grant any lifetime: these wait longer than a QTimer can.
+    LongTimer m_refreshTimer;
+    LongTimer m_expiryTimer;
     QTimer m_callbackTimer;
     QString m_error;
     bool m_mainLoginFlowInProgress = false;

@@ -1,5 +1,6 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "shared/AppSettings.h"
+#include "shared/LongTimer.h"
 #include "support/IdentityProvider.h"
 #include "support/SecretStore.h"
 #include "support/SimulatedServer.h"
@@ -14,6 +15,7 @@
 #include <QTcpServer>
 #include <QUrlQuery>
 #include <QtTest>
+#include <limits>
 
 using VraxSim::Fault;
 
@@ -331,18 +333,25 @@ void TestSSOConnectionManager::stateIsNewForEveryLogin()
 
 void TestSSOConnectionManager::timersFollowTheTokenLifetime_data()
 {
-    QTest::addColumn<int>("expiresIn");
-    QTest::addColumn<int>("expiry");
-    QTest::addColumn<int>("refresh");
-    QTest::newRow("an hour") << 3600 << 3601000 << 2376660;
-    QTest::newRow("zero") << 0 << 1000 << 660;
+    QTest::addColumn<double>("expiresIn");
+    QTest::addColumn<qint64>("expiry");
+    QTest::addColumn<qint64>("refresh");
+    QTest::newRow("an hour") << 3600.0 << qint64(3601000) << qint64(2376660);
+    QTest::newRow("zero") << 0.0 << qint64(1000) << qint64(660);
+    // Beyond the about 24.8 days that a QTimer counts in int milliseconds.
+    QTest::newRow("24.9 days") << 2147483.0 << qint64(2147484000) << qint64(1417339440);
+    QTest::newRow("30 days") << 2592000.0 << qint64(2592001000) << qint64(1710720660);
+    QTest::newRow("a year") << 31536000.0 << qint64(31536001000) << qint64(20813760660);
+    const qint64 longest = std::numeric_limits<qint64>::max() / 2;
+    QTest::newRow("beyond any count") << 1e300 << longest << longest;
+    QTest::newRow("below zero") << -5000.0 << qint64(0) << qint64(0);
 }
 
 void TestSSOConnectionManager::timersFollowTheTokenLifetime()
 {
-    QFETCH(int, expiresIn);
-    QFETCH(int, expiry);
-    QFETCH(int, refresh);
+    QFETCH(double, expiresIn);
+    QFETCH(qint64, expiry);
+    QFETCH(qint64, refresh);
     SSOConnectionManager *manager = configured();
     startLogin(manager);
     QSignalSpy subChanged(manager, &SSOConnectionManager::subChanged);
@@ -351,11 +360,19 @@ void TestSSOConnectionManager::timersFollowTheTokenLifetime()
     emit replyHandler(manager)->replyDataReceived(QJsonDocument(reply).toJson());
     QCOMPARE(subChanged.size(), 1);
     QCOMPARE(manager->sub(), QStringLiteral("subject-7"));
+    // The timers run a first stretch of at most a day, and the whole lifetime in all.
+    const qint64 longestStretch = LongTimer::dayMs;
     auto *expiryTimer = manager->findChild<QTimer *>(QStringLiteral("expiryTimer"));
     auto *refreshTimer = manager->findChild<QTimer *>(QStringLiteral("refreshTimer"));
     QVERIFY(expiryTimer->isActive() && refreshTimer->isActive());
-    QCOMPARE(expiryTimer->interval(), expiry);
-    QCOMPARE(refreshTimer->interval(), refresh);
+    QCOMPARE(qint64(expiryTimer->interval()), qMin(expiry, longestStretch));
+    QCOMPARE(qint64(refreshTimer->interval()), qMin(refresh, longestStretch));
+    auto *expiryWait = manager->findChild<LongTimer *>(QStringLiteral("expiryTimer"));
+    auto *refreshWait = manager->findChild<LongTimer *>(QStringLiteral("refreshTimer"));
+    QVERIFY(expiryWait && refreshWait);
+    QCOMPARE(expiryWait->interval(), expiry);
+    QCOMPARE(refreshWait->interval(), refresh);
+    QVERIFY(expiryWait->remainingTime() >= expiry - 60000);
     expiryTimer->stop();
     refreshTimer->stop();
 }
