@@ -155,9 +155,10 @@ void ConfigShareDialogViewController::fillContentModel()
             QStringLiteral("%1 @ %2:%3").arg(account.username, account.host).arg(account.port));
     }
     for (const ConfigShareSet &set : m_document->sets)
-        addRow(tr("Set"), set.title, tr("%n sensor(s)", nullptr, int(set.sensors.size())));
+        addRow(tr("Set"), PolyvaneSet::typedTitle(set.title), tr("%n sensor(s)", nullptr, int(set.sensors.size())));
     for (const ConfigShareWidget &widget : m_document->widgets)
-        addRow(tr("Dashboard tile"), widget.title, ConfigShareController::widgetTypeName(widget.type));
+        addRow(tr("Dashboard tile"), PolyvaneSet::typedTitle(widget.title),
+            ConfigShareController::widgetTypeName(widget.type));
 }
 
 int ConfigShareDialogViewController::localAccountOf(const ConfigShareAccount &account)
@@ -243,10 +244,11 @@ void ConfigShareDialogViewController::importSets()
     for (const ConfigShareSet &shared : std::as_const(m_document->sets)) {
         const QString title = ConfigShareController::freeTitle(shared.title, titles);
         if (title != shared.title)
-            note(tr("A set named %1 exists already: the imported one is named %2.").arg(shared.title, title));
+            note(tr("A set named %1 exists already: the imported one is named %2.")
+                     .arg(PolyvaneSet::typedTitle(shared.title), PolyvaneSet::typedTitle(title)));
         const int stored = m_setsHelper->addSet(localSet(shared, title));
         if (stored == -1) {
-            note(tr("The set %1 could not be stored.").arg(title));
+            note(tr("The set %1 could not be stored.").arg(PolyvaneSet::typedTitle(title)));
             continue;
         }
         titles.insert(title);
@@ -280,7 +282,7 @@ PolyvaneSet *ConfigShareDialogViewController::localSet(const ConfigShareSet &sha
         note(tr("The set %1 lost %n sensor(s) of %2: that account is not on this machine or has not reached its "
                 "server yet.",
             nullptr, it.value())
-                 .arg(title, accountText(it.key())));
+                 .arg(PolyvaneSet::typedTitle(title), accountText(it.key())));
     }
     return set;
 }
@@ -294,7 +296,7 @@ void ConfigShareDialogViewController::importWidgets()
             const int local = m_accountIds.value(widget.account, -1);
             if (local == -1) {
                 note(tr("The tile %1 shows no server: %2 is not an account on this machine.")
-                         .arg(widget.title, accountText(widget.account)));
+                         .arg(PolyvaneSet::typedTitle(widget.title), accountText(widget.account)));
             }
             storage->addSensorChannelWidget(
                 widget.title, local, widget.sensorId, StatusCountWidgetData::toVariantList(widget.channelIds));
@@ -323,7 +325,7 @@ QList<int> ConfigShareDialogViewController::mappedIds(
             ++unknown;
     }
     if (unknown)
-        note(tr(lostText, nullptr, unknown).arg(widgetTitle));
+        note(tr(lostText, nullptr, unknown).arg(PolyvaneSet::typedTitle(widgetTitle)));
     return mapped;
 }
 

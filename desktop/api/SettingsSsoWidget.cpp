@@ -78,6 +78,8 @@ SettingsSsoWidget::SettingsSsoWidget(QWidget *parent)
     m_form->btnRestart->setButtonType(CustomToolButton::primaryButton);
     m_form->btnTestFlow->setButtonType(CustomToolButton::secondaryButton);
     connect(m_form->btnRestart, &QAbstractButton::clicked, this, &SettingsSsoWidget::triggerRestart);
+    // The box shows the manager's errors, the identity provider's own texts among them: text, never markup.
+    m_form->infoBoxWidget->setTextFormat(Qt::PlainText);
     showInfoBox(false, NotificationInlineWidget::None, QString());
 
     m_webDialogHelper = new SSOWebDialogHelper(this);

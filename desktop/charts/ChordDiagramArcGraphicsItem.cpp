@@ -1,6 +1,7 @@
 #include "ChordDiagramArcGraphicsItem.h"
 
 #include "desktop/charts/ArcBand.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -27,7 +28,7 @@ ChordDiagramArcGraphicsItem::ChordDiagramArcGraphicsItem(const QString &name, do
 {
     setAcceptHoverEvents(true);
     setOpacity(1);
-    setToolTip(m_name);
+    setToolTip(plainToolTip(m_name));
 }
 
 ChordDiagramArcGraphicsItem::~ChordDiagramArcGraphicsItem() = default;

@@ -1,6 +1,7 @@
 #include "ChordDiagramCubicGraphicsItem.h"
 
 #include "desktop/charts/ChordDiagramArcGraphicsItem.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QPainter>
 
@@ -21,7 +22,7 @@ ChordDiagramCubicGraphicsItem::ChordDiagramCubicGraphicsItem(const QString &sour
 {
     setAcceptHoverEvents(true);
     setOpacity(0.3);
-    setToolTip(m_source);
+    setToolTip(plainToolTip(m_source));
 }
 
 ChordDiagramCubicGraphicsItem::~ChordDiagramCubicGraphicsItem() = default;

@@ -1,5 +1,7 @@
 #include "ChordDiagramTextItem.h"
 
+#include "desktop/widgets/UiHelpers.h"
+
 #include <QFontMetrics>
 
 ChordDiagramTextItem::ChordDiagramTextItem(const QString &name, double percent, QGraphicsItem *parent)
@@ -12,7 +14,7 @@ ChordDiagramTextItem::ChordDiagramTextItem(const QString &name, double percent, 
     m_font.setHintingPreference(QFont::PreferNoHinting);
     setFont(m_font);
     setAcceptHoverEvents(true);
-    setToolTip(name);
+    setToolTip(plainToolTip(name));
     if (m_percent > 0.5)
         setText(QFontMetrics(m_font).elidedText(name, Qt::ElideMiddle, 150));
 }

@@ -7,6 +7,7 @@
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -74,7 +75,7 @@ QSize ChordDiagramWidget::sizeHint() const
 void ChordDiagramWidget::showHeader(const QString &text)
 {
     m_headerLabel->setText(QFontMetrics(m_headerLabel->font()).elidedText(text, Qt::ElideRight, 100));
-    m_headerLabel->setToolTip(text.toHtmlEscaped());
+    m_headerLabel->setToolTip(plainToolTip(text));
     m_headerLabel->show();
 }
 

@@ -5,6 +5,7 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/theme/MustacheRenderer.h"
 
 #include <QSet>
 #include <QThread>
@@ -62,6 +63,13 @@ void PolyvaneSet::setSqlId(int sqlId)
     unlockWrite();
     if (changed)
         emit sqlIdChanged(sqlId);
+}
+
+QString PolyvaneSet::typedTitle(const QString &stored)
+{
+    // The pages escape apostrophes too, which the HTML reading leaves alone; "&amp;" comes last there, so a typed
+    // "&lt;" (stored "&amp;lt;") stays as typed.
+    return Mustache::Renderer::unescapeHtml(QString(stored).replace(QLatin1String("&#39;"), QLatin1String("'")));
 }
 
 QString PolyvaneSet::title() const

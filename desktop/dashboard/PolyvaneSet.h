@@ -22,8 +22,13 @@ public:
     // -1 while the set is not stored.
     int sqlId() const;
     void setSqlId(int sqlId);
+    // The title as stored: escaped, as the sets page and the tile dialog store what is typed.
     QString title() const;
     void setTitle(const QString &title);
+    // A stored title of a set or a dashboard tile as the user typed it, for views that show text as it is. Reverses
+    // the escaping of the pages; a title stored unescaped by another writer (an imported file) comes back unchanged,
+    // to be shown as text too.
+    static QString typedTitle(const QString &stored);
     int itemCount() const;
     StorageIdList items() const;
     // The database ids of the accounts whose sensors the set holds.

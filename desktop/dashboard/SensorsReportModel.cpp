@@ -3,6 +3,7 @@
 #include "desktop/model/Status.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QMetaEnum>
 #include <QReadLocker>
@@ -56,7 +57,7 @@ QVariant SensorsReportModel::data(const QModelIndex &index, int role) const
         return int(columnAlignment(index.column()));
     if (role == Qt::ToolTipRole) {
         const Account *account = m_manager->account(sqlIdOfRow(index.row()));
-        return account ? QVariant(account->displayName()) : QVariant();
+        return account ? QVariant(plainToolTip(account->displayName())) : QVariant();
     }
     return QStandardItemModel::data(index, role);
 }

@@ -91,7 +91,8 @@ QStringList setTitles(const PolyvaneSetStorage *storage, const QList<int> &setSq
 {
     QStringList titles;
     for (int sqlId : setSqlIds)
-        storage->visitSet(sqlId, [&titles](PolyvaneSet *set) { titles.append(set ? set->title() : QString()); });
+        storage->visitSet(sqlId,
+            [&titles](PolyvaneSet *set) { titles.append(set ? PolyvaneSet::typedTitle(set->title()) : QString()); });
     return titles;
 }
 

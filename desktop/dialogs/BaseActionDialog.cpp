@@ -5,6 +5,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/widgets/FlowLayout.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDialogButtonBox>
@@ -128,7 +129,7 @@ void BaseActionDialog::buildHeader(const QString &name, const QString &iconPath)
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
     m_nameLabel->setTextFormat(Qt::PlainText);
     m_nameLabel->setAlignment(Qt::AlignVCenter);
-    m_nameLabel->setToolTip(name.toHtmlEscaped());
+    m_nameLabel->setToolTip(plainToolTip(name));
     for (QLabel *label : { titleLabel, iconLabel, m_nameLabel })
         header->addWidget(label);
     for (int i = 0; i < header->count(); ++i)

@@ -4,6 +4,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QGuiApplication>
@@ -202,7 +203,8 @@ void DependenciesWidget::fillTable(const QJsonArray &tree)
         if (listMode())
             row.append(master->isEmpty() ? nullptr : dependencyCell(*master));
         row.append(dependencyCell(usedBy));
-        row.last()->setToolTip(QStringLiteral("%1\n%2 > %3").arg(usedBy, object.probeName(), object.groupName()));
+        row.last()->setToolTip(
+            plainToolTip(QStringLiteral("%1\n%2 > %3").arg(usedBy, object.probeName(), object.groupName())));
         row.append(dependencyCell(object.groupName()));
         row.append(dependencyCell(object.probeName()));
         m_model->appendRow(row);

@@ -76,7 +76,7 @@ void setElidedHeaderText(QLabel *label, const QString &text)
         return;
     }
     label->setText(QStringLiteral("%1...").arg(text.left(longestHeaderText)));
-    label->setToolTip(text);
+    label->setToolTip(plainToolTip(text));
 }
 
 QPixmap pageGraphPixmap(const QByteArray &data)

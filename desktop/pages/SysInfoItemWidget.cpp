@@ -5,6 +5,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/views/SysInfoDelegate.h"
 #include "desktop/widgets/SpinnerToolButton.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -370,7 +371,7 @@ void SysInfoItemWidget::showDetail(const QModelIndex &index)
 {
     if (!m_model->item(index.row(), 0))
         return;
-    QToolTip::showText(QCursor::pos(), detailText(index.row()));
+    QToolTip::showText(QCursor::pos(), plainToolTip(detailText(index.row())));
 }
 
 #include "moc_SysInfoItemWidget.cpp"

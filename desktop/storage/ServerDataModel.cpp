@@ -1,6 +1,7 @@
 #include "ServerDataModel.h"
 
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QHostInfo>
 #include <QUrl>
@@ -34,7 +35,7 @@ QVariant ServerDataModel::data(const QModelIndex &index, int role) const
     }
     case Qt::ToolTipRole: {
         const Account *account = accountAtRow(index.row());
-        return account ? account->displayName() : QVariant();
+        return account ? plainToolTip(account->displayName()) : QVariant();
     }
     default:
         return QStandardItemModel::data(index, role);

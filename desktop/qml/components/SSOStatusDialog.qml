@@ -106,6 +106,8 @@ Item {
                 wrapMode: Text.WordWrap
                 font.pixelSize: 16
                 color: vraxDarkTheme ? "#e6e6e6" : "#1a1a1a"
+                // The provider's error and its description come with the redirect: text, never markup.
+                textFormat: Text.PlainText
                 text: root.notification
             }
 

@@ -33,11 +33,11 @@ Pane {
             Label { text: qsTr("Login running") }
             Label { text: root.manager.mainLoginFlowInProgress ? qsTr("yes") : qsTr("no") }
             Label { text: qsTr("Subject") }
-            Label { text: root.manager.sub }
+            Label { text: root.manager.sub; textFormat: Text.PlainText }
             Label { text: qsTr("Token expires") }
             Label { text: root.manager.authTokenExpiry.toString() }
             Label { text: qsTr("Error") }
-            Label { text: root.manager.error }
+            Label { text: root.manager.error; textFormat: Text.PlainText }
         }
 
         RowLayout {

@@ -145,6 +145,7 @@ private slots:
     void cleanup();
     void roundTripIntoAFreshDataFolder();
     void clashingSetTitlesGetNewTitles();
+    void titlesReadAsTyped();
     void referencesNeverReachAnotherAccount();
     void refusedFileChangesNothing();
 
@@ -337,6 +338,29 @@ void TestConfigShareImport::clashingSetTitlesGetNewTitles()
             QStringLiteral("Core (4):%1/vraxadmin/4002").arg(HeadGuid), QStringLiteral("Fresh:") }));
     const QString report = finished.first().at(0).toString();
     QVERIFY2(report.contains(QStringLiteral("A set named Core exists already: the imported one is named Core (3).")),
+        qPrintable(report));
+    QVERIFY(!openAccountDialog());
+}
+
+// Titles travel as stored, escaped: the file's content and the import's report show them as typed.
+void TestConfigShareImport::titlesReadAsTyped()
+{
+    registerAccount(3, QStringLiteral("Head office"), QStringLiteral("https://127.0.0.1:8443"),
+        QStringLiteral("vraxadmin"), HeadGuid);
+    seedSet(QStringLiteral("R&amp;D"), { sensorOf(3, 2001, QStringLiteral("Ping")) });
+    ConfigShareDocument document;
+    document.accounts.append({ 1, QStringLiteral("Head office"), QStringLiteral("127.0.0.1"), 8443,
+        QStringLiteral("vraxadmin"), true, HeadGuid });
+    document.sets.append({ 10, QStringLiteral("R&amp;D"), { { 1, 4001, QStringLiteral("Disk") } } });
+
+    ConfigShareDialogViewController importer;
+    QVERIFY(importer.openFile(QUrl::fromLocalFile(writeFile(document))));
+    QCOMPARE(importer.contentModel()->index(1, 1).data().toString(), QStringLiteral("R&D"));
+    QSignalSpy finished(&importer, &ConfigShareDialogViewController::importFinished);
+    importer.importConfiguration(false, true, false);
+    QTRY_COMPARE(finished.size(), 1);
+    const QString report = finished.first().at(0).toString();
+    QVERIFY2(report.contains(QStringLiteral("A set named R&D exists already: the imported one is named R&D (2).")),
         qPrintable(report));
     QVERIFY(!openAccountDialog());
 }

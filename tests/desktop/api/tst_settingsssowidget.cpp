@@ -10,6 +10,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/IdentityProvider.h"
 #include "support/SecretStore.h"
+#include "support/ShownText.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -28,6 +29,7 @@ private slots:
     void buttonsFollowTheFields_data();
     void buttonsFollowTheFields();
     void managerErrorsShowAndResetTheFlow();
+    void providerErrorsShowAsText();
     void enforcedSingleSignOnShowsTheStatus();
     void saveTestsFirstThenLogsInAndAsksForRestart();
 
@@ -120,6 +122,18 @@ void TestSettingsSsoWidget::managerErrorsShowAndResetTheFlow()
     QCOMPARE(SSOConnectionManager::instance()->error(), QStringLiteral("The authorization URL must use https."));
     SSOConnectionManager::instance()->setError(QString());
     QVERIFY(!info->isVisible());
+}
+
+// The identity provider's error and its description reach the box with the redirect: shown as the provider wrote
+// them, never read as markup.
+void TestSettingsSsoWidget::providerErrorsShowAsText()
+{
+    auto *info = child<NotificationInlineWidget>("infoBoxWidget");
+    const QString error = QStringLiteral("access_denied <img src=file:///etc/hostname> <b>R&D</b> says no");
+    SSOConnectionManager::instance()->setError(error);
+    QVERIFY(info->isVisible());
+    QCOMPARE(shownText(info->messageLabel()->text(), info->messageLabel()->textFormat()), error);
+    SSOConnectionManager::instance()->setError(QString());
 }
 
 void TestSettingsSsoWidget::enforcedSingleSignOnShowsTheStatus()

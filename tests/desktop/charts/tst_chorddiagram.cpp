@@ -8,6 +8,7 @@
 #include "desktop/web/WebModalDialog.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -87,6 +88,8 @@ private slots:
     void wheelStopsAtTheBounds();
     void hoverDimsUnrelatedChords();
     void headerShowsNameOrError();
+    void toolTipsShowFlowNamesAsTyped_data();
+    void toolTipsShowFlowNamesAsTyped();
     void deleteAsksAndReports_data();
     void deleteAsksAndReports();
     void editOpensTheServersToplistForm();
@@ -382,6 +385,35 @@ void TestChordDiagram::hoverDimsUnrelatedChords()
         QCOMPARE(chord->opacity(), 0.3);
 }
 
+void TestChordDiagram::toolTipsShowFlowNamesAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "10.0.0.1:443";
+    QTest::newRow("ampersand") << "R&D";
+    QTest::newRow("tag") << "<b>flow</b>";
+    QTest::newRow("local picture") << "<img src=file:///etc/hostname>";
+    QTest::newRow("entity") << "a &lt; b";
+}
+
+// Flow names come from the server: every tool tip of the diagram shows them as they are, once.
+void TestChordDiagram::toolTipsShowFlowNamesAsTyped()
+{
+    QFETCH(QString, name);
+    const ChordDiagramArcGraphicsItem arc(name, 20, 1440, -1152, QPointF(100, 100), false, 1);
+    QCOMPARE(shownText(arc.toolTip()), name);
+    const ChordDiagramCubicGraphicsItem chord(name, QStringLiteral("other"), 0, 90, 10, 10, QPointF(100, 100), 20, 0);
+    QCOMPARE(shownText(chord.toolTip()), name);
+    const ChordDiagramTextItem label(name, 20);
+    QCOMPARE(shownText(label.toolTip()), name);
+    ChordDiagramWidget widget(31);
+    ChordDiagramWidgetParams named;
+    named.name = name;
+    named.toplistId = 4;
+    named.sensorId = 2001;
+    widget.setParams(named, true, 100);
+    QCOMPARE(shownText(widget.headerLabel()->toolTip()), name);
+}
+
 void TestChordDiagram::headerShowsNameOrError()
 {
     ChordDiagramWidget widget(31);
@@ -389,7 +421,7 @@ void TestChordDiagram::headerShowsNameOrError()
     failed.error = true;
     failed.errorMessage = QStringLiteral("<b>timeout</b>");
     widget.setParams(failed, true, 100);
-    QCOMPARE(widget.headerLabel()->toolTip(), QStringLiteral("&lt;b&gt;timeout&lt;/b&gt;").prepend(" error: "));
+    QCOMPARE(shownText(widget.headerLabel()->toolTip()).trimmed(), QStringLiteral("error: <b>timeout</b>"));
     QCOMPARE(widget.headerLabel()->textFormat(), Qt::PlainText);
     QVERIFY(widget.view()->isHidden());
     ChordDiagramWidgetParams named;

@@ -105,6 +105,10 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
     bool statusShown = false;
     QUrl loginPage;
     bool active = false;
+    // The identity provider's error, as the redirect brings it: the dialog shows it as text.
+    const QString providerError = QStringLiteral("access_denied <img src=file:///etc/hostname> <b>R&D</b> says no");
+    QString shownError;
+    int shownFormat = -1;
     QTimer::singleShot(0, this, [&] {
         gated = currentState();
         SSOConnectionManager *sso = SSOConnectionManager::instance();
@@ -114,6 +118,12 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
         QQuickView *status = statusDialog();
         statusShown = status && status->isVisible();
         if (statusShown) {
+            sso->setError(providerError);
+            if (auto *notice = status->rootObject()->findChild<QQuickItem *>(QStringLiteral("notification"))) {
+                shownError = notice->property("text").toString();
+                shownFormat = notice->property("textFormat").toInt();
+            }
+            sso->setError(QString());
             auto *helper = status->rootObject()->findChild<SSOWebDialogHelper *>(QStringLiteral("webDialog"));
             QMetaObject::invokeMethod(
                 status->rootObject()->findChild<QQuickItem *>(QStringLiteral("mainButton")), "clicked");
@@ -135,6 +145,8 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
     QCOMPARE(gated.accounts, 0);
     QCOMPARE(gated.windows, 0);
     QVERIFY(statusShown);
+    QCOMPARE(shownError, providerError);
+    QCOMPARE(shownFormat, int(Qt::PlainText));
     QCOMPARE(loginPage.toString(QUrl::RemovePath | QUrl::RemoveQuery), m_provider.issuer());
     QVERIFY(active);
     QCOMPARE(loggedIn.accounts, 1);

@@ -87,6 +87,30 @@ private slots:
         }
     }
 
+    void storedTitlesReadAsTyped_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("plain") << "Core routers"
+                               << "Core routers";
+        QTest::newRow("every escaped character") << "R&amp;D &lt;x&gt; &quot;a&quot; &#39;b&#39;"
+                                                 << "R&D <x> \"a\" 'b'";
+        QTest::newRow("typed entity stays") << "&amp;lt;b&amp;gt;"
+                                            << "&lt;b&gt;";
+        QTest::newRow("typed apostrophe entity stays") << "&amp;#39;"
+                                                       << "&#39;";
+        // Written by another hand, unescaped: it reads as it stands.
+        QTest::newRow("unescaped markup") << "<img src=file:///etc/hostname> R&D"
+                                          << "<img src=file:///etc/hostname> R&D";
+    }
+
+    void storedTitlesReadAsTyped()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QCOMPARE(PolyvaneSet::typedTitle(stored), typed);
+    }
+
     void newSetIsEmptyAndUnsaved()
     {
         PolyvaneSet set;

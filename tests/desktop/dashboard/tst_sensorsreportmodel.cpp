@@ -3,6 +3,7 @@
 #include "desktop/model/Status.h"
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
+#include "support/ShownText.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,7 +20,8 @@ Account *addAccount(int sqlId)
 {
     auto *account = new Account;
     account->setSqlId(sqlId);
-    account->setName(QStringLiteral("Site %1").arg(sqlId));
+    // A name the user typed, which may look like markup.
+    account->setName(QStringLiteral("<b>Site</b> %1 &amp; R&D").arg(sqlId));
     account->setServer(QStringLiteral("https://site%1.example").arg(sqlId));
     account->setUsername(QStringLiteral("user%1").arg(sqlId));
     CentralInformationManager::instance()->addOrUpdateAccount(account);
@@ -75,7 +77,7 @@ private slots:
             QCOMPARE(model.index(row, SensorsReportModel::ColumnValid).data().toString(), QStringLiteral("Pending"));
             for (int column = SensorsReportModel::ColumnSensorTotal; column < 13; ++column)
                 QVERIFY(!model.index(row, column).data().isValid());
-            QCOMPARE(model.index(row, 0).data(Qt::ToolTipRole).toString(), account->displayName());
+            QCOMPARE(shownText(model.index(row, 0).data(Qt::ToolTipRole).toString()), account->displayName());
         }
     }
 

@@ -110,7 +110,8 @@ private slots:
             { sensor(B, 101, 3), sensor(B, 102, 3), sensor(B, 103, 5), sensor(B, 104, 7), sensor(B, 105, 12),
                 sensor(B, 106, 14), sensor(B, 107, 1), sensor(B, 108, 0), sensor(A, 201, 5), sensor(C, 301, 3) });
         // Shares two sensors with the first set.
-        m_ofB = saveSet(QStringLiteral("of B"), { sensor(B, 101, 3), sensor(B, 103, 5), sensor(B, 109, 4) });
+        // Stored as the sets page stores a typed "of <B>".
+        m_ofB = saveSet(QStringLiteral("of &lt;B&gt;"), { sensor(B, 101, 3), sensor(B, 103, 5), sensor(B, 109, 4) });
         m_ofC = saveSet(QStringLiteral("of C"), { sensor(C, 302, 3) });
         m_empty = saveSet(QStringLiteral("empty"), {});
         PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
@@ -131,7 +132,7 @@ private slots:
         WidgetSetDataSource source({ m_mixed, m_ofB, 999 }, nullptr);
         // The set the storage does not hold is gone, the others are counted.
         QCOMPARE(source.count(), 2);
-        QCOMPARE(source.sourceNames(), QStringList({ "mixed", "of B" }));
+        QCOMPARE(source.sourceNames(), QStringList({ "mixed", "of <B>" }));
         // up, down, acknowledged, partial, warning, unusual, paused, unknown: the 0 is not counted, nor C's sensor.
         QCOMPARE(counters(source.statusCounts(0)), QList<int>({ 2, 2, 0, 1, 0, 0, 2, 1 }));
         // A sensor in two sets of one list counts in both rows.
@@ -180,7 +181,7 @@ private slots:
         // A is chosen as a server: its sensor in the set is in its own counters already. C cannot be reached.
         CombinedWidgetDataSource source({ m_mixed, m_ofB, m_ofC }, { A, C }, nullptr);
         QCOMPARE(source.sourceNames(),
-            QStringList({ "mixed", "of B", "of C", account(A)->displayName(), account(C)->displayName() }));
+            QStringList({ "mixed", "of <B>", "of C", account(A)->displayName(), account(C)->displayName() }));
         // The first set holds a sensor of C, the third only sensors of C.
         const int couldNotConnect = VraxError::CouldNotConnect;
         QCOMPARE(source.sourceStates(),

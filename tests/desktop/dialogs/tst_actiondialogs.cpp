@@ -12,6 +12,7 @@
 #include "desktop/web/WebModalDialog.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QTabBar>
 #include <QTextEdit>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -52,6 +54,8 @@ private slots:
     void failuresAreReportedOnceNamingTheObjects();
     void closingTheDialogDropsItsRequest();
     void namesAreShownAsText();
+    void nameToolTipShowsTheNameOnce_data();
+    void nameToolTipShowsTheNameOnce();
     void returnInAnEmptyMessageConfirms();
     void deleteOfSeveralObjectsIsOneRequest();
     void refusedDeletesStayInTheView();
@@ -338,6 +342,26 @@ void tst_ActionDialogs::closingTheDialogDropsItsRequest()
     QCOMPARE(finished.size(), 0);
     QTest::qWait(100);
     QCOMPARE(m_server.requests(QStringLiteral("/api/pauseobjectfor.htm")).size(), 1);
+}
+
+void tst_ActionDialogs::nameToolTipShowsTheNameOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ampersand") << "R&D";
+    QTest::newRow("quote and ampersand") << "Tom & Jerry's \"ping\"";
+    QTest::newRow("markup") << "<img src=x>&<b>bold</b>";
+}
+
+// The name's tool tip reads as the name, escaped neither twice nor not at all.
+void tst_ActionDialogs::nameToolTipShowsTheNameOnce()
+{
+    QFETCH(QString, name);
+    Sensor sensor;
+    sensor.setObjId(sensors(1).first().objId());
+    sensor.setName(name);
+    sensor.setType(Vrax::SensorType);
+    const std::unique_ptr<BaseActionDialog> dialog(new StatusActions(accountId, BaseActionDialog::Pause, 5, sensor));
+    QCOMPARE(shownText(dialog->findChild<QLabel *>(QStringLiteral("nameLabel"))->toolTip()), name);
 }
 
 void tst_ActionDialogs::namesAreShownAsText()

@@ -2,6 +2,7 @@
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
@@ -135,6 +136,22 @@ private slots:
             QVERIFY(
                 !(widget->tableView()->model()->flags(widget->tableView()->model()->index(0, 0)) & Qt::ItemIsEditable));
         }
+    }
+
+    // The tool tip names the dependent object, its probe and group as the server wrote them.
+    void toolTipShowsNamesAsTyped()
+    {
+        QJsonObject row = treeRow("device", 6, "<b>R&D</b>", master(2034));
+        row.insert("probe", "<img src=file:///etc/hostname>");
+        row.insert("group", "a &lt; b");
+        const QByteArray reply = QJsonDocument(QJsonObject { { "treesize", 1 }, { "sensorxref", QJsonArray { row } } })
+                                     .toJson(QJsonDocument::Compact);
+        m_server.setFault(tablePath, VraxSim::Fault::cannedBody(reply));
+        DependenciesWidget widget(m_account, 2034);
+        QSignalSpy finished(&widget, &DependenciesWidget::finished);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(shownText(widget.tableView()->model()->index(0, 0).data(Qt::ToolTipRole).toString()),
+            QStringLiteral("Device <b>R&D</b>\n<img src=file:///etc/hostname> > a &lt; b"));
     }
 
     void failures_data()

@@ -6,7 +6,9 @@
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -209,6 +211,33 @@ private slots:
         const QPair<QString, int> result = ObjectTriggerWidget::templatePiece(text, n);
         QCOMPARE(result.first, piece);
         QCOMPARE(result.second, digit);
+    }
+
+    void gallery_data() { ThemedGallery::addThemeRows(); }
+
+    // A state trigger whose state and notifications look like markup, shown and edited in both themes: the user
+    // reads the server's names as they are.
+    void gallery()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        NotificationsData trigger(fixture(QStringLiteral("state")), QString(), false);
+        ObjectTriggerWidget widget;
+        widget.resize(720, 220);
+        widget.setTrigger(accountId, &trigger, m_sensorId, 0);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const QLabel *first = widget.findChild<QLabel *>(QStringLiteral("notiLabel1"));
+        QCOMPARE(shownText(first->text(), first->textFormat()),
+            QStringLiteral("When sensor state is <b>Down</b> for at least 60 seconds, perform Mail <i>admins</i>"));
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(widget.grab().toImage(), QStringLiteral("trigger-sentences"), dark));
+        widget.findChild<QPushButton *>(QStringLiteral("editTrigger"))->click();
+        QTRY_VERIFY(widget.findChild<QComboBox *>());
+        ThemedGallery::lingerIfAsked();
+        QVERIFY(ThemedGallery::saveBesideBinary(widget.grab().toImage(), QStringLiteral("trigger-editing"), dark));
+        QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
     }
 
     void leaveSentenceInEditMode()

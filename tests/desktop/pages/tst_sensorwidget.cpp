@@ -14,6 +14,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
@@ -226,7 +227,10 @@ private slots:
         sensor.setPathIds(path);
         sensor.setProbeName(QStringLiteral("<i>Probe</i>"));
         sensor.setGroupName(groupName);
-        sensor.setDeviceName(QString(80, QLatin1Char('d')));
+        // A long name, whose tool tip shows it whole and as the server wrote it.
+        const QString deviceName
+            = QStringLiteral("<img src=file:///etc/hostname> R&D ") + QString(80, QLatin1Char('d'));
+        sensor.setDeviceName(deviceName);
         page.setSensor(m_accounts[Administrator], sensor);
         QStringList visible;
         for (const char *name : { "probeLabel", "probeLabelSpacer", "groupLabel", "groupLabelSpacer", "deviceLabel" }) {
@@ -238,8 +242,8 @@ private slots:
         QCOMPARE(visible.join(QLatin1Char(',')), shown);
         auto *device = page.findChild<ClickableLabel *>("deviceLabel");
         if (device->isVisibleTo(&page)) {
-            QCOMPARE(device->text(), QString(72, QLatin1Char('d')) + QStringLiteral("..."));
-            QCOMPARE(device->toolTip(), QString(80, QLatin1Char('d')));
+            QCOMPARE(device->text(), deviceName.left(72) + QStringLiteral("..."));
+            QCOMPARE(shownText(device->toolTip()), deviceName);
         }
         QSignalSpy clicks(&page, &SensorWidget::breadcrumbClicked);
         const char *crumbs[] = { "probeLabel", "groupLabel", "deviceLabel" };

@@ -5,12 +5,17 @@
 #include "desktop/widgets/SpinnerToolButton.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -218,6 +223,29 @@ private slots:
         }
     }
 
+    // A click on a row shows the server's detail text in a tool tip, as the server wrote it.
+    void detailToolTipShowsTheTextAsItIs()
+    {
+        SysInfoItemWidget item;
+        item.resize(600, 300);
+        item.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&item));
+        item.load(m_account->sqlId(), m_device, 4);
+        QTRY_VERIFY(item.model()->rowCount() > 0);
+        const QString detail = QStringLiteral("<img src=file:///etc/hostname> <b>R&D</b> &amp;");
+        const QJsonObject row { { "_displayname", "sshd" }, { "_state", "/images/running.png" },
+            { "_startmode", "auto" }, { "_*=showonhover", detail } };
+        m_server.setFault(tablePath,
+            VraxSim::Fault::cannedBody(QJsonDocument(QJsonObject { { "sysinfo", QJsonArray { row } } }).toJson()));
+        item.load(m_account->sqlId(), m_device, 4);
+        QTRY_COMPARE(item.detailText(0), detail);
+        QTableView *table = item.tableView();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(item.model()->index(0, 0)).center());
+        QLabel *tip = nullptr;
+        QTRY_VERIFY((tip = toolTipLabel()) != nullptr);
+        QCOMPARE(shownText(tip->text(), tip->textFormat()), detail);
+    }
+
     void stateErrors_data()
     {
         QTest::addColumn<int>("category");
@@ -321,6 +349,16 @@ private slots:
     }
 
 private:
+    static QLabel *toolTipLabel()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *label = qobject_cast<QLabel *>(widget);
+            if (label && label->inherits("QTipLabel") && label->isVisible())
+                return label;
+        }
+        return nullptr;
+    }
+
     void setDevice(const QString &property, const QHash<QString, int> &errors)
     {
         const int device = m_device;

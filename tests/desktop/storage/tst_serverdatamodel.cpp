@@ -1,6 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/ServerDataModel.h"
+#include "support/ShownText.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>
@@ -79,17 +80,17 @@ void TestServerDataModel::rowsFollowTheRegistry()
 void TestServerDataModel::cellsShowTheAccount()
 {
     Account *account = addAccount(3, QStringLiteral("http://127.0.0.1:8080"), QStringLiteral("o'brien"));
-    account->setName(QStringLiteral("Lab &amp; test"));
+    account->setName(QStringLiteral("<b>Lab</b> &amp; test"));
     ServerDataModel model;
     auto cell = [&model](int column, int role = Qt::DisplayRole) { return model.index(0, column).data(role); };
-    QCOMPARE(cell(ServerDataModel::ColumnServerName).toString(), QStringLiteral("Lab &amp; test"));
+    QCOMPARE(cell(ServerDataModel::ColumnServerName).toString(), QStringLiteral("<b>Lab</b> &amp; test"));
     QCOMPARE(cell(ServerDataModel::ColumnServerAdress).toString(), QStringLiteral("http://127.0.0.1:8080"));
     QCOMPARE(cell(ServerDataModel::ColumnLoginName).toString(), QStringLiteral("o'brien"));
     QCOMPARE(cell(ServerDataModel::ColumnValid).toBool(), false);
     QCOMPARE(cell(ServerDataModel::ColumnAPIv2Enabled).toBool(), false);
     QCOMPARE(cell(ServerDataModel::ColumnVersion).toString(), QStringLiteral("26.1.100.1000"));
     QCOMPARE(cell(ServerDataModel::ColumnSqlId).toInt(), 3);
-    QCOMPARE(cell(ServerDataModel::ColumnServerName, Qt::ToolTipRole).toString(), account->displayName());
+    QCOMPARE(shownText(cell(ServerDataModel::ColumnServerName, Qt::ToolTipRole).toString()), account->displayName());
     QCOMPARE(cell(ServerDataModel::ColumnValid, Qt::TextAlignmentRole).value<Qt::Alignment>(),
         Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(cell(ServerDataModel::ColumnVersion, Qt::TextAlignmentRole).value<Qt::Alignment>(),

@@ -318,6 +318,49 @@ private slots:
         lingerForGallery();
     }
 
+    // Tile titles and the names of their sets read as typed, once, whether the dialog stored them escaped or a
+    // file brought them in unescaped.
+    void tileTitlesAndSetNamesReadAsTyped()
+    {
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        storage->clearWidgets();
+        const int typedSet = storeSet(QStringLiteral("R&amp;D"), { 1001 });
+        const int importedSet = storeSet(QStringLiteral("<img src=file:///etc/hostname> lab"), { 1002 });
+        QVERIFY(typedSet > 0 && importedSet > 0);
+        storage->addStatusCountWidget(QStringLiteral("R&amp;D &lt;b&gt;tile&lt;/b&gt;"),
+            int(PolyvaneGlobals::WidgetType::Donut), QVariantList { typedSet }, QVariantList());
+        storage->addStatusCountWidget(QStringLiteral("<img src=file:///etc/hostname> <b>list</b>"),
+            int(PolyvaneGlobals::WidgetType::Donut), QVariantList { importedSet }, QVariantList());
+        QQuickView *page = nullptr;
+        const auto window = openDashboard(false, &page);
+        QVERIFY(window && page);
+        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
+        const QList<QPair<QString, QString>> tiles { { QStringLiteral("R&D <b>tile</b>"), QStringLiteral("R&D") },
+            { QStringLiteral("<img src=file:///etc/hostname> <b>list</b>"),
+                QStringLiteral("<img src=file:///etc/hostname> lab") } };
+        for (int index = 0; index < tiles.size(); ++index) {
+            QQuickItem *tile = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (tile = findItem(page->rootObject(), QStringLiteral("widgetTile%1").arg(index))) != nullptr, 30000);
+            QQuickItem *title = findItem(tile, QStringLiteral("tileTitle"));
+            QVERIFY(title);
+            QCOMPARE(title->property("text").toString(), tiles.at(index).first);
+            QCOMPARE(title->property("textFormat").toInt(), int(Qt::PlainText));
+            // The button under the donut names its one set, shown as text.
+            QQuickItem *selection = findItem(tile, QStringLiteral("selectionButton"));
+            QVERIFY(selection);
+            QTRY_COMPARE(selection->property("text").toString(), tiles.at(index).second);
+        }
+        storage->clearWidgets();
+        PolyvaneSetStorage *sets = PolyvaneSetStorage::instance();
+        QSignalSpy removed(sets, &PolyvaneSetStorage::removedSet);
+        for (int sqlId : { typedSet, importedSet })
+            QMetaObject::invokeMethod(
+                sets, [sets, sqlId] { sets->removeSet(sqlId); }, Qt::QueuedConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 2, 30000);
+    }
+
     void setsPage_data() { ThemedGallery::addThemeRows(); }
 
     // The sets page: the stored sets, one chosen for editing with a search beside it, and a save that fails.
@@ -344,6 +387,24 @@ private slots:
         QObject *table = page->property("setsTable").value<QObject *>()->property("table").value<QObject *>();
         auto *tableView = table->property("tableView").value<QObject *>();
         QTRY_VERIFY(cellAt(tableView, 3, rowOfSet(sets, stored)));
+        // Titles read as typed, and one a file brought in unescaped reads as it stands, never as markup.
+        const QString importedTitle = QStringLiteral("<img src=file:///etc/hostname> <b>R&D</b>");
+        const int imported = storeSet(importedTitle, { 1003 });
+        QVERIFY(imported > 0);
+        // The table lays out the new row on later turns of the event loop.
+        const auto titleText = [&](int sqlId) {
+            return findItem(cellAt(tableView, 0, rowOfSet(sets, sqlId)), QStringLiteral("cellText"));
+        };
+        const auto shownTitle = [&](int sqlId) {
+            QQuickItem *text = titleText(sqlId);
+            return text ? text->property("text").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownTitle(stored), QStringLiteral("Core & edge"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownTitle(imported), importedTitle, 30000);
+        for (int sqlId : { stored, imported })
+            QCOMPARE(titleText(sqlId)->property("textFormat").toInt(), int(Qt::PlainText));
+        elements->deleteSet(rowOfSet(sets, imported));
+        QTRY_COMPARE(rowOfSet(sets, imported), -1);
         QTest::qWait(800);
         keepPicture(
             view->grabWindow(), dark ? QStringLiteral("polyvane-sets-dark") : QStringLiteral("polyvane-sets-light"));

@@ -177,7 +177,7 @@ Popup {
             Layout.preferredHeight: implicitHeight
             model: sets
             columnWidths: [358, 179, 179]
-            delegate: CheckableCell { styledFirstColumn: true }
+            delegate: CheckableCell { titleColumn: true }
         }
 
         CheckBox {

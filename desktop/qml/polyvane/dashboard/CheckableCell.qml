@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import constants 1.0
+import components 1.0
 
 // A cell of a checkable table: the text of the row, and in the first column the row's check box.
 Rectangle {
@@ -10,8 +11,8 @@ Rectangle {
     required property var display
     required property bool checked
     required property var model
-    // Set titles are kept escaped and shown as styled text; server texts stay plain.
-    property bool styledFirstColumn: false
+    // The first column holds set titles, kept escaped: shown as typed. Every text is shown as plain text.
+    property bool titleColumn: false
 
     implicitHeight: 42
     color: Constants.tileColor
@@ -30,8 +31,9 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        text: cell.display !== undefined ? cell.display : ""
-        textFormat: cell.styledFirstColumn && cell.column === 0 ? Text.StyledText : Text.PlainText
+        text: cell.display === undefined ? ""
+            : cell.titleColumn && cell.column === 0 ? TextCodec.unescaped(cell.display) : cell.display
+        textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Constants.textColor
     }

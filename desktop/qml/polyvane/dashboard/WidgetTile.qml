@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import dashboardglobals 1.0
 import constants 1.0
+import components 1.0
 
 // One tile: its title bar and the content of its kind. The tile that opens the add-widget dialog is not drawn.
 Rectangle {
@@ -25,8 +26,8 @@ Rectangle {
     // A donut with one of these titles is drawn as the kitten.
     readonly property bool isKitten: widgetType === DashboardGlobals.WidgetType.Donut && dataObject !== null
                                      && ["kitten", "meow", "miau"].indexOf(dataObject.title.toLowerCase()) !== -1
-    // The saved title is kept escaped, so that it shows as the user typed it.
-    readonly property string shownTitle: dataObject ? dataObject.title : ""
+    // The saved title is kept escaped: shown as the user typed it, and as text, whatever a file brought in.
+    readonly property string shownTitle: dataObject ? TextCodec.unescaped(dataObject.title) : ""
 
     color: Constants.tileColor
     border.color: Constants.tileBorderColor
@@ -96,6 +97,7 @@ Rectangle {
         }
 
         Text {
+            objectName: "tileTitle"
             anchors.left: stateIcon.right
             anchors.leftMargin: stateIcon.width > 0 ? 8 : 0
             anchors.right: editButton.left
@@ -103,7 +105,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: !tile.isKitten
             text: tile.shownTitle
-            textFormat: Text.StyledText
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             font.bold: true
             font.pixelSize: 14

@@ -77,14 +77,15 @@ ColumnLayout {
                 onClicked: item.rowChosen(cell.row === SetsTabElements.selectedSetRow ? -1 : cell.row)
             }
             Text {
+                objectName: "cellText"
                 visible: cell.column < 3
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 8
                 verticalAlignment: Text.AlignVCenter
-                text: cell.display !== undefined ? cell.display : ""
-                // Titles are stored escaped and shown as styled text.
-                textFormat: cell.column === 0 ? Text.StyledText : Text.PlainText
+                // Titles are stored escaped: shown as typed, and as text, whatever a file brought in.
+                text: cell.display === undefined ? "" : cell.column === 0 ? TextCodec.unescaped(cell.display) : cell.display
+                textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: Constants.textColor
             }
@@ -123,9 +124,9 @@ ColumnLayout {
             radius: 4
         }
         Label {
-            text: qsTr("Are you sure that you want to delete the Polyvane Set %1?").arg(confirmDelete.setTitle)
-            // The stored title is escaped: styled text shows it as typed.
-            textFormat: Text.StyledText
+            text: qsTr("Are you sure that you want to delete the Polyvane Set %1?")
+                      .arg(TextCodec.unescaped(confirmDelete.setTitle))
+            textFormat: Text.PlainText
             color: Constants.textColor
         }
         onAccepted: SetsTabElements.deleteSet(targetRow)
