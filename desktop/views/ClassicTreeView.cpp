@@ -55,7 +55,7 @@ void ClassicTreeView::setModel(QAbstractItemModel *newModel)
 
 void ClassicTreeView::dataChanged()
 {
-    header()->setEnabled(ItemViewHelpers::hasRows(this));
+    header()->setEnabled(ItemViewHelpers::hasObjectRows(this));
 }
 
 void ClassicTreeView::clipboardData(const QWeakPointer<Clipboard> &clipboard)

@@ -1,5 +1,8 @@
 #include "ItemViewHelpers.h"
 
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/model/VraxTypes.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -44,6 +47,16 @@ bool hasRows(const QAbstractItemView *view)
 {
     const QAbstractItemModel *model = view->model();
     return model && model->rowCount(view->rootIndex()) > 0;
+}
+
+bool hasObjectRows(const QAbstractItemView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    const int rows = model ? model->rowCount(view->rootIndex()) : 0;
+    return rows > 1
+        || (rows == 1
+            && model->index(0, 0, view->rootIndex()).data(ObjectRoles::ObjectTypeRole)
+                != QVariant(int(Vrax::LoadingRowType)));
 }
 
 void paintPlaceholder(QWidget *viewport, const QRect &rect, const QString &text)

@@ -26,6 +26,9 @@ bool isPolishEvent(const QEvent *event);
 
 // True when the view has a model with at least one row under its root index.
 bool hasRows(const QAbstractItemView *view);
+// Whether the view's model holds a row of its own: a lone "Loading..." row only stands for rows still to come, and
+// a header that lets the user sort it would show a sort that no row follows yet.
+bool hasObjectRows(const QAbstractItemView *view);
 
 // The grey "No items" (or another) text centred in rect.
 void paintPlaceholder(QWidget *viewport, const QRect &rect, const QString &text);

@@ -36,7 +36,7 @@ void VraxTableView::updateHorizontalHeader()
     const Qt::Alignment leftCentred = Qt::AlignLeft | Qt::AlignVCenter;
     if (header->defaultAlignment() != leftCentred)
         header->setDefaultAlignment(leftCentred);
-    const HeaderState state = ItemViewHelpers::hasRows(this) ? HeaderEnabled : HeaderDisabled;
+    const HeaderState state = ItemViewHelpers::hasObjectRows(this) ? HeaderEnabled : HeaderDisabled;
     if (state == m_headerState)
         return;
     m_headerState = state;

@@ -1,4 +1,5 @@
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AlarmTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesNavigationParameters.h"
@@ -37,6 +38,7 @@ private slots:
         AppSettings settings;
         settings.remove(alarmGroup);
         settings.sync();
+        m_server.clearFaults();
         m_server.clearRequests();
     }
 
@@ -83,6 +85,21 @@ private slots:
             if (index.data(ObjectRoles::ObjectTypeRole).toInt() != 1)
                 QVERIFY(alarmStates.contains(index.data(ObjectRoles::ObjectRole).value<Sensor>().statusRaw()));
         }
+    }
+
+    // The "Loading..." row of a page on its way is no row to sort: the header stays disabled, so that it never shows
+    // without the sort the rows will come in.
+    void headerWaitsForThePageNotTheLoadingRow()
+    {
+        m_server.setFault(tablePath, VraxSim::Fault::of(VraxSim::Fault::NoAnswer));
+        AlarmTableWidget widget;
+        widget.show();
+        widget.setupColumns(m_account, 0, false);
+        const QAbstractItemModel *model = widget.tableView()->model();
+        QTRY_COMPARE(model->rowCount(), 1);
+        QCOMPARE(model->index(0, 0).data(ObjectRoles::ObjectTypeRole), QVariant(int(Vrax::LoadingRowType)));
+        QTRY_COMPARE(alarmRequests().size(), 1);
+        QVERIFY(!widget.tableView()->horizontalHeader()->isEnabled());
     }
 
     void sortChanges_data()
