@@ -224,7 +224,7 @@ private slots:
         installation.start(first);
         // The library's runner parses the command line a second time once it is up.
         QTRY_COMPARE_WITH_TIMEOUT(
-            installation.log().count(QLatin1String("Vrax arguments are being processed...")), 2, 20000);
+            installation.log().count(QLatin1String("Vrax arguments are being processed...")), 2, TestWaits::bound);
         QVERIFY(installation.log().contains(QLatin1String("INFO: Vrax Desktop version: 26.3.0")));
 
         QCOMPARE(installation.run(), 0);
@@ -241,14 +241,14 @@ private slots:
         Installation installation(QStringLiteral("real"));
         QProcess first;
         installation.start(first);
-        QTRY_VERIFY_WITH_TIMEOUT(installation.log().contains(QLatin1String("Library loaded")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(installation.log().contains(QLatin1String("Library loaded")), TestWaits::bound);
         first.kill();
         first.waitForFinished();
         QCOMPARE(installation.run({ QStringLiteral("--version") }), 0);
 
         QProcess next;
         installation.start(next);
-        QTRY_VERIFY_WITH_TIMEOUT(installation.log().contains(QLatin1String("Library loaded")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(installation.log().contains(QLatin1String("Library loaded")), TestWaits::bound);
         QCOMPARE(next.state(), QProcess::Running);
         QVERIFY(!installation.log().contains(QLatin1String("Another instance is running")));
         stop(next);

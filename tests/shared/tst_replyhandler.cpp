@@ -47,7 +47,7 @@ void TestReplyHandler::timeoutMarksAndAbortsRunningReply()
     QVERIFY(replyHandlerOf(reply));
 
     QSignalSpy finished(reply, &QNetworkReply::finished);
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(TestWaits::bound));
     QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
     QCOMPARE(reply->property("timedout"), QVariant(true));
     reply->deleteLater();

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QHostAddress>
 #include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QUdpSocket>
 #include <cstdio>
 #include <unistd.h>
 
@@ -95,8 +97,7 @@ public:
                 + records);
         if (!m_process.waitForStarted())
             return false;
-        QTest::qWait(300);
-        return m_process.state() == QProcess::Running;
+        return answers();
     }
 
     void stop()
@@ -108,6 +109,25 @@ public:
     ~LoopbackDns() { stop(); }
 
 private:
+    // A started dnsmasq may take a while to read its records and open its socket on a busy machine: it is ready
+    // once it answers a query of its own domain.
+    bool answers()
+    {
+        // Header (id, recursion desired, one question), the name "ready.test", type A, class IN.
+        static const QByteArray query = QByteArray::fromHex("123401000001000000000000"
+                                                            "05726561647904746573740000010001");
+        QUdpSocket socket;
+        return QTest::qWaitFor(
+                   [&] {
+                       if (m_process.state() != QProcess::Running)
+                           return true;
+                       socket.writeDatagram(query, QHostAddress::LocalHost, 53);
+                       return socket.waitForReadyRead(100) && socket.hasPendingDatagrams();
+                   },
+                   TestWaits::bound)
+            && m_process.state() == QProcess::Running;
+    }
+
     QProcess m_process;
 };
 

@@ -4,6 +4,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -129,7 +130,7 @@ inline void compareFailure(SimulatedServer &server, QNetworkAccessManager &manag
     std::unique_ptr<BaseRequest> request(make(&manager, owner.get()));
     QSignalSpy failed(request.get(), &BaseRequest::error);
     request->go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), code);
 }
 

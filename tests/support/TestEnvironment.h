@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestWaits.h"
+
 #include <QString>
 #include <QTemporaryDir>
 

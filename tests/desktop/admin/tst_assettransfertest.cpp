@@ -6,6 +6,7 @@
 #include "support/PrivateNetwork.h"
 #include "support/SimulatedAccount.h"
 #include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
 #include <QComboBox>
@@ -75,7 +76,7 @@ void TestAssetTransferTest::connectionTest()
     QVERIFY(
         part<QLabel>(dialog, "lblServerInformation")->text().contains(QStringLiteral("Vrax Version: 24.2.96.1000")));
     button->click();
-    QTRY_COMPARE_WITH_TIMEOUT(result->text(), QStringLiteral("SUCCESS."), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(result->text(), QStringLiteral("SUCCESS."), TestWaits::bound);
     QCOMPARE(result->styleSheet(), QStringLiteral("QLabel { color : green; font-weight: bold; }"));
     QCOMPARE(button->text(), QStringLiteral("Connection Test"));
     QTRY_COMPARE(part<QLabel>(dialog, "lblHttpServerStatus")->text(), QStringLiteral("Server not running."));
@@ -106,7 +107,7 @@ void TestAssetTransferTest::templateCopy()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     part<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
     auto *left = part<QTableWidget>(dialog, "tableLeft");
-    QTRY_VERIFY_WITH_TIMEOUT(left->rowCount() > 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(left->rowCount() > 2, TestWaits::bound);
     auto *toRight = part<QToolButton>(dialog, "btnTemplateToRight");
     QVERIFY(!toRight->isEnabled());
     left->selectRow(0);
@@ -118,7 +119,8 @@ void TestAssetTransferTest::templateCopy()
         || part<QLabel>(dialog, "lblHttpServerStatus")->text().startsWith(QStringLiteral("Server running")));
     save(dialog, QStringLiteral("asset-transfer-copy"), dark);
     auto *log = part<QPlainTextEdit>(dialog, "log");
-    QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains(QStringLiteral("Elements successfully transfered.")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log->toPlainText().contains(QStringLiteral("Elements successfully transfered.")), TestWaits::bound);
     const auto gets = m_server.requests(QStringLiteral("/api/getasset.htm"));
     QCOMPARE(gets.size(), 1);
     QCOMPARE(gets.first().item(QStringLiteral("filenames")),

@@ -179,7 +179,7 @@ void TestConfigFileReader::deepNestingIsReadSearchedAndFreed()
 
     QSignalSpy found(storage, &AbstractConfigStorage::searchFinished);
     storage->startSearch(QRegularExpression(QStringLiteral("^(deepest|n d=199999)$")));
-    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, TestWaits::bound);
     QCOMPARE(
         found.first().at(0).value<QList<Storage::Id>>(), (QList<Storage::Id> { storage->parent(deepest), deepest }));
     delete storage;

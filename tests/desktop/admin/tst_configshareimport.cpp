@@ -207,7 +207,7 @@ void TestConfigShareImport::logInToServer(const QString &expectedForm, const Sim
     QSignalSpy accepted(dialog, &QDialog::accepted);
     QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("passwordLineEdit")), server.password());
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("btnLogin")), Qt::LeftButton);
-    QVERIFY(accepted.wait(20000));
+    QVERIFY(accepted.wait(TestWaits::bound));
 }
 
 QString TestConfigShareImport::writeFile(const ConfigShareDocument &document)

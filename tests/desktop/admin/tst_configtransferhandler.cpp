@@ -12,6 +12,7 @@
 #include "support/QuickWizard.h"
 #include "support/SimulatedAccount.h"
 #include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
 #include "support/XmlTools.h"
 
 #include <QDir>
@@ -343,7 +344,7 @@ void TestConfigTransferHandler::wizardShowsTheFailedHandOver()
     model->setTarget(1);
     QVERIFY(wizard.click("nextButton"));
     QTRY_COMPARE_WITH_TIMEOUT(wizard.text("compatibility"),
-        QStringLiteral("The source system and target system are compatible for the probe transfer."), 20000);
+        QStringLiteral("The source system and target system are compatible for the probe transfer."), TestWaits::bound);
     QVERIFY(wizard.click("nextButton"));
     QTRY_COMPARE(wizard.depth(), 3);
     // The first two probes are on the target already; the third is chosen.
@@ -352,7 +353,8 @@ void TestConfigTransferHandler::wizardShowsTheFailedHandOver()
     QTRY_COMPARE(wizard.depth(), 4);
     m_source.setFault(QStringLiteral("/api/transferprobe.htm"), VraxSim::Fault::httpStatus(400));
     QVERIFY(wizard.click("nextButton"));
-    QTRY_COMPARE_WITH_TIMEOUT(wizard.text("statusText"), QStringLiteral("The probe transfer failed."), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        wizard.text("statusText"), QStringLiteral("The probe transfer failed."), TestWaits::bound);
     QCOMPARE(wizard.text("nextButton"), QStringLiteral("Close"));
     QCOMPARE(m_target.requests(QStringLiteral("/api/restartserver.htm")).size(), 1);
     const auto handOvers = m_source.requests(QStringLiteral("/api/transferprobe.htm"));

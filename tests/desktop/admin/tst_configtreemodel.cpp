@@ -124,7 +124,7 @@ void TestConfigTreeModel::resultDeepInAnUnopenedTree()
     model.setStorage(&storage);
     QSignalSpy found(&model, &TreeModel::searchFinished);
     model.startSearch(QRegularExpression(QStringLiteral("^level %1$").arg(depth - 1)));
-    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, TestWaits::bound);
     QModelIndex index = found.first().at(0).value<QModelIndexList>().constFirst();
     QCOMPARE(index.data().toString(), QStringLiteral("level %1").arg(depth - 1));
     QCOMPARE(index.row(), 1);

@@ -61,7 +61,7 @@ void TestConfigViewerFetch::fetchedFileOpensInAPane()
     VraxConfigViewer::TreeWindow window({});
     window.show();
     submitServerChoice(window);
-    QTRY_COMPARE_WITH_TIMEOUT(window.splitter()->count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.splitter()->count(), 1, TestWaits::bound);
     QWidget *pane = window.splitter()->widget(0);
     QCOMPARE(pane->findChild<CustomLineEdit *>(QStringLiteral("lineFileName"))->text(),
         QStringLiteral("Sim Server : Vrax Configuration.dat"));
@@ -82,7 +82,7 @@ void TestConfigViewerFetch::refusedFetchShowsTheReasons()
     VraxConfigViewer::TreeWindow window({});
     window.show();
     submitServerChoice(window);
-    QTRY_COMPARE_WITH_TIMEOUT(answerer.shown().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(answerer.shown().size(), 1, TestWaits::bound);
     QCOMPARE(answerer.shown().first().text, QStringLiteral("Error"));
     QCOMPARE(answerer.shown().first().informativeText,
         QStringLiteral("The connection to the system cannot be established.\n"));
@@ -94,4 +94,5 @@ void TestConfigViewerFetch::refusedFetchShowsTheReasons()
 
 VRAX_PRIVATE_NETWORK_APPLICATION_TEST_MAIN(TestConfigViewerFetch)
 
+#include "support/TestWaits.h"
 #include "tst_configviewerfetch.moc"

@@ -52,7 +52,7 @@ private slots:
             { { first, QStringLiteral("Source : Vrax Configuration.dat") }, { second, QString() } });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(window.progressDialog()->progressBars().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.progressDialog()->progressBars().isEmpty(), TestWaits::bound);
         for (int n = 0; n < 2; ++n)
             QTRY_VERIFY(window.splitter()->widget(n)->findChild<VraxConfigViewer::AbstractConfigStorage *>());
         const QStringList searches { QStringLiteral("basenode"), QStringLiteral("nothing like this") };

@@ -158,7 +158,7 @@ void TestFileTransferHandler::testLoginCallsBack()
     QSignalSpy results(m_handler.get(), &FileTransfer::FileTransferHandler::testLoginReceived);
     QSignalSpy serverStates(m_handler.get(), &FileTransfer::FileTransferHandler::httpServerStatusChanged);
     m_handler->testLogin(m_account, true);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     const auto element = results.first().at(0).value<ElementPointer>();
     QCOMPARE(element->status(), int(Element::Success));
     const auto calls = m_server.requests(QStringLiteral("/api/getasset.htm"));
@@ -182,7 +182,7 @@ void TestFileTransferHandler::uploadLandsInTheLocalFile()
     auto element = std::make_shared<ConfigElement>(
         7, FileTransfer::Config, QStringList { QStringLiteral("Vrax Configuration.dat") });
     m_handler->getFile(element);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     QCOMPARE(element->status(), int(Element::Success));
     const QString token = tokenOfLastCall(QStringLiteral("/api/getasset.htm"));
     const VraxSim::AssetTransfer transfer = finishedTransfer(token);
@@ -208,7 +208,7 @@ void TestFileTransferHandler::fetchPollsUntilFinished()
     file.write(archive);
     file.close();
     m_handler->sendFile(element);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     QCOMPARE(element->status(), int(Element::Success));
     const QString token = tokenOfLastCall(QStringLiteral("/api/retrieveasset.htm"));
     const VraxSim::AssetTransfer transfer = finishedTransfer(token);
@@ -228,7 +228,7 @@ void TestFileTransferHandler::refusedAddressMovesToTheNext()
     m_server.setFault(QStringLiteral("/api/getasset.htm"), refusal);
     QSignalSpy results(m_handler.get(), &FileTransfer::FileTransferHandler::testLoginReceived);
     m_handler->testLogin(m_account, true);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     QCOMPARE(results.first().at(0).value<ElementPointer>()->status(), int(Element::Success));
     const auto calls = m_server.requests(QStringLiteral("/api/getasset.htm"));
     QCOMPARE(calls.size(), 2);
@@ -245,12 +245,12 @@ void TestFileTransferHandler::fullyRefusedListIsRebuilt()
     m_server.setFault(QStringLiteral("/api/getasset.htm"), refusal);
     QSignalSpy results(m_handler.get(), &FileTransfer::FileTransferHandler::testLoginReceived);
     m_handler->testLogin(m_account);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     QCOMPARE(results.first().at(0).value<ElementPointer>()->detailedErrors(),
         QList<Element::DetailedError> { Element::ConnectionFailed });
     // Every address was refused; the next test starts over instead of offering no host at all.
     m_handler->testLogin(m_account);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 2, TestWaits::bound);
     QCOMPARE(results.at(1).at(0).value<ElementPointer>()->status(), int(Element::Success));
     const auto calls = m_server.requests(QStringLiteral("/api/getasset.htm"));
     QCOMPARE(calls.size(), 3);
@@ -265,7 +265,7 @@ void TestFileTransferHandler::registryTextEndsAtOnce()
     QSignalSpy results(m_handler.get(), &FileTransfer::FileTransferHandler::fileReceived);
     auto element = std::make_shared<ConfigElement>(7, FileTransfer::Config, QStringList { QStringLiteral("c.dat") });
     m_handler->getFile(element);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     QCOMPARE(element->status(), int(Element::Failed));
     QCOMPARE(element->detailedErrors(), QList<Element::DetailedError> { Element::ConnectionFailed });
     QCOMPARE(element->serverMessage(), QString::fromUtf8(refusal.body));
@@ -285,7 +285,7 @@ void TestFileTransferHandler::serverThatNeverCallsTimesOut()
         element = result;
     });
     m_handler->getFile(std::make_shared<WatchedElement>(QStringList { QStringLiteral("c.dat") }, &gone));
-    QTRY_VERIFY_WITH_TIMEOUT(element, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(element, TestWaits::bound);
     QVERIFY(wholeAtResult);
     QCOMPARE(element->detailedErrors(), QList<Element::DetailedError> { Element::RequestTimeout });
     QCOMPARE(element->detailedErrorTexts(Element::RequestTimeout),
@@ -299,7 +299,7 @@ void TestFileTransferHandler::stalledUploadFailsTheElement()
     QSignalSpy results(m_handler.get(), &FileTransfer::FileTransferHandler::fileReceived);
     auto element = std::make_shared<ConfigElement>(7, FileTransfer::Config, QStringList { QStringLiteral("c.dat") });
     m_handler->getFile(element);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 45000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     QCOMPARE(element->detailedErrors(), QList<Element::DetailedError> { Element::TransferFailed });
     QVERIFY(!QFile::exists(element->localFile()));
     const QString token = tokenOfLastCall(QStringLiteral("/api/getasset.htm"));
@@ -343,7 +343,7 @@ void TestFileTransferHandler::preconditions()
             std::make_shared<FileTransfer::VraxDeviceTemplate>(7, QStringList { "Generic Linux Server.odt" }))
         : ElementPointer(std::make_shared<ConfigElement>(7, assetType, QStringList { QStringLiteral("c.dat") }));
     m_handler->getFile(element);
-    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     m_account->setVersion(QStringLiteral("24.2.96.1000"));
     m_account->setIsAdmin(true);
     if (errors.isEmpty()) {
@@ -481,4 +481,5 @@ void TestFileTransferHandler::noTokenInAnyLog()
 
 VRAX_PRIVATE_NETWORK_APPLICATION_TEST_MAIN(TestFileTransferHandler)
 
+#include "support/TestWaits.h"
 #include "tst_filetransferhandler.moc"

@@ -428,7 +428,7 @@ void TestMultiServerSettingsSession::loadFailuresEndTheSession()
     QSignalSpy generated(&session, &MultiServerSettingsSession::schemaStructureGenerated);
     QSignalSpy finished(&session, &MultiServerSettingsSession::finished);
     QVERIFY(session.generateSettings());
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     QTest::qWait(300);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(generated.count(), 0);
@@ -463,7 +463,7 @@ void TestMultiServerSettingsSession::missingAccountFailsAtOnce()
     QVERIFY(session.generateSettings());
     QCOMPARE(session.objects().at(1)->state(), State::Failed);
     QCOMPARE(session.objects().at(1)->errorMessage(), QStringLiteral("Invalid account for object 2042"));
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     QCOMPARE(session.objects().at(0)->errorMessage(), QStringLiteral("Aborted"));
     QCOMPARE(generated.count(), 0);
     // Without any account nothing is sent at all.
@@ -484,7 +484,7 @@ void TestMultiServerSettingsSession::saveSendsTheSameBodyToEveryObject()
     QSignalSpy finished(&session, &MultiServerSettingsSession::finished);
     session.saveSettings(body);
     QVERIFY(!session.canBeClosed());
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
     for (int server = 0; server < 3; ++server) {
@@ -515,7 +515,7 @@ void TestMultiServerSettingsSession::refusedSaveFailsOnlyItsObject()
         refused, VraxSim::Fault::replacedBody(R"({"code":400,"message":"Refused by the server"})", 400));
     QSignalSpy finished(&session, &MultiServerSettingsSession::finished);
     session.saveSettings({ { "basic", Json { { "host", "10.0.0.1" } } } });
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(session.objects().at(0)->state(), State::Saved);
@@ -536,7 +536,7 @@ void TestMultiServerSettingsSession::accountGoneBeforeTheSave()
     CentralInformationManager::instance()->removeAccount(451);
     QSignalSpy finished(&session, &MultiServerSettingsSession::finished);
     session.saveSettings({ { "basic", Json { { "host", "10.3.3.3" } } } });
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     QTest::qWait(200);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(session.objects().at(0)->state(), State::Saved);

@@ -585,7 +585,7 @@ void TestMultiServerSettingsWidget::savedBodies()
     m_servers.clearRequests();
     QSignalSpy finished(page.get(), &MultiServerSettingsWidget::sessionFinished);
     save->click();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     for (const auto &[server, index] : devices) {
         const QString path = MultiServerSettingsDeviceObject(m_servers.device(server, index)).saveUrl().path();
         const QList<VraxSim::HttpRequest> patches = m_servers.at(server).server->requests(path);
@@ -636,7 +636,7 @@ void TestMultiServerSettingsWidget::takeOverAndOwnSave()
     emit widgetOf<ArrayTagsWidget>(sectionOf(*first, "basic"), "tags")->tagsEdit()->valuesChanged();
     QSignalSpy finished(first.get(), &MultiServerSettingsWidget::sessionFinished);
     first->findChild<CustomToolButton *>("btnSave")->click();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     QVERIFY(error->isHidden());
     QVERIFY(results);
     QCOMPARE(results->resultsModel()->rowCount(), 1);
@@ -647,7 +647,7 @@ void TestMultiServerSettingsWidget::takeOverAndOwnSave()
         objects.push_back(std::make_unique<MultiServerSettingsDeviceObject>(m_servers.device(1, 3)));
         return objects;
     }());
-    QTRY_VERIFY_WITH_TIMEOUT(!first->sectionWidgets().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!first->sectionWidgets().isEmpty(), TestWaits::bound);
     std::unique_ptr<MultiServerSettingsWidget> second = loadedPage(m_servers, { { 0, 3 } });
     QVERIFY(second);
     QVERIFY(!error->isHidden());
@@ -673,7 +673,7 @@ void TestMultiServerSettingsWidget::manager()
     MultiServerSettingsSession *session = manager->getSessionPtr(id);
     QVERIFY(session);
     QSignalSpy generated(session, &MultiServerSettingsSession::schemaStructureGenerated);
-    QVERIFY(generated.wait(20000));
+    QVERIFY(generated.wait(TestWaits::bound));
     m_servers.at(0).server->setFault(
         MultiServerSettingsDeviceObject(m_servers.device(0, 5)).saveUrl().path(), VraxSim::Fault::delay(800));
     session->saveSettings({ { "basic", Json { { "host", "h" } } } });
@@ -690,7 +690,7 @@ void TestMultiServerSettingsWidget::manager()
     manager->closeSession(QUuid());
     QCOMPARE(closed.count(), 1);
     QSignalSpy sessionFinished(manager, &MultiServerSettingsManager::sessionFinished);
-    QVERIFY(sessionFinished.wait(20000));
+    QVERIFY(sessionFinished.wait(TestWaits::bound));
     QCOMPARE(manager->getFinishedSessionId(), id);
     session->acknowledgeResults();
     QVERIFY(manager->getFinishedSessionId().isNull());
@@ -707,10 +707,10 @@ void TestMultiServerSettingsWidget::windowManagerShowsTheResults()
     QVERIFY(!id.isNull());
     MultiServerSettingsSession *session = manager->getSessionPtr(id);
     QSignalSpy generated(session, &MultiServerSettingsSession::schemaStructureGenerated);
-    QVERIFY(generated.wait(20000));
+    QVERIFY(generated.wait(TestWaits::bound));
     QSignalSpy closed(manager, &MultiServerSettingsManager::sessionClosed);
     session->saveSettings({ { "basic", Json { { "tags", QJsonArray { "rack-7" } } } } });
-    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, TestWaits::bound);
     // The results were shown and acknowledged inside the session's end; the session is gone.
     QVERIFY(manager->getSessionPtr(id) == nullptr);
     MultiServerSettingsResultsWindow *window = nullptr;
@@ -761,13 +761,13 @@ void TestMultiServerSettingsWidget::resultsWindowRows()
     QSignalSpy finished(manager, &MultiServerSettingsManager::sessionFinished);
     if (failure == QLatin1String("patch")) {
         QSignalSpy generated(session, &MultiServerSettingsSession::schemaStructureGenerated);
-        QVERIFY(generated.wait(20000));
+        QVERIFY(generated.wait(TestWaits::bound));
         // The values and the save share the device's path: the refusal is set once the values are in.
         m_servers.at(1).server->setFault(
             failing.saveUrl().path(), VraxSim::Fault::replacedBody(R"({"code":400,"message":"Refused"})", 400));
         session->saveSettings({ { "basic", Json { { "host", "10.2.2.2" } } } });
     }
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     MultiServerSettingsResultsWindow window;
     window.showSessionResults(id);
     QVERIFY(manager->getSessionPtr(id) == nullptr);
@@ -832,7 +832,7 @@ void TestMultiServerSettingsWidget::gallery()
     QTest::keyClicks(host, "10.0.0.99");
     QSignalSpy finished(MultiServerSettingsManager::instance(), &MultiServerSettingsManager::sessionFinished);
     page->findChild<CustomToolButton *>("btnSave")->click();
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     MultiServerSettingsResultsWindow window;
     window.resize(900, 260);
     window.showSessionResults(finished.first().at(0).toUuid());

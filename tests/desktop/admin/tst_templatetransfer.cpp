@@ -16,6 +16,7 @@
 #include "support/QuickWizard.h"
 #include "support/SimulatedAccount.h"
 #include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
 #include <QDir>
@@ -147,9 +148,9 @@ void TestTemplateTransfer::passConnectionTests()
     QSignalSpy targets(m_model.get(), &TemplateTransferModel::allSelectedServerConnectionChecksSucceeded);
     m_model->testConnectionForSqlId(m_model->sourceServerSqlId());
     m_model->testConnectionForAllSelectedTargetServers();
-    QTRY_COMPARE_WITH_TIMEOUT(source.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(source.size(), 1, TestWaits::bound);
     QCOMPARE(source.first(), (QVariantList { true, QString() }));
-    QTRY_COMPARE_WITH_TIMEOUT(targets.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(targets.size(), 1, TestWaits::bound);
     QVERIFY(targetRole(ServerSelectListModel::ConnectionChecked).toBool());
     QVERIFY(targetRole(ServerSelectListModel::ConnectionCheckSuccess).toBool());
 }
@@ -158,7 +159,7 @@ void TestTemplateTransfer::readTemplates()
 {
     QSignalSpy finished(m_model.get(), &TemplateTransferModel::templateDownloadFinished);
     m_model->startDownloadTemplates();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestWaits::bound);
     QCOMPARE(finished.first(), (QVariantList { sourceId, false, QString() }));
 }
 
@@ -226,7 +227,7 @@ void TestTemplateTransfer::copyBetweenTwoServers()
         [this, &statuses] { statuses << m_model->mainTransferStatus(); });
     m_model->resetTemplateResults();
     m_model->startTemplatesTransfer();
-    QTRY_COMPARE_WITH_TIMEOUT(m_model->mainTransferStatus(), int(DataTransferUtils::Success), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_model->mainTransferStatus(), int(DataTransferUtils::Success), TestWaits::bound);
     statuses.removeAll(int(DataTransferUtils::Pending));
     QCOMPARE(statuses.first(), int(DataTransferUtils::InProgress));
     QCOMPARE(statuses.last(), int(DataTransferUtils::Success));
@@ -291,7 +292,7 @@ void TestTemplateTransfer::faultAtEveryStep()
         faulty.setFault(path, VraxSim::Fault::httpStatus(400));
         QSignalSpy targets(m_model.get(), &TemplateTransferModel::allSelectedServerConnectionChecksSucceeded);
         m_model->testConnectionForAllSelectedTargetServers();
-        QTRY_VERIFY_WITH_TIMEOUT(targetRole(ServerSelectListModel::ConnectionChecked).toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(targetRole(ServerSelectListModel::ConnectionChecked).toBool(), TestWaits::bound);
         QVERIFY(!targetRole(ServerSelectListModel::ConnectionCheckSuccess).toBool());
         QTest::qWait(200);
         QCOMPARE(targets.size(), 0);
@@ -305,7 +306,7 @@ void TestTemplateTransfer::faultAtEveryStep()
         faulty.setFault(path, VraxSim::Fault::httpStatus(400));
         QSignalSpy finished(m_model.get(), &TemplateTransferModel::templateDownloadFinished);
         m_model->startDownloadTemplates();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestWaits::bound);
         QCOMPARE(finished.first().at(0).toInt(), sourceId);
         QVERIFY(finished.first().at(1).toBool());
         const QString message = finished.first().at(2).toString();
@@ -323,7 +324,7 @@ void TestTemplateTransfer::faultAtEveryStep()
     faulty.setFault(path, VraxSim::Fault::httpStatus(400));
     m_model->resetTemplateResults();
     m_model->startTemplatesTransfer();
-    QTRY_COMPARE_WITH_TIMEOUT(m_model->mainTransferStatus(), int(DataTransferUtils::Fail), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_model->mainTransferStatus(), int(DataTransferUtils::Fail), TestWaits::bound);
     // The failed side is tested again before another attempt.
     QTRY_VERIFY(!targetRole(ServerSelectListModel::ConnectionChecked).toBool()
         || !sourceRow.data(ServerSelectListModel::ConnectionChecked).toBool());
@@ -356,20 +357,22 @@ void TestTemplateTransfer::archiveStaysUntilItsTargetFinished()
     m_target.setFault(QStringLiteral("/api/retrieveasset.htm"), VraxSim::Fault::of(VraxSim::Fault::NoCallBack));
     m_model->fileTransferHandler()->setElementTimeout(3000);
     m_model->startTemplatesTransfer();
-    QTRY_COMPARE_WITH_TIMEOUT(archiveRequests(m_target, QStringLiteral("/api/retrieveasset.htm")).size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        archiveRequests(m_target, QStringLiteral("/api/retrieveasset.htm")).size(), 1, TestWaits::bound);
     QCOMPARE(archives().size(), 1);
     const QFileInfo archive(QDir(FileTransfer::temporaryFolder()).filePath(archives().first()));
     QCOMPARE(archive.permissions() & 0x0077, QFileDevice::Permissions());
     QCOMPARE(QFileInfo(FileTransfer::temporaryFolder()).permissions() & 0x0077, QFileDevice::Permissions());
     QCOMPARE(m_model->mainTransferStatus(), int(DataTransferUtils::InProgress));
-    QTRY_COMPARE_WITH_TIMEOUT(m_model->mainTransferStatus(), int(DataTransferUtils::Fail), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_model->mainTransferStatus(), int(DataTransferUtils::Fail), TestWaits::bound);
     QCOMPARE(archives(), QStringList());
 
     // A wizard closed while a target still waits leaves no archive behind.
     m_model->resetTemplateResults();
     m_model->fileTransferHandler()->setElementTimeout(60000);
     m_model->startTemplatesTransfer();
-    QTRY_COMPARE_WITH_TIMEOUT(archiveRequests(m_target, QStringLiteral("/api/retrieveasset.htm")).size(), 2, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        archiveRequests(m_target, QStringLiteral("/api/retrieveasset.htm")).size(), 2, TestWaits::bound);
     QCOMPARE(archives().size(), 1);
     m_model.reset();
     QCOMPARE(archives(), QStringList());
@@ -388,7 +391,7 @@ void TestTemplateTransfer::listOfAFormerSourceIsDropped()
     QCOMPARE(finished.size(), 0);
     QCOMPARE(m_model->templatesSelectionModel()->rowCount(), 0);
     m_model->startDownloadTemplates();
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestWaits::bound);
     QCOMPARE(finished.first().at(0).toInt(), targetId);
     QCOMPARE(m_model->templatesSelectionModel()->rowCount(), 1);
 }
@@ -469,14 +472,14 @@ void TestTemplateTransfer::wizardPages()
     QCOMPARE(page(), 1);
     QCOMPARE(m_wizard.text("sourceStatus"), QStringLiteral("Testing connection"));
     QVERIFY(!m_wizard.item("nextButton")->isEnabled());
-    QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("sourceStatus"), QStringLiteral("Connection succesful"), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("target0Status"), QStringLiteral("Connection succesful"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("sourceStatus"), QStringLiteral("Connection succesful"), TestWaits::bound);
+    QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("target0Status"), QStringLiteral("Connection succesful"), TestWaits::bound);
     QTRY_VERIFY(m_wizard.item("nextButton")->isEnabled());
     keep(QStringLiteral("2-connection"), dark);
 
     QVERIFY(m_wizard.click("nextButton"));
     QCOMPARE(page(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(model->templatesSelectionModel()->rowCount(), 4, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(model->templatesSelectionModel()->rowCount(), 4, TestWaits::bound);
     QTRY_VERIFY(!m_wizard.item("loading")->isVisible());
     // The table view takes its row count over from the model when it is next polished, a frame after the list.
     QTRY_VERIFY(m_wizard.item("templateTable")->isVisible());
@@ -494,7 +497,7 @@ void TestTemplateTransfer::wizardPages()
     QVERIFY(!m_wizard.item("nextButton")->isEnabled());
     keep(QStringLiteral("4-ready"), dark);
     QVERIFY(m_wizard.click("startTransfer"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("transferStatus"), QStringLiteral("Success"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("transferStatus"), QStringLiteral("Success"), TestWaits::bound);
     QCOMPARE(m_wizard.text("nextButton"), QStringLiteral("Finish"));
     QVERIFY(m_wizard.item("nextButton")->isEnabled());
     QVERIFY(m_wizard.item("cancelButton")->isVisible());
@@ -509,7 +512,7 @@ void TestTemplateTransfer::wizardPages()
     QCOMPARE(page(), 0);
     QVERIFY(m_wizard.item("nextButton")->isEnabled());
     QVERIFY(m_wizard.click("nextButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.item("nextButton")->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.item("nextButton")->isEnabled(), TestWaits::bound);
     QVERIFY(m_wizard.click("nextButton"));
     QCOMPARE(page(), 2);
     QVERIFY(m_wizard.item("nextButton")->isEnabled());
@@ -517,7 +520,7 @@ void TestTemplateTransfer::wizardPages()
     QVERIFY(m_wizard.item("startTransfer")->isVisible());
     m_target.setFault(QStringLiteral("/api/retrieveasset.htm"), VraxSim::Fault::httpStatus(400));
     QVERIFY(m_wizard.click("startTransfer"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("transferStatus"), QStringLiteral("Error"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_wizard.text("transferStatus"), QStringLiteral("Error"), TestWaits::bound);
     QCOMPARE(m_wizard.text("resultStatus0"), QStringLiteral("Error"));
     QCOMPARE(counter("TemplateTransferFailed"), failed + 1);
     QVERIFY(m_wizard.item("nextButton")->isEnabled());
@@ -531,9 +534,9 @@ void TestTemplateTransfer::wizardPages()
     choose("targetColumn", source);
     m_target.setFault(QStringLiteral("/api/listassets.htm"), VraxSim::Fault::httpStatus(400));
     QVERIFY(m_wizard.click("nextButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.item("nextButton")->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.item("nextButton")->isEnabled(), TestWaits::bound);
     QVERIFY(m_wizard.click("nextButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.text("listMessage").startsWith(QLatin1String("Error: ")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.text("listMessage").startsWith(QLatin1String("Error: ")), TestWaits::bound);
     QVERIFY(!m_wizard.item("nextButton")->isEnabled());
     keep(QStringLiteral("3-list-failed"), dark);
 
@@ -546,10 +549,10 @@ void TestTemplateTransfer::wizardPages()
     });
     QVERIFY(m_wizard.click("backButton"));
     QCOMPARE(page(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.item("nextButton")->isEnabled(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_wizard.item("nextButton")->isEnabled(), TestWaits::bound);
     QVERIFY(m_wizard.click("nextButton"));
     QTRY_COMPARE_WITH_TIMEOUT(
-        m_wizard.text("listMessage"), QStringLiteral("There are no templates on the source server!"), 20000);
+        m_wizard.text("listMessage"), QStringLiteral("There are no templates on the source server!"), TestWaits::bound);
     QVERIFY(!m_wizard.item("templateTable")->isVisible());
     QVERIFY(!m_wizard.item("nextButton")->isEnabled());
     keep(QStringLiteral("3-no-templates"), dark);

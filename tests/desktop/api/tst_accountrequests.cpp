@@ -65,7 +65,7 @@ void TestAccountRequests::statusWithPasswordHash()
     GetStatusRequest request(&m_manager, owner.get());
     QSignalSpy received(&request, &GetStatusRequest::statusReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     const Status status = received.first().at(0).value<Status>();
     QVERIFY(status.isValid());
     QCOMPARE(status.version(),
@@ -84,7 +84,7 @@ void TestAccountRequests::statusWithApiToken()
     GetStatusRequest request(&m_manager, owner.get());
     QSignalSpy received(&request, &GetStatusRequest::statusReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     const VraxSim::HttpRequest sent = m_server.requests(QStringLiteral("/api/getstatus.htm")).first();
     QCOMPARE(sent.item(QStringLiteral("apitoken")), m_server.token());
     QVERIFY(!sent.hasItem(QStringLiteral("username")));
@@ -98,7 +98,7 @@ void TestAccountRequests::statusOfAWrongLogin()
     GetStatusRequest request(&m_manager, owner.get());
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidPassword));
     QCOMPARE(owner->errorCode(), VraxError::InvalidPassword);
 }
@@ -110,7 +110,7 @@ void TestAccountRequests::loginWithPassword()
     GetPasshashRequest request(&m_manager, owner.get(), 0, m_server.password());
     QSignalSpy received(&request, &GetPasshashRequest::passhashReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(received.first().at(0).toString(), m_server.passhash());
 
     const VraxSim::HttpRequest sent = m_server.requests(QStringLiteral("/api/getpasshash.htm")).first();
@@ -128,7 +128,7 @@ void TestAccountRequests::loginWithApiToken()
     GetPasshashRequest request(&m_manager, owner.get(), 1, m_server.token());
     QSignalSpy received(&request, &GetPasshashRequest::passhashReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(received.first().at(0).toString(), m_server.passhash());
     const VraxSim::HttpRequest sent = m_server.requests(QStringLiteral("/api/getpasshash.htm")).first();
     QCOMPARE(sent.item(QStringLiteral("bearer")), m_server.token());
@@ -144,7 +144,7 @@ void TestAccountRequests::typedTextsReachTheServerAsTyped()
     GetPasshashRequest request(&m_manager, owner.get(), 0, password);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait()); // no such user
+    QVERIFY(failed.wait(TestWaits::bound)); // no such user
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidPassword));
     const VraxSim::HttpRequest sent = m_server.requests(QStringLiteral("/api/getpasshash.htm")).first();
     QCOMPARE(sent.item(QStringLiteral("username")), name);
@@ -160,7 +160,7 @@ void TestAccountRequests::loginRedirected()
     GetPasshashRequest request(&m_manager, owner.get(), 0, m_server.password());
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::Redirect));
     QCOMPARE(failed.first().at(1).toString(),
         QStringLiteral(
@@ -175,7 +175,7 @@ void TestAccountRequests::loginRefused()
     QSignalSpy failed(&request, &BaseRequest::error);
     QSignalSpy received(&request, &GetPasshashRequest::passhashReceived);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidPassword));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Invalid username or password"));
     QCOMPARE(received.size(), 0);
@@ -202,7 +202,7 @@ void TestAccountRequests::singleSignOnConfiguration()
     GetSsoConfigRequest request(&m_manager, owner.get());
     QSignalSpy received(&request, &GetSsoConfigRequest::ssoConfigReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(received.first().at(0).toBool(), configured);
     QCOMPARE(received.first().at(1).toString(), provider);
     const VraxSim::HttpRequest sent = m_server.requests(QStringLiteral("/public/sso.config.htm")).first();
@@ -218,14 +218,14 @@ void TestAccountRequests::singleSignOnFailureIsQuiet()
     GetSsoConfigRequest request(&m_manager, owner.get());
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
     QVERIFY(owner->isValid());
 
     m_server.setFault(QStringLiteral("/public/sso.config.htm"), Fault::of(Fault::MalformedJson));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^GetSsoConfigRequest::successReply JSON Error:"));
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.last().at(0).toInt(), int(VraxError::InvalidJson));
 }
 
@@ -250,7 +250,7 @@ void TestAccountRequests::appServerState()
     GetAppserverStatusRequest request(&m_manager, owner.get());
     QSignalSpy received(&request, &GetAppserverStatusRequest::statusReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(received.first().at(0).toBool(), running);
 }
 

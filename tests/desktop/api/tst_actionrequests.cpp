@@ -253,7 +253,7 @@ void TestActionRequests::refusedActionsGiveTheServersReason()
     std::unique_ptr<BaseRequest> request(make(&m_manager, owner.get()));
     QSignalSpy failed(request.get(), &BaseRequest::error);
     request->go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidOperation));
     QCOMPARE(failed.first().at(1).toString(), message);
 }

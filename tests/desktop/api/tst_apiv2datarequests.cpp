@@ -154,7 +154,7 @@ void TestAPIv2DataRequests::healthTellsByStatus()
     GetAPIv2HealthRequest request(&m_manager, account());
     QSignalSpy result(&request, &GetAPIv2HealthRequest::apiv2Available);
     request.go();
-    QVERIFY(result.wait());
+    QVERIFY(result.wait(TestWaits::bound));
     QCOMPARE(result.first().at(0).toBool(), available);
 }
 
@@ -163,7 +163,7 @@ void TestAPIv2DataRequests::coreHealthOnTheServersOwnPort()
     GetCoreHealthRequest request(&m_manager, account());
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(m_server.requests(QStringLiteral("/api/health.json")).size(), 1);
 }
 
@@ -172,7 +172,7 @@ void TestAPIv2DataRequests::requestsCarryTheKey()
     GetAPIv2ObjectSchemaRequest request(&m_manager, account(), UrlFactory::apiV2SchemaUrl(account(), 1, -1, "*"));
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     const VraxSim::HttpRequest sent = m_server.requests().constLast();
     QCOMPARE(sent.header("authorization"), "Bearer " + account()->apiKey().key.toUtf8());
     QCOMPARE(sent.header("x-client-type"), QByteArray("vududad"));
@@ -186,7 +186,7 @@ void TestAPIv2DataRequests::devicesArePagedToTheTotal()
     GetAPIv2DevicesRequest request(&m_manager, account());
     QSignalSpy done(&request, &BaseRequest::success);
     request.go();
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(TestWaits::bound));
     QStringList expected;
     for (int offset = 0; offset < total; offset += GetAPIv2DevicesRequest::PageSize)
         expected.append(QStringLiteral("%1/100").arg(offset));
@@ -205,7 +205,7 @@ void TestAPIv2DataRequests::devicesPagingEndsOnAnEmptyPage()
     GetAPIv2DevicesRequest request(&m_manager, account());
     QSignalSpy done(&request, &BaseRequest::success);
     request.go();
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(TestWaits::bound));
     QCOMPARE(request.devices().size(), total);
     // One empty page after the listed devices, then no more.
     QCOMPARE(
@@ -220,7 +220,7 @@ void TestAPIv2DataRequests::devicesReplyThatIsNoArray()
     GetAPIv2DevicesRequest request(&m_manager, account());
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).value<VraxError::ErrorCode>(), VraxError::InvalidJson);
 }
 
@@ -238,7 +238,7 @@ void TestAPIv2DataRequests::customEndpointPaths()
     GetAPIv2CustomEndpointRequest request(&m_manager, account(), endpoint.arg(device));
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(m_server.requests(QStringLiteral("/api/v2/devices/%1").arg(device)).size(), 1);
     QCOMPARE(received.first().at(0).toJsonObject().value("id").toInt(), device);
 }
@@ -248,7 +248,7 @@ void TestAPIv2DataRequests::customEndpointWrapsArrays()
     GetAPIv2CustomEndpointRequest request(&m_manager, account(), QStringLiteral("/devices?offset=0&limit=3"));
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     const QJsonObject root = received.first().at(0).toJsonObject();
     QCOMPARE(root.value("type").toString(), QStringLiteral("ARRAY"));
     QCOMPARE(root.value("values").toArray().size(), 3);
@@ -259,13 +259,13 @@ void TestAPIv2DataRequests::iconListNeedsAnArray()
     GetAPIv2DeviceIconListRequest list(&m_manager, account(), QStringLiteral("/devices?limit=2"));
     QSignalSpy received(&list, &AbstractRequest::jsonReceived);
     list.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(received.first().at(0).toJsonObject().value("icons").toArray().size(), 2);
 
     GetAPIv2DeviceIconListRequest single(&m_manager, account(), QStringLiteral("/devices/%1").arg(m_devices.first()));
     QSignalSpy failed(&single, &BaseRequest::error);
     single.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Json array expected!"));
 }
 
@@ -291,7 +291,7 @@ void TestAPIv2DataRequests::iconIsCachedWithoutTheSvgSuffix()
     GetAPIv2DeviceIconRequest request(&m_manager, account(), QStringLiteral("vendors_linux.png?svg"));
     QSignalSpy done(&request, &BaseRequest::success);
     request.go();
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(TestWaits::bound));
     QCOMPARE(m_server.requests().constLast().path, QStringLiteral("/icons/device/vendors_linux"));
     QVERIFY(QFileInfo(path).size() > 0);
     QVERIFY(isDeviceIconCached(account()->server(), QStringLiteral("vendors_linux.png?svg")));
@@ -324,7 +324,7 @@ void TestAPIv2DataRequests::iconFailuresAreReported()
     if (!cacheWritable)
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^While trying to save "));
     request.go();
-    const bool failedInTime = failed.wait();
+    const bool failedInTime = failed.wait(TestWaits::bound);
     if (!cacheWritable)
         QDir(blocked).removeRecursively();
     QVERIFY(failedInTime);
@@ -338,7 +338,7 @@ void TestAPIv2DataRequests::schemaIsPassedOn()
     GetAPIv2ObjectSchemaRequest request(&m_manager, account(), UrlFactory::apiV2SchemaUrl(account(), 1, 1, "*"));
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QVERIFY(received.first().at(0).toJsonObject().value("components").toObject().contains("schemas"));
 }
 
@@ -349,7 +349,7 @@ void TestAPIv2DataRequests::settingsReadMarksItsDevices()
     GetAPIv2ObjectSettingsRequest request(&m_manager, account(), device.valuesUrl());
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(received.first().at(0).toJsonObject().value("id").toInt(), m_devices.first());
     QVERIFY(!request.replyData().isEmpty());
     // The session takes the data over and ends the request.
@@ -369,7 +369,7 @@ void TestAPIv2DataRequests::settingsChangeMarksItsDevices()
     request.setBody(QJsonObject { { "priority", 5 } });
     QSignalSpy finished(&request, &MultiServerSettingsRequest::multiSettingsRequestFinished);
     request.go();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(TestWaits::bound));
     QCOMPARE(request.errorCode(), int(VraxError::None));
     const VraxSim::HttpRequest sent
         = m_server.requests(QStringLiteral("/api/v2/devices/%1").arg(m_devices.first())).constLast();
@@ -392,7 +392,7 @@ void TestAPIv2DataRequests::failedSettingsReadMarksItsDevicesFailed()
     GetAPIv2ObjectSettingsRequest request(&m_manager, account(), device.valuesUrl());
     QSignalSpy finished(&request, &MultiServerSettingsRequest::multiSettingsRequestFinished);
     request.go();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(TestWaits::bound));
     QVERIFY(request.errorCode() != int(VraxError::None));
     device.accept(request);
     QCOMPARE(device.errorMessage(), request.errorMessage());

@@ -79,7 +79,7 @@ APIkey::SessionKey TestAPIv2Keys::login(Account *owner, const QString &password)
     GetAPIv2SessionKeyRequest request(&m_manager, owner, password);
     QSignalSpy received(&request, &GetAPIv2SessionKeyRequest::sessionKeyReceived);
     request.go();
-    if (!received.wait())
+    if (!received.wait(TestWaits::bound))
         return {};
     return received.first().at(0).value<APIkey::SessionKey>();
 }
@@ -200,12 +200,12 @@ void TestAPIv2Keys::keyListOfTheSessionUser()
     GetAPIv2KeyRequest create(&m_manager, owner.get(), session);
     QSignalSpy created(&create, &GetAPIv2KeyRequest::keyReceived);
     create.go();
-    QVERIFY(created.wait());
+    QVERIFY(created.wait(TestWaits::bound));
 
     GetAPIv2KeyListRequest request(&m_manager, owner.get(), session);
     QSignalSpy received(&request, &GetAPIv2KeyListRequest::keyListReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     const auto keys = received.first().at(0).value<QList<APIkey::KeyDescription>>();
     QCOMPARE(keys.size(), 1);
     QCOMPARE(keys.first().id, created.first().at(0).value<APIkey::Token>().id);
@@ -262,7 +262,7 @@ void TestAPIv2Keys::keyCreationBodyAndReply()
     GetAPIv2KeyRequest request(&m_manager, owner.get(), session);
     QSignalSpy received(&request, &GetAPIv2KeyRequest::keyReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     const APIkey::Token token = received.first().at(0).value<APIkey::Token>();
     QCOMPARE(token.kind, 0);
     QVERIFY(token.isValid());
@@ -320,14 +320,14 @@ void TestAPIv2Keys::deleteUsesTheAccountsKey()
     GetAPIv2KeyRequest create(&m_manager, owner.get(), session);
     QSignalSpy created(&create, &GetAPIv2KeyRequest::keyReceived);
     create.go();
-    QVERIFY(created.wait());
+    QVERIFY(created.wait(TestWaits::bound));
     const APIkey::Token token = created.first().at(0).value<APIkey::Token>();
     owner->setApiKey(token);
 
     DeleteAPIv2KeyRequest request(&m_manager, owner.get());
     QSignalSpy deleted(&request, &BaseRequest::success);
     request.go();
-    QVERIFY(deleted.wait());
+    QVERIFY(deleted.wait(TestWaits::bound));
     const VraxSim::HttpRequest sent = m_server.requests(QStringLiteral("/api/v2/users/api-keys/") + token.id).first();
     QCOMPARE(sent.method, QByteArray("DELETE"));
     QCOMPARE(sent.header("authorization"), "Bearer " + token.key.toUtf8());
@@ -343,7 +343,7 @@ void TestAPIv2Keys::helperCreatesAKeyForAnAccountWithout()
     APIv2Helper helper(owner.get());
     QSignalSpy finished(&helper, &APIv2Helper::finished);
     helper.fetchAPIv2Key(m_server.password());
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(TestWaits::bound));
     QVERIFY(owner->apiV2Available());
     QVERIFY(owner->apiKey().isValid());
     QCOMPARE(owner->apiKey().kind, 0);
@@ -359,7 +359,7 @@ void TestAPIv2Keys::helperKeepsAKeyTheServerStillKnows()
     APIv2Helper first(owner.get());
     QSignalSpy firstDone(&first, &APIv2Helper::finished);
     first.fetchAPIv2Key(m_server.password());
-    QVERIFY(firstDone.wait());
+    QVERIFY(firstDone.wait(TestWaits::bound));
     const APIkey::Token kept = owner->apiKey();
     m_server.clearRequests();
 
@@ -367,7 +367,7 @@ void TestAPIv2Keys::helperKeepsAKeyTheServerStillKnows()
     QSignalSpy finished(&again, &APIv2Helper::finished);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Using existing API v2 key")));
     again.fetchAPIv2Key(m_server.password());
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(TestWaits::bound));
     QCOMPARE(owner->apiKey(), kept);
     for (const VraxSim::HttpRequest &request : m_server.requests())
         QVERIFY(request.method != "POST" || request.path == QLatin1String("/api/v2/session"));
@@ -380,7 +380,7 @@ void TestAPIv2Keys::helperReplacesAKeyTheServerForgot()
     APIv2Helper helper(owner.get());
     QSignalSpy finished(&helper, &APIv2Helper::finished);
     helper.fetchAPIv2Key(m_server.password());
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(TestWaits::bound));
     QVERIFY(owner->apiKey().isValid());
     QVERIFY(owner->apiKey().id != QLatin1String("k-gone"));
 }
@@ -392,7 +392,7 @@ void TestAPIv2Keys::helperGivesReadOnlyUsersNoKey()
     APIv2Helper helper(owner.get());
     QSignalSpy finished(&helper, &APIv2Helper::finished);
     helper.fetchAPIv2Key(QStringLiteral("readonly"));
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(TestWaits::bound));
     QVERIFY(owner->apiV2Available());
     QVERIFY(!owner->apiKey().isValid());
     QCOMPARE(m_server.requests().size(), 1);
@@ -408,7 +408,7 @@ void TestAPIv2Keys::helperFailedLoginSwitchesAPIv2Off()
     APIv2Helper helper(owner.get());
     QSignalSpy finished(&helper, &APIv2Helper::finished);
     helper.fetchAPIv2Key(QStringLiteral("wrong password"));
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(TestWaits::bound));
     QCOMPARE(owner->apiKey().key, QStringLiteral("kept"));
     QVERIFY(!owner->apiV2Available());
     QCOMPARE(m_server.requests().size(), 1);
@@ -423,7 +423,7 @@ void TestAPIv2Keys::helperLoginTimesOutAfterTenSeconds()
     QElapsedTimer clock;
     clock.start();
     helper.fetchAPIv2Key(m_server.password());
-    QVERIFY(finished.wait(20000));
+    QVERIFY(finished.wait(TestWaits::bound));
     QVERIFY(clock.elapsed() >= 9000);
     QVERIFY(!owner->apiV2Available());
     QVERIFY(!owner->apiKey().isValid());
@@ -439,7 +439,7 @@ void TestAPIv2Keys::helperDeleteFinishesOnceEvenOnError()
     QSignalSpy finished(&helper, &APIv2Helper::finished);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("Error while deleting the API v2 key")));
     helper.deleteAPIv2Key();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(TestWaits::bound));
     QTest::qWait(50);
     QCOMPARE(finished.size(), 1);
 }

@@ -69,7 +69,7 @@ void TestAuth0Helper::exchangeSendsCodeAndVerifier()
     Auth0Helper helper(local);
     QSignalSpy found(&helper, &Auth0Helper::usernameFound);
     helper.requestToken(QStringLiteral("the-code"), QStringLiteral("the-verifier"));
-    QVERIFY(found.wait());
+    QVERIFY(found.wait(TestWaits::bound));
     QCOMPARE(found.first().at(0).toString(), QStringLiteral("ann@example.com"));
     QCOMPARE(found.first().at(1).toString(), token);
     const VraxSim::HttpRequest sent = m_server.requests(tokenPath).first();

@@ -127,7 +127,7 @@ void TestAuth0LoginDialog::codeComesWithTheVerifierOfTheLoadedPage()
     dialog->buildAuthorizeUrl();
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->codeVerifier() != firstVerifier);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_interceptor.requested.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_interceptor.requested.isEmpty(), TestWaits::bound);
     const QUrl loaded = m_interceptor.requested.last();
     auto *page = static_cast<Auth0LoginWebPage *>(dialog->findChild<QWebEngineView *>()->page());
     QUrl redirect(QStringLiteral("http://127.0.0.1/token"));

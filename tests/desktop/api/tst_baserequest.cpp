@@ -118,7 +118,7 @@ void TestBaseRequest::sendsTheUserAgent()
     PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
     QSignalSpy done(&request, &BaseRequest::success);
     request.go();
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(TestWaits::bound));
     const QList<VraxSim::HttpRequest> received = m_server.requests(QStringLiteral("/api/getstatus.htm"));
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().header("User-Agent"), QByteArray("Vrax Desktop/26.3.0 (Windows)"));
@@ -155,7 +155,7 @@ void TestBaseRequest::failuresBecomeErrorCodes()
     QSignalSpy failed(&request, &BaseRequest::error);
     QSignalSpy succeeded(&request, &BaseRequest::success);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first().at(0).toInt(), code);
     QCOMPARE(failed.first().at(1).toString(), message);
@@ -175,7 +175,7 @@ void TestBaseRequest::refusedConnection()
     PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::CouldNotConnect));
 }
 
@@ -190,7 +190,7 @@ void TestBaseRequest::timeoutIsTellFromAbort()
     QSignalSpy failed(&request, &BaseRequest::error);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
     request.go();
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::CouldNotConnect));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Timed out"));
     QVERIFY(!owner->isValid());
@@ -227,7 +227,7 @@ void TestBaseRequest::quietRequestKeepsTheAccountValid()
     request.setQuiet(true);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
     QVERIFY(owner->isValid());
 }
@@ -259,7 +259,7 @@ void TestBaseRequest::onlyTheStatusAndRefusedLoginsChangeValidity()
     request.setDecidesValidity(decides);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(int(owner->errorCode()), code);
     QCOMPARE(owner->isValid(), code == VraxError::None);
     QCOMPARE(changed.size(), code == VraxError::None ? 0 : 1);
@@ -281,7 +281,7 @@ void TestBaseRequest::successfulStatusMakesTheAccountValidAgain()
     request.setDecidesValidity(decides);
     QSignalSpy done(&request, &BaseRequest::success);
     request.go();
-    QVERIFY(done.wait());
+    QVERIFY(done.wait(TestWaits::bound));
     QCOMPARE(owner->isValid(), decides);
     QCOMPARE(owner->errorCode(), decides ? VraxError::None : VraxError::CouldNotConnect);
     QCOMPARE(owner->errorReason(), decides ? QString() : QStringLiteral("Timed out."));
@@ -368,7 +368,7 @@ void TestBaseRequest::eachFailureHasItsOwnReason()
     if (fault.kind == Fault::NoAnswer)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
     request.go();
-    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), TestWaits::bound);
     QCOMPARE(failed.first().at(0).toInt(), code);
     QCOMPARE(failed.first().at(1).toString(), message);
     QCOMPARE(int(owner->errorCode()), code);
@@ -386,9 +386,9 @@ void TestBaseRequest::timeOutClosesAnEndlessReply()
     QSignalSpy failed(&request, &BaseRequest::error);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
     request.go();
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("Timed out"));
-    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, TestWaits::bound);
     const qint64 sent = faults.streamedBytes();
     QTest::qWait(500);
     QCOMPARE(faults.streamedBytes(), sent);
@@ -421,14 +421,14 @@ void TestBaseRequest::oversizedRepliesAreRefusedAsTheyArrive()
     QSignalSpy failed(&request, &BaseRequest::error);
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.size(), 1);
     QCOMPARE(received.size(), 0);
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
     QCOMPARE(failed.first().at(1).toString(),
         QStringLiteral("The reply of the Vrax server is larger than %1 MB.").arg(bound / (1024 * 1024)));
     QVERIFY(owner->isValid());
-    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, TestWaits::bound);
     // What the socket buffers held when the call ended may have been sent, not the rest.
     QVERIFY2(faults.streamedBytes() - before < 32 * 1024 * 1024, qPrintable(QString::number(faults.streamedBytes())));
 }
@@ -452,7 +452,7 @@ void TestBaseRequest::oversizedStatusKeepsTheMemoryBounded()
     QSignalSpy failed(&request, &BaseRequest::error);
     QSignalSpy received(&request, &GetStatusRequest::statusReceived);
     request.go();
-    QVERIFY(failed.wait(20000));
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(received.size(), 0);
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
     QCOMPARE(owner->errorCode(), VraxError::BrokenServer);
@@ -478,9 +478,9 @@ void TestBaseRequest::aBusyClientHoldsTheServerBack()
     QThread::msleep(500);
     const qint64 sentWhileBusy = faults.streamedBytes() - before;
     QVERIFY2(sentWhileBusy < 32 * 1024 * 1024, qPrintable(QString::number(sentWhileBusy)));
-    QVERIFY(failed.wait(10000));
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
-    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, TestWaits::bound);
 }
 
 void TestBaseRequest::replies_data()
@@ -624,7 +624,7 @@ void TestBaseRequest::aTableIsReadAsItComes()
     if (!brokenRow.isEmpty())
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::successReply JSON Error:"));
     request.go();
-    QTRY_COMPARE_WITH_TIMEOUT(received.size() + failed.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(received.size() + failed.size(), 1, TestWaits::bound);
 
     QVERIFY2(mostHeld < body.size() / 4, qPrintable(QStringLiteral("%1 of %2 bytes").arg(mostHeld).arg(body.size())));
     if (brokenRow.isEmpty()) {
@@ -653,7 +653,7 @@ void TestBaseRequest::newerSendDropsTheOlderReply()
     request.go();
     QTRY_COMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 1);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QTest::qWait(1200); // the first reply's time to answer has passed
     QCOMPARE(received.size(), 1);
     QCOMPARE(failed.size(), 0);
@@ -669,7 +669,7 @@ void TestBaseRequest::lateReplyOfADeletedAccount()
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
     owner.reset();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
 }
 

@@ -118,7 +118,7 @@ void TestCertificateTrust::acceptedCertificateIsStoredForItsHost()
     QSignalSpy received(&request, &GetStatusRequest::statusReceived);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(received.wait(10000));
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(failed.size(), 0);
     QCOMPARE(answerer.questions(), 1);
     QCOMPARE(answerer.commonName(), QStringLiteral("127.0.0.1"));
@@ -150,7 +150,7 @@ void TestCertificateTrust::trustIsPinnedToTheHost()
     QSignalSpy failed(&request, &BaseRequest::error);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
     request.go();
-    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 2, TestWaits::bound);
     QCOMPARE(answerer.questions(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), int(VraxError::SSL));
     QCOMPARE(failed.at(0).at(1).toString(), QStringLiteral("SSL error"));

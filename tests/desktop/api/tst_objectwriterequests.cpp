@@ -469,7 +469,7 @@ void TestObjectWriteRequests::refusalCarriesTheServersReason()
     QSignalSpy succeeded(request.get(), &BaseRequest::success);
     QSignalSpy failed(request.get(), &BaseRequest::error);
     request->go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.size(), 1);
     QCOMPARE(failed.first().at(0).toInt(), code);
     QCOMPARE(failed.first().at(1).toString(), message);

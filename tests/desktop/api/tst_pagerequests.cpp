@@ -118,7 +118,7 @@ void TestPageRequests::noRecommendations()
     GetRecommendSensorsRequest request(&m_manager, owner.get(), firstId(VraxSim::NodeKind::Sensor));
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::None));
     QCOMPARE(failed.first().at(1).toString(), QStringLiteral("No data"));
 }
@@ -258,7 +258,7 @@ void TestPageRequests::sysInfoCheckNow()
     QSignalSpy notReady(&refused, &GetSysInfoRequest::readyCheckNow);
     QSignalSpy refusal(&refused, &BaseRequest::error);
     refused.go();
-    QVERIFY(refusal.wait());
+    QVERIFY(refusal.wait(TestWaits::bound));
     QCOMPARE(notReady.size(), 0);
 }
 

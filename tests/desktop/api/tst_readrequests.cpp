@@ -107,7 +107,7 @@ void TestReadRequests::messageListSteps()
         &m_manager, owner.get(), kind, m_sensor, QStringLiteral("&filter_message=%40sub(link)"));
     QSignalSpy idReceived(&prepare, &GetUdpMessageIdRequest::receivedRequestId);
     prepare.go();
-    QVERIFY(idReceived.wait());
+    QVERIFY(idReceived.wait(TestWaits::bound));
     const int requestId = idReceived.first().at(0).toInt();
     const VraxSim::HttpRequest asked = m_server.requests(QStringLiteral("/api/requestudpmessagelist.htm")).first();
     QCOMPARE(asked.item(QStringLiteral("type")), type);
@@ -119,7 +119,7 @@ void TestReadRequests::messageListSteps()
     GetUdpMessageListStatusRequest poll(&m_manager, owner.get(), kind, requestId);
     QSignalSpy ready(&poll, &BaseRequest::success);
     poll.go();
-    QVERIFY(ready.wait());
+    QVERIFY(ready.wait(TestWaits::bound));
     const VraxSim::HttpRequest polled = m_server.requests(QStringLiteral("/api/udpmessageliststatus.json")).first();
     QCOMPARE(polled.item(QStringLiteral("requestid")), QString::number(requestId));
     QCOMPARE(polled.item(QStringLiteral("type")), type);
@@ -127,7 +127,7 @@ void TestReadRequests::messageListSteps()
     GetUdpMessageListRequest fetch(&m_manager, owner.get(), m_sensor, requestId, kind);
     QSignalSpy received(&fetch, &AbstractRequest::jsonReceived);
     fetch.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     const QJsonArray rows = received.first().at(0).toJsonObject().value(QLatin1String("udpmessage")).toArray();
     QCOMPARE(rows.size(), 3);
     QVERIFY(!rows.first().toObject().value(QLatin1String("message")).toString().isEmpty());
@@ -216,7 +216,7 @@ void TestReadRequests::userEmail()
     GetUserEmailRequest request(&m_manager, owner.get());
     QSignalSpy found(&request, &GetUserEmailRequest::emailFound);
     request.go();
-    QVERIFY(found.wait());
+    QVERIFY(found.wait(TestWaits::bound));
     QCOMPARE(found.first().at(0).toString(), email);
     const VraxSim::HttpRequest asked = m_server.requests(QStringLiteral("/api/table.json")).first();
     QCOMPARE(asked.item(QStringLiteral("content")), QStringLiteral("users"));
@@ -271,7 +271,7 @@ void TestReadRequests::userGroupsAsked()
     GetUserGroupRequest request(&m_manager, owner.get(), objectId, &records);
     QSignalSpy found(&request, &GetUserGroupRequest::userGroupsFound);
     request.go();
-    QVERIFY(found.wait());
+    QVERIFY(found.wait(TestWaits::bound));
     const VraxSim::HttpRequest asked = m_server.requests(QStringLiteral("/api/userlist.json")).first();
     QCOMPARE(asked.item(QStringLiteral("id")), id);
     QCOMPARE(asked.hasItem(QStringLiteral("objectid")), objectId >= 0);
@@ -301,7 +301,7 @@ void TestReadRequests::userGroupsSorted()
     GetUserGroupRequest request(&m_manager, owner.get(), 5, &records);
     QSignalSpy found(&request, &GetUserGroupRequest::userGroupsFound);
     request.go();
-    QVERIFY(found.wait());
+    QVERIFY(found.wait(TestWaits::bound));
     auto describe = [](const QList<UserGroup *> &list) {
         QStringList texts;
         for (const UserGroup *entry : list)
@@ -323,7 +323,7 @@ void TestReadRequests::userGroupsOfAFailedReply()
     GetUserGroupRequest request(&m_manager, owner.get(), 5, &records);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidJson));
     QCOMPARE(records.findChildren<UserGroup *>().size(), 0);
 }
@@ -334,13 +334,13 @@ void TestReadRequests::userTags()
     GetUserTagsRequest request(&m_manager, owner.get());
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QVERIFY(received.first().at(0).toJsonObject().value(QLatin1String("tags")).isArray());
 
     cannedReply(QStringLiteral("/api/usertags.json"), R"({"tags":"ping"})");
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidJson));
     QCOMPARE(received.size(), 1);
 }
@@ -359,7 +359,7 @@ void TestReadRequests::valueTableHeaderOfASensor()
     GetValueTableHeaderRequest request(&m_manager, owner.get(), m_sensor, 2);
     QSignalSpy received(&request, &GetValueTableHeaderRequest::success);
     request.go();
-    QVERIFY(received.wait());
+    QVERIFY(received.wait(TestWaits::bound));
     QCOMPARE(received.first().at(0).value<ChannelNames>(), expected);
     const VraxSim::HttpRequest asked = m_server.requests(QStringLiteral("/api/table.xml")).first();
     QCOMPARE(asked.item(QStringLiteral("id")), QString::number(m_sensor));

@@ -97,7 +97,7 @@ void TestSSOLogin::testRunLogsInAndRefreshesWithoutEnabling()
     QCOMPARE(opened.size(), 1);
     QVERIFY(!manager->mainLoginFlowInProgress());
     QVERIFY(m_provider.logIn(opened.first().at(0).toUrl()));
-    QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(success.size(), 1, TestWaits::bound);
     QCOMPARE(manager->sub(), QLatin1String(IdentityProvider::account));
     QVERIFY2(manager->error().isEmpty(), qPrintable(manager->error()));
     QStringList texts;
@@ -124,7 +124,7 @@ void TestSSOLogin::loginEnablesAndKeepsTheRefreshTokenInTheStore()
     manager->startLoginFlow();
     QVERIFY(manager->mainLoginFlowInProgress());
     QVERIFY(m_provider.logIn(opened.first().at(0).toUrl()));
-    QTRY_VERIFY_WITH_TIMEOUT(manager->ssoActive(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(manager->ssoActive(), TestWaits::bound);
     QCOMPARE(callback.size(), 1);
     QVERIFY(!manager->mainLoginFlowInProgress());
     QVERIFY(manager->authorizationEnforced());
@@ -148,7 +148,7 @@ void TestSSOLogin::loginEnablesAndKeepsTheRefreshTokenInTheStore()
     // refuses the old one, so the refresh is over once the store holds the new token.
     const QString beforeRefresh = SecretStore::lookup(service, entry);
     manager->checkOrRefreshSSOValidity();
-    QTRY_VERIFY_WITH_TIMEOUT(SecretStore::lookup(service, entry) != beforeRefresh, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(SecretStore::lookup(service, entry) != beforeRefresh, TestWaits::bound);
     QVERIFY(!SecretStore::lookup(service, entry).isEmpty());
     QVERIFY(manager->findChild<QTimer *>(QStringLiteral("expiryTimer"))->remainingTime() > 3590000);
     QVERIFY(manager->ssoActive());
@@ -162,7 +162,7 @@ void TestSSOLogin::loginEnablesAndKeepsTheRefreshTokenInTheStore()
     delete manager;
     SSOConnectionManager *restarted = SSOConnectionManager::instance();
     QVERIFY(restarted->authorizationEnforced());
-    QTRY_VERIFY_WITH_TIMEOUT(restarted->ssoActive(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(restarted->ssoActive(), TestWaits::bound);
 }
 
 void TestSSOLogin::wrongStateIsRefused()

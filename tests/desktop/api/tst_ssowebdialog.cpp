@@ -53,7 +53,7 @@ void TestSSOWebDialog::tokenPageHandsOverItsText()
     QVERIFY(helper.dialog());
     QVERIFY(helper.dialog()->isModal());
     QCOMPARE(helper.dialog()->size(), QSize(800, 800));
-    QTRY_COMPARE_WITH_TIMEOUT(token.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(token.size(), 1, TestWaits::bound);
     QCOMPARE(token.first().at(0).toString(), m_server.token());
     // Handing over the token does not close the dialog; the receiver does.
     QVERIFY(helper.dialog());
@@ -70,7 +70,7 @@ void TestSSOWebDialog::welcomePageAsksForTheTokenAgain()
     SSOWebDialogHelper helper;
     QSignalSpy token(&helper, &SSOWebDialogHelper::tokenReceived);
     helper.showAuthDialog(tokenPage(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(token.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(token.size(), 1, TestWaits::bound);
     QCOMPARE(token.first().at(0).toString(), m_server.token());
     QCOMPARE(m_server.requests(QStringLiteral("/getdesktoptoken.htm")).size(), 2);
 }
@@ -97,7 +97,7 @@ void TestSSOWebDialog::errorPages()
     QSignalSpy failed(&helper, &SSOWebDialogHelper::error);
     QSignalSpy token(&helper, &SSOWebDialogHelper::tokenReceived);
     helper.showAuthDialog(tokenPage(), false);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, TestWaits::bound);
     QCOMPARE(failed.first().at(0).toString(), message);
     QVERIFY(token.isEmpty());
 }
@@ -107,7 +107,7 @@ void TestSSOWebDialog::unreachablePageIsAnError()
     SSOWebDialogHelper helper;
     QSignalSpy failed(&helper, &SSOWebDialogHelper::error);
     helper.showAuthDialog(QUrl(QStringLiteral("http://127.0.0.1:1/getdesktoptoken.htm")), false);
-    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, TestWaits::bound);
     QCOMPARE(failed.first().at(0).toString(), QStringLiteral("Unable to load login page."));
 }
 
@@ -155,7 +155,7 @@ void TestSSOWebDialog::clientSideDialogReportsNothing()
     QSignalSpy token(&helper, &SSOWebDialogHelper::tokenReceived);
     helper.showAuthDialog(tokenPage(), true);
     QSignalSpy loaded(helper.dialog()->page(), &QWebEnginePage::loadFinished);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestWaits::bound);
     QVERIFY(failed.isEmpty());
     QVERIFY(token.isEmpty());
     helper.closeAuthDialog();

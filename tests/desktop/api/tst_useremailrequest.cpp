@@ -50,7 +50,7 @@ void TestUserEmailRequest::findsTheAddressOfTheAccountsUser()
     GetUserEmailRequest request(&m_manager, owner.get());
     QSignalSpy found(&request, &GetUserEmailRequest::emailFound);
     request.go();
-    QVERIFY(found.wait());
+    QVERIFY(found.wait(TestWaits::bound));
     QCOMPARE(found.first().at(0).toString(), QStringLiteral("operator@example.com"));
 
     const VraxSim::HttpRequest sent = m_server.requests(QStringLiteral("/api/table.json")).first();
@@ -83,7 +83,7 @@ void TestUserEmailRequest::failures()
     QSignalSpy found(&request, &GetUserEmailRequest::emailFound);
     QSignalSpy failed(&request, &GetUserEmailRequest::error);
     request.go();
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QVERIFY(found.isEmpty());
     QCOMPARE(failed.first().at(0).value<VraxError::ErrorCode>(), VraxError::InvalidJson);
     if (!message.isEmpty())

@@ -182,7 +182,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *image = dialog.findChild<QLabel *>(QStringLiteral("graphContainer"));
-        QTRY_VERIFY_WITH_TIMEOUT(!image->pixmap().isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!image->pixmap().isNull(), TestWaits::bound);
         QVERIFY(run.parseWarnings().isEmpty());
         ThemedGallery::lingerIfAsked();
         keepPicture(dialog.grab().toImage(), QStringLiteral("graph-window-%1").arg(dark ? "dark" : "light"));

@@ -538,7 +538,7 @@ void TestChordDiagram::editOpensTheServersToplistForm()
     QTRY_VERIFY_WITH_TIMEOUT(
         !(m_server.requests(QStringLiteral("/wingui.htm")) + m_server.requests(QStringLiteral("/udc_ui_win.htm")))
              .isEmpty(),
-        20000);
+        TestWaits::bound);
     const VraxSim::HttpRequest frame
         = (m_server.requests(QStringLiteral("/wingui.htm")) + m_server.requests(QStringLiteral("/udc_ui_win.htm")))
               .first();

@@ -105,7 +105,7 @@ GraphDialog *TestGraphDialog::open(int graphIndex, int interval, bool sensor)
 
 void TestGraphDialog::waitForImageRequests(int count)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(chartPath).size(), count, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(chartPath).size(), count, TestWaits::bound);
 }
 
 void TestGraphDialog::zoomWindows_data()

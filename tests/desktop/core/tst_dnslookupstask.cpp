@@ -31,7 +31,7 @@ class TestDnsLookupsTask : public QObject
         QSignalSpy threadDone(thread, &QThread::finished);
         connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         thread->start(QThread::InheritPriority);
-        if (!threadDone.wait(20000))
+        if (!threadDone.wait(TestWaits::bound))
             qWarning() << "DNS task did not finish";
         if (failedSpy)
             *failedSpy = failed;

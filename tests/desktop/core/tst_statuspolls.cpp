@@ -46,7 +46,7 @@ class TestStatusPolls : public QObject
     void poll(int sqlId)
     {
         m_updateThread->update(sqlId, false);
-        QTRY_COMPARE_WITH_TIMEOUT(m_updateThread->runningTasks(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updateThread->runningTasks(), 0, TestWaits::bound);
     }
 
     int requestsTo(const QString &path) { return int(m_server.requests(path).size()); }
@@ -131,7 +131,7 @@ private slots:
         registerAccount(3);
         registerAccount(5);
         m_updateThread->update(true);
-        QTRY_COMPARE_WITH_TIMEOUT(m_updateThread->runningTasks(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updateThread->runningTasks(), 0, TestWaits::bound);
         QCOMPARE(requestsTo(QStringLiteral("/api/getstatus.htm")), 2);
     }
 
@@ -232,7 +232,7 @@ private slots:
         GetLogsRequest logs(&manager, account, 2001, false, QString(), QString());
         QSignalSpy failed(&logs, &BaseRequest::error);
         logs.go();
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(TestWaits::bound));
         QCOMPARE(m_server.requests(QStringLiteral("/api/table.json")).first().item(QStringLiteral("content")),
             QStringLiteral("messages"));
         QVERIFY(account->isValid());
@@ -276,7 +276,7 @@ private slots:
         QTRY_COMPARE(requestsTo(QStringLiteral("/api/getstatus.htm")), 1);
         registry()->removeAccount(8);
 
-        QTRY_COMPARE_WITH_TIMEOUT(m_updateThread->runningTasks(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updateThread->runningTasks(), 0, TestWaits::bound);
         QTRY_COMPARE(destroyed.size(), 1);
         QCOMPARE(updated.size(), 0);
         QCOMPARE(requestsTo(QStringLiteral("/api/table.json")), 0);

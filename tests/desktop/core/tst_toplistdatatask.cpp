@@ -203,7 +203,7 @@ private slots:
         QSignalSpy threadEnded(thread, &QObject::destroyed);
         thread->start(QThread::InheritPriority);
 
-        QTRY_COMPARE_WITH_TIMEOUT(threadEnded.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(threadEnded.size(), 1, TestWaits::bound);
         QCOMPARE(result.events, events);
         const VraxSim::HttpRequest request = server.requests(QStringLiteral("/api/table.json")).first();
         QCOMPARE(request.item(QStringLiteral("content")), QStringLiteral("topidx"));
@@ -244,7 +244,7 @@ private slots:
         connect(&thread, &QThread::started, task, &ToplistDataTask::go);
         connect(task, &ToplistDataTask::finished, &thread, &QThread::quit);
         thread.start();
-        QTRY_VERIFY_WITH_TIMEOUT(done, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(done, TestWaits::bound);
         QVERIFY(thread.wait(5000));
         delete task;
         QVERIFY(!record.isNull()); // the result is on its way to the picker

@@ -1,6 +1,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/TypeRegistration.h"
+#include "support/TestWaits.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

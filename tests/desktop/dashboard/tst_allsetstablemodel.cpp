@@ -64,7 +64,7 @@ private slots:
         PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
         QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
         QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-        QVERIFY(initialized.wait());
+        QVERIFY(initialized.wait(TestWaits::bound));
     }
 
     void cleanupTestCase() { PolyvaneSetStorage::releaseInstance(); }

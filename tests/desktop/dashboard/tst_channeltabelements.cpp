@@ -126,7 +126,7 @@ void TestChannelTabElements::chosenSensorBringsItsChannelsToTheTile()
 {
     choose(sensorOf(CoreHealth));
     QAbstractItemModel *channels = m_channels->channelModel();
-    QTRY_VERIFY_WITH_TIMEOUT(channels->rowCount() >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(channels->rowCount() >= 3, TestWaits::bound);
     QCOMPARE(m_channels->selectedSensorAccountSqlId().toInt(), AccountId);
     QCOMPARE(m_channels->selectedSensorId().toInt(), CoreHealth);
     QVERIFY(column(channels, 0).contains(QStringLiteral("CPU Load")));
@@ -146,7 +146,7 @@ void TestChannelTabElements::chosenSensorBringsItsChannelsToTheTile()
     QCOMPARE(keysOf(CoreHealth), 1);
     QAbstractItemModel *tileRows = tiles.widgetData(0).dynamicCast<SensorChannelWidgetData>()->sensorChannelListModel();
     QCOMPARE(tileRows->rowCount(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(!column(tileRows, 0).contains(QString()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!column(tileRows, 0).contains(QString()), TestWaits::bound);
     QStringList shown = column(tileRows, 0);
     shown.sort();
     QStringList expected = names;
@@ -157,7 +157,7 @@ void TestChannelTabElements::chosenSensorBringsItsChannelsToTheTile()
     // A refresh fetches the tile's sensor; once the tile is removed, refreshes ask nothing more for it.
     m_server.clearRequests();
     emit EventBus::instance()->refresh(AccountId, true);
-    QTRY_VERIFY_WITH_TIMEOUT(requestsFor(CoreHealth) >= 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(requestsFor(CoreHealth) >= 2, TestWaits::bound);
     tiles.removeWidget(0);
     QCOMPARE(keysOf(CoreHealth), 0);
     QTest::qWait(200);
@@ -181,7 +181,7 @@ void TestChannelTabElements::anotherChoiceLetsThePreviousKeyGoFirst()
     disconnect(removed);
     QCOMPARE(order, QStringList({ "removed 1002", "added 1001" }));
     QCOMPARE(m_channels->selectedSensorId().toInt(), ProbeHealth);
-    QTRY_VERIFY_WITH_TIMEOUT(m_channels->channelModel()->rowCount() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_channels->channelModel()->rowCount() > 0, TestWaits::bound);
     // A new search empties both tables and lets the key go.
     m_channels->clearChannelData();
     m_channels->clearSensorTableModel();
@@ -195,7 +195,7 @@ void TestChannelTabElements::aKeyAnotherHolderHoldsStays()
     const SensorChannelListId shared { AccountId, CoreHealth, {} };
     QSignalSpy filled(m_storage, &SensorChannelListStorage::itemChannelsUpdated);
     m_storage->addItem(shared);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_storage->item(shared).channels().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_storage->item(shared).channels().isEmpty(), TestWaits::bound);
     choose(sensorOf(CoreHealth));
     // Shown at once: no new announcement comes for a key that is filled already.
     QVERIFY(m_channels->channelModel()->rowCount() > 0);
@@ -214,21 +214,21 @@ void TestChannelTabElements::editingATileChecksItsChannelsAgain()
     // A tile showing two channels, filled by the account's sync.
     DashboardWidgetStorage tiles;
     choose(sensorOf(CoreHealth));
-    QTRY_VERIFY_WITH_TIMEOUT(m_channels->channelModel()->rowCount() >= 3, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_channels->channelModel()->rowCount() >= 3, TestWaits::bound);
     QAbstractItemModel *channels = m_channels->channelModel();
     const int first = channels->data(channels->index(0, 1)).toInt();
     const int third = channels->data(channels->index(2, 1)).toInt();
     m_channels->clearChannelData();
     tiles.addSensorChannelWidget(QStringLiteral("Core"), AccountId, CoreHealth, QVariantList { first, third });
     const SensorChannelListId tileKey { AccountId, CoreHealth, { first, third } };
-    QTRY_VERIFY_WITH_TIMEOUT(m_storage->item(tileKey).sensor(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_storage->item(tileKey).sensor(), TestWaits::bound);
 
     // Opened for editing with the tile's ids as QML hands them over: variants, here one of them a text.
     m_channels->reloadSelectedSensorChannels(AccountId, CoreHealth, QVariantList { QString::number(third), first });
     QCOMPARE(m_sensorTable->rowCount(), 1);
     QVERIFY(m_sensorTable->sensorSelected());
     QCOMPARE(m_channels->selectedSensorId().toInt(), CoreHealth);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_channels->channelIds().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_channels->channelIds().isEmpty(), TestWaits::bound);
     QCOMPARE(m_channels->channelIds(), QVariantList({ first, third }));
     m_channels->clearSensorTableModel();
     tiles.removeWidget(0);
@@ -262,7 +262,7 @@ void TestChannelTabElements::aChangeOfTheAccountsClearsTheFoundSensors()
     auto *searcher = qobject_cast<Search::Searcher *>(m_sensors->searcher());
     searcher->setQueryText(QStringLiteral("Health"));
     searcher->startSearch(50000);
-    QTRY_VERIFY_WITH_TIMEOUT(!searcher->running(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!searcher->running(), TestWaits::bound);
     QVERIFY(m_sensorTable->rowCount() > 0);
     choose(sensorOf(CoreHealth));
     // The new account reaches the search only through the queued notice, which empties the results.

@@ -39,7 +39,7 @@ void initializeSets()
         return;
     QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
     QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-    QVERIFY(initialized.wait());
+    QVERIFY(initialized.wait(TestWaits::bound));
 }
 
 } // namespace

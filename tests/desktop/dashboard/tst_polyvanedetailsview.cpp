@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(PolyvaneDetailsView::restoreViewMode(), QStringLiteral("notusedyet"));
         PolyvaneDetailsView view;
         QCOMPARE(view.shownAccounts(), (QList<int> { serverAccountId, otherAccountId }));
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(sensorsPath).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(sensorsPath).size(), 2, TestWaits::bound);
         for (const VraxSim::HttpRequest &request : m_server.requests(sensorsPath)) {
             QStringList statuses = queryValues(request, QStringLiteral("filter_status"));
             statuses.sort();
@@ -91,7 +91,7 @@ private slots:
         }
         // With every state asked for, both servers' sensors land in the one table.
         view.setStatusFilter(everyState);
-        QTRY_VERIFY_WITH_TIMEOUT(view.tableView()->model()->rowCount() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(view.tableView()->model()->rowCount() > 0, TestWaits::bound);
     }
 
     void eachColumnSortsEveryServer_data()
@@ -126,10 +126,10 @@ private slots:
                 count += queryValues(request, QStringLiteral("sortby")) == QStringList { sortby } ? 1 : 0;
             return count;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(sortedBy(QStringLiteral("probe")), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(sortedBy(QStringLiteral("probe")), 2, TestWaits::bound);
         m_server.clearRequests();
         view.setSorting(column, order);
-        QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(sensorsPath).size() >= 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server.requests(sensorsPath).size() >= 2, TestWaits::bound);
         for (const VraxSim::HttpRequest &request : m_server.requests(sensorsPath))
             QCOMPARE(queryValues(request, QStringLiteral("sortby")), QStringList { sortby });
     }
@@ -280,7 +280,7 @@ private slots:
         // By sensor name the two servers' first pages interleave; by server the second waits for the first.
         view.setSorting(4, Qt::AscendingOrder);
         QAbstractItemModel *rows = view.tableView()->model();
-        QTRY_VERIFY_WITH_TIMEOUT(rows->rowCount() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rows->rowCount() > 0, TestWaits::bound);
         const auto rowsOf = [rows](int sqlId) {
             int count = 0;
             for (int row = 0; row < rows->rowCount(); ++row)
@@ -288,7 +288,7 @@ private slots:
             return count;
         };
         // The two servers' pages come apart: a busy machine can hold either one up.
-        QTRY_VERIFY_WITH_TIMEOUT(rowsOf(otherAccountId) > 0 && rowsOf(serverAccountId) > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowsOf(otherAccountId) > 0 && rowsOf(serverAccountId) > 0, TestWaits::bound);
         Account *failing = CentralInformationManager::instance()->account(otherAccountId);
         failing->setValidity(false, VraxError::InvalidPassword);
         view.removeAccount(otherAccountId);
@@ -345,7 +345,7 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTRY_VERIFY_WITH_TIMEOUT(
-            view.serverList()->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, 10000);
+            view.serverList()->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, TestWaits::bound);
         // The list rebuilds its rows after a row opened and lays them out again as the sensors come in, later on a
         // busy machine: a click on a cell about to be replaced can be lost, so a settled cell is clicked until one
         // click opens its page.

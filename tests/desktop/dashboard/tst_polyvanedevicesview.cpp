@@ -269,7 +269,7 @@ void tst_PolyvaneDevicesView::moveInOneServerAsksWithTheCountAndSendsOneMove()
     }
     QCOMPARE(moves.size(), 1);
     QVERIFY(!view->splitter()->handle(1)->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(view->splitter()->handle(1)->isEnabled(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->splitter()->handle(1)->isEnabled(), TestWaits::bound);
     for (int device : devices)
         QCOMPARE(serverParentOf(m_second, device), m_secondFacts.targetGroup);
     QCOMPARE(m_second.requests(movePath).size(), devices.size());
@@ -315,7 +315,7 @@ void tst_PolyvaneDevicesView::jumpToAnUnloadedObjectWaitsForItsRefresh()
         DevicesNavigationParameters::create()->setObject(firstAccountId, wanted, device));
     view->navigateToDestination(Navigator::Devices, parameters.data());
     QVERIFY(view->hasPendingJump());
-    QTRY_COMPARE_WITH_TIMEOUT(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), wanted, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), wanted, TestWaits::bound);
     QVERIFY(view->treeView()->isExpanded(view->currentIndex().parent()));
     QVERIFY(!view->hasPendingJump());
     // A later selection is the user's own: the next refresh does not take it away again.
@@ -358,7 +358,7 @@ void tst_PolyvaneDevicesView::treeStateComesBackWithOneWaitCursor()
         // The status poll refreshes every account in turn.
         emit EventBus::instance()->refresh(firstAccountId, true);
         emit EventBus::instance()->refresh(secondAccountId, true);
-        QTRY_VERIFY_WITH_TIMEOUT(!view->isRestoring(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!view->isRestoring(), TestWaits::bound);
         QTRY_COMPARE(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), device);
         QVERIFY(view->treeView()->isExpanded(view->currentIndex().parent()));
     }
@@ -384,7 +384,7 @@ void tst_PolyvaneDevicesView::quickSearchPickJumpsToTheObject()
     QVERIFY(view);
     QCOMPARE(window.centralWidget(), view);
     QTRY_COMPARE_WITH_TIMEOUT(
-        view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_secondFacts.sourceGroup, 15000);
+        view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_secondFacts.sourceGroup, TestWaits::bound);
     QCOMPARE(view->currentIndex().data(ObjectRoles::SqlIdRole).toInt(), secondAccountId);
 }
 

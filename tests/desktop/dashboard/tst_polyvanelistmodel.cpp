@@ -68,7 +68,7 @@ private slots:
         QVERIFY(model.setData(model.index(0), true, PolyvaneListModel::ExpandedRole));
         QVERIFY(model.setData(model.index(0), false, PolyvaneListModel::ExpandedRole));
         // One reset after the last change.
-        QVERIFY(reset.wait(1000));
+        QVERIFY(reset.wait(TestWaits::bound));
         QTest::qWait(50);
         QCOMPARE(reset.size(), 1);
     }

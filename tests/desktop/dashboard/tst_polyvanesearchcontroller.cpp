@@ -99,7 +99,7 @@ private slots:
         bar.field->setText(QStringLiteral("Local"));
         const QString expected
             = QStringLiteral("Probes (%1)").arg(named(QStringLiteral("Local"), VraxSim::NodeKind::Probe));
-        QTRY_COMPARE_WITH_TIMEOUT(bar.title("probeLabel"), expected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.title("probeLabel"), expected, TestWaits::bound);
         // The answers of the slow server to "Probe" would have come by now.
         QTest::qWait(2000);
         QCOMPARE(bar.title("probeLabel"), expected);

@@ -368,7 +368,7 @@ void TestPolyvaneSetStorage::clonesBelongToTheCaller()
     PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
     QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
     QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-    QVERIFY(initialized.wait());
+    QVERIFY(initialized.wait(TestWaits::bound));
     std::unique_ptr<PolyvaneSet> clone(storage->cloneSet(seeded));
     QVERIFY(clone);
     QVERIFY(!clone->parent());

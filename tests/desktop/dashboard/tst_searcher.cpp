@@ -366,7 +366,7 @@ private slots:
         // The next search runs as usual.
         QMetaObject::invokeMethod(
             searcher, [searcher] { searcher->startSearch(50000); }, Qt::QueuedConnection);
-        QTRY_VERIFY_WITH_TIMEOUT(log.entries.last() == QStringLiteral("idle"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(log.entries.last() == QStringLiteral("idle"), TestWaits::bound);
         QVERIFY(log.resultsAfterLastClear() > 0);
         QVERIFY(searcher->totalMatches() > 0);
         searcher->deleteLater();

@@ -177,7 +177,7 @@ void TestSetsTabElements::initTestCase()
     PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
     QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
     QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-    QVERIFY(initialized.wait());
+    QVERIFY(initialized.wait(TestWaits::bound));
 }
 
 void TestSetsTabElements::cleanupTestCase()
@@ -314,7 +314,7 @@ void TestSetsTabElements::deletingARowAboveTheEditedSetKeepsTheEdits()
     elements.deleteSet(rowOf(elements, above));
     QCOMPARE(rowChanged.size(), 1);
     QCOMPARE(rowChanged.first().first().toInt(), row - 1);
-    QVERIFY(removed.wait());
+    QVERIFY(removed.wait(TestWaits::bound));
     QCOMPARE(removed.first().first().toInt(), above);
     QTRY_COMPARE(rowOf(elements, edited), row - 1);
     QCOMPARE(elements.selectedSetRow(), row - 1);
@@ -342,7 +342,7 @@ void TestSetsTabElements::deletingTheEditedSetStartsANewOne()
     QCOMPARE(valid.size(), 1);
     QCOMPARE(elements.activeSetTitle(), QString());
     QVERIFY(!elements.addedSensors());
-    QVERIFY(removed.wait());
+    QVERIFY(removed.wait(TestWaits::bound));
     QTRY_COMPARE(rowOf(elements, stored), -1);
 }
 
@@ -375,7 +375,7 @@ void TestSetsTabElements::failedSaveMakesTheEditsActiveAgain()
         BrokenSetsTable broken;
         elements.saveActiveSet();
         QCOMPARE(elements.activeSetModel()->rowCount(), 0);
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(TestWaits::bound));
     }
     QVERIFY(!failed.first().first().toString().isEmpty());
     // The edits are back where they were: the same row (or a new set), the same title and sensors, still to save.
@@ -393,7 +393,7 @@ void TestSetsTabElements::failedSaveMakesTheEditsActiveAgain()
     QSignalSpy written(
         PolyvaneSetStorage::instance(), storedSet ? &PolyvaneSetStorage::updatedSet : &PolyvaneSetStorage::addedSet);
     elements.saveActiveSet();
-    QVERIFY(written.wait());
+    QVERIFY(written.wait(TestWaits::bound));
     const int sqlId = written.first().first().toInt();
     QCOMPARE(storedTitle(sqlId), QStringLiteral("A &amp; &lt;B&gt;"));
     QTest::qWait(100);

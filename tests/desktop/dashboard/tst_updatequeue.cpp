@@ -46,7 +46,7 @@ private slots:
     {
         UpdateQueue queue;
         queue.onEnqueUpdateForIds({ 5, 3 });
-        QTRY_COMPARE_WITH_TIMEOUT(m_updates.updates.size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates.updates.size(), 2, TestWaits::bound);
         QCOMPARE(m_updates.updates, (QStringList { QStringLiteral("5 0"), QStringLiteral("3 0") }));
         QTRY_VERIFY(!queue.isDraining());
     }

@@ -41,8 +41,8 @@ private slots:
         // The window asks for every account as it opens, its Statistics page asks again: each is polled once.
         queue.onEnqueUpdateForIds(ids);
         queue.onEnqueUpdateForIds(ids);
-        QTRY_VERIFY_WITH_TIMEOUT(!queue.isDraining(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(m_updates->runningTasks(), 0, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!queue.isDraining(), TestWaits::bound);
+        QTRY_COMPARE_WITH_TIMEOUT(m_updates->runningTasks(), 0, TestWaits::bound);
         for (int i = 0; i < m_servers.size(); ++i)
             m_servers.at(i).waitForQuietLog();
 

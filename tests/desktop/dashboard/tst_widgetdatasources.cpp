@@ -117,7 +117,7 @@ private slots:
         PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
         QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
         QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-        QVERIFY(initialized.wait());
+        QVERIFY(initialized.wait(TestWaits::bound));
     }
 
     void cleanupTestCase()
@@ -267,7 +267,7 @@ private slots:
         set->addSensor(sensor(B, 501, 5));
         QMetaObject::invokeMethod(
             storage, [storage, set] { storage->writeSet(set); }, Qt::QueuedConnection);
-        QVERIFY(added.wait());
+        QVERIFY(added.wait(TestWaits::bound));
         const int doomed = added.first().at(0).toInt();
         CombinedWidgetDataSource source({ doomed }, {}, nullptr);
         QCOMPARE(source.statusTotals().down, 1);

@@ -144,7 +144,7 @@ int tst_ActionDialogs::sensorOfKind(int kind)
 
 void tst_ActionDialogs::waitClosed(QPointer<BaseActionDialog> dialog)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), TestWaits::bound);
 }
 
 void tst_ActionDialogs::pausesObjectsOneAfterAnother()

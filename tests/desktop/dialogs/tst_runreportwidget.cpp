@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(windows.size(), 1);
         QVERIFY(windows.first()->isVisible());
         // The window loads the page itself; the form announces nothing.
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/generatereport.htm")).size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/generatereport.htm")).size(), 1, TestWaits::bound);
         QCOMPARE(m_server.requests(QStringLiteral("/generatereport.htm")).first().item("report_processing"),
             QStringLiteral("report_html"));
         QVERIFY(!m_server.requests(QStringLiteral("/generatereport.htm")).first().hasItem("id"));

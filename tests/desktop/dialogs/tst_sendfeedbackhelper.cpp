@@ -134,7 +134,7 @@ void TestSendFeedbackHelper::firstAttemptGoesToTheServer()
     QSignalSpy success(&helper, &SendFeedbackHelper::success);
     helper.send(
         QStringLiteral("ann@example.com"), multiLine, QStringLiteral("Happy"), QString(), QByteArray(), false, 2);
-    QVERIFY(success.wait());
+    QVERIFY(success.wait(TestWaits::bound));
     const VraxSim::HttpRequest sent = m_server.requests(sendPath).first();
     QCOMPARE(sent.item(QStringLiteral("comment")), multiLine);
     QCOMPARE(sent.item(QStringLiteral("emotionalstate")), QStringLiteral("Happy"));
@@ -150,7 +150,7 @@ void TestSendFeedbackHelper::failedFirstAttemptIsStoredAndRetriedOnce()
     QSignalSpy failed(&helper, &SendFeedbackHelper::failed);
     helper.send(QStringLiteral(" ann@example.com"), QStringLiteral("older text"), QStringLiteral("Sad"),
         QStringLiteral("T-1"), QByteArray("zip bytes"), false, 3);
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(readFile(folderOf(guidA) + QStringLiteral("/message.zip")), QStringLiteral("zip bytes"));
     QVERIFY(VraxDesktopApplication::instance()->hasPendingTask(QStringLiteral("PendingSendFeedbackTask")));
     QCOMPARE(waitingTasks(), 1);
@@ -158,7 +158,7 @@ void TestSendFeedbackHelper::failedFirstAttemptIsStoredAndRetriedOnce()
     // A second failure replaces the message and schedules no second retry.
     helper.send(QStringLiteral("ann@example.com"), multiLine, QStringLiteral("Happy"), QStringLiteral("T-2"),
         QByteArray(), false, 2);
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.size(), 2);
     QCOMPARE(waitingTasks(), 1);
     QCOMPARE(readFile(folderOf(guidA) + QStringLiteral("/message")),
@@ -210,7 +210,7 @@ void TestSendFeedbackHelper::onlyPlainGuidsNameAFolder()
     QSignalSpy failed(&helper, &SendFeedbackHelper::failed);
     helper.send(QStringLiteral("ann@example.com"), QStringLiteral("text"), QStringLiteral("OK"), QString(),
         QByteArray("zip"), false, 2);
-    QVERIFY(failed.wait());
+    QVERIFY(failed.wait(TestWaits::bound));
     QVERIFY(!helper.lastFailureStored());
     QVERIFY(QFile::exists(keep));
     QVERIFY(QDir(folderOf(guidB)).exists());

@@ -230,7 +230,7 @@ void TestSettingsAccountWidget::applicationKeyIsDeletedBeforeTheCertificate()
     QVERIFY(account);
     QVERIFY(TrustManager::instance()->contains(host));
 
-    QVERIFY(certificateRemoved.wait());
+    QVERIFY(certificateRemoved.wait(TestWaits::bound));
     QCOMPARE(certificateRemoved.first().first().toString(), host);
     const QList<VraxSim::HttpRequest> deletes = m_server.requests(QStringLiteral("/api/v2/users/api-keys/k-17"));
     QCOMPARE(deletes.size(), 1);

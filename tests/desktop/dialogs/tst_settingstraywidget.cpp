@@ -80,7 +80,7 @@ void TestSettingsTrayWidget::initTestCase()
 {
     QVERIFY2(trayDisplay().display() != 0, "no private display with a tray");
     // The tray takes its place a moment after it starts, longer on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), TestWaits::bound);
     VraxDesktopApplication::instance()->setWindowManager(&m_windows);
     ThemedGallery::useDesktopStyle();
 }

@@ -203,7 +203,7 @@ void tst_TicketActionDialog::severalTicketsGoOneAfterTheOther()
     QTRY_COMPARE(m_server.requests(QStringLiteral("/api/assignticket.htm")).size(), 1);
     QTest::qWait(60);
     QCOMPARE(m_server.requests(QStringLiteral("/api/assignticket.htm")).size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), TestWaits::bound);
     for (int i = 0; i < 3; ++i)
         QCOMPARE(formOf(QStringLiteral("/api/assignticket.htm"), i).value(0).second, QString::number(tickets.at(i)));
 }

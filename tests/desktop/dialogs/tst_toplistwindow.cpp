@@ -93,7 +93,7 @@ private slots:
         QFETCH(bool, calendar);
         account(treeAccountId)->setVersion(version);
         auto *window = open(treeAccountId);
-        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), TestWaits::bound);
         QCOMPARE(window->findChild<ToplistCalendarTimeRangePicker *>() != nullptr, calendar);
         QCOMPARE(window->findChild<ToplistTreeView *>() != nullptr, !calendar);
 
@@ -119,7 +119,7 @@ private slots:
     {
         account(treeAccountId)->setVersion(QStringLiteral("17.4.40.1"));
         auto *window = open(treeAccountId);
-        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), TestWaits::bound);
         auto *tree = window->findChild<ToplistTreeView *>();
         QAbstractItemModel *model = tree->treeView()->model();
         QVERIFY(model->rowCount() >= 2);
@@ -147,7 +147,7 @@ private slots:
     void calendarLoadsTheChosenDayAndSlot()
     {
         auto *window = open(calendarAccountId);
-        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), TestWaits::bound);
         auto *picker = window->findChild<ToplistCalendarTimeRangePicker *>();
         auto *calendar = picker->findChild<CalendarPickerWidget *>();
         auto *list = picker->findChild<ToplistListView *>();
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(!window->findChild<ToplistCalendarTimeRangePicker *>());
         m_server.clearFaults();
         child<QAbstractButton>(window, "refreshButton")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), TestWaits::bound);
         QCOMPARE(window->findChildren<ToplistCalendarTimeRangePicker *>().size(), 1);
     }
 
@@ -200,7 +200,7 @@ private slots:
         QTest::qWait(50); // the failed request is gone
         child<QAbstractButton>(window, "refreshButton")->click();
         child<QAbstractButton>(window, "refreshButton")->click();
-        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), TestWaits::bound);
         QCOMPARE(window->findChildren<ToplistCalendarTimeRangePicker *>().size(), 1);
         QCOMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 2); // the window's and the picker's
     }
@@ -208,7 +208,7 @@ private slots:
     void onlyTheNewestPeriodIsShown()
     {
         auto *window = open(calendarAccountId);
-        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), TestWaits::bound);
         VraxSim::Fault slow = VraxSim::Fault::delay(1200);
         slow.times = 1;
         m_server.setFault(QStringLiteral("/api/toplist.json"), slow);
@@ -226,7 +226,7 @@ private slots:
     {
         AppSettings().remove(QStringLiteral("toplistWidget"));
         QPointer<ToplistDialog> window = open(calendarAccountId);
-        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), TestWaits::bound);
         QTest::keyClick(window.data(), Qt::Key_Escape);
         QTRY_VERIFY(!window);
         QVERIFY(AppSettings().contains(QStringLiteral("toplistWidget/toplistWidgetHeader")));
@@ -235,7 +235,7 @@ private slots:
     void chordClickShowsTheFlowRow()
     {
         auto *window = open(calendarAccountId);
-        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page(window), int(ToplistDialog::ContentPage), TestWaits::bound);
         auto *table = child<QTableView>(window, "toplistList");
         const QString source = table->model()->index(0, 1).data().toString();
         const QString destination = table->model()->index(0, 3).data().toString();

@@ -42,7 +42,7 @@ void TestTraySoundsOutput::initTestCase()
             QStringLiteral("module-null-sink sink_name=vraxnull"), QStringLiteral("-L"),
             QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket) });
     QVERIFY2(m_soundServer.waitForStarted(), "pulseaudio is missing: scripts/setup.sh installs it");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), TestWaits::bound);
 }
 
 void TestTraySoundsOutput::cleanupTestCase()
@@ -86,7 +86,7 @@ void TestTraySoundsOutput::aPlayedAlertIsHeardOnTheOutput()
     sounds.initSoundDevice();
     QVERIFY(sounds.hasOutput());
     sounds.setSource(TraySounds::Kind(kind), QUrl::fromLocalFile(wav));
-    QTRY_VERIFY_WITH_TIMEOUT(sounds.canPlay(TraySounds::Kind(kind)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(sounds.canPlay(TraySounds::Kind(kind)), TestWaits::bound);
 
     QProcess recorder;
     recorder.start(QStringLiteral("parec"),
@@ -97,10 +97,10 @@ void TestTraySoundsOutput::aPlayedAlertIsHeardOnTheOutput()
     connect(&recorder, &QProcess::readyReadStandardOutput, this,
         [&recorded, &recorder] { recorded += recorder.readAllStandardOutput(); });
     // Silence first: the recording has begun before the sound is played.
-    QTRY_VERIFY_WITH_TIMEOUT(recorded.size() > 800, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorded.size() > 800, TestWaits::bound);
     QCOMPARE(loudestSample(recorded), 0);
     sounds.play(TraySounds::Kind(kind));
-    QTRY_VERIFY_WITH_TIMEOUT(loudestSample(recorded) > 4000, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(loudestSample(recorded) > 4000, TestWaits::bound);
     recorder.terminate();
     QVERIFY(recorder.waitForFinished());
 }

@@ -145,7 +145,7 @@ void TestDeviceSync::startSync()
 {
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     m_sync->init();
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
 }
 
 // Every device node of the tree, in tree order.
@@ -217,7 +217,7 @@ void TestDeviceSync::treeOfManyBatchesIsReadWhole()
     DeviceSync sync(LargeAccountId, &devices, &favorites);
     QSignalSpy complete(&sync, &DeviceSync::refreshComplete);
     sync.init();
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
 
     ServerTree tree;
     compareTreeWithServer(large, devices, account, tree);
@@ -263,7 +263,7 @@ void TestDeviceSync::openedNodesReloadInTheSameOperation()
     const HierarchyId device = devices().first();
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     m_sync->loadChildren({ device });
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     const int sensors = m_devices->childCount(device);
     QVERIFY(sensors > 0);
     QVERIFY(m_devices->data(device).childrenLoaded());
@@ -272,7 +272,7 @@ void TestDeviceSync::openedNodesReloadInTheSameOperation()
     m_server.clearRequests();
     complete.clear();
     m_sync->reloadDevices();
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QTest::qWait(100);
     QCOMPARE(complete.count(), 1);
     QCOMPARE(log(), QStringList({ "sensorxref", QStringLiteral("sensors:%1").arg(objId(device)) }));
@@ -293,7 +293,7 @@ void TestDeviceSync::callsRunOneAtATimeInOrder()
     m_sync->loadChildren({ second });
     m_sync->reloadDevices();
     m_sync->reloadDevices();
-    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 4, TestWaits::bound);
     QTest::qWait(300);
     const QString a = QString::number(objId(first));
     const QString b = QString::number(objId(second));
@@ -340,7 +340,7 @@ void TestDeviceSync::unusableAccountDrainsTheQueue()
     m_account->setValidity(true, VraxError::None);
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     m_sync->loadChildren({ device });
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QCOMPARE(log().size(), 1);
 }
 
@@ -355,7 +355,7 @@ void TestDeviceSync::unreachableServerEmptiesTheTree()
     QTRY_COMPARE(m_devices->childCount(m_devices->rootId()), 0);
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     m_account->setValidity(true, VraxError::None);
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QCOMPARE(m_devices->childCount(m_devices->rootId()), 1);
 }
 
@@ -395,14 +395,14 @@ void TestDeviceSync::moveSendsMoveThenPositionPerNode()
     QSignalSpy movedSignal(m_sync.get(), &DeviceSync::nodesMoved);
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     m_sync->moveNodes(moved, target, 2);
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QCOMPARE(movedSignal.count(), 1);
     QCOMPARE(log(), expected);
 
     // Within the same parent only the positions change.
     m_server.clearRequests();
     m_sync->moveNodes({ m_devices->children(target).first() }, target, 0);
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QCOMPARE(log().first().section(':', 0, 0), QStringLiteral("position"));
     QVERIFY(log().first().endsWith(QLatin1String("@1")));
 }
@@ -417,7 +417,7 @@ void TestDeviceSync::clonesAreFollowedByOneReload()
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     m_sync->cloneNode(device, parent, QStringLiteral("Copy 1"), QString(), QString());
     m_sync->cloneNode(device, device, QStringLiteral("Copy 2"), QString(), QString());
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QCOMPARE(cloned.count(), 1);
     const QString id = QString::number(objId(device));
     const QString target = QString::number(objId(parent));
@@ -639,7 +639,7 @@ void TestDeviceSync::openEveryDevice(QHash<int, Sensor> &sensors, QMap<Hierarchy
     startSync();
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     m_sync->loadChildren(devices());
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
     for (const HierarchyId &device : devices()) {
         nodes.insert(device, m_devices->children(device));
@@ -686,7 +686,7 @@ bool TestDeviceSync::reloadCollectingAnnounced(QSet<int> &announced)
         });
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
     m_sync->reloadDevices();
-    const bool completed = complete.wait();
+    const bool completed = complete.wait(TestWaits::bound);
     QTest::qWait(100);
     disconnect(data, &AbstractObjectDataStorage::displayPropertiesUpdated, this, nullptr);
     return completed;

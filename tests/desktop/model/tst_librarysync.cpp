@@ -89,7 +89,7 @@ void TestLibrarySync::start()
 {
     QSignalSpy complete(m_sync.get(), &LibrarySync::refreshComplete);
     m_sync->init();
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
 }
 
 HierarchyId TestLibrarySync::library(int id) const
@@ -139,7 +139,7 @@ void TestLibrarySync::firstLoadListsTheLibraries()
 {
     QSignalSpy complete(m_sync.get(), &LibrarySync::refreshComplete);
     m_sync->init();
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QCOMPARE(complete.first().first().toBool(), false);
     QCOMPARE(log(), QStringList { "library" });
     QCOMPARE(m_server.requests().first().item("filter_parentid"), QStringLiteral("-6"));
@@ -191,7 +191,7 @@ void TestLibrarySync::reloadRefreshesWhatWasOpen()
     m_sync->reloadLibraries(false);
     // A second reload while one runs is dropped, but its flag is what the running one reports.
     m_sync->reloadLibraries(true);
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QTest::qWait(400);
     QCOMPARE(complete.size(), 1);
     QCOMPARE(complete.first().first().toBool(), true);
@@ -210,7 +210,7 @@ void TestLibrarySync::duplicateReloadsBeforeWaitingCalls()
     m_sync->cloneLibrary(pings);
     m_sync->loadChildren(pings);
     m_sync->loadChildren(other);
-    QVERIFY(complete.wait());
+    QVERIFY(complete.wait(TestWaits::bound));
     QTRY_COMPARE(log().size(), 4);
     QTest::qWait(300);
     QCOMPARE(log(), QStringList({ "/api/duplicateobject.htm:800", "library", "library:800", "library:801" }));

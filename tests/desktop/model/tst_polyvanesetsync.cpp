@@ -155,7 +155,7 @@ void TestPolyvaneSetSync::waitForFinished()
 {
     QTRY_VERIFY_WITH_TIMEOUT(
         !m_states->isEmpty() && m_states->last().at(1).value<State>() == State::Finished && !requested().isEmpty(),
-        10000);
+        TestWaits::bound);
 }
 
 void TestPolyvaneSetSync::fetchesTheSetSensorsOfTheAccountInOneRequest()
@@ -185,7 +185,7 @@ void TestPolyvaneSetSync::omittedSensorLeavesTheCacheButNotItsSet()
     QSignalSpy removed(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::itemsRemoved);
     startSync();
     // The removal changes what the set shows, so its remaining sensors are fetched once more.
-    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 2, TestWaits::bound);
     waitForFinished();
     QCOMPARE(requested(), QList<QList<int>>({ { s1, MissingSensor }, { s1 } }));
     QCOMPARE(removed.size(), 1);
@@ -211,7 +211,7 @@ void TestPolyvaneSetSync::everyRefreshDuringARequestQueuesOneMore()
     for (int i = 0; i < 3; ++i)
         emit EventBus::instance()->refresh(AccountId, true);
     emit EventBus::instance()->refresh(OtherAccountId, true);
-    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 4, TestWaits::bound);
     waitForFinished();
     QTest::qWait(100);
     QCOMPARE(requested().size(), 4);
@@ -230,9 +230,10 @@ void TestPolyvaneSetSync::lateReplyDoesNotTouchANewerRequest()
     m_sync->setWatchdogInterval(100);
     startSync();
     // The watchdog gives up on the first request; a new set starts a second one.
-    QTRY_VERIFY_WITH_TIMEOUT(m_states->size() == 2 && m_states->last().at(1).value<State>() == State::Finished, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_states->size() == 2 && m_states->last().at(1).value<State>() == State::Finished, TestWaits::bound);
     saveSet({ s2 });
-    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 2, TestWaits::bound);
     // The first reply lacks s2; taken for the second request's reply it would remove s2.
     QTest::qWait(1500);
     QCOMPARE(RAMObjectDataStorage::instance()->sensor(idOf(s2)).objId(), s2);
@@ -252,11 +253,11 @@ void TestPolyvaneSetSync::invalidAccountIgnoresRefreshesUntilValid()
     // A new set is fetched all the same. Its reply leaves the account as it is: only the status poll says whether
     // the server is reachable. Once the poll makes the account valid again, every set is fetched once.
     saveSet({ s2 });
-    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 1, TestWaits::bound);
     waitForFinished();
     QVERIFY(!m_account->isValid());
     m_account->setValidity(true, VraxError::None);
-    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(requested().size(), 2, TestWaits::bound);
     waitForFinished();
     QTest::qWait(200);
     QCOMPARE(requested(), QList<QList<int>>({ { s2 }, { qMin(s1, s2), qMax(s1, s2) } }));

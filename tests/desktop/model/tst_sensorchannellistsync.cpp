@@ -96,7 +96,7 @@ void TestSensorChannelListSync::waitForFinished()
     QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty()
             && state.last().at(1).value<SensorChannelListSync::SyncState>()
                 == SensorChannelListSync::SyncState::Finished,
-        10000);
+        TestWaits::bound);
 }
 
 void TestSensorChannelListSync::passFillsEveryEntryOfTheAccount()

@@ -96,7 +96,7 @@ void TestSensorSync::start(SensorSync::SyncState expected)
 {
     QSignalSpy state(m_sync.get(), &SensorSync::syncStateChanged);
     m_sync->init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
-    QVERIFY(state.wait());
+    QVERIFY(state.wait(TestWaits::bound));
     QTRY_COMPARE(state.last().at(1).value<SensorSync::SyncState>(), expected);
 }
 
@@ -166,15 +166,15 @@ void TestSensorSync::rowCountsFollowThePages()
     QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
 
     m_sync->refresh();
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     // Back to firstPage rows: a reload loads one page of the size set at that moment.
     m_sync->setPageSize(firstPage);
     m_sync->setSorting(GetSensorsRequest::Status, Qt::AscendingOrder);
     m_sync->setPageSize(pageSize);
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     QCOMPARE(rows(), firstPage);
     m_sync->fetchMore(AccountId);
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
 
     QCOMPARE(pages(), QStringList({ refreshPage, QStringLiteral("0+%1").arg(firstPage), nextPage }));
     QCOMPARE(rows(), rowsAfterNext);
@@ -194,7 +194,7 @@ void TestSensorSync::settersQueueReloadsOneAtATime()
     m_sync->setSorting(GetSensorsRequest::Message, Qt::AscendingOrder);
     // The same sorting again changes nothing and loads nothing.
     m_sync->setSorting(GetSensorsRequest::Message, Qt::AscendingOrder);
-    QTRY_COMPARE_WITH_TIMEOUT(count.size(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(count.size(), 4, TestWaits::bound);
     QTest::qWait(300);
     QCOMPARE(count.size(), 4);
     // Each reload starts from the first page, after the previous one answered.
@@ -229,7 +229,7 @@ void TestSensorSync::fetchMoreOfAnotherAccountIsIgnored()
     QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
     m_sync->refresh();
     m_sync->fetchMore(AccountId + 1);
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     QTest::qWait(400);
     QCOMPARE(pages(), QStringList { "0+50" });
 }
@@ -297,7 +297,7 @@ void TestSensorSync::accountValidityDrivesTheList()
 
     // Valid again: the first page is loaded.
     m_account->setValidity(true, VraxError::None);
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     QCOMPARE(pages(), QStringList { "0+50" });
     QCOMPARE(rows(), 50);
 
@@ -316,7 +316,7 @@ void TestSensorSync::logInBetweenConstructionAndInitLoads()
     m_account->setValidity(true, VraxError::None);
     QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
     m_sync->init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     QCOMPARE(pages(), QStringList { "0+50" });
     QCOMPARE(rows(), 50);
 }
@@ -327,7 +327,7 @@ void TestSensorSync::searchTermListsTheMatches()
     m_server.clearRequests();
     QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
     m_sync->setSearchTerm(QStringLiteral("ping"));
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     const QList<VraxSim::HttpRequest> searches = m_server.requests(QStringLiteral("/api/search.htm"));
     QCOMPARE(searches.size(), 1);
     QCOMPARE(searches.first().item("searchtype"), QStringLiteral("sensor"));
@@ -343,7 +343,7 @@ void TestSensorSync::searchTermListsTheMatches()
 
     // A search that finds nothing reports no match and clears the list (the reload empties it first).
     m_sync->setSearchTerm(QStringLiteral("no such sensor"));
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     QCOMPARE(count.last().at(1).toInt(), 0);
     QCOMPARE(rows(), 0);
     QCOMPARE(m_sync->syncState(), SensorSync::Success);
@@ -370,9 +370,9 @@ void TestSensorSync::pageThatAddsNoRowEndsTheList()
     SensorSync sync(noGuid, RAMObjectDataStorage::instance(), &storage);
     QSignalSpy count(&sync, &SensorSync::sensorCountChanged);
     sync.init(GetSensorsRequest::Name, Qt::AscendingOrder, {}, QString());
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     sync.fetchMore(sqlId);
-    QVERIFY(count.wait());
+    QVERIFY(count.wait(TestWaits::bound));
     QVERIFY(storage.childCount(storage.rootId()) < 200);
     QVERIFY(!storage.data(storage.rootId()).moreAvailable());
 }

@@ -120,7 +120,7 @@ private slots:
         QSignalSpy failed(widget.get(), &DependenciesWidget::failed);
         auto *stack = widget->findChild<QStackedWidget *>("stackedWidget");
         QCOMPARE(stack->currentIndex(), 0);
-        QVERIFY(finished.wait());
+        QVERIFY(finished.wait(TestWaits::bound));
         QCOMPARE(finished.first().first().toInt(), expected.size());
         QCOMPARE(rows(*widget), expected);
         QCOMPARE(widget->tableView()->model()->columnCount(), listMode ? 4 : 3);
@@ -172,7 +172,7 @@ private slots:
         DependenciesWidget widget(m_account, 2034);
         QSignalSpy finished(&widget, &DependenciesWidget::finished);
         QSignalSpy failed(&widget, &DependenciesWidget::failed);
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(TestWaits::bound));
         QCOMPARE(finished.size(), 0);
         QCOMPARE(widget.findChild<QStackedWidget *>("stackedWidget")->currentIndex(), 1);
         QVERIFY(widget.findChild<QLabel *>("titleLabel")->text().contains(QLatin1String("could not be checked")));

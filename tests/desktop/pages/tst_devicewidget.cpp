@@ -225,7 +225,7 @@ private slots:
         const StorageId id = storedBySync(Administrator);
         QVERIFY(id.isValid());
         page.setDevice(m_accounts[Administrator], id);
-        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
         QTRY_VERIFY(page.overviewWidget()->sensorsTable()->model()->rowCount() > 0);
         QTRY_VERIFY(page.findChild<QLabel *>("nameLabel")->text().startsWith("<b>Device</b> "));
         QVERIFY(page.showTab(DeviceWidget::LogTab));
@@ -242,7 +242,7 @@ private slots:
     {
         DeviceWidget page;
         page.setDevice(m_accounts[Administrator], storedBySync(Administrator));
-        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
         m_server.clearRequests();
         QVERIFY(page.showTab(DeviceWidget::SysInfoTab));
         auto *sysInfo = qobject_cast<SysInfoWidget *>(page.currentTabWidget());
@@ -280,7 +280,7 @@ private slots:
         account->setApiKey({ 0, QStringLiteral("key-1"), secret });
         DeviceWidget page;
         page.setDevice(account, storedBySync(Administrator));
-        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
         QVERIFY(page.showTab(DeviceWidget::SettingsTab));
         auto *editor = qobject_cast<MultiServerSettingsWidget *>(page.currentTabWidget());
         QVERIFY(editor);
@@ -338,7 +338,7 @@ private slots:
         page.setDevice(m_accounts[Administrator], id);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
         QTest::qWait(2000);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-device"), dark));

@@ -56,7 +56,7 @@ private slots:
         // The device storage starts the account's device sync, which stores the tree.
         AbstractObjectHierarchyStorage *tree
             = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), deviceLoaderAccountId);
-        QTRY_VERIFY_WITH_TIMEOUT(storageId().isValid() && tree->hierarchyId(storageId()).isValid(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(storageId().isValid() && tree->hierarchyId(storageId()).isValid(), TestWaits::bound);
     }
 
     void init()

@@ -172,7 +172,7 @@ private slots:
         tab.load(m_account, m_sensor, "Probe > Device > ", "Ping", 60, true);
         QTRY_VERIFY(tab.legend()->isVisible());
         for (MultiGraphWidget *graph : tab.graphs())
-            QTRY_VERIFY_WITH_TIMEOUT(!graph->isLoading(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!graph->isLoading(), TestWaits::bound);
         QTest::qWait(1000);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(tab.grab().toImage(), QStringLiteral("tab-graphs"), dark));

@@ -213,7 +213,7 @@ private slots:
         HistoricdataWidget form;
         form.load(m_account, m_sensor.id);
         QSignalSpy legend(form.findChild<QWidget *>("chartLegendWidget"), SIGNAL(createdLegends()));
-        QVERIFY(legend.wait());
+        QVERIFY(legend.wait(TestWaits::bound));
         form.findChild<QDateTimeEdit *>("dateTimeEditStart")->setDateTime(at("2024-05-01 10:15:42"));
         form.findChild<QDateTimeEdit *>("dateTimeEditEnd")->setDateTime(at("2024-05-02 00:00:00"));
         form.findChild<QComboBox *>("cmbFileformat")->setCurrentIndex(format);
@@ -315,7 +315,7 @@ private slots:
         form.saveButtonClicked();
         QCOMPARE(toasts.size(), 1);
         QCOMPARE(toasts.first().at(0).toString(), HistoricdataWidget::toastTitle(m_sensor.name));
-        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.urls.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder.urls.size(), 1, TestWaits::bound);
         QCOMPARE(m_recorder.urls.first(), QUrl::fromLocalFile(target));
         QVERIFY(!QFileInfo::exists(m_folder.filePath(QStringLiteral("my%20report.pdf"))));
         QCOMPARE(m_server.requests(QStringLiteral("/historicdata_html.htm")).size(), 1);
@@ -336,7 +336,7 @@ private slots:
         form.load(m_account, m_sensor.id);
         form.setSaveFileNameChooser([&](QWidget *, const QString &, const QString &) { return target; });
         form.saveButtonClicked();
-        QTRY_VERIFY_WITH_TIMEOUT(visibleBox(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleBox(), TestWaits::bound);
         QVERIFY(visibleBox()->text().contains(QLatin1String("could not be written")));
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(m_recorder.urls.isEmpty());
@@ -381,7 +381,7 @@ private:
         url.setQuery(QString::fromUtf8(request.rawQuery));
         QNetworkReply *reply = VraxClient::instance()->get(QNetworkRequest(url));
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        finished.wait(10000);
+        finished.wait(TestWaits::bound);
         const QByteArray bytes = reply->readAll();
         reply->deleteLater();
         return bytes;

@@ -237,10 +237,10 @@ private slots:
         select(pane, QStringLiteral("aG aG"));
         QVERIFY(pane.showTab(MultiSelectDetailsWidget::SettingsTab));
         QPushButton *save = pane.buttonBox()->button(QDialogButtonBox::Save);
-        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), TestWaits::bound);
         save->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/editsettings")).size(), 1, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(pane.tabBar()->currentIndex(), 0, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/editsettings")).size(), 1, TestWaits::bound);
+        QTRY_COMPARE_WITH_TIMEOUT(pane.tabBar()->currentIndex(), 0, TestWaits::bound);
         QCOMPARE(pane.pages()->currentIndex(), 0);
         QTRY_COMPARE(pane.webView()->url(), QUrl(QStringLiteral("about:blank")));
     }
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         select(pane, QStringLiteral("aG aG"));
         QVERIFY(pane.showTab(MultiSelectDetailsWidget::SettingsTab));
-        QTRY_VERIFY_WITH_TIMEOUT(pane.buttonBox()->button(QDialogButtonBox::Save)->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(pane.buttonBox()->button(QDialogButtonBox::Save)->isEnabled(), TestWaits::bound);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(pane.grab().toImage(), QStringLiteral("pane-settings"), dark));
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(ThemedGallery::saveBesideBinary(pane.grab().toImage(), QStringLiteral("pane-overview"), dark));
         pane.tabBar()->setCurrentIndex(1);
         for (MultiGraphWidget *graph : pane.graphs())
-            QTRY_VERIFY_WITH_TIMEOUT(!graph->isLoading(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!graph->isLoading(), TestWaits::bound);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(pane.grab().toImage(), QStringLiteral("pane-graphs"), dark));
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));

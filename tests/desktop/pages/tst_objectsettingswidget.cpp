@@ -64,7 +64,7 @@ private slots:
         qInstallMessageHandler(previous);
 
         const QString frame = UrlFactory::objectDataPageUrl(m_account, m_sensorId, QString()).path();
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(frame).size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(frame).size(), 1, TestWaits::bound);
         QCOMPARE(m_server.requests(frame).first().item(QStringLiteral("action")),
             QStringLiteral("/controls/objectdata.htm?android=true&id=%1&objecttype=sensor,aggregation")
                 .arg(m_sensorId));
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(!lines.first().contains(m_account->passhash()));
 
         QPushButton *save = tab.buttonBox()->button(QDialogButtonBox::Save);
-        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), TestWaits::bound);
         keepPicture(tab.grab().toImage(), QStringLiteral("object-settings"));
     }
 
@@ -86,10 +86,10 @@ private slots:
         QSignalSpy saved(&tab, &ObjectSettingsWidget::savedSettings);
         tab.load(m_account, m_sensorId, QStringLiteral("sensor"), true);
         QPushButton *save = tab.buttonBox()->button(QDialogButtonBox::Save);
-        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), TestWaits::bound);
         save->click();
         QVERIFY(!tab.buttonBox()->isEnabled());
-        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(saved.size(), 1, TestWaits::bound);
         QCOMPARE(m_server.requests(QStringLiteral("/editsettings")).size(), 1);
         QCOMPARE(m_server.requests(QStringLiteral("/editsettings")).first().item(QStringLiteral("id")),
             QString::number(m_sensorId));
@@ -97,10 +97,10 @@ private slots:
         // A second submission on the same tab is not reported again.
         QSignalSpy validated(tab.page(), &WebPage::checkedValidation);
         tab.load(m_account, m_sensorId, QStringLiteral("sensor"), true);
-        QTRY_VERIFY_WITH_TIMEOUT(!validated.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!validated.isEmpty(), TestWaits::bound);
         QVERIFY(save->isEnabled());
         save->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/editsettings")).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/editsettings")).size(), 2, TestWaits::bound);
         QTest::qWait(WebPage::submitReportDelayMs + 500);
         QCOMPARE(saved.size(), 1);
     }
@@ -124,7 +124,7 @@ private slots:
         tab.show();
         QSignalSpy validated(tab.page(), &WebPage::checkedValidation);
         tab.load(m_account, m_sensorId, QStringLiteral("sensor"), saveAllowed);
-        QTRY_VERIFY_WITH_TIMEOUT(!validated.isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!validated.isEmpty(), TestWaits::bound);
         QCOMPARE(tab.buttonBox()->isVisible(), !readOnly);
         QCOMPARE(tab.buttonBox()->button(QDialogButtonBox::Save)->isEnabled(), saveAllowed);
     }

@@ -291,7 +291,7 @@ private slots:
         m_server.setFault(statusPath, VraxSim::Fault::replacedBody(R"({"condition":"Connected"})"));
         m_answerer.answerNext(QMessageBox::Yes);
         page.restartAction()->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(m_answerer.shown().size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_answerer.shown().size(), 2, TestWaits::bound);
         QCOMPARE(m_server.requests(statusPath).size(), 1 + ProbeGroupWidget::restartPollSteps);
         QCOMPARE(m_answerer.shown().last().icon, QMessageBox::Warning);
     }

@@ -451,7 +451,7 @@ private slots:
         page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
         QTRY_VERIFY(!page.overviewWidget()->gauges().isEmpty());
         QTest::qWait(2000);
         ThemedGallery::lingerIfAsked();

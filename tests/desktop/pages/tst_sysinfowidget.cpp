@@ -309,7 +309,7 @@ private slots:
             QTest::qWait(2500);
             QCOMPARE(m_server.requests(tablePath).size(), 1);
             QVERIFY(item.loadingSpinner()->isSpinning());
-            QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(tablePath).size(), 2, 3000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(tablePath).size(), 2, TestWaits::bound);
             QTRY_VERIFY(!item.checkNowButton()->isHidden());
             QVERIFY(item.loadingSpinner()->isHidden());
         }

@@ -104,7 +104,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         helper.go();
-        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, TestWaits::bound);
         QVERIFY(clock.elapsed() >= UdpMessagesHelper::repollDelayMs);
         QCOMPARE(m_server.requests(statusPath).size(), 2);
         QCOMPARE(m_server.requests(listPath).size(), 1);
@@ -120,13 +120,13 @@ private slots:
         QSignalSpy pages(&helper, &AbstractRequest::jsonReceived);
         QSignalSpy errors(&helper, &UdpMessagesHelper::error);
         helper.go();
-        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, TestWaits::bound);
         QCOMPARE(m_server.requests(statusPath).size(), 4);
 
         m_server.clearRequests();
         m_server.setFault(statusPath, progress(40));
         helper.go(20u, 20u);
-        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 2, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 2, TestWaits::bound);
         QCOMPARE(m_server.requests(statusPath).size(), 8);
         QVERIFY(pages.last().first().toJsonObject().isEmpty());
         QCOMPARE(errors.size(), 1);
@@ -136,7 +136,7 @@ private slots:
 
         m_server.clearRequests();
         helper.go(40u, 20u);
-        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 3, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 3, TestWaits::bound);
         QCOMPARE(m_server.requests(statusPath).size(), 11);
         QCOMPARE(errors.size(), 2);
     }
@@ -195,7 +195,7 @@ private slots:
         UdpMessagesHelper helper(VraxClient::instance(), m_account, 1, m_sensor, QString());
         QSignalSpy pages(&helper, &AbstractRequest::jsonReceived);
         helper.go();
-        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, TestWaits::bound);
         QCOMPARE(m_server.requests(statusPath).size(), 2);
         QVERIFY(!pages.first().first().toJsonObject().isEmpty());
     }

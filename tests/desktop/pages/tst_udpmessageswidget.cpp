@@ -237,7 +237,7 @@ private slots:
         widget.resize(1200, 500);
         widget.show();
         widget.configureForMessageType(m_account, m_sensor, QStringLiteral("udpsyslog"));
-        QTRY_COMPARE_WITH_TIMEOUT(widget.tableView()->model()->rowCount(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(widget.tableView()->model()->rowCount(), 3, TestWaits::bound);
         QToolButton *button = widget.findChild<QToolButton *>(QStringLiteral("showFilters"));
         widget.filterMenu()->popup(button->mapToGlobal(QPoint(0, button->height())));
         QVERIFY(QTest::qWaitForWindowExposed(widget.filterMenu()));

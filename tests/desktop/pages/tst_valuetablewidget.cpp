@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(table.noDataLabel()->text(), QStringLiteral("All sensor data set to hidden."));
         QTest::qWait(9000);
         QCOMPARE(m_server.requests(headerPath).size(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(headerPath).size(), 2, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(headerPath).size(), 2, TestWaits::bound);
 
         QTRY_VERIFY(table.noDataLabel()->isVisibleTo(&table));
         m_server.setFault(headerPath, VraxSim::Fault::cannedBody(threeChannels));

@@ -284,7 +284,7 @@ private slots:
         account.requestTimedOut();
         account.requestTimedOut();
         account.requestTimedOut();
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 6, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 6, TestWaits::bound);
         QList<int> counts;
         for (const QList<QVariant> &arguments : spy)
             counts << arguments.at(0).toInt();
@@ -299,7 +299,7 @@ private slots:
         worker->start();
         QVERIFY(worker->wait(5000));
         delete worker;
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, TestWaits::bound);
         QCOMPARE(spy.at(1).at(0).toInt(), 0);
     }
 

@@ -122,7 +122,7 @@ void TestAccountEditDialog::newAccountIsStoredAndRegistered()
     QSignalSpy accepted(m_dialog.get(), &QDialog::accepted);
     typeLogin(m_server.user(), m_server.password());
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(accepted.wait());
+    QVERIFY(accepted.wait(TestWaits::bound));
 
     const QList<int> ids = CentralInformationManager::instance()->sqlIds();
     QCOMPARE(ids.size(), 1);
@@ -210,7 +210,7 @@ void TestAccountEditDialog::certificateOfTheOldHost()
     QSignalSpy accepted(m_dialog.get(), &QDialog::accepted);
     typeLogin(m_server.user(), m_server.password());
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(accepted.wait());
+    QVERIFY(accepted.wait(TestWaits::bound));
     QCOMPARE(stored->server(), m_server.url());
     QCOMPARE(TrustManager::instance()->contains(oldHost), kept);
     TrustManager::instance()->remove(oldHost);
@@ -239,7 +239,7 @@ void TestAccountEditDialog::looksRightInBothThemes()
     QTRY_VERIFY(control<QPushButton>("btnLoginSso")->isVisible());
     QSignalSpy errors(control<AccountSettingsWidget>("settingsWidget"), &AccountSettingsWidget::accountError);
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(errors.wait());
+    QVERIFY(errors.wait(TestWaits::bound));
     const int lingerSeconds = qEnvironmentVariableIntValue("VRAX_GALLERY_SECONDS");
     if (lingerSeconds > 0)
         QTest::qWait(lingerSeconds * 1000);

@@ -361,7 +361,7 @@ void TestAccountSettingsWidget::classicLoginBuildsTheAccount()
         m_server.password());
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
     QVERIFY(busy());
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     QVERIFY(!busy());
 
     auto *account = loaded.first().at(0).value<Account *>();
@@ -397,7 +397,7 @@ void TestAccountSettingsWidget::typedPasshashCompletesTheLogin()
     control<QLineEdit>("nameLineEdit")->setText(QStringLiteral("Fish & Chips"));
     fill(serverHost(), m_server.port(), m_server.user(), m_server.passhash());
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Invalid username or password"));
     QCOMPARE(errorLine(), QStringLiteral("Invalid username or password"));
@@ -419,7 +419,7 @@ void TestAccountSettingsWidget::storedPasshashLogsInAgainAfterAPortChange()
     QVERIFY(control<QPushButton>("btnLogin")->isEnabled());
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     auto *account = loaded.first().at(0).value<Account *>();
     QCOMPARE(account->sqlId(), 4);
     QCOMPARE(account->server(), m_server.url());
@@ -432,7 +432,7 @@ void TestAccountSettingsWidget::wrongPasswordKeepsTheForm()
     QSignalSpy errors(m_widget.get(), &AccountSettingsWidget::accountError);
     fill(serverHost(), m_server.port(), m_server.user(), QStringLiteral("wrong"));
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(errors.wait());
+    QVERIFY(errors.wait(TestWaits::bound));
     QVERIFY(!busy());
     QCOMPARE(errorLine(), QStringLiteral("Invalid username or password"));
     QVERIFY(control<QLabel>("errorIconLabel")->isVisible());
@@ -447,7 +447,7 @@ void TestAccountSettingsWidget::apiTokenLogin()
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     fill(serverHost(), m_server.port(), QString(), QString());
     QVERIFY(QMetaObject::invokeMethod(m_widget.get(), "ssoTokenReceived", Q_ARG(QString, m_server.token())));
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     auto *account = loaded.first().at(0).value<Account *>();
     QCOMPARE(account->type(), Account::AccountType::SingleSignOn);
     QCOMPARE(account->username(), QStringLiteral("DesktopApiKey"));
@@ -466,7 +466,7 @@ void TestAccountSettingsWidget::hostedServiceLoginWithItsToken()
     fill(serverHost(), m_server.port(), QString(), QString());
     QVERIFY(QMetaObject::invokeMethod(
         m_widget.get(), "auth0usernameFound", Q_ARG(QString, m_server.user()), Q_ARG(QString, m_server.token())));
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     auto *account = loaded.first().at(0).value<Account *>();
     QCOMPARE(account->type(), Account::AccountType::Auth0);
     QCOMPARE(account->username(), m_server.user());
@@ -492,7 +492,7 @@ void TestAccountSettingsWidget::importedAccountAsksForThePassword()
     QTest::keyClicks(control<QLineEdit>("passwordLineEdit"), m_server.password());
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     QTest::keyClick(control<QLineEdit>("passwordLineEdit"), Qt::Key_Return);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     QCOMPARE(loaded.first().at(0).value<Account *>()->name(), QStringLiteral("Imported"));
 }
 
@@ -535,11 +535,11 @@ void TestAccountSettingsWidget::versionRequirements()
         QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
     }
     if (refusal.isEmpty()) {
-        QVERIFY(loaded.wait());
+        QVERIFY(loaded.wait(TestWaits::bound));
         QVERIFY(errors.isEmpty());
         QCOMPARE(loaded.first().at(0).value<Account *>()->version(), version);
     } else {
-        QVERIFY(errors.wait());
+        QVERIFY(errors.wait(TestWaits::bound));
         QCOMPARE(errors.first().at(0).toString(), refusal);
         QCOMPARE(errorLine(), refusal);
         QTest::qWait(100);
@@ -629,7 +629,7 @@ void TestAccountSettingsWidget::editedAccountIsNoDuplicateOfItself()
     QTest::keyClicks(control<QLineEdit>("passwordLineEdit"), m_server.password());
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     QVERIFY(answerer.shown().isEmpty());
     QCOMPARE(loaded.first().at(0).value<Account *>()->sqlId(), 3);
 }
@@ -642,7 +642,7 @@ void TestAccountSettingsWidget::missingEmailStillLogsIn()
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     fill(serverHost(), m_server.port(), m_server.user(), m_server.password());
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     QCOMPARE(m_server.requests(QStringLiteral("/api/table.json")).size(), 1);
     QCOMPARE(AppSettings().lastUsedContactEmail(), before);
 }
@@ -653,7 +653,7 @@ void TestAccountSettingsWidget::startingServerRetriesUntilCancelled()
     QSignalSpy errors(m_widget.get(), &AccountSettingsWidget::accountError);
     fill(serverHost(), m_server.port(), m_server.user(), m_server.password());
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(errors.wait());
+    QVERIFY(errors.wait(TestWaits::bound));
     QCOMPARE(errors.first().at(0).toString(),
         QStringLiteral("The Vrax server is unavailable. Vrax Desktop will keep trying to connect."));
     QTimer *retry = nullptr;
@@ -724,7 +724,7 @@ void TestAccountSettingsWidget::changedLoginNameNeedsALoginAndIsKept()
     QTest::keyClicks(control<QLineEdit>("passwordLineEdit"), QStringLiteral("operator"));
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     auto *account = loaded.first().at(0).value<Account *>();
     QCOMPARE(account->username(), QStringLiteral("operator"));
     QCOMPARE(account->sqlId(), 8);
@@ -766,7 +766,7 @@ void TestAccountSettingsWidget::ssoLoginThroughTheServersTokenPage()
     QVERIFY(offerSso());
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     QTest::mouseClick(control<QPushButton>("btnLoginSso"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestWaits::bound);
     auto *account = loaded.first().at(0).value<Account *>();
     QCOMPARE(account->type(), Account::AccountType::SingleSignOn);
     QCOMPARE(account->apiKey().key, m_server.token());
@@ -786,7 +786,7 @@ void TestAccountSettingsWidget::ssoTokenPageErrorIsShown()
     QSignalSpy errors(m_widget.get(), &AccountSettingsWidget::accountError);
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     QTest::mouseClick(control<QPushButton>("btnLoginSso"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, TestWaits::bound);
     QCOMPARE(errors.first().at(0).toString(), QStringLiteral("Login refused"));
     QCOMPARE(errorLine(), QStringLiteral("Login refused"));
     QVERIFY(!busy());
@@ -820,7 +820,7 @@ void TestAccountSettingsWidget::hostedServiceCodeIsExchangedAndLogsIn()
     QVERIFY(QMetaObject::invokeMethod(
         m_widget.get(), "auth0codeFound", Q_ARG(QString, "the-code"), Q_ARG(QString, "the-verifier")));
     QVERIFY(busy());
-    QVERIFY(loaded.wait());
+    QVERIFY(loaded.wait(TestWaits::bound));
     auto *account = loaded.first().at(0).value<Account *>();
     QCOMPARE(account->type(), Account::AccountType::Auth0);
     QCOMPARE(account->username(), email);
@@ -842,7 +842,7 @@ void TestAccountSettingsWidget::classicLoginFetchesTheApiV2Key()
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
     fill(QUrl(both).host(), m_server.port(), m_server.user(), m_server.password());
     QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
-    QVERIFY(loaded.wait(20000));
+    QVERIFY(loaded.wait(TestWaits::bound));
     auto *account = loaded.first().at(0).value<Account *>();
     QVERIFY(account->isAPIv2Enabled());
     QCOMPARE(account->apiKey().kind, 0);

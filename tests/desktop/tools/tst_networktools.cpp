@@ -66,7 +66,7 @@ private slots:
         IcmpEcho echo;
         QSignalSpy finished(&echo, &IcmpEcho::finished);
         QVERIFY2(echo.send(QHostAddress(address), 64), qPrintable(QString::number(echo.errorCode())));
-        QVERIFY(finished.wait(3000));
+        QVERIFY(finished.wait(TestWaits::bound));
         QCOMPARE(finished.first().at(0).toInt(), int(IcmpEcho::Success));
         QCOMPARE(finished.first().at(1).toString(), address);
         QVERIFY(finished.first().at(2).toInt() >= 0);
@@ -80,7 +80,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         QVERIFY(echo.send(QHostAddress::LocalHost, 64));
-        QVERIFY(finished.wait(4000));
+        QVERIFY(finished.wait(TestWaits::bound));
         QVERIFY(timer.elapsed() >= IcmpEcho::TimeoutMs - 50);
         QCOMPARE(finished.first().at(0).toInt(), int(IcmpEcho::TimedOut));
         QVERIFY(finished.first().at(1).toString().isEmpty());
@@ -95,7 +95,7 @@ private slots:
         QSignalSpy stopped(&ping, &PingWidget::emitStopped);
         ping.pingCommand(QStringLiteral("127.0.0.1"));
         QVERIFY(ping.isRunning());
-        QVERIFY(stopped.wait(5000));
+        QVERIFY(stopped.wait(TestWaits::bound));
         QVERIFY(!ping.isRunning());
         QCOMPARE(stopped.size(), 1);
         QCOMPARE(text(ping, "sentNumberLabel"), QStringLiteral("4"));
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(ignoreEchoes(false));
         ping.findChild<QComboBox *>(QStringLiteral("packagesCountComboBox"))->setCurrentIndex(1);
         ping.pingCommand(QStringLiteral("127.0.0.1"));
-        QVERIFY(stopped.wait(5000));
+        QVERIFY(stopped.wait(TestWaits::bound));
         QTest::qWait(2500);
         QCOMPARE(text(ping, "sentNumberLabel"), QStringLiteral("2"));
         QCOMPARE(text(ping, "receivedNumberLabel"), QStringLiteral("2"));
@@ -131,7 +131,7 @@ private slots:
         TracerouteWidget trace;
         QSignalSpy stopped(&trace, &TracerouteWidget::emitStopped);
         trace.tracerouteCommand(QStringLiteral("127.0.0.1"));
-        QVERIFY(stopped.wait(5000));
+        QVERIFY(stopped.wait(TestWaits::bound));
         QVERIFY(!trace.isRunning());
         QCOMPARE(trace.model()->rowCount(), 1);
         const QModelIndex hop = trace.model()->index(0, 0);
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!trace.isRunning());
         QVERIFY(ignoreEchoes(false));
         trace.tracerouteCommand(QStringLiteral("127.0.0.1"));
-        QVERIFY(stopped.wait(5000));
+        QVERIFY(stopped.wait(TestWaits::bound));
         QTest::qWait(2500);
         QCOMPARE(trace.model()->rowCount(), 1);
         QCOMPARE(stopped.size(), 2);
@@ -163,7 +163,7 @@ private slots:
         QSignalSpy stopped(&dns, &DnsWidget::emitStopped);
         dns.dnsCommand(QStringLiteral("tools.test"));
         QVERIFY(dns.isRunning());
-        QVERIFY(stopped.wait(10000));
+        QVERIFY(stopped.wait(TestWaits::bound));
         QStandardItemModel *rows = dns.model();
         QVERIFY(rows->rowCount() >= 3);
         QCOMPARE(rows->index(0, 0).data(DnsWidget::RecordTypeRole).toString(), QStringLiteral("A"));
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(stopped.size(), 1);
         QCOMPARE(dns.model()->rowCount(), 0);
         dns.dnsCommand(QStringLiteral("tools.test"));
-        QVERIFY(stopped.wait(10000));
+        QVERIFY(stopped.wait(TestWaits::bound));
         const int rows = dns.model()->rowCount();
         QVERIFY(rows >= 3);
         QTest::qWait(1500);
@@ -219,7 +219,7 @@ private slots:
         ToolsView view(&parameters, 1);
         QCOMPARE(button(view)->text(), QStringLiteral("Stop"));
         auto *trace = view.findChild<TracerouteWidget *>();
-        QTRY_COMPARE_WITH_TIMEOUT(trace->model()->rowCount(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(trace->model()->rowCount(), 1, TestWaits::bound);
         QTRY_COMPARE(button(view)->text(), QStringLiteral("Traceroute"));
     }
 
@@ -230,7 +230,7 @@ private slots:
         button(view)->click();
         QCOMPARE(button(view)->text(), QStringLiteral("Stop"));
         auto *error = view.findChild<QLabel *>(QStringLiteral("invalidHostnameLabel"));
-        QTRY_VERIFY_WITH_TIMEOUT(!error->isHidden(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!error->isHidden(), TestWaits::bound);
         QVERIFY(!error->text().isEmpty());
         QCOMPARE(button(view)->text(), QStringLiteral("Ping"));
         QVERIFY(!view.findChild<PingWidget *>()->isRunning());
@@ -264,7 +264,7 @@ private slots:
         auto *dns = view.findChild<DnsWidget *>();
         QSignalSpy stopped(dns, &DnsWidget::emitStopped);
         button(view)->click();
-        QVERIFY(stopped.wait(10000));
+        QVERIFY(stopped.wait(TestWaits::bound));
         QCOMPARE(dns->model()->index(0, 0).data(DnsWidget::RecordTypeRole).toString(), QStringLiteral("A"));
         QVERIFY(!dns->model()->index(0, 0).data(DnsWidget::NoRecordsRole).toBool());
         QCOMPARE(button(view)->text(), QStringLiteral("Lookup"));

@@ -91,7 +91,7 @@ private slots:
         QVERIFY(lines.last().startsWith(QLatin1Char('\n')));
         QVERIFY(!tool.isRunning());
         // The connection is closed, so the server stops making the body.
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.simulation().faults().openStreams(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.simulation().faults().openStreams(), 0, TestWaits::bound);
     }
 
     void aSilentServerEndsAfterTheTimeOut()

@@ -56,7 +56,7 @@ class TestTracerouteRouters : public QObject
         TracerouteWidget widget;
         QSignalSpy stopped(&widget, &TracerouteWidget::emitStopped);
         widget.tracerouteCommand(address);
-        if (!stopped.wait(20000))
+        if (!stopped.wait(TestWaits::bound))
             return { QStringLiteral("<no end>") };
         return hops(widget);
     }

@@ -167,7 +167,7 @@ private slots:
         QTRY_VERIFY(
             ViewTestSupport::sensorListRequests(*m_server).size() > 1 && statusFilter(lastRequest()) == requested);
         // The rows of earlier filters give way to those of the last one.
-        QTRY_VERIFY_WITH_TIMEOUT(onlyStatuses(listView(view)->model(), requested), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(onlyStatuses(listView(view)->model(), requested), TestWaits::bound);
         QCOMPARE(recorded.size(), unchecked.size());
         const std::unique_ptr<BaseNavigationParameters> active(view.activeParameters());
         // The navigator records the states that were asked for.

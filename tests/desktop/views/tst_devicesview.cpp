@@ -308,7 +308,7 @@ void tst_DevicesView::backNavigationRestoresViewAndSelection()
     window.show();
     auto *view = window.findChild<DevicesView *>();
     QVERIFY(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, TestWaits::bound);
     QCOMPARE(view->selectionModel()->selectedRows().first().data(ObjectRoles::ObjIdRole).toInt(), device);
 
     // The user picks another row, then goes to the logs and back.
@@ -321,7 +321,7 @@ void tst_DevicesView::backNavigationRestoresViewAndSelection()
     navigator->goBack();
     view = window.findChild<DevicesView *>();
     QVERIFY(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), m_facts.devices.at(1), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), m_facts.devices.at(1), TestWaits::bound);
     QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(
         view->selectionModel()->selectedRows().first().data(ObjectRoles::ObjIdRole).toInt(), m_facts.devices.at(1));
@@ -373,14 +373,14 @@ void tst_DevicesView::confirmedMoveChangesTheServer()
         QCOMPARE(serverParentOf(m_server, device), m_facts.sourceGroup);
         return;
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), TestWaits::bound);
     QCOMPARE(loggedPaths(QStringLiteral("/api/moveobject.htm")),
         QStringList { QStringLiteral("%1>%2").arg(device).arg(m_facts.targetGroup) });
     QCOMPARE(serverParentOf(m_server, device), m_facts.targetGroup);
     // The reload brings the row under its new parent.
     QTRY_COMPARE_WITH_TIMEOUT(
         model->indexForObject(device, adminAccountId).parent().data(ObjectRoles::ObjIdRole).toInt(),
-        m_facts.targetGroup, 10000);
+        m_facts.targetGroup, TestWaits::bound);
 }
 
 void tst_DevicesView::clonesCarryTheNamesOfTheirSources()
@@ -405,7 +405,7 @@ void tst_DevicesView::clonesCarryTheNamesOfTheirSources()
     QCOMPARE(m_answerer->shown().first().title, QStringLiteral("Cloning objects"));
     QCOMPARE(m_answerer->shown().first().text, QStringLiteral("Are you sure you want to clone 2 object(s)?"));
     QVERIFY(view->isBusy());
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), TestWaits::bound);
     const QList<VraxSim::HttpRequest> requests = m_server.requests(QStringLiteral("/api/duplicateobject.htm"));
     QCOMPARE(requests.size(), 2);
     QStringList sentNames;
@@ -461,7 +461,7 @@ void tst_DevicesView::singleCloneAsksForNameAndHost()
     view->cloneTo(ids, target);
     QCOMPARE(proposed, QStringLiteral("Clone of ") + serverName(m_server, device));
     QVERIFY(!cloneEnabledWithoutHost);
-    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isBusy(), TestWaits::bound);
     const QList<VraxSim::HttpRequest> requests = m_server.requests(QStringLiteral("/api/duplicateobject.htm"));
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().item(QStringLiteral("name")), QStringLiteral("Second switch"));
@@ -475,7 +475,7 @@ void tst_DevicesView::rightClickOffersTheObjectMenu()
     const int device = m_facts.devices.at(0);
     auto view = createView(
         adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
-    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, TestWaits::bound);
     const QModelIndex row = waitForRow(view.get(), device);
     QAbstractItemView *tree = nullptr;
     for (QAbstractItemView *candidate : view->findChildren<QAbstractItemView *>()) {
@@ -503,7 +503,7 @@ void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
     const int device = m_facts.devices.at(0);
     auto view = createView(
         adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
-    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, TestWaits::bound);
     auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
     auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
@@ -519,7 +519,7 @@ void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
         return RAMObjectDataStorage::instance()->storageId(sensor, Vrax::SensorType,
             accountIdentifier(CentralInformationManager::instance()->account(adminAccountId)));
     };
-    QTRY_VERIFY_WITH_TIMEOUT(storageId().isValid(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(storageId().isValid(), TestWaits::bound);
 
     emit page->triggeredSensorMenuWithSensor(storageId(), page->mapToGlobal(QPoint(20, 20)));
     QMenu *menu = nullptr;
@@ -555,7 +555,7 @@ void tst_DevicesView::deleteKeyDeletesTheSelectedDevices()
         (QSet<QString> { QString::number(devices.at(0)), QString::number(devices.at(1)) }));
     QVERIFY(!serverChildNames(m_server, m_facts.sourceGroup).contains(firstName));
     // The view turns to the group the devices were in.
-    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), m_facts.sourceGroup, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), m_facts.sourceGroup, TestWaits::bound);
 }
 
 void tst_DevicesView::moveThatQueuesNothingEndsTheBusyState()

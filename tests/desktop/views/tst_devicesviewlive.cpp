@@ -113,7 +113,7 @@ void tst_DevicesViewLive::init()
     QVERIFY(m_view);
     // The tree, not a table of the object page beside it.
     m_tree = m_view->findChild<QWidget *>(QStringLiteral("treeViewWrapper"))->findChild<QAbstractItemView *>();
-    QTRY_COMPARE_WITH_TIMEOUT(m_view->currentObjId(), m_devices.first(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_view->currentObjId(), m_devices.first(), TestWaits::bound);
     m_server.clearRequests();
     m_answerer->clear();
 }
@@ -193,8 +193,8 @@ void tst_DevicesViewLive::dragMovesADeviceIntoAGroup()
     QCOMPARE(m_answerer->shown().size(), 1);
     QCOMPARE(m_answerer->shown().first().text, QStringLiteral("Are you sure you want to move 1 object(s)?"));
     QTRY_COMPARE_WITH_TIMEOUT(
-        loggedMoves(), QStringList { QStringLiteral("%1>%2").arg(device).arg(m_targetGroup) }, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isBusy(), 10000);
+        loggedMoves(), QStringList { QStringLiteral("%1>%2").arg(device).arg(m_targetGroup) }, TestWaits::bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isBusy(), TestWaits::bound);
 }
 
 void tst_DevicesViewLive::copyAndCutPasteWithTheKeyboard()
@@ -205,17 +205,17 @@ void tst_DevicesViewLive::copyAndCutPasteWithTheKeyboard()
 
     // Copy puts the object's web page address on the system clipboard, for other programs.
     QVERIFY(runXdotool({ "key", "--clearmodifiers", "ctrl+c" }));
-    QTRY_VERIFY_WITH_TIMEOUT(readSystemClipboard().contains(QStringLiteral("id=%1").arg(device)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(readSystemClipboard().contains(QStringLiteral("id=%1").arg(device)), TestWaits::bound);
 
     QVERIFY(runXdotool({ "key", "--clearmodifiers", "ctrl+x" }));
     QVERIFY(clickRow(m_targetGroup));
     QTRY_COMPARE(m_view->currentObjId(), m_targetGroup);
     m_answerer->answerNext(QMessageBox::Yes);
     QVERIFY(runXdotool({ "key", "--clearmodifiers", "ctrl+v" }));
-    QTRY_COMPARE_WITH_TIMEOUT(m_answerer->shown().size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_answerer->shown().size(), 1, TestWaits::bound);
     QTRY_COMPARE_WITH_TIMEOUT(
-        loggedMoves(), QStringList { QStringLiteral("%1>%2").arg(device).arg(m_targetGroup) }, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isBusy(), 10000);
+        loggedMoves(), QStringList { QStringLiteral("%1>%2").arg(device).arg(m_targetGroup) }, TestWaits::bound);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_view->isBusy(), TestWaits::bound);
 }
 
 VRAX_APPLICATION_TEST_MAIN(tst_DevicesViewLive)

@@ -235,7 +235,7 @@ private slots:
         overview.setLibraryNode(libraryNode(coreLibrary, QStringLiteral("Core Network")));
         QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
         // Both replies are in, and their requests freed, once no request is left.
-        QTRY_VERIFY_WITH_TIMEOUT(overview.findChildren<GetLibraryRequest *>().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(overview.findChildren<GetLibraryRequest *>().isEmpty(), TestWaits::bound);
         QVERIFY(!sections(overview).isEmpty());
         for (LibraryTableSectionWidget *section : sections(overview))
             QCOMPARE(section->libraryNode().pgdArray().value(1), coreLibrary);

@@ -185,7 +185,7 @@ private slots:
         m_server.setFault(QStringLiteral("/api/table.json"), VraxSim::Fault::delay(1000));
         tree(view)->selectionModel()->select(device, QItemSelectionModel::ClearAndSelect);
         clickRow(view, allPings);
-        QTRY_COMPARE_WITH_TIMEOUT(ViewTestSupport::objectLookups(m_server, deviceId), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ViewTestSupport::objectLookups(m_server, deviceId), 2, TestWaits::bound);
         QTest::qWait(1500);
         m_server.clearFaults();
         QCOMPARE(shownPage(view), QStringLiteral("page_2"));

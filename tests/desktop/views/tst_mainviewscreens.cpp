@@ -74,7 +74,7 @@ private slots:
         QVERIFY(list);
         QTRY_COMPARE(list->model()->rowCount(), 3);
         auto *web = window->findChild<QWebEngineView *>();
-        QTRY_VERIFY_WITH_TIMEOUT(web->isVisible(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(web->isVisible(), TestWaits::bound);
         QTRY_COMPARE(web->title(), QStringLiteral("Network Overview"));
         keepPicture(run, *window, QStringLiteral("maps-view"), dark);
     }
@@ -164,7 +164,7 @@ private slots:
         QTRY_VERIFY(tree->model()->index(0, 0, tree->model()->index(0, 0)).data().toString() == QStringLiteral("All"));
         // Its overview: a section per device and filter, the first one opened.
         // The tree's own refreshes hand the node in again; the open section is looked for anew each time.
-        QTRY_VERIFY_WITH_TIMEOUT(firstSectionOpen(*window), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(firstSectionOpen(*window), TestWaits::bound);
         keepPicture(run, *window, QStringLiteral("libraries-view"), dark);
         // A device the library lists, read from the server and shown on its page.
         const QModelIndex node = tree->model()->index(0, 0, tree->model()->index(0, 0));
@@ -192,7 +192,8 @@ private slots:
         QVERIFY(view);
         QTRY_VERIFY(!view->findChild<QComboBox *>(QStringLiteral("comboBox"))->isHidden());
         // A round trip to the server, which a machine busy with the whole suite can hold up for seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(listed(*view->findChild<QAbstractItemView *>(QStringLiteral("listView"))), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            listed(*view->findChild<QAbstractItemView *>(QStringLiteral("listView"))), TestWaits::bound);
         auto *rows
             = view->findChild<QAbstractItemView *>(table ? QStringLiteral("tableView") : QStringLiteral("listView"));
         if (table) {
@@ -203,9 +204,9 @@ private slots:
             connect(rows->model(), &QAbstractItemModel::rowsRemoved, this, clearing);
             connect(rows->model(), &QAbstractItemModel::modelReset, this, [&cleared] { cleared = true; });
             view->findChild<QToolButton *>(QStringLiteral("viewButton"))->click();
-            QTRY_VERIFY_WITH_TIMEOUT(cleared, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(cleared, TestWaits::bound);
             disconnect(rows->model(), nullptr, this, nullptr);
-            QTRY_VERIFY_WITH_TIMEOUT(listed(*rows), 15000);
+            QTRY_VERIFY_WITH_TIMEOUT(listed(*rows), TestWaits::bound);
         }
         rows->selectionModel()->select(
             rows->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -268,7 +269,7 @@ private slots:
                 window->findChild<QTableView *>(QStringLiteral("storedReportTableView"))->model()->rowCount() > 1);
         if (tab == ReportsView::SettingsTab || tab == ReportsView::ManualSensorsTab) {
             QTRY_VERIFY_WITH_TIMEOUT(
-                window->findChild<QWidget *>(QStringLiteral("reportSettingsWrapper"))->isVisible(), 20000);
+                window->findChild<QWidget *>(QStringLiteral("reportSettingsWrapper"))->isVisible(), TestWaits::bound);
             QTest::qWait(300);
         }
         keepPicture(run, *window, QStringLiteral("reports-view-tab%1").arg(tab), dark);
@@ -286,7 +287,7 @@ private slots:
         window->resize(1180, 690);
         window->show();
         window->setToplist(QStringLiteral("Top Talkers"), 3, accountId, toplist.sensorId, toplist.id);
-        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<ChordDiagramWidget *>(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<ChordDiagramWidget *>(), TestWaits::bound);
         QTRY_COMPARE(window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget_2"))->currentIndex(), 0);
         QTest::qWait(200);
         QVERIFY(run.parseWarnings().isEmpty());
@@ -364,7 +365,7 @@ private:
     {
         auto *page = window.findChild<SensorWidget *>(name);
         QVERIFY(page);
-        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible() && !page->sensor().typeName().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible() && !page->sensor().typeName().isEmpty(), TestWaits::bound);
         QTest::qWait(1500);
     }
 

@@ -463,7 +463,7 @@ private slots:
         tabBar(view)->setCurrentIndex(tab);
         auto *buttons = view.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
         QTRY_VERIFY_WITH_TIMEOUT(
-            view.findChild<QWidget *>(QStringLiteral("reportSettingsWrapper"))->isVisible(), 20000);
+            view.findChild<QWidget *>(QStringLiteral("reportSettingsWrapper"))->isVisible(), TestWaits::bound);
         const QList<VraxSim::HttpRequest> pages
             = m_server.requests(QStringLiteral("/wingui.htm")) + m_server.requests(QStringLiteral("/udc_ui_win.htm"));
         QVERIFY(!pages.isEmpty());
@@ -553,7 +553,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !(m_server.requests(QStringLiteral("/wingui.htm")) + m_server.requests(QStringLiteral("/udc_ui_win.htm")))
                  .isEmpty(),
-            20000);
+            TestWaits::bound);
         delete dialog;
     }
 

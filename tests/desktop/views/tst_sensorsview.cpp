@@ -338,7 +338,7 @@ private slots:
         slow.times = 1;
         m_server->setFault(tablePath, slow);
         SensorsView view(m_account, EventBus::instance(), place(0, 3, 0, sensorId).data());
-        QTRY_COMPARE_WITH_TIMEOUT(selectedIds(listView(view)), QList<int> { sensorId }, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(selectedIds(listView(view)), QList<int> { sensorId }, TestWaits::bound);
         QCOMPARE(statuses(listView(view)->model()), QSet<int> { 5 });
         const std::unique_ptr<BaseNavigationParameters> active(view.activeParameters());
         QCOMPARE(static_cast<SensorsNavigationParameters *>(active.get())->selectedSensorId(), sensorId);

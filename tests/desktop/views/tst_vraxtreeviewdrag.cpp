@@ -121,7 +121,7 @@ private slots:
         labelWatch.start(20);
         QProcess gesture;
         gesture.start(QStringLiteral("xdotool"), script);
-        QTRY_VERIFY_WITH_TIMEOUT(gesture.state() == QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(gesture.state() == QProcess::NotRunning, TestWaits::bound);
         QCOMPARE(gesture.exitCode(), 0);
         QTest::qWait(200);
         labelWatch.stop();

@@ -67,7 +67,7 @@ private slots:
         QVERIFY(WebModalDialog::openForAction(dialog, m_account.get(), action, m_sensorId, subId, 0));
         QCOMPARE(dialog->windowTitle(), title);
         QSignalSpy loaded(dialog->page(), &WebPage::pageLoaded);
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestWaits::bound);
         QCOMPARE(dialog->page()->url(), url(m_account.get(), m_sensorId, subId));
         // The form's own buttons are the dialog's business.
         QCOMPARE(displayOf(dialog->page(), QStringLiteral(".submitbuttonbox")), QStringLiteral("none"));
@@ -108,7 +108,7 @@ private slots:
         dialog->show();
         QPushButton *save = dialog->buttonBox()->button(QDialogButtonBox::Save);
         QVERIFY(!save->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), TestWaits::bound);
 
         setName(dialog->page(), QString());
         QTRY_VERIFY(!save->isEnabled());
@@ -119,7 +119,7 @@ private slots:
 
         save->click();
         QVERIFY(!dialog->buttonBox()->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(!watched, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!watched, TestWaits::bound);
         QCOMPARE(added.size(), 1);
         // The server's answer to a save names no object: there is no new one.
         QCOMPARE(added.first().first().toInt(), -1);
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(WebModalDialog::openForAction(dialog, m_account.get(), 15, m_sensorId, -1, 0));
         dialog->show();
         QSignalSpy loaded(dialog->page(), &WebPage::pageLoaded);
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestWaits::bound);
         dialog->buttonBox()->button(QDialogButtonBox::Cancel)->click();
         QTRY_VERIFY(!watched);
         QVERIFY(added.isEmpty());

@@ -41,7 +41,7 @@ private slots:
         QCOMPARE(displayOf(page, QStringLiteral(".submitbuttonbox")), QStringLiteral("none"));
         QCOMPARE(displayOf(page, QStringLiteral(".quick-action-wrapper")), QStringLiteral("none"));
         // The first report comes by itself, about a second after the load.
-        QTRY_VERIFY_WITH_TIMEOUT(!validation.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!validation.isEmpty(), TestWaits::bound);
         QCOMPARE(validation.last().first().toBool(), true);
 
         // Emptying the required name makes the page's own validation show its error, and the report follows.
@@ -90,7 +90,7 @@ private slots:
         });
         page->setHtml(QString::fromLatin1(busyPage("form")));
         const QPointer<QObject> gone(closed);
-        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, TestWaits::bound);
         QTRY_VERIFY(!gone);
         QTest::qWait(200);
         QCOMPARE(reports, 0);
@@ -125,11 +125,11 @@ private slots:
         view.setPage(page);
         QSignalSpy loaded(page, &WebPage::pageLoaded);
         page->setHtml(QStringLiteral("<html><body>empty</body></html>"));
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestWaits::bound);
         // The watcher's own report of the empty page comes a second after the load: let it pass first.
         QSignalSpy validation(page, &WebPage::checkedValidation);
         if (formMode)
-            QTRY_VERIFY_WITH_TIMEOUT(!validation.isEmpty(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!validation.isEmpty(), TestWaits::bound);
         else
             QTest::qWait(1500);
         validation.clear();
@@ -159,7 +159,7 @@ private slots:
         const QUrl crash(QStringLiteral("chrome://crash"));
         connect(page, &WebPage::pageLoaded, page, [&] { page->load(crash); });
         page->load(crash);
-        QTRY_COMPARE_WITH_TIMEOUT(terminations.size(), 3, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(terminations.size(), 3, TestWaits::bound);
         QCOMPARE(terminations.first().first().value<QWebEnginePage::RenderProcessTerminationStatus>(),
             QWebEnginePage::CrashedTerminationStatus);
         const qsizetype loadsAtLastCrash = loads.size();
@@ -235,7 +235,7 @@ private slots:
         QSignalSpy maps(page, &WebPage::redirectToOtherObj);
 
         runScript(page, QStringLiteral("$('form').submit(); true"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/editsettings")).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(QStringLiteral("/editsettings")).size(), 1, TestWaits::bound);
         QTest::qWait(WebPage::submitReportDelayMs + 1000);
 
         QCOMPARE(submissions.size(), reason < 0 ? 0 : 1);

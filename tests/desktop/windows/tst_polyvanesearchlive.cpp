@@ -145,7 +145,7 @@ void tst_PolyvaneSearchLive::typedNamePickedFromTheResultsOpensTheDevice()
     QVERIFY(typeIntoTheField(m_deviceName));
     QCOMPARE(m_field->text(), m_deviceName);
     QPushButton *result = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((result = deviceResult(m_deviceName)) != nullptr, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((result = deviceResult(m_deviceName)) != nullptr, TestWaits::bound);
 
     QVERIFY(clickAt(centreOf(result)));
     QTRY_COMPARE(jumps.size(), 1);
@@ -154,7 +154,7 @@ void tst_PolyvaneSearchLive::typedNamePickedFromTheResultsOpensTheDevice()
     QCOMPARE(picked.accountSqlId(), accountId);
     auto *view = qobject_cast<PolyvaneDevicesView *>(m_window->view(PolyvaneWindow::DEVICES_VIEW));
     QVERIFY(view);
-    QTRY_COMPARE_WITH_TIMEOUT(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_device, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_device, TestWaits::bound);
     QCOMPARE(view->currentIndex().data(ObjectRoles::SqlIdRole).toInt(), accountId);
 }
 
@@ -174,13 +174,13 @@ void tst_PolyvaneSearchLive::animalNamesAreHeard()
     QVERIFY2(!QMediaDevices::audioOutputs().isEmpty(), "the null sink is an audio output");
     QVERIFY(m_sound.startRecording());
     // The sound of the row before may still play: a second of silence first.
-    QTRY_VERIFY_WITH_TIMEOUT(quiet(m_sound.recording().right(PulseNullSink::bytesPerSecond)), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(quiet(m_sound.recording().right(PulseNullSink::bytesPerSecond)), TestWaits::bound);
     const qsizetype typedAt = m_sound.recording().size();
     QVERIFY(typeIntoTheField(typed));
     QCOMPARE(m_field->text(), typed);
     if (heard) {
         // The first sound sets up the player's decoding, which a busy machine can hold up for seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::peak(m_sound.recording().mid(typedAt)) >= heardPeak, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::peak(m_sound.recording().mid(typedAt)) >= heardPeak, TestWaits::bound);
     } else {
         // A sound starts within a second or two; silence is judged after a longer wait.
         QTest::qWait(2500);

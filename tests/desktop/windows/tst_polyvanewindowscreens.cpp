@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(downCounter->countText(), QString::number(down));
         auto *details = qobject_cast<PolyvaneDetailsView *>(window.centralWidget());
         QVERIFY(details);
-        QTRY_VERIFY_WITH_TIMEOUT(details->tableView()->model()->rowCount() > 10, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(details->tableView()->model()->rowCount() > 10, TestWaits::bound);
         QCOMPARE(details->errorBanner()->lines(),
             QStringList { QStringLiteral("Lab (%1) - %2").arg(m_second->user(), connectionErrorText(1)) });
         QTest::qWait(300);
@@ -105,11 +105,13 @@ private slots:
         auto *details = qobject_cast<PolyvaneDetailsView *>(window.centralWidget());
         QVERIFY(details && details->isTreeMode());
         PolyvaneListModel *servers = details->serverList();
-        QTRY_VERIFY_WITH_TIMEOUT(servers->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            servers->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, TestWaits::bound);
         servers->setData(servers->index(0), true, PolyvaneListModel::ExpandedRole);
         QTest::qWait(500);
         QQuickItem *cell = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((cell = firstSensorCell(details->treeQuickView()->rootObject())) != nullptr, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (cell = firstSensorCell(details->treeQuickView()->rootObject())) != nullptr, TestWaits::bound);
         QTest::mouseClick(details->treeQuickView(), Qt::LeftButton, {},
             cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
         QTRY_VERIFY(details->sensorPage()->isVisible());
@@ -142,9 +144,10 @@ private slots:
         device.setObjId(facts.devices.first());
         device.setParentId(facts.sourceGroup);
         // The tree loads what lies above the device as the rows are opened.
-        QTRY_VERIFY_WITH_TIMEOUT(openTowards(devices, firstServerId, facts.sourceGroup), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(openTowards(devices, firstServerId, facts.sourceGroup), TestWaits::bound);
         window.jumpToObject(device);
-        QTRY_COMPARE_WITH_TIMEOUT(devices->currentIndex().data(Qt::UserRole + 4).toInt(), device.objId(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            devices->currentIndex().data(Qt::UserRole + 4).toInt(), device.objId(), TestWaits::bound);
         devices->treeView()->expand(devices->proxy()->index(1, 0));
         QTest::qWait(1500);
         keepPicture(window.grab().toImage(),
@@ -164,7 +167,7 @@ private slots:
         QCOMPARE(window->currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
         QVERIFY(page->errors().isEmpty());
         auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
-        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
         // Five example tiles and the add tile.
         QCOMPARE(model->rowCount(), 6);
         // The tiles over servers show what the servers report.
@@ -246,7 +249,7 @@ private slots:
         const auto window = openDashboard(dark, &page);
         QVERIFY(window && page);
         auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
-        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
         QCOMPARE(model->rowCount(), 4);
         QTest::qWait(1500);
         QQuickItem *root = page->rootObject();
@@ -434,7 +437,7 @@ private slots:
         QObject *search = editor->property("search").value<QObject *>();
         search->property("searchField").value<QObject *>()->setProperty("text", QStringLiteral("Health"));
         QVERIFY(QMetaObject::invokeMethod(search, "startSearch"));
-        QTRY_VERIFY_WITH_TIMEOUT(elements->searchResultsModel()->rowCount() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(elements->searchResultsModel()->rowCount() > 0, TestWaits::bound);
         QTest::qWait(800);
         keepPicture(view->grabWindow(),
             dark ? QStringLiteral("polyvane-sets-editing-dark") : QStringLiteral("polyvane-sets-editing-light"));
@@ -444,7 +447,7 @@ private slots:
         runSqlite3(file, QStringLiteral("ALTER TABLE sets RENAME TO hidden;"));
         QVERIFY(QMetaObject::invokeMethod(editor, "saveRequested"));
         auto *notice = page->property("failureNotice").value<QQuickItem *>();
-        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible(), TestWaits::bound);
         runSqlite3(file, QStringLiteral("ALTER TABLE hidden RENAME TO sets;"));
         QCOMPARE(elements->selectedSetRow(), rowOfSet(sets, stored));
         QCOMPARE(nameField->property("text").toString(), QStringLiteral("Core & edge <x>"));
@@ -455,7 +458,7 @@ private slots:
 
         QSignalSpy updated(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::updatedSet);
         QVERIFY(QMetaObject::invokeMethod(editor, "saveRequested"));
-        QVERIFY(updated.wait());
+        QVERIFY(updated.wait(TestWaits::bound));
         QVERIFY(!notice->isVisible());
         QCOMPARE(runSqlite3(file, QStringLiteral("SELECT title FROM sets WHERE _id=%1;").arg(stored)),
             QStringLiteral("Core &amp; edge &lt;x&gt;"));
@@ -478,7 +481,7 @@ private slots:
         QQuickView *view = quickView(QStringLiteral("dashboard.qml"));
         QVERIFY(view);
         auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
-        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
         const int tiles = model->rowCount();
         QVERIFY(QMetaObject::invokeMethod(view->rootObject(), "openAddDialog"));
         QObject *dialog = view->rootObject()->findChild<QObject *>(QStringLiteral("addDialog"));
@@ -490,12 +493,12 @@ private slots:
         AddDialogSensorTableModel *sensors
             = static_cast<SensorChannelWidgetTabElements *>(SensorChannelWidgetTabElements::instance())
                   ->sensorTableModel();
-        QTRY_VERIFY_WITH_TIMEOUT(sensors->rowCount() > 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(sensors->rowCount() > 0, TestWaits::bound);
         QVERIFY(sensors->setData(sensors->index(0, 0), true, Qt::UserRole + 15));
         const Sensor chosen = sensors->selectedSensor();
         auto *channels = channelPage->property("channels").value<QObject *>();
         QAbstractItemModel *channelTable = channels->property("channelModel").value<QAbstractItemModel *>();
-        QTRY_VERIFY_WITH_TIMEOUT(channelTable->rowCount() >= 2, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(channelTable->rowCount() >= 2, TestWaits::bound);
         QVERIFY(channelTable->setData(channelTable->index(0, 0), true, Qt::UserRole + 15));
         QVERIFY(channelTable->setData(channelTable->index(1, 0), true, Qt::UserRole + 15));
         QTRY_VERIFY(dialog->property("canSave").toBool());
@@ -513,7 +516,8 @@ private slots:
         QCOMPARE(tile->accountSqlId().toInt(), chosen.accountSqlId());
         QCOMPARE(tile->sensorObjId().toInt(), chosen.objId());
         QCOMPARE(tile->channelIdList().size(), 2);
-        QTRY_COMPARE_WITH_TIMEOUT(tile->sensorChannelListModel()->index(0, 0).data().toString(), firstChannel, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            tile->sensorChannelListModel()->index(0, 0).data().toString(), firstChannel, TestWaits::bound);
         QCOMPARE(channelTable->rowCount(), 0);
         model->widgetStorage()->removeWidget(tiles - 1);
         lingerForGallery();

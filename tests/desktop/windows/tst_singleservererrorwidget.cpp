@@ -119,7 +119,7 @@ private slots:
         if (fault.kind == VraxSim::Fault::NoAnswer)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request failed due to internal timeout"));
         request.go();
-        QVERIFY(failed.wait(10000));
+        QVERIFY(failed.wait(TestWaits::bound));
         m_page->setAccount(m_account.get());
         QCOMPARE(label("errorTitle")->text(), m_account->server() + QStringLiteral(": ") + reason);
         QCOMPARE(label("errorMessage")->text(),

@@ -99,7 +99,7 @@ private slots:
         // (answered here without the client's poll thread) has the sync sum the states of the server's tree.
         requestStatus();
         const auto *up = window.findChild<StatusWidget *>(QStringLiteral("upStatus"));
-        QTRY_VERIFY_WITH_TIMEOUT(up->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(up->isVisible(), TestWaits::bound);
         QCOMPARE(up->countText(), QString::number(totals.up));
         const auto *down = window.findChild<StatusWidget *>(QStringLiteral("downStatus"));
         QCOMPARE(down->isVisible(), totals.down > 0);

@@ -40,7 +40,7 @@ private slots:
         window->show();
         auto *stack = window->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         QCOMPARE(stack->currentIndex(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), 1, TestWaits::bound);
         QTRY_VERIFY(window->windowTitle().contains(QStringLiteral("Welcome")));
         QCOMPARE(m_server.requests(QStringLiteral("/welcome.htm")).size(), 1);
 
@@ -118,7 +118,7 @@ private slots:
             CentralInformationManager::instance()->account(accountId));
         window.show();
         auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-        QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(stack->currentIndex(), 1, TestWaits::bound);
         const QUrl shown = window.page()->url();
         if (lookupFails)
             m_server.setFault(QStringLiteral("/api/table.json"), VraxSim::Fault::httpStatus(500));

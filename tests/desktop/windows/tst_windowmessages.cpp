@@ -75,7 +75,7 @@ void TestWindowMessages::informationHidesItself()
     AbstractServerWindow::showWindowMessage(&window, QStringLiteral("Tasks"), QStringLiteral("stays"), QString(),
         QString(), Vrax::BackgroundTasks, container);
     QCOMPARE(container->messages().size(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(container->messages().size(), 1, 7000);
+    QTRY_COMPARE_WITH_TIMEOUT(container->messages().size(), 1, TestWaits::bound);
     QCOMPARE(container->messages().first()->type(), int(Vrax::BackgroundTasks));
 }
 

@@ -659,7 +659,7 @@ private slots:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         QNetworkReply *reply = m_manager.post(request, QByteArray("username=vraxadmin&password=vraxdemo"));
         QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait());
+        QVERIFY(finished.wait(TestWaits::bound));
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
         QCOMPARE(reply->rawHeader("Location"), fault.location);
         reply->deleteLater();
