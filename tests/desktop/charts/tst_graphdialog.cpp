@@ -408,12 +408,16 @@ void TestGraphDialog::closesWhenItsAccountIsRemoved()
         account, m_sensor, 60, 0, QStringLiteral("Probe > Group > Device"), QStringLiteral("Ping"), 3, true, true);
     dialog->show();
     waitForImageRequests(1);
+    // The image area may still settle at another size and ask for one more image: what counts is what comes after
+    // the removal.
+    m_server.waitForQuietLog();
+    const int sentBefore = int(m_server.requests(chartPath).size());
 
     CentralInformationManager::instance()->removeAccount(removedId);
     QTRY_VERIFY_WITH_TIMEOUT(!account, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog, 30000);
     m_server.waitForQuietLog();
-    QCOMPARE(m_server.requests(chartPath).size(), 1);
+    QCOMPARE(int(m_server.requests(chartPath).size()), sentBefore);
 }
 
 VRAX_TEST_MAIN(TestGraphDialog)
