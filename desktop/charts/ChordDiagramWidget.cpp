@@ -134,7 +134,8 @@ void ChordDiagramWidget::createContextMenu(QMouseEvent *event)
     connect(edit, &QAction::triggered, this, &ChordDiagramWidget::editToplist);
     QAction *remove = menu->addAction(tr("Delete"));
     connect(remove, &QAction::triggered, this, &ChordDiagramWidget::deleteToplist);
-    menu->popup(mapToGlobal(event->position().toPoint()));
+    // The event may come from the diagram's view below the header: only its screen position is the pointer's.
+    menu->popup(event->globalPosition().toPoint());
 }
 
 void ChordDiagramWidget::editToplist()

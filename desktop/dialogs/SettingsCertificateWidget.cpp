@@ -81,9 +81,17 @@ SettingsCertificateWidget::~SettingsCertificateWidget()
 
 QString SettingsCertificateWidget::issuerText(const QSslCertificate &certificate)
 {
+    // Issuers often leave out the unit or the organisation: only the parts they have are named, and an issuer
+    // with neither is named by its common name.
     const QString separator = QStringLiteral(",");
-    return QStringLiteral("%1, %2").arg(certificate.issuerInfo(QSslCertificate::OrganizationalUnitName).join(separator),
-        certificate.issuerInfo(QSslCertificate::Organization).join(separator));
+    QStringList parts;
+    for (const QSslCertificate::SubjectInfo field :
+        { QSslCertificate::OrganizationalUnitName, QSslCertificate::Organization, QSslCertificate::CommonName }) {
+        const QString part = certificate.issuerInfo(field).join(separator);
+        if (!part.isEmpty() && (field != QSslCertificate::CommonName || parts.isEmpty()))
+            parts.append(part);
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 QStandardItem *SettingsCertificateWidget::itemForHost(const QString &host)

@@ -41,6 +41,10 @@ int DesktopStyleProxy::styleHint(
 {
     if (hint == SH_Menu_SelectionWrap)
         return 1;
+    // Some Linux desktops put their theme's pictures on OK, Cancel and the like, which the client's dialogs
+    // are not drawn for.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -9,6 +9,7 @@
 #include "desktop/widgets/controls/CustomLineEdit.h"
 #include "support/ApplicationTestMain.h"
 #include "support/ConfigFileFixture.h"
+#include "support/Contrast.h"
 #include "support/ThemedGallery.h"
 
 #include <QSplitter>
@@ -80,6 +81,18 @@ private slots:
         const QImage tree = trees.at(1)->viewport()->grab().toImage();
         const QRect firstLine = trees.at(1)->visualRect(trees.at(1)->model()->index(0, 0));
         QVERIFY(ConfigViewerScreensTest::contrastingPixels(tree, firstLine.intersected(tree.rect())) > 20);
+
+        // The search button keeps a visible magnifier while its bar is open and while it is closed.
+        for (int n = 0; n < 2; ++n) {
+            auto *button = window.splitter()->widget(n)->findChild<QAbstractButton *>(QStringLiteral("btnSearch"));
+            if (n == 0)
+                button->click();
+            QCOMPARE(button->isChecked(), n == 0);
+            const QImage shown = window.grab(QRect(button->mapTo(&window, QPoint(0, 0)), button->size())).toImage();
+            const QColor background = Contrast::mostFrequentColour(shown);
+            QVERIFY2(Contrast::pixelsStandingOut(shown, shown.rect(), background, 3.0) > 20,
+                qPrintable(QStringLiteral("checked %1 on %2").arg(n == 0).arg(background.name())));
+        }
     }
 
     void selectionDialog_data() { ThemedGallery::addThemeRows(); }

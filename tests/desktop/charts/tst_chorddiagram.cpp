@@ -93,6 +93,7 @@ private slots:
     void deleteAsksAndReports_data();
     void deleteAsksAndReports();
     void editOpensTheServersToplistForm();
+    void menuOpensAtThePointer();
 
 private:
     void chooseDelete(ChordDiagramWidget &widget);
@@ -551,6 +552,29 @@ void TestChordDiagram::editOpensTheServersToplistForm()
     emit dialog->addedNewVraxObject(-1);
     QCOMPARE(updated.size(), 1);
     delete dialog;
+}
+
+// The diagram sits below the tile's header: a right click on it opens the menu where the pointer is.
+void TestChordDiagram::menuOpensAtThePointer()
+{
+    ChordDiagramWidget widget(31);
+    ChordDiagramWidgetParams params;
+    params.toplistId = 3;
+    params.sensorId = 2104;
+    params.name = QStringLiteral("Top Talkers");
+    params.data = reply(distinctFlows(3));
+    widget.setParams(params, true, 100);
+    widget.resize(300, 300);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QWidget *area = widget.view()->viewport();
+    QVERIFY(area->mapTo(&widget, QPoint(0, 0)).y() > 0);
+    const QPoint clicked(40, 30);
+    QTest::mouseClick(area, Qt::RightButton, {}, clicked);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = widget.findChild<QMenu *>()) != nullptr && menu->isVisible());
+    QCOMPARE(menu->pos(), area->mapToGlobal(clicked));
+    menu->hide();
 }
 
 VRAX_TEST_MAIN(TestChordDiagram)

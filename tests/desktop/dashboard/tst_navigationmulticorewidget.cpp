@@ -2,6 +2,8 @@
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"
+#include "support/Contrast.h"
+#include "support/ThemedGallery.h"
 
 #include <QMenu>
 #include <QQuickView>
@@ -93,6 +95,32 @@ private slots:
         QTest::mouseClick(pane.button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
         QVERIFY(changes.isEmpty());
         QCOMPARE(checkedDestination(pane), Navigator::PolyvaneDashboardPage);
+    }
+
+    void checkedButtonsReadAlike_data() { ThemedGallery::addThemeRows(); }
+
+    // Whichever view is chosen, its button shows the same readable background behind its light label.
+    void checkedButtonsReadAlike()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run theme(dark);
+        NavigationMulticoreWidget pane;
+        pane.resize(100, 600);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QCursor::setPos(pane.mapToGlobal(QPoint(pane.width() + 200, 0)));
+        QSet<QRgb> backgrounds;
+        for (Navigator::Destination destination : destinations) {
+            pane.setCurrentDestination(destination);
+            QToolButton *button = pane.button(destination);
+            const QColor background = Contrast::mostFrequentColour(button->grab().toImage());
+            const QColor label = button->palette().color(button->foregroundRole());
+            QVERIFY2(Contrast::ratio(background, label) >= 4.5,
+                qPrintable(button->text() + ": " + label.name() + " on " + background.name()));
+            backgrounds.insert(background.rgb());
+        }
+        QCOMPARE(backgrounds.size(), 1);
     }
 
     void moreMenuOpensTheShareDialog()

@@ -85,11 +85,15 @@ void TestSettingsCertificateWidget::issuerText_data()
     QTest::addColumn<QString>("subject");
     QTest::addColumn<QString>("issuer");
     QTest::newRow("no unit") << "/CN=one.example/O=Vrax Test"
-                             << ", Vrax Test";
+                             << "Vrax Test";
     QTest::newRow("two organisations") << "/CN=two.example/O=First/O=Second"
-                                       << ", Second,First";
+                                       << "Second,First";
     QTest::newRow("two units") << "/CN=three.example/O=Vrax Test/OU=Ops/OU=Net"
                                << "Net,Ops, Vrax Test";
+    QTest::newRow("unit only") << "/CN=four.example/OU=Ops"
+                               << "Ops";
+    QTest::newRow("common name only") << "/CN=five.example"
+                                      << "five.example";
 }
 
 void TestSettingsCertificateWidget::issuerText()
@@ -123,9 +127,9 @@ void TestSettingsCertificateWidget::rowFormShowsExpiry()
     QFETCH(bool, red);
     const QDateTime expiry = QDateTime::currentDateTimeUtc().addSecs(secondsLeft);
     SettingsCertificateWidgetItem item;
-    item.setCertificateData(QStringLiteral("host.example"), QStringLiteral("ab:cd"), QStringLiteral(", Org"), expiry);
+    item.setCertificateData(QStringLiteral("host.example"), QStringLiteral("ab:cd"), QStringLiteral("Org"), expiry);
     QCOMPARE(item.findChild<QLabel *>("titleLabel")->text(), QStringLiteral("host.example (ab:cd)"));
-    QCOMPARE(item.findChild<QLabel *>("issuedByLabel")->text(), QStringLiteral("Issued by , Org"));
+    QCOMPARE(item.findChild<QLabel *>("issuedByLabel")->text(), QStringLiteral("Issued by Org"));
     auto *endDate = item.findChild<QLabel *>("endDateLabel");
     QCOMPARE(endDate->text(), prefix + Translation::instance()->formatDateTime(expiry, QLocale::LongFormat));
     QCOMPARE(endDate->styleSheet().contains(QLatin1String("red")), red);
@@ -161,8 +165,8 @@ void TestSettingsCertificateWidget::followsTheTrustStoreWhileOpen()
     // Trusting anew for a listed host replaces its row: no second row that could not be removed.
     trust->add(QStringLiteral("a.example"), second);
     QCOMPARE(listedHosts(), (QStringList { "a.example", "b.example" }));
-    QCOMPARE(list()->model()->index(0, 0).data(SettingsCertificateWidget::IssuerRole).toString(),
-        QStringLiteral(", Second"));
+    QCOMPARE(
+        list()->model()->index(0, 0).data(SettingsCertificateWidget::IssuerRole).toString(), QStringLiteral("Second"));
 
     trust->remove(QStringLiteral("a.example"));
     QCOMPARE(listedHosts(), QStringList { "b.example" });

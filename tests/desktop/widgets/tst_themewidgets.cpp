@@ -23,6 +23,7 @@ private slots:
     void branchFill_data();
     void branchFill();
     void menuSelectionWraps();
+    void dialogButtonsCarryNoPictures();
     void themeArrows();
     void blurFollowsModalBlocking();
     void blurredWindowsBuildOnUsedMemory();
@@ -99,6 +100,33 @@ void TestThemeWidgets::menuSelectionWraps()
     QTest::keyClick(&menu, Qt::Key_Down);
     QCOMPARE(menu.activeAction(), first);
     menu.close();
+}
+
+// Whatever the desktop's theme asks for, OK, Cancel and their kin show their text alone: a dialog that turns its
+// Cancel button into an OK button at the end must not show OK beside a cross.
+void TestThemeWidgets::dialogButtonsCarryNoPictures()
+{
+    // A desktop whose theme puts pictures on dialog buttons.
+    class PicturesOnButtons : public QProxyStyle
+    {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+            QStyleHintReturn *returned) const override
+        {
+            if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+                return 1;
+            return QProxyStyle::styleHint(hint, option, widget, returned);
+        }
+    };
+    QApplication::setStyle(
+        new DesktopStyleProxy(new PicturesOnButtons(QStyleFactory::create(QStringLiteral("Fusion")))));
+    const QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes
+        | QDialogButtonBox::No | QDialogButtonBox::Save | QDialogButtonBox::Close | QDialogButtonBox::Apply);
+    const QList<QAbstractButton *> buttons = box.buttons();
+    QCOMPARE(buttons.size(), 7);
+    for (QAbstractButton *button : buttons)
+        QVERIFY2(button->icon().isNull(), qPrintable(button->text()));
 }
 
 void TestThemeWidgets::themeArrows()

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QtMath>
+
+// Contrast between colours as readers need it: the relative luminance ratio of the web accessibility guidelines
+// (4.5:1 for normal text, 3:1 for large text and for graphics such as icons).
+namespace Contrast {
+
+inline double channel(double value)
+{
+    return value <= 0.03928 ? value / 12.92 : qPow((value + 0.055) / 1.055, 2.4);
+}
+
+inline double luminance(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+inline double ratio(const QColor &one, const QColor &other)
+{
+    const double a = luminance(one);
+    const double b = luminance(other);
+    return (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+}
+
+// The number of pixels in that part of the picture that stand out from the background by at least that ratio.
+inline int pixelsStandingOut(const QImage &picture, const QRect &area, const QColor &background, double minimum)
+{
+    int count = 0;
+    const QRect inside = area.intersected(picture.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (ratio(picture.pixelColor(x, y), background) >= minimum)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The colour most pixels of the picture have: the background of a control that draws a small picture or text.
+inline QColor mostFrequentColour(const QImage &picture)
+{
+    QHash<QRgb, int> counts;
+    QRgb found = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (++counts[pixel] > counts.value(found))
+                found = pixel;
+        }
+    }
+    return QColor::fromRgb(found);
+}
+
+} // namespace Contrast
