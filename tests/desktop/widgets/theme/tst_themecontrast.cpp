@@ -37,14 +37,47 @@ QMap<QString, Colours> coloursBySelector(QString sheet)
     return found;
 }
 
+// A colour the sheet names plainly: no transparency, gradient or image.
+bool isPlainColour(const QString &value)
+{
+    const QColor colour = QColor::fromString(value);
+    return colour.isValid() && colour.alpha() == 255;
+}
+
 } // namespace
 
-// The themes' colours, as the application sheet pairs them, in both themes.
+// The themes' text on its background, as the application sheet pairs them, stays readable: at least 4.5:1 as the
+// web accessibility guidelines ask for normal text, in both themes. Disabled controls are left out, as there.
 class TestThemeContrast : public QObject
 {
     Q_OBJECT
 private slots:
-    void disabledPrimaryButtonStandsApart_data() { ThemedGallery::addThemeRows(); }
+    void textOnItsBackground_data() { ThemedGallery::addThemeRows(); }
+
+    void textOnItsBackground()
+    {
+        QFETCH(bool, dark);
+        const QMap<QString, Colours> selectors = coloursBySelector(StyleSheetBuilder::buildStyleSheet(dark));
+        QStringList unreadable;
+        int checked = 0;
+        for (auto it = selectors.cbegin(); it != selectors.cend(); ++it) {
+            const Colours &colours = it.value();
+            if (it.key().contains(QLatin1String(":disabled")) || !isPlainColour(colours.text)
+                || !isPlainColour(colours.background))
+                continue;
+            ++checked;
+            const double ratio
+                = Contrast::ratio(QColor::fromString(colours.text), QColor::fromString(colours.background));
+            if (ratio < 4.5)
+                unreadable << QStringLiteral("%1: %2 on %3 (%4:1)")
+                                  .arg(it.key(), colours.text, colours.background)
+                                  .arg(ratio, 0, 'f', 2);
+        }
+        QVERIFY(checked > 20);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+    }
+
+    void disabledPrimaryButtonStandsApart_data() { textOnItsBackground_data(); }
 
     // A switched-off main button must not pass for a live one: its background is clearly lighter or darker.
     void disabledPrimaryButtonStandsApart()
