@@ -201,6 +201,59 @@ private slots:
         QVERIFY(window->rect().contains(stack->geometry()));
         QVERIFY(stack->geometry().right() > window->width() - 40);
     }
+
+    void comboListsShowTheirRowsWhole_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("ownSheet");
+        QTest::addColumn<int>("count");
+        for (const bool dark : { false, true }) {
+            for (const bool ownSheet : { false, true }) {
+                for (const int count : { 1, 2, 3, 6, 10, 14 }) {
+                    QTest::addRow("%s, %s, %d entries", dark ? "dark" : "light",
+                        ownSheet ? "dialog's own sheet" : "application sheet", count)
+                        << dark << ownSheet << count;
+                }
+            }
+        }
+    }
+
+    // Every open list is as tall as the rows it shows at once: none is cut. Dialogs that carry the sheet as their
+    // own are laid out alike.
+    void comboListsShowTheirRowsWhole()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, ownSheet);
+        QFETCH(int, count);
+        ThemedGallery::Run run(dark);
+        QWidget window;
+        if (ownSheet)
+            window.setStyleSheet(qApp->styleSheet());
+        window.resize(500, 900);
+        auto *box = new CustomComboBox(&window);
+        box->setGeometry(40, 40, 300, 36);
+        for (int n = 1; n <= count; ++n)
+            box->addItem(QStringLiteral("Service group %1").arg(n));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        QTest::qWait(50);
+        const int rows = qMin(count, box->maxVisibleItems());
+        const int rowHeight = list->visualRect(box->model()->index(0, 0)).height();
+        QVERIFY(rowHeight > 0);
+        const QString sizes = QStringLiteral("%1 px for %2 rows of %3 px, container %4, panel %5")
+                                  .arg(list->viewport()->height())
+                                  .arg(rows)
+                                  .arg(rowHeight)
+                                  .arg(box->popupContainer()->height())
+                                  .arg(box->popupPanel()->height());
+        QVERIFY2(list->viewport()->height() >= rows * rowHeight, qPrintable(sizes));
+        const QRect last = list->visualRect(box->model()->index(rows - 1, 0));
+        QVERIFY2(list->viewport()->rect().contains(last), qPrintable(sizes));
+        box->hidePopup();
+    }
 };
 
 VRAX_APPLICATION_TEST_MAIN(TestControlsGallery)
