@@ -6532,7 +6532,7 @@ Zeitzone: %5
     <message>
         <location line="+1"/>
         <source>:/quicktips/search_across_servers</source>
-        <translation>:/quicktips/search_across_servers</translation>
+        <translation>:/quicktips/DE_manage_value_table</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6547,7 +6547,7 @@ Zeitzone: %5
     <message>
         <location line="+1"/>
         <source>:/quicktips/edit_multiple_objects</source>
-        <translation>:/quicktips/edit_multiple_objects</translation>
+        <translation>:/quicktips/DE_edit_multiple_objects</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6562,7 +6562,7 @@ Zeitzone: %5
     <message>
         <location line="+1"/>
         <source>:/quicktips/drag_and_drop</source>
-        <translation>:/quicktips/drag_and_drop</translation>
+        <translation>:/quicktips/DE_zoom_device_tree</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -179,7 +179,8 @@ private slots:
     }
 
     // A translated resource path (the quick tips name their pictures through the catalogue) must name a picture the
-    // client carries, or the tip shows none; the German tips show German screenshots.
+    // client carries, or the tip shows none; the German tips show German screenshots wherever the English picture
+    // shows the client's own texts (the search results and the clone dialog serve two tips each).
     void resourcePathsNameExistingResources()
     {
         QStringList german;
@@ -192,8 +193,9 @@ private slots:
         }
         german.sort();
         QCOMPARE(german,
-            QStringList({ ":/quicktips/DE_compare_sensors", ":/quicktips/DE_import_devicetools",
-                ":/quicktips/DE_manage_value_table", ":/quicktips/DE_restart_core",
+            QStringList({ ":/quicktips/DE_compare_sensors", ":/quicktips/DE_edit_multiple_objects",
+                ":/quicktips/DE_import_devicetools", ":/quicktips/DE_manage_value_table",
+                ":/quicktips/DE_manage_value_table", ":/quicktips/DE_restart_core", ":/quicktips/DE_zoom_device_tree",
                 ":/quicktips/DE_zoom_device_tree" }));
     }
 

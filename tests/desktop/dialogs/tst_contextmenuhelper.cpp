@@ -16,6 +16,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecordingServices.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 #include "support/UrlRecorder.h"
 
 #include <QClipboard>
@@ -137,6 +138,8 @@ private slots:
     void syncFailuresAreReportedSuccessesAreQuiet();
     void serviceUrlOpensOnlyWebAddresses_data();
     void serviceUrlOpensOnlyWebAddresses();
+    // Last: in German it leaves the German catalogue installed.
+    void deviceMenuGallery();
 
 private:
     void setRights(Rights rights);
@@ -328,6 +331,31 @@ void tst_ContextMenuHelper::fullDeviceMenu()
         line.replace(
             QRegularExpression(QStringLiteral("Last \\d+ days... =(\\d)")), QStringLiteral("Last \\1 days... =\\1"));
     QCOMPARE(lines.join(QLatin1Char('\n')), expected);
+}
+
+// The device menu as the user sees it, saved beside the test binary ("device-menu-light.png", "-dark.png"); the
+// quick tips show it, in German too (VRAX_GALLERY_LANGUAGE=de).
+void tst_ContextMenuHelper::deviceMenuGallery()
+{
+    const StorageId id = object(6, 641, QStringLiteral("Mail server"), { { "host", "10.0.0.8" } });
+    for (const bool dark : { false, true }) {
+        ThemedGallery::Run run(dark);
+        QMenu *menu = m_helper->createMenu(id, false);
+        QVERIFY(menu);
+        menu->popup(QPoint(20, 20));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        // Every entry fits the menu in the language shown.
+        for (const QAction *action : menu->actions()) {
+            if (action->isVisible() && !action->isSeparator())
+                QVERIFY2(menu->actionGeometry(const_cast<QAction *>(action)).width()
+                        > menu->fontMetrics().horizontalAdvance(action->text().remove(QLatin1Char('&'))),
+                    qPrintable(action->text()));
+        }
+        const QImage picture = menu->grab().toImage();
+        menu->hide();
+        run.stopCollecting();
+        QVERIFY(ThemedGallery::saveBesideBinary(picture, QStringLiteral("device-menu"), dark));
+    }
 }
 
 void tst_ContextMenuHelper::sensorMenus_data()
