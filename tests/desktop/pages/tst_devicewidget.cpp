@@ -86,6 +86,10 @@ private slots:
         QVERIFY(!bothApis.isEmpty());
         m_accounts[Administrator]->setServer(bothApis + QLatin1Char(':') + QString::number(m_server.port()));
         m_device = m_server.firstNode(VraxSim::NodeKind::Device).id;
+        // Each account's device sync stores the server's record of the device when its first load is in, over any
+        // record a test stored meanwhile: the tests store theirs once every first load is through.
+        for (int rights : { ReadOnly, Acknowledger, ReadWrite, Administrator })
+            QVERIFY(storedBySync(rights).isValid());
     }
 
     void init()
@@ -386,7 +390,7 @@ private:
                 id = RAMObjectDataStorage::instance()->storageId(m_device, Vrax::DeviceType, key);
                 return id.isValid() && tree->hierarchyId(id).isValid();
             },
-            20000);
+            TestWaits::bound);
         // A test that goes on with no id fails on its first check of the page.
         return stored ? id : StorageId();
     }
