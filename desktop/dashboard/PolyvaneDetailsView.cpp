@@ -37,11 +37,11 @@
 #include <QMenu>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
 #include <QWidgetAction>
+#include <QtQuickWidgets/QQuickWidget>
 
 namespace {
 
@@ -189,9 +189,8 @@ void PolyvaneDetailsView::setupForm()
     m_treeTableStack = new QStackedWidget(left);
     m_treeTableStack->setObjectName(QStringLiteral("treeTableStackedWidget"));
     m_treeTableStack->setFrameShape(QFrame::NoFrame);
-    m_treeQuickView = new QQuickView;
-    m_treeQuickView->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_treePage = QWidget::createWindowContainer(m_treeQuickView, m_treeTableStack);
+    m_treePage = new QQuickWidget(m_treeTableStack);
+    m_treePage->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_treePage->setObjectName(QStringLiteral("treePage"));
     m_treeTableStack->addWidget(m_treePage);
     m_tablePage = new QWidget(m_treeTableStack);
@@ -300,12 +299,12 @@ void PolyvaneDetailsView::setupTreePage()
     PolyvaneGlobals::registerQmlTypes();
     PolyvaneSingleton::instance()->setPolyvaneSensorsTreeModel(m_serverList);
     // The engine owns the provider.
-    m_treeQuickView->engine()->addImageProvider(QStringLiteral("iconprovider"), new IconProvider);
-    m_treeQuickView->engine()->addImportPath(QStringLiteral("qrc:/imports"));
-    m_treeQuickView->setSource(QUrl(QStringLiteral("qrc:/polyvane/detailstree.qml")));
-    if (QQuickItem *root = m_treeQuickView->rootObject())
+    m_treePage->engine()->addImageProvider(QStringLiteral("iconprovider"), new IconProvider);
+    m_treePage->engine()->addImportPath(QStringLiteral("qrc:/imports"));
+    m_treePage->setSource(QUrl(QStringLiteral("qrc:/polyvane/detailstree.qml")));
+    if (QQuickItem *root = m_treePage->rootObject())
         connect(root, SIGNAL(showSensor(QVariant, int)), this, SLOT(showSensorDetails(QVariant, int)));
-    for (const QQmlError &error : m_treeQuickView->errors())
+    for (const QQmlError &error : m_treePage->errors())
         qWarning() << "Details tree:" << error.toString();
 }
 
@@ -313,8 +312,7 @@ void PolyvaneDetailsView::restoreSettings()
 {
     AppSettings settings;
     settings.beginGroup(detailsViewGroup);
-    m_treeTableStack->setCurrentWidget(
-        settings.value(detailsShowTableKey, false).toBool() ? m_tablePage : static_cast<QWidget *>(m_treePage));
+    m_treeTableStack->setCurrentWidget(settings.value(detailsShowTableKey, false).toBool() ? m_tablePage : m_treePage);
     m_splitter->restoreState(settings.value(detailsSplitterKey).toByteArray());
     QHeaderView *header = m_tableView->horizontalHeader();
     header->restoreState(settings.value(detailsHeaderKey).toByteArray());
@@ -469,7 +467,7 @@ void PolyvaneDetailsView::saveAccountOrder()
 
 void PolyvaneDetailsView::changeView()
 {
-    m_treeTableStack->setCurrentWidget(isTreeMode() ? m_tablePage : static_cast<QWidget *>(m_treePage));
+    m_treeTableStack->setCurrentWidget(isTreeMode() ? m_tablePage : m_treePage);
     updateMode();
 }
 

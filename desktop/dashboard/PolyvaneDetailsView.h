@@ -19,7 +19,7 @@ class PolyvaneSensorList;
 class PolyvaneSensorsTableModel;
 class PolyvaneTableErrorWidget;
 class PolyvaneTableProxyModel;
-class QQuickView;
+class QQuickWidget;
 class QStackedWidget;
 class RAMObjectDataStorage;
 class SensorWidget;
@@ -54,8 +54,7 @@ public:
     GetSensorsRequest::SortBy sortKey() const { return m_sortKey; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     PolyvaneListModel *serverList() const { return m_serverList; }
-    QWidget *treePage() const { return m_treePage; }
-    QQuickView *treeQuickView() const { return m_treeQuickView; }
+    QQuickWidget *treePage() const { return m_treePage; }
     CustomToolButton *viewButton() const { return m_viewButton; }
     SortActionWidget *sortActionWidget() const { return m_sortActionWidget; }
     TableActionWidget *tableActionWidget() const { return m_tableActionWidget; }
@@ -132,8 +131,7 @@ private:
     CustomToolButton *m_viewButton = nullptr;
     QStackedWidget *m_treeTableStack = nullptr;
     // The tree's window, owned by its container page.
-    QQuickView *m_treeQuickView = nullptr;
-    QWidget *m_treePage = nullptr;
+    QQuickWidget *m_treePage = nullptr;
     QWidget *m_tablePage = nullptr;
     PolyvaneTableErrorWidget *m_errorBanner = nullptr;
     VraxTableView *m_tableView = nullptr;

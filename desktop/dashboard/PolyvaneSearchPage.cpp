@@ -4,8 +4,6 @@
 #include "shared/VraxDesktopApplication.h"
 
 #include <QQmlContext>
-#include <QQuickView>
-#include <QVBoxLayout>
 
 // The page's QML files live in the static desktop library; nothing else makes the linker keep their initialiser.
 static void initSearchPageResources()
@@ -18,21 +16,17 @@ static void initSearchPageResources()
 }
 
 PolyvaneSearchPage::PolyvaneSearchPage(PolyvaneSearchController *controller, QWidget *parent)
-    : QWidget(parent)
-    , m_view(new QQuickView)
+    : QQuickWidget(parent)
 {
     initSearchPageResources();
     setObjectName(QStringLiteral("polyvaneSearchPage"));
-    m_view->rootContext()->setContextProperty(
+    rootContext()->setContextProperty(
         QStringLiteral("vraxDarkTheme"), VraxDesktopApplication::instance()->darkModeActive());
-    m_view->rootContext()->setContextProperty(QStringLiteral("searchController"), controller);
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/polyvane/searchwindow.qml")));
-    for (const QQmlError &error : m_view->errors())
+    rootContext()->setContextProperty(QStringLiteral("searchController"), controller);
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    setSource(QUrl(QStringLiteral("qrc:/polyvane/searchwindow.qml")));
+    for (const QQmlError &error : errors())
         qWarning() << "Search page:" << error.toString();
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(QWidget::createWindowContainer(m_view, this));
 }
 
 #include "moc_PolyvaneSearchPage.cpp"

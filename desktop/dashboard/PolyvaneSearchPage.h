@@ -1,20 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include <QtQuickWidgets/QQuickWidget>
 
 class PolyvaneSearchController;
-class QQuickView;
 
 // The search page of the Polyvane window: the QML page of a full search's results, served by the search
-// controller.
-class PolyvaneSearchPage : public QWidget
+// controller. It is drawn as a widget, so the quick search's popup and the window's notices show above it.
+class PolyvaneSearchPage : public QQuickWidget
 {
     Q_OBJECT
 public:
     explicit PolyvaneSearchPage(PolyvaneSearchController *controller, QWidget *parent = nullptr);
-
-    QQuickView *view() const { return m_view; }
-
-private:
-    QQuickView *m_view;
 };

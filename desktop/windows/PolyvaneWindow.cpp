@@ -34,11 +34,11 @@
 #include <QMenuBar>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QReadLocker>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtQuickWidgets/QQuickWidget>
 
 namespace {
 
@@ -294,6 +294,8 @@ void PolyvaneWindow::placeInCentralArea(QWidget *widget)
     setCentralWidget(widget);
     if (widget->isHidden())
         widget->show();
+    // A view made after the first notice would otherwise lie above the notices.
+    m_messageContainer->raise();
 }
 
 void PolyvaneWindow::showSearchPage()
@@ -334,18 +336,15 @@ QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &so
 {
     initPolyvaneDashboardResources();
     PolyvaneGlobals::registerQmlTypes();
-    auto *quickView = new QQuickView;
-    quickView->engine()->addImportPath(QStringLiteral("qrc:/imports"));
-    quickView->setResizeMode(QQuickView::SizeRootObjectToView);
-    quickView->setSource(QUrl(source));
-    for (const QQmlError &error : quickView->errors())
-        qWarning() << objectName << error.toString();
-    auto *page = new QWidget(this);
+    // Drawn as a widget, not as a window of its own, so the notices and the search popup show above the page.
+    auto *page = new QQuickWidget(this);
     page->setObjectName(objectName);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(QWidget::createWindowContainer(quickView, page));
-    return { page, quickView->rootObject() };
+    page->engine()->addImportPath(QStringLiteral("qrc:/imports"));
+    page->setResizeMode(QQuickWidget::SizeRootObjectToView);
+    page->setSource(QUrl(source));
+    for (const QQmlError &error : page->errors())
+        qWarning() << objectName << error.toString();
+    return { page, page->rootObject() };
 }
 
 QWidget *PolyvaneWindow::createDashboardPage()

@@ -23,8 +23,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
+#include <QtQuickWidgets/QQuickWidget>
 #include <memory>
 
 namespace {
@@ -306,7 +306,7 @@ private slots:
             PolyvaneDetailsView view;
             view.show();
             QVERIFY(view.isTreeMode());
-            QCOMPARE(view.treeQuickView()->status(), QQuickView::Ready);
+            QCOMPARE(view.treePage()->status(), QQuickWidget::Ready);
             QVERIFY(view.sortActionWidget()->isVisible());
             QVERIFY(!view.tableActionWidget()->isVisible());
             QCOMPARE(view.viewButton()->toolTip(), QStringLiteral("View in a table"));
@@ -353,8 +353,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return clickSettledSensorCell(view, &id); }, 30000));
         QVERIFY(id.isValid());
         QVERIFY(view.sensorPage()->isVisible());
-        QTRY_VERIFY(sensorCell(view.treeQuickView()->rootObject(), id)
-            && sensorCell(view.treeQuickView()->rootObject(), id)->property("highlighted").toBool());
+        QTRY_VERIFY(sensorCell(view.treePage()->rootObject(), id)
+            && sensorCell(view.treePage()->rootObject(), id)->property("highlighted").toBool());
         view.changeView();
         QVERIFY(!view.sensorPage()->isVisible());
         view.changeView();
@@ -433,7 +433,7 @@ private:
         QPointF centre;
         QElapsedTimer still;
         const auto settled = [&] {
-            QQuickItem *found = sensorCell(view.treeQuickView()->rootObject());
+            QQuickItem *found = sensorCell(view.treePage()->rootObject());
             const QPointF at = found ? found->mapToScene(QPointF(found->width() / 2, found->height() / 2)) : QPointF();
             if (!found || found != cell || at != centre) {
                 cell = found;
@@ -445,7 +445,7 @@ private:
         if (!QTest::qWaitFor(settled, 5000))
             return false;
         *clicked = cell->property("storageId").value<StorageId>();
-        QTest::mouseClick(view.treeQuickView(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(view.treePage(), Qt::LeftButton, {}, centre.toPoint());
         return QTest::qWaitFor([&view, clicked] { return view.sensorPage()->storageId() == *clicked; }, 3000);
     }
 

@@ -7,7 +7,6 @@
 #include "support/ThemedGallery.h"
 
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <memory>
 
@@ -55,8 +54,8 @@ private slots:
         page.resize(1200, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QVERIFY(page.view()->errors().isEmpty());
-        QQuickItem *root = page.view()->rootObject();
+        QVERIFY(page.errors().isEmpty());
+        QQuickItem *root = page.rootObject();
         QVERIFY(root);
 
         controller.startFullSearch({ QStringLiteral("Probe"), {} });
@@ -73,7 +72,7 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("Filter by Server")));
         QTest::qWait(100);
         keepPicture(
-            page.view()->grabWindow(), dark ? QStringLiteral("search-page-dark") : QStringLiteral("search-page-light"));
+            page.grabFramebuffer(), dark ? QStringLiteral("search-page-dark") : QStringLiteral("search-page-light"));
 
         // An animal word shows its large picture until it is clicked away; then the small one stays.
         controller.startFullSearch({ QStringLiteral("cow"), {} });
@@ -83,7 +82,7 @@ private slots:
         QVERIFY(!small->isVisible());
         QTRY_COMPARE(large->property("status").toInt(), 1);
         QTest::qWait(100);
-        keepPicture(page.view()->grabWindow(),
+        keepPicture(page.grabFramebuffer(),
             dark ? QStringLiteral("search-page-animal-dark") : QStringLiteral("search-page-animal-light"));
         controller.setEasterEggLargeImageVisible(false);
         QVERIFY(!large->isVisible());

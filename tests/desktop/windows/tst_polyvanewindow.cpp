@@ -12,6 +12,8 @@
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/StatusFilterMenuWidget.h"
 #include "desktop/widgets/StatusWidget.h"
+#include "desktop/widgets/controls/AppMessageContainerWidget.h"
+#include "desktop/widgets/controls/AppMessageWidget.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/StatusBar.h"
@@ -23,9 +25,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QtQuickWidgets/QQuickWidget>
 #include <QtTest/qtestspontaneevent.h>
 
 namespace {
@@ -77,6 +79,24 @@ void storeView(int view)
 {
     AppSettings settings;
     settings.setValue(QStringLiteral("multiCore/view"), view);
+}
+
+// The share of the widget's own pixels, inside its rounded edge, that the window shows in its place.
+double shownShare(QWidget &window, QWidget *widget)
+{
+    const QRect inner = widget->rect().adjusted(8, 8, -8, -8);
+    const QImage own = widget->grab(inner).toImage();
+    const QImage shown = window.grab(QRect(widget->mapTo(&window, inner.topLeft()), inner.size())).toImage();
+    int same = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            const QColor a = own.pixelColor(x, y);
+            const QColor b = shown.pixelColor(x, y);
+            if (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 24)
+                ++same;
+        }
+    }
+    return double(same) / (own.width() * own.height());
 }
 
 // The title bar's close arrives from the window system, which a test cannot send.
@@ -307,16 +327,68 @@ private slots:
         QCOMPARE(page->model()->rowCount(), CentralInformationManager::instance()->sqlIds().size());
     }
 
+    void qmlPagesLieUnderNoticesAndTheSearchPopup_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::newRow("dashboard") << int(PolyvaneWindow::DASHBOARD_VIEW);
+        QTest::newRow("details tree") << int(PolyvaneWindow::DETAILS_VIEW);
+        QTest::newRow("sets") << int(PolyvaneWindow::SETS_VIEW);
+        QTest::newRow("search") << -1;
+    }
+
+    // A notice shown before the page is made, and the quick search's popup, are drawn above the QML pages: no page
+    // is a window of its own that the window system would place over them.
+    void qmlPagesLieUnderNoticesAndTheSearchPopup()
+    {
+        QFETCH(int, view);
+        storeView(PolyvaneWindow::DEVICES_VIEW);
+        PolyvaneWindow window;
+        window.resize(1100, 760);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        AppMessageWidget *notice
+            = window.messageContainer()->showMessage(Vrax::Information, QStringLiteral("Notice over the page"),
+                QStringLiteral("Shown while the page is made"), QString(), QString(), 1, 0);
+        QVERIFY(notice);
+        if (view >= 0) {
+            QTest::mouseClick(
+                window.navigationWidget()->button(Navigator::Destination(Navigator::PolyvaneDashboardPage + view)),
+                Qt::LeftButton);
+        } else {
+            window.searchController()->startFullSearch({ QStringLiteral("Probe"), {} });
+        }
+        const auto shownPage = [&window]() -> QQuickWidget * {
+            if (auto *page = qobject_cast<QQuickWidget *>(window.centralWidget()))
+                return page;
+            return window.centralWidget()->findChild<QQuickWidget *>();
+        };
+        QQuickWidget *page = nullptr;
+        QTRY_VERIFY((page = shownPage()) != nullptr);
+        QTRY_COMPARE(page->status(), QQuickWidget::Ready);
+        for (const QWidget *child : window.findChildren<QWidget *>())
+            QVERIFY2(child->isWindow() || !child->internalWinId(), qPrintable(child->metaObject()->className()));
+        QVERIFY(notice->isVisible());
+        QVERIFY2(shownShare(window, notice) > 0.97, qPrintable(QString::number(shownShare(window, notice))));
+        if (view >= 0)
+            return;
+        auto *popup = window.findChild<PolyvaneQuickSearchResultsPopup *>();
+        QVERIFY(popup);
+        auto *field = window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"));
+        QVERIFY(field && field->isVisible());
+        QFocusEvent focused(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(field, &focused);
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(popup->height() > 6);
+        QVERIFY(page->geometry().intersects(popup->geometry()));
+        QVERIFY2(shownShare(window, popup) > 0.97, qPrintable(QString::number(shownShare(window, popup))));
+    }
+
     void dashboardRequestsReachTheWidgetStorage()
     {
         PolyvaneWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QQuickView *page = nullptr;
-        for (QWindow *shown : QGuiApplication::allWindows()) {
-            if (auto *quick = qobject_cast<QQuickView *>(shown))
-                page = quick;
-        }
+        auto *page = qobject_cast<QQuickWidget *>(window.centralWidget());
         QVERIFY(page && page->rootObject());
         DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
         const int before = storage->count();

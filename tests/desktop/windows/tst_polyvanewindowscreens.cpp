@@ -39,11 +39,10 @@
 #include "support/Sqlite3Program.h"
 #include "support/ThemedGallery.h"
 
-#include <QGuiApplication>
-#include <QPainter>
+#include <QApplication>
 #include <QQuickItem>
-#include <QQuickView>
 #include <QSignalSpy>
+#include <QtQuickWidgets/QQuickWidget>
 #include <memory>
 
 namespace {
@@ -111,17 +110,12 @@ private slots:
         QTest::qWait(500);
         QQuickItem *cell = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (cell = firstSensorCell(details->treeQuickView()->rootObject())) != nullptr, TestWaits::bound);
-        QTest::mouseClick(details->treeQuickView(), Qt::LeftButton, {},
+            (cell = firstSensorCell(details->treePage()->rootObject())) != nullptr, TestWaits::bound);
+        QTest::mouseClick(details->treePage(), Qt::LeftButton, {},
             cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
         QTRY_VERIFY(details->sensorPage()->isVisible());
         QTest::qWait(1000);
-        // The tree is a window of its own inside the view: a grab of the widgets leaves its place empty.
-        QImage picture = window.grab().toImage();
-        QPainter painter(&picture);
-        painter.drawImage(details->treePage()->mapTo(&window, QPoint(0, 0)), details->treeQuickView()->grabWindow());
-        painter.end();
-        keepPicture(picture,
+        keepPicture(window.grab().toImage(),
             dark ? QStringLiteral("polyvane-details-tree-dark") : QStringLiteral("polyvane-details-tree-light"));
         lingerForGallery();
     }
@@ -161,7 +155,7 @@ private slots:
     void dashboardOfAllServers()
     {
         QFETCH(bool, dark);
-        QQuickView *page = nullptr;
+        QQuickWidget *page = nullptr;
         const auto window = openDashboard(dark, &page);
         QVERIFY(window && page);
         QCOMPARE(window->currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
@@ -188,12 +182,12 @@ private slots:
         QTRY_COMPARE(series->statusCounts(), donut->statusCounts());
         QCOMPARE(series->visibleStatuses().toList().size(), donut->visibleStatuses().toList().size());
         QTest::qWait(2500);
-        keepPicture(page->grabWindow(),
+        keepPicture(page->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-dashboard-dark") : QStringLiteral("polyvane-dashboard-light"));
         // The add-widget dialog over the same servers.
         QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "openAddDialog"));
         QTest::qWait(800);
-        keepPicture(page->grabWindow(),
+        keepPicture(page->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-add-dialog-dark") : QStringLiteral("polyvane-add-dialog-light"));
         const QByteArray seconds = qgetenv("VRAX_GALLERY_SECONDS");
         if (!seconds.isEmpty())
@@ -245,7 +239,7 @@ private slots:
             QStringLiteral("Server list"), int(PolyvaneGlobals::WidgetType::List), QVariantList(), allServers);
         storage->addStatusCountWidget(QStringLiteral("Meow"), int(PolyvaneGlobals::WidgetType::Kitten), QVariantList(),
             QVariantList { firstServerId, secondServerId });
-        QQuickView *page = nullptr;
+        QQuickWidget *page = nullptr;
         const auto window = openDashboard(dark, &page);
         QVERIFY(window && page);
         auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
@@ -280,7 +274,7 @@ private slots:
         QTRY_VERIFY((list = findItem(root->window()->contentItem(), QStringLiteral("serverListPopupList"))) != nullptr
             && list->isVisible());
         QTest::qWait(400);
-        keepPicture(page->grabWindow(),
+        keepPicture(page->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-server-list-dark") : QStringLiteral("polyvane-server-list-light"));
         const auto donut = storage->widgetData(0).dynamicCast<DonutWidgetData>();
         const int failingRow = donut->idsForAccounts().toList().indexOf(failingServerId);
@@ -306,13 +300,13 @@ private slots:
             QTest::qWait(15);
         }
         QTest::qWait(300);
-        keepPicture(page->grabWindow(),
+        keepPicture(page->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-dragged-tile-dark") : QStringLiteral("polyvane-dragged-tile-light"));
         QTest::mouseRelease(page, Qt::LeftButton, {}, to);
         QTRY_COMPARE(storage->widgetData(2), dragged);
         QCOMPARE(model->rowCount(), 4);
         QTest::qWait(800);
-        keepPicture(page->grabWindow(),
+        keepPicture(page->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-kitten-dark") : QStringLiteral("polyvane-kitten-light"));
         // Nothing moves onto the add tile's place.
         const QSharedPointer<BaseWidgetData> last = storage->widgetData(2);
@@ -334,7 +328,7 @@ private slots:
             int(PolyvaneGlobals::WidgetType::Donut), QVariantList { typedSet }, QVariantList());
         storage->addStatusCountWidget(QStringLiteral("<img src=file:///etc/hostname> <b>list</b>"),
             int(PolyvaneGlobals::WidgetType::Donut), QVariantList { importedSet }, QVariantList());
-        QQuickView *page = nullptr;
+        QQuickWidget *page = nullptr;
         const auto window = openDashboard(false, &page);
         QVERIFY(window && page);
         auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
@@ -378,7 +372,7 @@ private slots:
         QTest::mouseClick(window.navigationWidget()->button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
         QCOMPARE(window.currentView(), int(PolyvaneWindow::SETS_VIEW));
         QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneSetsPage"));
-        QQuickView *view = quickView(QStringLiteral("polyvanesets.qml"));
+        QQuickWidget *view = quickView(QStringLiteral("polyvanesets.qml"));
         QVERIFY(view);
         QVERIFY(view->errors().isEmpty());
         QObject *page = nullptr;
@@ -409,8 +403,8 @@ private slots:
         elements->deleteSet(rowOfSet(sets, imported));
         QTRY_COMPARE(rowOfSet(sets, imported), -1);
         QTest::qWait(800);
-        keepPicture(
-            view->grabWindow(), dark ? QStringLiteral("polyvane-sets-dark") : QStringLiteral("polyvane-sets-light"));
+        keepPicture(view->grabFramebuffer(),
+            dark ? QStringLiteral("polyvane-sets-dark") : QStringLiteral("polyvane-sets-light"));
 
         // Chosen for editing: the field shows the title as typed, and typing stores it escaped once.
         QVERIFY(QMetaObject::invokeMethod(page, "chooseRow", Q_ARG(QVariant, rowOfSet(sets, stored))));
@@ -439,7 +433,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(search, "startSearch"));
         QTRY_VERIFY_WITH_TIMEOUT(elements->searchResultsModel()->rowCount() > 0, TestWaits::bound);
         QTest::qWait(800);
-        keepPicture(view->grabWindow(),
+        keepPicture(view->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-sets-editing-dark") : QStringLiteral("polyvane-sets-editing-light"));
 
         // A save the sets file cannot take: the edits come back with a notice.
@@ -453,7 +447,7 @@ private slots:
         QCOMPARE(nameField->property("text").toString(), QStringLiteral("Core & edge <x>"));
         QVERIFY(editor->property("saveButton").value<QQuickItem *>()->isEnabled());
         QTest::qWait(500);
-        keepPicture(view->grabWindow(),
+        keepPicture(view->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-sets-failure-dark") : QStringLiteral("polyvane-sets-failure-light"));
 
         QSignalSpy updated(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::updatedSet);
@@ -478,7 +472,7 @@ private slots:
         const auto opened = openWindow(dark, false);
         QVERIFY(opened);
         QTest::mouseClick(opened->navigationWidget()->button(Navigator::PolyvaneDashboardPage), Qt::LeftButton);
-        QQuickView *view = quickView(QStringLiteral("dashboard.qml"));
+        QQuickWidget *view = quickView(QStringLiteral("dashboard.qml"));
         QVERIFY(view);
         auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
         QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
@@ -503,7 +497,7 @@ private slots:
         QVERIFY(channelTable->setData(channelTable->index(1, 0), true, Qt::UserRole + 15));
         QTRY_VERIFY(dialog->property("canSave").toBool());
         QTest::qWait(800);
-        keepPicture(view->grabWindow(),
+        keepPicture(view->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-add-channel-dark") : QStringLiteral("polyvane-add-channel-light"));
 
         // The dialog empties its tables as it closes.
@@ -525,10 +519,10 @@ private slots:
 
 private:
     // The QML page of the window loaded from that file.
-    static QQuickView *quickView(const QString &file)
+    static QQuickWidget *quickView(const QString &file)
     {
-        for (QWindow *shown : QGuiApplication::allWindows()) {
-            auto *quick = qobject_cast<QQuickView *>(shown);
+        for (QWidget *shown : QApplication::allWidgets()) {
+            auto *quick = qobject_cast<QQuickWidget *>(shown);
             if (quick && quick->source().fileName() == file)
                 return quick;
         }
@@ -648,7 +642,7 @@ private:
     }
 
     // A new window on its dashboard over the servers in that theme, with fresh statuses; null when it did not show.
-    std::unique_ptr<PolyvaneWindow> openDashboard(bool dark, QQuickView **page)
+    std::unique_ptr<PolyvaneWindow> openDashboard(bool dark, QQuickWidget **page)
     {
         applyTheme(dark);
         AppSettings().remove(QStringLiteral("multiCore"));
@@ -676,7 +670,7 @@ private:
         return nullptr;
     }
 
-    static void clickItem(QQuickView *view, QQuickItem *item)
+    static void clickItem(QQuickWidget *view, QQuickItem *item)
     {
         QTest::mouseClick(
             view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
