@@ -358,6 +358,31 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 2, 30000);
     }
 
+    // The first search of a new set lays out what it found: the count beside the field, the table under the hint,
+    // the buttons under the table.
+    void firstSearchOfTheSetsPagePlacesItsResults()
+    {
+        const auto opened = openWindow(false, false);
+        QVERIFY(opened);
+        QTest::mouseClick(opened->navigationWidget()->button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
+        QQuickWidget *view = quickView(QStringLiteral("polyvanesets.qml"));
+        QVERIFY(view);
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = view->rootObject()->property("page").value<QObject *>()) != nullptr);
+        QObject *search = page->property("editor").value<QObject *>()->property("search").value<QObject *>();
+        auto item = [search](const char *name) { return search->property(name).value<QQuickItem *>(); };
+        const auto box = [](QQuickItem *shown) { return shown->mapRectToScene(shown->boundingRect()); };
+        item("searchField")->setProperty("text", QStringLiteral("Probe Health"));
+        QVERIFY(QMetaObject::invokeMethod(search, "startSearch"));
+        QTRY_VERIFY_WITH_TIMEOUT(search->property("resultCount").toInt() > 0, TestWaits::bound);
+        QQuickItem *table = item("table");
+        QTRY_VERIFY(table->isVisible() && table->height() > table->property("headerHeight").toInt());
+        QTRY_VERIFY(box(item("countLine")).left() >= box(item("searchField")).right());
+        QTRY_VERIFY(box(item("selectAll")).top() >= box(table).bottom());
+        QVERIFY(box(table).top() > box(item("searchField")).bottom());
+        QVERIFY(box(item("addButton")).top() >= box(table).bottom());
+    }
+
     void setsPage_data() { ThemedGallery::addThemeRows(); }
 
     // The sets page: the stored sets, one chosen for editing with a search beside it, and a save that fails.
