@@ -107,10 +107,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             servers->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, TestWaits::bound);
         servers->setData(servers->index(0), true, PolyvaneListModel::ExpandedRole);
-        QTest::qWait(500);
+        // The tree lays its rows out again as the server's sensors come in: the cell is clicked once it stands still.
         QQuickItem *cell = nullptr;
+        QRectF lastPlace;
         QTRY_VERIFY_WITH_TIMEOUT(
-            (cell = firstSensorCell(details->treePage()->rootObject())) != nullptr, TestWaits::bound);
+            [&] {
+                cell = firstSensorCell(details->treePage()->rootObject());
+                const QRectF place = cell ? cell->mapRectToScene(cell->boundingRect()) : QRectF();
+                const bool still = !place.isEmpty() && place == lastPlace;
+                lastPlace = place;
+                return still;
+            }(),
+            TestWaits::bound);
         QTest::mouseClick(details->treePage(), Qt::LeftButton, {},
             cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
         QTRY_VERIFY(details->sensorPage()->isVisible());
