@@ -19,6 +19,7 @@
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/views/BaseNavigationParameters.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/CustomHeaderView.h"
 #include "desktop/widgets/PolyvaneTableDelegate.h"
@@ -29,6 +30,7 @@
 #include "desktop/widgets/controls/CustomLineEdit.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/AppSettings.h"
+#include "shared/BaseWindowManager.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QDebug>
@@ -116,6 +118,14 @@ PolyvaneDetailsView::PolyvaneDetailsView(QWidget *parent)
         [](int objId, int accountSqlId, Vrax::TreeObjectType type) {
             if (const Account *account = CentralInformationManager::instance()->account(accountSqlId))
                 VraxDesktopApplication::instance()->openObject(account->serverGuid(), objId, type);
+        });
+    // The page's other links (the origin of an inherited trigger) lead, like its path, into its server's window.
+    connect(m_sensorPage, &SensorWidget::navigateTo, this,
+        [this](Navigator::Destination destination, BaseNavigationParameters *parameters) {
+            if (BaseWindowManager *windows = VraxDesktopApplication::instance()->windowManager())
+                windows->navigateServerWindow(currentSensor().sqlId, destination, parameters);
+            else
+                NavigationParametersPointer released(parameters);
         });
     connect(m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
         &PolyvaneDetailsView::selectionChanged);

@@ -5,7 +5,6 @@
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorListModel.h"
 #include "desktop/views/SensorSidePane.h"
 #include "desktop/views/SensorSortMenu.h"
@@ -101,14 +100,8 @@ void AbstractSensorView::addSplitter(QVBoxLayout *layout, QWidget *listPane)
     m_sidePane = new SensorSidePane(accountSqlId(), QStringLiteral("sensorWidget"), true, m_splitter);
     m_splitter->addWidget(m_sidePane);
     layout->addWidget(m_splitter);
-    connect(
-        m_sidePane->sensorPage(), &SensorWidget::breadcrumbClicked, this, [this](int objId) { openInDevices(objId); });
+    connectSensorPage(m_sidePane->sensorPage());
     connect(m_sidePane->multiSelectPage(), &MultiSelectDetailsWidget::showToast, this, &BaseView::showToast);
-}
-
-void AbstractSensorView::openInDevices(int objId)
-{
-    emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
 }
 
 void AbstractSensorView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

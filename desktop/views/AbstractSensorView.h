@@ -87,7 +87,6 @@ private slots:
 
 private:
     void updateViewButton();
-    void openInDevices(int objId);
     void showContextMenu(QAbstractItemView *view, const QPoint &pos);
 
     QIcon m_tableIcon;

@@ -10,9 +10,11 @@
 #include "desktop/model/Sensor.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/tools/DeviceToolHelper.h"
 #include "desktop/tools/DeviceToolShortcutController.h"
+#include "desktop/views/DevicesNavigationParameters.h"
 
 #include <QAbstractItemView>
 #include <QDebug>
@@ -104,6 +106,17 @@ void BaseView::connectDevicePage(DeviceWidget *page)
         });
     connect(page, &DeviceWidget::triggeredModalWebDialog, this,
         [this](int action, int objId) { openWebDialog(action, objId); });
+}
+
+void BaseView::connectSensorPage(SensorWidget *page)
+{
+    connect(page, &SensorWidget::breadcrumbClicked, this, [this](int objId) { openInDevices(objId); });
+    connect(page, &SensorWidget::navigateTo, this, &NavigatableWidget::navigateTo);
+}
+
+void BaseView::openInDevices(int objId)
+{
+    emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(m_accountSqlId, objId, 0));
 }
 
 QMenu *BaseView::createContextMenu(const QModelIndex &index, bool hideSortAlphabetically)

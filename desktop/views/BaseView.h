@@ -18,6 +18,7 @@ class EventBus;
 class QAbstractItemView;
 class QItemSelectionModel;
 class QMenu;
+class SensorWidget;
 
 // The base of the main views of a server window: ties the view to its account, reloads it on every refresh of
 // that account and carries the window's notices.
@@ -59,6 +60,11 @@ protected:
     void openNewTicketDialog(int objId);
     // The sensor menus, navigation and server forms a device page asks for, handled by the view that shows it.
     void connectDevicePage(DeviceWidget *page);
+    // The links of a sensor page: its path leads to the object in the devices view, the origin of an inherited
+    // trigger to that device or library.
+    void connectSensorPage(SensorWidget *page);
+    // The devices view of this server at the object.
+    void openInDevices(int objId);
     // The menu of the sensor rows a page's table was right-clicked on: one row's own menu, or the selection's.
     void showTableSensorMenu(const QPoint &globalPos, const QModelIndex &index, const QModelIndexList &rows);
     // The right-click rule of the item views: one row gets its object's menu; two or more selected rows get the

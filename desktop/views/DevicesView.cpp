@@ -347,7 +347,7 @@ void DevicesView::navigate(BaseNavigationParameters *parameters)
 
 void DevicesView::breadcrumbClicked(int objId)
 {
-    emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
+    openInDevices(objId);
 }
 
 QString DevicesView::title(bool translated) const
@@ -514,8 +514,7 @@ void DevicesView::showSensorPage(const StorageId &id)
     if (!m_sensorPage) {
         m_sensorPage = new SensorWidget(m_stackedWidget);
         m_stackedWidget->addWidget(m_sensorPage);
-        connect(m_sensorPage, &SensorWidget::breadcrumbClicked, this, [this](int objId) { breadcrumbClicked(objId); });
-        connect(m_sensorPage, &SensorWidget::navigateTo, this, &DevicesView::navigateTo);
+        connectSensorPage(m_sensorPage);
     }
     m_sensorPage->setStorageId(account, id);
     m_stackedWidget->setCurrentWidget(m_sensorPage);

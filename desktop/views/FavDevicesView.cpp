@@ -6,7 +6,6 @@
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/FavDevicesModel.h"
 #include "desktop/views/FavDevicesNavigationParameters.h"
 #include "desktop/views/FavDevicesSortProxyModel.h"
@@ -150,9 +149,7 @@ void FavDevicesView::setupForm()
 
 void FavDevicesView::connectPages()
 {
-    connect(m_devicePage, &DeviceWidget::breadcrumbClicked, this, [this](int objId) {
-        emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
-    });
+    connect(m_devicePage, &DeviceWidget::breadcrumbClicked, this, [this](int objId) { openInDevices(objId); });
     connectDevicePage(m_devicePage);
     connect(m_multiSelectPage, &MultiSelectDetailsWidget::showToast, this, &BaseView::showToast);
 }
@@ -290,8 +287,7 @@ void FavDevicesView::openDevice(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const int objId = index.siblingAtColumn(DeviceColumn).data(ObjectRoles::ObjIdRole).toInt();
-    emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
+    openInDevices(index.siblingAtColumn(DeviceColumn).data(ObjectRoles::ObjIdRole).toInt());
 }
 
 void FavDevicesView::sortIndicatorChanged(int logicalIndex, Qt::SortOrder order)

@@ -20,7 +20,6 @@
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/LibrariesNavigationParameters.h"
 #include "desktop/views/LibrariesOverviewWidget.h"
 #include "desktop/views/LibraryModel.h"
@@ -98,9 +97,7 @@ LibrariesView::LibrariesView(
         });
     connectWebView();
     connect(m_tabBar, &QTabBar::currentChanged, this, &LibrariesView::currentTabChanged);
-    connect(m_sensorPage, &SensorWidget::breadcrumbClicked, this, [this](int objId) {
-        emit navigateTo(Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, 0));
-    });
+    connectSensorPage(m_sensorPage);
     m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_treeView, &QWidget::customContextMenuRequested, this, &LibrariesView::customContextMenuRequested);
     readSettings();

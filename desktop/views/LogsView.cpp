@@ -77,6 +77,7 @@ void LogsView::setupForm()
     m_sidePane = new SensorSidePane(accountSqlId(), QStringLiteral("sensorPage"), false, m_splitter);
     m_splitter->addWidget(m_sidePane);
     layout->addWidget(m_splitter);
+    connectSensorPage(m_sidePane->sensorPage());
 }
 
 void LogsView::entryClicked(const QString &baseType, int objId, const QString &name, bool userInitiated)
