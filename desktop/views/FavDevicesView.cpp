@@ -67,12 +67,7 @@ FavDevicesView::FavDevicesView(
         m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &FavDevicesView::selectionChanged);
     connect(m_tableView, &QAbstractItemView::doubleClicked, this, &FavDevicesView::openDevice);
     m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_tableView, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
-        // The menu is the selection's: its first row stands for a single selection.
-        const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
-        if (!selected.isEmpty() && m_tableView->isVisible())
-            popupContextMenu(m_tableView, pos, selected.first(), true);
-    });
+    connect(m_tableView, &QWidget::customContextMenuRequested, this, &FavDevicesView::customContextMenuRequested);
 
     readSettings();
     m_splitter->setChildrenCollapsible(false);
@@ -191,8 +186,34 @@ QString FavDevicesView::title(bool translated) const
     return translated ? tr("Favorites") : QStringLiteral("Favorites");
 }
 
-// The table follows the favourites storage by itself; nothing else on this view reads from the server.
-void FavDevicesView::refresh(bool) { }
+// The table follows the favourites storage by itself; only the device page reads from the server.
+void FavDevicesView::refresh(bool automatic)
+{
+    if (m_stackedWidget->currentWidget() == m_devicePage)
+        m_devicePage->refresh(automatic);
+}
+
+void FavDevicesView::deleteNodes(const VraxObjectList &objects)
+{
+    for (const VraxObject &object : objects)
+        m_multiSelectPage->removeObject(object.objId(), object.accountSqlId());
+    showNoDevice();
+}
+
+void FavDevicesView::customContextMenuRequested(const QPoint &pos)
+{
+    // The menu is the selection's: its first row stands for a single selection.
+    const QModelIndexList selected = m_tableView->selectionModel()->selectedIndexes();
+    if (selected.isEmpty() || !m_tableView->isVisible())
+        return;
+    // Acting on several favourites at once is left to users who may change them, whatever they may acknowledge.
+    if (m_tableView->selectionModel()->selectedRows(DeviceColumn).size() > 1) {
+        const Account *account = this->account();
+        if (!account || account->readOnly())
+            return;
+    }
+    popupContextMenu(m_tableView, pos, selected.first(), true);
+}
 
 BaseNavigationParameters *FavDevicesView::activeParameters()
 {
@@ -269,8 +290,7 @@ void FavDevicesView::showDevice(const QModelIndex &index)
     if (!account)
         return;
     if (!m_tableView->selectionModel()->isSelected(index)) {
-        m_shownObjId = -1;
-        m_stackedWidget->setCurrentWidget(m_emptyPage);
+        showNoDevice();
         return;
     }
     const QVariant record = index.data(ObjectRoles::ObjectRole);
@@ -281,6 +301,12 @@ void FavDevicesView::showDevice(const QModelIndex &index)
     m_shownObjId = record.value<PGDObject>().objId();
     // The window's back stack returns to this device without a history entry for every click.
     emit overrideActiveParameters(Navigator::FavoriteDevices, activeParameters());
+}
+
+void FavDevicesView::showNoDevice()
+{
+    m_shownObjId = -1;
+    m_stackedWidget->setCurrentWidget(m_emptyPage);
 }
 
 void FavDevicesView::openDevice(const QModelIndex &index)

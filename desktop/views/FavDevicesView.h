@@ -30,12 +30,15 @@ public:
     void saveSettings() override;
     QString title(bool translated) const override;
     void refresh(bool automatic) override;
+    // Deleted devices leave the page and the multi-selection pane.
+    void deleteNodes(const VraxObjectList &objects) override;
 
     QItemSelectionModel *selectionModel() const override;
 
 public slots:
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void sortIndicatorChanged(int logicalIndex, Qt::SortOrder order);
+    void customContextMenuRequested(const QPoint &pos);
 
 private:
     void setupForm();
@@ -43,6 +46,7 @@ private:
     void readSettings();
     void connectPages();
     void showDevice(const QModelIndex &index);
+    void showNoDevice();
     void openDevice(const QModelIndex &index);
     bool selectDevice(int objId);
     void selectPendingDevice();

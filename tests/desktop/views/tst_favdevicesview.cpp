@@ -1,6 +1,8 @@
 #include "ViewTestSupport.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/ActionDelete.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/model/PGDObject.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Status.h"
 #include "desktop/pages/DeviceWidget.h"
@@ -18,6 +20,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -65,6 +68,19 @@ int shownObjId(FavDevicesView &view)
 {
     std::unique_ptr<BaseNavigationParameters> parameters(view.activeParameters());
     return static_cast<FavDevicesNavigationParameters *>(parameters.get())->objId();
+}
+
+// The menu a right click on the first selected row pops up, or null when none does.
+QMenu *contextMenuOnSelection(FavDevicesView &view)
+{
+    const QList<QMenu *> before = view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    const QModelIndex anchor = view.selectionModel()->selectedRows().value(0);
+    emit table(view)->customContextMenuRequested(table(view)->visualRect(anchor).center());
+    for (QMenu *menu : view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!before.contains(menu))
+            return menu;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -298,6 +314,112 @@ private slots:
         }
         FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
         QCOMPARE(view.findChild<SinglePixelSplitter *>(QStringLiteral("splitter"))->saveState(), saved);
+    }
+
+    // A status poll of the account reloads the device on the page; the table itself follows its storage.
+    void pollReloadsTheShownDevice()
+    {
+        FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        QTRY_COMPARE(listedIds(view).size(), m_favourites.size());
+        m_server.clearRequests();
+        selectRows(view, { 1 });
+        const QString device = QString::number(listedIds(view).at(1));
+        const auto statusReads = [this, device] {
+            int reads = 0;
+            for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/api/objectstatus.json")))
+                reads += request.item(QStringLiteral("id")) == device ? 1 : 0;
+            return reads;
+        };
+        QTRY_VERIFY(statusReads() > 0);
+        const int loaded = statusReads();
+        emit EventBus::instance()->refresh(adminAccountId, true);
+        QTRY_VERIFY(statusReads() > loaded);
+        QCOMPARE(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
+            QStringLiteral("deviceWidget"));
+    }
+
+    void multiSelectionMenuOnlyForUsersWhoMayChange_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("mayAcknowledge");
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("full rights") << false << false << true;
+        QTest::newRow("read-only") << true << false << false;
+        QTest::newRow("read-only, may acknowledge") << true << true << false;
+    }
+
+    // Several rows get the selection's menu only from users who are not read-only; one row keeps its own menu.
+    void multiSelectionMenuOnlyForUsersWhoMayChange()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, mayAcknowledge);
+        QFETCH(bool, menu);
+        Account *user = account(adminAccountId);
+        user->setReadOnly(readOnly);
+        user->setReadOnlyAcknowledge(mayAcknowledge);
+        const auto restore = qScopeGuard([user] {
+            user->setReadOnly(false);
+            user->setReadOnlyAcknowledge(false);
+        });
+        FavDevicesView view(user, EventBus::instance(), nullptr);
+        view.resize(1000, 600);
+        view.show();
+        QTRY_COMPARE(listedIds(view).size(), m_favourites.size());
+        selectRows(view, { 0, 1, 2 });
+        QCOMPARE(contextMenuOnSelection(view) != nullptr, menu);
+        selectRows(view, { 1 });
+        QVERIFY(contextMenuOnSelection(view));
+    }
+
+    void deletedDevicesLeaveThePageAndThePane_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("device page") << 1 << QStringLiteral("Delete...");
+        QTest::newRow("multi-selection") << 2 << QStringLiteral("Delete 2 Object(s)...");
+    }
+
+    // Deletes favourites on the server: the last test.
+    void deletedDevicesLeaveThePageAndThePane()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, entry);
+        FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.resize(1000, 600);
+        view.show();
+        // The server's own devices cannot be deleted.
+        const auto deletableRows = [&view, count] {
+            QList<int> rows;
+            QAbstractItemModel *model = table(view)->model();
+            for (int row = 0; row < model->rowCount() && rows.size() < count; ++row) {
+                if (!model->index(row, 0).data(ObjectRoles::ObjectRole).value<PGDObject>().fixed())
+                    rows.append(row);
+            }
+            return rows;
+        };
+        QTRY_COMPARE(deletableRows().size(), count);
+        const QList<int> rows = deletableRows();
+        const QList<int> ids = listedIds(view);
+        selectRows(view, rows);
+        auto *pane = view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        auto *multi = view.findChild<MultiSelectDetailsWidget *>(QStringLiteral("multiSelectPage"));
+        QCOMPARE(pane->currentWidget()->objectName(),
+            rows.size() > 1 ? QStringLiteral("multiSelectPage") : QStringLiteral("deviceWidget"));
+        m_server.clearRequests();
+
+        QMenu *menu = contextMenuOnSelection(view);
+        QVERIFY(menu);
+        ViewTestSupport::trigger(menu, entry);
+        ActionDelete *dialog = nullptr;
+        QTRY_VERIFY(dialog = qobject_cast<ActionDelete *>(QApplication::activeModalWidget()));
+        dialog->okClicked();
+        QTRY_COMPARE(pane->currentWidget()->objectName(), QStringLiteral("emptyPage"));
+        QVERIFY(!m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
+        QVERIFY(multi->objectIds().isEmpty());
+        QCOMPARE(shownObjId(view), -1);
+        // The table follows the favourites the server still has.
+        for (int row : rows)
+            QTRY_VERIFY(!listedIds(view).contains(ids.at(row)));
     }
 
 private:
