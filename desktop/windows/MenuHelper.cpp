@@ -7,6 +7,7 @@
 #include "desktop/lifecycle/CheckForUpdatesDialog.h"
 #include "desktop/lifecycle/ReleaseNotesDialog.h"
 #include "desktop/storage/Account.h"
+#include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QUrl>
+#include <algorithm>
 
 MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     : QObject(parent)
@@ -114,7 +116,7 @@ void MenuHelper::checkForUpdateTriggered()
 void MenuHelper::contactSupportTriggered()
 {
     // Frees itself once closed and no send is under way.
-    auto *dialog = new FeedbackDialog(CentralInformationManager::instance()->account(m_accountId));
+    auto *dialog = new FeedbackDialog(currentAccount());
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
 }
@@ -221,6 +223,9 @@ void MenuHelper::updateWindowMenu()
         connect(entry, &QAction::triggered, compare, &CompareWindow::showAndRaise);
         entries.append(entry);
     }
+    // The same action as the Extras entry, which brings the open viewers to the front.
+    if (m_windowManager && !m_windowManager->configViewerWindows().isEmpty())
+        entries.append(m_configViewer);
     if (!entries.isEmpty())
         entries.append(nullptr);
     if (m_windowManager) {
@@ -294,9 +299,15 @@ Account *MenuHelper::currentAccount() const
     CentralInformationManager *registry = CentralInformationManager::instance();
     if (Account *own = registry->account(m_accountId))
         return own;
-    if (const auto *window = qobject_cast<SingleServerWindow *>(QApplication::activeWindow()))
+    QWidget *active = QApplication::activeWindow();
+    if (const auto *window = qobject_cast<SingleServerWindow *>(active))
         return registry->account(window->sqlId());
-    return nullptr;
+    if (!qobject_cast<PolyvaneWindow *>(active))
+        return nullptr;
+    const QList<Account *> accounts = registry->accounts();
+    const auto valid
+        = std::find_if(accounts.cbegin(), accounts.cend(), [](const Account *account) { return account->isValid(); });
+    return valid == accounts.cend() ? nullptr : *valid;
 }
 
 void MenuHelper::openServerPage(const QString &path) const

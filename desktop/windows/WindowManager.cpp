@@ -877,7 +877,10 @@ void WindowManager::activateConfigViewerWindow(
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(blockingWindow ? Qt::ApplicationModal : Qt::NonModal);
     m_configViewerWindows.append(window);
-    connect(window, &QObject::destroyed, this, [this, window] { m_configViewerWindows.removeOne(window); });
+    connect(window, &QObject::destroyed, this, [this, window] {
+        m_configViewerWindows.removeOne(window);
+        emit triggeredWindowChange();
+    });
     bringToFront(window);
     emit triggeredWindowChange();
 }

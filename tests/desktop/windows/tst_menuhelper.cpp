@@ -1,5 +1,7 @@
+#include "desktop/api/VraxError.h"
 #include "desktop/charts/CompareWindow.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/FeedbackDialog.h"
 #include "desktop/dialogs/TestUIComponentsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/MenuHelper.h"
@@ -10,12 +12,17 @@
 #include "support/ApplicationTestMain.h"
 #include "support/UrlRecorder.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QTimer>
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -61,6 +68,35 @@ QMenu *menuNamed(QMenuBar *menuBar, const QString &title)
     for (QAction *action : menuBar->actions()) {
         if (action->text() == title)
             return action->menu();
+    }
+    return nullptr;
+}
+
+QStringList dumpMenuNamed(QMenuBar *menuBar, const QString &title)
+{
+    QStringList lines;
+    dumpMenu(menuNamed(menuBar, title)->actions(), 0, lines);
+    return lines;
+}
+
+QAction *entryNamed(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu()) {
+            if (QAction *inner = entryNamed(action->menu(), text))
+                return inner;
+        }
+    }
+    return nullptr;
+}
+
+FeedbackDialog *shownFeedbackDialog()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<FeedbackDialog *>(widget); dialog && dialog->isVisible())
+            return dialog;
     }
     return nullptr;
 }
@@ -243,6 +279,81 @@ private slots:
         compare->close();
         m_manager->notifyWindowChange();
         QVERIFY(!dump(window->menuBar()).contains(QStringLiteral("  Compare Sensors")));
+    }
+
+    // Open viewers are listed among the windows, through the same action the Extras menu holds.
+    void configurationViewerListedWhileAViewerIsOpen()
+    {
+        m_manager->openServerWindow(4);
+        QMenuBar *menuBar = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst())->menuBar();
+        const QStringList closed { "Close all Graphs [disabled]", "---", "Site 4 [4] [ ]" };
+        QCOMPARE(dumpMenuNamed(menuBar, QStringLiteral("Window")), closed);
+
+        m_manager->activateConfigViewerWindow(QVariant(), false, false);
+        QCOMPARE(m_manager->configViewerWindows().size(), 1);
+        QPointer<QWidget> viewer = m_manager->configViewerWindows().constFirst();
+        QCOMPARE(dumpMenuNamed(menuBar, QStringLiteral("Window")),
+            (QStringList { "Close all Graphs [disabled]", "---", "Configuration Viewer", "---", "Site 4 [4] [ ]" }));
+        entryNamed(menuNamed(menuBar, QStringLiteral("Window")), QStringLiteral("Configuration Viewer"))->trigger();
+        QCOMPARE(m_manager->configViewerWindows(), QList<QWidget *> { viewer.data() });
+
+        viewer->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!viewer);
+        QCOMPARE(dumpMenuNamed(menuBar, QStringLiteral("Window")), closed);
+        QVERIFY(entryNamed(menuNamed(menuBar, QStringLiteral("Extras")), QStringLiteral("Configuration Viewer")));
+    }
+
+    void helpAndSupportFromTheWindowOfAllServers_data()
+    {
+        QTest::addColumn<bool>("serverWindowActive");
+        QTest::addColumn<QUrl>("helpCenter");
+        QTest::addColumn<QString>("supportAccount");
+        // Account 2 comes first but cannot be reached; account 3 is the first that can.
+        QTest::newRow("its own window active")
+            << false << QUrl(QStringLiteral("http://127.0.0.1:7/help.htm")) << QStringLiteral("Site 3");
+        QTest::newRow("a server window active")
+            << true << QUrl(QStringLiteral("http://127.0.0.1:5/help.htm")) << QStringLiteral("Site 5");
+    }
+
+    // The window of all servers has no account of its own: help and support take the active window's.
+    void helpAndSupportFromTheWindowOfAllServers()
+    {
+        QFETCH(bool, serverWindowActive);
+        QFETCH(QUrl, helpCenter);
+        QFETCH(QString, supportAccount);
+        const auto sites = { std::make_tuple(2, "http://127.0.0.1:9", false),
+            std::make_tuple(3, "http://127.0.0.1:7", true), std::make_tuple(5, "http://127.0.0.1:5", false) };
+        for (const auto &[id, server, valid] : sites) {
+            auto *account = new Account;
+            account->setSqlId(id);
+            account->setName(QStringLiteral("Site %1").arg(id));
+            account->setServer(QString::fromLatin1(server));
+            account->setValidity(valid, VraxError::None);
+            CentralInformationManager::instance()->addOrUpdateAccount(account);
+        }
+        const auto removeAccounts = qScopeGuard([sites] {
+            for (const auto &site : sites)
+                CentralInformationManager::instance()->removeAccount(std::get<0>(site));
+        });
+        m_urls.handle(QStringLiteral("http"));
+        QVERIFY(m_manager->openPolyvaneWindow());
+        auto *polyvane = static_cast<QMainWindow *>(m_manager->polyvaneWindow());
+        QWidget *active = polyvane;
+        if (serverWindowActive) {
+            m_manager->openServerWindow(5);
+            active = m_manager->serverWindows().constFirst();
+        }
+        QApplication::setActiveWindow(active);
+        QCOMPARE(QApplication::activeWindow(), active);
+
+        const QMenu *help = menuNamed(polyvane->menuBar(), QStringLiteral("Help"));
+        entryNamed(help, QStringLiteral("Vrax Help Center"))->trigger();
+        QCOMPARE(m_urls.urls, QList<QUrl> { helpCenter });
+        entryNamed(help, QStringLiteral("Contact Support"))->trigger();
+        const std::unique_ptr<FeedbackDialog> support(shownFeedbackDialog());
+        QVERIFY(support);
+        QCOMPARE(support->findChild<QComboBox *>(QStringLiteral("comBoxAccount"))->currentText(), supportAccount);
     }
 
     void windowOfAllServersHasNoSetupEntry()
