@@ -233,6 +233,7 @@ void PolyvaneDevicesView::wirePages()
     connect(m_probeGroupPage, &ProbeGroupWidget::navigateTo, this, follow(false));
     connect(m_devicePage, &DeviceWidget::navigateTo, this, follow(true));
     connect(m_sensorPage, &SensorWidget::navigateTo, this, follow(true));
+    connect(m_multiSelectPage, &MultiSelectDetailsWidget::showToast, this, &PolyvaneDevicesView::showToast);
 }
 
 // Accounts

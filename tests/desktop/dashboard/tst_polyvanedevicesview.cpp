@@ -47,6 +47,8 @@ private slots:
     void jumpToAnUnloadedObjectWaitsForItsRefresh();
     void everyServerHasItsRowsAndPages();
     void severalRowsShowThePane();
+    void settingsRefusalsReachTheWindow_data();
+    void settingsRefusalsReachTheWindow();
     void dropsAcrossServersAreRefused_data();
     void dropsAcrossServersAreRefused();
     void moveInOneServerAsksWithTheCountAndSendsOneMove_data();
@@ -180,6 +182,49 @@ void tst_PolyvaneDevicesView::severalRowsShowThePane()
     selection->select(second, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     QCOMPARE(currentPage(view.get()), QStringLiteral("devicePage"));
     QVERIFY(pane->selectedStorageIds().isEmpty());
+}
+
+void tst_PolyvaneDevicesView::settingsRefusalsReachTheWindow_data()
+{
+    QTest::addColumn<bool>("firstIsDevice");
+    QTest::addColumn<bool>("secondIsDevice");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("a device and a group")
+        << true << false << QStringLiteral("Multi-edit is only available for objects of the same type.");
+    QTest::newRow("groups of two servers")
+        << false << false
+        << QStringLiteral("Multi-edit across multiple servers is currently only available for devices.");
+    QTest::newRow("devices of two servers without API v2")
+        << true << true
+        << QStringLiteral("To use multi-edit across multiple servers, all selected Vrax servers must have API v2 "
+                          "enabled and run at least Vrax 24.4.102.");
+}
+
+// Only this view selects objects of several servers together: the pane's reason for refusing their settings
+// reaches the window's notices.
+void tst_PolyvaneDevicesView::settingsRefusalsReachTheWindow()
+{
+    QFETCH(bool, firstIsDevice);
+    QFETCH(bool, secondIsDevice);
+    QFETCH(QString, refusal);
+    auto view = createView();
+    const QModelIndex first
+        = reveal(view.get(), firstAccountId, firstIsDevice ? m_firstFacts.devices.first() : m_firstFacts.sourceGroup);
+    const QModelIndex second = reveal(
+        view.get(), secondAccountId, secondIsDevice ? m_secondFacts.devices.first() : m_secondFacts.sourceGroup);
+    QVERIFY(first.isValid() && second.isValid());
+    QItemSelectionModel *selection = view->treeView()->selectionModel();
+    selection->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selection->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(currentPage(view.get()), QStringLiteral("multiSelectPage"));
+
+    QSignalSpy notices(EventBus::instance(), &EventBus::showToast);
+    auto *pane = view->findChild<MultiSelectDetailsWidget *>(QStringLiteral("multiSelectPage"));
+    QVERIFY(!pane->showTab(MultiSelectDetailsWidget::SettingsTab));
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.first().at(0).toString(), QStringLiteral("Invalid Action"));
+    QCOMPARE(notices.first().at(1).toString(), refusal);
+    QCOMPARE(notices.first().at(6).value<Vrax::AppMessageType>(), Vrax::InvalidAction);
 }
 
 void tst_PolyvaneDevicesView::dropsAcrossServersAreRefused_data()
