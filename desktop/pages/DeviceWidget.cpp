@@ -48,6 +48,7 @@ DeviceWidget::DeviceWidget(QWidget *parent)
     , m_deviceRecord(std::make_unique<PGDObject>())
 {
     setupForm();
+    fitPageHeader(m_nameLabel, m_tabBar);
     const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab },
         { tr("Alarms"), AlarmsTab }, { tr("System Information"), SysInfoTab }, { tr("Log"), LogTab },
         { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab },

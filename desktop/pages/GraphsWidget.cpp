@@ -34,7 +34,6 @@ GraphsWidget::GraphsWidget(QWidget *parent)
     : QFrame(parent)
 {
     setupForm();
-    setMinimumWidth(1200);
     m_legend = new ChartLegend(this);
     m_legend->setObjectName(QStringLiteral("chartlegendWidget"));
     m_rowsLayout->addWidget(m_legend);
@@ -126,6 +125,9 @@ void GraphsWidget::load(
     m_isSensor = isSensor;
     m_loading = true;
     requestLegend(false);
+    // A tab made just now has not been laid out yet; the graphs take their width from the place its page gives it.
+    if (parentWidget() && parentWidget()->layout())
+        parentWidget()->layout()->activate();
     updateGraphWidth();
     for (int graphId = isSensor ? 0 : 1; graphId <= 3; ++graphId) {
         auto *row = new QHBoxLayout;

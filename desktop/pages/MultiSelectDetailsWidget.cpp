@@ -88,6 +88,8 @@ void MultiSelectDetailsWidget::setupForm()
     grid->addItem(new QSpacerItem(10, 15, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
     m_tabBar = new QTabBar(this);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
+    m_tabBar->setElideMode(Qt::ElideRight);
+    m_tabBar->setUsesScrollButtons(true);
     grid->addWidget(m_tabBar, 1, 0);
     grid->addItem(new QSpacerItem(40, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 1, 1);
     m_bulkActionWidget = new BulkActionsWidget(this);
@@ -259,6 +261,8 @@ void MultiSelectDetailsWidget::setTabPresent(Tab tab, const QString &text, bool 
         m_tabBar->setTabData(m_tabBar->addTab(text), tab);
     else if (!present && index >= 0)
         m_tabBar->removeTab(index);
+    // A bar changed while hidden keeps its old size in the layout until told: the new tab would lie beyond it.
+    m_tabBar->updateGeometry();
 }
 
 int MultiSelectDetailsWidget::tabIndexOf(Tab tab) const

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -48,6 +49,14 @@ void loadObjectLogs(LogsListWidget *logs, Account *account, int objId, bool hist
     logs->load(account, history);
     logs->setDateRangeVisible(!history);
     logs->loadInitialPage();
+}
+
+void fitPageHeader(QLabel *name, QTabBar *tabs)
+{
+    name->setMinimumWidth(1);
+    tabs->setSizePolicy(QSizePolicy::Preferred, tabs->sizePolicy().verticalPolicy());
+    tabs->setElideMode(Qt::ElideRight);
+    tabs->setUsesScrollButtons(true);
 }
 
 QPushButton *pageFavoriteButton(QWidget *parent, int height)

@@ -11,6 +11,7 @@ class QModelIndex;
 class QLabel;
 class QPixmap;
 class QPushButton;
+class QTabBar;
 class ClickableWidget;
 class QToolButton;
 class QWidget;
@@ -25,6 +26,9 @@ void openServerWebAddress(const QString &address);
 void loadObjectLogs(LogsListWidget *logs, Account *account, int objId, bool history);
 // The flat, checkable flag of the page header that marks a favourite.
 QPushButton *pageFavoriteButton(QWidget *parent, int height);
+// A page's header and tab row never make the page wider than its pane: the name gives way to the buttons beside
+// it, and the tab titles are shortened before any tab leaves the row.
+void fitPageHeader(QLabel *name, QTabBar *tabs);
 // Names longer than a header holds are cut after 72 characters, with the whole name as tooltip.
 void setElidedHeaderText(QLabel *label, const QString &text);
 // A clickable graph tile of an overview, holding the label its image goes into.

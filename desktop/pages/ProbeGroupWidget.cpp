@@ -45,6 +45,7 @@ ProbeGroupWidget::ProbeGroupWidget(QWidget *parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
 {
     setupForm();
+    fitPageHeader(m_nameLabel, m_tabBar);
     connect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &ProbeGroupWidget::itemsUpdated,
         Qt::QueuedConnection);
     const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab },

@@ -67,6 +67,7 @@ SensorWidget::SensorWidget(QWidget *parent)
               QStringLiteral("netflow9custom"), QStringLiteral("sflowheader"), QStringLiteral("sflowcustom") })
 {
     setupForm();
+    fitPageHeader(m_nameLabel, m_tabBar);
     const QList<QPair<QString, View>> tabs { { tr("Overview"), OverviewView }, { tr("Graphs"), GraphsView },
         { tr("Historic Data"), HistoricDataView }, { tr("Log"), LogView }, { tr("Settings"), SettingsView },
         { tr("Notification Triggers"), TriggersView }, { tr("Comments"), CommentsView },

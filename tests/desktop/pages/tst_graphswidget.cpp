@@ -94,6 +94,8 @@ private slots:
         QTest::addColumn<int>("withTables");
         QTest::newRow("2000") << 2000 << 1320;
         QTest::newRow("1320") << 1320 << 871;
+        // A page in the pane beside the tree of a laptop screen.
+        QTest::newRow("600") << 600 << 396;
     }
 
     // 66 % of the tab beside the tables, all of it without them.

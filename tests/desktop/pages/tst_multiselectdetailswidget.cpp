@@ -266,6 +266,37 @@ private slots:
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
     }
 
+    void everyTabReachable_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<int>("width");
+        QTest::newRow("devices, wide pane") << QStringLiteral("aD aD") << 1000;
+        QTest::newRow("sensors, narrow pane") << QStringLiteral("aS aS") << 600;
+    }
+
+    // The views fill the pane while it is hidden and show it afterwards: every tab then lies in the tab row, within
+    // the pane, its title shortened when the row is narrow.
+    void everyTabReachable()
+    {
+        QFETCH(QString, selection);
+        QFETCH(int, width);
+        QWidget view;
+        view.resize(width, 600);
+        auto *pane = new MultiSelectDetailsWidget(&view);
+        pane->hide();
+        select(*pane, selection);
+        pane->setGeometry(view.rect());
+        view.show();
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTabBar *tabs = pane->tabBar();
+        QVERIFY(tabs->count() >= 3);
+        const QRect bar(tabs->mapTo(pane, QPoint(0, 0)), tabs->size());
+        QVERIFY(pane->rect().contains(bar));
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
+    }
+
     // Objects the object cache does not hold are left out; with none left no dialog opens.
     void bulkActionWithoutCachedObjects()
     {
