@@ -30,7 +30,7 @@ function(vrax_use_pch target)
 endfunction()
 
 # vrax_add_test(NAME tst_x SOURCES a.cpp [b.h...] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...]
-#               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE] [ARGS arguments to QtTest...])
+#               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE] [PROGRAM target] [ARGS arguments to QtTest...])
 # One QtTest test, registered with CTest. Every test runs offscreen in its own temporary HOME and XDG folders
 # (tests/support), so no test ever touches the real user's files. OWN_FOLDER puts the program into a folder of its
 # own, for tests that place files beside the program (portable mode). REAL_INPUT runs the test on the suite's virtual
@@ -39,14 +39,17 @@ endfunction()
 # The tests of a folder share one program (tests/support/TestGroup.h), built at the end of the folder's list. A test
 # gets a program of its own, named after it, when it asks for one (STANDALONE: the folder's list uses its target),
 # needs a folder of its own, has more than one source file, or its source cannot sit inside a namespace (its own
-# main or QtTest's, metatype declarations, specialisations of templates of other namespaces).
+# main or QtTest's, metatype declarations, specialisations of templates of other namespaces). PROGRAM runs the
+# program of an earlier standalone test once more, with other arguments or surroundings, instead of building one.
 function(vrax_add_test)
-    cmake_parse_arguments(T "OWN_FOLDER;OWN_KEYRING;REAL_INPUT;STANDALONE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS"
+    cmake_parse_arguments(T "OWN_FOLDER;OWN_KEYRING;REAL_INPUT;STANDALONE" "NAME;TIMEOUT;PROGRAM" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS"
         ${ARGN})
     set(cpp_sources ${T_SOURCES})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
     set(standalone ${T_STANDALONE})
-    if(T_OWN_FOLDER OR NOT cpp_sources MATCHES "^[^;]+$")
+    if(T_PROGRAM)
+        set(standalone ON)
+    elseif(T_OWN_FOLDER OR NOT cpp_sources MATCHES "^[^;]+$")
         set(standalone ON)
     else()
         file(STRINGS ${cpp_sources} unwrappable REGEX "int main\\(|QTEST_[A-Z_]*MAIN\\(|Q_DECLARE_METATYPE|namespace QTest|template ?<>")
@@ -62,7 +65,9 @@ function(vrax_add_test)
         set(launcher ${PROJECT_SOURCE_DIR}/tests/support/own-keyring.sh)
     endif()
 
-    if(standalone)
+    if(T_PROGRAM)
+        add_test(NAME ${T_NAME} COMMAND ${launcher} $<TARGET_FILE:${T_PROGRAM}> ${T_ARGS})
+    elseif(standalone)
         vrax_add_test_program(${T_NAME} "${T_SOURCES}" "${T_LIBS}")
         if(T_OWN_FOLDER)
             set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${T_NAME}.dir)

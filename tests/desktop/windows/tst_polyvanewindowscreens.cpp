@@ -34,6 +34,7 @@
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
+#include "support/PolyvaneTreeRows.h"
 #include "support/SimulatedServer.h"
 #include "support/SimulatedTreeFacts.h"
 #include "support/Sqlite3Program.h"
@@ -649,29 +650,6 @@ private:
             account->applyStatus(status, false);
         }
         return down;
-    }
-
-    // Opens the loaded rows above the object; true once the object's row is there.
-    static bool openTowards(PolyvaneDevicesView *view, int sqlId, int objId)
-    {
-        if (view->model()->indexForObject(objId, sqlId).isValid())
-            return true;
-        QList<QModelIndex> open { view->proxy()->index(view->accountIds().indexOf(sqlId), 0) };
-        while (!open.isEmpty()) {
-            const QModelIndex row = open.takeFirst();
-            if (!view->proxy()->hasChildren(row))
-                continue;
-            if (!view->treeView()->isExpanded(row)) {
-                view->treeView()->expand(row);
-                continue;
-            }
-            for (int child = 0; child < view->proxy()->rowCount(row); ++child) {
-                const QModelIndex next = view->proxy()->index(child, 0, row);
-                if (next.data(Qt::UserRole + 2).toInt() != Vrax::DeviceType)
-                    open.append(next);
-            }
-        }
-        return false;
     }
 
     // A new window on its dashboard over the servers in that theme, with fresh statuses; null when it did not show.

@@ -1,0 +1,497 @@
+#include "desktop/charts/GraphDialog.h"
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/TypeRegistration.h"
+#include "desktop/core/UpdateThread.h"
+#include "desktop/dashboard/NavigationMulticoreWidget.h"
+#include "desktop/dashboard/PolyvaneDevicesView.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/pages/ProbeGroupWidget.h"
+#include "desktop/pages/SensorWidget.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/BaseView.h"
+#include "desktop/views/DevicesModel.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/MainViews.h"
+#include "desktop/views/VraxTreeView.h"
+#include "desktop/widgets/FilterDevicesModel.h"
+#include "desktop/windows/PolyvaneWindow.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "desktop/windows/WindowManager.h"
+#include "shared/SpinnerWidget.h"
+#include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
+#include "support/PolyvaneTreeRows.h"
+#include "support/ScreenFit.h"
+#include "support/SimulatedServer.h"
+#include "support/SimulatedTreeFacts.h"
+#include "support/ThemedGallery.h"
+
+#include <QDialog>
+#include <QItemSelectionModel>
+#include <QMenuBar>
+#include <QQuickWindow>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Stop {
+    View,
+    Probe,
+    Group,
+    Device,
+    Sensor,
+    TwoDevices,
+    PolyvaneView,
+    PolyvaneTwoDevices,
+    MenuEntry,
+    GraphWindow,
+};
+
+QString screenName()
+{
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+// A tour of the real client as a new user takes it: the server window, the Polyvane window and the dialogs of the
+// menus against the simulated server, maximised on the screen the test runs with (see the CMake entries), in both
+// themes. Every stop is checked for controls out of reach, combo lists that cut rows and markup shown as text, and
+// its picture is kept.
+class tst_ClientTour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(LocalDatabaseFixture::openFresh());
+        QVERIFY(m_server.start());
+        const QString address = m_server.listenApiV2(true);
+        QVERIFY(!address.isEmpty());
+        QVERIFY(saveAccount(address));
+        m_facts = findTreeFacts(m_server);
+        QVERIFY(m_facts.devices.size() >= 2);
+        m_probe = m_server.firstNode(VraxSim::NodeKind::Probe).id;
+        m_sensor = m_server.firstNode(VraxSim::NodeKind::Sensor).id;
+        registerApplicationTypes();
+        registerMainViews();
+        GraphDialog::registerWithWindowManager();
+        ThemedGallery::useDesktopStyle();
+        m_windows = std::make_unique<WindowManager>();
+        VraxDesktopApplication::instance()->setWindowManager(m_windows.get());
+        // The status polls of the running client.
+        auto *application = VraxDesktopApplication::instance();
+        m_updateThread = new UpdateThread(application);
+        application->setUpdateThread(m_updateThread);
+        application->startUpdateThread();
+    }
+
+    void cleanupTestCase()
+    {
+        closeWindows();
+        stopThread(m_updateThread, storageThreadStopTimeoutMs);
+        m_updateThread->stopTasks(storageThreadStopTimeoutMs);
+        VraxDesktopApplication::instance()->setWindowManager(nullptr);
+        m_windows.reset();
+    }
+
+    void stop_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("entry");
+
+        for (const bool dark : { false, true }) {
+            const QString theme = QLatin1String(dark ? "dark" : "light");
+            const auto row = [&theme](const QString &name) -> QTestData & {
+                return QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(theme, name)));
+            };
+            const QList<QPair<const char *, Navigator::Destination>> views { { "favorites",
+                                                                                 Navigator::FavoriteDevices },
+                { "sensors", Navigator::Sensors }, { "alarms", Navigator::Alarms }, { "maps", Navigator::Maps },
+                { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets }, { "tools", Navigator::Tools } };
+            for (const auto &[name, destination] : views)
+                row(QLatin1String(name)) << dark << int(Stop::View) << int(destination) << QString();
+            row(QStringLiteral("multi-selection")) << dark << int(Stop::TwoDevices) << 0 << QString();
+            row(QStringLiteral("graph-window")) << dark << int(Stop::GraphWindow) << 0 << QString();
+            const QList<QPair<const char *, Navigator::Destination>> polyvane {
+                { "polyvane-dashboard", Navigator::PolyvaneDashboardPage },
+                { "polyvane-details", Navigator::PolyvaneDetailsPage }, { "polyvane-sets", Navigator::PolyvaneSetsPage }
+            };
+            for (const auto &[name, page] : polyvane)
+                row(QLatin1String(name)) << dark << int(Stop::PolyvaneView) << int(page) << QString();
+            // The dialogs the menus open; entries that start a web browser or ask the update service are left out.
+            const QStringList entries { QStringLiteral("Settings"), QStringLiteral("Configuration Import && Export"),
+                QStringLiteral("Quick Tips"), QStringLiteral("About"), QStringLiteral("Configuration Viewer") };
+            for (const QString &entry : entries) {
+                row(QStringLiteral("menu-")
+                    + QString(entry).remove(QLatin1Char('&')).replace(QLatin1Char(' '), QLatin1Char('-')).toLower())
+                    << dark << int(Stop::MenuEntry) << 0 << entry;
+            }
+        }
+    }
+
+    void stop()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, kind);
+        QFETCH(int, target);
+        QFETCH(QString, entry);
+
+        useTheme(dark);
+        m_faults.clear();
+        m_stop = QString::fromLatin1(QTest::currentDataTag());
+        switch (Stop(kind)) {
+        case Stop::View:
+            showServerView(Navigator::Destination(target));
+            break;
+        case Stop::Probe:
+            showObjectPage<ProbeGroupWidget>(m_probe);
+            break;
+        case Stop::Group:
+            showObjectPage<ProbeGroupWidget>(m_facts.sourceGroup);
+            break;
+        case Stop::Device:
+            showObjectPage<DeviceWidget>(m_facts.devices.first());
+            break;
+        case Stop::Sensor:
+            showObjectPage<SensorWidget>(m_sensor);
+            break;
+        case Stop::TwoDevices:
+            showTwoDevices();
+            break;
+        case Stop::PolyvaneView:
+            showPolyvaneView(Navigator::Destination(target));
+            break;
+        case Stop::PolyvaneTwoDevices:
+            showPolyvaneTwoDevices();
+            break;
+        case Stop::MenuEntry:
+            openFromMenu(entry);
+            break;
+        case Stop::GraphWindow:
+            openGraphWindow();
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+        for (const QString &fault : std::as_const(m_faults))
+            qWarning().noquote() << fault;
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+    }
+
+private:
+    bool saveAccount(const QString &address)
+    {
+        auto *account = new Account;
+        account->setName(QStringLiteral("Tour server"));
+        account->setServer(address + QStringLiteral(":%1").arg(m_server.port()));
+        account->setUsername(m_server.user());
+        account->setPasshash(m_server.passhash());
+        account->setServerGuid(QStringLiteral("{tour-server}"));
+        account->setValidity(true, VraxError::None);
+        const QString key = m_server.simulation().withState([this](auto &, VraxSim::Accounts &accounts, auto &) {
+            return accounts
+                .createKey(*accounts.byName(m_server.user()), QStringLiteral("client"), QStringLiteral("FULL"))
+                .key;
+        });
+        account->setApiKey({ 0, QStringLiteral("key-1"), key });
+        account->setAPIv2Enabled(true);
+        if (!CentralInformationManager::instance()->saveAndRegister(account)) {
+            delete account;
+            return false;
+        }
+        m_accountId = account->sqlId();
+        return true;
+    }
+
+    // Windows are built in the theme of the start, as the client builds them: a change of theme opens them anew.
+    void useTheme(bool dark)
+    {
+        if (m_theme && m_dark == dark)
+            return;
+        closeWindows();
+        m_theme.reset();
+        m_theme = std::make_unique<ThemedGallery::Run>(dark);
+        m_theme->stopCollecting();
+        m_dark = dark;
+    }
+
+    void closeWindows()
+    {
+        if (m_windows->polyvaneWindow())
+            delete m_windows->polyvaneWindow();
+        m_windows->closeServerWindow(m_accountId);
+        m_windows->closeAllObjectWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    SingleServerWindow *serverWindow(Navigator::Destination destination, BaseNavigationParameters *parameters)
+    {
+        m_windows->navigateServerWindow(m_accountId, destination, parameters);
+        auto *window = static_cast<SingleServerWindow *>(m_windows->serverWindows().value(0));
+        if (window && !window->isMaximized()) {
+            window->showMaximized();
+            if (!QTest::qWaitForWindowExposed(window))
+                return nullptr;
+        }
+        return window;
+    }
+
+    // Waits until the window has nothing more to load: no spinner shown and no request on its way.
+    void settle(QWidget *window)
+    {
+        const auto busy = [window] {
+            const QList<SpinnerWidget *> spinners = window->findChildren<SpinnerWidget *>();
+            return std::any_of(spinners.cbegin(), spinners.cend(), [](SpinnerWidget *s) { return s->isVisible(); });
+        };
+        m_server.waitForQuietLog();
+        if (!QTest::qWaitFor([&busy] { return !busy(); }, TestWaits::bound))
+            m_faults << QStringLiteral("%1: still loading after %2 s").arg(m_stop).arg(TestWaits::bound / 1000);
+        m_server.waitForQuietLog();
+    }
+
+    void checkpoint(QWidget *window, const QString &place = QString())
+    {
+        settle(window);
+        const QString name = place.isEmpty() ? m_stop : m_stop + QLatin1Char('-') + place;
+        for (const QString &fault : ScreenFit::allFaults(window))
+            m_faults << QStringLiteral("%1: %2").arg(name, fault);
+        keepPicture(window->grab().toImage(), screenName() + QLatin1Char('-') + name);
+    }
+
+    void checkpoint(QQuickWindow *window)
+    {
+        for (const QString &fault : ScreenFit::allFaults(window))
+            m_faults << QStringLiteral("%1: %2").arg(m_stop, fault);
+        keepPicture(window->grabWindow(), screenName() + QLatin1Char('-') + m_stop);
+    }
+
+    // Every tab of the page once, each a checkpoint of its own.
+    void visitTabs(QWidget *window, QWidget *page)
+    {
+        auto *tabs = page->findChild<QTabBar *>(QStringLiteral("tabBar"));
+        QVERIFY(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            checkpoint(window, tabs->tabText(i).toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
+        }
+        tabs->setCurrentIndex(0);
+    }
+
+    void showServerView(Navigator::Destination destination)
+    {
+        SingleServerWindow *window = serverWindow(destination, nullptr);
+        QVERIFY(window);
+        QTRY_VERIFY(window->navigator()->currentView());
+        checkpoint(window);
+    }
+
+    DevicesNavigationParameters *objectNavigation(int objId)
+    {
+        return DevicesNavigationParameters::create()
+            ->setObject(m_accountId, objId, serverParentOf(m_server, objId))
+            ->setNotifyNavigation();
+    }
+
+    template<typename Page> Page *shownPage(QWidget *window)
+    {
+        for (Page *page : window->findChildren<Page *>()) {
+            if (page->isVisible())
+                return page;
+        }
+        return nullptr;
+    }
+
+    template<typename Page> void showObjectPage(int objId)
+    {
+        SingleServerWindow *window = serverWindow(Navigator::Devices, objectNavigation(objId));
+        QVERIFY(window);
+        Page *page = nullptr;
+        QTRY_VERIFY((page = shownPage<Page>(window)) != nullptr);
+        visitTabs(window, page);
+    }
+
+    void showTwoDevices()
+    {
+        SingleServerWindow *window = serverWindow(Navigator::Devices, objectNavigation(m_facts.devices.at(0)));
+        QVERIFY(window);
+        QTRY_VERIFY(shownPage<DeviceWidget>(window));
+        auto *view = qobject_cast<BaseView *>(window->navigator()->currentView());
+        QVERIFY(view && view->selectionModel());
+        QItemSelectionModel *selection = view->selectionModel();
+        QModelIndex second;
+        QTRY_VERIFY((second = findObject(selection->model(), m_facts.devices.at(1))).isValid());
+        selection->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        MultiSelectDetailsWidget *pane = nullptr;
+        QTRY_VERIFY((pane = shownPage<MultiSelectDetailsWidget>(window)) != nullptr);
+        visitTabs(window, pane);
+    }
+
+    static QModelIndex findObject(const QAbstractItemModel *model, int objId)
+    {
+        const QModelIndexList found
+            = model->match(model->index(0, 0), ObjectRoles::ObjIdRole, objId, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.value(0);
+    }
+
+    PolyvaneWindow *polyvaneWindow(Navigator::Destination page)
+    {
+        if (!m_windows->polyvaneWindow()) {
+            if (!m_windows->openPolyvaneWindow())
+                return nullptr;
+            m_windows->polyvaneWindow()->showMaximized();
+            if (!QTest::qWaitForWindowExposed(m_windows->polyvaneWindow()))
+                return nullptr;
+        }
+        auto *window = qobject_cast<PolyvaneWindow *>(m_windows->polyvaneWindow());
+        window->navigationWidget()->button(page)->click();
+        return window;
+    }
+
+    void showPolyvaneView(Navigator::Destination page)
+    {
+        PolyvaneWindow *window = polyvaneWindow(page);
+        QVERIFY(window);
+        checkpoint(window);
+    }
+
+    void showPolyvaneTwoDevices()
+    {
+        PolyvaneWindow *window = polyvaneWindow(Navigator::PolyvaneDevicesPage);
+        QVERIFY(window);
+        auto *devices = qobject_cast<PolyvaneDevicesView *>(window->centralWidget());
+        QVERIFY(devices);
+        QTRY_VERIFY(openTowards(devices, m_accountId, m_facts.sourceGroup));
+        QItemSelectionModel *selection = devices->treeView()->selectionModel();
+        selection->clear();
+        for (const int device : m_facts.devices.mid(0, 2)) {
+            QModelIndex row;
+            QTRY_VERIFY((row = devices->proxy()->mapFromSource(devices->model()->indexForObject(device, m_accountId)))
+                            .isValid());
+            selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        MultiSelectDetailsWidget *pane = nullptr;
+        QTRY_VERIFY((pane = shownPage<MultiSelectDetailsWidget>(window)) != nullptr);
+        visitTabs(window, pane);
+    }
+
+    // The new window a menu entry opened, checked while it is open (a modal one runs its own loop) and closed.
+    void openFromMenu(const QString &entry)
+    {
+        SingleServerWindow *window = serverWindow(Navigator::Devices, nullptr);
+        QVERIFY(window);
+        QAction *action = menuEntry(window->menuBar()->actions(), entry);
+        QVERIFY2(action, qPrintable(entry));
+        QVERIFY2(action->isEnabled(), qPrintable(entry));
+        const QSet<QObject *> before = shownWindows();
+        bool visited = false;
+        QTimer poll;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QObject *opened = newWindow(before);
+            if (!opened)
+                return;
+            poll.stop();
+            if (auto *widget = qobject_cast<QWidget *>(opened)) {
+                checkpoint(widget);
+                if (auto *dialog = qobject_cast<QDialog *>(widget))
+                    dialog->reject();
+                widget->close();
+            } else if (auto *quick = qobject_cast<QQuickWindow *>(opened)) {
+                if (!QTest::qWaitForWindowExposed(quick))
+                    m_faults << QStringLiteral("%1: the window never showed").arg(m_stop);
+                m_server.waitForQuietLog();
+                checkpoint(quick);
+                quick->close();
+            }
+            visited = true;
+        });
+        poll.start();
+        action->trigger();
+        QTRY_VERIFY2(visited, qPrintable(entry));
+    }
+
+    static QAction *menuEntry(const QList<QAction *> &actions, const QString &text)
+    {
+        for (QAction *action : actions) {
+            if (action->text() == text)
+                return action;
+            if (action->menu()) {
+                if (QAction *found = menuEntry(action->menu()->actions(), text))
+                    return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static QSet<QObject *> shownWindows()
+    {
+        QSet<QObject *> shown;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && !(widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip))
+                shown.insert(widget);
+        }
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->isVisible() && qobject_cast<QQuickWindow *>(window))
+                shown.insert(window);
+        }
+        return shown;
+    }
+
+    static QObject *newWindow(const QSet<QObject *> &before)
+    {
+        const QSet<QObject *> now = shownWindows();
+        for (QObject *window : now) {
+            if (!before.contains(window))
+                return window;
+        }
+        return nullptr;
+    }
+
+    // The live graph window of a device, as a click on a graph of its overview opens it.
+    void openGraphWindow()
+    {
+        SingleServerWindow *window = serverWindow(Navigator::Devices, nullptr);
+        QVERIFY(window);
+        const QSet<QObject *> before = shownWindows();
+        m_windows->openObjectWindow(m_accountId, m_facts.devices.first(),
+            { { QStringLiteral("liveInterval"), 60 }, { QStringLiteral("objectText"), QStringLiteral("Tour server") },
+                { QStringLiteral("secondText"), serverName(m_server, m_facts.devices.first()) },
+                { QStringLiteral("status"), 0 }, { QStringLiteral("graphIndex"), 0 },
+                { QStringLiteral("flagA"), false }, { QStringLiteral("flagB"), false },
+                { QStringLiteral("parent"), QVariant::fromValue<QWidget *>(window) } });
+        QObject *opened = nullptr;
+        QTRY_VERIFY((opened = newWindow(before)) != nullptr);
+        auto *graph = qobject_cast<QWidget *>(opened);
+        QVERIFY(graph);
+        checkpoint(graph);
+        graph->close();
+    }
+
+    SimulatedServer m_server;
+    std::unique_ptr<WindowManager> m_windows;
+    UpdateThread *m_updateThread = nullptr;
+    std::unique_ptr<ThemedGallery::Run> m_theme;
+    bool m_dark = false;
+    int m_accountId = -1;
+    TreeFacts m_facts;
+    int m_probe = -1;
+    int m_sensor = -1;
+    QString m_stop;
+    QStringList m_faults;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_ClientTour)
+#include "tst_clienttour.moc"

@@ -1,0 +1,397 @@
+#include "support/ScreenFit.h"
+
+#include "support/ShownText.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QWindow>
+
+namespace ScreenFit {
+namespace {
+
+const QStringList markup { QStringLiteral("<b>"), QStringLiteral("<i>"), QStringLiteral("&amp;"),
+    QStringLiteral("&lt;") };
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("x %1..%2, y %3..%4").arg(rect.left()).arg(rect.right()).arg(rect.top()).arg(rect.bottom());
+}
+
+QString describe(const QObject *object, const QString &text = QString())
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    if (!object->objectName().isEmpty())
+        name += QLatin1Char(' ') + object->objectName();
+    if (!text.isEmpty())
+        name += QStringLiteral(" \"%1\"").arg(text);
+    return name;
+}
+
+QString controlText(const QWidget *widget)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text().isEmpty() ? button->toolTip() : button->text();
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->currentText();
+    return QString();
+}
+
+QRect rectIn(const QWidget *widget, const QWidget *window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+bool insideItemView(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractItemView *>(up))
+            return true;
+    }
+    return false;
+}
+
+// The viewport of a scroll area lets its contents go further down, not sideways.
+bool isScrollViewport(const QWidget *widget)
+{
+    const auto *area = qobject_cast<const QAbstractScrollArea *>(widget->parentWidget());
+    return area && area->viewport() == widget;
+}
+
+// Why an area of the window, drawn by the widget (or one of its children), cannot be seen; empty when it can.
+QString whyHidden(QRect area, const QWidget *first, const QWidget *window)
+{
+    for (const QWidget *up = first; up; up = up->parentWidget()) {
+        const QRect clip = up == window ? window->rect() : rectIn(up, window);
+        if (area.left() < clip.left() || area.right() > clip.right()) {
+            return isScrollViewport(up) ? QStringLiteral("only seen when %1 is scrolled sideways").arg(describe(up))
+                                        : QStringLiteral("outside %1 (%2)").arg(describe(up), rectText(clip));
+        }
+        if (isScrollViewport(up)) {
+            // What lies further down is reached by scrolling; the viewport itself must then be seen.
+            area = QRect(area.left(), clip.top(), area.width(), clip.height());
+        } else if (area.top() < clip.top() || area.bottom() > clip.bottom()) {
+            return QStringLiteral("outside %1 (%2)").arg(describe(up), rectText(clip));
+        }
+        if (up == window)
+            break;
+    }
+    return QString();
+}
+
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+        || qobject_cast<const QTabBar *>(widget);
+}
+
+// Whether anything is drawn on the widget: an arrow the style paints in its background's colour is not seen.
+bool drawsSomething(QWidget *widget)
+{
+    const QImage picture = widget->grab().toImage();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != picture.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool tabBarScrolls(const QTabBar *bar)
+{
+    for (QToolButton *arrow : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (arrow->isVisible() && !arrow->rect().isEmpty() && drawsSomething(arrow))
+            return true;
+    }
+    return false;
+}
+
+// A tab outside its bar is reached with the bar's arrows, when it has them; a tab inside it must be seen.
+void checkTabs(const QTabBar *bar, const QWidget *window, QStringList &faults)
+{
+    const bool scrolls = tabBarScrolls(bar);
+    for (int i = 0; i < bar->count(); ++i) {
+        if (!bar->isTabVisible(i))
+            continue;
+        const QRect tab = bar->tabRect(i);
+        if (!bar->rect().contains(tab) && scrolls)
+            continue;
+        const QString why = whyHidden(tab.translated(bar->mapTo(window, QPoint(0, 0))), bar, window);
+        if (!why.isEmpty())
+            faults << QStringLiteral("tab \"%1\" of %2: %3").arg(bar->tabText(i), describe(bar), why);
+    }
+}
+
+void checkScreen(const QWindow *window, QStringList &faults)
+{
+    if (!window->screen())
+        return;
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (!available.contains(frame)) {
+        faults << QStringLiteral("window \"%1\" (%2) beyond the screen's available area (%3)")
+                      .arg(window->title(), rectText(frame), rectText(available));
+    }
+}
+
+QString shownMarkup(const QString &shown)
+{
+    for (const QString &tag : markup) {
+        if (shown.contains(tag))
+            return tag;
+    }
+    return QString();
+}
+
+void checkText(const QObject *owner, const QString &kind, const QString &shown, QStringList &faults)
+{
+    const QString tag = shownMarkup(shown);
+    if (!tag.isEmpty())
+        faults << QStringLiteral("%1 of %2 shows \"%3\": %4").arg(kind, describe(owner), tag, shown.left(120));
+}
+
+// QML items: the same rule, with flickables in the part of scroll areas.
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+bool shownItem(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() <= 0)
+            return false;
+    }
+    return item->width() > 0 && item->height() > 0;
+}
+
+bool isItemControl(const QQuickItem *item)
+{
+    return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput")
+        || item->inherits("QQuickComboBox");
+}
+
+// Whether the band of the window is seen through the clip: wholly, or once something was flicked into it, in part.
+bool seenThrough(QRectF &band, const QRectF &clip, bool flicked)
+{
+    if (band.left() < clip.left() || band.right() > clip.right())
+        return false;
+    if (!flicked)
+        return band.top() >= clip.top() && band.bottom() <= clip.bottom();
+    const qreal top = qMax(band.top(), clip.top());
+    const qreal bottom = qMin(band.bottom(), clip.bottom());
+    band = QRectF(band.left(), top, band.width(), bottom - top);
+    return bottom > top;
+}
+
+QString whyItemHidden(const QQuickItem *item, const QRectF &windowArea)
+{
+    QRectF area = sceneRect(item).adjusted(0.5, 0.5, -0.5, -0.5);
+    bool flicked = false;
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        const bool flickable = up->inherits("QQuickFlickable");
+        if (!flickable && !up->clip())
+            continue;
+        const QRectF clip = sceneRect(up);
+        // What lies further down is reached by flicking: from there on the flickable needs to be seen in part only
+        // (a list's header may cover its top, an outer frame its end).
+        if (flickable && !flicked) {
+            flicked = true;
+            area = QRectF(area.left(), clip.top(), area.width(), clip.height());
+        }
+        if (!seenThrough(area, clip, flicked))
+            return QStringLiteral("outside %1 (%2)").arg(describe(up), rectText(clip.toRect()));
+    }
+    if (!seenThrough(area, windowArea, flicked))
+        return QStringLiteral("outside the window (%1)").arg(rectText(windowArea.toRect()));
+    return QString();
+}
+
+QString itemText(const QQuickItem *item)
+{
+    return item->property("text").toString();
+}
+
+// The items under the root that are shown, the root included, parents before their children.
+QList<const QQuickItem *> shownItems(const QQuickItem *root)
+{
+    QList<const QQuickItem *> shown;
+    QList<const QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        const QQuickItem *item = pending.takeFirst();
+        if (!shownItem(item))
+            continue;
+        shown << item;
+        for (const QQuickItem *child : item->childItems())
+            pending.append(child);
+    }
+    return shown;
+}
+
+void checkItems(const QQuickItem *root, const QRectF &windowArea, const QString &where, QStringList &faults)
+{
+    for (const QQuickItem *item : shownItems(root)) {
+        if (!isItemControl(item))
+            continue;
+        const QString why = whyItemHidden(item, windowArea);
+        if (!why.isEmpty())
+            faults << QStringLiteral("%1%2 at %3: %4")
+                          .arg(where, describe(item, itemText(item)), rectText(sceneRect(item).toRect()), why);
+    }
+}
+
+// Qt Quick's text formats: PlainText 0, RichText 1, AutoText 2, MarkdownText 3, StyledText 4.
+QString shownItemText(const QQuickItem *item)
+{
+    const QString text = itemText(item);
+    const int format = item->property("textFormat").toInt();
+    if (format == 0 || (format == 2 && !Qt::mightBeRichText(text)))
+        return text;
+    return shownText(text, Qt::RichText);
+}
+
+void checkItemTexts(const QQuickItem *root, QStringList &faults)
+{
+    for (const QQuickItem *item : shownItems(root)) {
+        if (item->inherits("QQuickText"))
+            checkText(item, QStringLiteral("text"), shownItemText(item), faults);
+    }
+}
+
+QList<QQuickWindow *> quickWindowsOf(QWidget *window)
+{
+    QList<QQuickWindow *> found;
+    for (QQuickWindow *quick : window->findChildren<QQuickWindow *>()) {
+        if (quick->isVisible())
+            found << quick;
+    }
+    return found;
+}
+
+} // namespace
+
+QStringList unreachableControls(QWidget *window)
+{
+    QStringList faults;
+    if (window->windowHandle())
+        checkScreen(window->windowHandle(), faults);
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->window() != window || insideItemView(widget, window))
+            continue;
+        if (const auto *area = qobject_cast<QScrollArea *>(widget)) {
+            if (area->horizontalScrollBar()->maximum() > 0)
+                faults << QStringLiteral("%1 scrolls sideways by %2 px")
+                              .arg(describe(area))
+                              .arg(area->horizontalScrollBar()->maximum());
+        }
+        if (!isControl(widget) || widget->rect().isEmpty())
+            continue;
+        const QRect area = rectIn(widget, window);
+        const QString why = whyHidden(area, widget->parentWidget(), window);
+        if (!why.isEmpty())
+            faults << QStringLiteral("%1 at %2: %3").arg(describe(widget, controlText(widget)), rectText(area), why);
+        else if (const auto *bar = qobject_cast<QTabBar *>(widget))
+            checkTabs(bar, window, faults);
+    }
+    for (QQuickWidget *quick : window->findChildren<QQuickWidget *>()) {
+        if (quick->isVisible() && quick->rootObject()) {
+            const QRect area = rectIn(quick, window);
+            // Items are checked against the part of the window the widget shows.
+            const QRect seen = whyHidden(area, quick->parentWidget(), window).isEmpty() ? area : QRect();
+            QStringList items;
+            checkItems(quick->rootObject(), QRectF(QPointF(0, 0), QSizeF(seen.size())), describe(quick) + ": ", items);
+            faults << items;
+        }
+    }
+    for (QQuickWindow *quick : quickWindowsOf(window))
+        faults << unreachableControls(quick);
+    return faults;
+}
+
+QStringList unreachableControls(QQuickWindow *window)
+{
+    QStringList faults;
+    checkScreen(window, faults);
+    checkItems(window->contentItem(), QRectF(QPointF(0, 0), QSizeF(window->size())), QString(), faults);
+    return faults;
+}
+
+QStringList cutComboLists(QWidget *window)
+{
+    QStringList faults;
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        if (!combo->isVisible() || !combo->isEnabled() || combo->count() == 0 || insideItemView(combo, window))
+            continue;
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        if (list->isVisible()) {
+            const QRect viewport = list->viewport()->rect();
+            for (int row = 0; row < combo->count(); ++row) {
+                const QRect shown
+                    = list->visualRect(combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex()));
+                if (shown.isEmpty() || !viewport.intersects(shown))
+                    continue;
+                if (!viewport.contains(shown)) {
+                    faults << QStringLiteral("%1: row \"%2\" cut in its open list (row %3, list %4)")
+                                  .arg(describe(combo), combo->itemText(row), rectText(shown), rectText(viewport));
+                    break;
+                }
+            }
+        }
+        combo->hidePopup();
+    }
+    return faults;
+}
+
+QStringList literalMarkup(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible())
+            continue;
+        if (const auto *label = qobject_cast<QLabel *>(widget))
+            checkText(label, QStringLiteral("text"), shownText(label->text(), label->textFormat()), faults);
+        if (!widget->toolTip().isEmpty())
+            checkText(widget, QStringLiteral("tool tip"), shownText(widget->toolTip()), faults);
+    }
+    for (QQuickWidget *quick : window->findChildren<QQuickWidget *>()) {
+        if (quick->isVisible() && quick->rootObject())
+            checkItemTexts(quick->rootObject(), faults);
+    }
+    for (QQuickWindow *quick : quickWindowsOf(window))
+        faults << literalMarkup(quick);
+    return faults;
+}
+
+QStringList literalMarkup(QQuickWindow *window)
+{
+    QStringList faults;
+    checkItemTexts(window->contentItem(), faults);
+    return faults;
+}
+
+QStringList allFaults(QWidget *window)
+{
+    return unreachableControls(window) + cutComboLists(window) + literalMarkup(window);
+}
+
+QStringList allFaults(QQuickWindow *window)
+{
+    return unreachableControls(window) + literalMarkup(window);
+}
+
+} // namespace ScreenFit

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+class QQuickWindow;
+class QWidget;
+
+// What a user of a window cannot reach or read: the checks a tour of the client makes at each stop. Each function
+// returns one line per fault found, naming the control, so that a failure tells where to look.
+namespace ScreenFit {
+
+// Buttons, tabs, fields and combo boxes shown in the window that lie outside its visible area, or inside it only
+// when a page is scrolled sideways; pages that scroll sideways at all. Scrolling down is fine, and so are tables,
+// which scroll inside themselves. Also the window itself when it reaches beyond its screen's available area.
+QStringList unreachableControls(QWidget *window);
+// The same for the controls of a QML window: buttons, text fields and combo boxes.
+QStringList unreachableControls(QQuickWindow *window);
+
+// Opens the list of every shown combo box of the window in turn: each row the open list shows must be shown whole.
+QStringList cutComboLists(QWidget *window);
+
+// Labels, texts and tool tips that show markup ("<b>", "<i>", "&amp;", "&lt;") as text.
+QStringList literalMarkup(QWidget *window);
+QStringList literalMarkup(QQuickWindow *window);
+
+// Every check above, for a window of widgets with the QML windows it holds, or for a QML window.
+QStringList allFaults(QWidget *window);
+QStringList allFaults(QQuickWindow *window);
+
+} // namespace ScreenFit
