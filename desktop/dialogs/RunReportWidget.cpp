@@ -152,6 +152,8 @@ QWidget *RunReportWidget::createPeriodBox()
     auto *emptyPage = new QWidget(m_mailPage);
     emptyPage->setObjectName(QStringLiteral("page_2"));
     m_mailPage->addWidget(emptyPage);
+    // The box gives spare height to its rows; the address and the data-file choices keep theirs together.
+    m_mailPage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     grid->addWidget(m_mailPage, 2, 0, 1, 3);
     return box;
 }

@@ -2,11 +2,13 @@
 #include "desktop/dialogs/RunReportWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
+#include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/windows/WebWindow.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"
+#include "support/ThemedGallery.h"
 #include "support/TrustDialogAnswerer.h"
 
 #include <QApplication>
@@ -184,6 +186,29 @@ private slots:
         child<QComboBox>(form, "cmbFileformat")->setCurrentIndex(RunReportWidget::StorePdf);
         QVERIFY(child<QStackedWidget>(form, "stackedWidget")->isHidden());
         QVERIFY(runButton(form)->isEnabled());
+    }
+
+    // In e-mail mode the address, the labels and the boxes under them stay together, however tall the pane: the
+    // part of the form that holds them takes no more height than they need, so no gaps open between its rows.
+    void mailModeKeepsItsRowsTogether()
+    {
+        ThemedGallery::useDesktopStyle();
+        qApp->setStyleSheet(StyleSheetBuilder::buildStyleSheet(false));
+        RunReportWidget form;
+        form.resize(620, 560);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        child<QComboBox>(form, "cmbFileformat")->setCurrentIndex(RunReportWidget::StoreAndMailPdf);
+        auto *mailPart = child<QStackedWidget>(form, "stackedWidget");
+        QVERIFY(mailPart->isVisible());
+        QTRY_VERIFY(child<QLineEdit>(form, "edtEmail")->hasFocus());
+        // The layouts of the form and of its boxes settle in turn.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int height = mailPart->height();
+        const int needed = mailPart->sizeHint().height();
+        qApp->setStyleSheet(QString());
+        QVERIFY2(height <= needed, qPrintable(QStringLiteral("%1 px for %2 px of rows").arg(height).arg(needed)));
     }
 
     void readOnlyUsersOnlyViewHtml_data()
