@@ -27,6 +27,7 @@
 #include "shared/SpinnerWidget.h"
 #include "support/TestEnvironment.h"
 #include "tests/support/ApplicationTestMain.h"
+#include "tests/support/KeptPicture.h"
 #include "tests/support/ThemedGallery.h"
 
 #include <QtTest>
@@ -252,6 +253,9 @@ private slots:
         QVERIFY2(list->viewport()->height() >= rows * rowHeight, qPrintable(sizes));
         const QRect last = list->visualRect(box->model()->index(rows - 1, 0));
         QVERIFY2(list->viewport()->rect().contains(last), qPrintable(sizes));
+        if (count == 6 && !ownSheet)
+            keepPicture(box->popupContainer()->grab().toImage(),
+                QStringLiteral("combo-list-") + QLatin1String(dark ? "dark" : "light"));
         box->hidePopup();
     }
 };
