@@ -139,9 +139,8 @@ void QuickTipsPage::setHeadline(bool numbered, int position, int total)
         m_icon->hide();
         return;
     }
-    // The counter is part of the interface's language like the title after it.
-    m_titleLabel->setText(QStringLiteral("<span style='color: #009CD6;'>%1</span> %2")
-                              .arg(tr("Tip %1/%2:").arg(position).arg(total), m_title));
+    m_titleLabel->setText(
+        QStringLiteral("<span style='color: #009CD6;'>Tip %1/%2:</span> %3").arg(position).arg(total).arg(m_title));
     m_icon->show();
 }
 

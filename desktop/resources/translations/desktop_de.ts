@@ -185,7 +185,7 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../storage/AccountSettingsWidget.cpp" line="+183"/>
+        <location filename="../../storage/AccountSettingsWidget.cpp" line="+182"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -537,7 +537,7 @@
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Show sensors in the Down status</source>
         <translation>Sensoren im Status „Fehler“ anzeigen</translation>
     </message>
@@ -562,7 +562,7 @@
         <translation>Sensoren im Status „Ungewöhnlich“ anzeigen</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+255"/>
         <source>Alarms</source>
         <translation>Alarme</translation>
     </message>
@@ -593,7 +593,7 @@
 <context>
     <name>AssetsRequest</name>
     <message>
-        <location filename="../../api/AssetsRequest.cpp" line="+86"/>
+        <location filename="../../api/AssetsRequest.cpp" line="+85"/>
         <source>Incorrect request initialization (1)</source>
         <translation>Anfrage falsch vorbereitet (1)</translation>
     </message>
@@ -672,7 +672,7 @@
 <context>
     <name>BaseActionDialog</name>
     <message>
-        <location filename="../../dialogs/BaseActionDialog.cpp" line="+151"/>
+        <location filename="../../dialogs/BaseActionDialog.cpp" line="+150"/>
         <location line="+11"/>
         <source>Pause</source>
         <translation>Pausieren</translation>
@@ -775,7 +775,7 @@
 <context>
     <name>BaseRequest</name>
     <message>
-        <location filename="../../api/BaseRequest.cpp" line="+33"/>
+        <location filename="../../api/BaseRequest.cpp" line="+30"/>
         <source>Could not connect to Vrax. Check the entered URL and the protocol and port settings.</source>
         <translation>Keine Verbindung zu Vrax möglich. Prüfen Sie die eingegebene URL sowie die Protokoll- und Port-Einstellungen.</translation>
     </message>
@@ -842,14 +842,13 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+396"/>
-        <location line="+59"/>
-        <location line="+62"/>
+        <location line="+341"/>
+        <location line="+34"/>
         <source>Invalid JSON</source>
         <translation>Ungültiges JSON</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+56"/>
         <source>The reply of the Vrax server is larger than %1 MB.</source>
         <translation>Die Antwort des Vrax-Servers ist größer als %1 MB.</translation>
     </message>
@@ -1174,7 +1173,7 @@
 <context>
     <name>ChordDiagramView</name>
     <message>
-        <location filename="../../charts/ChordDiagramArcGraphicsItem.cpp" line="+13"/>
+        <location filename="../../charts/ChordDiagramArcGraphicsItem.cpp" line="+12"/>
         <source>Other</source>
         <translation>Andere</translation>
     </message>
@@ -1182,12 +1181,12 @@
 <context>
     <name>ChordDiagramWidget</name>
     <message>
-        <location filename="../../charts/ChordDiagramWidget.cpp" line="+87"/>
+        <location filename="../../charts/ChordDiagramWidget.cpp" line="+84"/>
         <source>%1 error: %2</source>
         <translation>Fehler bei %1: %2</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -1203,12 +1202,12 @@
         <translation>Topliste löschen</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
         <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The toplist could not be deleted: %1</source>
         <translation>Die Topliste konnte nicht gelöscht werden: %1</translation>
     </message>
@@ -1304,7 +1303,7 @@
 <context>
     <name>CompareWindow</name>
     <message>
-        <location filename="../../charts/CompareWindow.cpp" line="+98"/>
+        <location filename="../../charts/CompareWindow.cpp" line="+97"/>
         <source>Compare Sensors</source>
         <translation>Sensoren vergleichen</translation>
     </message>
@@ -1319,7 +1318,7 @@
         <translation>Neu laden</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+148"/>
         <source>Go to Sensor...</source>
         <translation>Zum Sensor wechseln...</translation>
     </message>
@@ -1526,7 +1525,7 @@
         <translation>Dashboard-Kachel</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>The account %1 is on this machine already and was not added again.</source>
         <translation>Das Konto %1 ist auf diesem Rechner bereits vorhanden und wurde nicht erneut hinzugefügt.</translation>
     </message>
@@ -1551,7 +1550,7 @@
         <translation>Ein Set namens %1 existiert bereits: Das importierte Set heißt %2.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>The set %1 could not be stored.</source>
         <translation>Das Set %1 konnte nicht gespeichert werden.</translation>
     </message>
@@ -1666,12 +1665,12 @@
 <context>
     <name>ContextMenuHelper</name>
     <message>
-        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+105"/>
+        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+111"/>
         <source>This device provides an empty or invalid Service URL.</source>
         <translation>Dieses Gerät hat eine leere oder ungültige Dienst-URL.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>The server refused the action.</source>
         <translation>Der Server hat die Aktion abgelehnt.</translation>
     </message>
@@ -1681,7 +1680,7 @@
         <translation>Der Server hat die Aktion für %1 abgelehnt.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+103"/>
         <location line="+81"/>
         <source>Scan Now</source>
         <translation>Jetzt scannen</translation>
@@ -2230,7 +2229,7 @@
 <context>
     <name>DependenciesWidget</name>
     <message>
-        <location filename="../../pages/DependenciesWidget.cpp" line="+26"/>
+        <location filename="../../pages/DependenciesWidget.cpp" line="+25"/>
         <location line="+96"/>
         <source>Probe</source>
         <translation>Probe</translation>
@@ -2432,7 +2431,7 @@
 <context>
     <name>DeviceToolHelper</name>
     <message>
-        <location filename="../../tools/DeviceToolHelper.cpp" line="+136"/>
+        <location filename="../../tools/DeviceToolHelper.cpp" line="+126"/>
         <source>Device Tool</source>
         <translation>Gerätewerkzeug</translation>
     </message>
@@ -2585,7 +2584,7 @@
         <translation>%1 Objekte stehen zum Klonen oder Verschieben bereit.</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+253"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -2593,7 +2592,7 @@
 <context>
     <name>DevicesView</name>
     <message>
-        <location filename="../../views/DevicesView.cpp" line="+144"/>
+        <location filename="../../views/DevicesView.cpp" line="+143"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2618,7 +2617,7 @@
         <translation>Intervall</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+200"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -3127,7 +3126,7 @@
 <context>
     <name>FileDownloadHelper</name>
     <message>
-        <location filename="../../widgets/FileDownloadHelper.cpp" line="+32"/>
+        <location filename="../../widgets/FileDownloadHelper.cpp" line="+31"/>
         <source>Downloading %1</source>
         <translation>%1 wird heruntergeladen</translation>
     </message>
@@ -3711,7 +3710,7 @@ Zeitzone: %5
 <context>
     <name>GraphDialog</name>
     <message>
-        <location filename="../../charts/GraphDialog.cpp" line="+100"/>
+        <location filename="../../charts/GraphDialog.cpp" line="+98"/>
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
@@ -3746,7 +3745,7 @@ Zeitzone: %5
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+190"/>
         <source>Hide All Channels</source>
         <translation>Alle Kanäle ausblenden</translation>
     </message>
@@ -3761,7 +3760,7 @@ Zeitzone: %5
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+114"/>
         <source>%1 Day Graph</source>
         <translation>%1-Tage-Graph</translation>
     </message>
@@ -3796,7 +3795,7 @@ Zeitzone: %5
         <translation>Wertetabelle einblenden</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+24"/>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
@@ -4176,7 +4175,7 @@ Zeitzone: %5
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+86"/>
         <source>Loading failed</source>
         <translation>Laden fehlgeschlagen</translation>
     </message>
@@ -4296,36 +4295,36 @@ Zeitzone: %5
 <context>
     <name>LibrariesView</name>
     <message>
-        <location filename="../../views/LibrariesView.cpp" line="+185"/>
+        <location filename="../../views/LibrariesView.cpp" line="+183"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+309"/>
+        <location line="+304"/>
         <source>Management</source>
         <translation>Verwaltung</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-303"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+311"/>
+        <location line="+306"/>
         <location line="+6"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+421"/>
+        <location line="-312"/>
+        <location line="+416"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-415"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
@@ -4340,12 +4339,12 @@ Zeitzone: %5
         <translation>Bibliotheken</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+316"/>
         <source>The comment could not be saved.</source>
         <translation>Der Kommentar konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Rename...</source>
         <translation>Umbenennen...</translation>
     </message>
@@ -4609,7 +4608,7 @@ Zeitzone: %5
 <context>
     <name>MapsView</name>
     <message>
-        <location filename="../../views/MapsView.cpp" line="+149"/>
+        <location filename="../../views/MapsView.cpp" line="+147"/>
         <source>View Map</source>
         <translation>Karte anzeigen</translation>
     </message>
@@ -4649,7 +4648,7 @@ Zeitzone: %5
         <translation>Karten</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+243"/>
         <source>Map Rotation</source>
         <translation>Kartenrotation</translation>
     </message>
@@ -4687,17 +4686,17 @@ Zeitzone: %5
         <translation>Löschen...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Delete Object</source>
         <translation>Objekt löschen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
         <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>Delete Objects</source>
         <translation>Objekte löschen</translation>
     </message>
@@ -4866,7 +4865,7 @@ Zeitzone: %5
 <context>
     <name>MultiGraphWidget</name>
     <message>
-        <location filename="../../pages/MultiGraphWidget.cpp" line="+88"/>
+        <location filename="../../pages/MultiGraphWidget.cpp" line="+87"/>
         <source>Live graphs are only available for sensors.</source>
         <translation>Live-Graphen gibt es nur für Sensoren.</translation>
     </message>
@@ -4876,7 +4875,7 @@ Zeitzone: %5
         <translation>Ungültiger Graph</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
@@ -4897,7 +4896,7 @@ Zeitzone: %5
 <context>
     <name>MultiSelectDetailsWidget</name>
     <message>
-        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+46"/>
+        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+45"/>
         <source>Multi-edit across multiple servers is currently only available for devices.</source>
         <translation>Die gemeinsame Bearbeitung über mehrere Server hinweg ist derzeit nur für Geräte möglich.</translation>
     </message>
@@ -5536,7 +5535,7 @@ Zeitzone: %5
 <context>
     <name>ObjectSettingsWidget</name>
     <message>
-        <location filename="../../pages/ObjectSettingsWidget.cpp" line="+31"/>
+        <location filename="../../pages/ObjectSettingsWidget.cpp" line="+30"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -5709,7 +5708,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDetailsView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+230"/>
+        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+231"/>
         <source>Enter search criteria</source>
         <translation>Suchbegriff eingeben</translation>
     </message>
@@ -5719,7 +5718,7 @@ Zeitzone: %5
         <translation>Sensoren nach ID, Name, Tag oder eigenem Tag suchen</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+194"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -5737,7 +5736,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDevicesView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+129"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+128"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -5748,7 +5747,7 @@ Zeitzone: %5
         <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
     </message>
     <message>
-        <location line="+392"/>
+        <location line="+391"/>
         <source>Expand all</source>
         <translation>Alle aufklappen</translation>
     </message>
@@ -5902,7 +5901,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneSensorsTableModel</name>
     <message>
-        <location filename="../../dashboard/PolyvaneSensorsTableModel.cpp" line="+73"/>
+        <location filename="../../dashboard/PolyvaneSensorsTableModel.cpp" line="+72"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -5955,7 +5954,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneSetStorage</name>
     <message>
-        <location filename="../../dashboard/PolyvaneSetStorage.cpp" line="+193"/>
+        <location filename="../../dashboard/PolyvaneSetStorage.cpp" line="+191"/>
         <source>Health Sensors Set</source>
         <translation>Set mit Zustandssensoren</translation>
     </message>
@@ -5968,7 +5967,7 @@ Zeitzone: %5
         <translation>Polyvane-Sets</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -6038,12 +6037,12 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+0"/>
-        <location line="+292"/>
+        <location line="+276"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="-266"/>
         <source>Open Vrax setup in a web browser</source>
         <translation>Vrax-Einrichtung in einem Webbrowser öffnen</translation>
     </message>
@@ -6109,7 +6108,7 @@ Zeitzone: %5
         <translation>Vrax-Probe-Dienst neu starten...</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+76"/>
         <source>Vrax Server</source>
         <translation>Vrax-Server</translation>
     </message>
@@ -6220,7 +6219,7 @@ Zeitzone: %5
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../model/PGDObject.cpp" line="+114"/>
+        <location filename="../../model/PGDObject.cpp" line="+113"/>
         <source>Manual update required</source>
         <translation>Manuelle Aktualisierung erforderlich</translation>
     </message>
@@ -6293,7 +6292,7 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../core/VraxDesktopRunner.cpp" line="+64"/>
+        <location filename="../../core/VraxDesktopRunner.cpp" line="+63"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
@@ -6319,7 +6318,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+107"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+106"/>
         <location filename="../../windows/WindowManager.cpp" line="+54"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -6677,17 +6676,9 @@ Zeitzone: %5
     </message>
 </context>
 <context>
-    <name>QuickTipsPage</name>
-    <message>
-        <location filename="../../dialogs/QuickTipsPage.cpp" line="+144"/>
-        <source>Tip %1/%2:</source>
-        <translation>Tipp %1/%2:</translation>
-    </message>
-</context>
-<context>
     <name>RawHTTPWidget</name>
     <message>
-        <location filename="../../tools/RawHTTPWidget.cpp" line="+189"/>
+        <location filename="../../tools/RawHTTPWidget.cpp" line="+188"/>
         <location line="+6"/>
         <source>Unable to resolve host &quot;%1&quot;: %2</source>
         <translation>Der Host „%1“ kann nicht aufgelöst werden: %2</translation>
@@ -6778,7 +6769,7 @@ Zeitzone: %5
 <context>
     <name>ReportsView</name>
     <message>
-        <location filename="../../views/ReportsView.cpp" line="+72"/>
+        <location filename="../../views/ReportsView.cpp" line="+69"/>
         <location line="+534"/>
         <source>Object</source>
         <translation>Objekt</translation>
@@ -6861,7 +6852,7 @@ Zeitzone: %5
         <translation>Nach Abschluss erscheint er in der Liste, und ein neues ToDo-Ticket mit einem Link zur erstellten PDF-Datei wird angelegt und an %1 gesendet.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Rename...</source>
         <translation>Umbenennen...</translation>
     </message>
@@ -7027,12 +7018,12 @@ Zeitzone: %5
 <context>
     <name>SSOConnectionManager</name>
     <message>
-        <location filename="../../api/SSOConnectionManager.cpp" line="+100"/>
+        <location filename="../../api/SSOConnectionManager.cpp" line="+87"/>
         <source>Timed out waiting for callback</source>
         <translation>Zeitüberschreitung beim Warten auf den Rückruf</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+135"/>
         <source>Requesting Authorization</source>
         <translation>Autorisierung wird angefordert</translation>
     </message>
@@ -7185,7 +7176,7 @@ Zeitzone: %5
         <translation>Melden Sie sich mit SSO an, um die Anwendung zu verwenden.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+91"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -7216,7 +7207,7 @@ Zeitzone: %5
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+149"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+148"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 von %n Probe</numerusform>
@@ -7614,7 +7605,7 @@ Zeitzone: %5
 <context>
     <name>SensorsReportModel</name>
     <message>
-        <location filename="../../dashboard/SensorsReportModel.cpp" line="+76"/>
+        <location filename="../../dashboard/SensorsReportModel.cpp" line="+75"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -7988,7 +7979,7 @@ Zeitzone: %5
 <context>
     <name>ServerDataModel</name>
     <message>
-        <location filename="../../storage/ServerDataModel.cpp" line="+51"/>
+        <location filename="../../storage/ServerDataModel.cpp" line="+50"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -8321,7 +8312,7 @@ Zeitzone: %5
         <translation>Abgelaufene, selbstsignierte oder anderweitig ungültige Zertifikate, denen Sie ausdrücklich vertraut haben, werden hier aufgelistet.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+69"/>
         <source>Delete Certificate</source>
         <translation>Zertifikat löschen</translation>
     </message>
@@ -8499,7 +8490,7 @@ werkzeuge</translation>
 <context>
     <name>SettingsSsoWidget</name>
     <message>
-        <location filename="../../api/SettingsSsoWidget.cpp" line="+116"/>
+        <location filename="../../api/SettingsSsoWidget.cpp" line="+114"/>
         <source>SSO</source>
         <translation>SSO</translation>
     </message>
@@ -9104,7 +9095,7 @@ werkzeuge</translation>
         <translation>Vrax-Status anzeigen</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+109"/>
         <source>Refresh all data</source>
         <translation>Alle Daten aktualisieren</translation>
     </message>
@@ -9216,7 +9207,7 @@ werkzeuge</translation>
 <context>
     <name>SunburstAndValuesWidget</name>
     <message>
-        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+85"/>
+        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+80"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -9254,7 +9245,7 @@ werkzeuge</translation>
 <context>
     <name>SysInfoItemWidget</name>
     <message>
-        <location filename="../../pages/SysInfoItemWidget.cpp" line="+39"/>
+        <location filename="../../pages/SysInfoItemWidget.cpp" line="+38"/>
         <location line="+3"/>
         <location line="+4"/>
         <location line="+3"/>
@@ -10167,7 +10158,7 @@ werkzeuge</translation>
 <context>
     <name>TimelineWidget</name>
     <message>
-        <location filename="../../widgets/TimelineWidget.cpp" line="+55"/>
+        <location filename="../../widgets/TimelineWidget.cpp" line="+53"/>
         <source>Now</source>
         <translation>Jetzt</translation>
     </message>
@@ -10899,7 +10890,7 @@ werkzeuge</translation>
 <context>
     <name>UpdateManager</name>
     <message>
-        <location filename="../../lifecycle/UpdateManager.cpp" line="+65"/>
+        <location filename="../../lifecycle/UpdateManager.cpp" line="+63"/>
         <source>The update manifest names no version.</source>
         <translation>Das Aktualisierungsmanifest nennt keine Version.</translation>
     </message>
@@ -10944,7 +10935,7 @@ werkzeuge</translation>
 <context>
     <name>VraxConfigDataTransfer::DataTransferModel</name>
     <message>
-        <location filename="../../admin/DataTransferModel.cpp" line="+183"/>
+        <location filename="../../admin/DataTransferModel.cpp" line="+184"/>
         <source>Select Vrax Configuration.dat</source>
         <translation>Vrax-Datei Configuration.dat auswählen</translation>
     </message>
@@ -11364,7 +11355,7 @@ werkzeuge</translation>
 <context>
     <name>WebWindow</name>
     <message>
-        <location filename="../../windows/WebWindow.cpp" line="+201"/>
+        <location filename="../../windows/WebWindow.cpp" line="+199"/>
         <source>PDF File</source>
         <translation>PDF-Datei</translation>
     </message>
@@ -11377,12 +11368,12 @@ werkzeuge</translation>
 <context>
     <name>WidgetTile</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+54"/>
+        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+53"/>
         <source>Add Widget</source>
         <translation>Widget hinzufügen</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
         <source>Edit Widget</source>
         <translation>Widget bearbeiten</translation>
     </message>
@@ -11390,7 +11381,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+607"/>
+        <location filename="../../windows/WindowManager.cpp" line="+608"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>

@@ -39,7 +39,7 @@
 <context>
     <name>BaseActionDialog</name>
     <message numerus="yes">
-        <location filename="../../dialogs/BaseActionDialog.cpp" line="+204"/>
+        <location filename="../../dialogs/BaseActionDialog.cpp" line="+203"/>
         <source>%n Selected Object(s)</source>
         <translation>
             <numerusform>%n Selected Object</numerusform>
@@ -88,7 +88,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+124"/>
+        <location line="+122"/>
         <source>The set %1 lost %n sensor(s) of %2: that account is not on this machine or has not reached its server yet.</source>
         <translation>
             <numerusform>The set %1 lost %n sensor of %2: that account is not on this machine or has not reached its server yet.</numerusform>
@@ -115,7 +115,7 @@
 <context>
     <name>ContextMenuHelper</name>
     <message numerus="yes">
-        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+456"/>
+        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+466"/>
         <source>Run Auto-Discovery on %n Object(s)</source>
         <translation>
             <numerusform>Run Auto-Discovery on %n Object</numerusform>
@@ -230,7 +230,7 @@
 <context>
     <name>DevicesView</name>
     <message numerus="yes">
-        <location filename="../../views/DevicesView.cpp" line="+570"/>
+        <location filename="../../views/DevicesView.cpp" line="+558"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -292,7 +292,7 @@
 <context>
     <name>MapsView</name>
     <message numerus="yes">
-        <location filename="../../views/MapsView.cpp" line="+493"/>
+        <location filename="../../views/MapsView.cpp" line="+492"/>
         <source>Delete %n Object(s)...</source>
         <translation>
             <numerusform>Delete %n Object...</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Are you sure you want to delete %n map(s)?</source>
         <translation>
             <numerusform>Are you sure you want to delete %n map?</numerusform>
@@ -349,7 +349,7 @@
 <context>
     <name>PolyvaneDevicesView</name>
     <message numerus="yes">
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+916"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+914"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -404,7 +404,7 @@
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+149"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+148"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 out of %n Probe</numerusform>

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -166,13 +165,6 @@ void tst_QuickTipsDialog::headlineNumbersOnlyInTheWalk()
     page.setHeadline(false, 2, 5);
     QCOMPARE(title->text(), QStringLiteral("Compare sensors"));
     QVERIFY(!icon->isVisible());
-    // The counter speaks the interface's language.
-    QTranslator german;
-    QVERIFY(german.load(QStringLiteral("desktop_de"), QStringLiteral(":/app")));
-    QCoreApplication::installTranslator(&german);
-    page.setHeadline(true, 2, 5);
-    QCoreApplication::removeTranslator(&german);
-    QCOMPARE(title->text(), QStringLiteral("<span style='color: #009CD6;'>Tipp 2/5:</span> Compare sensors"));
 }
 
 void tst_QuickTipsDialog::newTipsWalkInListOrderAndStop()
