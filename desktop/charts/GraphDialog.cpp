@@ -123,9 +123,10 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
     m_positionLabel->setFixedWidth(150);
     m_positionLabel->hide();
     updateDevicePixelRatio();
+    // The image is asked for in device pixels; the area that shows it is laid out in the screen's own units.
     m_graphWidth = int(764 * m_devicePixelRatio);
     m_graphHeight = int(306 * m_devicePixelRatio);
-    m_graphContainer->resize(m_graphWidth, m_graphHeight);
+    m_graphContainer->resize(764, 306);
     setUpPeriod(interval);
     m_autoRefreshTimer.setSingleShot(true);
     m_autoRefreshTimer.setTimerType(Qt::VeryCoarseTimer);

@@ -38,6 +38,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTextStream>
+#include <QWindow>
 
 namespace {
 
@@ -583,6 +584,7 @@ QQuickView *WindowManager::showQmlWindow(
         connect(view->engine(), &QQmlEngine::quit, this, exited);
     }
     view->show();
+    fitToScreen(view);
     return view;
 }
 
@@ -832,6 +834,44 @@ QPoint WindowManager::objectWindowPosition(const QWidget *window, const QWidget 
     return position;
 }
 
+namespace {
+
+QRect availableAreaOf(const QWindow *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+// The frame's top left corner that puts the whole frame inside the area, as near to where it is as can be.
+QPoint framePositionWithin(const QRect &frame, const QRect &area)
+{
+    return QPoint(qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width())),
+        qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - frame.height())));
+}
+
+} // namespace
+
+void WindowManager::fitToScreen(QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    if (!handle)
+        return;
+    const QRect area = availableAreaOf(handle);
+    const QSize room = area.size().shrunkBy(handle->frameMargins());
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    window->resize(window->size().boundedTo(room));
+    window->move(framePositionWithin(window->frameGeometry(), area));
+}
+
+void WindowManager::fitToScreen(QWindow *window)
+{
+    const QRect area = availableAreaOf(window);
+    const QSize room = area.size().shrunkBy(window->frameMargins());
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    window->resize(window->size().boundedTo(room));
+    window->setFramePosition(framePositionWithin(window->frameGeometry(), area));
+}
+
 void WindowManager::openObjectWindow(int sqlId, int objId, const QVariantMap &displayArguments)
 {
     if (!checkSsoAccess())
@@ -852,7 +892,8 @@ void WindowManager::openObjectWindow(int sqlId, int objId, const QVariantMap &di
     });
     QWidget *activeWindow = QApplication::activeWindow();
     window->show();
-    // Placed once shown, when the frame around it is known.
+    // Sized and placed once shown, when the frame around it is known.
+    fitToScreen(window);
     window->move(objectWindowPosition(window, activeWindow));
     m_objectWindows.insert(key, window);
     emit triggeredWindowChange();

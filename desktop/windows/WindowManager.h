@@ -17,6 +17,7 @@ class PolyvaneWindow;
 class QuickTipsDialog;
 class TestUIComponentsDialog;
 class QQuickView;
+class QWindow;
 class SingleServerWindow;
 
 // Owns and routes every top-level window of the client: one single-server window per account and the graph
@@ -107,6 +108,10 @@ public:
     // Where a new graph window goes: offset from the active window by the number of visible windows, kept inside
     // the screen's available area.
     static QPoint objectWindowPosition(const QWidget *window, const QWidget *activeWindow);
+    // Shrinks a shown window and its minimum size to what its screen's available area holds with the window's frame,
+    // and moves it into that area: no window opens with parts the user cannot reach.
+    static void fitToScreen(QWidget *window);
+    static void fitToScreen(QWindow *window);
 
 signals:
     void triggeredWindowChange();

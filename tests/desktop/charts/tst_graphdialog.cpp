@@ -4,12 +4,15 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/windows/WindowManager.h"
+#include "shared/VraxDesktopApplication.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTableView>
 #include <QToolButton>
@@ -54,6 +57,7 @@ private slots:
     void titlesAndLabels();
     void valueTableFollowsTheButtonAndIsRemembered();
     void closesWhenItsAccountIsRemoved();
+    void opensWithinTheScreen();
 
 private:
     GraphDialog *open(int graphIndex, int interval = 60, bool sensor = true);
@@ -101,6 +105,30 @@ GraphDialog *TestGraphDialog::open(int graphIndex, int interval, bool sensor)
         m_account, m_sensor, interval, graphIndex, "Probe > Group > Device", "Ping", sensor ? 3 : 0, sensor, sensor);
     dialog->show();
     return dialog;
+}
+
+// As a click on a graph opens it: the whole window, frame included, lies in the screen's available area, here
+// smaller than the window's own size (and, with a scale factor of 2, than its minimum size).
+void TestGraphDialog::opensWithinTheScreen()
+{
+    GraphDialog::registerWithWindowManager();
+    WindowManager windows;
+    windows.openObjectWindow(m_account->sqlId(), m_sensor,
+        { { QStringLiteral("liveInterval"), 60 }, { QStringLiteral("objectText"), QStringLiteral("Probe > Device") },
+            { QStringLiteral("secondText"), QStringLiteral("Ping") }, { QStringLiteral("status"), 3 },
+            { QStringLiteral("graphIndex"), 0 }, { QStringLiteral("flagA"), true }, { QStringLiteral("flagB"), true } });
+    const QList<QWidget *> opened = windows.objectWindows().values();
+    QCOMPARE(opened.size(), 1);
+    QWidget *window = opened.first();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY2(available.contains(window->frameGeometry()),
+        qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                .arg(window->frameGeometry().width())
+                .arg(window->frameGeometry().height())
+                .arg(available.width())
+                .arg(available.height())));
+    windows.closeAllObjectWindows();
 }
 
 void TestGraphDialog::waitForImageRequests(int count)
