@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QMenuBar>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -133,7 +134,8 @@ private slots:
                 row(QLatin1String(name)) << dark << int(Stop::PolyvaneView) << int(page) << QString();
             // The dialogs the menus open; entries that start a web browser or ask the update service are left out.
             const QStringList entries { QStringLiteral("Settings"), QStringLiteral("Configuration Import && Export"),
-                QStringLiteral("Quick Tips"), QStringLiteral("About"), QStringLiteral("Configuration Viewer") };
+                QStringLiteral("Quick Tips"), QStringLiteral("About"), QStringLiteral("Configuration Viewer"),
+                QStringLiteral("Template Transfer") };
             for (const QString &entry : entries) {
                 row(QStringLiteral("menu-")
                     + QString(entry).remove(QLatin1Char('&')).replace(QLatin1Char(' '), QLatin1Char('-')).toLower())
@@ -271,8 +273,26 @@ private:
         keepPicture(window->grab().toImage(), screenName() + QLatin1Char('-') + name);
     }
 
+    // A QML window has loaded once no busy indicator of it runs.
+    static bool quickBusy(QQuickWindow *window)
+    {
+        QList<QQuickItem *> pending { window->contentItem() };
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (!item->isVisible())
+                continue;
+            if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool())
+                return true;
+            pending << item->childItems();
+        }
+        return false;
+    }
+
     void checkpoint(QQuickWindow *window)
     {
+        if (!QTest::qWaitFor([window] { return !quickBusy(window); }, TestWaits::bound))
+            m_faults << QStringLiteral("%1: still loading after %2 s").arg(m_stop).arg(TestWaits::bound / 1000);
+        m_server.waitForQuietLog();
         for (const QString &fault : ScreenFit::allFaults(window))
             m_faults << QStringLiteral("%1: %2").arg(m_stop, fault);
         keepPicture(window->grabWindow(), screenName() + QLatin1Char('-') + m_stop);
