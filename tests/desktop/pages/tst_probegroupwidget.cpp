@@ -462,8 +462,13 @@ private slots:
             QCOMPARE(text("dependencyLabel"), shownDependency);
         QCOMPARE(text("sensorsCountLabel"), QStringLiteral("12"));
         QCOMPARE(text("idLabel"), QString::number(objId));
-        QTest::qWait(300);
-        QCOMPARE(graphIds(objId).size(), graphs);
+        if (graphs > 0) {
+            QTRY_COMPARE(graphIds(objId).size(), graphs);
+        } else {
+            // A picture asked for by mistake would be on its way by now.
+            QTest::qWait(300);
+            QCOMPARE(graphIds(objId).size(), 0);
+        }
     }
 
     // A click on the dependency opens it in the devices view once the lookup has answered, with its device as
