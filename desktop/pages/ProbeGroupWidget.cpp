@@ -386,11 +386,12 @@ void ProbeGroupWidget::switchView(int index)
     if (!account)
         return;
     const int tab = index < 0 ? int(OverviewTab) : m_tabBar->tabData(index).toInt();
-    // The graphs size themselves to the page's width; the other tabs keep a workable minimum.
+    // The graphs size themselves to the page's height; the other tabs keep a workable height. No tab asks for more
+    // width than its pane has: the page never scrolls sideways.
     if (tab == GraphsTab)
         m_scrollAreaWidgetContents->setMinimumSize(0, 0);
     else
-        m_scrollAreaWidgetContents->setMinimumSize(800, 800);
+        m_scrollAreaWidgetContents->setMinimumSize(0, 800);
     const int objId = m_objectRecord.objId();
     const int sqlId = account->sqlId();
     switch (tab) {

@@ -408,6 +408,22 @@ private slots:
         QCOMPARE(page.currentTabWidget(), page.overviewWidget());
     }
 
+    // A probe's page in a pane narrower than 800 pixels, as beside the tree of a 1366x768 screen: its header buttons
+    // and its tab row stay on the page, which never scrolls sideways.
+    void fitsANarrowPane()
+    {
+        ProbeGroupWidget page;
+        page.resize(700, 700);
+        page.show();
+        page.setInit(m_accounts[Administrator], storedBySync(Administrator, m_probe, Vrax::ProbeType), false);
+        QTRY_COMPARE(page.overviewWidget()->findChild<QLabel *>("idLabel")->text(), QString::number(m_probe));
+        for (const char *name : { "checkNowButton", "overflowButton", "tabBar" }) {
+            const auto *control = page.findChild<QWidget *>(QLatin1String(name));
+            QVERIFY(control && control->isVisible());
+            QVERIFY2(page.rect().contains(QRect(control->mapTo(&page, QPoint(0, 0)), control->size())), name);
+        }
+    }
+
     void overviewFacts_data()
     {
         QTest::addColumn<int>("objId");
