@@ -114,7 +114,8 @@ private slots:
             auto *account = new Account;
             account->setSqlId(id);
             account->setName(QStringLiteral("Site %1").arg(id));
-            account->setServer(QStringLiteral("https://site%1.example").arg(id));
+            // Nothing listens there: the views of their windows ask no server beyond this machine.
+            account->setServer(QStringLiteral("https://127.0.0.1:%1").arg(id));
             CentralInformationManager::instance()->addOrUpdateAccount(account);
         }
         m_urls.handle(QStringLiteral("https"));
@@ -186,8 +187,8 @@ private slots:
         }
         helper.manualSearchTriggered();
         QCOMPARE(m_urls.urls,
-            (QList<QUrl> { QUrl(QStringLiteral("https://site9.example/setup.htm?tabid=1")),
-                QUrl(QStringLiteral("https://site9.example/help.htm")) }));
+            (QList<QUrl> { QUrl(QStringLiteral("https://127.0.0.1:9/setup.htm?tabid=1")),
+                QUrl(QStringLiteral("https://127.0.0.1:9/help.htm")) }));
     }
 
     // Developers get the test windows; those whose windows are part of the client open through the window manager.
