@@ -125,9 +125,7 @@ void GraphsWidget::load(
     m_isSensor = isSensor;
     m_loading = true;
     requestLegend(false);
-    // A tab made just now has not been laid out yet; the graphs take their width from the place its page gives it.
-    if (parentWidget() && parentWidget()->layout())
-        parentWidget()->layout()->activate();
+    m_sizeWhenShown = !isVisible();
     updateGraphWidth();
     for (int graphId = isSensor ? 0 : 1; graphId <= 3; ++graphId) {
         auto *row = new QHBoxLayout;
@@ -136,12 +134,16 @@ void GraphsWidget::load(
         auto *graph = new MultiGraphWidget(m_accountSqlId, objId, graphId, path, name, isSensor, interval, this);
         m_graphs.append(graph);
         graph->setGraphWidth(m_graphWidth);
+        // The graphs and tables share the row as the tab's width says; their texts never widen the page.
+        graph->setMinimumWidth(1);
         graph->hide();
         row->addWidget(graph);
-        graph->reload(false, false);
+        if (!m_sizeWhenShown)
+            graph->reload(false, false);
         graph->setVisible(m_visibleContainers.testFlag(Graphs));
         auto *table = new ValueTableWidget(this);
         table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        table->setMinimumWidth(1);
         m_valueTables.append(table);
         table->load(account, objId, graphId);
         row->addWidget(table);
@@ -207,6 +209,16 @@ void GraphsWidget::resizeEvent(QResizeEvent *event)
         return;
     if (std::abs(event->oldSize().width() - event->size().width()) >= 2)
         m_resizeTimer.start(500);
+}
+
+void GraphsWidget::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (!m_sizeWhenShown)
+        return;
+    m_sizeWhenShown = false;
+    // Laid out by its page on the next turn of the event loop.
+    QTimer::singleShot(0, this, &GraphsWidget::resizeDone);
 }
 
 void GraphsWidget::resizeDone()

@@ -41,6 +41,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void resizeDone();
@@ -62,6 +63,8 @@ private:
     QString m_hiddenChannels;
     QTimer m_resizeTimer;
     bool m_loading = false;
+    // Loaded before it was first shown, so before its page gave it its width: the graphs are sized once shown.
+    bool m_sizeWhenShown = false;
     ContainerFlags m_visibleContainers = ContainerFlags(Graphs | ValueTables);
     QList<MultiGraphWidget *> m_graphs;
     QList<ValueTableWidget *> m_valueTables;

@@ -11,6 +11,7 @@
 
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -135,6 +136,26 @@ private slots:
         next.load(m_account, m_sensor, "Probe > ", "Ping", 60, true);
         for (ValueTableWidget *table : next.valueTables())
             QVERIFY(table->isHidden());
+    }
+
+    // A page makes the tab and loads it before showing it: the graphs are asked for at the width the page then
+    // gives the tab, never at the width of a widget not yet laid out.
+    void loadedBeforeShownTakesThePagesWidth()
+    {
+        QWidget page;
+        page.resize(600, 900);
+        auto *layout = new QVBoxLayout(&page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page.show();
+        auto *tab = new GraphsWidget(&page);
+        tab->hide();
+        layout->addWidget(tab);
+        tab->load(m_account, m_sensor, "Probe > ", "Ping", 60, true);
+        tab->show();
+        // One image per graph, asked for once the tab has its width.
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/chart.png")).size(), 4);
+        QCOMPARE(tab->graphWidth(), 396);
+        QVERIFY(tab->width() <= page.width());
     }
 
     // "Hide All Channels" reaches every graph request and leaves the tables without value columns.
