@@ -85,6 +85,7 @@ ReportsView::ReportsView(Account *account, EventBus *eventBus, BaseNavigationPar
     m_buttonBox->button(QDialogButtonBox::Save)->setEnabled(false);
     if (account->readOnly()) {
         m_tabBar->setTabEnabled(ManualSensorsTab, false);
+        m_tabBar->setTabEnabled(TagSensorsTab, false);
         m_newReportButton->hide();
     }
 

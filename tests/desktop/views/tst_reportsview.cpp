@@ -190,6 +190,7 @@ private slots:
         QVERIFY(tabBar(view)->isTabEnabled(ReportsView::StoredReportsTab));
         QVERIFY(tabBar(view)->isTabEnabled(ReportsView::SettingsTab));
         QVERIFY(!tabBar(view)->isTabEnabled(ReportsView::ManualSensorsTab));
+        QVERIFY(!tabBar(view)->isTabEnabled(ReportsView::TagSensorsTab));
         QVERIFY(tabBar(view)->isTabEnabled(ReportsView::CommentsTab));
         QVERIFY(!contextMenuOn(view, monthlyTraffic));
         QVERIFY(view.findChild<QComboBox *>(QStringLiteral("cmbFileformat"))->isHidden());
