@@ -17,6 +17,7 @@
 #include "desktop/views/TicketNavigationParameters.h"
 #include "desktop/views/UserGroupComboDelegate.h"
 #include "desktop/views/VraxTableView.h"
+#include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
@@ -109,12 +110,15 @@ TicketsView::TicketsView(Account *account, EventBus *eventBus, BaseNavigationPar
     connect(m_tableActionWidget, &TableActionWidget::sortIndicatorChanged, this, &TicketsView::sortIndicatorChanged);
     connect(
         m_tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TicketsView::selectionChanged);
+    connect(m_tableView, &QWidget::customContextMenuRequested, this, &TicketsView::customContextMenuRequested);
 
     fillFilterCombos();
     connect(m_statusComboBox, &QComboBox::currentIndexChanged, this, &TicketsView::statusComboChanged);
     connect(m_typeComboBox, &QComboBox::currentIndexChanged, this, &TicketsView::typeComboChanged);
     connect(m_userComboBox, &QComboBox::currentIndexChanged, this, &TicketsView::userComboChanged);
     connect(m_ticketWidget, &TicketWidget::triggeredAction, this, &TicketsView::createTicketDialog);
+    // A ticket about no object; its outcome shows with the next refresh of the list.
+    connect(m_addTicketButton, &QToolButton::clicked, this, [this] { openNewTicketDialog(0); });
     connect(m_ticketWidget, &TicketWidget::clickedRelated, this, [this](int objId, int parentId) {
         emit navigateTo(
             Navigator::Devices, DevicesNavigationParameters::create()->setObject(accountSqlId(), objId, parentId));
@@ -203,8 +207,6 @@ QWidget *TicketsView::createHeader(QWidget *parent)
     m_addTicketButton->setObjectName(QStringLiteral("addTicketButton"));
     m_addTicketButton->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_add_report.svg")));
     m_addTicketButton->setToolTip(tr("Add a ticket"));
-    // The new-ticket dialog comes with the ticket dialogs; until then there is nothing to offer here.
-    m_addTicketButton->hide();
     layout->addWidget(m_addTicketButton);
     m_tableActionWidget = new TableActionWidget(header);
     m_tableActionWidget->setObjectName(QStringLiteral("tableActionWidget"));
@@ -472,6 +474,77 @@ void TicketsView::createTicketDialog(Ticket *ticket, TicketActionDialog::ActionT
     dialog->setTicket(ticket->parentId(), ticket->priority(), ticket->userId(), ticket->message(), QString());
     connect(dialog, &QDialog::finished, this, [this] { refresh(true); });
     dialog->show();
+}
+
+void TicketsView::openTicketsDialog(const QList<int> &ids, TicketActionDialog::ActionType type)
+{
+    auto *dialog = new TicketActionDialog(accountSqlId(), type, this);
+    dialog->addTickets(ids);
+    connect(dialog, &QDialog::finished, this, [this] { refresh(true); });
+    dialog->show();
+}
+
+void TicketsView::customContextMenuRequested(const QPoint &pos)
+{
+    const Account *account = this->account();
+    if (!account || account->readOnly())
+        return;
+    const QModelIndex index = m_tableView->indexAt(pos).siblingAtColumn(0);
+    const QItemSelectionModel *selection = m_tableView->selectionModel();
+    if (!index.isValid() || !selection->isSelected(index))
+        return;
+    ContextMenu *menu = selection->selectedRows().size() > 1 ? createMultiTicketMenu() : createTicketMenu(index);
+    if (menu)
+        menu->popup(m_tableView->viewport()->mapToGlobal(pos));
+}
+
+ContextMenu *TicketsView::createTicketMenu(const QModelIndex &index)
+{
+    using namespace TicketsViewInternal;
+    auto *ticket = index.data(ObjectRoles::ObjectRole).value<Ticket *>();
+    if (!ticket)
+        return nullptr;
+    // The entries keep a copy: a refresh may replace the row's ticket while the menu is open.
+    auto *menu = new ContextMenu(this);
+    auto addEntry = [this, menu, copy = *ticket](const QString &text, TicketActionDialog::ActionType type) {
+        menu->addAction(text, this, [this, copy, type]() mutable { createTicketDialog(&copy, type); });
+    };
+    if (ticket->status() != openTicketStatus) {
+        addEntry(tr("Reopen..."), TicketActionDialog::Reopen);
+        return menu;
+    }
+    addEntry(tr("Edit..."), TicketActionDialog::Edit);
+    addEntry(tr("Assign..."), TicketActionDialog::Assign);
+    addEntry(tr("Resolve..."), TicketActionDialog::Resolve);
+    addEntry(tr("Close..."), TicketActionDialog::Close);
+    return menu;
+}
+
+ContextMenu *TicketsView::createMultiTicketMenu()
+{
+    using namespace TicketsViewInternal;
+    QList<int> open;
+    QList<int> others;
+    for (const QModelIndex &row : m_tableView->selectionModel()->selectedRows()) {
+        if (const auto *ticket = row.data(ObjectRoles::ObjectRole).value<Ticket *>())
+            (ticket->status() == openTicketStatus ? open : others).append(ticket->parentId());
+    }
+    auto *menu = new ContextMenu(this);
+    auto addEntry = [this, menu](const QString &text, const QList<int> &ids, TicketActionDialog::ActionType type) {
+        menu->addAction(text, this, [this, ids, type] { openTicketsDialog(ids, type); });
+    };
+    const int openCount = int(open.size());
+    if (openCount > 0) {
+        addEntry(tr("Edit %n Ticket(s)...", "", openCount), open, TicketActionDialog::Edit);
+        addEntry(tr("Assign %n Ticket(s)...", "", openCount), open, TicketActionDialog::Assign);
+        addEntry(tr("Resolve %n Ticket(s)...", "", openCount), open, TicketActionDialog::Resolve);
+        addEntry(tr("Close %n Ticket(s)...", "", openCount), open, TicketActionDialog::Close);
+    }
+    if (openCount > 0 && !others.isEmpty())
+        menu->addSeparator();
+    if (!others.isEmpty())
+        addEntry(tr("Reopen %n Ticket(s)...", "", int(others.size())), others, TicketActionDialog::Reopen);
+    return menu;
 }
 
 void TicketsView::initialPageLoaded()

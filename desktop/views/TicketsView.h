@@ -8,6 +8,7 @@
 #include <optional>
 
 class Account;
+class ContextMenu;
 class InfiniteLoadItemModel;
 class QComboBox;
 class QLabel;
@@ -51,6 +52,7 @@ private slots:
     void sortIndicatorChanged(int logicalIndex, Qt::SortOrder order);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void createTicketDialog(Ticket *ticket, TicketActionDialog::ActionType type);
+    void customContextMenuRequested(const QPoint &pos);
 
 private:
     void setupForm();
@@ -68,6 +70,11 @@ private:
     void showPendingTicket();
     void clearTicketPage();
     void clearSelectionSilently();
+    void openTicketsDialog(const QList<int> &ids, TicketActionDialog::ActionType type);
+    // The entries for the one ticket of the row, or for the open and the other tickets of the selected rows; none
+    // for a row without a ticket.
+    ContextMenu *createTicketMenu(const QModelIndex &index);
+    ContextMenu *createMultiTicketMenu();
     static QString sortKeyForColumn(int column);
     // The assignee a parameters' user id stands for: -1 the account's own user, 0 "Anyone".
     int userIdOf(int parametersUserId) const;

@@ -98,7 +98,7 @@
 <context>
     <name>AbstractSensorView</name>
     <message>
-        <location filename="../../views/AbstractSensorView.cpp" line="+130"/>
+        <location filename="../../views/AbstractSensorView.cpp" line="+123"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../storage/AccountSettingsWidget.cpp" line="+182"/>
+        <location filename="../../storage/AccountSettingsWidget.cpp" line="+183"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -537,7 +537,7 @@
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Show sensors in the Down status</source>
         <translation>Sensoren im Status „Fehler“ anzeigen</translation>
     </message>
@@ -562,7 +562,7 @@
         <translation>Sensoren im Status „Ungewöhnlich“ anzeigen</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+276"/>
         <source>Alarms</source>
         <translation>Alarme</translation>
     </message>
@@ -593,7 +593,7 @@
 <context>
     <name>AssetsRequest</name>
     <message>
-        <location filename="../../api/AssetsRequest.cpp" line="+85"/>
+        <location filename="../../api/AssetsRequest.cpp" line="+86"/>
         <source>Incorrect request initialization (1)</source>
         <translation>Anfrage falsch vorbereitet (1)</translation>
     </message>
@@ -672,7 +672,7 @@
 <context>
     <name>BaseActionDialog</name>
     <message>
-        <location filename="../../dialogs/BaseActionDialog.cpp" line="+150"/>
+        <location filename="../../dialogs/BaseActionDialog.cpp" line="+151"/>
         <location line="+11"/>
         <source>Pause</source>
         <translation>Pausieren</translation>
@@ -775,7 +775,7 @@
 <context>
     <name>BaseRequest</name>
     <message>
-        <location filename="../../api/BaseRequest.cpp" line="+30"/>
+        <location filename="../../api/BaseRequest.cpp" line="+33"/>
         <source>Could not connect to Vrax. Check the entered URL and the protocol and port settings.</source>
         <translation>Keine Verbindung zu Vrax möglich. Prüfen Sie die eingegebene URL sowie die Protokoll- und Port-Einstellungen.</translation>
     </message>
@@ -842,13 +842,14 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+341"/>
-        <location line="+34"/>
+        <location line="+396"/>
+        <location line="+59"/>
+        <location line="+62"/>
         <source>Invalid JSON</source>
         <translation>Ungültiges JSON</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+51"/>
         <source>The reply of the Vrax server is larger than %1 MB.</source>
         <translation>Die Antwort des Vrax-Servers ist größer als %1 MB.</translation>
     </message>
@@ -886,7 +887,7 @@
 <context>
     <name>BaseView</name>
     <message>
-        <location filename="../../views/BaseView.cpp" line="+54"/>
+        <location filename="../../views/BaseView.cpp" line="+56"/>
         <source>Invalid Operation</source>
         <translation>Ungültiger Vorgang</translation>
     </message>
@@ -1173,7 +1174,7 @@
 <context>
     <name>ChordDiagramView</name>
     <message>
-        <location filename="../../charts/ChordDiagramArcGraphicsItem.cpp" line="+12"/>
+        <location filename="../../charts/ChordDiagramArcGraphicsItem.cpp" line="+13"/>
         <source>Other</source>
         <translation>Andere</translation>
     </message>
@@ -1181,12 +1182,12 @@
 <context>
     <name>ChordDiagramWidget</name>
     <message>
-        <location filename="../../charts/ChordDiagramWidget.cpp" line="+84"/>
+        <location filename="../../charts/ChordDiagramWidget.cpp" line="+87"/>
         <source>%1 error: %2</source>
         <translation>Fehler bei %1: %2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+46"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -1202,12 +1203,12 @@
         <translation>Topliste löschen</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-14"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
         <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>The toplist could not be deleted: %1</source>
         <translation>Die Topliste konnte nicht gelöscht werden: %1</translation>
     </message>
@@ -1303,7 +1304,7 @@
 <context>
     <name>CompareWindow</name>
     <message>
-        <location filename="../../charts/CompareWindow.cpp" line="+97"/>
+        <location filename="../../charts/CompareWindow.cpp" line="+98"/>
         <source>Compare Sensors</source>
         <translation>Sensoren vergleichen</translation>
     </message>
@@ -1318,7 +1319,7 @@
         <translation>Neu laden</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+147"/>
         <source>Go to Sensor...</source>
         <translation>Zum Sensor wechseln...</translation>
     </message>
@@ -1525,7 +1526,7 @@
         <translation>Dashboard-Kachel</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>The account %1 is on this machine already and was not added again.</source>
         <translation>Das Konto %1 ist auf diesem Rechner bereits vorhanden und wurde nicht erneut hinzugefügt.</translation>
     </message>
@@ -1550,7 +1551,7 @@
         <translation>Ein Set namens %1 existiert bereits: Das importierte Set heißt %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The set %1 could not be stored.</source>
         <translation>Das Set %1 konnte nicht gespeichert werden.</translation>
     </message>
@@ -1665,12 +1666,12 @@
 <context>
     <name>ContextMenuHelper</name>
     <message>
-        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+111"/>
+        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+105"/>
         <source>This device provides an empty or invalid Service URL.</source>
         <translation>Dieses Gerät hat eine leere oder ungültige Dienst-URL.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+66"/>
         <source>The server refused the action.</source>
         <translation>Der Server hat die Aktion abgelehnt.</translation>
     </message>
@@ -1680,7 +1681,7 @@
         <translation>Der Server hat die Aktion für %1 abgelehnt.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+101"/>
         <location line="+81"/>
         <source>Scan Now</source>
         <translation>Jetzt scannen</translation>
@@ -2229,7 +2230,7 @@
 <context>
     <name>DependenciesWidget</name>
     <message>
-        <location filename="../../pages/DependenciesWidget.cpp" line="+25"/>
+        <location filename="../../pages/DependenciesWidget.cpp" line="+26"/>
         <location line="+96"/>
         <source>Probe</source>
         <translation>Probe</translation>
@@ -2431,7 +2432,7 @@
 <context>
     <name>DeviceToolHelper</name>
     <message>
-        <location filename="../../tools/DeviceToolHelper.cpp" line="+126"/>
+        <location filename="../../tools/DeviceToolHelper.cpp" line="+136"/>
         <source>Device Tool</source>
         <translation>Gerätewerkzeug</translation>
     </message>
@@ -2444,7 +2445,7 @@
 <context>
     <name>DeviceWidget</name>
     <message>
-        <location filename="../../pages/DeviceWidget.cpp" line="+51"/>
+        <location filename="../../pages/DeviceWidget.cpp" line="+52"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
@@ -2584,7 +2585,7 @@
         <translation>%1 Objekte stehen zum Klonen oder Verschieben bereit.</translation>
     </message>
     <message>
-        <location line="+253"/>
+        <location line="+257"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -2592,7 +2593,7 @@
 <context>
     <name>DevicesView</name>
     <message>
-        <location filename="../../views/DevicesView.cpp" line="+143"/>
+        <location filename="../../views/DevicesView.cpp" line="+144"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2617,7 +2618,7 @@
         <translation>Intervall</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+211"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -2627,7 +2628,7 @@
         <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+114"/>
         <source>Moving objects</source>
         <translation>Objekte verschieben</translation>
     </message>
@@ -2884,13 +2885,13 @@
 <context>
     <name>FavDevicesView</name>
     <message>
-        <location filename="../../views/FavDevicesView.cpp" line="+61"/>
-        <location line="+101"/>
+        <location filename="../../views/FavDevicesView.cpp" line="+60"/>
+        <location line="+94"/>
         <source>Device</source>
         <translation>Gerät</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-94"/>
         <source>Down</source>
         <translation>Fehler</translation>
     </message>
@@ -2931,25 +2932,25 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+101"/>
+        <location line="+94"/>
         <source>DNS/IP</source>
         <translation>DNS/IP</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+101"/>
+        <location line="-94"/>
+        <location line="+94"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-101"/>
-        <location line="+101"/>
+        <location line="-94"/>
+        <location line="+94"/>
         <source>Location</source>
         <translation>Standort</translation>
     </message>
     <message>
-        <location line="-100"/>
-        <location line="+100"/>
+        <location line="-93"/>
+        <location line="+93"/>
         <source>Probe &gt; Group &gt; Device</source>
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
@@ -3126,7 +3127,7 @@
 <context>
     <name>FileDownloadHelper</name>
     <message>
-        <location filename="../../widgets/FileDownloadHelper.cpp" line="+31"/>
+        <location filename="../../widgets/FileDownloadHelper.cpp" line="+32"/>
         <source>Downloading %1</source>
         <translation>%1 wird heruntergeladen</translation>
     </message>
@@ -3710,7 +3711,7 @@ Zeitzone: %5
 <context>
     <name>GraphDialog</name>
     <message>
-        <location filename="../../charts/GraphDialog.cpp" line="+98"/>
+        <location filename="../../charts/GraphDialog.cpp" line="+100"/>
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
@@ -3745,7 +3746,7 @@ Zeitzone: %5
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+204"/>
         <source>Hide All Channels</source>
         <translation>Alle Kanäle ausblenden</translation>
     </message>
@@ -3760,7 +3761,7 @@ Zeitzone: %5
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+128"/>
         <source>%1 Day Graph</source>
         <translation>%1-Tage-Graph</translation>
     </message>
@@ -3795,7 +3796,7 @@ Zeitzone: %5
         <translation>Wertetabelle einblenden</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+37"/>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
@@ -3803,7 +3804,7 @@ Zeitzone: %5
 <context>
     <name>GraphsWidget</name>
     <message>
-        <location filename="../../pages/GraphsWidget.cpp" line="+81"/>
+        <location filename="../../pages/GraphsWidget.cpp" line="+80"/>
         <source>Hide All Channels</source>
         <translation>Alle Kanäle ausblenden</translation>
     </message>
@@ -4175,7 +4176,7 @@ Zeitzone: %5
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+88"/>
         <source>Loading failed</source>
         <translation>Laden fehlgeschlagen</translation>
     </message>
@@ -4295,36 +4296,36 @@ Zeitzone: %5
 <context>
     <name>LibrariesView</name>
     <message>
-        <location filename="../../views/LibrariesView.cpp" line="+183"/>
+        <location filename="../../views/LibrariesView.cpp" line="+182"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+304"/>
+        <location line="+309"/>
         <source>Management</source>
         <translation>Verwaltung</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-308"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+306"/>
+        <location line="+311"/>
         <location line="+6"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+416"/>
+        <location line="-317"/>
+        <location line="+421"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-420"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
@@ -4339,12 +4340,12 @@ Zeitzone: %5
         <translation>Bibliotheken</translation>
     </message>
     <message>
-        <location line="+316"/>
+        <location line="+321"/>
         <source>The comment could not be saved.</source>
         <translation>Der Kommentar konnte nicht gespeichert werden.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>Rename...</source>
         <translation>Umbenennen...</translation>
     </message>
@@ -4600,7 +4601,7 @@ Zeitzone: %5
 <context>
     <name>LogsView</name>
     <message>
-        <location filename="../../views/LogsView.cpp" line="+141"/>
+        <location filename="../../views/LogsView.cpp" line="+142"/>
         <source>Logs</source>
         <translation>Protokolle</translation>
     </message>
@@ -4608,7 +4609,7 @@ Zeitzone: %5
 <context>
     <name>MapsView</name>
     <message>
-        <location filename="../../views/MapsView.cpp" line="+147"/>
+        <location filename="../../views/MapsView.cpp" line="+149"/>
         <source>View Map</source>
         <translation>Karte anzeigen</translation>
     </message>
@@ -4648,7 +4649,7 @@ Zeitzone: %5
         <translation>Karten</translation>
     </message>
     <message>
-        <location line="+243"/>
+        <location line="+242"/>
         <source>Map Rotation</source>
         <translation>Kartenrotation</translation>
     </message>
@@ -4686,17 +4687,17 @@ Zeitzone: %5
         <translation>Löschen...</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Delete Object</source>
         <translation>Objekt löschen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
         <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>Delete Objects</source>
         <translation>Objekte löschen</translation>
     </message>
@@ -4722,7 +4723,7 @@ Zeitzone: %5
 <context>
     <name>MenuHelper</name>
     <message>
-        <location filename="../../windows/MenuHelper.cpp" line="+31"/>
+        <location filename="../../windows/MenuHelper.cpp" line="+33"/>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -4865,7 +4866,7 @@ Zeitzone: %5
 <context>
     <name>MultiGraphWidget</name>
     <message>
-        <location filename="../../pages/MultiGraphWidget.cpp" line="+87"/>
+        <location filename="../../pages/MultiGraphWidget.cpp" line="+88"/>
         <source>Live graphs are only available for sensors.</source>
         <translation>Live-Graphen gibt es nur für Sensoren.</translation>
     </message>
@@ -4875,7 +4876,7 @@ Zeitzone: %5
         <translation>Ungültiger Graph</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
@@ -4896,7 +4897,7 @@ Zeitzone: %5
 <context>
     <name>MultiSelectDetailsWidget</name>
     <message>
-        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+45"/>
+        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+46"/>
         <source>Multi-edit across multiple servers is currently only available for devices.</source>
         <translation>Die gemeinsame Bearbeitung über mehrere Server hinweg ist derzeit nur für Geräte möglich.</translation>
     </message>
@@ -4931,7 +4932,7 @@ Zeitzone: %5
         <translation>365 Tage</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+83"/>
         <location line="+90"/>
         <source>Showing</source>
         <translation>Anzeige:</translation>
@@ -4948,17 +4949,17 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+20"/>
-        <location line="+355"/>
+        <location line="+357"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-354"/>
+        <location line="-356"/>
         <source>Channel Settings</source>
         <translation>Kanaleinstellungen</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+191"/>
         <source>One or more of the selected Vrax servers are not reachable.</source>
         <translation>Mindestens einer der ausgewählten Vrax-Server ist nicht erreichbar.</translation>
     </message>
@@ -5535,7 +5536,7 @@ Zeitzone: %5
 <context>
     <name>ObjectSettingsWidget</name>
     <message>
-        <location filename="../../pages/ObjectSettingsWidget.cpp" line="+30"/>
+        <location filename="../../pages/ObjectSettingsWidget.cpp" line="+31"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -5708,7 +5709,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDetailsView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+231"/>
+        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+240"/>
         <source>Enter search criteria</source>
         <translation>Suchbegriff eingeben</translation>
     </message>
@@ -5718,7 +5719,7 @@ Zeitzone: %5
         <translation>Sensoren nach ID, Name, Tag oder eigenem Tag suchen</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+198"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -5736,18 +5737,18 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDevicesView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+128"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+129"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+311"/>
         <location line="+17"/>
         <source>You are not allowed to view detailed information about %1.</source>
         <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
     </message>
     <message>
-        <location line="+391"/>
+        <location line="+392"/>
         <source>Expand all</source>
         <translation>Alle aufklappen</translation>
     </message>
@@ -5901,7 +5902,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneSensorsTableModel</name>
     <message>
-        <location filename="../../dashboard/PolyvaneSensorsTableModel.cpp" line="+72"/>
+        <location filename="../../dashboard/PolyvaneSensorsTableModel.cpp" line="+73"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -5954,7 +5955,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneSetStorage</name>
     <message>
-        <location filename="../../dashboard/PolyvaneSetStorage.cpp" line="+191"/>
+        <location filename="../../dashboard/PolyvaneSetStorage.cpp" line="+193"/>
         <source>Health Sensors Set</source>
         <translation>Set mit Zustandssensoren</translation>
     </message>
@@ -5967,7 +5968,7 @@ Zeitzone: %5
         <translation>Polyvane-Sets</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -6001,7 +6002,7 @@ Zeitzone: %5
 <context>
     <name>ProbeGroupWidget</name>
     <message>
-        <location filename="../../pages/ProbeGroupWidget.cpp" line="+50"/>
+        <location filename="../../pages/ProbeGroupWidget.cpp" line="+51"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
@@ -6037,12 +6038,12 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+0"/>
-        <location line="+276"/>
+        <location line="+292"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="-266"/>
+        <location line="-282"/>
         <source>Open Vrax setup in a web browser</source>
         <translation>Vrax-Einrichtung in einem Webbrowser öffnen</translation>
     </message>
@@ -6108,7 +6109,7 @@ Zeitzone: %5
         <translation>Vrax-Probe-Dienst neu starten...</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+92"/>
         <source>Vrax Server</source>
         <translation>Vrax-Server</translation>
     </message>
@@ -6123,7 +6124,7 @@ Zeitzone: %5
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+181"/>
         <source>Scan Now</source>
         <translation>Jetzt scannen</translation>
     </message>
@@ -6219,7 +6220,7 @@ Zeitzone: %5
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../model/PGDObject.cpp" line="+113"/>
+        <location filename="../../model/PGDObject.cpp" line="+114"/>
         <source>Manual update required</source>
         <translation>Manuelle Aktualisierung erforderlich</translation>
     </message>
@@ -6292,7 +6293,7 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../core/VraxDesktopRunner.cpp" line="+63"/>
+        <location filename="../../core/VraxDesktopRunner.cpp" line="+64"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
@@ -6318,8 +6319,8 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+106"/>
-        <location filename="../../windows/WindowManager.cpp" line="+54"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+107"/>
+        <location filename="../../windows/WindowManager.cpp" line="+55"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -6678,7 +6679,7 @@ Zeitzone: %5
 <context>
     <name>RawHTTPWidget</name>
     <message>
-        <location filename="../../tools/RawHTTPWidget.cpp" line="+188"/>
+        <location filename="../../tools/RawHTTPWidget.cpp" line="+189"/>
         <location line="+6"/>
         <source>Unable to resolve host &quot;%1&quot;: %2</source>
         <translation>Der Host „%1“ kann nicht aufgelöst werden: %2</translation>
@@ -6769,25 +6770,25 @@ Zeitzone: %5
 <context>
     <name>ReportsView</name>
     <message>
-        <location filename="../../views/ReportsView.cpp" line="+69"/>
-        <location line="+534"/>
+        <location filename="../../views/ReportsView.cpp" line="+72"/>
+        <location line="+535"/>
         <source>Object</source>
         <translation>Objekt</translation>
     </message>
     <message>
-        <location line="-534"/>
-        <location line="+534"/>
+        <location line="-535"/>
+        <location line="+535"/>
         <source>Date Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
-        <location line="-534"/>
-        <location line="+534"/>
+        <location line="-535"/>
+        <location line="+535"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-526"/>
+        <location line="-527"/>
         <source>Run Now</source>
         <translation>Jetzt ausführen</translation>
     </message>
@@ -6827,7 +6828,7 @@ Zeitzone: %5
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+234"/>
         <source>Reports</source>
         <translation>Berichte</translation>
     </message>
@@ -6852,7 +6853,7 @@ Zeitzone: %5
         <translation>Nach Abschluss erscheint er in der Liste, und ein neues ToDo-Ticket mit einem Link zur erstellten PDF-Datei wird angelegt und an %1 gesendet.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Rename...</source>
         <translation>Umbenennen...</translation>
     </message>
@@ -6965,7 +6966,7 @@ Zeitzone: %5
         <translation>Komprimierung</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>Quick Range</source>
         <translation>Schnellauswahl</translation>
     </message>
@@ -7018,12 +7019,12 @@ Zeitzone: %5
 <context>
     <name>SSOConnectionManager</name>
     <message>
-        <location filename="../../api/SSOConnectionManager.cpp" line="+87"/>
+        <location filename="../../api/SSOConnectionManager.cpp" line="+100"/>
         <source>Timed out waiting for callback</source>
         <translation>Zeitüberschreitung beim Warten auf den Rückruf</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+137"/>
         <source>Requesting Authorization</source>
         <translation>Autorisierung wird angefordert</translation>
     </message>
@@ -7176,7 +7177,7 @@ Zeitzone: %5
         <translation>Melden Sie sich mit SSO an, um die Anwendung zu verwenden.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -7207,7 +7208,7 @@ Zeitzone: %5
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+148"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+149"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 von %n Probe</numerusform>
@@ -7465,7 +7466,7 @@ Zeitzone: %5
 <context>
     <name>SensorWidget</name>
     <message>
-        <location filename="../../pages/SensorWidget.cpp" line="+70"/>
+        <location filename="../../pages/SensorWidget.cpp" line="+71"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
@@ -7605,7 +7606,7 @@ Zeitzone: %5
 <context>
     <name>SensorsReportModel</name>
     <message>
-        <location filename="../../dashboard/SensorsReportModel.cpp" line="+75"/>
+        <location filename="../../dashboard/SensorsReportModel.cpp" line="+76"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -7979,7 +7980,7 @@ Zeitzone: %5
 <context>
     <name>ServerDataModel</name>
     <message>
-        <location filename="../../storage/ServerDataModel.cpp" line="+50"/>
+        <location filename="../../storage/ServerDataModel.cpp" line="+51"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -8312,7 +8313,7 @@ Zeitzone: %5
         <translation>Abgelaufene, selbstsignierte oder anderweitig ungültige Zertifikate, denen Sie ausdrücklich vertraut haben, werden hier aufgelistet.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+77"/>
         <source>Delete Certificate</source>
         <translation>Zertifikat löschen</translation>
     </message>
@@ -8490,7 +8491,7 @@ werkzeuge</translation>
 <context>
     <name>SettingsSsoWidget</name>
     <message>
-        <location filename="../../api/SettingsSsoWidget.cpp" line="+114"/>
+        <location filename="../../api/SettingsSsoWidget.cpp" line="+116"/>
         <source>SSO</source>
         <translation>SSO</translation>
     </message>
@@ -9095,7 +9096,7 @@ werkzeuge</translation>
         <translation>Vrax-Status anzeigen</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+117"/>
         <source>Refresh all data</source>
         <translation>Alle Daten aktualisieren</translation>
     </message>
@@ -9207,7 +9208,7 @@ werkzeuge</translation>
 <context>
     <name>SunburstAndValuesWidget</name>
     <message>
-        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+80"/>
+        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+85"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -9245,7 +9246,7 @@ werkzeuge</translation>
 <context>
     <name>SysInfoItemWidget</name>
     <message>
-        <location filename="../../pages/SysInfoItemWidget.cpp" line="+38"/>
+        <location filename="../../pages/SysInfoItemWidget.cpp" line="+39"/>
         <location line="+3"/>
         <location line="+4"/>
         <location line="+3"/>
@@ -10028,7 +10029,7 @@ werkzeuge</translation>
 <context>
     <name>TicketsView</name>
     <message>
-        <location filename="../../views/TicketsView.cpp" line="+90"/>
+        <location filename="../../views/TicketsView.cpp" line="+91"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -10058,7 +10059,7 @@ werkzeuge</translation>
         <translation>Betreff</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+103"/>
         <source>assigned to</source>
         <translation>zugewiesen an</translation>
     </message>
@@ -10068,7 +10069,7 @@ werkzeuge</translation>
         <translation>Ticket hinzufügen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+12"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -10089,12 +10090,12 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+335"/>
+        <location line="+406"/>
         <source>Tickets</source>
         <translation>Tickets</translation>
     </message>
     <message>
-        <location line="-334"/>
+        <location line="-405"/>
         <source>User Tickets</source>
         <translation>Benutzer-Tickets</translation>
     </message>
@@ -10129,6 +10130,71 @@ werkzeuge</translation>
         <source>Users</source>
         <translation>Benutzer</translation>
     </message>
+    <message>
+        <location line="+184"/>
+        <source>Reopen...</source>
+        <translation>Wieder öffnen...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Assign...</source>
+        <translation>Zuweisen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resolve...</source>
+        <translation>Lösen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close...</source>
+        <translation>Schließen...</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+19"/>
+        <source>Edit %n Ticket(s)...</source>
+        <translation>
+            <numerusform>%n Ticket bearbeiten...</numerusform>
+            <numerusform>%n Tickets bearbeiten...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Assign %n Ticket(s)...</source>
+        <translation>
+            <numerusform>%n Ticket zuweisen...</numerusform>
+            <numerusform>%n Tickets zuweisen...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Resolve %n Ticket(s)...</source>
+        <translation>
+            <numerusform>%n Ticket lösen...</numerusform>
+            <numerusform>%n Tickets lösen...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Close %n Ticket(s)...</source>
+        <translation>
+            <numerusform>%n Ticket schließen...</numerusform>
+            <numerusform>%n Tickets schließen...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Reopen %n Ticket(s)...</source>
+        <translation>
+            <numerusform>%n Ticket wieder öffnen...</numerusform>
+            <numerusform>%n Tickets wieder öffnen...</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TimePickerWidget</name>
@@ -10158,7 +10224,7 @@ werkzeuge</translation>
 <context>
     <name>TimelineWidget</name>
     <message>
-        <location filename="../../widgets/TimelineWidget.cpp" line="+53"/>
+        <location filename="../../widgets/TimelineWidget.cpp" line="+55"/>
         <source>Now</source>
         <translation>Jetzt</translation>
     </message>
@@ -10890,7 +10956,7 @@ werkzeuge</translation>
 <context>
     <name>UpdateManager</name>
     <message>
-        <location filename="../../lifecycle/UpdateManager.cpp" line="+63"/>
+        <location filename="../../lifecycle/UpdateManager.cpp" line="+65"/>
         <source>The update manifest names no version.</source>
         <translation>Das Aktualisierungsmanifest nennt keine Version.</translation>
     </message>
@@ -10935,7 +11001,7 @@ werkzeuge</translation>
 <context>
     <name>VraxConfigDataTransfer::DataTransferModel</name>
     <message>
-        <location filename="../../admin/DataTransferModel.cpp" line="+184"/>
+        <location filename="../../admin/DataTransferModel.cpp" line="+183"/>
         <source>Select Vrax Configuration.dat</source>
         <translation>Vrax-Datei Configuration.dat auswählen</translation>
     </message>
@@ -11355,7 +11421,7 @@ werkzeuge</translation>
 <context>
     <name>WebWindow</name>
     <message>
-        <location filename="../../windows/WebWindow.cpp" line="+199"/>
+        <location filename="../../windows/WebWindow.cpp" line="+201"/>
         <source>PDF File</source>
         <translation>PDF-Datei</translation>
     </message>
@@ -11368,12 +11434,12 @@ werkzeuge</translation>
 <context>
     <name>WidgetTile</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+53"/>
+        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+54"/>
         <source>Add Widget</source>
         <translation>Widget hinzufügen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>Edit Widget</source>
         <translation>Widget bearbeiten</translation>
     </message>

@@ -39,7 +39,7 @@
 <context>
     <name>BaseActionDialog</name>
     <message numerus="yes">
-        <location filename="../../dialogs/BaseActionDialog.cpp" line="+203"/>
+        <location filename="../../dialogs/BaseActionDialog.cpp" line="+204"/>
         <source>%n Selected Object(s)</source>
         <translation>
             <numerusform>%n Selected Object</numerusform>
@@ -88,7 +88,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+122"/>
+        <location line="+124"/>
         <source>The set %1 lost %n sensor(s) of %2: that account is not on this machine or has not reached its server yet.</source>
         <translation>
             <numerusform>The set %1 lost %n sensor of %2: that account is not on this machine or has not reached its server yet.</numerusform>
@@ -115,7 +115,7 @@
 <context>
     <name>ContextMenuHelper</name>
     <message numerus="yes">
-        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+466"/>
+        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+456"/>
         <source>Run Auto-Discovery on %n Object(s)</source>
         <translation>
             <numerusform>Run Auto-Discovery on %n Object</numerusform>
@@ -230,7 +230,7 @@
 <context>
     <name>DevicesView</name>
     <message numerus="yes">
-        <location filename="../../views/DevicesView.cpp" line="+558"/>
+        <location filename="../../views/DevicesView.cpp" line="+569"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -292,7 +292,7 @@
 <context>
     <name>MapsView</name>
     <message numerus="yes">
-        <location filename="../../views/MapsView.cpp" line="+492"/>
+        <location filename="../../views/MapsView.cpp" line="+493"/>
         <source>Delete %n Object(s)...</source>
         <translation>
             <numerusform>Delete %n Object...</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+74"/>
+        <location line="+73"/>
         <source>Are you sure you want to delete %n map(s)?</source>
         <translation>
             <numerusform>Are you sure you want to delete %n map?</numerusform>
@@ -349,7 +349,7 @@
 <context>
     <name>PolyvaneDevicesView</name>
     <message numerus="yes">
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+914"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+917"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -404,7 +404,7 @@
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+148"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+149"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 out of %n Probe</numerusform>
@@ -519,6 +519,49 @@
         <translation>
             <numerusform>Close %n Ticket</numerusform>
             <numerusform>Close %n Tickets</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TicketsView</name>
+    <message numerus="yes">
+        <location filename="../../views/TicketsView.cpp" line="+538"/>
+        <source>Edit %n Ticket(s)...</source>
+        <translation>
+            <numerusform>Edit %n Ticket...</numerusform>
+            <numerusform>Edit %n Tickets...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Assign %n Ticket(s)...</source>
+        <translation>
+            <numerusform>Assign %n Ticket...</numerusform>
+            <numerusform>Assign %n Tickets...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Resolve %n Ticket(s)...</source>
+        <translation>
+            <numerusform>Resolve %n Ticket...</numerusform>
+            <numerusform>Resolve %n Tickets...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Close %n Ticket(s)...</source>
+        <translation>
+            <numerusform>Close %n Ticket...</numerusform>
+            <numerusform>Close %n Tickets...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Reopen %n Ticket(s)...</source>
+        <translation>
+            <numerusform>Reopen %n Ticket...</numerusform>
+            <numerusform>Reopen %n Tickets...</numerusform>
         </translation>
     </message>
 </context>

@@ -8,6 +8,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QMenu>
 #include <QSemaphore>
 #include <QStackedWidget>
@@ -39,6 +40,17 @@ inline void trigger(QMenu *menu, const QString &text)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+}
+
+// The window of that kind the view opened last, as the user finds it on the screen; null without one.
+template<typename Window> Window *shownWindow()
+{
+    Window *found = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+            found = window;
+    }
+    return found;
 }
 
 // The view of another destination, to navigate away to and come back from.

@@ -544,13 +544,8 @@ private slots:
         view.show();
         QTRY_VERIFY(!listedIds(view).isEmpty());
         view.findChild<QToolButton *>(QStringLiteral("newReportButton"))->click();
-        WebModalDialog *dialog = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<WebModalDialog *>(widget))
-                dialog = found;
-        }
+        WebModalDialog *dialog = ViewTestSupport::shownWindow<WebModalDialog>();
         QVERIFY(dialog);
-        QVERIFY(dialog->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(
             !(m_server.requests(QStringLiteral("/wingui.htm")) + m_server.requests(QStringLiteral("/udc_ui_win.htm")))
                  .isEmpty(),

@@ -1,5 +1,6 @@
 #include "ViewTestSupport.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/Ticket.h"
 #include "desktop/pages/TicketWidget.h"
@@ -23,6 +24,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStandardItemModel>
@@ -69,6 +73,55 @@ int activeTicketId(TicketsView &view)
 {
     const std::unique_ptr<BaseNavigationParameters> active(view.activeParameters());
     return static_cast<TicketNavigationParameters *>(active.get())->ticketId();
+}
+
+const Ticket *ticketAt(QTableView *table, int row)
+{
+    return table->model()->index(row, 0).data(ObjectRoles::ObjectRole).value<Ticket *>();
+}
+
+// Rows whose tickets are in the given states, one letter each: "o" open, "r" resolved, "c" closed. Every row is
+// taken once; an empty list when the loaded rows hold too few of a state.
+QList<int> rowsInStates(QTableView *table, const QString &states)
+{
+    static const QString letters = QStringLiteral(" orc");
+    QList<int> rows;
+    for (const QChar state : states) {
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            const Ticket *ticket = ticketAt(table, row);
+            if (ticket && !rows.contains(row) && letters.at(ticket->status()) == state) {
+                rows.append(row);
+                break;
+            }
+        }
+    }
+    return rows.size() == states.size() ? rows : QList<int>();
+}
+
+// Right-clicks the row as the user does; the menu that opened, or null.
+QMenu *contextMenuOn(TicketsView &view, int row)
+{
+    QTableView *tickets = table(view);
+    const QModelIndex index = tickets->model()->index(row, 1);
+    tickets->scrollTo(index);
+    emit tickets->customContextMenuRequested(tickets->visualRect(index).center());
+    const QList<QMenu *> menus = view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
+    return menus.isEmpty() ? nullptr : menus.last();
+}
+
+// Every ticket of every state and assignee, on one page.
+NavigationParametersPointer everyTicket()
+{
+    return NavigationParametersPointer(TicketNavigationParameters::create()
+                                           ->setStatus(0)
+                                           ->setUser(0, QStringLiteral("Anyone"), false)
+                                           ->setPageSize(100));
+}
+
+int separatorCount(QMenu *menu)
+{
+    return int(std::count_if(
+        menu->actions().cbegin(), menu->actions().cend(), [](const QAction *action) { return action->isSeparator(); }));
 }
 
 } // namespace
@@ -380,6 +433,124 @@ private slots:
         QVERIFY(view);
         QCOMPARE(combo(*view, QStringLiteral("statusComboBox"))->currentText(), QStringLiteral("Resolved"));
         QVERIFY(pane->button(Navigator::Tickets)->isChecked());
+    }
+
+    // The selected rows are named by their tickets' states ("o" open, "r" resolved, "c" closed); the chosen entry
+    // opens the ticket dialog for its tickets, and closing that dialog refreshes the list silently.
+    void tableMenuActsOnTheSelectedTickets_data()
+    {
+        QTest::addColumn<QString>("states");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("separators");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("dialogTitle");
+        QTest::addColumn<bool>("onOpenTickets");
+        QTest::newRow("one open") << "o" << QStringList { "Edit...", "Assign...", "Resolve...", "Close..." } << 0
+                                  << "Resolve..."
+                                  << "Resolve Ticket" << true;
+        QTest::newRow("one resolved") << "r" << QStringList { "Reopen..." } << 0 << "Reopen..."
+                                      << "Re-open Ticket" << false;
+        QTest::newRow("one closed") << "c" << QStringList { "Reopen..." } << 0 << "Reopen..."
+                                    << "Re-open Ticket" << false;
+        QTest::newRow("two open, one closed")
+            << "oco"
+            << QStringList { "Edit 2 Ticket(s)...", "Assign 2 Ticket(s)...", "Resolve 2 Ticket(s)...",
+                   "Close 2 Ticket(s)...", "Reopen 1 Ticket(s)..." }
+            << 1 << "Close 2 Ticket(s)..."
+            << "Close 2 Ticket(s)" << true;
+        QTest::newRow("closed and resolved")
+            << "cr" << QStringList { "Reopen 2 Ticket(s)..." } << 0 << "Reopen 2 Ticket(s)..."
+            << "Re-open 2 Ticket(s)" << false;
+    }
+
+    void tableMenuActsOnTheSelectedTickets()
+    {
+        QFETCH(QString, states);
+        QFETCH(QStringList, entries);
+        QFETCH(int, separators);
+        QFETCH(QString, chosen);
+        QFETCH(QString, dialogTitle);
+        QFETCH(bool, onOpenTickets);
+
+        TicketsView view(m_account, EventBus::instance(), everyTicket().data());
+        view.resize(1200, 800);
+        view.show();
+        QTRY_VERIFY(!rowsInStates(table(view), states).isEmpty());
+        const QList<int> rows = rowsInStates(table(view), states);
+        QList<int> expectedIds;
+        for (const int row : rows) {
+            table(view)->selectionModel()->select(
+                table(view)->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            const Ticket *ticket = ticketAt(table(view), row);
+            if ((ticket->status() == 1) == onOpenTickets)
+                expectedIds.append(ticket->parentId());
+        }
+        QMenu *menu = contextMenuOn(view, rows.first());
+        QVERIFY(menu);
+        QCOMPARE(ViewTestSupport::actionTexts(menu), entries);
+        QCOMPARE(separatorCount(menu), separators);
+
+        ViewTestSupport::trigger(menu, chosen);
+        auto *dialog = view.findChild<TicketActionDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), dialogTitle);
+        QCOMPARE(dialog->queue(), expectedIds);
+        const qsizetype listed = listRequests().size();
+        dialog->close();
+        QTRY_VERIFY(listRequests().size() > listed);
+        // The rows loaded so far are asked for again, with the same filters: nothing is reset.
+        QCOMPARE(lastRequest().item(QStringLiteral("count")), QStringLiteral("100"));
+        QVERIFY(!lastRequest().hasItem(QStringLiteral("filter_status")));
+    }
+
+    void tableMenuNeedsASelectedRowAndWriteAccess()
+    {
+        TicketsView view(m_account, EventBus::instance(), everyTicket().data());
+        view.resize(1200, 800);
+        view.show();
+        QTRY_VERIFY(!rowsInStates(table(view), QStringLiteral("oo")).isEmpty());
+        const QList<int> rows = rowsInStates(table(view), QStringLiteral("oo"));
+        table(view)->selectRow(rows.first());
+        QVERIFY(!contextMenuOn(view, rows.last()));
+        QPointer<QMenu> menu = contextMenuOn(view, rows.first());
+        QVERIFY(menu);
+        menu->hide();
+        QTRY_VERIFY(!menu);
+        m_account->setReadOnly(true);
+        const auto writable = qScopeGuard([this] { m_account->setReadOnly(false); });
+        QVERIFY(!contextMenuOn(view, rows.first()));
+    }
+
+    // Also for an account that may only read: the new ticket is the user's own, about no object of the server.
+    void addButtonOpensANewTicketAboutNoObject_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable") << false;
+        QTest::newRow("read-only") << true;
+    }
+
+    void addButtonOpensANewTicketAboutNoObject()
+    {
+        QFETCH(bool, readOnly);
+        m_account->setReadOnly(readOnly);
+        const auto writable = qScopeGuard([this] { m_account->setReadOnly(false); });
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(listRequests().size(), 1);
+        auto *button = view.findChild<QToolButton *>(QStringLiteral("addTicketButton"));
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->toolTip(), QStringLiteral("Add a ticket"));
+        button->click();
+        QPointer<TicketActionDialog> dialog = ViewTestSupport::shownWindow<TicketActionDialog>();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->parent());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("New Ticket"));
+        QCOMPARE(dialog->queue(), QList<int> { 0 });
+        dialog->close();
+        QTRY_VERIFY(!dialog);
+        m_server->waitForQuietLog();
+        QCOMPARE(listRequests().size(), 1);
     }
 
     void cleanupTestCase() { m_server.reset(); }
