@@ -15,6 +15,7 @@
 #include "desktop/tools/DeviceToolHelper.h"
 #include "desktop/tools/DeviceToolShortcutController.h"
 #include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/web/WebModalDialog.h"
 
 #include <QAbstractItemView>
 #include <QDebug>
@@ -148,6 +149,17 @@ void BaseView::deleteObjects(const StorageIdList &ids)
 void BaseView::openWebDialog(int modalViewType, int objId)
 {
     m_contextMenuHelper->openEditDialog(modalViewType, objId, QString(), 0);
+}
+
+WebModalDialog *BaseView::showAddForm(int action)
+{
+    Account *account = this->account();
+    if (!account)
+        return nullptr;
+    auto *dialog = new WebModalDialog;
+    WebModalDialog::openForAction(dialog, account, action, -1, -1, 0);
+    dialog->show();
+    return dialog;
 }
 
 void BaseView::openNewTicketDialog(int objId)

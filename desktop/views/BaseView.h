@@ -19,6 +19,7 @@ class QAbstractItemView;
 class QItemSelectionModel;
 class QMenu;
 class SensorWidget;
+class WebModalDialog;
 
 // The base of the main views of a server window: ties the view to its account, reloads it on every refresh of
 // that account and carries the window's notices.
@@ -58,6 +59,9 @@ protected:
     // (0: about none).
     void openWebDialog(int modalViewType, int objId);
     void openNewTicketDialog(int objId);
+    // The server's form for a new object of the view's kind (a WebModalDialog action), shown without blocking; the
+    // view connects what follows a save. Null once the account is gone.
+    WebModalDialog *showAddForm(int action);
     // The sensor menus, navigation and server forms a device page asks for, handled by the view that shows it.
     void connectDevicePage(DeviceWidget *page);
     // The links of a sensor page: its path leads to the object in the devices view, the origin of an inherited

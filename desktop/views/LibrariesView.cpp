@@ -23,8 +23,10 @@
 #include "desktop/views/LibrariesNavigationParameters.h"
 #include "desktop/views/LibrariesOverviewWidget.h"
 #include "desktop/views/LibraryModel.h"
+#include "desktop/views/MainViewParts.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeView.h"
+#include "desktop/web/WebModalDialog.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/IconCache.h"
@@ -46,6 +48,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QThread>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
@@ -100,6 +103,7 @@ LibrariesView::LibrariesView(
     connectSensorPage(m_sensorPage);
     m_treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_treeView, &QWidget::customContextMenuRequested, this, &LibrariesView::customContextMenuRequested);
+    connect(m_addLibraryButton, &QToolButton::clicked, this, &LibrariesView::addLibrary);
     readSettings();
     startSync();
 }
@@ -125,11 +129,16 @@ void LibrariesView::setupForm(bool readOnly)
     m_splitter->setChildrenCollapsible(false);
     topLayout->addWidget(m_splitter);
 
-    m_treeView = new VraxTreeView(m_splitter);
+    QVBoxLayout *treeLayout
+        = MainViewParts::addListPane(m_splitter, QStringLiteral("treeWidget"), QStringLiteral("verticalLayout"));
+    m_addLibraryButton
+        = MainViewParts::addListHeader(treeLayout, QStringLiteral("horizontalLayout"), QStringLiteral("btnAddLibrary"),
+            QStringLiteral(":/actionicons/resources/graphics/action_add_report.svg"), tr("Add a library"));
+    m_treeView = new VraxTreeView(treeLayout->parentWidget());
     m_treeView->setObjectName(QStringLiteral("treeView"));
     m_treeView->setFrameShape(QFrame::NoFrame);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_splitter->addWidget(m_treeView);
+    treeLayout->addWidget(m_treeView);
 
     m_mainStackedWidget = new QStackedWidget(m_splitter);
     m_mainStackedWidget->setObjectName(QStringLiteral("mainStackedWidget"));
@@ -150,6 +159,7 @@ void LibrariesView::setupForm(bool readOnly)
     if (readOnly) {
         m_tabBar->setTabEnabled(tabIndex(ManagementTab), false);
         m_tabBar->setTabEnabled(tabIndex(HistoryTab), false);
+        m_addLibraryButton->hide();
     }
 }
 
@@ -298,19 +308,38 @@ BaseNavigationParameters *LibrariesView::activeParameters()
         ->setLibrary(m_libraryId, false);
 }
 
-void LibrariesView::refreshComplete()
+void LibrariesView::refreshComplete(bool added)
 {
-    // Only the first load chooses a row; later loads keep what the user selected.
+    // Only the first load and the one after an addition choose a row; other loads keep what the user selected.
     disconnect(m_sync, &LibrarySync::refreshComplete, this, &LibrariesView::refreshComplete);
-    m_model->whenApplied(this, [this] { selectFirstRow(); });
+    m_model->whenApplied(this, [this, added] { selectFirstRow(added); });
 }
 
-void LibrariesView::selectFirstRow()
+void LibrariesView::addLibrary()
+{
+    if (WebModalDialog *dialog = showAddForm(WebModalDialog::AddLibrary))
+        connect(dialog, &WebModalDialog::addedNewVraxObject, this, &LibrariesView::libraryAdded);
+}
+
+// The tree is read again; the load that brings the new library selects it and opens its management.
+void LibrariesView::libraryAdded(int newObjId)
+{
+    if (newObjId < 0)
+        return;
+    m_itemId = newObjId;
+    m_libraryId = newObjId;
+    connect(m_sync, &LibrarySync::refreshComplete, this, &LibrariesView::refreshComplete, Qt::UniqueConnection);
+    emit triggerRefresh(true);
+}
+
+void LibrariesView::selectFirstRow(bool openManagement)
 {
     const QModelIndex row = m_libraryId < 0 ? m_model->index(0, 0) : m_model->findObject(QModelIndex(), m_libraryId);
     if (!row.isValid())
         return;
     selectRow(row);
+    if (openManagement)
+        m_tabBar->setCurrentIndex(tabIndex(ManagementTab));
     // The window's back stack returns to the row chosen here, not to the empty view it was built as.
     emit overrideActiveParameters(Navigator::Libraries, activeParameters());
 }

@@ -18,6 +18,7 @@ class QLabel;
 class QStackedWidget;
 class QTabBar;
 class QThread;
+class QToolButton;
 class QVBoxLayout;
 class QWebEngineView;
 class RAMObjectHierarchyStorage;
@@ -65,7 +66,8 @@ public slots:
     void currentTabChanged(int index);
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void customContextMenuRequested(const QPoint &pos);
-    void refreshComplete();
+    void addLibrary();
+    void refreshComplete(bool added = false);
 
 private:
     void setupForm(bool readOnly);
@@ -81,8 +83,9 @@ private:
     void deviceLoaded(const QJsonObject &json, int objectType, int iconType);
     QModelIndex libraryRow(int libraryId) const;
     void selectRow(const QModelIndex &index);
-    // The first load's row: the library asked for, or the first one.
-    void selectFirstRow();
+    void libraryAdded(int newObjId);
+    // The row a load chooses: the library asked for, or the first one; an added library opens on its management.
+    void selectFirstRow(bool openManagement);
     void resetSelection();
     void removeTabWidget();
     void showHistory(Account *account);
@@ -109,6 +112,7 @@ private:
     QThread *m_thread = nullptr;
 
     SinglePixelSplitter *m_splitter = nullptr;
+    QToolButton *m_addLibraryButton = nullptr;
     VraxTreeView *m_treeView = nullptr;
     QStackedWidget *m_mainStackedWidget = nullptr;
     QWidget *m_emptyPage = nullptr;

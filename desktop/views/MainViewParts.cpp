@@ -20,6 +20,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QThread>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace MainViewParts {
@@ -36,6 +37,34 @@ QVBoxLayout *plainLayout(QWidget *widget, const QString &name)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     return layout;
+}
+
+QVBoxLayout *addListPane(QSplitter *splitter, const QString &paneName, const QString &layoutName)
+{
+    auto *pane = new QWidget(splitter);
+    pane->setObjectName(paneName);
+    splitter->addWidget(pane);
+    return plainLayout(pane, layoutName);
+}
+
+QToolButton *addListHeader(QVBoxLayout *paneLayout, const QString &layoutName, const QString &buttonName,
+    const QString &iconPath, const QString &toolTip)
+{
+    auto *header = new QWidget(paneLayout->parentWidget());
+    header->setObjectName(QStringLiteral("headerWidget"));
+    auto *layout = new QHBoxLayout(header);
+    layout->setObjectName(layoutName);
+    layout->setSpacing(6);
+    layout->setContentsMargins(8, 2, 2, 2);
+    layout->addStretch();
+    auto *button = new QToolButton(header);
+    button->setObjectName(buttonName);
+    button->setIcon(QIcon(iconPath));
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(toolTip);
+    layout->addWidget(button);
+    paneLayout->addWidget(header);
+    return button;
 }
 
 QLabel *addHeaderBox(QWidget *page, const QString &labelName, QVBoxLayout **boxLayout)

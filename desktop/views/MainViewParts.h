@@ -10,6 +10,7 @@ class QLabel;
 class QSplitter;
 class QStackedWidget;
 class QTableView;
+class QToolButton;
 class QThread;
 class QVBoxLayout;
 class QWidget;
@@ -32,6 +33,13 @@ QVBoxLayout *plainLayout(QWidget *widget, const QString &name);
 // The bordered box "widget" on a page, holding the header label (named labelName) that shows an item's name as the
 // server gives it; the box's layout takes what else belongs under the name.
 QLabel *addHeaderBox(QWidget *page, const QString &labelName, QVBoxLayout **boxLayout);
+// A pane (named paneName) in the splitter for a view's list and what goes above it; its layout, named layoutName,
+// has neither margins nor spacing.
+QVBoxLayout *addListPane(QSplitter *splitter, const QString &paneName, const QString &layoutName);
+// The row "headerWidget" above a view's list (its layout named layoutName), ending in the tool button that adds an
+// item: named buttonName, with the icon at 16 x 16 and the tool tip.
+QToolButton *addListHeader(QVBoxLayout *paneLayout, const QString &layoutName, const QString &buttonName,
+    const QString &iconPath, const QString &toolTip);
 // The splitter "splitter" between a view's list or tree and its side pane: horizontal, without frame, one pixel
 // wide, and neither pane can be squeezed away.
 SinglePixelSplitter *plainSplitter(QWidget *parent);

@@ -16,6 +16,7 @@
 #include "desktop/views/MainViewParts.h"
 #include "desktop/views/MapsNavigationParameters.h"
 #include "desktop/views/VraxListView.h"
+#include "desktop/web/WebModalDialog.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/IconCache.h"
@@ -40,6 +41,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTabBar>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -77,6 +79,7 @@ MapsView::MapsView(Account *account, EventBus *eventBus, BaseNavigationParameter
     connect(
         m_mapsList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MapsView::changeMultiSelection);
     connect(m_mapsList, &QWidget::customContextMenuRequested, this, &MapsView::customContextMenuRequested);
+    connect(m_addMapButton, &QToolButton::clicked, this, &MapsView::addMap);
     connectWebView();
 
     loadSettings();
@@ -102,7 +105,12 @@ void MapsView::setupForm(bool readOnly)
     topLayout->addWidget(m_splitter);
 
     m_model = new QStandardItemModel(this);
-    m_mapsList = new VraxListView(m_splitter);
+    QVBoxLayout *listLayout
+        = MainViewParts::addListPane(m_splitter, QStringLiteral("verticalWidget"), QStringLiteral("verticalLayout_5"));
+    m_addMapButton
+        = MainViewParts::addListHeader(listLayout, QStringLiteral("horizontalLayout_2"), QStringLiteral("addMapButton"),
+            QStringLiteral(":/actionicons/resources/graphics/action_new_map.svg"), tr("Add a map"));
+    m_mapsList = new VraxListView(listLayout->parentWidget());
     m_mapsList->setObjectName(QStringLiteral("mapsList"));
     m_mapsList->setFrameShape(QFrame::NoFrame);
     m_mapsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -111,7 +119,9 @@ void MapsView::setupForm(bool readOnly)
     m_mapsList->setProperty("type", QStringLiteral("mapslist"));
     m_mapsList->setModel(m_model);
     m_mapsList->setItemDelegate(new MapOrReportItemDelegate(false, m_mapsList));
-    m_splitter->addWidget(m_mapsList);
+    m_mapsList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_mapsList->setAttribute(Qt::WA_MacShowFocusRect, false);
+    listLayout->addWidget(m_mapsList);
 
     m_mainContainer = new QStackedWidget(m_splitter);
     m_mainContainer->setObjectName(QStringLiteral("mainContainer"));
@@ -126,6 +136,7 @@ void MapsView::setupForm(bool readOnly)
         m_tabBar->setTabEnabled(MapDesignerTab, false);
         m_tabBar->setTabEnabled(GetHtmlTab, false);
         m_tabBar->setTabEnabled(HistoryTab, false);
+        m_addMapButton->hide();
     }
 }
 
@@ -510,6 +521,20 @@ void MapsView::customContextMenuRequested(const QPoint &pos)
         menu->addAction(tr("Delete..."), this, [this, mapId, name] { deleteMap(mapId, name); });
     }
     menu->popup(globalPos);
+}
+
+void MapsView::addMap()
+{
+    WebModalDialog *dialog = showAddForm(WebModalDialog::AddMap);
+    if (!dialog)
+        return;
+    // The list is read again, and the new map is the one it selects. The new map is made current once the view is
+    // back on its first tab: that switch shows the map still selected and makes it current again.
+    connect(dialog, &WebModalDialog::addedNewVraxObject, this, [this](int newObjId) {
+        resetView(false);
+        if (newObjId >= 0)
+            m_currentMapId = newObjId;
+    });
 }
 
 void MapsView::cloneMap(int mapId)

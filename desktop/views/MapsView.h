@@ -13,6 +13,7 @@ class VraxListView;
 class QStackedWidget;
 class QStandardItemModel;
 class QTabBar;
+class QToolButton;
 class QVBoxLayout;
 class QWebEngineView;
 class SinglePixelSplitter;
@@ -42,6 +43,7 @@ signals:
     void changedItemSelection(bool isSelected);
 
 private slots:
+    void addMap();
     void slideShow();
     void customContextMenuRequested(const QPoint &pos);
     void changeItemSelection(bool isSelected);
@@ -75,6 +77,7 @@ private:
     QPersistentModelIndex m_currentIndex;
     QStandardItemModel *m_model = nullptr;
     SinglePixelSplitter *m_splitter = nullptr;
+    QToolButton *m_addMapButton = nullptr;
     VraxListView *m_mapsList = nullptr;
     QStackedWidget *m_mainContainer = nullptr;
     QWidget *m_mapPage = nullptr;

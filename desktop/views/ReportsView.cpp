@@ -80,7 +80,6 @@ ReportsView::ReportsView(Account *account, EventBus *eventBus, BaseNavigationPar
     for (const QString &text : { tr("Run Now"), tr("Stored Reports"), tr("Settings"), tr("Select Sensors Manually"),
              tr("Sensors Selected by Tag"), tr("Comments") })
         m_tabBar->addTab(text);
-    m_newReportButton->setToolTip(tr("Add a report"));
     m_buttonBox->button(QDialogButtonBox::Save)->setText(tr("Save"));
     m_buttonBox->button(QDialogButtonBox::Save)->setEnabled(false);
     if (account->readOnly()) {
@@ -124,25 +123,13 @@ void ReportsView::setupForm()
     m_splitter->setChildrenCollapsible(false);
     topLayout->addWidget(m_splitter);
 
-    auto *listPane = new QWidget(m_splitter);
-    listPane->setObjectName(QStringLiteral("verticalWidget_2"));
-    auto *listLayout = new QVBoxLayout(listPane);
-    listLayout->setSpacing(0);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    auto *header = new QWidget(listPane);
-    header->setObjectName(QStringLiteral("headerWidget"));
-    auto *headerLayout = new QHBoxLayout(header);
-    headerLayout->setSpacing(6);
-    headerLayout->setContentsMargins(8, 2, 2, 2);
-    headerLayout->addStretch();
-    m_newReportButton = new QToolButton(header);
-    m_newReportButton->setObjectName(QStringLiteral("newReportButton"));
-    m_newReportButton->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_add_report.svg")));
-    m_newReportButton->setIconSize(QSize(16, 16));
-    headerLayout->addWidget(m_newReportButton);
-    listLayout->addWidget(header);
+    QVBoxLayout *listLayout = MainViewParts::addListPane(
+        m_splitter, QStringLiteral("verticalWidget_2"), QStringLiteral("verticalLayout_3"));
+    m_newReportButton = MainViewParts::addListHeader(listLayout, QStringLiteral("horizontalLayout_4"),
+        QStringLiteral("newReportButton"), QStringLiteral(":/actionicons/resources/graphics/action_add_report.svg"),
+        tr("Add a report"));
 
-    m_reportList = new VraxListView(listPane);
+    m_reportList = new VraxListView(listLayout->parentWidget());
     m_reportList->setObjectName(QStringLiteral("reportListView"));
     m_reportList->setFrameShape(QFrame::NoFrame);
     m_reportList->setFrameShadow(QFrame::Plain);
@@ -157,7 +144,6 @@ void ReportsView::setupForm()
     m_reportList->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_reportList->setAutoFillBackground(true);
     listLayout->addWidget(m_reportList);
-    m_splitter->addWidget(listPane);
 
     m_mainContainer = new QStackedWidget(m_splitter);
     m_mainContainer->setObjectName(QStringLiteral("mainContainer"));
@@ -696,13 +682,8 @@ void ReportsView::showReportSentMessage()
 
 void ReportsView::addReport()
 {
-    Account *account = this->account();
-    if (!account)
-        return;
-    auto *dialog = new WebModalDialog;
-    WebModalDialog::openForAction(dialog, account, WebModalDialog::AddReport, -1, -1, 0);
-    connect(dialog, &WebModalDialog::addedNewVraxObject, this, &ReportsView::reportAdded);
-    dialog->show();
+    if (WebModalDialog *dialog = showAddForm(WebModalDialog::AddReport))
+        connect(dialog, &WebModalDialog::addedNewVraxObject, this, &ReportsView::reportAdded);
 }
 
 void ReportsView::reportAdded(int newObjId)

@@ -44,6 +44,10 @@ const ActionForm actionForms[] = {
         [](const Account *account, int singleId, const QList<int> &, int) {
             return UrlFactory::addAutoDiscoveryGroupPageUrl(account, singleId);
         } },
+    { WebModalDialog::AddMap, QT_TRANSLATE_NOOP("WebModalDialog", "Add Map"), nullptr,
+        [](const Account *account, int, const QList<int> &, int) { return UrlFactory::addMapPageUrl(account); } },
+    { WebModalDialog::AddLibrary, QT_TRANSLATE_NOOP("WebModalDialog", "Add Library"), nullptr,
+        [](const Account *account, int, const QList<int> &, int) { return UrlFactory::addLibraryPageUrl(account); } },
     { WebModalDialog::AddReport, QT_TRANSLATE_NOOP("WebModalDialog", "Add Report"), nullptr,
         [](const Account *account, int singleId, const QList<int> &, int) {
             return UrlFactory::addReportForObjectPageUrl(account, singleId);
@@ -56,6 +60,14 @@ const ActionForm actionForms[] = {
     { WebModalDialog::CreateDeviceTemplate, QT_TRANSLATE_NOOP("WebModalDialog", "Create Device Template"), nullptr,
         [](const Account *account, int singleId, const QList<int> &, int) {
             return UrlFactory::createDeviceTemplatePageUrl(account, singleId);
+        } },
+    { WebModalDialog::CloneDevice, QT_TRANSLATE_NOOP("WebModalDialog", "Clone Device"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::duplicateDevicePageUrl(account, singleId);
+        } },
+    { WebModalDialog::CloneGroup, QT_TRANSLATE_NOOP("WebModalDialog", "Clone Group"), nullptr,
+        [](const Account *account, int singleId, const QList<int> &, int) {
+            return UrlFactory::duplicateGroupPageUrl(account, singleId);
         } },
     { WebModalDialog::EditRights, QT_TRANSLATE_NOOP("WebModalDialog", "Edit Rights"), nullptr,
         [](const Account *account, int singleId, const QList<int> &, int) {

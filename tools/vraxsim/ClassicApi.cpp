@@ -146,7 +146,8 @@ QStringList ClassicApi::paths()
 {
     QStringList result = { QStringLiteral("/api/getpasshash.htm"), QStringLiteral("/public/sso.config.htm"),
         QStringLiteral("/getdesktoptoken.htm"), QStringLiteral("/welcome.htm"), QStringLiteral("/icons/devices/*"),
-        QStringLiteral("/mapshow.htm"), QStringLiteral("/wingui.htm"), QStringLiteral("/udc_ui_win.htm") };
+        QStringLiteral("/mapshow.htm"), QStringLiteral("/wingui.htm"), QStringLiteral("/udc_ui_win.htm"),
+        QStringLiteral("/map.htm"), QStringLiteral("/library.htm") };
     result += WebForms::paths();
     for (const Route &route : routes())
         result.append(QLatin1String(route.path));
@@ -178,7 +179,8 @@ std::optional<HttpResponse> ClassicApi::handle(const HttpRequest &request)
     if (request.path.startsWith(QLatin1String("/icons/devices/")))
         return HttpResponse::text(placeholderPng(), 200, "image/png");
     if (request.path == QLatin1String("/mapshow.htm") || request.path == QLatin1String("/wingui.htm")
-        || request.path == QLatin1String("/udc_ui_win.htm"))
+        || request.path == QLatin1String("/udc_ui_win.htm") || request.path == QLatin1String("/map.htm")
+        || request.path == QLatin1String("/library.htm"))
         return webPage(request);
     if (std::optional<HttpResponse> resource = WebForms::resource(request))
         return resource;
@@ -200,21 +202,18 @@ HttpResponse ClassicApi::webPage(const HttpRequest &request) const
 {
     if (!authenticate(request))
         return HttpResponse::error(401, QStringLiteral("Unauthorized"));
-    if (request.path != QLatin1String("/mapshow.htm") && WebForms::isFormFrame(request)) {
+    const bool objectPage = request.path == QLatin1String("/mapshow.htm") || request.path == QLatin1String("/map.htm")
+        || request.path == QLatin1String("/library.htm");
+    if (!objectPage && WebForms::isFormFrame(request)) {
         const int id
             = QUrlQuery(QUrl(request.item(QStringLiteral("action")))).queryItemValue(QStringLiteral("id")).toInt();
         const Node *n = m_data.node(id);
         return WebForms::formFrame(request, n ? n->name : m_data.itemName(id));
     }
-    // A map page names its map; the page frame names the page it was asked to show inside it.
+    // The page of a map or library names it; the page frame names the page it was asked to show inside it.
     QString heading = request.item(QStringLiteral("action")).toHtmlEscaped();
-    if (request.path == QLatin1String("/mapshow.htm")) {
-        const int id = request.item(QStringLiteral("id")).toInt();
-        for (const Item &map : m_data.maps()) {
-            if (map.id == id)
-                heading = map.name.toHtmlEscaped();
-        }
-    }
+    if (objectPage)
+        heading = m_data.itemName(request.item(QStringLiteral("id")).toInt()).toHtmlEscaped();
     const QString body = QStringLiteral(
         "<html><head><title>%1</title><style>body{font-family:sans-serif;background:#f4f6f8;margin:24px}"
         ".box{display:inline-block;width:120px;margin:8px;padding:16px;border-radius:6px;color:#fff;"
@@ -851,6 +850,8 @@ HttpResponse ClassicApi::priority(const HttpRequest &request, const User &)
 
 HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &user)
 {
+    if (request.item(QStringLiteral("id")) == QLatin1String("new"))
+        return addItem(request);
     const int id = request.item(QStringLiteral("id")).toInt();
     // Libraries, maps and reports are no objects of the tree, but they take a new name and comments.
     if (!m_data.node(id)) {
@@ -881,6 +882,31 @@ HttpResponse ClassicApi::editSettings(const HttpRequest &request, const User &us
             && ok;
     }
     return done(ok);
+}
+
+HttpResponse ClassicApi::addItem(const HttpRequest &request)
+{
+    const QString kind = request.item(QStringLiteral("objecttype"));
+    // Only a browser sends this form, and a browser writes a blank as "+".
+    QByteArray body = request.body;
+    const QueryItems browserForm = HttpRequest::decodeItems(body.replace('+', "%20"));
+    const auto name = std::find_if(browserForm.cbegin(), browserForm.cend(),
+        [](const QPair<QString, QString> &item) { return item.first == QLatin1String("name_"); });
+    const int id = m_data.addItem(kind, name == browserForm.cend() ? QString() : name->second);
+    if (id < 0)
+        return done(false);
+    // The login the form carried goes on to the page, as the page frame passed it to the form.
+    QUrlQuery target;
+    target.addQueryItem(QStringLiteral("id"), QString::number(id));
+    for (const char *name : { "username", "passhash", "apitoken" }) {
+        const QString key = QLatin1String(name);
+        if (request.hasItem(key))
+            target.addQueryItem(key, request.item(key));
+    }
+    HttpResponse response = HttpResponse::text("<html><body>Moved</body></html>", 302, "text/html");
+    response.headers.append(
+        { "Location", QStringLiteral("/%1.htm?%2").arg(kind, target.toString(QUrl::FullyEncoded)).toUtf8() });
+    return response;
 }
 
 HttpResponse ClassicApi::saveTrigger(const HttpRequest &request, int objectId)

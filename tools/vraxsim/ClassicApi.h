@@ -102,6 +102,8 @@ private:
 
     HttpResponse done(bool ok) const;
     HttpResponse saveTrigger(const HttpRequest &request, int objectId);
+    // The submission of an add form: the new object, then its page, where the server sends the browser on.
+    HttpResponse addItem(const HttpRequest &request);
     HttpResponse ticketStep(const HttpRequest &request, const User &user, int action);
 
     DataSet &m_data;

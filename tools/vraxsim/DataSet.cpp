@@ -838,6 +838,17 @@ int DataSet::duplicateItem(int id)
     return copy.id;
 }
 
+int DataSet::addItem(const QString &kind, const QString &name)
+{
+    QList<Item> *list = kind == QLatin1String("map") ? &m_maps
+        : kind == QLatin1String("library")           ? &m_libraries
+                                                     : nullptr;
+    if (!list || name.trimmed().isEmpty())
+        return -1;
+    list->append({ m_nextId++, name, QString() });
+    return list->constLast().id;
+}
+
 bool DataSet::storeReportRun(int reportId)
 {
     const auto report = std::find_if(

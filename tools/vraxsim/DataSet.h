@@ -284,6 +284,8 @@ public:
     bool move(int id, int targetId);
     // Libraries, maps and reports: a copy beside the original (its new id, or -1), and deletion.
     int duplicateItem(int id);
+    // A new map ("map") or library ("library") of that name: its id, or -1 for another kind or an empty name.
+    int addItem(const QString &kind, const QString &name);
     bool renameItem(int id, const QString &name);
     bool removeItem(int id);
     bool removeToplist(int sensorId, int toplistId);

@@ -19,6 +19,16 @@ QUrl framedPage(const HttpRequest &request)
 }
 
 // The frame passes its own login on to the form, so that the submission is the logged-in user's.
+// The forms that add an object rather than edit one, by the kind of object they add.
+QString addedKind(const QUrl &page)
+{
+    if (page.path() == QLatin1String("/addmap.htm"))
+        return QStringLiteral("map");
+    if (page.path() == QLatin1String("/addlibrary.htm"))
+        return QStringLiteral("library");
+    return QString();
+}
+
 QString loginFields(const HttpRequest &request)
 {
     QString fields;
@@ -45,7 +55,10 @@ bool WebForms::isFormFrame(const HttpRequest &request)
               QStringLiteral("/addautodiscovery.htm"), QStringLiteral("/addreport.htm"),
               QStringLiteral("/autodiscoverytemplate.htm"), QStringLiteral("/autodiscoverytemplatemulti.htm"),
               QStringLiteral("/createtemplate.htm"), QStringLiteral("/editrights.htm"),
-              QStringLiteral("/controls/multitab.htm"), QStringLiteral("/controls/multieditchannels.htm") };
+              QStringLiteral("/controls/multitab.htm"), QStringLiteral("/controls/multieditchannels.htm"),
+              QStringLiteral("/duplicatedevice.htm"), QStringLiteral("/duplicategroup.htm"),
+              // The views' add buttons.
+              QStringLiteral("/addmap.htm"), QStringLiteral("/addlibrary.htm") };
     // Some forms are named without their leading slash.
     const QString path = framedPage(request).path();
     return forms.contains(path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path);
@@ -54,7 +67,13 @@ bool WebForms::isFormFrame(const HttpRequest &request)
 HttpResponse WebForms::formFrame(const HttpRequest &request, const QString &objectName)
 {
     const QUrl page = framedPage(request);
-    const QString id = QUrlQuery(page).queryItemValue(QStringLiteral("id"));
+    // A new object has no name yet; its form tells the submission what to add.
+    const QString kind = addedKind(page);
+    const QString id = kind.isEmpty() ? QUrlQuery(page).queryItemValue(QStringLiteral("id")) : QStringLiteral("new");
+    const QString name = kind.isEmpty() ? objectName : QString();
+    QString fields = loginFields(request);
+    if (!kind.isEmpty())
+        fields += QStringLiteral("<input type=\"hidden\" name=\"objecttype\" value=\"%1\">").arg(kind);
     const QString body = QStringLiteral(
         "<html><head><title>%1</title><script src=\"%2\"></script>"
         "<style>body{font-family:sans-serif;margin:16px} label{display:block;margin:8px 0}"
@@ -73,7 +92,7 @@ HttpResponse WebForms::formFrame(const HttpRequest &request, const QString &obje
         " $('label.error[for=name_]').toggle($.trim($(this).val()) === ''); });</script>"
         "</body></html>")
                              .arg(page.path().toHtmlEscaped(), QLatin1String(jqueryPath), id.toHtmlEscaped(),
-                                 objectName.toHtmlEscaped(), loginFields(request));
+                                 name.toHtmlEscaped(), fields);
     return HttpResponse::text(body.toUtf8(), 200, "text/html");
 }
 

@@ -8,7 +8,8 @@ namespace VraxSim {
 
 // The servers' web forms as the client embeds them: a form page shown inside the page frame, with the server's
 // copy of jQuery, a validation of its own that shows error labels, the frame's button boxes that an embedding
-// client hides, and a submission to "/editsettings". A name left empty is a validation error.
+// client hides, and a submission to "/editsettings". A name left empty is a validation error. The forms that add a
+// map or a library start without a name and submit the id "new" with the kind of object to add.
 class WebForms
 {
 public:

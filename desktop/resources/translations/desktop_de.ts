@@ -887,7 +887,7 @@
 <context>
     <name>BaseView</name>
     <message>
-        <location filename="../../views/BaseView.cpp" line="+56"/>
+        <location filename="../../views/BaseView.cpp" line="+57"/>
         <source>Invalid Operation</source>
         <translation>Ungültiger Vorgang</translation>
     </message>
@@ -4296,36 +4296,41 @@ Zeitzone: %5
 <context>
     <name>LibrariesView</name>
     <message>
-        <location filename="../../views/LibrariesView.cpp" line="+182"/>
+        <location filename="../../views/LibrariesView.cpp" line="+136"/>
+        <source>Add a library</source>
+        <translation>Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+309"/>
+        <location line="+328"/>
         <source>Management</source>
         <translation>Verwaltung</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-327"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+311"/>
+        <location line="+330"/>
         <location line="+6"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+421"/>
+        <location line="-336"/>
+        <location line="+440"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-439"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
@@ -4340,7 +4345,7 @@ Zeitzone: %5
         <translation>Bibliotheken</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+340"/>
         <source>The comment could not be saved.</source>
         <translation>Der Kommentar konnte nicht gespeichert werden.</translation>
     </message>
@@ -4609,7 +4614,12 @@ Zeitzone: %5
 <context>
     <name>MapsView</name>
     <message>
-        <location filename="../../views/MapsView.cpp" line="+149"/>
+        <location filename="../../views/MapsView.cpp" line="+112"/>
+        <source>Add a map</source>
+        <translation>Karte hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>View Map</source>
         <translation>Karte anzeigen</translation>
     </message>
@@ -4687,7 +4697,7 @@ Zeitzone: %5
         <translation>Löschen...</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>Delete Object</source>
         <translation>Objekt löschen</translation>
     </message>
@@ -6771,24 +6781,24 @@ Zeitzone: %5
     <name>ReportsView</name>
     <message>
         <location filename="../../views/ReportsView.cpp" line="+72"/>
-        <location line="+535"/>
+        <location line="+521"/>
         <source>Object</source>
         <translation>Objekt</translation>
     </message>
     <message>
-        <location line="-535"/>
-        <location line="+535"/>
+        <location line="-521"/>
+        <location line="+521"/>
         <source>Date Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
-        <location line="-535"/>
-        <location line="+535"/>
+        <location line="-521"/>
+        <location line="+521"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-527"/>
+        <location line="-513"/>
         <source>Run Now</source>
         <translation>Jetzt ausführen</translation>
     </message>
@@ -6818,17 +6828,17 @@ Zeitzone: %5
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+49"/>
         <source>Add a report</source>
         <translation>Bericht hinzufügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-47"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+221"/>
         <source>Reports</source>
         <translation>Berichte</translation>
     </message>
@@ -6853,7 +6863,7 @@ Zeitzone: %5
         <translation>Nach Abschluss erscheint er in der Liste, und ein neues ToDo-Ticket mit einem Link zur erstellten PDF-Datei wird angelegt und an %1 gesendet.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+33"/>
         <source>Rename...</source>
         <translation>Umbenennen...</translation>
     </message>
@@ -11364,6 +11374,16 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Add Map</source>
+        <translation>Karte hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add Library</source>
+        <translation>Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Add Report</source>
         <translation>Bericht hinzufügen</translation>
     </message>
@@ -11376,6 +11396,16 @@ werkzeuge</translation>
         <location line="+4"/>
         <source>Create Device Template</source>
         <translation>Gerätevorlage erstellen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clone Device</source>
+        <translation>Gerät klonen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clone Group</source>
+        <translation>Gruppe klonen</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -292,7 +292,7 @@
 <context>
     <name>MapsView</name>
     <message numerus="yes">
-        <location filename="../../views/MapsView.cpp" line="+493"/>
+        <location filename="../../views/MapsView.cpp" line="+504"/>
         <source>Delete %n Object(s)...</source>
         <translation>
             <numerusform>Delete %n Object...</numerusform>
@@ -300,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+73"/>
+        <location line="+87"/>
         <source>Are you sure you want to delete %n map(s)?</source>
         <translation>
             <numerusform>Are you sure you want to delete %n map?</numerusform>

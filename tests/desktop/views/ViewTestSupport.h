@@ -4,15 +4,23 @@
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/web/WebModalDialog.h"
+#include "desktop/web/WebPage.h"
+#include "desktop/web/WebTestSupport.h"
 #include "desktop/windows/NavigatableWidget.h"
 #include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMenu>
+#include <QPushButton>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QThread>
+#include <QToolButton>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -51,6 +59,45 @@ template<typename Window> Window *shownWindow()
             found = window;
     }
     return found;
+}
+
+// The id of the server's library, map or report of that name; -1 without one.
+inline int serverItemId(SimulatedServer &server, const QString &name)
+{
+    return server.simulation().withState([&name](VraxSim::DataSet &data, auto &, auto &) {
+        for (const QList<VraxSim::Item> *items : { &data.libraries(), &data.maps(), &data.reports() }) {
+            for (const VraxSim::Item &item : *items) {
+                if (item.name == name)
+                    return item.id;
+            }
+        }
+        return -1;
+    });
+}
+
+// Takes a library, map or report off the server, so that the next test finds the server's own ones.
+inline void removeServerItem(SimulatedServer &server, int id)
+{
+    server.simulation().withState([id](VraxSim::DataSet &data, auto &, auto &) { data.removeItem(id); });
+}
+
+// Clicks the view's add button and saves the server's form that opens, with the name typed in; added is the id of
+// the object the server then holds under that name.
+inline void addThroughServerForm(
+    SimulatedServer &server, QToolButton *button, const QString &title, const QString &name, int *added)
+{
+    QVERIFY(button->isVisible());
+    button->click();
+    auto *dialog = shownWindow<WebModalDialog>();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), title);
+    QSignalSpy loaded(dialog->page(), &WebPage::pageLoaded);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), TestWaits::bound);
+    setFormName(dialog->page(), name);
+    QPushButton *save = dialog->buttonBox()->button(QDialogButtonBox::Save);
+    QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), TestWaits::bound);
+    save->click();
+    QTRY_VERIFY_WITH_TIMEOUT((*added = serverItemId(server, name)) > 0, TestWaits::bound);
 }
 
 // The view of another destination, to navigate away to and come back from.

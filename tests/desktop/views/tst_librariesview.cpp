@@ -27,11 +27,13 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 #include <QtTest>
@@ -351,7 +353,33 @@ private slots:
                 tabs->tabData(index).toInt() != LibrariesView::ManagementTab
                     && tabs->tabData(index).toInt() != LibrariesView::HistoryTab);
         QVERIFY(libraryPage(view)->findChild<QWidget *>(QStringLiteral("buttonBox"))->isHidden());
+        QVERIFY(view.findChild<QToolButton *>(QStringLiteral("btnAddLibrary"))->isHidden());
         QVERIFY(!contextMenuOn(view, libraryRow(view, coreNetwork)));
+    }
+
+    // The server's form of a new library; once it is saved the tree is read again, and the new library is selected
+    // and opens on its management. The new library leaves the server again at the end.
+    void addButtonAddsALibraryAndOpensItsManagement()
+    {
+        LibrariesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.resize(1200, 800);
+        view.show();
+        QTRY_COMPARE(selectedIds(view), QList<int> { allPings });
+        auto *button = view.findChild<QToolButton *>(QStringLiteral("btnAddLibrary"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Add a library"));
+        const QString name = QStringLiteral("Edge & WAN <links>");
+        int added = -1;
+        ViewTestSupport::addThroughServerForm(m_server, button, QStringLiteral("Add Library"), name, &added);
+        if (QTest::currentTestFailed())
+            return;
+        const auto removed = qScopeGuard([this, added] { ViewTestSupport::removeServerItem(m_server, added); });
+        QTRY_COMPARE_WITH_TIMEOUT(selectedIds(view), QList<int> { added }, TestWaits::bound);
+        QCOMPARE(shownTitle(view), name);
+        QCOMPARE(libraryIdOf(view), added);
+        auto *tabs = libraryPage(view)->findChild<QTabBar *>(QStringLiteral("tabBar"));
+        QCOMPARE(tabs->tabData(tabs->currentIndex()).toInt(), int(LibrariesView::ManagementTab));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pageRequested(QStringLiteral("/controls/libmanage.htm?id=%1").arg(added)), TestWaits::bound);
     }
 
     // The entries act on the row that was clicked, not on the library shown. Changes the server: the last test.

@@ -33,8 +33,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -227,6 +230,7 @@ private slots:
         QVERIFY(!tabs->isTabEnabled(MapsView::GetHtmlTab));
         QVERIFY(!tabs->isTabEnabled(MapsView::HistoryTab));
         QVERIFY(tabs->isTabEnabled(MapsView::CommentsTab));
+        QVERIFY(view.findChild<QToolButton *>(QStringLiteral("addMapButton"))->isHidden());
         mapsList(view)->selectAll();
         QMenu *menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
@@ -518,6 +522,32 @@ private slots:
         QCOMPARE(webStack->currentWidget()->objectName(), QStringLiteral("MapView"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    // The server's form of a new map; once it is saved the list is read again and shows the new map on its first
+    // tab. The new map leaves the server again at the end.
+    void addButtonAddsAMapAndShowsIt()
+    {
+        const NavigationParametersPointer parameters(MapsNavigationParameters::create()->setMapId(dataCentre));
+        MapsView view(account(adminAccountId), EventBus::instance(), parameters.data());
+        view.resize(1200, 800);
+        view.show();
+        QTRY_COMPARE(selectedIds(view), QList<int> { dataCentre });
+        auto *tabs = view.findChild<QTabBar *>(QStringLiteral("tabBar"));
+        tabs->setCurrentIndex(MapsView::SettingsTab);
+        auto *button = view.findChild<QToolButton *>(QStringLiteral("addMapButton"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Add a map"));
+        const QString name = QStringLiteral("Floor 3 & roof <west>");
+        int added = -1;
+        ViewTestSupport::addThroughServerForm(m_server, button, QStringLiteral("Add Map"), name, &added);
+        if (QTest::currentTestFailed())
+            return;
+        const auto removed = qScopeGuard([this, added] { ViewTestSupport::removeServerItem(m_server, added); });
+        QTRY_COMPARE_WITH_TIMEOUT(selectedIds(view), QList<int> { added }, TestWaits::bound);
+        QCOMPARE(view.currentMapId(), added);
+        QCOMPARE(view.findChild<QLabel *>(QStringLiteral("mapTitle"))->text(), name);
+        QCOMPARE(tabs->currentIndex(), int(MapsView::ViewMapTab));
+        QCOMPARE(shownPage(view), QStringLiteral("mainContainerPage1"));
     }
 
     // The menu's actions concern the row that was clicked, which need not be the map shown.

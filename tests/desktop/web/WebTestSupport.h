@@ -31,6 +31,15 @@ inline QString displayOf(QWebEnginePage *page, const QString &selector)
         .toString();
 }
 
+// Types the name into the form's name field as a user does, so that the form validates it.
+inline void setFormName(QWebEnginePage *page, const QString &name)
+{
+    runScript(page,
+        QStringLiteral("var n = document.getElementById('name_'); n.value = %1;"
+                       " n.dispatchEvent(new KeyboardEvent('keyup', { bubbles: true })); true")
+            .arg(QStringLiteral("decodeURIComponent('%1')").arg(QString::fromLatin1(QUrl::toPercentEncoding(name)))));
+}
+
 // The items of a form body as Python's standard decoder reads it ("+" is a blank there, as browsers send it): a
 // decoder independent of both the client and the simulated server.
 inline QList<QPair<QString, QString>> formItems(const QByteArray &body)

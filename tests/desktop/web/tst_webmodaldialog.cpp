@@ -50,6 +50,18 @@ private slots:
         QTest::newRow("edit notification")
             << 15 << -1 << "Edit Notification"
             << PageUrl([](const Account *a, int id, int) { return UrlFactory::editNotificationPageUrl(a, id); });
+        // The views' add buttons: the forms of a new object, whatever object is given.
+        QTest::newRow("add map") << 6 << -1 << "Add Map"
+                                 << PageUrl([](const Account *a, int, int) { return UrlFactory::addMapPageUrl(a); });
+        QTest::newRow("add library") << 7 << -1 << "Add Library" << PageUrl([](const Account *a, int, int) {
+            return UrlFactory::addLibraryPageUrl(a);
+        });
+        QTest::newRow("clone device") << 11 << -1 << "Clone Device" << PageUrl([](const Account *a, int id, int) {
+            return UrlFactory::duplicateDevicePageUrl(a, id);
+        });
+        QTest::newRow("clone group") << 12 << -1 << "Clone Group" << PageUrl([](const Account *a, int id, int) {
+            return UrlFactory::duplicateGroupPageUrl(a, id);
+        });
         QTest::newRow("add toplist") << 16 << -1 << "Add Toplist" << PageUrl([](const Account *a, int id, int) {
             return UrlFactory::toplistAddPageUrl(a, id);
         });
@@ -110,10 +122,10 @@ private slots:
         QVERIFY(!save->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), TestWaits::bound);
 
-        setName(dialog->page(), QString());
+        setFormName(dialog->page(), QString());
         QTRY_VERIFY(!save->isEnabled());
         const QString name = QStringLiteral("Disk & Memory 100% + more");
-        setName(dialog->page(), name);
+        setFormName(dialog->page(), name);
         QTRY_VERIFY(save->isEnabled());
         keepPicture(dialog->grab().toImage(), QStringLiteral("web-modal-dialog"));
 
@@ -169,15 +181,6 @@ private slots:
     }
 
 private:
-    static void setName(QWebEnginePage *page, const QString &name)
-    {
-        runScript(page,
-            QStringLiteral("var n = document.getElementById('name_'); n.value = %1;"
-                           " n.dispatchEvent(new KeyboardEvent('keyup', { bubbles: true })); true")
-                .arg(QStringLiteral("decodeURIComponent('%1')")
-                         .arg(QString::fromLatin1(QUrl::toPercentEncoding(name)))));
-    }
-
     SimulatedServer m_server;
     std::unique_ptr<Account> m_account;
     int m_sensorId = -1;
