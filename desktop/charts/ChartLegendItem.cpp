@@ -37,7 +37,8 @@ void ChartLegendItem::paintEvent(QPaintEvent *event)
     const int left = int(box.right() + m_spacing);
     const QRect textRect(left, 0, int((event->rect().width() - m_spacing) - box.width()), event->rect().height());
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.setPen(option.palette.color(QPalette::Text));
+    const QColor textColour = option.palette.color(QPalette::Text);
+    painter.setPen(textColour);
     painter.setFont(m_font);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text());
     if (isChecked()) {
@@ -50,6 +51,11 @@ void ChartLegendItem::paintEvent(QPaintEvent *event)
         painter.setPen(outline);
     }
     painter.drawRect(box);
+    // A server's channel colour may all but match the theme's background (navy on dark, pale yellow on white); a
+    // hairline in the text's colour, which the theme keeps readable, lets the box stand out whatever its colour.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(textColour, 1));
+    painter.drawRect(QRectF(0.5, 0.5, m_boxSize - 1, m_boxSize - 1));
 }
 
 #include "moc_ChartLegendItem.cpp"

@@ -1,6 +1,7 @@
 #include "MapOrReportItemDelegate.h"
 
 #include "ToolkitResources.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QIcon>
 #include <QPainter>
@@ -9,7 +10,10 @@ MapOrReportItemDelegate::MapOrReportItemDelegate(bool isReport, QObject *parent)
     : BaseDelegate(parent)
 {
     initToolkitResources();
-    const QString icon = isReport ? QStringLiteral(":/svg/report_item_icon") : QStringLiteral(":/svg/map_item_icon");
+    QString icon = isReport ? QStringLiteral(":/svg/report_item_icon") : QStringLiteral(":/svg/map_item_icon");
+    // The light theme's dark outline all but vanishes on the dark list; the dark theme draws it light.
+    if (darkModeActive())
+        icon += QStringLiteral("_dark");
     itemIcon = QIcon(icon).pixmap(iconSize, iconSize, QIcon::Normal, QIcon::Off);
 }
 

@@ -1,4 +1,5 @@
 #include "desktop/charts/ChartLegend.h"
+#include "desktop/charts/ChartLegendItem.h"
 #include "desktop/charts/ChordDiagramView.h"
 #include "desktop/charts/ChordDiagramWidget.h"
 #include "desktop/charts/GaugeWidget.h"
@@ -6,6 +7,7 @@
 #include "desktop/charts/SunburstView.h"
 #include "desktop/model/Channel.h"
 #include "support/ApplicationTestMain.h"
+#include "support/Contrast.h"
 #include "support/DeviceTreeFixture.h"
 #include "support/KeptPicture.h"
 #include "support/RequestFixture.h"
@@ -142,6 +144,42 @@ private slots:
         const QImage picture = view.grab().toImage();
         QVERIFY(paintsSomething(picture));
         keepPicture(picture, QStringLiteral("sunburst-%1").arg(dark ? "dark" : "light"));
+    }
+
+    void legendBoxesStandOut_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<bool>("shown");
+        // Channel colours a server may send that all but match the theme's background.
+        for (const bool shown : { true, false }) {
+            QTest::addRow("light, pale yellow, %s", shown ? "shown" : "hidden") << false << "ffff99" << shown;
+            QTest::addRow("dark, navy, %s", shown ? "shown" : "hidden") << true << "000080" << shown;
+        }
+    }
+
+    // The box of a channel's colour stays visible whatever the colour: its outline keeps the contrast of graphics
+    // (3:1) against the background.
+    void legendBoxesStandOut()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, colour);
+        QFETCH(bool, shown);
+        ThemedGallery::Run run(dark);
+        QWidget host;
+        host.resize(300, 60);
+        auto *item = new ChartLegendItem(QStringLiteral("Traffic In  kbit/s "), &host);
+        item->setColor(colour);
+        item->setChecked(shown);
+        item->resize(item->sizeHint());
+        item->move(20, 20);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QImage picture = host.grab().toImage();
+        const QColor background = Contrast::mostFrequentColour(picture);
+        const QRect box(item->pos(), QSize(item->boxSize(), item->boxSize()));
+        QVERIFY2(Contrast::pixelsStandingOut(picture, box, background, 3.0) >= 2 * item->boxSize(),
+            qPrintable(QStringLiteral("#%1 on %2").arg(colour, background.name())));
     }
 
     void chordDiagrams_data() { ThemedGallery::addThemeRows(); }

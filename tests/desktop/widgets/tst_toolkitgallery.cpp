@@ -25,6 +25,7 @@
 #include "desktop/widgets/controls/ChipWidget.h"
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "tests/support/ApplicationTestMain.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/ThemedGallery.h"
 
 #include <QtTest>
@@ -209,6 +210,38 @@ private slots:
         run.stopCollecting();
         QVERIFY(ThemedGallery::saveBesideBinary(picture, QStringLiteral("toolkit-gallery"), dark));
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
+    }
+
+    void mapAndReportIconsStandOut_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("isReport");
+        for (const bool dark : { false, true }) {
+            for (const bool isReport : { false, true }) {
+                QTest::addRow("%s %s", dark ? "dark" : "light", isReport ? "reports" : "maps") << dark << isReport;
+            }
+        }
+    }
+
+    // The icon in front of each map or report keeps the contrast of graphics (3:1) against the list it sits in.
+    void mapAndReportIconsStandOut()
+    {
+        QFETCH(bool, dark);
+        QFETCH(bool, isReport);
+        ThemedGallery::Run run(dark);
+        QListWidget list;
+        list.setItemDelegate(new MapOrReportItemDelegate(isReport, &list));
+        list.addItem(QStringLiteral("Network overview"));
+        list.resize(300, 120);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        const QImage picture = list.viewport()->grab().toImage();
+        const QColor background = Contrast::mostFrequentColour(picture);
+        const QRect row = list.visualItemRect(list.item(0));
+        // The 14-pixel icon after a 4-pixel margin; the name starts after a further margin.
+        const QRect icon(row.left(), row.top(), 20, row.height());
+        QVERIFY2(Contrast::pixelsStandingOut(picture, icon, background, 3.0) >= 14,
+            qPrintable(QStringLiteral("icon on %1").arg(background.name())));
     }
 };
 

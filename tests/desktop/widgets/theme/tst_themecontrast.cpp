@@ -3,6 +3,7 @@
 #include "support/TestEnvironment.h"
 #include "support/ThemedGallery.h"
 
+#include <QIcon>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -44,6 +45,22 @@ bool isPlainColour(const QString &value)
     return colour.isValid() && colour.alpha() == 255;
 }
 
+// The colour most of an icon's opaque pixels have: the colour its lines are drawn in.
+QColor iconColour(const QString &path)
+{
+    const QImage icon = QIcon(path).pixmap(48, 48).toImage();
+    QHash<QRgb, int> counts;
+    QRgb found = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb pixel = icon.pixel(x, y);
+            if (qAlpha(pixel) == 255 && ++counts[pixel] > counts.value(found))
+                found = pixel;
+        }
+    }
+    return counts.isEmpty() ? QColor() : QColor::fromRgb(found);
+}
+
 } // namespace
 
 // The themes' text on its background, as the application sheet pairs them, stays readable: at least 4.5:1 as the
@@ -75,6 +92,36 @@ private slots:
         }
         QVERIFY(checked > 20);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+    }
+
+    void iconOnItsBackground_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<QString>("icon");
+        const QString addRemove = QStringLiteral("QPushButton[buttontype=\"addremovesettings\"]");
+        for (const bool dark : { false, true }) {
+            const char *theme = dark ? "dark" : "light";
+            for (const char *state : { ":hover", ":pressed" }) {
+                for (const char *icon : { "settings_add_icon", "remove_icon" }) {
+                    QTest::addRow("%s %s %s", theme, icon, state)
+                        << dark << addRemove + QLatin1String(state) << QString::fromLatin1(icon);
+                }
+            }
+        }
+    }
+
+    // An icon keeps the contrast of graphics (3:1) against the background the sheet gives its button.
+    void iconOnItsBackground()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, selector);
+        QFETCH(QString, icon);
+        const QColor background = QColor::fromString(
+            coloursBySelector(StyleSheetBuilder::buildStyleSheet(dark)).value(selector).background);
+        const QColor lines = iconColour(StyleSheetBuilder::themeVariables(dark).value(icon).toString());
+        QVERIFY(background.isValid() && lines.isValid());
+        QVERIFY2(Contrast::ratio(lines, background) >= 3.0, qPrintable(lines.name() + " on " + background.name()));
     }
 
     void disabledPrimaryButtonStandsApart_data() { textOnItsBackground_data(); }
