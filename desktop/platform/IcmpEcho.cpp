@@ -46,12 +46,39 @@ QString addressText(const sockaddr *address)
     return QHostAddress(address).toString();
 }
 
-// ICMP types of a router's or the destination's error answer, mapped onto the codes the tools know.
-int statusOfError(bool ipv6, quint8 type)
+// A router's or the destination's error answer, by ICMP type and code, mapped onto the codes the tools know.
+int statusOfError(bool ipv6, quint8 type, quint8 code)
 {
-    if (ipv6)
-        return type == ICMP6_TIME_EXCEEDED ? IcmpEcho::TtlExpired : IcmpEcho::DestinationUnreachable;
-    return type == ICMP_TIME_EXCEEDED ? IcmpEcho::TtlExpired : IcmpEcho::DestinationUnreachable;
+    if (ipv6) {
+        if (type == ICMP6_TIME_EXCEEDED)
+            return IcmpEcho::TtlExpired;
+        if (type != ICMP6_DST_UNREACH)
+            return IcmpEcho::DestinationUnreachable;
+        switch (code) {
+        case ICMP6_DST_UNREACH_NOROUTE:
+            return IcmpEcho::NetworkUnreachable;
+        case ICMP6_DST_UNREACH_ADMIN:
+            return IcmpEcho::ProtocolUnreachable;
+        case ICMP6_DST_UNREACH_NOPORT:
+            return IcmpEcho::PortUnreachable;
+        default:
+            return IcmpEcho::DestinationUnreachable;
+        }
+    }
+    if (type == ICMP_TIME_EXCEEDED)
+        return IcmpEcho::TtlExpired;
+    if (type != ICMP_DEST_UNREACH)
+        return IcmpEcho::DestinationUnreachable;
+    switch (code) {
+    case ICMP_NET_UNREACH:
+        return IcmpEcho::NetworkUnreachable;
+    case ICMP_PROT_UNREACH:
+        return IcmpEcho::ProtocolUnreachable;
+    case ICMP_PORT_UNREACH:
+        return IcmpEcho::PortUnreachable;
+    default:
+        return IcmpEcho::DestinationUnreachable;
+    }
 }
 
 } // namespace IcmpEchoInternal
@@ -183,12 +210,13 @@ bool IcmpEcho::readErrorQueue()
     const ssize_t length = ::recvmsg(m_socket, &message, MSG_ERRQUEUE | MSG_DONTWAIT);
     if (length < 0)
         return false;
-    // The queued message carries the request it answers: only this echo's own counts.
+    // The queued message carries the request it answers: only this echo's own counts. A raw socket also sees the
+    // answers to every other program's echoes, whose sequence numbers may well equal ours.
     if (size_t(length) < sizeof(EchoHeader))
         return true;
     EchoHeader request;
     std::memcpy(&request, data, sizeof request);
-    if (ntohs(request.sequence) != m_sequence)
+    if (ntohs(request.sequence) != m_sequence || ntohs(request.identifier) != m_identifier)
         return true;
     for (cmsghdr *entry = CMSG_FIRSTHDR(&message); entry; entry = CMSG_NXTHDR(&message, entry)) {
         const bool isError = (entry->cmsg_level == IPPROTO_IP && entry->cmsg_type == IP_RECVERR)
@@ -200,7 +228,7 @@ bool IcmpEcho::readErrorQueue()
             finish(DestinationUnreachable, QString());
             return false;
         }
-        finish(statusOfError(m_ipv6, error->ee_type), addressText(SO_EE_OFFENDER(error)));
+        finish(statusOfError(m_ipv6, error->ee_type, error->ee_code), addressText(SO_EE_OFFENDER(error)));
         return false;
     }
     return true;

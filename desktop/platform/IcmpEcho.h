@@ -15,10 +15,14 @@ class IcmpEcho : public QObject
     Q_OBJECT
 
 public:
-    // The outcome codes the tools know; socket and resolver failures pass their own codes on.
+    // The outcome codes the tools know; socket and resolver failures pass their own codes on. An ICMPv6 "no route"
+    // shares its code with the unreachable network, "administratively prohibited" with the unreachable protocol.
     enum Status {
         Success = 0,
+        NetworkUnreachable = 11002,
         DestinationUnreachable = 11003,
+        ProtocolUnreachable = 11004,
+        PortUnreachable = 11005,
         TimedOut = 11010,
         TtlExpired = 11013,
     };

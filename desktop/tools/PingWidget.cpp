@@ -193,8 +193,7 @@ void PingWidget::handlePingError(int)
     m_results.append(-1);
     // Without an ICMP socket every further echo fails alike: the run ends here.
     if (m_ping && m_ping->socketUnavailable()) {
-        m_sentNumberLabel->setNum(labelNumber(m_sentNumberLabel) + 1);
-        m_lostNumberLabel->setNum(labelNumber(m_lostNumberLabel) + 1);
+        countResult();
         endEcho();
         finishedLookUp();
         return;
@@ -208,6 +207,16 @@ int PingWidget::labelNumber(const QLabel *label)
 }
 
 void PingWidget::processResult()
+{
+    const int sentBefore = countResult();
+    if (sentBefore != m_packagesCountComboBox->currentIndex()) {
+        m_ping->ping();
+        return;
+    }
+    completeRun();
+}
+
+int PingWidget::countResult()
 {
     const int sentBefore = labelNumber(m_sentNumberLabel);
     const int sent = sentBefore + 1;
@@ -224,11 +233,7 @@ void PingWidget::processResult()
     m_lossNumberLabel->setText(QString::number(double(lost) / sent * 100, 'g', 6) + QStringLiteral("%"));
     const int count = m_packagesCountComboBox->currentIndex() + 1;
     m_progressBar->setValue(int(double(sent) / count * 100));
-    if (sentBefore != m_packagesCountComboBox->currentIndex()) {
-        m_ping->ping();
-        return;
-    }
-    completeRun();
+    return sentBefore;
 }
 
 void PingWidget::updateTimeLabels()

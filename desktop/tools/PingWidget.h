@@ -49,6 +49,8 @@ private:
     void beginRun(const QString &address);
     void endEcho();
     void processResult();
+    // Counts the latest result in the labels and the progress bar; returns the number of echoes sent before it.
+    int countResult();
     void updateTimeLabels();
     void completeRun();
     int barHeight(int index) const;

@@ -1,20 +1,22 @@
 #include "WindowsPing.h"
 
+#include "desktop/platform/AddressLookup.h"
 #include "desktop/platform/IcmpEcho.h"
 #include "desktop/widgets/PlainMessageBox.h"
 
 #include <QDebug>
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QMessageBox>
 #include <cstring>
-#include <netdb.h>
 
 WindowsPing::WindowsPing(QObject *parent, const QString &host, quint8 ttl)
     : QObject(parent)
     , m_host(host)
     , m_ttl(ttl)
-{ }
+    , m_lookup(new AddressLookup(this))
+{
+    connect(m_lookup, &AddressLookup::finished, this, &WindowsPing::lookedUp);
+}
 
 void WindowsPing::ping()
 {
@@ -23,27 +25,17 @@ void WindowsPing::ping()
         send(literal);
         return;
     }
-    if (m_host.trimmed().isEmpty()) {
-        qDebug() << "Destination socket invalid: " << EAI_NONAME;
-        emit pingOutputError(EAI_NONAME, QString());
-        return;
-    }
-    if (m_lookupId >= 0)
-        QHostInfo::abortHostLookup(m_lookupId);
-    m_lookupId = QHostInfo::lookupHost(m_host, this, &WindowsPing::lookedUp);
+    m_lookup->start(m_host);
 }
 
-void WindowsPing::lookedUp(const QHostInfo &host)
+void WindowsPing::lookedUp(int errorCode, const QHostAddress &address)
 {
-    if (host.lookupId() != m_lookupId)
-        return;
-    m_lookupId = -1;
-    if (host.error() != QHostInfo::NoError || host.addresses().isEmpty()) {
-        qDebug() << "Destination socket invalid: " << EAI_NONAME;
-        emit pingOutputError(EAI_NONAME, QString());
+    if (errorCode != 0) {
+        qDebug() << "Destination socket invalid: " << errorCode;
+        emit pingOutputError(errorCode, QString());
         return;
     }
-    send(host.addresses().constFirst());
+    send(address);
 }
 
 void WindowsPing::send(const QHostAddress &destination)

@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <QString>
 
+class AddressLookup;
 class IcmpEcho;
 class QHostAddress;
-class QHostInfo;
 
 // One asynchronous ICMP echo at a time to a host given as text, with a time-to-live; the ping and traceroute tools
 // call ping again from their handlers of the previous outcome.
@@ -29,12 +29,12 @@ signals:
 
 private:
     void send(const QHostAddress &destination);
-    void lookedUp(const QHostInfo &host);
+    void lookedUp(int errorCode, const QHostAddress &address);
     void echoFinished(int status, const QString &replyAddress, int roundTripMs);
 
     QString m_host;
     quint8 m_ttl;
-    int m_lookupId = -1;
+    AddressLookup *m_lookup;
     bool m_socketUnavailable = false;
     QPointer<IcmpEcho> m_echo;
 };

@@ -2,6 +2,7 @@
 #include "desktop/tools/DnsWidget.h"
 #include "desktop/tools/PingWidget.h"
 #include "desktop/tools/TracerouteWidget.h"
+#include "desktop/tools/WindowsPing.h"
 #include "desktop/views/ToolNavigationParameters.h"
 #include "desktop/views/ToolsView.h"
 #include "support/MessageBoxAnswerer.h"
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <linux/capability.h>
+#include <netdb.h>
 #include <sys/syscall.h>
 
 // The tools send ICMP echoes and DNS queries; the test runs in a private network namespace where only loopback
@@ -124,6 +126,29 @@ private slots:
         QCOMPARE(text(ping, "sentNumberLabel"), QStringLiteral("2"));
         QCOMPARE(text(ping, "receivedNumberLabel"), QStringLiteral("2"));
         QCOMPARE(stopped.size(), 2);
+    }
+
+    void anUnresolvedNameReportsTheResolversCode_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("code");
+        QTest::newRow("empty") << "" << int(EAI_NONAME);
+        QTest::newRow("unknown name") << "nowhere.test" << int(EAI_NONAME);
+        QTest::newRow("silent name server") << "late.slow.test" << int(EAI_AGAIN);
+    }
+
+    void anUnresolvedNameReportsTheResolversCode()
+    {
+        QFETCH(QString, host);
+        QFETCH(int, code);
+        WindowsPing ping(nullptr, host, 64);
+        QSignalSpy failed(&ping, &WindowsPing::pingOutputError);
+        QSignalSpy answered(&ping, &WindowsPing::pingOutput);
+        ping.ping();
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toInt(), code);
+        QVERIFY(failed.first().at(1).toString().isEmpty());
+        QCOMPARE(answered.size(), 0);
     }
 
     void traceOfLoopbackEndsAtTheFirstHop()
@@ -291,6 +316,7 @@ private slots:
         QCOMPARE(answerer.shown().first().title, QStringLiteral("Error"));
         QCOMPARE(text(ping, "sentNumberLabel"), QStringLiteral("1"));
         QCOMPARE(text(ping, "lostNumberLabel"), QStringLiteral("1"));
+        QCOMPARE(text(ping, "lossNumberLabel"), QStringLiteral("100%"));
 
         TracerouteWidget trace;
         QSignalSpy traceStopped(&trace, &TracerouteWidget::emitStopped);
