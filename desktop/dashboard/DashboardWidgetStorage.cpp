@@ -312,7 +312,7 @@ void DashboardWidgetStorage::cleanAndTransformSettings()
         writeSettings(collected);
 }
 
-QMap<PolyvaneGlobals::WidgetType, int> DashboardWidgetStorage::getStatistics() const
+QMap<PolyvaneGlobals::WidgetType, int> DashboardWidgetStorage::getStatistics()
 {
     // The saved tiles, not the list: unsaved changes do not count.
     QMap<PolyvaneGlobals::WidgetType, int> counts;

@@ -36,8 +36,8 @@ public:
     bool moveWidget(int from, int to);
     // Leaves only the add tile.
     void clearWidgets();
-    // The saved tiles per kind, for the usage record.
-    QMap<PolyvaneGlobals::WidgetType, int> getStatistics() const;
+    // The saved tiles per kind, for the usage record. Read from the settings, so no storage need exist for it.
+    static QMap<PolyvaneGlobals::WidgetType, int> getStatistics();
 
 signals:
     void itemAdded(int index);

@@ -35,6 +35,18 @@ void SplunkAnalyticsTrackingData::incValue(SplunkKey type)
     settings.endGroup();
 }
 
+QVariantMap SplunkAnalyticsTrackingData::values()
+{
+    QVariantMap result;
+    AppSettings settings;
+    settings.beginGroup(splunkGroup);
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys)
+        result.insert(key, settings.value(key));
+    settings.endGroup();
+    return result;
+}
+
 void SplunkAnalyticsTrackingData::incValue(int type) const
 {
     if (QMetaEnum::fromType<SplunkKey>().valueToKey(type))

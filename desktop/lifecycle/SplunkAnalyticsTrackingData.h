@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // The usage values the client records for its anonymous usage statistics, kept in the settings group
 // "SplunkAnalytics" under the names of their keys. The QML wizards count through a singleton instance.
@@ -27,6 +28,8 @@ public:
     static bool setValue(SplunkKey type, const QString &value);
     // Adds one to the counter of the key.
     static void incValue(SplunkKey type);
+    // Every stored value under the name of its key.
+    static QVariantMap values();
     // The same for QML, which passes the key as a number.
     Q_INVOKABLE void incValue(int type) const;
 };

@@ -1,5 +1,6 @@
 #include "UpdateManager.h"
 
+#include "desktop/lifecycle/UsageRecord.h"
 #include "shared/CredentialMask.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,11 @@ void UpdateManager::start(bool manual, bool downloadAtOnce)
     // No installer is downloaded on this platform: the notices name the new version without a download.
     Q_UNUSED(downloadAtOnce)
     m_manual = manual;
+    // The automatic check takes the usage record along into the debug log, which leaves the machine only inside a
+    // feedback archive the user sends.
+    if (!manual)
+        qInfo().noquote() << "Usage record:"
+                          << QString::fromUtf8(QJsonDocument(UsageRecord::collect()).toJson(QJsonDocument::Compact));
     QNetworkReply *reply = get(manifestUrl());
     connect(reply, &QNetworkReply::finished, this, [this, reply] { manifestReceived(reply); });
 }

@@ -1,4 +1,5 @@
 #include "desktop/core/MaintenanceHelper.h"
+#include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
 #include "desktop/lifecycle/UpdateManager.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseTrayManager.h"
@@ -9,6 +10,8 @@
 #include "support/UpdateService.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 namespace {
@@ -91,6 +94,42 @@ private slots:
         QCOMPARE(m_tray->notified, notified);
         if (!notified.isEmpty())
             QVERIFY(readText(debugLogPath()).contains(QLatin1String("with release note: \"Better than ever\"")));
+    }
+
+    // The counters of the quick search and the saved dashboard tiles reach the record of an automatic check.
+    void theAutomaticCheckRecordsTheUsage()
+    {
+        AppSettings().remove(QStringLiteral("SplunkAnalytics"));
+        for (int i = 0; i < 2; ++i)
+            SplunkAnalyticsTrackingData::incValue(SplunkAnalyticsTrackingData::PolyvaneQuickSearchResultClicked);
+        SplunkAnalyticsTrackingData::incValue(SplunkAnalyticsTrackingData::PolyvaneFullSearchButtonClicked);
+        {
+            AppSettings settings;
+            settings.beginGroup(QStringLiteral("multiCoreWidgets"));
+            settings.beginWriteArray(QStringLiteral("widgetArray"));
+            const QList<QVariantMap> tiles { { { "widgetType", 1 }, { "widgetTitle", "meow" } },
+                { { "widgetType", 1 }, { "widgetTitle", "Servers" } }, { { "widgetType", 1 } }, { { "widgetType", 2 } },
+                { { "widgetType", 6 } } };
+            for (int i = 0; i < tiles.size(); ++i) {
+                settings.setArrayIndex(i);
+                settings.setValue(QStringLiteral("multiCores"), tiles.at(i));
+            }
+            settings.endArray();
+            settings.endGroup();
+        }
+        QFile::remove(debugLogPath());
+        m_service.routes.insert("/manifest.json", { 200, R"({"version":"26.3.0","releaseNotes":"notes.txt"})" });
+        MaintenanceHelper helper;
+        helper.tick();
+        QTRY_VERIFY(helper.findChildren<UpdateManager *>().isEmpty());
+        const QRegularExpressionMatch line
+            = QRegularExpression(QStringLiteral("INFO: Usage record: (.*)\n")).match(readText(debugLogPath()));
+        QVERIFY(line.hasMatch());
+        const QJsonObject record = QJsonDocument::fromJson(line.captured(1).toUtf8()).object();
+        QCOMPARE(record.value(QLatin1String("counters")).toObject(),
+            QJsonObject({ { "PolyvaneQuickSearchResultClicked", 2 }, { "PolyvaneFullSearchButtonClicked", 1 } }));
+        QCOMPARE(record.value(QLatin1String("dashboardWidgets")).toObject(),
+            QJsonObject({ { "Kitten", 1 }, { "Donut", 2 }, { "List", 1 } }));
     }
 
     void aFailedCheckIsLogged_data()
