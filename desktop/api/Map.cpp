@@ -8,4 +8,12 @@ Map::Map(int objectId, const QString &name, const QUrl &url, const QString &comm
     , m_url(url)
 { }
 
+Map::Map()
+    : Map(0, QString(), QUrl(), QString())
+{ }
+
+Map::Map(const Map &other)
+    : Map(other.m_objectId, other.m_name, other.m_url, other.m_comments)
+{ }
+
 #include "moc_Map.cpp"

@@ -39,6 +39,10 @@
 #include "desktop/model/TicketHistoryItem.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/pages/GraphParameters.h"
+#include "desktop/web/DebugAccountsWindowViewController.h"
+#include "desktop/web/DesignSystemConstantsViewController.h"
+#include "desktop/web/TestAPIv2ViewController.h"
+#include "desktop/web/TestQMLWindowViewController.h"
 
 #include <QMetaType>
 #include <QNetworkAccessManager>
@@ -56,6 +60,7 @@ void registerMetaTypes()
     qRegisterMetaType<QList<HierarchyId>>();
     qRegisterMetaType<LibraryNode>();
     qRegisterMetaType<LogEntry>();
+    qRegisterMetaType<Map>();
     qRegisterMetaType<PGDObject>();
     qRegisterMetaType<Sensor>();
     qRegisterMetaType<StorageId>();
@@ -117,6 +122,7 @@ void registerQmlTypes()
     qmlRegisterSingletonType<QmlSSOConnectionManager>("qmlssoconnectionmanager", 1, 0, "QmlSSOConnectionManager",
         [](QQmlEngine *, QJSEngine *) -> QObject * { return new QmlSSOConnectionManager; });
     qmlRegisterType<SSOConnection>("ssoconnection", 1, 0, "SSOConnection");
+    qmlRegisterType<TestAPIv2ViewController>("testapiv2viewcontroller", 1, 0, "TestAPIv2ViewController");
     qmlRegisterType<VraxSsoStatusCheck>("vraxssostatuscheck", 1, 0, "VraxSsoStatusCheck");
     qmlRegisterType<ConfigShareDialogViewController>(
         "configsharedialogviewcontroller", 1, 0, "ConfigShareDialogViewController");
@@ -125,6 +131,11 @@ void registerQmlTypes()
     qmlRegisterType<TemplateTransferModel>("templatetransfermodel", 1, 0, "TemplateTransferModel");
     qmlRegisterType<VraxConfigDataTransfer::ServerSelectListModel>(
         "serverselectlistmodel", 1, 0, "ServerSelectListModel");
+    qmlRegisterType<DesignSystemConstantsViewController>(
+        "designsystemconstantsviewcontroller", 1, 0, "DesignSystemConstantsViewController");
+    qmlRegisterType<DebugAccountsWindowViewController>(
+        "debugaccountswindowviewcontroller", 1, 0, "DebugAccountsWindowViewController");
+    qmlRegisterType<TestQMLWindowViewController>("testqmlwindowviewcontroller", 1, 0, "TestQMLWindowViewController");
     qmlRegisterType<VraxConfigDataTransfer::DataTransferUtils>("datatransferutils", 1, 0, "DataTransferUtils");
     qmlRegisterSingletonType<SplunkAnalyticsTrackingData>("splunkanalyticstrackingdata", 1, 0,
         "SplunkAnalyticsTrackingData",

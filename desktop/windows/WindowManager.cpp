@@ -561,12 +561,6 @@ QQuickView *WindowManager::showQmlWindow(
     view->rootContext()->setContextProperty(
         QStringLiteral("vraxDarkTheme"), VraxDesktopApplication::instance()->darkModeActive());
     view->rootContext()->setContextProperty(QStringLiteral("vraxManualUrl"), ProductLinks::desktopManual());
-    if (window.withAccounts) {
-        QVariantList accounts;
-        for (Account *account : CentralInformationManager::instance()->accounts())
-            accounts << QVariant::fromValue(static_cast<QObject *>(account));
-        view->rootContext()->setContextProperty(QStringLiteral("vraxAccounts"), accounts);
-    }
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->resize(window.size);
     if (window.minimum.isValid())
@@ -777,7 +771,7 @@ void WindowManager::testSSODialogExited()
 void WindowManager::openAccountDebug()
 {
     const QmlWindow window { "qrc:/imports/components/TestAccountDialog.qml", QSize(1600, 800), QSize(), QSize(),
-        tr("Account Debug"), {}, false, Qt::NonModal, true };
+        tr("Account Debug"), {}, false, Qt::NonModal };
     if (checkSsoAccess())
         showQmlWindow(m_accountDebugView, window, &WindowManager::accountDebugDialogExited);
 }
@@ -790,7 +784,7 @@ void WindowManager::accountDebugDialogExited()
 void WindowManager::openTestApiV2()
 {
     static const QmlWindow window { "qrc:/imports/components/TestAPIv2Window.qml", QSize(1200, 1000), QSize(1200, 1000),
-        QSize(), QStringLiteral("API v2"), {}, false, Qt::NonModal, true };
+        QSize(), QStringLiteral("API v2"), {}, false, Qt::NonModal };
     showQmlWindow(m_testApiV2View, window, &WindowManager::testAPIv2DialogExited);
 }
 

@@ -156,8 +156,6 @@ private:
         // The flags replace the view's own instead of being added to them.
         bool replaceFlags;
         Qt::WindowModality modality;
-        // The registered accounts as the context property "vraxAccounts", for the developer windows.
-        bool withAccounts = false;
     };
 
     // Refused while single sign-on is enforced and not active; the status dialog then opens, after every window

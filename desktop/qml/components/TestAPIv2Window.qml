@@ -2,12 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import designsystemconstantsviewcontroller 1.0
+import testapiv2viewcontroller 1.0
 
 // Developer window: which registered servers answer on the second API, read afresh every two seconds.
 Pane {
     id: root
 
-    Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
+    readonly property TestAPIv2ViewController controller: TestAPIv2ViewController {}
+    readonly property DesignSystemConstantsViewController design: DesignSystemConstantsViewController {}
+
+    Universal.theme: design.darkMode ? Universal.Dark : Universal.Light
 
     Timer {
         interval: 2000
@@ -15,7 +20,7 @@ Pane {
         repeat: true
         onTriggered: {
             serverList.model = []
-            serverList.model = vraxAccounts
+            serverList.model = Qt.binding(() => root.controller.accounts)
         }
     }
 
@@ -35,7 +40,7 @@ Pane {
             Layout.fillHeight: true
             clip: true
             spacing: 6
-            model: vraxAccounts
+            model: root.controller.accounts
             delegate: RowLayout {
                 required property var modelData
                 spacing: 24

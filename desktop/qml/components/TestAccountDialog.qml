@@ -2,20 +2,25 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import debugaccountswindowviewcontroller 1.0
+import designsystemconstantsviewcontroller 1.0
 
 // Developer window: what the client holds about each registered account, read afresh every two seconds. Only
 // what the account offers as properties is shown, so no credential ever reaches this window.
 Pane {
     id: root
 
-    Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
+    readonly property DebugAccountsWindowViewController controller: DebugAccountsWindowViewController {}
+    readonly property DesignSystemConstantsViewController design: DesignSystemConstantsViewController {}
+
+    Universal.theme: design.darkMode ? Universal.Dark : Universal.Light
 
     readonly property var fields: ["sqlId", "name", "server", "username", "version", "serverGuid", "userId",
         "isValid", "readOnly", "readOnlyAcknowledge", "isAdmin", "editionType", "timeZoneString", "apiV2Available"]
 
     function reload() {
         accountList.model = []
-        accountList.model = vraxAccounts
+        accountList.model = Qt.binding(() => root.controller.accounts)
     }
 
     Timer {
@@ -36,7 +41,7 @@ Pane {
 
         Label {
             objectName: "accountCount"
-            text: qsTr("%n account(s)", "", vraxAccounts.length)
+            text: qsTr("%n account(s)", "", root.controller.accounts.length)
         }
 
         ListView {
@@ -46,7 +51,7 @@ Pane {
             Layout.fillHeight: true
             clip: true
             spacing: 16
-            model: vraxAccounts
+            model: root.controller.accounts
             delegate: ColumnLayout {
                 id: entry
                 required property var modelData

@@ -2,21 +2,33 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import testqmlwindowviewcontroller 1.0
 
 // Developer window: the Quick controls in the client's style, to check how they look in both themes.
 Pane {
     id: root
 
-    Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
+    readonly property TestQMLWindowViewController controller: TestQMLWindowViewController {}
+
+    Universal.theme: controller.darkTheme ? Universal.Dark : Universal.Light
 
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 12
         spacing: 14
 
-        Label {
-            text: qsTr("QML Component test")
-            font.pixelSize: 22
+        RowLayout {
+            Label {
+                text: qsTr("QML Component test")
+                font.pixelSize: 22
+                Layout.fillWidth: true
+            }
+            Switch {
+                objectName: "darkThemeSwitch"
+                text: qsTr("Dark theme")
+                checked: root.controller.darkTheme
+                onToggled: root.controller.darkTheme = checked
+            }
         }
 
         RowLayout {

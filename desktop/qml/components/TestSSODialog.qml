@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import designsystemconstantsviewcontroller 1.0
 import qmlssoconnectionmanager 1.0
 
 // Developer window: drives the single-sign-on connection manager by hand and shows what it reports.
 Pane {
     id: root
 
-    Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
+    readonly property DesignSystemConstantsViewController design: DesignSystemConstantsViewController {}
+
+    Universal.theme: design.darkMode ? Universal.Dark : Universal.Light
 
     readonly property var manager: QmlSSOConnectionManager.get
 

@@ -2,12 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
 import QtQuick.Layouts
+import designsystemconstantsviewcontroller 1.0
 
 // Developer window: the page flow the client's wizards follow (steps, back, next, finish).
 Pane {
     id: root
 
-    Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
+    readonly property DesignSystemConstantsViewController design: DesignSystemConstantsViewController {}
+
+    Universal.theme: design.darkMode ? Universal.Dark : Universal.Light
 
     readonly property var steps: [qsTr("Welcome"), qsTr("Choose"), qsTr("Summary")]
     property int step: 0

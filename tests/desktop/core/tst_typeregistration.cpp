@@ -1,3 +1,4 @@
+#include "desktop/api/Map.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/TypeRegistration.h"
@@ -50,7 +51,7 @@ private slots:
             { "Qt::SortOrder", "Vrax::SensorsRequestTypes", "Vrax::SensorsRequestType",
                 "CentralInformationManager::UpdateType", "Vrax::EditionType", "StatusStore", "Sensor", "PGDObject",
                 "QList<Sensor>", "QList<Ticket>", "QList<PGDObject>", "LibraryNode", "LogEntry", "Ticket",
-                "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "QList<Map*>",
+                "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "Map", "QList<Map*>",
                 "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters",
                 "GetSensorsRequest::SortBy", "SensorSync::SyncState", "SensorChannelListId",
                 "SensorChannelListSync::SyncState", "PolyvaneSetSync::SyncState", "HierarchyId", "QList<HierarchyId>",
@@ -64,6 +65,43 @@ private slots:
     {
         QFETCH(QByteArray, name);
         QVERIFY2(QMetaType::fromName(name).isValid(), name.constData());
+    }
+
+    // A map travels by value: the copy keeps the fields and has no parent.
+    void mapTravelsInAVariant()
+    {
+        QObject owner;
+        const Map map(7, QStringLiteral("Floor 2"), QUrl(QStringLiteral("https://server/map.htm?id=7")),
+            QStringLiteral("west wing"), &owner);
+        const QVariant value = QVariant(QMetaType::fromName("Map"), &map);
+        QVERIFY(value.isValid());
+        const Map &copy = *static_cast<const Map *>(value.constData());
+        QCOMPARE(copy.objectId(), 7);
+        QCOMPARE(copy.name(), QStringLiteral("Floor 2"));
+        QCOMPARE(copy.url(), map.url());
+        QCOMPARE(copy.comments(), QStringLiteral("west wing"));
+        QCOMPARE(copy.parent(), nullptr);
+    }
+
+    void developerWindowControllersAreCreatable_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QByteArray>("name");
+        for (const char *name : { "DesignSystemConstantsViewController", "DebugAccountsWindowViewController",
+                 "TestQMLWindowViewController", "TestAPIv2ViewController" })
+            QTest::newRow(name) << QByteArray(name).toLower() << QByteArray(name);
+    }
+
+    void developerWindowControllersAreCreatable()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QByteArray, name);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import " + module + " 1.0\n" + name + " {}\n", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(QByteArray(object->metaObject()->className()), name);
     }
 
     void quickControlsUseTheClientsStyle() { QCOMPARE(QQuickStyle::name(), QStringLiteral("Universal")); }

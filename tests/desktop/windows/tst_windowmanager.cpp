@@ -11,6 +11,7 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/ThemedGallery.h"
@@ -530,6 +531,19 @@ private slots:
         QCOMPARE(secondApi->rootObject()->findChild<QObject *>(QStringLiteral("serverList"))->property("count").toInt(),
             registered);
 
+        // Both follow the registry while they are open.
+        auto *added = new Account;
+        added->setName(QStringLiteral("Added while open"));
+        added->setServer(QStringLiteral("http://127.0.0.1:1"));
+        added->setSqlId(99);
+        CentralInformationManager::instance()->addOrUpdateAccount(added);
+        QTRY_COMPARE(list->property("count").toInt(), registered + 1);
+        QTRY_COMPARE(
+            secondApi->rootObject()->findChild<QObject *>(QStringLiteral("serverList"))->property("count").toInt(),
+            registered + 1);
+        CentralInformationManager::instance()->removeAccount(99);
+        QTRY_COMPARE(list->property("count").toInt(), registered);
+
         m_manager->quitAll(0);
         processDeletions();
         QVERIFY(!accounts);
@@ -567,6 +581,28 @@ private slots:
         QVERIFY(!view);
         m_manager->openConfigShareDialog();
         QVERIFY(onlyQmlWindow());
+    }
+
+    // The components window shows its controls in the other theme without changing the client's.
+    void qmlComponentsSwitchTheirOwnTheme()
+    {
+        const bool clientDark = VraxDesktopApplication::instance()->darkModeActive();
+        m_manager->openTestQmlComponents();
+        QQuickView *view = onlyQmlWindow();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        auto *controller = view->rootObject()->property("controller").value<QObject *>();
+        QVERIFY(controller);
+        QCOMPARE(controller->property("darkTheme").toBool(), clientDark);
+        auto *background = view->rootObject()->property("background").value<QObject *>();
+        const QColor before = background->property("color").value<QColor>();
+        auto *toggle = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("darkThemeSwitch"));
+        QVERIFY(toggle);
+        QTest::mouseClick(
+            view, Qt::LeftButton, {}, toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2)).toPoint());
+        QTRY_COMPARE(controller->property("darkTheme").toBool(), !clientDark);
+        QTRY_VERIFY(background->property("color").value<QColor>() != before);
+        QCOMPARE(VraxDesktopApplication::instance()->darkModeActive(), clientDark);
     }
 
     void closingTheWindowForgetsIt()
