@@ -35,14 +35,17 @@ public:
     SimulatedServerProcess &operator=(const SimulatedServerProcess &) = delete;
 
     // Starts the program; waitUntilListening then reads its address. Separate, so that several servers build their
-    // data sets side by side.
-    void launch()
+    // data sets side by side. Without a server id of its own the program reports its default one, the same for all.
+    void launch(const QString &serverGuid = QString())
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/vraxsim")),
-            { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--sensors"), QString::number(m_sensors),
-                QStringLiteral("--seed"), QString::number(m_seed), QStringLiteral("--user"), user(),
-                QStringLiteral("--password"), password() });
+        QStringList arguments { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--sensors"),
+            QString::number(m_sensors), QStringLiteral("--seed"), QString::number(m_seed), QStringLiteral("--user"),
+            user(), QStringLiteral("--password"), password() };
+        if (!serverGuid.isEmpty())
+            arguments << QStringLiteral("--guid") << serverGuid;
+        m_process.start(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin/vraxsim")), arguments);
     }
 
     // False when the program did not start or announce its address within the time.
