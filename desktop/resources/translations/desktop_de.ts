@@ -2825,7 +2825,7 @@
 <context>
     <name>ExampleWizard</name>
     <message>
-        <location filename="../../qml/wizard/ExampleWizard.qml" line="+12"/>
+        <location filename="../../qml/wizard/ExampleWizard.qml" line="+15"/>
         <source>Welcome</source>
         <translation>Willkommen</translation>
     </message>
@@ -9497,7 +9497,7 @@ werkzeuge</translation>
 <context>
     <name>TestAPIv2Window</name>
     <message>
-        <location filename="../../qml/components/TestAPIv2Window.qml" line="+56"/>
+        <location filename="../../qml/components/TestAPIv2Window.qml" line="+61"/>
         <source>second API available</source>
         <translation>zweite API verfügbar</translation>
     </message>
@@ -9510,7 +9510,7 @@ werkzeuge</translation>
 <context>
     <name>TestAccountDialog</name>
     <message>
-        <location filename="../../qml/components/TestAccountDialog.qml" line="+33"/>
+        <location filename="../../qml/components/TestAccountDialog.qml" line="+38"/>
         <source>Account Debug</source>
         <translation>Konto-Diagnose</translation>
     </message>
@@ -9526,12 +9526,17 @@ werkzeuge</translation>
 <context>
     <name>TestQmlComponentsWindow</name>
     <message>
-        <location filename="../../qml/components/TestQmlComponentsWindow.qml" line="+18"/>
+        <location filename="../../qml/components/TestQmlComponentsWindow.qml" line="+22"/>
         <source>QML Component test</source>
         <translation>Test der QML-Komponenten</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Dark theme</source>
+        <translation>Dunkles Farbschema</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Button</source>
         <translation>Schaltfläche</translation>
     </message>
@@ -9609,7 +9614,7 @@ werkzeuge</translation>
 <context>
     <name>TestSSODialog</name>
     <message>
-        <location filename="../../qml/components/TestSSODialog.qml" line="+20"/>
+        <location filename="../../qml/components/TestSSODialog.qml" line="+23"/>
         <source>Single sign-on</source>
         <translation>Single Sign-On</translation>
     </message>
@@ -10966,7 +10971,7 @@ werkzeuge</translation>
 <context>
     <name>UpdateManager</name>
     <message>
-        <location filename="../../lifecycle/UpdateManager.cpp" line="+65"/>
+        <location filename="../../lifecycle/UpdateManager.cpp" line="+71"/>
         <source>The update manifest names no version.</source>
         <translation>Das Aktualisierungsmanifest nennt keine Version.</translation>
     </message>
@@ -11477,7 +11482,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+608"/>
+        <location filename="../../windows/WindowManager.cpp" line="+602"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>
@@ -11515,7 +11520,7 @@ werkzeuge</translation>
 <context>
     <name>WindowsPing</name>
     <message>
-        <location filename="../../tools/WindowsPing.cpp" line="+61"/>
+        <location filename="../../tools/WindowsPing.cpp" line="+53"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>

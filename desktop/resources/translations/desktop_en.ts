@@ -479,7 +479,7 @@
 <context>
     <name>TestAccountDialog</name>
     <message numerus="yes">
-        <location filename="../../qml/components/TestAccountDialog.qml" line="+39"/>
+        <location filename="../../qml/components/TestAccountDialog.qml" line="+44"/>
         <source>%n account(s)</source>
         <translation>
             <numerusform>%n account</numerusform>
