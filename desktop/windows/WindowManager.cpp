@@ -812,22 +812,6 @@ QString WindowManager::objectWindowKey(int sqlId, int objectId, int graphIndex)
     return key;
 }
 
-QPoint WindowManager::objectWindowPosition(const QWidget *window, const QWidget *activeWindow)
-{
-    int visible = 0;
-    for (const QWidget *topLevel : QApplication::topLevelWidgets())
-        visible += topLevel->isVisible() && topLevel->isWindow() ? 1 : 0;
-    const int n = visible + 1;
-    const QPoint origin = activeWindow ? activeWindow->pos() : QPoint();
-    QScreen *screen = activeWindow ? activeWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size();
-    QPoint position = origin + QPoint(20 * n, 30 * n);
-    position.setX(qBound(available.left(), position.x(), qMax(available.left(), available.right() - size.width())));
-    position.setY(qBound(available.top(), position.y(), qMax(available.top(), available.bottom() - size.height())));
-    return position;
-}
-
 namespace {
 
 QRect availableAreaOf(const QWindow *window)
@@ -844,6 +828,18 @@ QPoint framePositionWithin(const QRect &frame, const QRect &area)
 }
 
 } // namespace
+
+QPoint WindowManager::objectWindowPosition(const QWidget *window, const QWidget *activeWindow)
+{
+    int visible = 0;
+    for (const QWidget *topLevel : QApplication::topLevelWidgets())
+        visible += topLevel->isVisible() && topLevel->isWindow() ? 1 : 0;
+    const int n = visible + 1;
+    const QPoint origin = activeWindow ? activeWindow->pos() : QPoint();
+    QScreen *screen = activeWindow ? activeWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    return framePositionWithin(QRect(origin + QPoint(20 * n, 30 * n), window->frameGeometry().size()), available);
+}
 
 void WindowManager::fitToScreen(QWidget *window)
 {
