@@ -118,8 +118,8 @@ private slots:
             const auto row = [&theme](const QString &name) -> QTestData & {
                 return QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(theme, name)));
             };
-            const QList<QPair<const char *, Navigator::Destination>> views { { "favorites",
-                                                                                 Navigator::FavoriteDevices },
+            const QList<QPair<const char *, Navigator::Destination>> views { { "libraries", Navigator::Libraries },
+                { "reports", Navigator::Reports }, { "favorites", Navigator::FavoriteDevices },
                 { "sensors", Navigator::Sensors }, { "alarms", Navigator::Alarms }, { "maps", Navigator::Maps },
                 { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets }, { "tools", Navigator::Tools } };
             for (const auto &[name, destination] : views)
