@@ -7,11 +7,12 @@
 #include "desktop/model/NotificationsData.h"
 #include "desktop/pages/ObjectTriggerWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WrapedPushButton.h"
+#include "desktop/widgets/WrappingRadioButton.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -72,10 +73,10 @@ void TriggersAndNotifications::setupForm()
     m_inheritBox = new QGroupBox(tr("Triggers that can be inherited from parent objects"), this);
     m_inheritBox->setObjectName(QStringLiteral("widget"));
     auto *inheritLayout = new QVBoxLayout(m_inheritBox);
-    m_inheritAll = new QRadioButton(
+    m_inheritAll = new WrappingRadioButton(
         tr("Inherit all triggers from parent objects and use the triggers defined above"), m_inheritBox);
     m_inheritAll->setObjectName(QStringLiteral("inheritAll"));
-    m_inheritNone = new QRadioButton(tr("Only use the triggers defined above"), m_inheritBox);
+    m_inheritNone = new WrappingRadioButton(tr("Only use the triggers defined above"), m_inheritBox);
     m_inheritNone->setObjectName(QStringLiteral("inheritNone"));
     for (QRadioButton *radio : { m_inheritAll, m_inheritNone }) {
         radio->setProperty("texttype", QStringLiteral("text-subheader"));
@@ -96,7 +97,8 @@ void TriggersAndNotifications::setupForm()
         = addListWidget(m_libraryTriggersGroupBox, libraryLayout, "libraryTriggerWidget", m_notriggers3);
     layout->addWidget(m_libraryTriggersGroupBox);
 
-    auto *buttons = new QHBoxLayout;
+    // The add buttons wrap into further lines rather than widen the page.
+    auto *buttons = new FlowLayout(0, -1, -1);
     const QList<QPair<const char *, QString>> adds = { { "addStateTrigger", tr("Add State Trigger") },
         { "addSpeedTrigger", tr("Add Speed Trigger") }, { "addVolumeTrigger", tr("Add Volume Trigger") },
         { "addThresholdTrigger", tr("Add Threshold Trigger") }, { "addChangeTrigger", tr("Add Change Trigger") } };
@@ -110,7 +112,6 @@ void TriggersAndNotifications::setupForm()
         buttons->addWidget(button);
         m_addButtons.append(button);
     }
-    buttons->addStretch();
     layout->addLayout(buttons);
     layout->addStretch();
 }

@@ -132,6 +132,13 @@ int FlowLayout::itemSpacing(const QLayoutItem *item, int ownSpacing, Qt::Orienta
     return style->layoutSpacing(QSizePolicy::PushButton, QSizePolicy::PushButton, orientation);
 }
 
+// A hidden widget takes no place in the flow, nor the spacing after it. Spacer items are kept: they are placed on
+// purpose.
+bool FlowLayout::isHiddenWidget(const QLayoutItem *item)
+{
+    return item->widget() && item->isEmpty();
+}
+
 int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
 {
     const QMargins margins = contentsMargins();
@@ -145,6 +152,8 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
     int x = area.x();
     int h = 0;
     for (const QLayoutItem *item : m_items) {
+        if (isHiddenWidget(item))
+            continue;
         const QSize hint = item->sizeHint();
         const int sx = itemSpacing(item, ownH, Qt::Horizontal);
         if (x + hint.width() > right && h > 0) {
@@ -162,6 +171,8 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
     h = 0;
     int line = 0;
     for (QLayoutItem *item : m_items) {
+        if (isHiddenWidget(item))
+            continue;
         const QSize hint = item->sizeHint();
         const int sx = itemSpacing(item, ownH, Qt::Horizontal);
         const int sy = itemSpacing(item, ownV, Qt::Vertical);

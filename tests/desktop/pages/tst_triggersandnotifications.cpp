@@ -6,11 +6,13 @@
 #include "support/KeptPicture.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
+#include "support/ScreenFit.h"
 #include "support/SimulatedServer.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 
@@ -81,6 +83,24 @@ private slots:
         QMetaObject::invokeMethod(library->findChild<QLabel *>(QStringLiteral("inheritedFrom")), "clicked");
         QCOMPARE(navigation.size(), 1);
         QCOMPARE(navigation.first().first().value<Navigator::Destination>(), Navigator::Libraries);
+    }
+
+    // On a laptop screen the page beside the device tree is about 600 px wide: the tab fits a narrower pane without
+    // scrolling sideways, its long choices and its add buttons wrapping into further lines.
+    void fitsANarrowPane()
+    {
+        QScrollArea pane;
+        pane.setWidgetResizable(true);
+        auto *tab = new TriggersAndNotifications;
+        pane.setWidget(tab);
+        pane.resize(480, 500);
+        pane.show();
+        tab->load(m_account, m_deviceId, m_parentId, false);
+        QTRY_COMPARE(editorsIn(*tab, "libraryTriggerWidget").size(), 2);
+        QTRY_VERIFY(shown(*tab, "addChangeTrigger"));
+        QTRY_COMPARE(ScreenFit::unreachableControls(&pane), QStringList());
+        auto *inherit = tab->findChild<QRadioButton *>(QStringLiteral("inheritAll"));
+        QVERIFY(inherit->height() > inherit->minimumSizeHint().height());
     }
 
     void unsupportedClassesAreLeftOut()

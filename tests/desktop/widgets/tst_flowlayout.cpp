@@ -68,6 +68,22 @@ private slots:
         QCOMPARE(placedAt(layout, 200), (Points { { 0, 0 }, { 44, 0 } }));
     }
 
+    // The add buttons of a page hide the classes an object does not support: those leave no gap in their line.
+    void flowHiddenWidgetTakesNoPlace()
+    {
+        QWidget parent;
+        auto *layout = new FlowLayout(&parent, 0, 4, 4);
+        QList<QWidget *> widgets;
+        for (int i = 0; i < 3; ++i) {
+            widgets << new QWidget(&parent);
+            widgets.last()->setFixedSize(50, 20);
+            layout->addWidget(widgets.last());
+        }
+        widgets.at(1)->hide();
+        QCOMPARE(placedAt(*layout, 200).at(2), QPoint(54, 0));
+        QCOMPARE(layout->heightForWidth(108), 20);
+    }
+
     void flowHeightIncludesMargins()
     {
         FlowLayout empty(7, 4, 4);
