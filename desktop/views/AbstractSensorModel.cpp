@@ -98,10 +98,14 @@ int AbstractSensorModel::rowCount(const QModelIndex &parent) const
 bool AbstractSensorModel::canFetchMore(const QModelIndex &parent) const
 {
     Q_UNUSED(parent)
-    // The storage's flag runs ahead of the rows this model has taken in: while a page loads, the view would see
-    // more available under the loading row and ask for a page nobody scrolled to. It asks again once it has landed.
-    return m_fetchMoreEnabled && m_rows && !m_rows->loading
-        && m_rows->storage->data(m_rows->storage->rootId()).moreAvailable();
+    // The storage's flag runs ahead of the rows this model has taken in: while a page loads, or while the notice of
+    // a page the sync has stored is still on its way (the sync's Running may not have arrived either), the view
+    // would see more available below rows it has not shown and ask for a page nobody scrolled to. It asks again once
+    // the rows have landed.
+    if (!m_fetchMoreEnabled || !m_rows || m_rows->loading)
+        return false;
+    const HierarchyId root = m_rows->storage->rootId();
+    return m_rows->ids.size() == m_rows->storage->childCount(root) && m_rows->storage->data(root).moreAvailable();
 }
 
 void AbstractSensorModel::fetchMore(const QModelIndex &parent)

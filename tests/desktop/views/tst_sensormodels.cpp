@@ -45,8 +45,8 @@ struct SensorFixture
             sensor, AccountKey(account.serverGuid(), account.username()));
     }
 
-    // Replaces the listed rows with these sensors and lets the queued notices reach the models.
-    void list(const QList<QJsonObject> &rows, bool append = false)
+    // Replaces the listed rows with these sensors, as the sync does on its thread: the models hear of it later.
+    void write(const QList<QJsonObject> &rows, bool append = false)
     {
         QList<HierarchyObject> objects;
         for (const QJsonObject &row : rows)
@@ -55,6 +55,12 @@ struct SensorFixture
             storage.appendChildren(storage.rootId(), objects);
         else
             storage.replaceChildren(storage.rootId(), objects);
+    }
+
+    // Replaces the listed rows with these sensors and lets the queued notices reach the models.
+    void list(const QList<QJsonObject> &rows, bool append = false)
+    {
+        write(rows, append);
         QCoreApplication::processEvents();
     }
 
@@ -346,6 +352,30 @@ private slots:
         QCOMPARE(more.size(), 2);
         QCOMPARE(reload.size(), 1);
         QCOMPARE(reload.first().at(1).toBool(), false);
+    }
+
+    // The sync stores a page and sets the flag of more rows on its own thread before the model hears of the page
+    // (and, on a first load, before it hears that the sync runs at all). A view that finds no rows then, or only
+    // rows above the new page, must not be invited to ask for a next one: it would ask for a page nobody scrolled to.
+    void nextPageWaitsForTheRowsOfTheLastOne_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::newRow("first page") << 0;
+        QTest::newRow("second page") << 50;
+    }
+
+    void nextPageWaitsForTheRowsOfTheLastOne()
+    {
+        QFETCH(int, shown);
+        SensorFixture fixture;
+        SensorListModel model(RAMObjectDataStorage::instance(), &fixture.storage, fixture.sync.get(), &fixture.account);
+        fixture.list(sensorRows(700, shown));
+        fixture.write(sensorRows(700 + shown, 50), true);
+        fixture.setMoreAvailable(true);
+        QCOMPARE(model.rowCount(), shown);
+        QVERIFY(!model.canFetchMore(QModelIndex()));
+        QTRY_COMPARE(model.rowCount(), shown + 50);
+        QVERIFY(model.canFetchMore(QModelIndex()));
     }
 
     void highlight()
