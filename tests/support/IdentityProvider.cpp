@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QTcpServer>
 #include <QTest>
 
 IdentityProvider::~IdentityProvider()
@@ -12,17 +11,9 @@ IdentityProvider::~IdentityProvider()
     stop();
 }
 
-quint16 IdentityProvider::freeLoopbackPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 bool IdentityProvider::start(const QString &clientId)
 {
-    m_replyPort = freeLoopbackPort();
-    const QString redirectUri = QStringLiteral("http://127.0.0.1:%1/callback").arg(m_replyPort);
+    const QString redirectUri = QStringLiteral("http://127.0.0.1:%1/callback").arg(m_replyPort.port());
     const QString folder = TestEnvironment::sourceDir() + QStringLiteral("/tests/desktop/api/oidc");
     if (!QFile::exists(folder + QStringLiteral("/node_modules/oidc-provider/package.json"))) {
         m_error = QStringLiteral("oidc-provider is not installed: run scripts/setup.sh");
@@ -68,6 +59,6 @@ bool IdentityProvider::logIn(const QUrl &authorise)
         { QStringLiteral("--noproxy"), QStringLiteral("*"), QStringLiteral("-s"), QStringLiteral("-L"),
             QStringLiteral("-c"), jar, QStringLiteral("-b"), jar, QStringLiteral("-o"), QStringLiteral("/dev/null"),
             authorise.toString(QUrl::FullyEncoded) });
-    return QTest::qWaitFor([&curl] { return curl.state() == QProcess::NotRunning; }, 30000)
+    return QTest::qWaitFor([&curl] { return curl.state() == QProcess::NotRunning; }, TestWaits::bound)
         && curl.exitStatus() == QProcess::NormalExit && curl.exitCode() == 0;
 }

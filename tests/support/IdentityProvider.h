@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ReservedPort.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -23,15 +25,12 @@ public:
     // "http://127.0.0.1:port"; its endpoints are "/auth", "/token" and "/.well-known/openid-configuration".
     QString issuer() const { return m_issuer; }
     QString error() const { return m_error; }
-    quint16 replyPort() const { return m_replyPort; }
+    quint16 replyPort() const { return m_replyPort.port(); }
 
     // Walks the provider's pages from an authorise address with curl, which follows the redirects with cookies as
     // a browser would, down to the client's local redirect. The client answers on this thread's event loop, which
     // keeps running meanwhile. True when curl got through.
     bool logIn(const QUrl &authorise);
-
-    // A loopback port nothing listens on at the moment.
-    static quint16 freeLoopbackPort();
 
     static constexpr const char *account = "sso-test-user";
 
@@ -39,6 +38,6 @@ private:
     QProcess m_process;
     QString m_issuer;
     QString m_error;
-    quint16 m_replyPort = 0;
+    ReservedPort m_replyPort;
     QTemporaryDir m_cookies;
 };

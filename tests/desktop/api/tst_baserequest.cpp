@@ -3,12 +3,12 @@
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/storage/Account.h"
+#include "support/ReservedPort.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QtTest>
 #include <sys/resource.h>
 
@@ -85,6 +85,8 @@ private:
 
     SimulatedServer m_server;
     QNetworkAccessManager m_manager;
+    // Bound and never listening: connections to it are refused, and no other program is handed it meanwhile.
+    ReservedPort m_refusing;
 };
 
 namespace {
@@ -166,12 +168,9 @@ void TestBaseRequest::failuresBecomeErrorCodes()
 
 void TestBaseRequest::refusedConnection()
 {
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const quint16 port = closed.serverPort();
-    closed.close();
+    QVERIFY(m_refusing.port() != 0);
     auto owner = account();
-    owner->setServer(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    owner->setServer(QStringLiteral("http://127.0.0.1:%1").arg(m_refusing.port()));
     PathRequest request(&m_manager, owner.get(), QStringLiteral("/api/getstatus.htm?id=0"));
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
@@ -331,10 +330,8 @@ void TestBaseRequest::eachFailureHasItsOwnReason_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("reason");
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const QString closedPort = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
-    closed.close();
+    QVERIFY(m_refusing.port() != 0);
+    const QString closedPort = QStringLiteral("http://127.0.0.1:%1").arg(m_refusing.port());
     QTest::newRow("refused") << closedPort << Fault() << int(VraxError::CouldNotConnect)
                              << "Could not connect to Vrax. Check the entered URL and the protocol and port settings."
                              << "";

@@ -1,7 +1,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "shared/AppSettings.h"
 #include "shared/LongTimer.h"
-#include "support/IdentityProvider.h"
+#include "support/ReservedPort.h"
 #include "support/SecretStore.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
@@ -16,6 +16,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 #include <limits>
+#include <memory>
 
 using VraxSim::Fault;
 
@@ -67,6 +68,8 @@ private:
     QUrl startLogin(SSOConnectionManager *manager);
     QAbstractOAuthReplyHandler *replyHandler(SSOConnectionManager *manager) const;
 
+    // The call-back port of the test's logins, kept from other programs until the manager listens on it.
+    std::unique_ptr<ReservedPort> m_reserved;
     quint16 m_port = 0;
 };
 
@@ -74,7 +77,9 @@ void TestSSOConnectionManager::init()
 {
     SecretStore::clear(service, entry);
     AppSettings().remove(QStringLiteral("auth"));
-    m_port = IdentityProvider::freeLoopbackPort();
+    m_reserved = std::make_unique<ReservedPort>();
+    m_port = m_reserved->port();
+    QVERIFY(m_port != 0);
 }
 
 void TestSSOConnectionManager::cleanup()

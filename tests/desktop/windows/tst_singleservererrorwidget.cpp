@@ -3,13 +3,13 @@
 #include "desktop/storage/Account.h"
 #include "desktop/windows/SingleServerErrorWidget.h"
 #include "support/ApplicationTestMain.h"
+#include "support/ReservedPort.h"
 #include "support/SimulatedServer.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTcpServer>
 
 namespace {
 
@@ -109,9 +109,8 @@ private slots:
         QFETCH(QString, reason);
         m_server.setFault(statusPath, fault);
         if (fault.kind == VraxSim::Fault::None) {
-            QTcpServer closed;
-            QVERIFY(closed.listen(QHostAddress::LocalHost));
-            m_account->setServer(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+            QVERIFY(m_refusing.port() != 0);
+            m_account->setServer(QStringLiteral("http://127.0.0.1:%1").arg(m_refusing.port()));
         }
         GetStatusRequest request(VraxClient::instance(), m_account.get());
         request.setTimeout(1);
@@ -207,6 +206,8 @@ private:
     }
 
     SimulatedServer m_server;
+    // Bound and never listening: connections to it are refused, and no other program is handed it meanwhile.
+    ReservedPort m_refusing;
     std::unique_ptr<Account> m_account;
     std::unique_ptr<SingleServerErrorWidget> m_page;
 };
