@@ -263,7 +263,7 @@ private slots:
             const QString log = installation.log();
             return log.contains(QLatin1String("Library loaded")) && !log.contains(QLatin1String("Restarting"));
         };
-        QVERIFY2(QTest::qWaitFor(restarted, 20000), qPrintable(installation.log().right(600)));
+        QVERIFY2(QTest::qWaitFor(restarted, TestWaits::bound), qPrintable(installation.log().right(600)));
         QTRY_VERIFY(userSettings().value(QStringLiteral("fixtureRestarted")).toBool());
         QTRY_COMPARE(userSettings().value(QStringLiteral("restarting")).toString(), QStringLiteral("false"));
         // A silent restart shows no splash screen.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestWaits.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QProcess>
@@ -47,7 +49,8 @@ public:
                 QStringLiteral("--log-level=error"), QStringLiteral("-L"),
                 QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket()),
                 QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=%1").arg(sinkName()) });
-        if (!m_daemon.waitForStarted(5000) || !QTest::qWaitFor([this] { return QFileInfo::exists(socket()); }, 10000))
+        if (!m_daemon.waitForStarted(5000)
+            || !QTest::qWaitFor([this] { return QFileInfo::exists(socket()); }, TestWaits::bound))
             return false;
         qputenv("PULSE_SERVER", "unix:" + socket().toLocal8Bit());
         return true;

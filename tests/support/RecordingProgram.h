@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestWaits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -31,7 +33,7 @@ public:
     QStringList waitForArguments() const
     {
         QFile file(m_path + QStringLiteral(".args"));
-        if (!QTest::qWaitFor([&file] { return file.exists(); }, 10000))
+        if (!QTest::qWaitFor([&file] { return file.exists(); }, TestWaits::bound))
             return { QStringLiteral("<never started>") };
         file.open(QIODevice::ReadOnly);
         QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -42,7 +44,7 @@ public:
     qint64 sessionId() const
     {
         QFile file(m_path + QStringLiteral(".sid"));
-        if (!QTest::qWaitFor([&file] { return file.exists(); }, 10000) || !file.open(QIODevice::ReadOnly))
+        if (!QTest::qWaitFor([&file] { return file.exists(); }, TestWaits::bound) || !file.open(QIODevice::ReadOnly))
             return -1;
         return file.readAll().trimmed().toLongLong();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestWaits.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <QtTest>
@@ -11,7 +13,7 @@ inline bool runXdotool(const QStringList &script)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QStringLiteral("xdotool"), script);
-    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 15000))
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, TestWaits::bound))
         return false;
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }

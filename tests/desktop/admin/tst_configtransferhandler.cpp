@@ -127,7 +127,7 @@ Result TestConfigTransferHandler::step(const std::function<void(VraxConfigTransf
     VraxConfigTransferHandler *handler = m_handler;
     QMetaObject::invokeMethod(
         handler, [handler, call] { call(handler); }, Qt::QueuedConnection);
-    if (!QTest::qWaitFor([&] { return m_results.size() > before; }, 30000))
+    if (!QTest::qWaitFor([&] { return m_results.size() > before; }, TestWaits::bound))
         return Result(-1);
     // Nothing more may follow the step's end.
     QTest::qWait(50);

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QtTest>
+#include <optional>
 
 using ElementPointer = std::shared_ptr<FileTransfer::FileTransferElement>;
 using Element = FileTransfer::FileTransferElement;
@@ -67,8 +68,8 @@ private:
     QString tokenOfLastCall(const QString &path) const;
     // The local address the client offered in its last call-back request.
     QString offeredHost() const;
-    // The server's record of its call-back with that token, once the server has ended it.
-    VraxSim::AssetTransfer finishedTransfer(const QString &token);
+    // The server's record of its call-back with that token, once the server has ended it; none when it never ends.
+    std::optional<VraxSim::AssetTransfer> finishedTransfer(const QString &token);
     // One raw request to the local server over TLS, as a server would send it; returns the reply's status line and
     // body.
     static QByteArray call(const QString &host, const QByteArray &request);
@@ -118,13 +119,14 @@ QString TestFileTransferHandler::tokenOfLastCall(const QString &path) const
     return requests.isEmpty() ? QString() : requests.last().item(QStringLiteral("token"));
 }
 
-VraxSim::AssetTransfer TestFileTransferHandler::finishedTransfer(const QString &token)
+std::optional<VraxSim::AssetTransfer> TestFileTransferHandler::finishedTransfer(const QString &token)
 {
     const auto record = [&] {
         return m_server.simulation().withState(
             [&](VraxSim::DataSet &data, auto &, auto &) { return data.assetTransfers().value(token); });
     };
-    QTest::qWaitFor([&] { return record().done; }, 10000);
+    if (!QTest::qWaitFor([&] { return record().done; }, TestWaits::bound))
+        return std::nullopt;
     return record();
 }
 
@@ -140,16 +142,18 @@ QByteArray TestFileTransferHandler::call(const QString &host, const QByteArray &
     QSslSocket socket;
     socket.setPeerVerifyMode(QSslSocket::VerifyNone);
     socket.connectToHostEncrypted(host, 44387);
-    if (!QTest::qWaitFor([&socket] { return socket.isEncrypted(); }, 3000))
+    if (!QTest::qWaitFor([&socket] { return socket.isEncrypted(); }, TestWaits::bound))
         return "no connection: " + socket.errorString().toUtf8();
     socket.write(request);
     QByteArray reply;
-    QTest::qWaitFor(
+    const bool closed = QTest::qWaitFor(
         [&] {
             reply += socket.readAll();
             return socket.state() != QAbstractSocket::ConnectedState;
         },
-        5000);
+        TestWaits::bound);
+    if (!closed)
+        return "the server never closed the connection after: " + reply;
     return reply + socket.readAll();
 }
 
@@ -168,8 +172,9 @@ void TestFileTransferHandler::testLoginCallsBack()
     QCOMPARE(calls.first().item(QStringLiteral("port")), QStringLiteral("44387"));
     const QString token = calls.first().item(QStringLiteral("token"));
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(token).hasMatch(), qPrintable(token));
-    const VraxSim::AssetTransfer transfer = finishedTransfer(token);
-    QCOMPARE(transfer.steps, QStringList { QStringLiteral("GET /login 202") });
+    const std::optional<VraxSim::AssetTransfer> transfer = finishedTransfer(token);
+    QVERIFY(transfer);
+    QCOMPARE(transfer->steps, QStringList { QStringLiteral("GET /login 202") });
     QCOMPARE(element->hostAddress().toString(), calls.first().item(QStringLiteral("host")));
     // The server runs only while an element waits.
     QTRY_COMPARE(serverStates.size(), 2);
@@ -185,12 +190,13 @@ void TestFileTransferHandler::uploadLandsInTheLocalFile()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     QCOMPARE(element->status(), int(Element::Success));
     const QString token = tokenOfLastCall(QStringLiteral("/api/getasset.htm"));
-    const VraxSim::AssetTransfer transfer = finishedTransfer(token);
-    QCOMPARE(transfer.steps, QStringList({ QStringLiteral("GET /login 202"), QStringLiteral("POST /file 200") }));
+    const std::optional<VraxSim::AssetTransfer> transfer = finishedTransfer(token);
+    QVERIFY(transfer);
+    QCOMPARE(transfer->steps, QStringList({ QStringLiteral("GET /login 202"), QStringLiteral("POST /file 200") }));
     QFile local(element->localFile());
     QVERIFY(local.open(QIODevice::ReadOnly));
-    QCOMPARE(local.readAll(), transfer.uploaded);
-    QVERIFY(!transfer.uploaded.isEmpty());
+    QCOMPARE(local.readAll(), transfer->uploaded);
+    QVERIFY(!transfer->uploaded.isEmpty());
     // The private folder of the transfer files is the owner's alone.
     QCOMPARE(QFileInfo(QFileInfo(element->localFile()).path()).permissions(),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
@@ -211,9 +217,10 @@ void TestFileTransferHandler::fetchPollsUntilFinished()
     QTRY_COMPARE_WITH_TIMEOUT(results.size(), 1, TestWaits::bound);
     QCOMPARE(element->status(), int(Element::Success));
     const QString token = tokenOfLastCall(QStringLiteral("/api/retrieveasset.htm"));
-    const VraxSim::AssetTransfer transfer = finishedTransfer(token);
-    QCOMPARE(transfer.steps, QStringList({ QStringLiteral("GET /login 202"), QStringLiteral("GET /file 200") }));
-    QCOMPARE(transfer.fetched, archive);
+    const std::optional<VraxSim::AssetTransfer> transfer = finishedTransfer(token);
+    QVERIFY(transfer);
+    QCOMPARE(transfer->steps, QStringList({ QStringLiteral("GET /login 202"), QStringLiteral("GET /file 200") }));
+    QCOMPARE(transfer->fetched, archive);
     int polls = 0;
     for (const auto &request : m_server.requests(QStringLiteral("/api/retrieveasset.htm")))
         polls += request.item(QStringLiteral("status")) == QLatin1String("1") ? 1 : 0;
@@ -392,7 +399,10 @@ ElementPointer TestFileTransferHandler::startWaitingUpload()
     m_server.setFault(QStringLiteral("/api/getasset.htm"), VraxSim::Fault::of(VraxSim::Fault::NoCallBack));
     auto element = std::make_shared<ConfigElement>(7, FileTransfer::Config, QStringList { QStringLiteral("c.dat") });
     m_handler->getFile(element);
-    QTest::qWaitFor([this] { return !m_server.requests(QStringLiteral("/api/getasset.htm")).isEmpty(); }, 5000);
+    // None when the server never hears of the upload.
+    if (!QTest::qWaitFor(
+            [this] { return !m_server.requests(QStringLiteral("/api/getasset.htm")).isEmpty(); }, TestWaits::bound))
+        return nullptr;
     return element;
 }
 
@@ -431,6 +441,7 @@ void TestFileTransferHandler::hostileCalls()
     QFETCH(int, elementStatus);
     QFETCH(bool, onOfferedAddress);
     const ElementPointer element = startWaitingUpload();
+    QVERIFY(element);
     const QByteArray token = tokenOfLastCall(QStringLiteral("/api/getasset.htm")).toUtf8();
     QVERIFY(!token.isEmpty());
     QStringList others = m_addresses;
@@ -452,6 +463,7 @@ void TestFileTransferHandler::hostileCalls()
 void TestFileTransferHandler::peerRefusedTenTimesStaysRefused()
 {
     const ElementPointer element = startWaitingUpload();
+    QVERIFY(element);
     const QByteArray token = tokenOfLastCall(QStringLiteral("/api/getasset.htm")).toUtf8();
     for (int i = 0; i < 10; ++i)
         QVERIFY(call(offeredHost(), "GET /login?token=00000000 HTTP/1.1\r\nConnection: close\r\n\r\n")

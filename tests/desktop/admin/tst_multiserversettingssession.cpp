@@ -186,7 +186,8 @@ bool TestMultiServerSettingsSession::load(MultiServerSettingsSession &session, M
     QSignalSpy finished(&session, &MultiServerSettingsSession::finished);
     if (!session.generateSettings())
         return false;
-    return QTest::qWaitFor([&] { return !generated.isEmpty() || !finished.isEmpty(); }, 20000) && !generated.isEmpty();
+    return QTest::qWaitFor([&] { return !generated.isEmpty() || !finished.isEmpty(); }, TestWaits::bound)
+        && !generated.isEmpty();
 }
 
 void TestMultiServerSettingsSession::mergeOverThreeSchemas_data()

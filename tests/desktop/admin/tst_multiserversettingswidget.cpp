@@ -517,7 +517,7 @@ std::unique_ptr<MultiServerSettingsWidget> TestMultiServerSettingsWidget::loaded
     page->createSettingsPage(std::move(objects));
     if (page->sessionId().isNull())
         return nullptr;
-    if (!QTest::qWaitFor([&] { return !page->sectionWidgets().isEmpty(); }, 20000))
+    if (!QTest::qWaitFor([&] { return !page->sectionWidgets().isEmpty(); }, TestWaits::bound))
         return nullptr;
     return page;
 }

@@ -144,7 +144,7 @@ bool TestObjectWriteRequests::run(WriteRequest *request, QString *message)
     QSignalSpy succeeded(request, &BaseRequest::success);
     QSignalSpy failed(request, &BaseRequest::error);
     request->go();
-    if (!QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, 10000))
+    if (!QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, TestWaits::bound))
         return false;
     QTest::qWait(20); // nothing more may follow
     if (message && !failed.isEmpty())

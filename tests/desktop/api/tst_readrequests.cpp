@@ -161,7 +161,7 @@ void TestReadRequests::messageIdReplies()
     QSignalSpy received(&request, &GetUdpMessageIdRequest::receivedRequestId);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go(40, 20);
-    QVERIFY(QTest::qWaitFor([&] { return received.size() + failed.size() > 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return received.size() + failed.size() > 0; }, TestWaits::bound));
     const VraxSim::HttpRequest asked = m_server.requests(QStringLiteral("/api/requestudpmessagelist.htm")).first();
     QCOMPARE(asked.item(QStringLiteral("start")), QStringLiteral("40"));
     QCOMPARE(asked.item(QStringLiteral("count")), QStringLiteral("20"));
@@ -196,7 +196,7 @@ void TestReadRequests::listStatusReplies()
     QSignalSpy ready(&request, &BaseRequest::success);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(QTest::qWaitFor([&] { return progressed.size() + ready.size() + failed.size() > 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return progressed.size() + ready.size() + failed.size() > 0; }, TestWaits::bound));
     QCOMPARE(ready.size(), progress == 100 ? 1 : 0);
     QCOMPARE(failed.size(), progress < 0 ? 1 : 0);
     if (progress >= 0 && progress < 100)
@@ -245,7 +245,7 @@ void TestReadRequests::userEmailReplies()
     QSignalSpy found(&request, &GetUserEmailRequest::emailFound);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QVERIFY(QTest::qWaitFor([&] { return found.size() + failed.size() > 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return found.size() + failed.size() > 0; }, TestWaits::bound));
     if (email.isEmpty()) {
         QCOMPARE(failed.first().at(0).toInt(), int(VraxError::InvalidJson));
         QCOMPARE(found.size(), 0);
@@ -394,7 +394,7 @@ void TestReadRequests::valueTableHeaderReplies()
     QSignalSpy received(&request, &GetValueTableHeaderRequest::success);
     QSignalSpy empty(&request, &GetValueTableHeaderRequest::emptyResponse);
     request.go();
-    QVERIFY(QTest::qWaitFor([&] { return received.size() + empty.size() > 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return received.size() + empty.size() > 0; }, TestWaits::bound));
     QCOMPARE(empty.size(), names.isEmpty() ? 1 : 0);
     if (!names.isEmpty())
         QCOMPARE(received.first().at(0).value<ChannelNames>(), names);

@@ -88,7 +88,7 @@ void TestTicketRequests::send(WriteRequest *request, bool expectSuccess)
     QSignalSpy succeeded(request, &BaseRequest::success);
     QSignalSpy failed(request, &BaseRequest::error);
     request->go();
-    QVERIFY(QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return succeeded.size() + failed.size() > 0; }, TestWaits::bound));
     QCOMPARE(succeeded.size(), expectSuccess ? 1 : 0);
     QCOMPARE(failed.size(), expectSuccess ? 0 : 1);
 }

@@ -105,6 +105,7 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
     bool statusShown = false;
     QUrl loginPage;
     bool active = false;
+    bool windowOpened = false;
     // The identity provider's error, as the redirect brings it: the dialog shows it as text.
     const QString providerError = QStringLiteral("access_denied <img src=file:///etc/hostname> <b>R&D</b> says no");
     QString shownError;
@@ -127,12 +128,12 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
             auto *helper = status->rootObject()->findChild<SSOWebDialogHelper *>(QStringLiteral("webDialog"));
             QMetaObject::invokeMethod(
                 status->rootObject()->findChild<QQuickItem *>(QStringLiteral("mainButton")), "clicked");
-            if (helper && QTest::qWaitFor([helper] { return helper->dialog() != nullptr; }, 20000))
+            if (helper && QTest::qWaitFor([helper] { return helper->dialog() != nullptr; }, TestWaits::bound))
                 loginPage = helper->dialog()->page()->requestedUrl();
-            active = QTest::qWaitFor([sso] { return sso->ssoActive(); }, 60000);
+            active = QTest::qWaitFor([sso] { return sso->ssoActive(); }, TestWaits::bound);
         }
         // The dialog closes by itself once the login is there, and the start-up goes on.
-        QTest::qWaitFor([] { return currentState().windows == 1; }, 20000);
+        windowOpened = QTest::qWaitFor([] { return currentState().windows == 1; }, TestWaits::bound);
         loggedIn = currentState();
         // exit, not quit: an open server window may veto a quit to stay in the tray.
         QCoreApplication::exit(0);
@@ -149,6 +150,7 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
     QCOMPARE(shownFormat, int(Qt::PlainText));
     QCOMPARE(loginPage.toString(QUrl::RemovePath | QUrl::RemoveQuery), m_provider.issuer());
     QVERIFY(active);
+    QVERIFY(windowOpened);
     QCOMPARE(loggedIn.accounts, 1);
     QCOMPARE(loggedIn.windows, 1);
     // The login only unlocks the database: its key is still the one of the credential store.

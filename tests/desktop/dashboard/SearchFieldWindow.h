@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestWaits.h"
+
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
@@ -23,7 +25,7 @@ template<typename Field> struct SearchFieldWindow
         if (!QTest::qWaitForWindowActive(&window))
             return false;
         field->setFocus();
-        return QTest::qWaitFor([this] { return field->hasFocus(); });
+        return QTest::qWaitFor([this] { return field->hasFocus(); }, TestWaits::bound);
     }
 
     QWidget window;

@@ -117,12 +117,12 @@ QModelIndex tst_PolyvaneDevicesView::reveal(PolyvaneDevicesView *view, int sqlId
     const QModelIndex accountRow = view->proxy()->index(view->accountIds().indexOf(sqlId), 0);
     view->treeView()->expand(accountRow);
     for (int ancestor : qAsConst(ancestors)) {
-        if (!QTest::qWaitFor([&] { return shownRow(ancestor).isValid(); }, 15000))
+        if (!QTest::qWaitFor([&] { return shownRow(ancestor).isValid(); }, TestWaits::bound))
             return {};
         if (!view->treeView()->isExpanded(shownRow(ancestor)))
             view->treeView()->expand(shownRow(ancestor));
     }
-    if (!QTest::qWaitFor([&] { return shownRow(objId).isValid(); }, 15000))
+    if (!QTest::qWaitFor([&] { return shownRow(objId).isValid(); }, TestWaits::bound))
         return {};
     return shownRow(objId);
 }
@@ -476,7 +476,7 @@ void tst_PolyvaneDevicesView::twinServerIdsKeepTheirObjectsApartAndSettle()
             QTest::qWait(1000);
             return updates == before;
         },
-        30000);
+        TestWaits::bound);
     QVERIFY2(settled, qPrintable(QStringLiteral("%1 updates and counting").arg(updates)));
 }
 

@@ -45,7 +45,8 @@ struct Window : SearchFieldWindow<QLineEdit>
 
     bool focusField()
     {
-        return SearchFieldWindow::focusField() && QTest::qWaitFor([this] { return popup->isVisible(); });
+        return SearchFieldWindow::focusField()
+            && QTest::qWaitFor([this] { return popup->isVisible(); }, TestWaits::bound);
     }
 
     PolyvaneQuickSearchResultsPopup *popup;

@@ -266,7 +266,7 @@ private slots:
         s_logged.clear();
         const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
         searcher.startSearch(50);
-        const bool ended = QTest::qWaitFor([&] { return !searcher.running(); }, 20000);
+        const bool ended = QTest::qWaitFor([&] { return !searcher.running(); }, TestWaits::bound);
         qInstallMessageHandler(previous);
         QVERIFY(ended);
 

@@ -47,14 +47,16 @@ int rowOf(const SetsTabElements &elements, int sqlId);
 int storedSetTitled(const QString &title)
 {
     int sqlId = -1;
-    const bool found = QTest::qWaitFor([&] {
-        for (PolyvaneSet *set : PolyvaneSetStorage::instance()->cloneSets()) {
-            if (set->title() == title)
-                sqlId = set->sqlId();
-            delete set;
-        }
-        return sqlId != -1;
-    });
+    const bool found = QTest::qWaitFor(
+        [&] {
+            for (PolyvaneSet *set : PolyvaneSetStorage::instance()->cloneSets()) {
+                if (set->title() == title)
+                    sqlId = set->sqlId();
+                delete set;
+            }
+            return sqlId != -1;
+        },
+        TestWaits::bound);
     return found ? sqlId : -1;
 }
 
@@ -70,7 +72,7 @@ int storeSet(SetsTabElements &elements, const QString &title, const QList<int> &
     QMetaObject::invokeMethod(
         PolyvaneSetStorage::instance(), [set] { PolyvaneSetStorage::instance()->writeSet(set); }, Qt::QueuedConnection);
     const int sqlId = storedSetTitled(title);
-    if (sqlId == -1 || !QTest::qWaitFor([&] { return rowOf(elements, sqlId) >= 0; }))
+    if (sqlId == -1 || !QTest::qWaitFor([&] { return rowOf(elements, sqlId) >= 0; }, TestWaits::bound))
         return -1;
     return sqlId;
 }
@@ -111,7 +113,7 @@ QList<int> addFoundSensors(SetsTabElements &elements, const QString &text)
     auto *searcher = qobject_cast<Search::Searcher *>(elements.searcher());
     searcher->setQueryText(text);
     searcher->startSearch(50000);
-    if (!QTest::qWaitFor([searcher] { return !searcher->running(); }, 10000))
+    if (!QTest::qWaitFor([searcher] { return !searcher->running(); }, TestWaits::bound))
         return {};
     auto *sorted = qobject_cast<SortedTableModel *>(elements.searchResultsModel());
     QList<int> ids;

@@ -569,15 +569,17 @@ void tst_ActionDialogs::denyingAProbeRemovesItFromTheView()
 WebModalDialog *tst_ActionDialogs::openWebDialog()
 {
     WebModalDialog *found = nullptr;
-    QTest::qWaitFor([&found] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<WebModalDialog *>(widget);
-            if (dialog && dialog->isVisible() && dialog->testAttribute(Qt::WA_WState_ExplicitShowHide))
-                found = dialog;
-        }
-        return found != nullptr;
-    });
-    return found;
+    const bool shown = QTest::qWaitFor(
+        [&found] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<WebModalDialog *>(widget);
+                if (dialog && dialog->isVisible() && dialog->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                    found = dialog;
+            }
+            return found != nullptr;
+        },
+        TestWaits::bound);
+    return shown ? found : nullptr;
 }
 
 void tst_ActionDialogs::menuFormsOpenTheirServerPage_data()

@@ -112,7 +112,7 @@ bool TestSendFeedbackHelper::runRetry()
     connect(task, &BasePendingTask::finished, &thread, &QThread::quit);
     connect(&thread, &QThread::finished, task, &QObject::deleteLater);
     thread.start();
-    const bool done = QTest::qWaitFor([&] { return thread.isFinished(); }, 20000);
+    const bool done = QTest::qWaitFor([&] { return thread.isFinished(); }, TestWaits::bound);
     thread.wait();
     return done && finished.size() == 1;
 }

@@ -46,6 +46,7 @@ private slots:
             int windowsBefore = -1;
             bool sameWindowAgain = false;
             int windowsAfter = -1;
+            bool serverWindowOpened = false;
             bool firstRunHidden = false;
             bool darkModeAfter = false;
             bool darkSheetAfter = false;
@@ -63,7 +64,8 @@ private slots:
                 typeLogin(window);
                 keepPicture(window->grab().toImage(), QStringLiteral("first-run-filled-light"));
                 QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("btnLogin")), Qt::LeftButton);
-                QTest::qWaitFor([manager] { return manager->serverWindows().size() == 1; }, 20000);
+                seen.serverWindowOpened
+                    = QTest::qWaitFor([manager] { return manager->serverWindows().size() == 1; }, TestWaits::bound);
                 seen.firstRunHidden = !window->isVisible();
                 seen.darkModeAfter = VraxDesktopApplication::instance()->darkModeActive();
                 seen.darkSheetAfter = qApp->styleSheet() == StyleSheetBuilder::buildStyleSheet(true);
@@ -80,6 +82,7 @@ private slots:
         QVERIFY(!seen.darkMode);
         QCOMPARE(seen.windowsBefore, 0);
         QVERIFY(seen.sameWindowAgain);
+        QVERIFY(seen.serverWindowOpened);
         QCOMPARE(seen.windowsAfter, 1);
         QVERIFY(seen.firstRunHidden);
         // The server's window and all that follows in this first session have the theme chosen before it.

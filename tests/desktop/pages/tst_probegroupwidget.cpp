@@ -412,10 +412,12 @@ private slots:
     // and its tab row stay on the page, which never scrolls sideways.
     void fitsANarrowPane()
     {
+        const StorageId id = storedBySync(Administrator, m_probe, Vrax::ProbeType);
+        QVERIFY(id.isValid());
         ProbeGroupWidget page;
         page.resize(700, 700);
         page.show();
-        page.setInit(m_accounts[Administrator], storedBySync(Administrator, m_probe, Vrax::ProbeType), false);
+        page.setInit(m_accounts[Administrator], id, false);
         QTRY_COMPARE(page.overviewWidget()->findChild<QLabel *>("idLabel")->text(), QString::number(m_probe));
         for (const char *name : { "checkNowButton", "overflowButton", "tabBar" }) {
             const auto *control = page.findChild<QWidget *>(QLatin1String(name));
@@ -579,13 +581,13 @@ private:
             = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), sqlId);
         const AccountKey key = accountIdentifier(m_accounts[rights]);
         StorageId id;
-        (void)QTest::qWaitFor(
+        const bool stored = QTest::qWaitFor(
             [&] {
                 id = RAMObjectDataStorage::instance()->storageId(objId, Vrax::TreeObjectType(kind), key);
                 return id.isValid() && tree->hierarchyId(id).isValid();
             },
-            20000);
-        return id;
+            TestWaits::bound);
+        return stored ? id : StorageId();
     }
 
     // A record as the device sync stores it, under the key of the account.

@@ -168,7 +168,7 @@ private:
                 handed->toplists = params;
             });
         helper.load();
-        if (!QTest::qWaitFor([&] { return count > 0; }, 10000))
+        if (!QTest::qWaitFor([&] { return count > 0; }, TestWaits::bound))
             return nullptr;
         QTest::qWait(100);
         return count == 1 ? std::move(handed) : nullptr;

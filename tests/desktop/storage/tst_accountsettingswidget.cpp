@@ -168,7 +168,7 @@ bool TestAccountSettingsWidget::offerSso()
 {
     setSsoConfigured(true);
     fill(serverHost(), m_server.port(), QString(), QString());
-    return QTest::qWaitFor([this] { return ssoOffered(); }, 10000);
+    return QTest::qWaitFor([this] { return ssoOffered(); }, TestWaits::bound);
 }
 
 void TestAccountSettingsWidget::hostedServiceAddresses_data()

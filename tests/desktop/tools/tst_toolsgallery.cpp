@@ -41,7 +41,7 @@ class TestToolsGallery : public QObject
                 return view.findChild<QPushButton *>(QStringLiteral("executeCmdButton"))->text()
                     != QLatin1String("Stop");
             },
-            15000);
+            TestWaits::bound);
     }
 
 private slots:

@@ -499,7 +499,7 @@ private:
     {
         AlarmsView view(m_account, EventBus::instance(), nullptr);
         QAbstractItemModel *model = listView(view)->model();
-        if (!QTest::qWaitFor([model, row] { return sensorRows(model) > row; }))
+        if (!QTest::qWaitFor([model, row] { return sensorRows(model) > row; }, TestWaits::bound))
             return -1;
         return model->index(row, 0).data(ObjectRoles::ObjIdRole).toInt();
     }

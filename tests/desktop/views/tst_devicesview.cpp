@@ -152,7 +152,7 @@ QModelIndex tst_DevicesView::waitForRow(DevicesView *view, int objId, int accoun
             row = modelOf(view)->indexForObject(objId, accountId);
             return row.isValid();
         },
-        10000);
+        TestWaits::bound);
     return found ? row : QModelIndex();
 }
 

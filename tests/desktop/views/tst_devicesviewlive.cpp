@@ -33,7 +33,7 @@ QString readSystemClipboard()
     QProcess xclip;
     xclip.start(
         QStringLiteral("xclip"), { QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard") });
-    if (!QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, 5000))
+    if (!QTest::qWaitFor([&xclip] { return xclip.state() == QProcess::NotRunning; }, TestWaits::bound))
         return QString();
     return QString::fromUtf8(xclip.readAllStandardOutput());
 }
@@ -133,7 +133,7 @@ QModelIndex tst_DevicesViewLive::showRow(int objId)
             row = model->indexForObject(objId, accountId);
             return row.isValid();
         },
-        10000);
+        TestWaits::bound);
     if (!found)
         return QModelIndex();
     auto *tree = dynamic_cast<VraxTreeInterface *>(m_tree);

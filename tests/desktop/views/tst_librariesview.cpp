@@ -442,7 +442,7 @@ private:
             return model->rowCount(parent) > 0
                 && model->index(0, 0, parent).data(ObjectRoles::ObjectTypeRole).toInt() != Vrax::LoadingRowType;
         };
-        return QTest::qWaitFor(loaded, 10000) ? model->index(0, 0, parent) : QModelIndex();
+        return QTest::qWaitFor(loaded, TestWaits::bound) ? model->index(0, 0, parent) : QModelIndex();
     }
 
     bool pageRequested(const QString &page) const

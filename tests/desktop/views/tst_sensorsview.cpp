@@ -493,10 +493,12 @@ private:
     {
         SensorsView view(m_account, EventBus::instance(), place(0, 3).data());
         QAbstractItemModel *model = listView(view)->model();
-        if (!QTest::qWaitFor([this, model] {
-                return ViewTestSupport::sensorListRequests(*m_server).size() >= 2 && sensorRows(model) > 2
-                    && statuses(model) == QSet<int> { 5 };
-            }))
+        if (!QTest::qWaitFor(
+                [this, model] {
+                    return ViewTestSupport::sensorListRequests(*m_server).size() >= 2 && sensorRows(model) > 2
+                        && statuses(model) == QSet<int> { 5 };
+                },
+                TestWaits::bound))
             return -1;
         return model->index(2, 0).data(ObjectRoles::ObjIdRole).toInt();
     }

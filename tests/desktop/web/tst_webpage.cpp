@@ -259,7 +259,7 @@ private:
         view.show();
         QSignalSpy loaded(page, &WebPage::pageLoaded);
         page->load(UrlFactory::editNotificationPageUrl(m_account.get(), m_sensorId));
-        if (!QTest::qWaitFor([&] { return !loaded.isEmpty(); }, 30000) || !loaded.first().first().toBool())
+        if (!QTest::qWaitFor([&] { return !loaded.isEmpty(); }, TestWaits::bound) || !loaded.first().first().toBool())
             qWarning() << "the form page did not load";
         return page;
     }

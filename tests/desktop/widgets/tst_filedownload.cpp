@@ -39,7 +39,7 @@ QStringList runDownload(const QUrl &url, const QString &path)
     QPointer<FileDownloadHelper> helper = new FileDownloadHelper;
     QSignalSpy errors(helper.data(), &FileDownloadHelper::error);
     helper->download(url, path);
-    if (!QTest::qWaitFor([&] { return helper.isNull(); }, 10000))
+    if (!QTest::qWaitFor([&] { return helper.isNull(); }, TestWaits::bound))
         return { QStringLiteral("<still running>") };
     QStringList messages;
     for (const QVariantList &error : errors)

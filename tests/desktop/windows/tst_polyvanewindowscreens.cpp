@@ -597,14 +597,16 @@ private:
             storage, [storage, set] { storage->writeSet(set); }, Qt::QueuedConnection);
         // The window's first start may add the example set meanwhile.
         int sqlId = -1;
-        const bool stored = QTest::qWaitFor([&] {
-            for (PolyvaneSet *stored : storage->cloneSets()) {
-                if (stored->title() == title)
-                    sqlId = stored->sqlId();
-                delete stored;
-            }
-            return sqlId != -1;
-        });
+        const bool stored = QTest::qWaitFor(
+            [&] {
+                for (PolyvaneSet *stored : storage->cloneSets()) {
+                    if (stored->title() == title)
+                        sqlId = stored->sqlId();
+                    delete stored;
+                }
+                return sqlId != -1;
+            },
+            TestWaits::bound);
         return stored ? sqlId : -1;
     }
 
