@@ -18,12 +18,13 @@
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/ClickableWidget.h"
 #include "desktop/widgets/DeviceViewGaugeLayout.h"
+#include "desktop/widgets/FlowLayout.h"
+#include "desktop/widgets/SideColumnLayout.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "shared/AppSettings.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -109,18 +110,14 @@ void DeviceChannelsAndValuesWidget::setupForm()
 
     m_statusBox = new QWidget(this);
     m_statusBox->setObjectName(QStringLiteral("borderedContainerStatusColor"));
-    auto *grid = new QGridLayout(m_statusBox);
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    grid->setContentsMargins(8, 8, 8, 8);
+    FlowLayout *strip = pageFactStrip(m_statusBox);
+    strip->setObjectName(QStringLiteral("gridLayout_2"));
     const QList<std::pair<const char *, const char *>> names { { "lastValueLabel", "lastValueValueLabel" },
         { "sensorsCountLabel", "sensorsCountValueLabel" }, { "dnsLabel", "dnsValueLabel" },
         { "dependencyLabel", "dependencyValueLabel" }, { "defaultIntervalLabel", "intervalValueLabel" },
         { "lastAutoDiscoveryLabel", "lastAutodiscoValueLabel" },
         { "lastRecommendationLabel", "lastRecommendationValueLabel" }, { "idHeaderLabel", "idLabel" } };
     for (int index = 0; index < names.size(); ++index) {
-        const int column = index < 7 ? index : 8;
         auto *header = statusBoxLabel(m_statusBox, names.at(index).first, false);
         QLabel *value = nullptr;
         if (index == 3) {
@@ -138,8 +135,7 @@ void DeviceChannelsAndValuesWidget::setupForm()
         }
         if (index == 4)
             value->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-        grid->addWidget(header, 0, column);
-        grid->addWidget(value, 2, column);
+        addPageFact(strip, header, value);
         m_headerLabels.append(header);
         m_valueLabels.append(value);
     }
@@ -148,8 +144,6 @@ void DeviceChannelsAndValuesWidget::setupForm()
     m_headerLabels.at(1)->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     outer->addWidget(m_statusBox);
 
-    auto *columns = new QHBoxLayout;
-    columns->setObjectName(QStringLiteral("horizontalLayout_2"));
     auto *left = new QVBoxLayout;
     left->setObjectName(QStringLiteral("verticalLayout"));
     left->setSpacing(8);
@@ -186,7 +180,6 @@ void DeviceChannelsAndValuesWidget::setupForm()
     m_recommendedSensors->setObjectName(QStringLiteral("recommendedSensors"));
     recommended->addWidget(m_recommendedSensors);
     left->addLayout(recommended);
-    columns->addLayout(left, 1);
 
     auto *graphs = new QVBoxLayout;
     graphs->setObjectName(QStringLiteral("graphsLayout"));
@@ -205,7 +198,8 @@ void DeviceChannelsAndValuesWidget::setupForm()
     m_chartLegend->setObjectName(QStringLiteral("chartlegendWidget"));
     graphs->addWidget(m_chartLegend);
     graphs->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    columns->addLayout(graphs);
+    SideColumnLayout *columns = pageColumns(left, graphs);
+    columns->setObjectName(QStringLiteral("horizontalLayout_2"));
     outer->addLayout(columns);
 }
 

@@ -93,6 +93,8 @@ void HistoricdataWidget::setupForm()
     setObjectName(QStringLiteral("HistoricdataWidget"));
     auto *form = new QFormLayout(this);
     form->setObjectName(QStringLiteral("formLayout"));
+    // In a narrow pane a field that does not fit beside its label goes below it, instead of widening the page.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
 
     m_start = new QDateTimeEdit(this);
     m_start->setObjectName(QStringLiteral("dateTimeEditStart"));

@@ -7,6 +7,8 @@
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/FlowLayout.h"
+#include "desktop/widgets/SideColumnLayout.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/UiHelpers.h"
 
@@ -55,7 +57,7 @@ void fitPageHeader(QLabel *name, QTabBar *tabs)
 {
     name->setMinimumWidth(1);
     tabs->setSizePolicy(QSizePolicy::Preferred, tabs->sizePolicy().verticalPolicy());
-    tabs->setElideMode(Qt::ElideRight);
+    tabs->setElideMode(Qt::ElideNone);
     tabs->setUsesScrollButtons(true);
 }
 
@@ -94,6 +96,29 @@ QPixmap pageGraphPixmap(const QByteArray &data)
     image.loadFromData(data);
     image.setDevicePixelRatio(qApp->devicePixelRatio());
     return image;
+}
+
+FlowLayout *pageFactStrip(QWidget *strip)
+{
+    return new FlowLayout(strip, 8, 16, 8);
+}
+
+void addPageFact(FlowLayout *strip, QLabel *caption, QLabel *value)
+{
+    auto *fact = new QWidget(strip->parentWidget());
+    auto *layout = new QVBoxLayout(fact);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(caption);
+    layout->addWidget(value);
+    layout->addStretch();
+    strip->addWidget(fact);
+    strip->setAlignment(fact, Qt::AlignTop);
+}
+
+SideColumnLayout *pageColumns(QLayout *main, QLayout *graphs)
+{
+    return new SideColumnLayout(main, graphs, 8);
 }
 
 ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char *labelName, QLabel **label)

@@ -13,6 +13,9 @@ class QPixmap;
 class QPushButton;
 class QTabBar;
 class ClickableWidget;
+class FlowLayout;
+class QLayout;
+class SideColumnLayout;
 class QToolButton;
 class QWidget;
 class TableActionWidget;
@@ -31,6 +34,12 @@ QPushButton *pageFavoriteButton(QWidget *parent, int height);
 void fitPageHeader(QLabel *name, QTabBar *tabs);
 // Names longer than a header holds are cut after 72 characters, with the whole name as tooltip.
 void setElidedHeaderText(QLabel *label, const QString &text);
+// The strip of facts at the top of an overview: each fact is its caption above its value, and the facts wrap into
+// further lines instead of widening the page.
+FlowLayout *pageFactStrip(QWidget *strip);
+void addPageFact(FlowLayout *strip, QLabel *caption, QLabel *value);
+// The overview's columns: the graph tiles stand right of the main column, or below it in a narrow pane.
+SideColumnLayout *pageColumns(QLayout *main, QLayout *graphs);
 // A clickable graph tile of an overview, holding the label its image goes into.
 ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char *labelName, QLabel **label);
 // A graph image from the server, at the screen's scale.

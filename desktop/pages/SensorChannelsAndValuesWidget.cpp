@@ -12,11 +12,11 @@
 #include "desktop/storage/Account.h"
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/GaugeLayout.h"
+#include "desktop/widgets/SideColumnLayout.h"
 
 #include <QDebug>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -63,25 +63,21 @@ void SensorChannelsAndValuesWidget::setupForm()
 
     auto *facts = new QWidget(this);
     facts->setObjectName(QStringLiteral("borderedContainer"));
-    auto *grid = new QGridLayout(facts);
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    grid->setContentsMargins(8, 8, 8, 8);
+    FlowLayout *strip = pageFactStrip(facts);
+    strip->setObjectName(QStringLiteral("gridLayout_2"));
     struct Fact
     {
-        int column;
         const char *caption;
         const char *captionName;
         const char *valueName;
     };
-    const Fact factTable[] = { { 0, QT_TR_NOOP("Last Scan"), "label_4", "lastScanValueLabel" },
-        { 1, QT_TR_NOOP("Last Up"), "label_8", "lastUpValueLabel" },
-        { 2, QT_TR_NOOP("Last Down"), "label_10", "lastDownValueLabel" },
-        { 4, QT_TR_NOOP("Uptime"), "label_12", "uptimeValueLabel" },
-        { 5, QT_TR_NOOP("Downtime"), "label_14", "downtimeValueLabel" },
-        { 7, QT_TR_NOOP("Sensor Type"), "label_18", "sensorTypeValueLabel" },
-        { 8, QT_TR_NOOP("Interval"), "label_16", "intervalValueLabel" }, { 9, QT_TR_NOOP("ID"), "label", "idLabel" } };
+    const Fact factTable[] = { { QT_TR_NOOP("Last Scan"), "label_4", "lastScanValueLabel" },
+        { QT_TR_NOOP("Last Up"), "label_8", "lastUpValueLabel" },
+        { QT_TR_NOOP("Last Down"), "label_10", "lastDownValueLabel" },
+        { QT_TR_NOOP("Uptime"), "label_12", "uptimeValueLabel" },
+        { QT_TR_NOOP("Downtime"), "label_14", "downtimeValueLabel" },
+        { QT_TR_NOOP("Sensor Type"), "label_18", "sensorTypeValueLabel" },
+        { QT_TR_NOOP("Interval"), "label_16", "intervalValueLabel" }, { QT_TR_NOOP("ID"), "label", "idLabel" } };
     for (const Fact &fact : factTable) {
         auto *caption = new QLabel(tr(fact.caption), facts);
         caption->setObjectName(QLatin1String(fact.captionName));
@@ -93,8 +89,7 @@ void SensorChannelsAndValuesWidget::setupForm()
         QFont bold = value->font();
         bold.setBold(true);
         value->setFont(bold);
-        grid->addWidget(caption, 0, fact.column);
-        grid->addWidget(value, 1, fact.column);
+        addPageFact(strip, caption, value);
         m_factLabels.append(value);
     }
     m_idLabel = m_factLabels.takeLast();
@@ -103,8 +98,6 @@ void SensorChannelsAndValuesWidget::setupForm()
         label->setText(QStringLiteral("TextLabel"));
     outer->addWidget(facts);
 
-    auto *columns = new QHBoxLayout;
-    columns->setObjectName(QStringLiteral("horizontalLayout_2"));
     auto *channels = new QVBoxLayout;
     channels->setObjectName(QStringLiteral("verticalLayout"));
     channels->setSpacing(8);
@@ -121,7 +114,6 @@ void SensorChannelsAndValuesWidget::setupForm()
     m_channelList->setObjectName(QStringLiteral("channelList"));
     channels->addWidget(m_channelList);
     channels->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    columns->addLayout(channels, 1);
 
     auto *graphs = new QVBoxLayout;
     graphs->setObjectName(QStringLiteral("graphsLayout"));
@@ -141,7 +133,8 @@ void SensorChannelsAndValuesWidget::setupForm()
     m_chartLegend->setObjectName(QStringLiteral("chartlegendWidget"));
     graphs->addWidget(m_chartLegend);
     graphs->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    columns->addLayout(graphs);
+    SideColumnLayout *columns = pageColumns(channels, graphs);
+    columns->setObjectName(QStringLiteral("horizontalLayout_2"));
     outer->addLayout(columns);
 }
 

@@ -1,10 +1,12 @@
 #include "desktop/widgets/DeviceViewGaugeLayout.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/GaugeLayout.h"
+#include "desktop/widgets/SideColumnLayout.h"
 #include "desktop/widgets/ToplistLayout.h"
 #include "support/TestEnvironment.h"
 
 #include <QSpacerItem>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -154,6 +156,38 @@ private slots:
             layout->addItem(tile(size));
         QCOMPARE(placedAt(*layout, width), expected);
         QCOMPARE(layout->heightForWidth(width), height);
+    }
+
+    // An overview's graphs stand right of its main column while that keeps its minimum width, else below it.
+    void sideColumnMovesBelowWhenNarrow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QRect>("side");
+        QTest::addColumn<int>("height");
+        QTest::newRow("wide") << 700 << QRect(0, 0, 342, 300) << QRect(350, 0, 350, 300) << 300;
+        QTest::newRow("just wide enough") << 558 << QRect(0, 0, 200, 300) << QRect(208, 0, 350, 300) << 300;
+        QTest::newRow("narrow") << 557 << QRect(0, 0, 557, 100) << QRect(0, 108, 350, 300) << 408;
+        QTest::newRow("narrower than the side") << 300 << QRect(0, 0, 300, 100) << QRect(0, 108, 300, 300) << 408;
+    }
+    void sideColumnMovesBelowWhenNarrow()
+    {
+        QFETCH(int, width);
+        QFETCH(QRect, main);
+        QFETCH(QRect, side);
+        QFETCH(int, height);
+        auto *mainColumn = new QVBoxLayout;
+        mainColumn->setContentsMargins(0, 0, 0, 0);
+        // At least 200 wide, and wider when there is room.
+        mainColumn->addItem(new QSpacerItem(200, 100, QSizePolicy::Minimum, QSizePolicy::Fixed));
+        auto *sideColumn = new QVBoxLayout;
+        sideColumn->setContentsMargins(0, 0, 0, 0);
+        sideColumn->addItem(tile({ 350, 300 }));
+        SideColumnLayout layout(mainColumn, sideColumn, 8);
+        layout.setGeometry(QRect(0, 0, width, layout.heightForWidth(width)));
+        QCOMPARE(layout.heightForWidth(width), height);
+        QCOMPARE(mainColumn->geometry(), main);
+        QCOMPARE(sideColumn->geometry(), side);
     }
 
     void tileHeightFollowsAddedTiles()

@@ -118,12 +118,17 @@ private slots:
             const auto row = [&theme](const QString &name) -> QTestData & {
                 return QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(theme, name)));
             };
-            const QList<QPair<const char *, Navigator::Destination>> views { { "libraries", Navigator::Libraries },
-                { "reports", Navigator::Reports }, { "favorites", Navigator::FavoriteDevices },
-                { "sensors", Navigator::Sensors }, { "alarms", Navigator::Alarms }, { "maps", Navigator::Maps },
-                { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets }, { "tools", Navigator::Tools } };
+            const QList<QPair<const char *, Navigator::Destination>> views { { "devices", Navigator::Devices },
+                { "libraries", Navigator::Libraries }, { "reports", Navigator::Reports },
+                { "favorites", Navigator::FavoriteDevices }, { "sensors", Navigator::Sensors },
+                { "alarms", Navigator::Alarms }, { "maps", Navigator::Maps }, { "logs", Navigator::Logs },
+                { "tickets", Navigator::Tickets }, { "tools", Navigator::Tools } };
             for (const auto &[name, destination] : views)
                 row(QLatin1String(name)) << dark << int(Stop::View) << int(destination) << QString();
+            row(QStringLiteral("probe")) << dark << int(Stop::Probe) << 0 << QString();
+            row(QStringLiteral("group")) << dark << int(Stop::Group) << 0 << QString();
+            row(QStringLiteral("device")) << dark << int(Stop::Device) << 0 << QString();
+            row(QStringLiteral("sensor")) << dark << int(Stop::Sensor) << 0 << QString();
             row(QStringLiteral("multi-selection")) << dark << int(Stop::TwoDevices) << 0 << QString();
             row(QStringLiteral("graph-window")) << dark << int(Stop::GraphWindow) << 0 << QString();
             const QList<QPair<const char *, Navigator::Destination>> polyvane {
