@@ -166,7 +166,7 @@ void AbstractSensorView::updateViewButton()
 void AbstractSensorView::restoreLayout(AppSettings &settings, int defaultSortItem)
 {
     using namespace AbstractSensorViewInternal;
-    m_splitter->restoreOrReset(settings.value(sensorViewSplitterKey).toByteArray());
+    m_splitter->restoreOrFitList(settings.value(sensorViewSplitterKey).toByteArray());
     const bool showTable = settings.value(sensorViewShowTableKey, false).toBool();
     const QByteArray headerState = settings.value(sensorViewTableHeaderStateKey).toByteArray();
     if (!headerState.isEmpty())

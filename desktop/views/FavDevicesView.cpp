@@ -166,7 +166,7 @@ void FavDevicesView::readSettings()
 {
     AppSettings settings;
     settings.beginGroup(favSettingsGroup);
-    m_splitter->restoreOrReset(settings.value(favSplitterKey).toByteArray());
+    m_splitter->restoreOrFitList(settings.value(favSplitterKey).toByteArray());
     m_tableView->horizontalHeader()->restoreState(settings.value(favHeaderStateKey).toByteArray());
     settings.endGroup();
 }

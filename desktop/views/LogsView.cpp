@@ -38,7 +38,7 @@ LogsView::LogsView(Account *account, EventBus *eventBus, BaseNavigationParameter
 
     AppSettings settings;
     settings.beginGroup(logsSettingsGroup);
-    m_splitter->restoreOrReset(settings.value(logsSplitterKey).toByteArray());
+    m_splitter->restoreOrFitList(settings.value(logsSplitterKey).toByteArray());
     const int storedPrimary = settings.value(primaryKey, 0).toInt();
     const int storedSecondary = settings.value(secondaryKey, -1).toInt();
     settings.endGroup();

@@ -263,7 +263,7 @@ void TicketsView::loadSettings(Account *account)
     using namespace TicketsViewInternal;
     AppSettings settings;
     settings.beginGroup(ticketsSettingsGroup);
-    m_splitter->restoreOrReset(settings.value(ticketsSplitterKey).toByteArray());
+    m_splitter->restoreOrFitList(settings.value(ticketsSplitterKey).toByteArray());
     m_userId = settings.value(ticketsUserIdKey, account->userId()).toInt();
     m_isGroup = settings.value(ticketsIsGroupKey, false).toBool();
     m_status = settings.value(ticketsStatusKey, openTicketStatus).toInt();

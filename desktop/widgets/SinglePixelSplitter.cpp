@@ -1,5 +1,6 @@
 #include "SinglePixelSplitter.h"
 
+#include "ListPaneFit.h"
 #include "SinglePixelSplitterHandle.h"
 
 #include <limits>
@@ -19,6 +20,12 @@ void SinglePixelSplitter::restoreOrReset(const QByteArray &state)
 {
     if (state.isEmpty() || !restoreState(state))
         resetSizes();
+}
+
+void SinglePixelSplitter::restoreOrFitList(const QByteArray &state)
+{
+    if (state.isEmpty() || !restoreState(state))
+        new ListPaneFit(this);
 }
 
 void SinglePixelSplitter::resetSizes()

@@ -13,6 +13,9 @@ public:
     void resetSizes();
     // A saved state, or equal shares when there is none that can be restored.
     void restoreOrReset(const QByteArray &state);
+    // A saved state, or else a first look that gives the list in the first pane the width of its columns
+    // (ListPaneFit).
+    void restoreOrFitList(const QByteArray &state);
     void setHandlesEnabled(bool enabled);
 
 protected:

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QQuickItem>
@@ -15,8 +16,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWindow>
 
 namespace ScreenFit {
@@ -282,6 +287,65 @@ QList<QQuickWindow *> quickWindowsOf(QWidget *window)
     return found;
 }
 
+// Whether a pane shows nothing: every shown widget in it is a plain container or an empty label.
+bool showsNothing(const QWidget *pane)
+{
+    const auto container = [](const QWidget *widget) {
+        const QMetaObject *kind = widget->metaObject();
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            return label->text().isEmpty() && label->pixmap().isNull();
+        return kind == &QWidget::staticMetaObject || kind == &QStackedWidget::staticMetaObject
+            || kind == &QFrame::staticMetaObject || qobject_cast<const QStackedWidget *>(widget);
+    };
+    if (!container(pane))
+        return false;
+    const QList<QWidget *> inside = pane->findChildren<QWidget *>();
+    return std::all_of(inside.cbegin(), inside.cend(),
+        [&container](const QWidget *widget) { return !widget->isVisible() || container(widget); });
+}
+
+// How many pixels of a list's columns are not seen: scrolled out of sight, or cut off texts of its columns.
+int columnShortfall(const QAbstractItemView *list)
+{
+    int shortfall = list->horizontalScrollBar()->maximum();
+    const auto *table = qobject_cast<const QTableView *>(list);
+    const auto *tree = qobject_cast<const QTreeView *>(list);
+    const QHeaderView *header = table ? table->horizontalHeader() : tree ? tree->header() : nullptr;
+    if (!header || !header->isVisible())
+        return shortfall;
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column))
+            shortfall += qMax(0, list->sizeHintForColumn(column) - header->sectionSize(column));
+    }
+    return shortfall;
+}
+
+void checkListsBesideEmptyPanes(QWidget *window, QStringList &faults)
+{
+    for (const QSplitter *splitter : window->findChildren<QSplitter *>()) {
+        if (!splitter->isVisible() || splitter->orientation() != Qt::Horizontal || splitter->count() != 2)
+            continue;
+        for (int index = 0; index < 2; ++index) {
+            const QWidget *other = splitter->widget(1 - index);
+            // The other pane could give room: it shows nothing and holds more than the third kept for a page.
+            if (!other->isVisible() || !showsNothing(other) || other->width() <= splitter->width() / 3 + 8)
+                continue;
+            for (const QAbstractItemView *list : splitter->widget(index)->findChildren<QAbstractItemView *>()) {
+                if (!list->isVisible() || qobject_cast<const QHeaderView *>(list))
+                    continue;
+                if (const int shortfall = columnShortfall(list)) {
+                    faults << QStringLiteral("%1 cuts %2 px of its columns beside the empty %3 (%4 of %5 px)")
+                                  .arg(describe(list))
+                                  .arg(shortfall)
+                                  .arg(describe(other))
+                                  .arg(other->width())
+                                  .arg(splitter->width());
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 QStringList unreachableControls(QWidget *window)
@@ -317,6 +381,7 @@ QStringList unreachableControls(QWidget *window)
             faults << items;
         }
     }
+    checkListsBesideEmptyPanes(window, faults);
     for (QQuickWindow *quick : quickWindowsOf(window))
         faults << unreachableControls(quick);
     return faults;

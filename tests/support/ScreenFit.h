@@ -11,7 +11,8 @@ namespace ScreenFit {
 
 // Buttons, tabs, fields and combo boxes shown in the window that lie outside its visible area, or inside it only
 // when a page is scrolled sideways; pages that scroll sideways at all. Scrolling down is fine, and so are tables,
-// which scroll inside themselves. Also the window itself when it reaches beyond its screen's available area.
+// which scroll inside themselves, unless they cut their columns beside an empty pane of a splitter that holds more
+// than a third of it. Also the window itself when it reaches beyond its screen's available area.
 QStringList unreachableControls(QWidget *window);
 // The same for the controls of a QML window: buttons, text fields and combo boxes.
 QStringList unreachableControls(QQuickWindow *window);
