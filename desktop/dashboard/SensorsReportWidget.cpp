@@ -23,6 +23,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -33,7 +34,8 @@ const QString statisticsSettingsGroup = QStringLiteral("sensorsreportdata");
 const QString statisticsSaveFolderKey = QStringLiteral("saveDestPath");
 const QString statisticsHeaderStateKey = QStringLiteral("headerState");
 
-// Both tables show only what they hold: the page's scroll area scrolls, the tables never do.
+// Both tables show all their rows: the page's scroll area scrolls down. Columns wider than the page scroll sideways
+// inside the tables, so that the page itself never does.
 void setReadOnlyTableLook(QTableView *table)
 {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,6 +45,7 @@ void setReadOnlyTableLook(QTableView *table)
     table->setCornerButtonEnabled(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     QHeaderView *rows = table->verticalHeader();
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
@@ -104,6 +107,7 @@ SensorsReportWidget::SensorsReportWidget(QWidget *parent)
     connect(&m_model, &QStandardItemModel::itemChanged, this, &SensorsReportWidget::onItemChanged);
 
     alignTotals();
+    scrollTablesTogether();
     updateTableHeights();
     QStringList titles;
     for (int column = 0; column < m_model.columnCount(); ++column)
@@ -206,31 +210,35 @@ void SensorsReportWidget::alignTotals()
     }
 }
 
+// One scroll bar, below the totals, moves the columns of both tables.
+void SensorsReportWidget::scrollTablesTogether()
+{
+    m_totalsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QScrollBar *rows = m_statisticsTable->horizontalScrollBar();
+    QScrollBar *totals = m_totalsTable->horizontalScrollBar();
+    connect(totals, &QScrollBar::valueChanged, rows, &QScrollBar::setValue);
+    connect(rows, &QScrollBar::valueChanged, totals, &QScrollBar::setValue);
+    connect(totals, &QScrollBar::rangeChanged, this, &SensorsReportWidget::updateTableHeights);
+}
+
 void SensorsReportWidget::updateTableHeights()
 {
     for (QTableView *table : { m_statisticsTable, m_totalsTable }) {
         // A hidden header takes no room; before the first layout its geometry is not yet its own.
         const QHeaderView *header = table->horizontalHeader();
         const int headerHeight = header->isHidden() ? 0 : header->sizeHint().height();
-        const int height = headerHeight + table->verticalHeader()->length() + 1;
+        const QScrollBar *sideways = table->horizontalScrollBar();
+        const bool scrolls = table->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && sideways->maximum() > 0;
+        // The frame is drawn inside the table's height: without it the last row would lose its bottom line.
+        const int height = headerHeight + table->verticalHeader()->length() + 2 * table->frameWidth()
+            + (scrolls ? sideways->sizeHint().height() : 0);
         if (table->height() != height)
             table->setFixedHeight(height);
     }
 }
 
-void SensorsReportWidget::applyMinimumWidths()
-{
-    int width = m_statisticsTable->horizontalHeader()->length();
-    if (m_statisticsTable->verticalHeader()->isVisible())
-        width += m_statisticsTable->verticalHeader()->width();
-    const int minimum = qRound(width * 1.03);
-    m_statisticsTable->setMinimumWidth(minimum);
-    m_totalsTable->setMinimumWidth(minimum);
-}
-
 void SensorsReportWidget::resizeEvent(QResizeEvent *event)
 {
-    applyMinimumWidths();
     QWidget::resizeEvent(event);
     m_messageContainer->updatePosition();
 }
@@ -275,7 +283,6 @@ void SensorsReportWidget::onUpdated()
     if (m_userSorted || m_headerRestored)
         return;
     m_statisticsTable->resizeColumnsToContents();
-    applyMinimumWidths();
 }
 
 void SensorsReportWidget::onHorizontalSectionClicked(int)
@@ -286,7 +293,6 @@ void SensorsReportWidget::onHorizontalSectionClicked(int)
 void SensorsReportWidget::onHorizontalSectionResized(int logicalIndex, int, int newSize)
 {
     m_totalsTable->horizontalHeader()->resizeSection(logicalIndex, newSize);
-    applyMinimumWidths();
 }
 
 void SensorsReportWidget::onHorizontalSectionMoved(int, int oldVisualIndex, int newVisualIndex)

@@ -66,8 +66,8 @@ private:
     void restoreSettings();
     void saveSettings();
     void alignTotals();
+    void scrollTablesTogether();
     void updateTableHeights();
-    void applyMinimumWidths();
     void updateTotal(int column);
     void updateLatestTime();
     bool writeReport(const QString &path);

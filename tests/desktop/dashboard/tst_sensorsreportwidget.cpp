@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -277,6 +279,38 @@ private slots:
         for (auto kind : { Vrax::CompareTableFileSaved, Vrax::DeviceToolsFileSaved, Vrax::Information })
             emit EventBus::instance()->showToast("File Saved", "elsewhere", "Open Folder", {}, "/tmp", -1, kind);
         QVERIFY(page.messageContainer()->messages().isEmpty());
+    }
+
+    // Columns wider than the page scroll inside the tables, both together under the one scroll bar below the
+    // totals; the page never scrolls sideways and the totals row is not covered by that scroll bar.
+    void wideColumnsScrollInsideTheTables()
+    {
+        SensorsReportWidget page;
+        page.resize(480, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.loadAccounts();
+        applyCounts(northId, 2, 10);
+        QTableView *rows = page.statisticsTable();
+        QTableView *totals = page.totalsTable();
+        QTRY_VERIFY(totals->horizontalScrollBar()->isVisible());
+        auto *area = page.findChild<QScrollArea *>();
+        QVERIFY(area);
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(rows->width() <= area->viewport()->width());
+        QCOMPARE(rows->horizontalScrollBar()->maximum(), totals->horizontalScrollBar()->maximum());
+        QTRY_COMPARE(totals->viewport()->height(), totals->verticalHeader()->length());
+        QCOMPARE(rows->viewport()->height(), rows->verticalHeader()->length());
+
+        totals->horizontalScrollBar()->setValue(totals->horizontalScrollBar()->maximum());
+        QCOMPARE(rows->horizontalScrollBar()->value(), rows->horizontalScrollBar()->maximum());
+        rows->horizontalScrollBar()->setValue(0);
+        QCOMPARE(totals->horizontalScrollBar()->value(), 0);
+
+        // Room enough for every column: no scroll bar, and none of its height left below the totals.
+        page.resize(rows->horizontalHeader()->length() + 100, 400);
+        QTRY_VERIFY(!totals->horizontalScrollBar()->isVisible());
+        QTRY_COMPARE(totals->viewport()->height(), totals->verticalHeader()->length());
     }
 
     void columnLayoutComesBackInBothTables()
