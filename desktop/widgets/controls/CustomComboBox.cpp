@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
+#include <QBoxLayout>
 #include <QFrame>
 #include <QLayout>
 #include <QListView>
@@ -38,10 +39,12 @@ void CustomComboBox::buildPopupPanel()
     m_popupContainer->setAttribute(Qt::WA_TranslucentBackground);
     // The transparent margins are room for the shadow.
     m_popupContainer->setContentsMargins(18, 2, 18, 24);
-    QLayout *containerLayout = m_popupContainer->layout();
+    auto *containerLayout = qobject_cast<QBoxLayout *>(m_popupContainer->layout());
     auto *list = m_popupContainer->findChild<QListView *>(QString(), Qt::FindDirectChildrenOnly);
     if (!containerLayout || !list)
         return;
+    // The panel takes the list's place: the combo box keeps its own spacing above and below the list, and counts it.
+    const int listIndex = containerLayout->indexOf(list);
     containerLayout->removeWidget(list);
     m_popupPanel = new QWidget(m_popupContainer);
     auto *panelLayout = new QVBoxLayout(m_popupPanel);
@@ -49,7 +52,7 @@ void CustomComboBox::buildPopupPanel()
     panelLayout->setSpacing(0);
     panelLayout->addWidget(list);
     m_popupPanel->setGraphicsEffect(new StandardMultiShadowEffect(4, m_popupPanel));
-    containerLayout->addWidget(m_popupPanel);
+    containerLayout->insertWidget(listIndex, m_popupPanel);
 }
 
 void CustomComboBox::showPopup()
@@ -58,10 +61,24 @@ void CustomComboBox::showPopup()
     if (!m_popupContainer || !m_popupPanel)
         return;
     const QMargins margins = m_popupContainer->contentsMargins();
+    const int panelHeight = m_popupContainer->height() - margins.top() - margins.bottom();
     m_popupContainer->move(m_popupContainer->x() - margins.left(), m_popupContainer->y());
-    m_popupContainer->resize(m_popupContainer->width() + margins.left() + margins.right(), m_popupContainer->height());
-    m_popupPanel->resize(m_popupContainer->width() - margins.left() - margins.right(),
-        m_popupContainer->height() - margins.top() - margins.bottom());
+    m_popupContainer->resize(
+        m_popupContainer->width() + margins.left() + margins.right(), m_popupContainer->height() + spacersHeight());
+    m_popupPanel->resize(m_popupContainer->width() - margins.left() - margins.right(), panelHeight);
+}
+
+// The combo box sizes its popup for the list's rows and frame alone; the spacers its style puts above and below the
+// list would otherwise take their height from the last row.
+int CustomComboBox::spacersHeight() const
+{
+    const QLayout *layout = m_popupContainer->layout();
+    int height = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QSpacerItem *spacer = layout->itemAt(i)->spacerItem())
+            height += spacer->sizeHint().height();
+    }
+    return height;
 }
 
 void CustomComboBox::hidePopup()

@@ -27,6 +27,7 @@ protected:
 
 private:
     void buildPopupPanel();
+    int spacersHeight() const;
     QRect layOutCurrentText(const QStyleOptionComboBox &option) const;
 
     QFrame *m_popupContainer = nullptr;

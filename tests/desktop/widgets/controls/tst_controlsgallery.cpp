@@ -1,6 +1,7 @@
 // The common controls under the light and the dark style sheet. Each run saves a picture of both themes beside the
 // test binary ("controls-gallery-light.png", "-dark.png"); VRAX_GALLERY_SECONDS keeps the window open for a
 // screenshot.
+#include "desktop/widgets/StatusFilterComboBoxModel.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
 #include "desktop/widgets/controls/BulkActionsWidget.h"
@@ -16,6 +17,7 @@
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/InfoBanner.h"
 #include "desktop/widgets/controls/InfoCard.h"
+#include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "desktop/widgets/controls/NotificationInlineWidget.h"
 #include "desktop/widgets/controls/PasswordLineEdit.h"
 #include "desktop/widgets/controls/PathElidedLabel.h"
@@ -237,11 +239,53 @@ private slots:
             box->addItem(QStringLiteral("Service group %1").arg(n));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        checkOpenListShowsRowsWhole(box, qMin(count, box->maxVisibleItems()));
+        if (count == 6 && !ownSheet)
+            keepPicture(box->popupContainer()->grab().toImage(),
+                QStringLiteral("combo-list-") + QLatin1String(dark ? "dark" : "light"));
+        box->hidePopup();
+    }
+
+    // A check list with its Reset and Apply row, as the status filters of the device trees have it: the row below
+    // the list takes none of the list's height.
+    void multiSelectListShowsItsRowsWhole_data() { ThemedGallery::addThemeRows(); }
+
+    void multiSelectListShowsItsRowsWhole()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        QWidget window;
+        window.resize(500, 900);
+        auto *box = new MultiSelectComboBox(&window);
+        StatusFilterComboBoxModel model;
+        box->setModel(&model);
+        box->setFirstButton(QStringLiteral("Reset"), CustomToolButton::ghostButton);
+        box->setSecondButton(QStringLiteral("Apply"), CustomToolButton::secondaryButton);
+        box->setGeometry(40, 40, 260, 36);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        checkOpenListShowsRowsWhole(box, model.rowCount());
+        if (QTest::currentTestFailed())
+            return;
+        // The buttons lie below the list, inside the popup.
+        QWidget *popup = box->popupContainer();
+        const QRect list(box->view()->mapTo(popup, QPoint(0, 0)), box->view()->size());
+        const QRect apply(box->secondButton()->mapTo(popup, QPoint(0, 0)), box->secondButton()->size());
+        QVERIFY(apply.top() > list.bottom());
+        QVERIFY(popup->contentsRect().contains(apply));
+        if (!dark)
+            keepPicture(popup->grab().toImage(), QStringLiteral("status-filter-list"));
+        box->hidePopup();
+    }
+
+private:
+    // Opens the list and checks that it shows the rows whole; the list is left open.
+    static void checkOpenListShowsRowsWhole(CustomComboBox *box, int rows)
+    {
         box->showPopup();
         QAbstractItemView *list = box->view();
         QTRY_VERIFY(list->isVisible());
         QTest::qWait(50);
-        const int rows = qMin(count, box->maxVisibleItems());
         const int rowHeight = list->visualRect(box->model()->index(0, 0)).height();
         QVERIFY(rowHeight > 0);
         const QString sizes = QStringLiteral("%1 px for %2 rows of %3 px, container %4, panel %5")
@@ -253,10 +297,6 @@ private slots:
         QVERIFY2(list->viewport()->height() >= rows * rowHeight, qPrintable(sizes));
         const QRect last = list->visualRect(box->model()->index(rows - 1, 0));
         QVERIFY2(list->viewport()->rect().contains(last), qPrintable(sizes));
-        if (count == 6 && !ownSheet)
-            keepPicture(box->popupContainer()->grab().toImage(),
-                QStringLiteral("combo-list-") + QLatin1String(dark ? "dark" : "light"));
-        box->hidePopup();
     }
 };
 
