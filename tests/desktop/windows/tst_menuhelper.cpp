@@ -14,12 +14,14 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QQuickView>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
 #include <tuple>
@@ -355,6 +357,24 @@ private slots:
         const std::unique_ptr<FeedbackDialog> support(shownFeedbackDialog());
         QVERIFY(support);
         QCOMPARE(support->findChild<QComboBox *>(QStringLiteral("comBoxAccount"))->currentText(), supportAccount);
+    }
+
+    // The support form is taller than a laptop screen (and than the test's screen): it opens within the screen's
+    // available area and scrolls inside, its Send and Cancel buttons in reach.
+    void supportFormOpensWithinTheScreen()
+    {
+        m_manager->openServerWindow(4);
+        auto *window = static_cast<QMainWindow *>(m_manager->serverWindows().constFirst());
+        entryNamed(menuNamed(window->menuBar(), QStringLiteral("Help")), QStringLiteral("Contact Support"))->trigger();
+        const std::unique_ptr<FeedbackDialog> support(shownFeedbackDialog());
+        QVERIFY(support);
+        QVERIFY(QTest::qWaitForWindowExposed(support.get()));
+        const QRect available = support->screen()->availableGeometry();
+        QVERIFY2(available.contains(support->frameGeometry()),
+            qPrintable(QDebug::toString(support->frameGeometry()) + QDebug::toString(available)));
+        auto *buttons = support->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        QVERIFY(support->rect().contains(QRect(buttons->mapTo(support.get(), QPoint(0, 0)), buttons->size())));
     }
 
     void windowOfAllServersHasNoSetupEntry()
