@@ -11,14 +11,15 @@
 class QuickWizard
 {
 public:
-    // Loads the wizard with the client's import path and theme flag; false when the QML has errors.
-    bool load(const QUrl &source, bool dark)
+    // Loads the wizard with the client's import path and theme flag, in a window of the given size; false when the
+    // QML has errors.
+    bool load(const QUrl &source, bool dark, const QSize &size = QSize(1200, 815))
     {
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/imports"));
         m_view->rootContext()->setContextProperty(QStringLiteral("vraxDarkTheme"), dark);
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->resize(1200, 815);
+        m_view->resize(size);
         m_view->setSource(source);
         if (!m_view->errors().isEmpty())
             return false;

@@ -58,7 +58,8 @@ Item {
         anchors.top: tabView.bottom
         anchors.topMargin: DesignSystemConstants.spacingDefault
         anchors.horizontalCenter: parent.horizontalCenter
-        width: DesignSystemConstants.width - 10 * DesignSystemConstants.spacingDefault
+        // Laid out for the wizard's own width; a narrower window (a small screen) narrows the pages with it.
+        width: Math.min(DesignSystemConstants.width, parent.width) - 10 * DesignSystemConstants.spacingDefault
         height: parent.height - tabView.height - 2 * DesignSystemConstants.spacingDefault
 
         StackView {

@@ -7,6 +7,7 @@
 #include "support/ConfigFileGenerator.h"
 #include "support/KeptPicture.h"
 #include "support/QuickWizard.h"
+#include "support/ScreenFit.h"
 #include "support/ThemedGallery.h"
 
 #include <QTemporaryDir>
@@ -37,21 +38,35 @@ void TestProbeTransferWizard::initTestCase()
     AppSettings().setValue(QStringLiteral("ProbeTransferDebug"), true);
 }
 
+// Every button and field of the page lies inside the window, whatever its size.
 void TestProbeTransferWizard::keep(const QString &page, bool dark)
 {
     QTest::qWait(150);
-    keepPicture(
-        m_wizard.view()->grabWindow(), QStringLiteral("probetransfer-%1-%2").arg(page, dark ? "dark" : "light"));
+    const QString name = QStringLiteral("probetransfer-%1-%2-%3x%4")
+                             .arg(page, dark ? "dark" : "light")
+                             .arg(m_wizard.view()->width())
+                             .arg(m_wizard.view()->height());
+    keepPicture(m_wizard.view()->grabWindow(), name);
+    const QStringList outside = ScreenFit::unreachableControls(m_wizard.view());
+    QVERIFY2(outside.isEmpty(), qPrintable(name + QLatin1Char('\n') + outside.join(QLatin1Char('\n'))));
 }
 
 void TestProbeTransferWizard::walkThroughThePages_data()
 {
-    ThemedGallery::addThemeRows();
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QSize>("size");
+    // Its own size and the smallest that a window of it takes.
+    for (const QSize &size : { QSize(1200, 815), QSize(1024, 768) }) {
+        for (const bool dark : { false, true }) {
+            QTest::addRow("%s, %dx%d", dark ? "dark" : "light", size.width(), size.height()) << dark << size;
+        }
+    }
 }
 
 void TestProbeTransferWizard::walkThroughThePages()
 {
     QFETCH(bool, dark);
+    QFETCH(QSize, size);
     ThemedGallery::Run theme(dark);
     ConfigFileGenerator::Options sourceOptions;
     sourceOptions.probes = 14;
@@ -67,7 +82,7 @@ void TestProbeTransferWizard::walkThroughThePages()
     const QString other = ConfigFileFixture::write(
         m_dir.path(), QStringLiteral("other.dat"), ConfigFileGenerator::generate(target).xml);
 
-    QVERIFY(m_wizard.load(QUrl(QStringLiteral("qrc:/probetransfer/probetransfer.qml")), dark));
+    QVERIFY(m_wizard.load(QUrl(QStringLiteral("qrc:/probetransfer/probetransfer.qml")), dark, size));
     DataTransferModel *model = nullptr;
     QTRY_VERIFY((model = m_wizard.find<DataTransferModel>()));
     QTRY_COMPARE(m_wizard.depth(), 1);
