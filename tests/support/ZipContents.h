@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestWaits.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -20,7 +22,7 @@ inline QJsonArray zipContents(const QByteArray &archive)
                            " z.read(i).decode('latin-1')] for i in z.infolist()]))\n") });
     python.write(archive);
     python.closeWriteChannel();
-    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+    if (!python.waitForFinished(TestWaits::bound) || python.exitCode() != 0) {
         qWarning() << python.readAllStandardError();
         return {};
     }

@@ -123,7 +123,7 @@ QByteArray TestHttpServer::runProcess(const QString &program, const QStringList 
     // The server runs on this thread: keep its events flowing while the client talks to it.
     QElapsedTimer clock;
     clock.start();
-    while (process.state() != QProcess::NotRunning && clock.elapsed() < 20000)
+    while (process.state() != QProcess::NotRunning && clock.elapsed() < TestWaits::bound)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     process.waitForFinished(100);
     return process.readAll();

@@ -61,7 +61,7 @@ void tst_Zipper::unzipFindsNoFault()
     file.close();
     QProcess unzip;
     unzip.start(QStringLiteral("unzip"), { QStringLiteral("-t"), file.fileName() });
-    QVERIFY(unzip.waitForFinished(30000));
+    QVERIFY(unzip.waitForFinished(TestWaits::bound));
     const QString report = QString::fromLocal8Bit(unzip.readAllStandardOutput());
     QCOMPARE(unzip.exitCode(), 0);
     QVERIFY2(report.contains(QStringLiteral("No errors detected")), qPrintable(report));

@@ -59,7 +59,7 @@ void TestCertificateTrustDialog::showsTheCertificatesFacts()
     openssl.start(QStringLiteral("openssl"), { "x509", "-noout", "-fingerprint", "-sha1" });
     openssl.write(m_current.certificate.toPem());
     openssl.closeWriteChannel();
-    QVERIFY(openssl.waitForFinished());
+    QVERIFY(openssl.waitForFinished(TestWaits::bound));
     const QString expected = QString::fromLatin1(openssl.readAllStandardOutput()).trimmed().section('=', 1).toLower();
     QCOMPARE(expected.size(), 59);
     QCOMPARE(child<QLabel>(dialog, "fingerprintLabel")->text(), expected);

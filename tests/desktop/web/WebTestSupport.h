@@ -53,7 +53,10 @@ inline QList<QPair<QString, QString>> formItems(const QByteArray &body)
                            "print(json.dumps(urllib.parse.parse_qsl(sys.stdin.read(), keep_blank_values=True)))") });
     python.write(body);
     python.closeWriteChannel();
-    python.waitForFinished(10000);
+    // A busy machine may take seconds to start an interpreter: the decoder gets the suite's bound, and a decoder
+    // that did not finish says so instead of passing for an empty form.
+    if (!python.waitForFinished(TestWaits::bound) || python.exitCode() != 0)
+        qWarning() << "form decoder did not finish:" << python.readAllStandardError();
     QList<QPair<QString, QString>> items;
     const QJsonArray pairs = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
     for (const QJsonValue &pair : pairs)

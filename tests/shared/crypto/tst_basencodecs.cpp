@@ -141,7 +141,7 @@ private slots:
             basenc.start(QStringLiteral("basenc"), { QStringLiteral("--") + codec, QStringLiteral("-w0") });
             basenc.write(bytes);
             basenc.closeWriteChannel();
-            QVERIFY(basenc.waitForFinished());
+            QVERIFY(basenc.waitForFinished(TestWaits::bound));
             const QByteArray expected = basenc.readAllStandardOutput();
             QCOMPARE(encodeNarrow(c, bytes), expected);
             QCOMPARE(decodeNarrow(c, expected), bytes);

@@ -28,7 +28,7 @@ private:
         process.start(QStringLiteral("openssl"), arguments);
         process.write(input);
         process.closeWriteChannel();
-        if (!process.waitForFinished() || process.exitCode() != 0)
+        if (!process.waitForFinished(TestWaits::bound) || process.exitCode() != 0)
             return QByteArray("openssl failed: ") + process.readAllStandardError();
         return process.readAllStandardOutput();
     }

@@ -12,7 +12,7 @@ private slots:
     {
         QProcess id;
         id.start(QStringLiteral("id"), { QStringLiteral("-un") });
-        QVERIFY(id.waitForFinished());
+        QVERIFY(id.waitForFinished(TestWaits::bound));
         QCOMPARE(UserIdentity::userName(), QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed());
     }
 };
