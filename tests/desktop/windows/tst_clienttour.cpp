@@ -30,6 +30,9 @@
 #include "support/ThemedGallery.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QQuickItem>
@@ -40,8 +43,16 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
+
+// The span the client is watched in at the end, with nothing changing on the server.
+constexpr int quietMinuteMs = 60000;
+constexpr int repeatSpanMs = 5000;
+constexpr int allowedRepeats = 2;
+constexpr double allowedCoreShare = 0.02;
 
 enum class Stop {
     View,
@@ -56,6 +67,61 @@ enum class Stop {
     GraphWindow,
 };
 
+// CPU seconds a thread of this process used, by the name the thread carries.
+double threadCpuSeconds(const QString &name)
+{
+    const long ticks = sysconf(_SC_CLK_TCK);
+    double seconds = 0;
+    for (const QString &task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!comm.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        if (QString::fromUtf8(comm.readAll()).trimmed() != name)
+            continue;
+        // The fields after the command's closing bracket; user and system time are the 12th and 13th.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        seconds += double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) / ticks;
+    }
+    return seconds;
+}
+
+double processCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Requests sent more often than allowed with the same parameters within the span, the status poll aside.
+QStringList repeatedRequests(const QList<VraxSim::HttpRequest> &requests)
+{
+    QMap<QString, QList<qint64>> times;
+    for (const VraxSim::HttpRequest &request : requests) {
+        if (request.path == QLatin1String("/api/getstatus.htm"))
+            continue;
+        const QString key = QStringLiteral("%1 %2?%3 %4")
+                                .arg(QString::fromLatin1(request.method), request.path,
+                                    QString::fromUtf8(request.rawQuery), QString::fromUtf8(request.body.left(200)));
+        times[key].append(request.receivedMs);
+    }
+    QStringList repeated;
+    for (auto it = times.cbegin(); it != times.cend(); ++it) {
+        const QList<qint64> &sent = it.value();
+        for (int i = allowedRepeats; i < sent.size(); ++i) {
+            if (sent.at(i) - sent.at(i - allowedRepeats) < repeatSpanMs) {
+                repeated << QStringLiteral("%1 times in %2 ms: %3")
+                                .arg(allowedRepeats + 1)
+                                .arg(sent.at(i) - sent.at(i - allowedRepeats))
+                                .arg(it.key().left(300));
+                break;
+            }
+        }
+    }
+    return repeated;
+}
+
 QString screenName()
 {
     const QSize size = QGuiApplication::primaryScreen()->size();
@@ -67,7 +133,7 @@ QString screenName()
 // A tour of the real client as a new user takes it: the server window, the Polyvane window and the dialogs of the
 // menus against the simulated server, maximised on the screen the test runs with (see the CMake entries), in both
 // themes. Every stop is checked for controls out of reach, combo lists that cut rows and markup shown as text, and
-// its picture is kept.
+// its picture is kept; at the end the client is watched for a quiet minute.
 class tst_ClientTour : public QObject
 {
     Q_OBJECT
@@ -131,15 +197,19 @@ private slots:
             row(QStringLiteral("sensor")) << dark << int(Stop::Sensor) << 0 << QString();
             row(QStringLiteral("multi-selection")) << dark << int(Stop::TwoDevices) << 0 << QString();
             row(QStringLiteral("graph-window")) << dark << int(Stop::GraphWindow) << 0 << QString();
-            const QList<QPair<const char *, Navigator::Destination>> polyvane {
-                { "polyvane-dashboard", Navigator::PolyvaneDashboardPage },
-                { "polyvane-details", Navigator::PolyvaneDetailsPage }, { "polyvane-sets", Navigator::PolyvaneSetsPage }
-            };
+            const QList<QPair<const char *, Navigator::Destination>> polyvane { { "polyvane-dashboard",
+                                                                                    Navigator::PolyvaneDashboardPage },
+                { "polyvane-details", Navigator::PolyvaneDetailsPage },
+                { "polyvane-sets", Navigator::PolyvaneSetsPage },
+                { "polyvane-statistics", Navigator::PolyvaneStatisticsPage },
+                { "polyvane-overview", Navigator::PolyvaneDevicesPage } };
             for (const auto &[name, page] : polyvane)
                 row(QLatin1String(name)) << dark << int(Stop::PolyvaneView) << int(page) << QString();
+            row(QStringLiteral("polyvane-multi-selection")) << dark << int(Stop::PolyvaneTwoDevices) << 0 << QString();
             // The dialogs the menus open; entries that start a web browser or ask the update service are left out.
             const QStringList entries { QStringLiteral("Settings"), QStringLiteral("Configuration Import && Export"),
                 QStringLiteral("Quick Tips"), QStringLiteral("About"), QStringLiteral("Configuration Viewer"),
+                QStringLiteral("Contact Support"), QStringLiteral("Probe Transfer"),
                 QStringLiteral("Template Transfer") };
             for (const QString &entry : entries) {
                 row(QStringLiteral("menu-")
@@ -196,6 +266,33 @@ private slots:
         for (const QString &fault : std::as_const(m_faults))
             qWarning().noquote() << fault;
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
+    }
+
+    // With nothing changing on the server, the open windows ask for nothing twice in a row and leave the core idle.
+    void quietMinute()
+    {
+        useTheme(false);
+        showObjectPage<DeviceWidget>(m_facts.devices.first());
+        showPolyvaneView(Navigator::PolyvaneDashboardPage);
+        m_server.waitForQuietLog();
+        m_server.clearRequests();
+        const double serverBefore = threadCpuSeconds(QStringLiteral("SimulatedServer"));
+        const double before = processCpuSeconds();
+        QElapsedTimer watched;
+        watched.start();
+        // Not a wait for a condition: the minute is what is measured. The client idles in its event loop, which sleeps
+        // until something is due; QTest::qWait instead wakes every 10 ms to look for events, and those wakes alone
+        // cost about 2 % of a core that the client would be charged for.
+        QEventLoop idle;
+        QTimer::singleShot(quietMinuteMs, &idle, &QEventLoop::quit);
+        idle.exec();
+        const double used
+            = processCpuSeconds() - before - (threadCpuSeconds(QStringLiteral("SimulatedServer")) - serverBefore);
+        const double share = used / (watched.elapsed() / 1000.0);
+        const QStringList repeated = repeatedRequests(m_server.requests());
+        QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QLatin1Char('\n'))));
+        QVERIFY2(share < allowedCoreShare,
+            qPrintable(QStringLiteral("%1 % of one core in the quiet minute").arg(share * 100, 0, 'f', 1)));
     }
 
 private:
