@@ -19,6 +19,8 @@ namespace VraxConfigViewer {
 namespace {
 
 constexpr int accountIdRole = Qt::UserRole + 1;
+// The box paints its texts as rich text: the row shows the escaped name, and the name itself is kept beside it.
+constexpr int accountNameRole = Qt::UserRole + 2;
 
 // The dialog's face, or the system's where Roboto is not installed.
 QFont selectionDialogFont(int pointSize, bool bold = false)
@@ -162,8 +164,9 @@ void ConfigSelectionDialog::fillServerList()
     for (const Account *account : CentralInformationManager::instance()->accounts()) {
         if (!account)
             continue;
-        auto *item = new QStandardItem(account->displayName());
+        auto *item = new QStandardItem(account->displayName().toHtmlEscaped());
         item->setData(account->sqlId(), accountIdRole);
+        item->setData(account->displayName(), accountNameRole);
         if (!account->isAdmin()) {
             item->setEnabled(false);
             item->setToolTip(tr("You have no administrator access rights to this Vrax server."));
@@ -257,7 +260,7 @@ void ConfigSelectionDialog::submit()
         m_selectedFile = m_browsedPath;
         emit triggeredSubmitWithFileButton();
     } else if (serverMode() && currentServerEnabled()) {
-        m_selectedServerName = m_comboBoxServerSelection->currentText();
+        m_selectedServerName = m_comboBoxServerSelection->currentData(accountNameRole).toString();
         m_selectedServerId = m_comboBoxServerSelection->currentData(accountIdRole).toInt();
         emit triggeredSubmitWithFileFromServerButton();
     }

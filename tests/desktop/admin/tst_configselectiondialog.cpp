@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace VraxConfigViewer;
@@ -45,6 +46,7 @@ private slots:
     void disabledAccountsCannotBeSubmitted_data();
     void disabledAccountsCannotBeSubmitted();
     void withoutServerChoiceOnlyLocalFiles();
+    void namesShowAsTyped();
 
 private:
     // Picks the path in the file dialog that browsing opens; an empty path cancels it.
@@ -219,6 +221,30 @@ void TestConfigSelectionDialog::withoutServerChoiceOnlyLocalFiles()
     QVERIFY(!child<CustomComboBox>("comboBoxServerSelection")->isEnabled());
     QVERIFY(child<CustomToolButton>("btnBrowse")->isEnabled());
     QVERIFY(!submitButton()->isEnabled());
+}
+
+// The box paints rich text: a name with markup shows as typed and is handed on unchanged.
+void TestConfigSelectionDialog::namesShowAsTyped()
+{
+    const QString name = QStringLiteral("<b>Tom</b> & Jerry <img src=\"/etc/x.png\">");
+    auto *account = new Account;
+    account->setSqlId(8);
+    account->setName(name);
+    account->setServer(QStringLiteral("https://site8.example"));
+    account->setIsAdmin(true);
+    account->setValidity(true, VraxError::None);
+    CentralInformationManager::instance()->addOrUpdateAccount(account);
+    cleanup();
+    init();
+    auto *combo = child<CustomComboBox>("comboBoxServerSelection");
+    const int row = combo->count() - 1;
+    QTextDocument shown;
+    shown.setHtml(combo->itemText(row));
+    QCOMPARE(shown.toPlainText(), name);
+    chooseServerRow(row);
+    submitButton()->click();
+    QCOMPARE(m_dialog->selectedServerId(), 8);
+    QCOMPARE(m_dialog->selectedServerName(), name);
 }
 
 VRAX_TEST_MAIN(TestConfigSelectionDialog)
