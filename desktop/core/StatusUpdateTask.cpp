@@ -54,6 +54,7 @@ void StatusUpdateTask::update()
         return;
     }
     qDebug() << "Polling the status of account" << account->sqlId();
+    account->countStatusPoll();
     emit account->willAutoUpdate();
     m_client = new VraxClient(this);
     auto *request = new GetStatusRequest(m_client, account, this);

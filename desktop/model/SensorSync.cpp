@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QNetworkAccessManager>
+#include <algorithm>
 
 SensorSync::SensorSync(
     Account *account, AbstractObjectDataStorage *dataStorage, AbstractObjectHierarchyStorage *storage)
@@ -67,6 +68,8 @@ void SensorSync::refresh()
 
 void SensorSync::enter(EventType type)
 {
+    if (type == Reload && m_sequence.isBusy())
+        supersede();
     if (m_sequence.isBusy()) {
         m_sequence.enqueue({ type });
         return;
@@ -78,6 +81,24 @@ void SensorSync::enter(EventType type)
         return;
     }
     loadSensors(type == Refresh ? LoadMode::Refresh : LoadMode::Reload, account.data());
+}
+
+void SensorSync::supersede()
+{
+    // Whatever waits reloads, pages or refreshes the old list, which the reload replaces. The request on its way
+    // stays the one in flight, so that requests still reach the server one at a time and in order; its rows are
+    // of the old state and are dropped when they come.
+    m_sequence.dropQueued();
+    m_superseded = true;
+}
+
+bool SensorSync::refreshCovered(const Account &account) const
+{
+    const QList<Event> &queue = m_sequence.queue();
+    if (std::any_of(queue.cbegin(), queue.cend(), [](const Event &event) { return event.type != FetchMore; }))
+        return true;
+    const int polls = account.statusPolls();
+    return polls > 0 && m_rowsAskedAtPoll == polls;
 }
 
 bool SensorSync::startEvent(const Event &event)
@@ -97,6 +118,7 @@ bool SensorSync::startEvent(const Event &event)
 
 void SensorSync::finishSequence()
 {
+    m_superseded = false;
     m_sequence.finish([this](const Event &event) { return startEvent(event); });
 }
 
@@ -111,6 +133,7 @@ void SensorSync::loadSensors(LoadMode mode, Account *account)
     setState(Running);
     if (mode == LoadMode::Reload)
         clearSensors();
+    m_rowsAskedAtPoll = account->statusPolls();
     const int pageSize = m_pageSize.load();
     const int loaded = m_storage->childCount(m_storage->rootId());
     // A refresh reloads what the view shows, whole pages, in one request.
@@ -190,6 +213,10 @@ void SensorSync::receiveRows(const QJsonObject &jsonObj, bool nextPage)
         qDebug() << Q_FUNC_INFO << "dropped the reply of a request no operation waits for";
         return;
     }
+    if (m_superseded) {
+        finishSequence();
+        return;
+    }
     const QSharedPointer<Account> account = this->account();
     if (account && account->isValid()) {
         const int total = jsonObj.value(QLatin1String("treesize")).toInt();
@@ -238,6 +265,10 @@ void SensorSync::searchResultsReceived(bool running)
     // A search that was aborted for a newer one still reports its end; only the end of the current search counts.
     if (running || !m_sequence.isCurrent(m_searcher) || m_searcher->running())
         return;
+    if (m_superseded) {
+        finishSequence();
+        return;
+    }
     const QSharedPointer<Account> account = this->account();
     SyncState state = Error;
     if (account && account->isValid()) {
@@ -261,6 +292,8 @@ void SensorSync::requestError(VraxError::ErrorCode code, const QString &message)
     Q_UNUSED(message)
     if (!takeCurrentSender())
         return;
+    // The rows asked were not renewed: the next poll's refresh asks again.
+    m_rowsAskedAtPoll = -1;
     if (code != VraxError::None)
         clearSensors();
     setState(code == VraxError::None ? Success : Error);
@@ -273,6 +306,7 @@ void SensorSync::networkRequestTimedOut()
     if (!m_sequence.isBusy())
         return;
     // The stored state stays: the view keeps what it shows, only this operation failed.
+    m_rowsAskedAtPoll = -1;
     emit syncStateChanged(m_sqlId, Error);
     finishSequence();
 }
@@ -280,8 +314,13 @@ void SensorSync::networkRequestTimedOut()
 void SensorSync::reloadServer(int sqlId, bool automatic)
 {
     Q_UNUSED(automatic)
-    if (sqlId == m_sqlId && m_accountValid)
-        enter(Refresh);
+    if (sqlId != m_sqlId || !m_accountValid)
+        return;
+    // A status poll's refresh announces news up to the poll; rows asked since then already hold it.
+    const QSharedPointer<Account> account = this->account();
+    if (account && refreshCovered(*account))
+        return;
+    enter(Refresh);
 }
 
 void SensorSync::accountValidityChanged()
@@ -299,6 +338,7 @@ void SensorSync::clearSensors()
 {
     // A view that sees the rows go must not find a next page to ask for: it would load a page nobody scrolled to.
     setMoreAvailable(false);
+    m_rowsAskedAtPoll = -1;
     m_storage->replaceChildren(m_storage->rootId(), {});
 }
 

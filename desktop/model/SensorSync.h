@@ -83,6 +83,11 @@ private:
 
     QSharedPointer<Account> account() const;
     void enter(EventType type);
+    // A new state of sorting, filter or search: what waits for the old one is dropped, and so are the rows of the
+    // request in flight.
+    void supersede();
+    // True when the rows shown, or a load waiting in the queue, are at least as new as the latest status poll.
+    bool refreshCovered(const Account &account) const;
     bool startEvent(const Event &event);
     void finishSequence();
     void loadSensors(LoadMode mode, Account *account);
@@ -117,6 +122,10 @@ private:
     std::atomic<int> m_state;
     std::atomic<int> m_sensorCount { 0 };
     std::atomic<int> m_pageSize { DefaultPageSize };
+    // The account's status poll count when the shown rows were asked from the first row; -1 while none are.
+    int m_rowsAskedAtPoll = -1;
+    // A newer state came while the operation in flight loads the old one: its reply is dropped.
+    bool m_superseded = false;
     int m_watchdogMs = SyncSequence<Event>::WatchdogMs;
 };
 

@@ -46,6 +46,7 @@ public:
     // The operation continues with a follow-up request of its own.
     void continueWith(QObject *request) { begin(m_ongoing, request); }
     bool isCurrent(const QObject *request) const { return request && m_current == request; }
+    void dropQueued() { m_queue.clear(); }
     // Hands a replying request to deleteLater; true when it is the one the running operation waits for.
     bool release(QObject *request) const
     {

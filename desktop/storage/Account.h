@@ -75,6 +75,10 @@ public:
     // How often a login of this account has been refused. A request that was on its way when a refusal came says
     // nothing about the login: only one sent afterwards may make the account valid again.
     int loginRefusals() const { return m_loginRefusals.loadAcquire(); }
+    // How many status polls of this account have been sent. What was asked of the server after a poll was sent is
+    // at least as new as the news its reply announces.
+    int statusPolls() const { return m_statusPolls.loadAcquire(); }
+    void countStatusPoll() { m_statusPolls.ref(); }
     QString passhash() const;
     APIkey::Token apiKey() const;
     QTimeZone timeZone() const;
@@ -142,6 +146,7 @@ private:
 
     QAtomicInt m_deleted;
     QAtomicInt m_loginRefusals;
+    QAtomicInt m_statusPolls;
     int m_sqlId = -1;
     int m_ticketCount = 0;
     QString m_name;

@@ -30,7 +30,9 @@ private slots:
     void firstPageFillsTheList();
     void rowCountsFollowThePages_data();
     void rowCountsFollowThePages();
-    void settersQueueReloadsOneAtATime();
+    void newerSortingReplacesTheOlder();
+    void pollsRefreshOnlyRowsAskedBeforeThem();
+    void refreshWaitingBehindALoadIsNotAskedTwice();
     void emptiedListOffersNoNextPage();
     void fetchMoreOfAnotherAccountIsIgnored();
     void lateReplyDoesNotEndANewerOperation();
@@ -181,28 +183,69 @@ void TestSensorSync::rowCountsFollowThePages()
     QCOMPARE(m_storage->data(m_storage->rootId()).moreAvailable(), rowsAfterNext < 200);
 }
 
-void TestSensorSync::settersQueueReloadsOneAtATime()
+void TestSensorSync::newerSortingReplacesTheOlder()
 {
     start();
     m_server.clearRequests();
     m_server.setFault(TablePath, VraxSim::Fault::delay(150));
     QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
     m_sync->refresh();
-    // Three new sortings while the refresh is in flight: three reloads wait, each with the sorting of its turn.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(TablePath).size(), 1, TestWaits::bound);
+    // Three new sortings while the refresh is on its way: each replaces what was asked for the one before.
     m_sync->setSorting(GetSensorsRequest::Status, Qt::AscendingOrder);
     m_sync->setSorting(GetSensorsRequest::Priority, Qt::DescendingOrder);
     m_sync->setSorting(GetSensorsRequest::Message, Qt::AscendingOrder);
     // The same sorting again changes nothing and loads nothing.
     m_sync->setSorting(GetSensorsRequest::Message, Qt::AscendingOrder);
-    QTRY_COMPARE_WITH_TIMEOUT(count.size(), 4, TestWaits::bound);
-    QTest::qWait(300);
-    QCOMPARE(count.size(), 4);
-    // Each reload starts from the first page, after the previous one answered.
-    QCOMPARE(pages(), QStringList({ "0+50", "0+50", "0+50", "0+50" }));
-    const QString name = GetSensorsRequest::sortText(GetSensorsRequest::Name, Qt::AscendingOrder);
+    QVERIFY(count.wait(TestWaits::bound));
+    QTest::qWait(500);
+    // Only the last sorting's rows arrive, asked once, from the first page; no sorting is asked twice.
+    QCOMPARE(count.size(), 1);
     const QString message = GetSensorsRequest::sortText(GetSensorsRequest::Message, Qt::AscendingOrder);
-    QCOMPARE(sortTexts(), QStringList({ name, message, message, message }));
+    const QStringList sortings = sortTexts();
+    QCOMPARE(sortings.first(), GetSensorsRequest::sortText(GetSensorsRequest::Name, Qt::AscendingOrder));
+    QCOMPARE(sortings.last(), message);
+    QCOMPARE(sortings.count(message), 1);
+    QCOMPARE(QSet<QString>(sortings.cbegin(), sortings.cend()).size(), sortings.size());
+    for (const QString &page : pages())
+        QCOMPARE(page, QStringLiteral("0+50"));
     QCOMPARE(rows(), 50);
+    QCOMPARE(m_sync->syncState(), SensorSync::Success);
+}
+
+void TestSensorSync::pollsRefreshOnlyRowsAskedBeforeThem()
+{
+    start();
+    m_server.clearRequests();
+    // A poll sent after the rows were asked may bring news: its refresh asks for them again.
+    m_account->countStatusPoll();
+    emit EventBus::instance()->refresh(AccountId, true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(TablePath).size(), 1, TestWaits::bound);
+    // That refresh asked for the rows after the poll was sent: a second refresh of the same poll has nothing new.
+    emit EventBus::instance()->refresh(AccountId, true);
+    QTest::qWait(300);
+    QCOMPARE(m_server.requests(TablePath).size(), 1);
+    m_account->countStatusPoll();
+    emit EventBus::instance()->refresh(AccountId, true);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(TablePath).size(), 2, TestWaits::bound);
+    QCOMPARE(pages(), QStringList({ "0+50", "0+50" }));
+}
+
+void TestSensorSync::refreshWaitingBehindALoadIsNotAskedTwice()
+{
+    start();
+    m_server.clearRequests();
+    m_server.setFault(TablePath, VraxSim::Fault::delay(300));
+    QSignalSpy count(m_sync.get(), &SensorSync::sensorCountChanged);
+    m_sync->refresh();
+    m_account->countStatusPoll();
+    // Two refreshes of a poll sent after that load come while it is on its way: one more load answers both.
+    emit EventBus::instance()->refresh(AccountId, true);
+    emit EventBus::instance()->refresh(AccountId, true);
+    QTRY_COMPARE_WITH_TIMEOUT(count.size(), 2, TestWaits::bound);
+    QTest::qWait(700);
+    QCOMPARE(count.size(), 2);
+    QCOMPARE(pages(), QStringList({ "0+50", "0+50" }));
 }
 
 void TestSensorSync::emptiedListOffersNoNextPage()
