@@ -31,7 +31,9 @@ const SectionOf sections[] = {
     { BaseRequest::ObjectType::Ticket, "tickets", -1 },
 };
 
-QString sectionIcon(int section)
+} // namespace GetSearchAllRequestInternal
+
+QString GetSearchAllRequest::sectionIconPath(int section)
 {
     switch (section) {
     case GetSearchAllRequest::Probes:
@@ -48,7 +50,6 @@ QString sectionIcon(int section)
         return QStringLiteral(":/libraries/libraryobject");
     }
 }
-} // namespace GetSearchAllRequestInternal
 
 GetSearchAllRequest::GetSearchAllRequest(QNetworkAccessManager *manager, Account *account, const QString &searchText,
     BaseRequest::ObjectTypes kinds, QObject *parent)
@@ -136,7 +137,6 @@ QTreeWidgetItem *GetSearchAllRequest::rowItem(const QJsonObject &row, int sectio
     item->setText(0, elideMiddle(name, 40));
     item->setData(0, SectionRole, section);
     item->setData(1, ObjectIdRole, row.value(QLatin1String("objid")).toInt());
-    item->setIcon(0, QIcon(GetSearchAllRequestInternal::sectionIcon(section)));
     if (section == Groups) {
         item->setText(1, probe);
     } else if (section == Devices) {

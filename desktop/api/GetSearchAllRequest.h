@@ -29,6 +29,8 @@ public:
     static constexpr int SectionRole = Qt::UserRole + 2;
     static constexpr int ObjectIdRole = Qt::UserRole + 4;
     enum Section { Other = 0, Probes = 1, Groups = 2, Devices = 3, Reports = 5, Maps = 6, Libraries = 7 };
+    // The light theme's icon of the rows of a section of kinds.
+    static QString sectionIconPath(int section);
 
 signals:
     void receivedSearchSensors(const QList<Sensor> &sensors, int matchCountInServer);

@@ -12,6 +12,7 @@
 #include "desktop/views/TicketNavigationParameters.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/CredentialMask.h"
 
 #include <QApplication>
@@ -238,6 +239,12 @@ QTreeWidgetItem *SearchResultWidget::addSection(int kind, int rows, int matchCou
 
 void SearchResultWidget::otherReceived(const QList<QTreeWidgetItem *> &widgetItems, int section, int matchCountInServer)
 {
+    // The rows of a section of kinds carry its icon, drawn for the theme: the light outlines vanish on dark rows.
+    if (section != ObjectById) {
+        const QIcon icon(themedIconPath(GetSearchAllRequest::sectionIconPath(section)));
+        for (QTreeWidgetItem *item : widgetItems)
+            item->setIcon(0, icon);
+    }
     QStringList titles = { tr("Name") };
     if (section == Groups)
         titles << tr("Probe");

@@ -10,10 +10,9 @@ MapOrReportItemDelegate::MapOrReportItemDelegate(bool isReport, QObject *parent)
     : BaseDelegate(parent)
 {
     initToolkitResources();
-    QString icon = isReport ? QStringLiteral(":/svg/report_item_icon") : QStringLiteral(":/svg/map_item_icon");
     // The light theme's dark outline all but vanishes on the dark list; the dark theme draws it light.
-    if (darkModeActive())
-        icon += QStringLiteral("_dark");
+    const QString icon = themedIconPath(
+        isReport ? QStringLiteral(":/svg/report_item_icon") : QStringLiteral(":/svg/map_item_icon"));
     itemIcon = QIcon(icon).pixmap(iconSize, iconSize, QIcon::Normal, QIcon::Off);
 }
 

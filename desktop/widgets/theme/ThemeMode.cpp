@@ -3,6 +3,8 @@
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
 
+#include <QFile>
+
 bool darkModeActive()
 {
     const VraxDesktopApplication *application = VraxDesktopApplication::instance();
@@ -12,4 +14,10 @@ bool darkModeActive()
 bool darkModeSetting()
 {
     return AppSettings().value(QStringLiteral("darkMode"), false).toBool();
+}
+
+QString themedIconPath(const QString &path)
+{
+    const QString dark = path + QStringLiteral("_dark");
+    return darkModeActive() && QFile::exists(dark) ? dark : path;
 }

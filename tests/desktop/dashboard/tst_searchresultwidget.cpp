@@ -9,6 +9,7 @@
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/StatusBar.h"
 #include "support/ApplicationTestMain.h"
+#include "support/Contrast.h"
 #include "support/KeptPicture.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
@@ -313,6 +314,43 @@ private slots:
         const QPoint hit = popup->visualItemRect(row).center();
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, hit);
         QTRY_VERIFY(!popup->isVisible());
+    }
+
+    void kindIconsStandOutFromTheRows_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("section");
+        const QList<QPair<const char *, int>> sections { { "probe", SearchResultWidget::Probes },
+            { "group", SearchResultWidget::Groups }, { "device", SearchResultWidget::Devices },
+            { "report", SearchResultWidget::Reports }, { "map", SearchResultWidget::Maps },
+            { "library", SearchResultWidget::Libraries } };
+        for (const bool dark : { false, true }) {
+            for (const auto &[name, section] : sections)
+                QTest::addRow("%s %s", dark ? "dark" : "light", name) << dark << section;
+        }
+    }
+
+    // A result row's kind icon keeps the contrast of graphics against the row, in both themes.
+    void kindIconsStandOutFromTheRows()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, section);
+        ThemedGallery::Run theme(dark);
+        SearchResultWidget popup;
+        popup.resize(600, 300);
+        auto *found = new QTreeWidgetItem({ QStringLiteral("found") });
+        QVERIFY(QMetaObject::invokeMethod(
+            &popup, "otherReceived", Q_ARG(QList<QTreeWidgetItem *>, { found }), Q_ARG(int, section), Q_ARG(int, 1)));
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        const QImage picture = popup.viewport()->grab().toImage();
+        const QRect row = popup.visualItemRect(found);
+        const QColor background = Contrast::mostFrequentColour(picture.copy(row));
+        const QSize icon = popup.iconSize().isValid() ? popup.iconSize() : QSize(16, 16);
+        // The icon sits at the start of the row's first column, after the indentation of its level.
+        const QRect iconArea(
+            popup.visualRect(popup.indexFromItem(found)).left(), row.top(), icon.width() + 8, row.height());
+        QVERIFY2(Contrast::pixelsStandingOut(picture, iconArea, background, 3.0) >= 12, qPrintable(background.name()));
     }
 
 private:
