@@ -365,6 +365,10 @@ void SearchResultWidget::itemSelected(QTreeWidgetItem *item, int column)
 void SearchResultWidget::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
+    case Qt::Key_Escape:
+        // The item view keeps Escape for itself and ignores it, so the popup would never close by key.
+        close();
+        return;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:

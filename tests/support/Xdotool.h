@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/TestWaits.h"
-
+#include <QPoint>
 #include <QProcess>
 #include <QStringList>
 #include <QtTest>
@@ -17,3 +17,12 @@ inline bool runXdotool(const QStringList &script)
         return false;
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
+
+// Moves the pointer to the point (in global coordinates) and clicks the left button there, each an xdotool run of its
+// own: a script that clicks and then types hangs once a sound has played.
+inline bool clickWithXdotool(const QPoint &point)
+{
+    return runXdotool({ QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()) })
+        && runXdotool({ QStringLiteral("click"), QStringLiteral("1") });
+}
+

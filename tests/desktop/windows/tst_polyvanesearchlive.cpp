@@ -37,13 +37,6 @@ bool quiet(const QByteArray &lastSecond)
     return lastSecond.size() == PulseNullSink::bytesPerSecond && PulseNullSink::peak(lastSecond) < heardPeak;
 }
 
-// Each step is an xdotool run of its own: a script that clicks and then types hangs once a sound has played.
-bool clickAt(const QPoint &point)
-{
-    return runXdotool({ QStringLiteral("mousemove"), QString::number(point.x()), QString::number(point.y()) })
-        && runXdotool({ QStringLiteral("click"), QStringLiteral("1") });
-}
-
 QPoint centreOf(const QWidget *widget)
 {
     return widget->mapToGlobal(widget->rect().center());
@@ -123,7 +116,7 @@ void tst_PolyvaneSearchLive::cleanup()
 
 bool tst_PolyvaneSearchLive::typeIntoTheField(const QString &text)
 {
-    return clickAt(centreOf(m_field)) && runXdotool({ QStringLiteral("key"), QStringLiteral("ctrl+a") })
+    return clickWithXdotool(centreOf(m_field)) && runXdotool({ QStringLiteral("key"), QStringLiteral("ctrl+a") })
         && runXdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text });
 }
 
@@ -147,7 +140,7 @@ void tst_PolyvaneSearchLive::typedNamePickedFromTheResultsOpensTheDevice()
     QPushButton *result = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((result = deviceResult(m_deviceName)) != nullptr, TestWaits::bound);
 
-    QVERIFY(clickAt(centreOf(result)));
+    QVERIFY(clickWithXdotool(centreOf(result)));
     QTRY_COMPARE(jumps.size(), 1);
     const VraxObject picked = jumps.first().first().value<VraxObject>();
     QCOMPARE(picked.objId(), m_device);
