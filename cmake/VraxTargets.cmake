@@ -11,6 +11,20 @@ function(vrax_collect_sources out_var)
     set(${out_var} ${files} PARENT_SCOPE)
 endfunction()
 
+# The layers of the sources, from the bottom up: a layer's target sees its own folders and those of the layers
+# below it, and nothing above. Its include folder, in the build tree, holds links to just those folders of the
+# sources (and to the precompiled header's), so an include of a higher folder fails to compile. The folders are
+# those the sources name in their includes ("desktop/widgets"), the include folder is handed on to the layers above.
+function(vrax_layer_includes target)
+    set(root ${CMAKE_BINARY_DIR}/layers/${target})
+    foreach(folder IN LISTS ARGN ITEMS cmake)
+        get_filename_component(parent ${root}/${folder} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # GCC writes a different precompiled header on every build and in every folder, so ccache, which hashes it, would
 # miss every source that uses it. The checksum file beside it (ccache's pch_external_checksum, set with
 # every compiler call) names what the header really depends on: its text, Qt and the compiler.

@@ -8,15 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 LAYERS=(
-    "shared"
     "shared/platform"
+    "shared"
     "desktop/platform"
     "desktop/widgets"
-    "desktop/storage"
-    "desktop/core"
-    "desktop/model"
-    "desktop/api"
-    "desktop/admin desktop/charts desktop/dashboard desktop/dialogs desktop/lifecycle desktop/pages desktop/tools
+    # Not yet apart (issue 70), so one layer for now: the local database and accounts, the account registry and event bus, the
+    # records, syncs and requests, and the screens.
+    "desktop/storage desktop/core desktop/model desktop/api
+     desktop/admin desktop/charts desktop/dashboard desktop/dialogs desktop/lifecycle desktop/pages desktop/tools
      desktop/views desktop/web desktop/windows"
 )
 
@@ -26,7 +25,9 @@ table=$(for rank in "${!LAYERS[@]}"; do
     done
 done)
 
-git ls-files -- 'shared/*.h' 'shared/*.cpp' 'desktop/*.h' 'desktop/*.cpp' |
+# The working tree's sources, moved and new ones too.
+git ls-files --cached --others --exclude-standard -- 'shared/*.h' 'shared/*.cpp' 'desktop/*.h' 'desktop/*.cpp' |
+    while read -r file; do if [ -f "$file" ]; then echo "$file"; fi; done |
     xargs grep -nHE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"(shared|desktop)/' |
     awk -v table="$table" '
         BEGIN {

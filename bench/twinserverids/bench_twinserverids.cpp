@@ -6,10 +6,10 @@
 #include "bench/BenchTiming.h"
 #include "bench/SimulatedServerProcess.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/VraxTreeView.h"
-#include "desktop/widgets/FilterDevicesModel.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QElapsedTimer>

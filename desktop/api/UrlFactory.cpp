@@ -172,6 +172,12 @@ QUrl apiV2(const Account *account, const QString &path)
 }
 } // namespace
 
+QString classicWebUiPath(const Account &account)
+{
+    return isVersionAtLeast(QStringLiteral("19.1.1.1"), account.version()) ? QStringLiteral("/udc_ui_win.htm")
+                                                                           : QStringLiteral("/wingui.htm");
+}
+
 QUrl addAuthentication(const Account *account, const QString &text)
 {
     if (!account)

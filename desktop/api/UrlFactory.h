@@ -16,6 +16,8 @@ namespace UrlFactory {
 
 // The composed text as a URL whose query ends with the account's API token, or its user name and password hash.
 QUrl addAuthentication(const Account *account, const QString &text);
+// The path of the classic web interface of the account's server, by the server's version.
+QString classicWebUiPath(const Account &account);
 // Zero or more "&filter_status=" items selecting the given states.
 QString statusFilterQuery(Vrax::SensorsRequestTypes types);
 

@@ -1,6 +1,8 @@
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 
 #include "desktop/core/EventBus.h"
+#include "desktop/dashboard/FilterDevicesModel.h"
+#include "desktop/dashboard/TreeViewToolBar.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/dialogs/ContextMenuHelper.h"
 #include "desktop/dialogs/HistoricDataDialog.h"
@@ -29,9 +31,7 @@
 #include "desktop/views/ToolNavigationParameters.h"
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/widgets/ContextMenu.h"
-#include "desktop/widgets/FilterDevicesModel.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
-#include "desktop/widgets/TreeViewToolBar.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"

@@ -2,8 +2,8 @@
 
 #include "desktop/core/EventBus.h"
 #include "desktop/platform/LocalFileOpener.h"
+#include "desktop/views/FileSaveToast.h"
 #include "desktop/widgets/CustomHeaderView.h"
-#include "desktop/widgets/FileSaveToast.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/TableExport.h"

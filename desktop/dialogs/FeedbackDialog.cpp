@@ -2,12 +2,12 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/SendFeedbackHelper.h"
+#include "desktop/dialogs/SuggestionWidget.h"
 #include "desktop/dialogs/TicketIdValidator.h"
 #include "desktop/dialogs/Zipper.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/PlainMessageBox.h"
-#include "desktop/widgets/SuggestionWidget.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/windows/ProductLinks.h"
 #include "shared/AppSettings.h"

@@ -4,9 +4,9 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/SuggestionWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
-#include "desktop/widgets/SuggestionWidget.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/windows/WebWindow.h"
 

@@ -1,9 +1,9 @@
 #include "TestUIComponentsDialog.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/widgets/StatusFilterComboBoxModel.h"
+#include "desktop/dashboard/StatusFilterComboBoxModel.h"
+#include "desktop/dialogs/TestMultiSelectComboBoxModel.h"
 #include "desktop/widgets/TagsEditWidget.h"
-#include "desktop/widgets/TestMultiSelectComboBoxModel.h"
 #include "desktop/widgets/controls/ControlsTheme.h"
 #include "desktop/widgets/controls/CustomCheckBox.h"
 #include "desktop/widgets/controls/CustomComboBox.h"

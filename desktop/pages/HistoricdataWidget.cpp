@@ -1,10 +1,10 @@
 #include "desktop/pages/HistoricdataWidget.h"
 
+#include "desktop/api/FileDownloadHelper.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
-#include "desktop/widgets/FileDownloadHelper.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/windows/WebWindow.h"

@@ -125,7 +125,7 @@ void LogsListWidget::load(Account *account, bool objectHistory)
     if (!m_loaded && account) {
         m_accountSqlId = account->sqlId();
         m_marshaller = new LogsJsonMarshaller(account, this);
-        m_rangePicker = new QuickAndDateTimeRangePickerWidget(*account, this);
+        m_rangePicker = new QuickAndDateTimeRangePickerWidget(account->timeZone(), this);
         m_dateRangeContainer->layout()->addWidget(m_rangePicker);
         connect(m_rangePicker, &QuickAndDateTimeRangePickerWidget::filterRangeChanged, this,
             &LogsListWidget::filterRangeChanged);

@@ -147,7 +147,7 @@ void UdpMessagesWidget::configureForMessageType(Account *account, int objId, con
     m_accountSqlId = account->sqlId();
     m_objId = objId;
     m_table->setItemDelegate(new UdpMessageDelegate(m_table));
-    m_rangePicker = new QuickAndDateTimeRangePickerWidget(*account, m_rangeContainer);
+    m_rangePicker = new QuickAndDateTimeRangePickerWidget(account->timeZone(), m_rangeContainer);
     m_rangeContainer->layout()->addWidget(m_rangePicker);
     connect(m_rangePicker, &QuickAndDateTimeRangePickerWidget::filterRangeChanged, this,
         &UdpMessagesWidget::filterRangeChanged);

@@ -1,6 +1,5 @@
 #include "QuickAndDateTimeRangePickerWidget.h"
 
-#include "desktop/storage/Account.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/DateTimeRangePickerWidget.h"
 #include "desktop/widgets/theme/ThemeResources.h"
@@ -11,13 +10,13 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-QuickAndDateTimeRangePickerWidget::QuickAndDateTimeRangePickerWidget(const Account &account, QWidget *parent)
+QuickAndDateTimeRangePickerWidget::QuickAndDateTimeRangePickerWidget(const QTimeZone &serverZone, QWidget *parent)
     : QWidget(parent)
     , m_menu(new QMenu(this))
 {
     setupUi();
     // Until the server has told its zone, the client's own zone stands in for it.
-    m_timeZone = account.timeZone().isValid() ? account.timeZone() : QTimeZone::systemTimeZone();
+    m_timeZone = serverZone.isValid() ? serverZone : QTimeZone::systemTimeZone();
     auto *action = new QWidgetAction(m_menu);
     m_rangeEditor = new DateTimeRangePickerWidget(this);
     action->setDefaultWidget(m_rangeEditor);

@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <functional>
 
-class Account;
 class DateTimeRangePickerWidget;
 class QComboBox;
 class QMenu;
@@ -28,7 +27,8 @@ public:
     };
     Q_ENUM(QuickRangeItem)
 
-    QuickAndDateTimeRangePickerWidget(const Account &account, QWidget *parent = nullptr);
+    // The server's zone, in which the ranges are counted; invalid until the server has told it.
+    explicit QuickAndDateTimeRangePickerWidget(const QTimeZone &serverZone, QWidget *parent = nullptr);
 
     QDateTime rangeStart() const { return m_rangeStart; }
     QDateTime rangeEnd() const { return m_rangeEnd; }

@@ -1,6 +1,5 @@
 #include "UiHelpers.h"
 
-#include "desktop/storage/Account.h"
 #include "shared/CredentialMask.h"
 
 #include <QBitArray>
@@ -120,12 +119,6 @@ void showActionFailure(QWidget *parent, const QString &title, const QString &tex
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->open();
-}
-
-QString classicWebUiPath(const Account &account)
-{
-    return isVersionAtLeast(QStringLiteral("19.1.1.1"), account.version()) ? QStringLiteral("/udc_ui_win.htm")
-                                                                           : QStringLiteral("/wingui.htm");
 }
 
 QIcon colorizedSvgIcon(const QString &svgFilePath, const QString &colour)

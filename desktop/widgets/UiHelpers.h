@@ -8,7 +8,6 @@
 #include <QTimeZone>
 #include <QUrl>
 
-class Account;
 class QHeaderView;
 class QLayout;
 class QWidget;
@@ -31,9 +30,6 @@ QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectI
 
 // Opens the user's mail program with a link to the object; tells the user when there is none.
 void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);
-
-// The path of the classic web interface of the account's server, by the server's version.
-QString classicWebUiPath(const Account &account);
 
 // The SVG file with every path filled in the colour, as an icon; an empty icon when the file cannot be read.
 QIcon colorizedSvgIcon(const QString &svgFilePath, const QString &colour);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/model/VraxTypes.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/VraxTreeView.h"
-#include "desktop/widgets/FilterDevicesModel.h"
 
 // Opens the rows of an account's tree in the Polyvane devices view down to an object, one level per call, as a
 // user does; true once the object's row is loaded. Called again until it says so.

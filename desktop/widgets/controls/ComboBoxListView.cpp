@@ -1,6 +1,6 @@
 #include "ComboBoxListView.h"
 
-#include "desktop/views/ComboBoxDelegate.h"
+#include "desktop/widgets/controls/ComboBoxDelegate.h"
 
 ComboBoxListView::ComboBoxListView(QWidget *parent)
     : QListView(parent)

@@ -22,6 +22,8 @@ private slots:
     void classicEndpoints();
     void transferEndpoints_data();
     void transferEndpoints();
+    void classicWebUi_data();
+    void classicWebUi();
     void webPages_data();
     void webPages();
     void chartsAndReports_data();
@@ -283,6 +285,27 @@ void TestUrlFactory::transferEndpoints_data()
 void TestUrlFactory::transferEndpoints()
 {
     authentication();
+}
+
+void TestUrlFactory::classicWebUi_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("new server") << "19.1.1.1"
+                                << "/udc_ui_win.htm";
+    QTest::newRow("old server") << "18.4.47.1962"
+                                << "/wingui.htm";
+    QTest::newRow("no version yet") << ""
+                                    << "/wingui.htm";
+}
+
+void TestUrlFactory::classicWebUi()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, path);
+    Account account;
+    account.setVersion(version);
+    QCOMPARE(UrlFactory::classicWebUiPath(account), path);
 }
 
 void TestUrlFactory::webPages_data()

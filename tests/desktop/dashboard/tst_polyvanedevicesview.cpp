@@ -2,6 +2,7 @@
 // action stays within one server, jumps find their objects, and the tree's state comes back.
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/model/ObjectRoles.h"
@@ -12,7 +13,6 @@
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/VraxTreeView.h"
-#include "desktop/widgets/FilterDevicesModel.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "shared/AppSettings.h"

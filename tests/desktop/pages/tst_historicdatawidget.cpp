@@ -1,7 +1,7 @@
+#include "desktop/api/FileDownloadHelper.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/pages/HistoricdataWidget.h"
 #include "desktop/storage/Account.h"
-#include "desktop/widgets/FileDownloadHelper.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"

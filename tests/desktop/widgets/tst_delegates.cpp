@@ -1,7 +1,7 @@
+#include "desktop/dashboard/PolyvaneTableDelegate.h"
 #include "desktop/widgets/BaseDelegate.h"
 #include "desktop/widgets/LogEntryDelegate.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
-#include "desktop/widgets/PolyvaneTableDelegate.h"
 #include "desktop/widgets/PriorityStars.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "support/TestEnvironment.h"

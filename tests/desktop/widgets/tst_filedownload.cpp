@@ -1,5 +1,5 @@
+#include "desktop/api/FileDownloadHelper.h"
 #include "desktop/storage/TrustManager.h"
-#include "desktop/widgets/FileDownloadHelper.h"
 #include "support/SimulatedServer.h"
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"

@@ -1,6 +1,6 @@
-#include "desktop/widgets/FilterDevicesModel.h"
+#include "desktop/dashboard/FilterDevicesModel.h"
+#include "desktop/dashboard/StatusFilterComboBoxModel.h"
 #include "desktop/widgets/MultiSelectComboBoxDelegate.h"
-#include "desktop/widgets/StatusFilterComboBoxModel.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "support/TestEnvironment.h"

@@ -39,7 +39,7 @@ class TestQuickRangePicker : public QObject
 private slots:
     void init()
     {
-        m_picker = std::make_unique<QuickAndDateTimeRangePickerWidget>(m_account);
+        m_picker = std::make_unique<QuickAndDateTimeRangePickerWidget>(m_account.timeZone());
         m_picker->setClock([] { return fixedNow; });
         m_picker->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_picker.get()));

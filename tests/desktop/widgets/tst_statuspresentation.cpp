@@ -1,4 +1,3 @@
-#include "desktop/storage/Account.h"
 #include "desktop/widgets/HttpReasonPhrases.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
@@ -21,8 +20,6 @@ private slots:
     void oleDates();
     void versions_data();
     void versions();
-    void classicWebUi_data();
-    void classicWebUi();
     void compactNumbers_data();
     void compactNumbers();
     void webPageUrls_data();
@@ -201,27 +198,6 @@ void TestStatusPresentation::versions()
     QFETCH(QString, version);
     QFETCH(bool, atLeast);
     QCOMPARE(isVersionAtLeast(minimum, version), atLeast);
-}
-
-void TestStatusPresentation::classicWebUi_data()
-{
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("new server") << "19.1.1.1"
-                                << "/udc_ui_win.htm";
-    QTest::newRow("old server") << "18.4.47.1962"
-                                << "/wingui.htm";
-    QTest::newRow("no version yet") << ""
-                                    << "/wingui.htm";
-}
-
-void TestStatusPresentation::classicWebUi()
-{
-    QFETCH(QString, version);
-    QFETCH(QString, path);
-    Account account;
-    account.setVersion(version);
-    QCOMPARE(classicWebUiPath(account), path);
 }
 
 void TestStatusPresentation::compactNumbers_data()

@@ -1,4 +1,4 @@
-#include "desktop/widgets/SuggestionWidget.h"
+#include "desktop/dialogs/SuggestionWidget.h"
 #include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QLineEdit>

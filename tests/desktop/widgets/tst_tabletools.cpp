@@ -1,5 +1,5 @@
+#include "desktop/dashboard/StatusFilterMenuWidget.h"
 #include "desktop/widgets/CustomHeaderView.h"
-#include "desktop/widgets/StatusFilterMenuWidget.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/controls/CustomCheckBox.h"
 #include "desktop/widgets/controls/CustomToolButton.h"

@@ -1,25 +1,25 @@
 // The composite widgets of the toolkit under the light and the dark style sheet. Each run saves a picture of both
 // themes beside the test binary ("toolkit-gallery-light.png", "-dark.png") with the status filter's drop-down open;
 // VRAX_GALLERY_SECONDS keeps the window open for a screenshot.
+#include "desktop/dashboard/PolyvaneTableDelegate.h"
+#include "desktop/dashboard/StatusFilterComboBoxModel.h"
+#include "desktop/dashboard/StatusFilterMenuWidget.h"
+#include "desktop/dashboard/TreeViewToolBar.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/CustomHeaderView.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/LogEntryDelegate.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
-#include "desktop/widgets/PolyvaneTableDelegate.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/SortActionWidget.h"
 #include "desktop/widgets/SpinnerToolButton.h"
-#include "desktop/widgets/StatusFilterComboBoxModel.h"
-#include "desktop/widgets/StatusFilterMenuWidget.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/StatusWidget.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/TagsEditWidget.h"
 #include "desktop/widgets/TimelineWidget.h"
-#include "desktop/widgets/TreeViewToolBar.h"
 #include "desktop/widgets/ValidatedLineEdit.h"
 #include "desktop/widgets/WrapedPushButton.h"
 #include "desktop/widgets/controls/ChipWidget.h"
@@ -49,7 +49,7 @@ QWidget *filtersColumn(Account &account)
     auto *menu = new StatusFilterMenuWidget;
     menu->setRequestTypes(Vrax::SensorsRequestType::Down | Vrax::SensorsRequestType::Warning);
     layout->addWidget(menu);
-    auto *range = new QuickAndDateTimeRangePickerWidget(account);
+    auto *range = new QuickAndDateTimeRangePickerWidget(account.timeZone());
     range->quickRangeCombo()->setCurrentIndex(2);
     layout->addWidget(range);
     auto *multi = new MultiSelectComboBox;

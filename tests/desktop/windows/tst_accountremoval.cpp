@@ -1,4 +1,5 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
@@ -10,7 +11,6 @@
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/MainViews.h"
-#include "desktop/widgets/FilterDevicesModel.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"

@@ -1,4 +1,4 @@
-#include "desktop/widgets/controls/BulkActionsWidget.h"
+#include "desktop/dialogs/BulkActionsWidget.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/CustomComboBox.h"
 #include "desktop/widgets/controls/CustomToolButton.h"

@@ -1,10 +1,10 @@
 // The common controls under the light and the dark style sheet. Each run saves a picture of both themes beside the
 // test binary ("controls-gallery-light.png", "-dark.png"); VRAX_GALLERY_SECONDS keeps the window open for a
 // screenshot.
-#include "desktop/widgets/StatusFilterComboBoxModel.h"
+#include "desktop/dashboard/StatusFilterComboBoxModel.h"
+#include "desktop/dialogs/BulkActionsWidget.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
-#include "desktop/widgets/controls/BulkActionsWidget.h"
 #include "desktop/widgets/controls/CalendarPickerWidget.h"
 #include "desktop/widgets/controls/ChipWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"

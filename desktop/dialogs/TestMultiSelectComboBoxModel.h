@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AbstractMultiSelectComboBoxModel.h"
+#include "desktop/widgets/AbstractMultiSelectComboBoxModel.h"
 
 #include <QHash>
 

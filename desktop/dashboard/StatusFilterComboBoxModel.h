@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AbstractMultiSelectComboBoxModel.h"
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/widgets/AbstractMultiSelectComboBoxModel.h"
 
 #include <QMap>
 

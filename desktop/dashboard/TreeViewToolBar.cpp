@@ -1,7 +1,7 @@
 #include "TreeViewToolBar.h"
 
 #include "StatusFilterComboBoxModel.h"
-#include "ToolkitResources.h"
+#include "desktop/widgets/ToolkitResources.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "desktop/widgets/theme/ThemeMode.h"

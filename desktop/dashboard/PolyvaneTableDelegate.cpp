@@ -1,7 +1,7 @@
 #include "PolyvaneTableDelegate.h"
 
-#include "StatusPresentation.h"
 #include "desktop/model/VraxTypes.h"
+#include "desktop/widgets/StatusPresentation.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "BulkActionsWidget.h"
 
-#include "CustomToolButton.h"
 #include "desktop/dialogs/ContextMenuHelper.h"
+#include "desktop/widgets/controls/CustomToolButton.h"
 
 #include <QActionGroup>
 #include <QFrame>

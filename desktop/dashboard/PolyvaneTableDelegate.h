@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseDelegate.h"
-#include "PriorityStars.h"
+#include "desktop/widgets/BaseDelegate.h"
+#include "desktop/widgets/PriorityStars.h"
 
 // The sensors table of the multi-server details view: rows of down sensors are tinted, the priority is five stars
 // and the focused cell is framed.
