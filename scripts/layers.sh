@@ -12,9 +12,10 @@ LAYERS=(
     "shared"
     "desktop/platform"
     "desktop/widgets"
-    # Not yet apart (issue 70), so one layer for now: the local database and accounts, the account registry and event bus, the
-    # records, syncs and requests, and the screens.
-    "desktop/storage desktop/core desktop/model desktop/api
+    "desktop/storage"
+    # Not yet apart (issue 70), so one layer for now: the account registry and event bus, the records, syncs and
+    # requests, and the screens.
+    "desktop/core desktop/model desktop/api
      desktop/admin desktop/charts desktop/dashboard desktop/dialogs desktop/lifecycle desktop/pages desktop/tools
      desktop/views desktop/web desktop/windows"
 )

@@ -12,12 +12,12 @@
 #include "desktop/dashboard/ListWidgetData.h"
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/dashboard/PolyvaneSetsDatabase.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
-#include "desktop/model/Status.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/PolyvaneSetsDatabase.h"
+#include "desktop/storage/Status.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QEventLoop>

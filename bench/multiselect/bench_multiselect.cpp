@@ -5,8 +5,8 @@
 #include "bench/BenchTiming.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/Sensor.h"
-#include "desktop/model/VraxTypes.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QApplication>
 #include <QStandardItemModel>

@@ -6,9 +6,9 @@
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/StatusCountWidgetData.h"
+#include "desktop/dialogs/AccountEditDialog.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/AccountEditDialog.h"
 
 #include <QMap>
 #include <QMetaEnum>

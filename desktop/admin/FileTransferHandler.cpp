@@ -5,9 +5,9 @@
 #include "desktop/admin/HttpServerCertificate.h"
 #include "desktop/admin/IncomingRequestHandler.h"
 #include "desktop/api/AssetsRequest.h"
-#include "desktop/api/VraxError.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxError.h"
 #include "desktop/widgets/VersionCompare.h"
 #include "shared/AppSettings.h"
 

@@ -6,7 +6,7 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 
 #include "desktop/admin/MultiServerSettingsBaseObject.h"
 #include "desktop/api/IMultiServerSettingsObjectVisitor.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 // A group of a multi-server settings session. The editor edits devices only, so this kind has no server operations and
 // is never created.

@@ -3,8 +3,8 @@
 #include "desktop/admin/DataTransferUtils.h"
 #include "desktop/admin/FileTransferElement.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/model/Status.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/Status.h"
 #include "desktop/widgets/VersionCompare.h"
 #include "shared/AppSettings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/api/APIkey.h"
+#include "desktop/storage/APIkey.h"
 
 #include <QObject>
 

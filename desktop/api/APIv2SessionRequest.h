@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/api/APIkey.h"
 #include "desktop/api/BaseRequest.h"
+#include "desktop/storage/APIkey.h"
 
 // A request on behalf of an APIv2 session: to the session user's keys, authorised by the session token rather than
 // by the account's own key.

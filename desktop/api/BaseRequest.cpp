@@ -1,8 +1,8 @@
 #include "BaseRequest.h"
 
 #include "desktop/api/JsonTableReader.h"
+#include "desktop/dialogs/CertificateTrustDialog.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/CertificateTrustDialog.h"
 #include "desktop/storage/TrustManager.h"
 #include "shared/CredentialMask.h"
 #include "shared/ReplyHandler.h"

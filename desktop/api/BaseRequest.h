@@ -2,7 +2,7 @@
 
 #include "desktop/api/AbstractRequest.h"
 #include "desktop/api/JsonTableReader.h"
-#include "desktop/api/VraxError.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QAtomicInt>
 #include <QJsonArray>

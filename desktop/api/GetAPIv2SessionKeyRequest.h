@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/api/APIkey.h"
 #include "desktop/api/BaseRequest.h"
+#include "desktop/storage/APIkey.h"
 
 // Logs in to a server's second API with the account's user name and a password, for a short-lived session token.
 class GetAPIv2SessionKeyRequest : public BaseRequest

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/model/Status.h"
+#include "desktop/storage/Status.h"
 
 // The server's status: counters, user rights, version, time zone; the request of the periodic status poll.
 class GetStatusRequest : public BaseRequest

@@ -1,6 +1,6 @@
 #include "SsoWebPopupDialog.h"
 
-#include "desktop/core/GlobalConstants.h"
+#include "desktop/storage/GlobalConstants.h"
 
 #include <QDebug>
 #include <QFileInfo>

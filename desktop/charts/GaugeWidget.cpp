@@ -1,7 +1,7 @@
 #include "GaugeWidget.h"
 
 #include "desktop/model/Channel.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "ConnectionParameterImport.h"
 
-#include "desktop/model/Status.h"
 #include "desktop/platform/Autostart.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/Status.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "shared/Paths.h"

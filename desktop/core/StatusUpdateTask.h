@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
-#include "desktop/model/Status.h"
+#include "desktop/storage/Status.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QObject>
 #include <QSharedPointer>

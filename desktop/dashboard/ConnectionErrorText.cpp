@@ -1,6 +1,6 @@
 #include "desktop/dashboard/ConnectionErrorText.h"
 
-#include "desktop/api/VraxError.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QObject>
 

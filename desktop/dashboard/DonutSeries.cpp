@@ -1,6 +1,6 @@
 #include "desktop/dashboard/DonutSeries.h"
 
-#include "desktop/core/GlobalConstants.h"
+#include "desktop/storage/GlobalConstants.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "shared/VraxDesktopApplication.h"
 

@@ -1,11 +1,11 @@
 #include "desktop/dashboard/DonutWidgetData.h"
 
 #include "desktop/charts/DonutContent.h"
-#include "desktop/core/GlobalConstants.h"
 #include "desktop/dashboard/CombinedWidgetDataSource.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/StatusToggleListModel.h"
 #include "desktop/dashboard/WidgetSettingsKeys.h"
+#include "desktop/storage/GlobalConstants.h"
 
 namespace {
 QList<int> enabledStatusesOf(int content)

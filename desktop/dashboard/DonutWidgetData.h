@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/dashboard/StatusCountWidgetData.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QMap>
 #include <QModelIndex>

@@ -1,6 +1,6 @@
 #include "FilterDevicesModel.h"
 
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 namespace {
 constexpr int treeObjectTypeRole = 258;

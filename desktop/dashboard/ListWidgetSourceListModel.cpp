@@ -1,7 +1,7 @@
 #include "desktop/dashboard/ListWidgetSourceListModel.h"
 
 #include "desktop/dashboard/WidgetDataSource.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
 

@@ -4,7 +4,7 @@
 #include "desktop/model/HierarchyId.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/StorageId.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/controls/AppMessageType.h"
 #include "desktop/windows/Navigator.h"
 

@@ -2,9 +2,9 @@
 
 #include "desktop/dashboard/ConnectionErrorText.h"
 #include "desktop/model/SensorSync.h"
-#include "desktop/model/Status.h"
 #include "desktop/model/StorageId.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/Status.h"
 #include "desktop/views/SensorListModel.h"
 
 struct PolyvaneListModel::AccountItem

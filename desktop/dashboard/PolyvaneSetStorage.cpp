@@ -2,11 +2,11 @@
 
 #include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/PolyvaneSet.h"
+#include "desktop/dashboard/PolyvaneSetsDatabase.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/PolyvaneSetsDatabase.h"
 
 #include <QSet>
 #include <QThread>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/storage/VraxError.h"
 #include "desktop/windows/Navigator.h"
 
 #include <QFont>

@@ -4,8 +4,8 @@
 #include "desktop/api/GetSearchRequest.h"
 #include "desktop/api/GetSensorDetailsRequest.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/GlobalConstants.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/GlobalConstants.h"
 #include "shared/CredentialMask.h"
 
 #include <QJsonArray>

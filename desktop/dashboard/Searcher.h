@@ -3,10 +3,10 @@
 #include "desktop/api/BaseRequest.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/SensorsRequestType.h"
-#include "desktop/api/VraxError.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/ReadWriteLockable.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QHash>
 #include <QJsonObject>

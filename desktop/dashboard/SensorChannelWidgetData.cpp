@@ -1,11 +1,11 @@
 #include "desktop/dashboard/SensorChannelWidgetData.h"
 
-#include "desktop/api/VraxError.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/SensorChannelWidgetListModel.h"
 #include "desktop/dashboard/StatusCountWidgetData.h"
 #include "desktop/dashboard/WidgetSettingsKeys.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxError.h"
 #include "desktop/widgets/StatusPresentation.h"
 
 SensorChannelWidgetData::SensorChannelWidgetData(const QVariantMap &settings)

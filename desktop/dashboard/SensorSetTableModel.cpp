@@ -1,11 +1,11 @@
 #include "desktop/dashboard/SensorSetTableModel.h"
 
-#include "desktop/api/VraxError.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxError.h"
 
 namespace {
 

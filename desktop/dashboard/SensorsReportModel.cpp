@@ -1,7 +1,7 @@
 #include "desktop/dashboard/SensorsReportModel.h"
 
-#include "desktop/model/Status.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/Status.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
 

@@ -1,6 +1,6 @@
 #include "desktop/dashboard/StatusToggleListModel.h"
 
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/model/StatusStore.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "desktop/dashboard/WidgetCounting.h"
 
-#include "desktop/api/VraxError.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QReadLocker>
 

@@ -1,7 +1,7 @@
 #include "MulticoreTilesDelegate.h"
 
 #include "desktop/dialogs/MulticoreMenuWidget.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/VraxDesktopApplication.h"

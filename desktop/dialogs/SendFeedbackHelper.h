@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QObject>
 #include <QPointer>

@@ -2,10 +2,10 @@
 
 #include "desktop/api/APIv2Helper.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/AccountEditDialog.h"
 #include "desktop/dialogs/SettingsAccountDelegate.h"
 #include "desktop/dialogs/SettingsPageButtons.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/AccountEditDialog.h"
 #include "desktop/storage/ScopedConnection.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxDesktopDatabase.h"

@@ -1,8 +1,8 @@
 #include "SettingsCertificateWidget.h"
 
+#include "desktop/dialogs/CertificateTrustDialog.h"
 #include "desktop/dialogs/SettingsCertificateWidgetDelegate.h"
 #include "desktop/dialogs/SettingsPageButtons.h"
-#include "desktop/storage/CertificateTrustDialog.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/views/VraxListView.h"
 

@@ -1,9 +1,9 @@
 #include "FirstRunWindow.h"
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/AccountEditDialog.h"
+#include "desktop/dialogs/AccountSettingsWidget.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/AccountEditDialog.h"
-#include "desktop/storage/AccountSettingsWidget.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "desktop/model/Channel.h"
 
 #include "desktop/model/JsonRead.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

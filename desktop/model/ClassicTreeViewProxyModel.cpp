@@ -3,7 +3,7 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 
 ClassicTreeViewProxyModel::ClassicTreeViewProxyModel(QObject *parent)

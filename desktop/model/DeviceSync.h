@@ -1,13 +1,13 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/SharedTexts.h"
 #include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncSequence.h"
 #include "desktop/model/SyncTreeNode.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxError.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QByteArrayView>
 #include <QHash>

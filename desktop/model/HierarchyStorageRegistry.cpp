@@ -1,7 +1,6 @@
 #include "desktop/model/HierarchyStorageRegistry.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/GlobalConstants.h"
 #include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
@@ -11,6 +10,7 @@
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/platform/WorkerThreadPriority.h"
+#include "desktop/storage/GlobalConstants.h"
 
 #include <QDebug>
 #include <QMap>

@@ -3,7 +3,7 @@
 #include "desktop/api/AbstractRequest.h"
 #include "desktop/model/BaseJsonMarshaller.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
 #include "desktop/model/InfiniteLoadItem.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QAbstractItemModel>
 #include <QJsonObject>

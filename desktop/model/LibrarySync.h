@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
 #include "desktop/model/HierarchyId.h"
 #include "desktop/model/SyncSequence.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QJsonObject>
 #include <QObject>

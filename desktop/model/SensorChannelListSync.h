@@ -1,9 +1,9 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
 #include "desktop/dashboard/SensorChannelListEntry.h"
 #include "desktop/model/Channel.h"
 #include "desktop/model/SyncSequence.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QJsonObject>
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/SensorsRequestType.h"
-#include "desktop/api/VraxError.h"
 #include "desktop/model/SyncSequence.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QJsonObject>
 #include <QObject>

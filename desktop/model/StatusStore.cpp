@@ -1,7 +1,7 @@
 #include "desktop/model/StatusStore.h"
 
-#include "desktop/model/Status.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/Status.h"
+#include "desktop/storage/VraxTypes.h"
 
 StatusStore StatusStore::fromStatus(const Status &status)
 {

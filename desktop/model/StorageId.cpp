@@ -1,10 +1,10 @@
 #include "desktop/model/StorageId.h"
 
-#include "desktop/core/GlobalConstants.h"
 #include "desktop/model/LibraryNode.h"
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/Ticket.h"
+#include "desktop/storage/GlobalConstants.h"
 #include "shared/SameElements.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "desktop/model/InfiniteLoadItem.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/Ticket.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QIcon>
 #include <QJsonArray>

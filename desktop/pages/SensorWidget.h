@@ -3,7 +3,7 @@
 #include "desktop/model/Channel.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/StorageId.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/windows/Navigator.h"
 
 #include <QFrame>

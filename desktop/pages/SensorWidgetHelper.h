@@ -1,9 +1,9 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
 #include "desktop/model/Channel.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/pages/PageLoader.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QJsonObject>
 #include <QMap>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/AbstractRequest.h"
-#include "desktop/api/VraxError.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QPointer>
 #include <QTimer>

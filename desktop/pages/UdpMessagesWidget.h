@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/api/VraxError.h"
 #include "desktop/pages/UdpMessageColumn.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QFrame>
 #include <QMetaObject>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "desktop/api/APIkey.h"
-#include "desktop/api/VraxError.h"
-#include "desktop/model/Status.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/APIkey.h"
+#include "desktop/storage/Status.h"
+#include "desktop/storage/VraxError.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QAtomicInt>
 #include <QHostAddress>

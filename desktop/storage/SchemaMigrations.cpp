@@ -3,7 +3,7 @@
 #include "LoggedQuery.h"
 #include "SQLiteStatement.h"
 #include "VraxDesktopDatabase.h"
-#include "desktop/core/GlobalConstants.h"
+#include "desktop/storage/GlobalConstants.h"
 
 namespace SchemaMigrationsInternal {
 using namespace SQLite;

@@ -5,7 +5,7 @@
 #include "SQLiteStatement.h"
 #include "SchemaMigrations.h"
 #include "VraxCryptKeyResolver.h"
-#include "desktop/core/GlobalConstants.h"
+#include "desktop/storage/GlobalConstants.h"
 #include "shared/Paths.h"
 
 #include <QDateTime>

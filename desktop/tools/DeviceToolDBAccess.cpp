@@ -1,6 +1,6 @@
 #include "DeviceToolDBAccess.h"
 
-#include "desktop/core/GlobalConstants.h"
+#include "desktop/storage/GlobalConstants.h"
 #include "desktop/storage/ScopedConnection.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/tools/DeviceTool.h"

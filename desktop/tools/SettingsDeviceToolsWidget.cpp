@@ -2,8 +2,8 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
-#include "desktop/core/GlobalConstants.h"
 #include "desktop/dialogs/SettingsPageButtons.h"
+#include "desktop/storage/GlobalConstants.h"
 #include "desktop/tools/DeviceTool.h"
 #include "desktop/tools/DeviceToolEditDialog.h"
 #include "desktop/tools/DeviceToolModel.h"

@@ -3,8 +3,8 @@
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/VraxTypes.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 
 namespace AbstractSensorModelInternal {

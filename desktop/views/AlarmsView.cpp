@@ -1,9 +1,9 @@
 #include "AlarmsView.h"
 
-#include "desktop/core/GlobalConstants.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/GlobalConstants.h"
 #include "desktop/views/AlarmNavigationParameters.h"
 #include "desktop/views/SensorListModel.h"
 #include "desktop/views/SensorSidePane.h"

@@ -2,7 +2,7 @@
 
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QPainter>
 

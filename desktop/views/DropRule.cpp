@@ -1,6 +1,6 @@
 #include "desktop/views/DropRule.h"
 
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 DropRule::DropRule(int targetKind, int targetObjId, bool move)
     : m_targetKind(targetKind)

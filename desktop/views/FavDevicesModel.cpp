@@ -4,8 +4,8 @@
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/VraxTypes.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/DeviceIcons.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ItemViewHelpers.h"
 
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QTimer>
 #include <functional>

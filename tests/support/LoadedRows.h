@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QAbstractItemModel>
 

@@ -2,7 +2,7 @@
 
 #include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/VraxTreeView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/storage/CertificateTrustDialog.h"
+#include "desktop/dialogs/CertificateTrustDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

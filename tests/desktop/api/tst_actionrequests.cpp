@@ -6,7 +6,7 @@
 #include "desktop/api/GetRecommendNowRequest.h"
 #include "desktop/api/GetRemoteprobeInstall.h"
 #include "desktop/api/GetScannowRequest.h"
-#include "desktop/model/Status.h"
+#include "desktop/storage/Status.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/api/APIkey.h"
+#include "desktop/storage/APIkey.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "desktop/api/GetStatusRequest.h"
+#include "desktop/dialogs/CertificateTrustDialog.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/CertificateTrustDialog.h"
 #include "desktop/storage/TrustManager.h"
 #include "shared/Paths.h"
 #include "support/SimulatedServer.h"

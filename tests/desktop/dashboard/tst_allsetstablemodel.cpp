@@ -2,9 +2,9 @@
 #include "desktop/dashboard/AllSetsTableModel.h"
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/dashboard/PolyvaneSetsDatabase.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/PolyvaneSetsDatabase.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>

@@ -1,5 +1,5 @@
-#include "desktop/api/VraxError.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/storage/VraxError.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>

@@ -3,9 +3,9 @@
 #include "desktop/dashboard/DashboardWidgetModel.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/dashboard/PolyvaneSetsDatabase.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/PolyvaneSetsDatabase.h"
 #include "shared/AppSettings.h"
 #include "support/TestEnvironment.h"
 

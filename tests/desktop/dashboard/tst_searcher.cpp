@@ -1,5 +1,5 @@
 #include "desktop/dashboard/Searcher.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "support/SimulatedServerSet.h"
 #include "support/TestEnvironment.h"
 

@@ -1,7 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/SensorsReportModel.h"
-#include "desktop/model/Status.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/Status.h"
 #include "support/ApplicationTestMain.h"
 #include "support/ShownText.h"
 

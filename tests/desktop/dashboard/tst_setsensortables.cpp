@@ -1,4 +1,3 @@
-#include "desktop/api/VraxError.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/AddDialogSensorTableModel.h"
 #include "desktop/dashboard/PolyvaneSet.h"
@@ -7,6 +6,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxError.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>

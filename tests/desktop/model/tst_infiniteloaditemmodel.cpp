@@ -1,9 +1,9 @@
 #include "desktop/api/AbstractRequest.h"
-#include "desktop/api/VraxError.h"
 #include "desktop/model/InfiniteLoadItemModel.h"
 #include "desktop/model/LogsListInfiniteLoadItemModel.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
+#include "desktop/storage/VraxError.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>

@@ -9,8 +9,8 @@
 #include "desktop/model/TicketsJsonMarshaller.h"
 #include "desktop/model/UdpMessage.h"
 #include "desktop/model/UdpMessagesJsonMarshaller.h"
-#include "desktop/model/VraxTypes.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxTypes.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>

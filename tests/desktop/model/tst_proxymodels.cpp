@@ -6,7 +6,7 @@
 #include "desktop/model/PolyvaneTableProxyModel.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/ToplistSortFilterProxyModel.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>

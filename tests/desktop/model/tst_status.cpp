@@ -1,5 +1,5 @@
-#include "desktop/model/Status.h"
 #include "desktop/model/StatusStore.h"
+#include "desktop/storage/Status.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/VraxTypes.h"
 #include "desktop/pages/AlarmTableWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/VraxTableView.h"
 #include "shared/AppSettings.h"

@@ -1,7 +1,7 @@
 #include "desktop/model/PGDObject.h"
 #include "desktop/model/Sensor.h"
-#include "desktop/model/VraxTypes.h"
 #include "desktop/pages/MultiselectTableWidget.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "shared/AppSettings.h"

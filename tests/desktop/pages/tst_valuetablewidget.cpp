@@ -1,6 +1,6 @@
-#include "desktop/model/VraxTypes.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxTypes.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"

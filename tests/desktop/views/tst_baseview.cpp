@@ -1,7 +1,7 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PGDObject.h"
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/tools/DeviceTool.h"
 #include "desktop/views/BaseView.h"
 #include "support/RecordingProgram.h"

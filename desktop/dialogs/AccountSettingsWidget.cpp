@@ -10,7 +10,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/api/VraxSsoStatusCheck.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/GlobalConstants.h"
+#include "desktop/storage/GlobalConstants.h"
 #include "desktop/storage/HostedService.h"
 #include "desktop/widgets/VersionCompare.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "desktop/api/Auth0Environment.h"
-#include "desktop/api/VraxError.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxError.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/ServerDataModel.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/ServerDataModel.h"
 #include "support/ShownText.h"
 #include "support/TestEnvironment.h"
 

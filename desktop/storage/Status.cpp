@@ -1,4 +1,4 @@
-#include "desktop/model/Status.h"
+#include "desktop/storage/Status.h"
 
 #include <QDebug>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/model/VraxTypes.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QByteArray>
 #include <QMetaType>

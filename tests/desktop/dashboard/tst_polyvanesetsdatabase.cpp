@@ -1,9 +1,9 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/PolyvaneSet.h"
+#include "desktop/dashboard/PolyvaneSetsDatabase.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/PolyvaneSetsDatabase.h"
 #include "support/Sqlite3Program.h"
 #include "support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/AccountSettingsWidget.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/AccountSettingsWidget.h"
 #include "desktop/storage/HostedService.h"
 #include "desktop/widgets/controls/PasswordLineEdit.h"
 #include "shared/AppSettings.h"

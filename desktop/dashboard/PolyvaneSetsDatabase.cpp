@@ -4,8 +4,8 @@
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
-#include "desktop/model/VraxTypes.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxTypes.h"
 #include "shared/Paths.h"
 
 #include <QAtomicInt>
