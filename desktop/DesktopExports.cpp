@@ -1,5 +1,5 @@
 // The two entry points the launcher resolves by name; everything else in the library stays hidden.
-#include "desktop/core/VraxDesktopRunner.h"
+#include "desktop/app/VraxDesktopRunner.h"
 
 #include <QSplashScreen>
 

@@ -13,11 +13,12 @@ LAYERS=(
     "desktop/platform"
     "desktop/widgets"
     "desktop/storage"
-    # Not yet apart (issue 70), so one layer for now: the account registry and event bus, the records, syncs and
-    # requests, and the screens.
-    "desktop/core desktop/model desktop/api
+    "desktop/core"
+    # Not yet apart (issue 70), so one layer for now: the records, syncs and requests, and the screens.
+    "desktop/model desktop/api
      desktop/admin desktop/charts desktop/dashboard desktop/dialogs desktop/lifecycle desktop/pages desktop/tools
      desktop/views desktop/web desktop/windows"
+    "desktop/app"
 )
 
 table=$(for rank in "${!LAYERS[@]}"; do

@@ -1,6 +1,6 @@
 #include "ConfigThreadShutdown.h"
 
-#include "desktop/core/UpdateThread.h"
+#include "desktop/model/UpdateThread.h"
 
 #include <QCoreApplication>
 #include <QThread>

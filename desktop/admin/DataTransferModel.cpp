@@ -6,7 +6,7 @@
 #include "desktop/admin/ProbeListModel.h"
 #include "desktop/admin/ServerSelectListModel.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/UpdateThread.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/theme/ThemeResources.h"
 #include "shared/AppSettings.h"

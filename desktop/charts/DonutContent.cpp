@@ -1,6 +1,6 @@
 #include "DonutContent.h"
 
-#include "desktop/model/StatusStore.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/widgets/StatusPresentation.h"
 
 #include <QMetaEnum>

@@ -1,10 +1,8 @@
 #include "desktop/core/CentralInformationManager.h"
 
-#include "desktop/model/AccountKey.h"
+#include "desktop/core/AccountKey.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
-#include "desktop/tools/DeviceToolDBAccess.h"
-#include "desktop/tools/DeviceToolModel.h"
 
 #include <QUrl>
 #include <algorithm>
@@ -85,20 +83,6 @@ void CentralInformationManager::loadAccounts()
     const QList<Account *> stored = VraxDesktopDatabase().accounts();
     for (Account *account : stored)
         addOrUpdateAccount(account);
-}
-
-void CentralInformationManager::initDeviceTools()
-{
-    if (m_deviceToolModel)
-        return;
-    m_deviceToolModel = new DeviceToolModel(this, new DeviceToolDBAccess(this));
-    connect(m_deviceToolModel, &DeviceToolModel::notifyDeviceToolChanged, this,
-        &CentralInformationManager::deviceToolsUpdated);
-}
-
-void CentralInformationManager::deviceToolsUpdated()
-{
-    emit deviceToolsChanged();
 }
 
 Account *CentralInformationManager::account(int sqlId) const

@@ -55,9 +55,9 @@ public:
     // the first in id order has its id added to the user name of its key.
     AccountKey accountKey(const Account *account) const;
 
-    // Creates the device tool model over the local database; the start-up calls it once after loadAccounts.
-    void initDeviceTools();
-    // Null until initDeviceTools ran.
+    // The device tool model, which the tools set up once after loadAccounts (DeviceToolModel::install) and the
+    // registry owns; null until then.
+    void setDeviceToolModel(DeviceToolModel *model) { m_deviceToolModel = model; }
     DeviceToolModel *deviceToolModel() const { return m_deviceToolModel; }
 
     int accountCountForHost(const QString &host) const;
@@ -65,11 +65,8 @@ public:
 
 signals:
     void accountsChanged(CentralInformationManager::UpdateType updateType, int id);
+    // A device tool changed; the device tool model reports it here.
     void deviceToolsChanged();
-
-public slots:
-    // The device-tool model reports its changes here; the registry passes them on as deviceToolsChanged.
-    void deviceToolsUpdated();
 
 private:
     CentralInformationManager() = default;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/dashboard/SetSyncStates.h"
-#include "desktop/model/StatusStore.h"
 #include "desktop/model/StorageId.h"
 
 #include <QObject>

@@ -1,7 +1,6 @@
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 
 #include "desktop/core/EventBus.h"
-#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
 #include "desktop/dashboard/IconProvider.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
@@ -18,6 +17,7 @@
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/model/Sensor.h"
 #include "desktop/model/SensorSync.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"

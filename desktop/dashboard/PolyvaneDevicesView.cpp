@@ -1,6 +1,7 @@
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 
 #include "desktop/core/EventBus.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/TreeViewToolBar.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
@@ -13,7 +14,6 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
-#include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/DeviceWidget.h"

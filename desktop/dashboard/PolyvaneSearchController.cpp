@@ -1,7 +1,6 @@
 #include "desktop/dashboard/PolyvaneSearchController.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/MultiServerPGDObjectsSearchResultModel.h"
 #include "desktop/dashboard/MultiServerSensorsSearchResultModel.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
@@ -10,6 +9,7 @@
 #include "desktop/dashboard/SearchServersModelFilter.h"
 #include "desktop/dashboard/Searcher.h"
 #include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"

@@ -1,10 +1,10 @@
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 
-#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/dashboard/PolyvaneSetsDatabase.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/Sensor.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/pages/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 

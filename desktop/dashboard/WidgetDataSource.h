@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/model/StatusStore.h"
+#include "desktop/core/StatusStore.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/model/AccountKey.h"
+#include "desktop/core/AccountKey.h"
 #include "desktop/model/StorageId.h"
 #include "desktop/model/VraxObject.h"
 

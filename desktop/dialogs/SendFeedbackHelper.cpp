@@ -3,7 +3,7 @@
 #include "desktop/api/SetSendFeedback.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/PendingSendFeedbackTask.h"
+#include "desktop/dialogs/PendingSendFeedbackTask.h"
 #include "desktop/storage/Account.h"
 #include "shared/Paths.h"
 #include "shared/VraxDesktopApplication.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/core/ToplistDataTask.h"
+#include "desktop/model/ToplistDataTask.h"
 
 #include <QWidget>
 

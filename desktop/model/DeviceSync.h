@@ -1,9 +1,9 @@
 #pragma once
 
+#include "desktop/core/StatusStore.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/SharedTexts.h"
-#include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncSequence.h"
 #include "desktop/model/SyncTreeNode.h"
 #include "desktop/storage/VraxError.h"

@@ -1,7 +1,6 @@
 #include "desktop/model/HierarchyStorageRegistry.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
@@ -9,6 +8,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/model/SyncRegistry.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/platform/WorkerThreadPriority.h"
 #include "desktop/storage/GlobalConstants.h"
 

@@ -1,6 +1,5 @@
 #include "desktop/model/SyncRegistry.h"
 
-#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/GenericSync.h"
@@ -8,6 +7,7 @@
 #include "desktop/model/PolyvaneSetSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SensorChannelListSync.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/platform/WorkerThreadPriority.h"
 
 #include <QMap>

@@ -1,6 +1,8 @@
 #include "DeviceToolModel.h"
 
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/tools/DeviceTool.h"
+#include "desktop/tools/DeviceToolDBAccess.h"
 #include "desktop/tools/DeviceToolDataAccessInterface.h"
 
 #include <QDebug>
@@ -15,6 +17,16 @@ DeviceToolModel::DeviceToolModel(QObject *parent, DeviceToolDataAccessInterface 
 DeviceToolModel::~DeviceToolModel()
 {
     qDeleteAll(m_tools);
+}
+
+DeviceToolModel *DeviceToolModel::install(CentralInformationManager *registry)
+{
+    if (DeviceToolModel *installed = registry->deviceToolModel())
+        return installed;
+    auto *model = new DeviceToolModel(registry, new DeviceToolDBAccess(registry));
+    connect(model, &DeviceToolModel::notifyDeviceToolChanged, registry, &CentralInformationManager::deviceToolsChanged);
+    registry->setDeviceToolModel(model);
+    return model;
 }
 
 void DeviceToolModel::adopt(DeviceTool *tool)

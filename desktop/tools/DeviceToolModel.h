@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+
+class CentralInformationManager;
 class DeviceToolDataAccessInterface;
 
 // The device tools of the running application, one row each. The model owns its tools and stores every change of
@@ -15,6 +17,10 @@ class DeviceToolModel : public QAbstractTableModel
 public:
     DeviceToolModel(QObject *parent, DeviceToolDataAccessInterface *access);
     ~DeviceToolModel() override;
+
+    // The model of the running application over the local database, made once (the start-up calls this after the
+    // accounts are loaded) and owned by the account registry, whose deviceToolsChanged follows every change of a tool.
+    static DeviceToolModel *install(CentralInformationManager *registry);
 
     QList<DeviceTool *> deviceTools() const { return m_tools; }
     // A stored copy of the given tool, or a default tool that is stored at its first change.

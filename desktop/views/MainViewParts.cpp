@@ -1,9 +1,9 @@
 #include "MainViewParts.h"
 
-#include "desktop/core/UpdateThread.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/model/SensorSync.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/SensorTableModel.h"
 #include "desktop/views/StatusTreeViewDelegate.h"

@@ -2,6 +2,7 @@
 
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/Clipboard.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/dashboard/DashboardWidgetModel.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
@@ -13,7 +14,6 @@
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/SensorsReportWidget.h"
-#include "desktop/model/StatusStore.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/SensorsRequestType.h"
-#include "desktop/model/StatusStore.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/widgets/controls/AppMessageType.h"
 
 #include <QList>

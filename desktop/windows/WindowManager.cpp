@@ -10,7 +10,6 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/VraxDesktopRunner.h"
 #include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/dialogs/TestUIComponentsDialog.h"
@@ -22,6 +21,7 @@
 #include "desktop/views/AlarmNavigationParameters.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/ProductLinks.h"
@@ -236,7 +236,7 @@ void WindowManager::openFirstRunWindow()
     if (!checkSsoAccess())
         return;
     // The first-run window is designed for the light theme only, whatever the settings say.
-    VraxDesktopRunner::applyTheme(false);
+    applyTheme(false);
     m_firstRunWindow = new FirstRunWindow;
     connect(m_firstRunWindow, &FirstRunWindow::accountAdded, this, &WindowManager::accountAdded);
     m_firstRunWindow->show();
@@ -256,7 +256,7 @@ void WindowManager::accountAdded(bool showTray)
     if (showTray && QSystemTrayIcon::isSystemTrayAvailable() && !application->hasTrayManager())
         application->setTrayManager(new TrayManager(application));
     // Only the first-run window is light by design: the windows of the session that goes on have the chosen theme.
-    VraxDesktopRunner::applyTheme(darkModeSetting());
+    applyTheme(darkModeSetting());
     // Opened before the first-run window goes, so that the client never runs without a visible window.
     showFullWindow();
     if (m_firstRunWindow)

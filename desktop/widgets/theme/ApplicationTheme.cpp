@@ -1,11 +1,14 @@
 #include "ApplicationTheme.h"
 
 #include "StyleSheetBuilder.h"
+#include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QResource>
 #include <QStyle>
 
 namespace ApplicationThemeInternal {
@@ -73,4 +76,28 @@ void installFontSubstitutes()
         if (!installed.contains(family))
             QFont::insertSubstitution(family, QLatin1String(entry.substitute));
     }
+}
+
+void applyTheme(bool dark)
+{
+    registerThemeResource(dark);
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
+    applyColorScheme(application, dark);
+    application->setDarkModeActive(dark);
+    applyApplicationStyleSheet(application, dark);
+}
+
+void registerThemeResource(bool dark)
+{
+    const QString name = dark ? QStringLiteral("udc_win_dark") : QStringLiteral("udc_win_light");
+    const QResource resource(QStringLiteral(":/udc_resources/") + name);
+    // One theme at a time: the tree of the other theme holds a file of the same name.
+    static const uchar *registered = nullptr;
+    if (registered)
+        QResource::unregisterResource(registered);
+    registered = nullptr;
+    if (resource.isValid() && QResource::registerResource(resource.data()))
+        registered = resource.data();
+    else
+        qDebug() << "Could not load " << name;
 }

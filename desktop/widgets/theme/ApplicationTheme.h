@@ -2,6 +2,14 @@
 
 class QApplication;
 
+// Gives the whole application the light or the dark theme: style sheet, palette, the servers' page style and the
+// flag the widgets read for their icons.
+void applyTheme(bool dark);
+
+// Registers the style of the servers' web pages for the theme at the resource root, as "udc_win.css"; each theme's
+// style is a compiled resource tree of its own inside the application's resources.
+void registerThemeResource(bool dark);
+
 // Sets the application style sheet of the light or the dark theme on the application.
 void applyApplicationStyleSheet(QApplication *application, bool dark);
 

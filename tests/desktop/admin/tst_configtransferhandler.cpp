@@ -5,7 +5,7 @@
 #include "desktop/admin/FileTransferElement.h"
 #include "desktop/admin/ProbeListModel.h"
 #include "desktop/admin/VraxConfigTransferHandler.h"
-#include "desktop/core/TypeRegistration.h"
+#include "desktop/app/TypeRegistration.h"
 #include "support/ConfigFileFixture.h"
 #include "support/ConfigFileGenerator.h"
 #include "support/PrivateNetwork.h"

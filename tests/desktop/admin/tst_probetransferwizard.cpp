@@ -1,6 +1,6 @@
 #include "desktop/admin/DataTransferModel.h"
 #include "desktop/admin/ProbeListModel.h"
-#include "desktop/core/TypeRegistration.h"
+#include "desktop/app/TypeRegistration.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/ConfigFileFixture.h"

@@ -1,5 +1,5 @@
 #include "desktop/charts/DonutContent.h"
-#include "desktop/model/StatusStore.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "support/TestEnvironment.h"
 

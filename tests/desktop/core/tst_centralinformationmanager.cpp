@@ -1,5 +1,5 @@
+#include "desktop/core/AccountKey.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/model/AccountKey.h"
 #include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
 

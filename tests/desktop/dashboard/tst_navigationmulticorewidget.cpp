@@ -1,4 +1,4 @@
-#include "desktop/core/TypeRegistration.h"
+#include "desktop/app/TypeRegistration.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"

@@ -1,6 +1,6 @@
 #include "../storage/LocalDatabaseFixture.h"
-#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/UpdateQueue.h"
+#include "desktop/model/UpdateThread.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServerSet.h"
 

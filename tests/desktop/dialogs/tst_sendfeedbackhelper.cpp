@@ -1,5 +1,5 @@
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/PendingSendFeedbackTask.h"
+#include "desktop/dialogs/PendingSendFeedbackTask.h"
 #include "desktop/dialogs/SendFeedbackHelper.h"
 #include "desktop/storage/Account.h"
 #include "shared/Paths.h"

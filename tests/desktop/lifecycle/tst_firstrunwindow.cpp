@@ -1,7 +1,7 @@
 #include "../storage/LocalDatabaseFixture.h"
+#include "desktop/app/VraxDesktopRunner.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/LocalDatabaseKeying.h"
-#include "desktop/core/VraxDesktopRunner.h"
 #include "desktop/dialogs/AccountSettingsWidget.h"
 #include "desktop/lifecycle/FirstRunWindow.h"
 #include "desktop/widgets/theme/StyleSheetBuilder.h"

@@ -1,4 +1,4 @@
-#include "desktop/model/StatusStore.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/storage/Status.h"
 #include "support/TestEnvironment.h"
 

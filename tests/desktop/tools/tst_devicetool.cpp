@@ -382,7 +382,7 @@ private slots:
     void menuEntriesCarryTheirCommand()
     {
         QVERIFY(openFresh());
-        CentralInformationManager::instance()->initDeviceTools();
+        DeviceToolModel::install(CentralInformationManager::instance());
         DeviceToolModel *model = CentralInformationManager::instance()->deviceToolModel();
         QVERIFY(model);
         model->reload();
@@ -412,7 +412,7 @@ private slots:
     void functionKeysNameTheFirstToolOfTheirKey()
     {
         QVERIFY(openFresh());
-        CentralInformationManager::instance()->initDeviceTools();
+        DeviceToolModel::install(CentralInformationManager::instance());
         DeviceToolModel *model = CentralInformationManager::instance()->deviceToolModel();
         model->reload();
         const auto addTool = [model](const QString &name, const QString &key) {

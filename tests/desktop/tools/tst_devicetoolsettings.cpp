@@ -112,7 +112,7 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         QVERIFY(openFresh());
-        CentralInformationManager::instance()->initDeviceTools();
+        DeviceToolModel::install(CentralInformationManager::instance());
         m_model = CentralInformationManager::instance()->deviceToolModel();
         QVERIFY(m_model);
     }

@@ -53,7 +53,7 @@ private slots:
         m_server.setFault(QStringLiteral("/status"), VraxSim::Fault::cannedBody("{\"status\":\"running\"}"));
         QVERIFY(m_server.start());
         QVERIFY(LocalDatabaseFixture::openFresh());
-        CentralInformationManager::instance()->initDeviceTools();
+        DeviceToolModel::install(CentralInformationManager::instance());
         DeviceToolModel *model = CentralInformationManager::instance()->deviceToolModel();
         DeviceTool *ssh = model->addDeviceTool();
         ssh->setName(QStringLiteral("SSH session"));

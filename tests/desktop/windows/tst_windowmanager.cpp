@@ -1,6 +1,6 @@
 #include "desktop/api/SSOConnectionManager.h"
+#include "desktop/app/TypeRegistration.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/TypeRegistration.h"
 #include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/dialogs/SettingsDialog.h"
 #include "desktop/storage/Account.h"

@@ -1,4 +1,4 @@
-#include "desktop/model/AccountKey.h"
+#include "desktop/core/AccountKey.h"
 
 #include <QHash>
 #include <QMutex>

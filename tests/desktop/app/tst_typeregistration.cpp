@@ -1,7 +1,7 @@
 #include "desktop/api/Map.h"
 #include "desktop/api/SSOConnectionManager.h"
+#include "desktop/app/TypeRegistration.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/TypeRegistration.h"
 #include "support/TestWaits.h"
 
 #include <QQmlComponent>

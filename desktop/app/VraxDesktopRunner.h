@@ -16,13 +16,6 @@ public:
     explicit VraxDesktopRunner(QSplashScreen *splash);
     ~VraxDesktopRunner() override;
 
-    // Registers the style of the servers' web pages for the theme at the resource root, as "udc_win.css"; each
-    // theme's style is a compiled resource tree of its own inside the application's resources.
-    static void registerThemeResource(bool dark);
-    // Gives the whole application the light or the dark theme: style sheet, palette, the servers' page style and
-    // the flag the widgets read for their icons.
-    static void applyTheme(bool dark);
-
     // How long the shut-down waits for each worker thread before it leaves the thread behind.
     static constexpr int threadStopTimeoutMs = 10000;
 

@@ -1,4 +1,4 @@
-#include "desktop/core/MaintenanceHelper.h"
+#include "desktop/lifecycle/MaintenanceHelper.h"
 #include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
 #include "desktop/lifecycle/UpdateManager.h"
 #include "shared/AppSettings.h"

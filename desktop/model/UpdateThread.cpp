@@ -1,7 +1,7 @@
 #include "UpdateThread.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/core/StatusUpdateTask.h"
+#include "desktop/model/StatusUpdateTask.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>

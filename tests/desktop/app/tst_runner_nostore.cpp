@@ -1,4 +1,4 @@
-#include "desktop/core/VraxDesktopRunner.h"
+#include "desktop/app/VraxDesktopRunner.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"

@@ -1,4 +1,4 @@
-#include "desktop/core/VraxDesktopRunner.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "support/ApplicationTestMain.h"
 
 #include <QFile>
@@ -14,7 +14,7 @@ private slots:
     void webPageStyleFollowsTheTheme()
     {
         for (const bool dark : { false, true, false, true }) {
-            VraxDesktopRunner::registerThemeResource(dark);
+            registerThemeResource(dark);
             QFile style(QStringLiteral(":/udc_win.css"));
             QVERIFY(style.open(QIODevice::ReadOnly));
             const QByteArray text = style.readAll();

@@ -1,4 +1,4 @@
-#include "desktop/core/ToplistDataTask.h"
+#include "desktop/model/ToplistDataTask.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"

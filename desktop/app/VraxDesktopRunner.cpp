@@ -1,28 +1,29 @@
 #include "VraxDesktopRunner.h"
 
-#include "MaintenanceHelper.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/app/TypeRegistration.h"
 #include "desktop/charts/GraphDialog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/core/LocalDatabaseKeying.h"
 #include "desktop/core/StartupNotices.h"
-#include "desktop/core/TypeRegistration.h"
-#include "desktop/core/UpdateThread.h"
 #include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/PolyvaneSetsDatabase.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/dialogs/TrayManager.h"
+#include "desktop/lifecycle/MaintenanceHelper.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/storage/GlobalConstants.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxCryptKeyResolver.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
+#include "desktop/tools/DeviceToolModel.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
@@ -41,7 +42,6 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMessageBox>
-#include <QResource>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QSqlDatabase>
@@ -194,7 +194,7 @@ bool VraxDesktopRunner::initDb()
     }
     qDebug() << "VraxDesktopRunner::initDb found" << database.accountCount() << "accounts";
     CentralInformationManager::instance()->loadAccounts();
-    CentralInformationManager::instance()->initDeviceTools();
+    DeviceToolModel::install(CentralInformationManager::instance());
     createTrayManager();
     return true;
 }
@@ -297,30 +297,6 @@ void VraxDesktopRunner::setupStyleSheets()
 {
     qDebug() << "Setting up Application Stylesheets";
     applyTheme(darkModeSetting());
-}
-
-void VraxDesktopRunner::applyTheme(bool dark)
-{
-    registerThemeResource(dark);
-    VraxDesktopApplication *application = VraxDesktopApplication::instance();
-    applyColorScheme(application, dark);
-    application->setDarkModeActive(dark);
-    applyApplicationStyleSheet(application, dark);
-}
-
-void VraxDesktopRunner::registerThemeResource(bool dark)
-{
-    const QString name = dark ? QStringLiteral("udc_win_dark") : QStringLiteral("udc_win_light");
-    const QResource resource(QStringLiteral(":/udc_resources/") + name);
-    // One theme at a time: the tree of the other theme holds a file of the same name.
-    static const uchar *registered = nullptr;
-    if (registered)
-        QResource::unregisterResource(registered);
-    registered = nullptr;
-    if (resource.isValid() && QResource::registerResource(resource.data()))
-        registered = resource.data();
-    else
-        qDebug() << "Could not load " << name;
 }
 
 void VraxDesktopRunner::showMainWindow()
