@@ -3,7 +3,8 @@
 # ("file:line: lower -> higher"), and exits with 1 if it found any. The folders stand in the order of LAYERS below,
 # from the bottom up: a file may include its own folder and the folders below it. The screens share one layer, in
 # which folders may include each other; below them every folder is a layer of its own, so that no two include each
-# other in a loop. A file belongs to the longest folder of the table its path starts with.
+# other in a loop, and above them stand the start-up and the registration of QML types. A file belongs to the longest
+# folder of the table its path starts with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,9 +15,10 @@ LAYERS=(
     "desktop/widgets"
     "desktop/storage"
     "desktop/core"
-    # Not yet apart (issue 70), so one layer for now: the records, syncs and requests, and the screens.
-    "desktop/model desktop/api
-     desktop/admin desktop/charts desktop/dashboard desktop/dialogs desktop/lifecycle desktop/pages desktop/tools
+    "desktop/records"
+    "desktop/api"
+    "desktop/model"
+    "desktop/admin desktop/charts desktop/dashboard desktop/dialogs desktop/lifecycle desktop/pages desktop/tools
      desktop/views desktop/web desktop/windows"
     "desktop/app"
 )

@@ -7,8 +7,8 @@
 #include "../BenchTiming.h"
 #include "desktop/dialogs/DeleteWarningCounter.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/records/PGDObject.h"
 #include "support/DeviceTreeFixture.h"
 
 #include <QCoreApplication>

@@ -4,12 +4,12 @@
 
 #include "bench/BenchTiming.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/model/Channel.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
-#include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/DeviceChannelsAndValuesWidget.h"
+#include "desktop/records/AccountIdentifier.h"
+#include "desktop/records/Channel.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 
 #include "bench/BenchTiming.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxTypes.h"
 
 #include <QApplication>

@@ -5,11 +5,11 @@
 #include "desktop/api/JsonTableReader.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/InfiniteLoadItem.h"
-#include "desktop/model/JsonRead.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/SensorRowReader.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
-#include "desktop/model/SharedTexts.h"
+#include "desktop/records/JsonRead.h"
+#include "desktop/records/Sensor.h"
+#include "desktop/records/SharedTexts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

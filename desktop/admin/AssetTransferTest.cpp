@@ -1,9 +1,9 @@
 #include "AssetTransferTest.h"
 
 #include "desktop/admin/FileTransferHandler.h"
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/VraxDeviceTemplate.h"
 #include "desktop/api/AssetsRequest.h"
+#include "desktop/api/FileTransferLog.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"

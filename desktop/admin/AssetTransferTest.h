@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/admin/AssetElement.h"
 #include "desktop/admin/FileTransferElement.h"
+#include "desktop/api/AssetElement.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "BlockingSetsHelper.h"
 
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
 
 #include <QEventLoop>
 #include <QTimer>

@@ -3,11 +3,11 @@
 #include "desktop/admin/BlockingSetsHelper.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/StatusCountWidgetData.h"
 #include "desktop/dialogs/AccountEditDialog.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 #include <QMap>

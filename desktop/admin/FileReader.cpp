@@ -2,7 +2,7 @@
 
 #include "AbstractConfigStorage.h"
 #include "ConfigThreadShutdown.h"
-#include "FileTransferLog.h"
+#include "desktop/api/FileTransferLog.h"
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,6 @@
 #include "FileTransferElement.h"
 
-#include "desktop/admin/FileTransferLog.h"
+#include "desktop/api/FileTransferLog.h"
 
 #include <QDir>
 #include <QFile>

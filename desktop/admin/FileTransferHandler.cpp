@@ -1,10 +1,10 @@
 #include "FileTransferHandler.h"
 
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/HttpServer.h"
 #include "desktop/admin/HttpServerCertificate.h"
 #include "desktop/admin/IncomingRequestHandler.h"
 #include "desktop/api/AssetsRequest.h"
+#include "desktop/api/FileTransferLog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxError.h"

@@ -1,9 +1,9 @@
 #include "HttpConnection.h"
 
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/HttpRequest.h"
 #include "desktop/admin/HttpRequestHandler.h"
 #include "desktop/admin/HttpResponse.h"
+#include "desktop/api/FileTransferLog.h"
 
 #include <QSslSocket>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #include "HttpRequest.h"
 
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/HttpResponse.h"
+#include "desktop/api/FileTransferLog.h"
 
 #include <QAbstractSocket>
 #include <QHashFunctions>

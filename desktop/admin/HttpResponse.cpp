@@ -1,6 +1,6 @@
 #include "HttpResponse.h"
 
-#include "desktop/admin/FileTransferLog.h"
+#include "desktop/api/FileTransferLog.h"
 #include "desktop/widgets/HttpReasonPhrases.h"
 
 #include <QFile>

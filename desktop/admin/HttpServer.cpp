@@ -1,8 +1,8 @@
 #include "HttpServer.h"
 
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/HttpConnection.h"
 #include "desktop/admin/HttpResponse.h"
+#include "desktop/api/FileTransferLog.h"
 
 #include <QFile>
 #include <QSslConfiguration>

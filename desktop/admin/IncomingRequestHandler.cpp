@@ -1,9 +1,9 @@
 #include "IncomingRequestHandler.h"
 
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/HttpConnection.h"
 #include "desktop/admin/HttpRequest.h"
 #include "desktop/admin/HttpResponse.h"
+#include "desktop/api/FileTransferLog.h"
 
 #include <QFile>
 #include <QTimer>

@@ -1,7 +1,9 @@
 #include "desktop/admin/MultiServerSettingsSession.h"
 
 #include "desktop/admin/ArrayTagsSetting.h"
+#include "desktop/admin/GetAPIv2ObjectSettingsRequest.h"
 #include "desktop/admin/IntegerSetting.h"
+#include "desktop/admin/PatchAPIv2ObjectSettingsRequest.h"
 #include "desktop/admin/StringComboSetting.h"
 #include "desktop/admin/StringDateTimeSetting.h"
 #include "desktop/admin/StringEditSetting.h"
@@ -12,8 +14,6 @@
 #include "desktop/admin/StringRadioSetting.h"
 #include "desktop/admin/UnknownSetting.h"
 #include "desktop/api/GetAPIv2ObjectSchemaRequest.h"
-#include "desktop/api/GetAPIv2ObjectSettingsRequest.h"
-#include "desktop/api/PatchAPIv2ObjectSettingsRequest.h"
 #include "desktop/api/VraxClient.h"
 
 #include <QDebug>

@@ -1,11 +1,11 @@
 #include "TemplateTransferModel.h"
 
-#include "desktop/admin/AssetElement.h"
 #include "desktop/admin/DataTransferUtils.h"
 #include "desktop/admin/FileTransferHandler.h"
 #include "desktop/admin/ServerSelectListModel.h"
 #include "desktop/admin/TemplatesSelectionModel.h"
 #include "desktop/admin/VraxDeviceTemplate.h"
+#include "desktop/api/AssetElement.h"
 #include "desktop/api/AssetsRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"

@@ -1,7 +1,7 @@
 #include "VraxConfigFile.h"
 
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/VraxConfigFileXmlEditor.h"
+#include "desktop/api/FileTransferLog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "VraxConfigFileXmlEditor.h"
 
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/VraxConfigFile.h"
+#include "desktop/api/FileTransferLog.h"
 #include "shared/crypto/BaseNCodecs.h"
 #include "shared/crypto/KeyProvider.h"
 #include "shared/crypto/QAESEncryption.h"

@@ -1,7 +1,7 @@
 #include "VraxConfigTransferHandler.h"
 
 #include "desktop/admin/FileTransferHandler.h"
-#include "desktop/admin/FileTransferLog.h"
+#include "desktop/api/FileTransferLog.h"
 #include "desktop/api/RestartRequest.h"
 #include "desktop/api/TransferProbeRequest.h"
 #include "desktop/core/CentralInformationManager.h"

@@ -1,6 +1,6 @@
 #include "AssetsRequest.h"
 
-#include "desktop/admin/FileTransferLog.h"
+#include "desktop/api/FileTransferLog.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/UiHelpers.h"

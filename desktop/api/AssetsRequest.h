@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/admin/AssetElement.h"
+#include "desktop/api/AssetElement.h"
 #include "desktop/api/BaseRequest.h"
 
 #include <QStringList>

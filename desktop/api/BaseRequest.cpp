@@ -1,7 +1,7 @@
 #include "BaseRequest.h"
 
+#include "desktop/api/CertificateTrustDialog.h"
 #include "desktop/api/JsonTableReader.h"
-#include "desktop/dialogs/CertificateTrustDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
 #include "shared/CredentialMask.h"

@@ -1,7 +1,7 @@
 #include "GetChannelsRequest.h"
 
 #include "desktop/api/UrlFactory.h"
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/model/Channel.h"
+#include "desktop/records/Channel.h"
 
 // The channels of an object: its own channel table, or in sensor mode the channels of the sensors below it, each
 // carrying its sensor's name, message, priority and state.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/pages/GraphParameters.h"
+#include "desktop/api/GraphParameters.h"
 
 // The image of one of the server's standard graphs of an object, in the application's theme.
 class GetGraphRequest : public BaseRequest

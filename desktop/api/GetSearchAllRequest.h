@@ -1,8 +1,8 @@
 #pragma once
 
 #include "desktop/api/PagedTableRequest.h"
-#include "desktop/model/Sensor.h"
-#include "desktop/model/Ticket.h"
+#include "desktop/records/Sensor.h"
+#include "desktop/records/Ticket.h"
 
 class QTreeWidgetItem;
 

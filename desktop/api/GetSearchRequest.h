@@ -1,9 +1,9 @@
 #pragma once
 
 #include "desktop/api/GetSensorsRequest.h"
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
-#include "desktop/model/Ticket.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
+#include "desktop/records/Ticket.h"
 
 // Searches one server for objects of one kind whose texts match, sorted and filtered by sensor state; the results
 // come as records, page by page.

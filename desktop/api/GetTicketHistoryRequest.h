@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/model/TicketHistoryItem.h"
+#include "desktop/records/TicketHistoryItem.h"
 
 // The history of one ticket, newest first.
 class GetTicketHistoryRequest : public BaseRequest

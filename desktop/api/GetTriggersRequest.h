@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/model/NotificationsData.h"
+#include "desktop/records/NotificationsData.h"
 
 #include <QJsonArray>
 

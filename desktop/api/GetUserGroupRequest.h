@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/dialogs/UserGroup.h"
+#include "desktop/api/UserGroup.h"
 
 #include <QList>
 

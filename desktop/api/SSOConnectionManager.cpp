@@ -1,8 +1,8 @@
 #include "SSOConnectionManager.h"
 
 #include "desktop/api/BaseRequest.h"
+#include "desktop/api/SplunkAnalyticsTrackingData.h"
 #include "desktop/api/VraxClient.h"
-#include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
 #include "shared/AppSettings.h"
 #include "shared/CredentialMask.h"
 

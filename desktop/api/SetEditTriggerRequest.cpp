@@ -1,7 +1,7 @@
 #include "SetEditTriggerRequest.h"
 
 #include "desktop/api/UrlFactory.h"
-#include "desktop/model/NotificationsData.h"
+#include "desktop/records/NotificationsData.h"
 
 SetEditTriggerRequest::SetEditTriggerRequest(
     QNetworkAccessManager *manager, Account *account, int objId, NotificationsData *trigger, QObject *parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/web/CallbackGuard.h"
-#include "desktop/web/WebPopupDialog.h"
+#include "desktop/api/CallbackGuard.h"
+#include "desktop/api/WebPopupDialog.h"
 
 #include <QUrl>
 

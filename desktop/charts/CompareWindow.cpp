@@ -2,8 +2,8 @@
 
 #include "desktop/charts/GetCompareSensorsTask.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxListView.h"

@@ -1,6 +1,6 @@
 #include "GaugeWidget.h"
 
-#include "desktop/model/Channel.h"
+#include "desktop/records/Channel.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 

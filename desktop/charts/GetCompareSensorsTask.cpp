@@ -4,7 +4,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>

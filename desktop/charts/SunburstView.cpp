@@ -6,9 +6,9 @@
 #include "desktop/charts/SunburstItem.h"
 #include "desktop/charts/SunburstItemGroup.h"
 #include "desktop/model/HierarchyObject.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QApplication>

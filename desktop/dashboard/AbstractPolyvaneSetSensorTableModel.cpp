@@ -1,7 +1,7 @@
 #include "desktop/dashboard/AbstractPolyvaneSetSensorTableModel.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 QVariant AbstractPolyvaneSetSensorTableModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/dashboard/AbstractChannelTableModel.h"
-#include "desktop/model/Channel.h"
+#include "desktop/records/Channel.h"
 
 #include <QList>
 #include <QSharedPointer>

@@ -1,7 +1,7 @@
 #include "desktop/dashboard/AllSetsTableModel.h"
 
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
 
 AllSetsTableModel::AllSetsTableModel(QObject *parent)
     : QAbstractTableModel(parent)

@@ -3,9 +3,9 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/AddDialogChannelTableModel.h"
 #include "desktop/dashboard/AddDialogSensorTableModel.h"
-#include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/dashboard/SensorChannelWidgetTabElements.h"
 #include "desktop/dashboard/SortedTableModel.h"
+#include "desktop/model/SensorChannelListStorage.h"
 #include "desktop/storage/Account.h"
 
 namespace {

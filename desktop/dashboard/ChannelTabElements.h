@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/dashboard/AddDialogSensorTableModel.h"
-#include "desktop/dashboard/SensorChannelListEntry.h"
+#include "desktop/model/SensorChannelListEntry.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,9 +3,9 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/BaseWidgetData.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/StatusCountWidgetData.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
 #include "shared/AppSettings.h"
 
 #include <QDebug>

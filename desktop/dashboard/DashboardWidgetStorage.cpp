@@ -7,6 +7,7 @@
 #include "desktop/dashboard/ListWidgetData.h"
 #include "desktop/dashboard/SensorChannelWidgetData.h"
 #include "desktop/dashboard/WidgetSettingsKeys.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
 #include "shared/AppSettings.h"
 
 #include <QDebug>
@@ -52,8 +53,10 @@ DashboardWidgetStorage::~DashboardWidgetStorage()
 
 DashboardWidgetStorage *DashboardWidgetStorage::instance()
 {
-    if (!g_dashboardWidgetStorage)
+    if (!g_dashboardWidgetStorage) {
         g_dashboardWidgetStorage = new DashboardWidgetStorage;
+        HierarchyStorageRegistry::releaseAtShutdown(&DashboardWidgetStorage::releaseInstance);
+    }
     return g_dashboardWidgetStorage;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/dashboard/MultiServerSearchResultModel.h"
-#include "desktop/model/PGDObject.h"
+#include "desktop/records/PGDObject.h"
 
 // Probes, groups or devices found on several servers.
 class MultiServerPGDObjectsSearchResultModel : public MultiServerSearchResultModel

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/dashboard/MultiServerSearchResultModel.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 
 // Sensors found on several servers.
 class MultiServerSensorsSearchResultModel : public MultiServerSearchResultModel

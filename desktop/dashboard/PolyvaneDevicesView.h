@@ -2,8 +2,8 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/HierarchyId.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/controls/AppMessageType.h"
 #include "desktop/windows/Navigator.h"

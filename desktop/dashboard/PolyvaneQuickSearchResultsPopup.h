@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 
 #include <QList>
 #include <QPair>

@@ -1,5 +1,6 @@
 #include "desktop/dashboard/PolyvaneSearchController.h"
 
+#include "desktop/api/SplunkAnalyticsTrackingData.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/MultiServerPGDObjectsSearchResultModel.h"
 #include "desktop/dashboard/MultiServerSensorsSearchResultModel.h"
@@ -7,8 +8,7 @@
 #include "desktop/dashboard/SearchCategoryModel.h"
 #include "desktop/dashboard/SearchServersModel.h"
 #include "desktop/dashboard/SearchServersModelFilter.h"
-#include "desktop/dashboard/Searcher.h"
-#include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
+#include "desktop/model/Searcher.h"
 #include "desktop/model/UpdateThread.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/model/VraxObject.h"
+#include "desktop/records/VraxObject.h"
 
 #include <QHash>
 #include <QMediaDevices>

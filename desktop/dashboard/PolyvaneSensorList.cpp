@@ -1,9 +1,9 @@
 #include "desktop/dashboard/PolyvaneSensorList.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dashboard/CompareServerObjects.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/CompareServerObjects.h"
 #include "desktop/storage/Account.h"
 #include "shared/SameElements.h"
 

@@ -2,9 +2,9 @@
 
 #include "desktop/model/HierarchyChange.h"
 #include "desktop/model/ReadWriteLockable.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/SensorSync.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/Sensor.h"
 
 #include <QList>
 #include <QObject>

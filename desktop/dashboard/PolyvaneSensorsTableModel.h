@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/dashboard/PolyvaneSensorList.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "desktop/api/GetSearchAllRequest.h"
 #include "desktop/api/VraxClient.h"
-#include "desktop/model/Ticket.h"
+#include "desktop/records/Ticket.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/LibrariesNavigationParameters.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxError.h"
 #include "desktop/windows/Navigator.h"
 

@@ -1,6 +1,6 @@
 #include "desktop/dashboard/SensorChannelWidgetListModel.h"
 
-#include "desktop/dashboard/SensorChannelListStorage.h"
+#include "desktop/model/SensorChannelListStorage.h"
 
 SensorChannelWidgetListModel::SensorChannelWidgetListModel(
     int accountSqlId, int sensorObjId, const QList<int> &channelIds, QObject *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/dashboard/SensorChannelListEntry.h"
+#include "desktop/model/SensorChannelListEntry.h"
 
 #include <QAbstractListModel>
 

@@ -3,8 +3,8 @@
 #include "desktop/api/BaseRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/dashboard/AddDialogSensorTableModel.h"
-#include "desktop/dashboard/Searcher.h"
 #include "desktop/dashboard/SortedTableModel.h"
+#include "desktop/model/Searcher.h"
 
 namespace {
 SensorChannelWidgetTabElements *g_sensorChannelWidgetTabElements = nullptr;

@@ -3,12 +3,12 @@
 #include "desktop/api/BaseRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/dashboard/AllSetsTableModel.h"
-#include "desktop/dashboard/PolyvaneSet.h"
 #include "desktop/dashboard/PolyvaneSetSensorTableModel.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
-#include "desktop/dashboard/Searcher.h"
 #include "desktop/dashboard/SensorSetTableModel.h"
 #include "desktop/dashboard/SortedTableModel.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
+#include "desktop/model/Searcher.h"
 
 namespace {
 SetsTabElements *g_setsTabElements = nullptr;

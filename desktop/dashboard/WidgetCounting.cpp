@@ -1,8 +1,8 @@
 #include "desktop/dashboard/WidgetCounting.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxError.h"
 

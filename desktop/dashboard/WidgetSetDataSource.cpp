@@ -1,11 +1,11 @@
 #include "desktop/dashboard/WidgetSetDataSource.h"
 
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/dashboard/StatusCountWidgetData.h"
 #include "desktop/dashboard/WidgetCounting.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "BaseActionDialog.h"
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/SpinnerWidget.h"

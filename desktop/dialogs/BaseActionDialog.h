@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/model/StorageId.h"
-#include "desktop/model/VraxObject.h"
+#include "desktop/records/VraxObject.h"
 
 #include <QDialog>
 #include <functional>

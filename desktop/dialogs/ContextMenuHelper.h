@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/windows/Navigator.h"
 
 #include <QModelIndexList>

@@ -2,8 +2,8 @@
 
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "desktop/core/AccountKey.h"
 #include "desktop/model/StorageId.h"
-#include "desktop/model/VraxObject.h"
+#include "desktop/records/VraxObject.h"
 
 #include <QCoreApplication>
 #include <QSet>

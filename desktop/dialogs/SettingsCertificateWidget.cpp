@@ -1,6 +1,6 @@
 #include "SettingsCertificateWidget.h"
 
-#include "desktop/dialogs/CertificateTrustDialog.h"
+#include "desktop/api/CertificateTrustDialog.h"
 #include "desktop/dialogs/SettingsCertificateWidgetDelegate.h"
 #include "desktop/dialogs/SettingsPageButtons.h"
 #include "desktop/storage/TrustManager.h"

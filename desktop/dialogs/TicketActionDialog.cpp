@@ -2,9 +2,9 @@
 
 #include "desktop/api/GetUserGroupRequest.h"
 #include "desktop/api/SetTicketActionRequest.h"
+#include "desktop/api/UserGroup.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dialogs/UserGroup.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/TicketsView.h"
 #include "desktop/views/VraxListView.h"

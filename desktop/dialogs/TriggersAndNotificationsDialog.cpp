@@ -1,7 +1,7 @@
 #include "TriggersAndNotificationsDialog.h"
 
-#include "desktop/model/PGDObject.h"
 #include "desktop/pages/TriggersAndNotifications.h"
+#include "desktop/records/PGDObject.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

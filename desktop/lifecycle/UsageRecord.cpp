@@ -1,7 +1,7 @@
 #include "UsageRecord.h"
 
+#include "desktop/api/SplunkAnalyticsTrackingData.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
-#include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
 
 #include <QMetaEnum>
 

@@ -1,8 +1,8 @@
 #include "ClassicTreeViewProxyModel.h"
 
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 

@@ -3,9 +3,9 @@
 #include "desktop/core/StatusStore.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
-#include "desktop/model/SharedTexts.h"
 #include "desktop/model/SyncSequence.h"
 #include "desktop/model/SyncTreeNode.h"
+#include "desktop/records/SharedTexts.h"
 #include "desktop/storage/VraxError.h"
 #include "desktop/storage/VraxTypes.h"
 

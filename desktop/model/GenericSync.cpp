@@ -6,9 +6,9 @@
 #include "desktop/api/SetPriorityRequest.h"
 #include "desktop/api/SetRenameRequest.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/model/PolyvaneSetStorage.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/dashboard/HierarchyStorageKey.h"
+#include "desktop/model/HierarchyStorageKey.h"
 
 #include <QHashFunctions>
 #include <QList>

@@ -1,27 +1,31 @@
 #include "desktop/model/HierarchyStorageRegistry.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dashboard/DashboardWidgetStorage.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
-#include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/model/DeviceSync.h"
+#include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/model/SensorChannelListStorage.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/UpdateThread.h"
 #include "desktop/platform/WorkerThreadPriority.h"
 #include "desktop/storage/GlobalConstants.h"
 
 #include <QDebug>
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QThread>
+#include <utility>
 
 namespace HierarchyStorageRegistryState {
 
 QMutex mutex;
 QMap<QString, QMap<int, AbstractObjectHierarchyStorage *>> storages;
 QMap<int, QThread *> threads;
+// A lock of their own: a storage may be made while the registry's mutex is held.
+QMutex releasesMutex;
+QList<void (*)()> releases;
 bool followsAccounts = false;
 
 // Removing an account must end its threads: otherwise its syncs keep polling a server nobody shows. Their end frees
@@ -130,8 +134,20 @@ void shutdown(bool syncsStopped)
         return;
     }
     RAMObjectDataStorage::release();
-    DashboardWidgetStorage::releaseInstance();
+    QMutexLocker releasesLocker(&releasesMutex);
+    const QList<void (*)()> pending = std::exchange(releases, {});
+    releasesLocker.unlock();
+    for (void (*release)() : pending)
+        release();
     SensorChannelListStorage::releaseInstance();
+}
+
+void releaseAtShutdown(void (*release)())
+{
+    using namespace HierarchyStorageRegistryState;
+    QMutexLocker locker(&releasesMutex);
+    if (!releases.contains(release))
+        releases.append(release);
 }
 
 } // namespace HierarchyStorageRegistry

@@ -21,4 +21,8 @@ void removeAccount(int sqlId);
 // bounded time for each, then frees the application-wide storages unless a thread was left running.
 void shutdown(bool syncsStopped = true);
 
+// Has shutdown free an application-wide storage of a layer above with the registry's own; the storage asks for it
+// when it is made.
+void releaseAtShutdown(void (*release)());
+
 } // namespace HierarchyStorageRegistry

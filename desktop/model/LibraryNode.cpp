@@ -1,6 +1,6 @@
 #include "desktop/model/LibraryNode.h"
 
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 #include "shared/SameElements.h"
 
 #include <QDebug>

@@ -10,7 +10,7 @@
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/SyncTreeNode.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>

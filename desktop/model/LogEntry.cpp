@@ -1,6 +1,6 @@
 #include "desktop/model/LogEntry.h"
 
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 
 LogEntry::LogEntry(const QJsonObject &row, const QTimeZone &timeZone)
     : m_timeZone(timeZone)

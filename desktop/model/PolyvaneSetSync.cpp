@@ -3,11 +3,11 @@
 #include "desktop/api/GetSensorsByIdRequest.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
+#include "desktop/records/AccountIdentifier.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>

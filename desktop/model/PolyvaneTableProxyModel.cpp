@@ -1,8 +1,8 @@
 #include "PolyvaneTableProxyModel.h"
 
-#include "desktop/dashboard/CompareServerObjects.h"
+#include "desktop/model/CompareServerObjects.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 
 namespace PolyvaneTableProxyModelInternal {
 constexpr int statusColumn = 5;

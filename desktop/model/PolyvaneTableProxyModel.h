@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/SensorsRequestType.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 
 #include <QList>
 #include <QSortFilterProxyModel>

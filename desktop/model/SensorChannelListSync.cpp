@@ -4,7 +4,7 @@
 #include "desktop/api/GetSensorsByIdRequest.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
-#include "desktop/dashboard/SensorChannelListStorage.h"
+#include "desktop/model/SensorChannelListStorage.h"
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktop/dashboard/SensorChannelListEntry.h"
-#include "desktop/model/Channel.h"
+#include "desktop/model/SensorChannelListEntry.h"
 #include "desktop/model/SyncSequence.h"
+#include "desktop/records/Channel.h"
 #include "desktop/storage/VraxError.h"
 
 #include <QJsonObject>

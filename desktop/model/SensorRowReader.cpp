@@ -1,7 +1,7 @@
 #include "desktop/model/SensorRowReader.h"
 
-#include "desktop/model/JsonRead.h"
-#include "desktop/model/JsonRowScanner.h"
+#include "desktop/records/JsonRead.h"
+#include "desktop/records/JsonRowScanner.h"
 
 std::optional<SensorRowReader::Batch> SensorRowReader::read(
     QByteArrayView rows, qsizetype expectedRows, int accountSqlId, SharedTexts &texts)

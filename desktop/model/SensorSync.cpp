@@ -2,10 +2,10 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
-#include "desktop/dashboard/Searcher.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/model/Searcher.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 
 #include "desktop/model/InfiniteLoadItem.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/widgets/StatusPresentation.h"
 
 #include <QJsonArray>

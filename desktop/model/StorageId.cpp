@@ -1,9 +1,9 @@
 #include "desktop/model/StorageId.h"
 
 #include "desktop/model/LibraryNode.h"
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
-#include "desktop/model/Ticket.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
+#include "desktop/records/Ticket.h"
 #include "desktop/storage/GlobalConstants.h"
 #include "shared/SameElements.h"
 

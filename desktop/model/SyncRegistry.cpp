@@ -1,11 +1,11 @@
 #include "desktop/model/SyncRegistry.h"
 
-#include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/PolyvaneSetSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SensorChannelListStorage.h"
 #include "desktop/model/SensorChannelListSync.h"
 #include "desktop/model/UpdateThread.h"
 #include "desktop/platform/WorkerThreadPriority.h"

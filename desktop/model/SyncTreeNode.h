@@ -2,8 +2,8 @@
 
 #include "desktop/model/HierarchyId.h"
 #include "desktop/model/LibraryNode.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/PGDObject.h"
 
 #include <memory>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 
 #include "desktop/model/InfiniteLoadItem.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Ticket.h"
+#include "desktop/records/Ticket.h"
 #include "desktop/storage/VraxTypes.h"
 
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "desktop/model/UdpMessage.h"
 
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 
 namespace UdpMessageInternal {
 

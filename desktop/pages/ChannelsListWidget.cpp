@@ -1,7 +1,7 @@
 #include "desktop/pages/ChannelsListWidget.h"
 
-#include "desktop/model/Channel.h"
 #include "desktop/pages/ChannellistSortProxyModel.h"
+#include "desktop/records/Channel.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 

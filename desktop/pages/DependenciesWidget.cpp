@@ -2,7 +2,7 @@
 
 #include "desktop/api/GetPGDTreeRequest.h"
 #include "desktop/api/VraxClient.h"
-#include "desktop/model/PGDObject.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/SpinnerWidget.h"

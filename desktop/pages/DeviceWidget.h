@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktop/model/Channel.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/Channel.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/windows/Navigator.h"
 
 #include <QFrame>

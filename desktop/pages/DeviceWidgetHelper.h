@@ -1,10 +1,10 @@
 #pragma once
 
-#include "desktop/model/Channel.h"
 #include "desktop/model/HierarchyId.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/StorageId.h"
 #include "desktop/pages/PageLoader.h"
+#include "desktop/records/Channel.h"
+#include "desktop/records/PGDObject.h"
 
 #include <QJsonObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/pages/GraphParameters.h"
+#include "desktop/api/GraphParameters.h"
 
 #include <QSize>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/windows/Navigator.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/model/Channel.h"
+#include "desktop/records/Channel.h"
 
 #include <QPixmap>
 #include <QVariantList>

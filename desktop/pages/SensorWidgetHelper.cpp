@@ -9,8 +9,8 @@
 #include "desktop/charts/ChordDiagramWidget.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/pages/AccountIdentifier.h"
 #include "desktop/pages/DeviceWidgetHelper.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>

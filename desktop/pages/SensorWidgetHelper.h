@@ -1,8 +1,8 @@
 #pragma once
 
-#include "desktop/model/Channel.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/pages/PageLoader.h"
+#include "desktop/records/Channel.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxError.h"
 
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "desktop/pages/TicketHistoryItemWidget.h"
 
-#include "desktop/model/TicketHistoryItem.h"
+#include "desktop/records/TicketHistoryItem.h"
 #include "shared/Translation.h"
 
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/tools/DeviceTool.h"
 #include "desktop/tools/DeviceToolModel.h"
 #include "desktop/widgets/PlainMessageBox.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "desktop/model/HierarchyChange.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/SensorSync.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/Sensor.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "desktop/views/ClassicTreeViewDelegate.h"
 
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/PGDObject.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/storage/VraxTypes.h"
 
 #include <QPainter>

@@ -2,9 +2,9 @@
 
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/FavDevicesModel.h"
 #include "desktop/views/FavDevicesNavigationParameters.h"

@@ -2,9 +2,9 @@
 
 #include "desktop/model/HierarchyChange.h"
 #include "desktop/model/HierarchyObject.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/ShardedHash.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/views/DeviceTreeItem.h"
 
 #include <QAbstractItemModel>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "desktop/model/LibraryNode.h"
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 
 #include <QList>
 #include <optional>

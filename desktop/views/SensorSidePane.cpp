@@ -2,9 +2,9 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/SensorWidget.h"
+#include "desktop/records/Sensor.h"
 
 #include <QItemSelectionModel>
 

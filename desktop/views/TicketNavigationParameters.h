@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/model/Ticket.h"
+#include "desktop/records/Ticket.h"
 #include "desktop/views/BaseNavigationParameters.h"
 
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "desktop/api/GetTicketsRequest.h"
 #include "desktop/api/GetUserGroupRequest.h"
+#include "desktop/api/UserGroup.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dialogs/UserGroup.h"
 #include "desktop/model/InfiniteLoadItemModel.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/TicketsJsonMarshaller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/dialogs/TicketActionDialog.h"
-#include "desktop/model/Ticket.h"
+#include "desktop/records/Ticket.h"
 #include "desktop/views/BaseView.h"
 
 #include <QItemSelection>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/web/CallbackGuard.h"
+#include "desktop/api/CallbackGuard.h"
 
 #include <QString>
 #include <QUrl>

@@ -2,7 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/UpdateQueue.h"
-#include "desktop/model/VraxObject.h"
+#include "desktop/records/VraxObject.h"
 #include "desktop/windows/AbstractServerWindow.h"
 #include "desktop/windows/Navigator.h"
 

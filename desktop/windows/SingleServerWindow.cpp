@@ -1,10 +1,10 @@
 #include "SingleServerWindow.h"
 
 #include "desktop/api/BaseRequest.h"
+#include "desktop/api/CertificateTrustDialog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/Clipboard.h"
 #include "desktop/core/EventBus.h"
-#include "desktop/dialogs/CertificateTrustDialog.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/GraphCachesizeHelper.h"
 #include "desktop/storage/Account.h"

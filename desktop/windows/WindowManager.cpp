@@ -2,11 +2,11 @@
 
 #include "desktop/admin/AssetTransferTest.h"
 #include "desktop/admin/DataTransferModel.h"
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/MultiServerSettingsManager.h"
 #include "desktop/admin/MultiServerSettingsResultsWindow.h"
 #include "desktop/admin/TemplateTransferModel.h"
 #include "desktop/admin/TreeWindow.h"
+#include "desktop/api/FileTransferLog.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"

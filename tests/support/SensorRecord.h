@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 
 // A sensor record of an account, named after its id, as a search or a stored set brings it.
 inline Sensor sensorRecord(int objId, int accountSqlId)

@@ -2,7 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
 

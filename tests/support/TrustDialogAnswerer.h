@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/dialogs/CertificateTrustDialog.h"
+#include "desktop/api/CertificateTrustDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 // (as the end-to-end transfer test). Each theme run saves "asset-transfer-success", "asset-transfer-failed" and
 // "asset-transfer-copy" pictures beside the test binary; VRAX_GALLERY_SECONDS keeps the window open for a screenshot.
 #include "desktop/admin/AssetTransferTest.h"
-#include "desktop/admin/FileTransferLog.h"
+#include "desktop/api/FileTransferLog.h"
 #include "support/PrivateNetwork.h"
 #include "support/SimulatedAccount.h"
 #include "support/SimulatedServer.h"

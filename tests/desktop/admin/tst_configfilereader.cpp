@@ -1,6 +1,6 @@
 #include "desktop/admin/FileReader.h"
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/RuntimeConfigStorage.h"
+#include "desktop/api/FileTransferLog.h"
 #include "support/ConfigFileFixture.h"
 #include "support/TestEnvironment.h"
 

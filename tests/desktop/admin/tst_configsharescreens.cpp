@@ -2,7 +2,7 @@
 #include "desktop/app/TypeRegistration.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"

@@ -2,8 +2,8 @@
 // call-backs reach the client's local HTTPS server. The test runs in a private network namespace with two addresses
 // of its own on a veth pair, so that the client has real (non-loopback) addresses to offer.
 #include "desktop/admin/FileTransferHandler.h"
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/VraxDeviceTemplate.h"
+#include "desktop/api/FileTransferLog.h"
 #include "shared/AppSettings.h"
 #include "shared/Paths.h"
 #include "support/PrivateNetwork.h"

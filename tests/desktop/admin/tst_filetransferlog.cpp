@@ -1,4 +1,4 @@
-#include "desktop/admin/FileTransferLog.h"
+#include "desktop/api/FileTransferLog.h"
 #include "shared/Paths.h"
 #include "support/TestEnvironment.h"
 

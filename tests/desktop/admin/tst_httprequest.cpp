@@ -1,6 +1,6 @@
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/HttpRequest.h"
 #include "desktop/admin/HttpResponse.h"
+#include "desktop/api/FileTransferLog.h"
 #include "support/TestEnvironment.h"
 
 #include <QBuffer>

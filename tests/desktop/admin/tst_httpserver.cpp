@@ -1,10 +1,10 @@
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/HttpConnection.h"
 #include "desktop/admin/HttpRequest.h"
 #include "desktop/admin/HttpRequestHandler.h"
 #include "desktop/admin/HttpResponse.h"
 #include "desktop/admin/HttpServer.h"
 #include "desktop/admin/HttpServerCertificate.h"
+#include "desktop/api/FileTransferLog.h"
 #include "support/TestEnvironment.h"
 
 #include <QFileInfo>

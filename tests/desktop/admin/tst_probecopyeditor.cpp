@@ -1,6 +1,6 @@
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/admin/VraxConfigFile.h"
 #include "desktop/admin/VraxConfigFileXmlEditor.h"
+#include "desktop/api/FileTransferLog.h"
 #include "shared/crypto/KeyProvider.h"
 #include "support/ConfigFileFixture.h"
 #include "support/ConfigFileGenerator.h"

@@ -1,5 +1,5 @@
-#include "desktop/admin/FileTransferLog.h"
 #include "desktop/api/AssetsRequest.h"
+#include "desktop/api/FileTransferLog.h"
 #include "shared/Paths.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"

@@ -1,5 +1,5 @@
+#include "desktop/api/CertificateTrustDialog.h"
 #include "desktop/api/GetStatusRequest.h"
-#include "desktop/dialogs/CertificateTrustDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
 #include "shared/Paths.h"

@@ -16,7 +16,7 @@
 #include "desktop/api/SetSortObjectRequest.h"
 #include "desktop/api/SetToplistDeleteRequest.h"
 #include "desktop/api/TransferProbeRequest.h"
-#include "desktop/model/NotificationsData.h"
+#include "desktop/records/NotificationsData.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"

@@ -5,7 +5,7 @@
 #include "desktop/api/GetUserGroupRequest.h"
 #include "desktop/api/GetUserTagsRequest.h"
 #include "desktop/api/GetValueTableHeaderRequest.h"
-#include "desktop/dialogs/UserGroup.h"
+#include "desktop/api/UserGroup.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"

@@ -7,7 +7,7 @@
 #include "desktop/api/GetReportfilterTags.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/GetTicketsRequest.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 

@@ -5,7 +5,7 @@
 #include "desktop/charts/GaugeWidget.h"
 #include "desktop/charts/GraphDialog.h"
 #include "desktop/charts/SunburstView.h"
-#include "desktop/model/Channel.h"
+#include "desktop/records/Channel.h"
 #include "support/ApplicationTestMain.h"
 #include "support/Contrast.h"
 #include "support/DeviceTreeFixture.h"

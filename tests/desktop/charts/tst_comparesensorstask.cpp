@@ -1,6 +1,6 @@
 #include "desktop/charts/GetCompareSensorsTask.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "support/RequestFixture.h"
 #include "support/TestEnvironment.h"
 

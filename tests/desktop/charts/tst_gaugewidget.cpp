@@ -1,5 +1,5 @@
 #include "desktop/charts/GaugeWidget.h"
-#include "desktop/model/Channel.h"
+#include "desktop/records/Channel.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 #include "desktop/charts/SunburstItem.h"
 #include "desktop/charts/SunburstItemGroup.h"
 #include "desktop/charts/SunburstView.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
+#include "desktop/records/PGDObject.h"
 #include "support/DeviceTreeFixture.h"
 #include "support/TestEnvironment.h"
 

@@ -1,9 +1,9 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/AllSetsTableModel.h"
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetStorage.h"
-#include "desktop/dashboard/PolyvaneSetsDatabase.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetStorage.h"
+#include "desktop/model/PolyvaneSetsDatabase.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
 

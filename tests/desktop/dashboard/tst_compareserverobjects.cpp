@@ -1,5 +1,5 @@
-#include "desktop/dashboard/CompareServerObjects.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/model/CompareServerObjects.h"
+#include "desktop/records/Sensor.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>

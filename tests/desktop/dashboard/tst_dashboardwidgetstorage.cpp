@@ -2,8 +2,8 @@
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/DonutWidgetData.h"
 #include "desktop/dashboard/ListWidgetData.h"
-#include "desktop/dashboard/SensorChannelListStorage.h"
 #include "desktop/dashboard/SensorChannelWidgetData.h"
+#include "desktop/model/SensorChannelListStorage.h"
 #include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
 

@@ -1,11 +1,11 @@
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dashboard/CompareServerObjects.h"
 #include "desktop/dashboard/PolyvaneSensorList.h"
 #include "desktop/dashboard/PolyvaneSensorsTableModel.h"
+#include "desktop/model/CompareServerObjects.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
 

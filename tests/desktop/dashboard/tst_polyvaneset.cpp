@@ -1,7 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dashboard/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSet.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
 

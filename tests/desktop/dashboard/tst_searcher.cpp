@@ -1,4 +1,4 @@
-#include "desktop/dashboard/Searcher.h"
+#include "desktop/model/Searcher.h"
 #include "desktop/storage/VraxTypes.h"
 #include "support/SimulatedServerSet.h"
 #include "support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "desktop/dashboard/SensorChannelListStorage.h"
+#include "desktop/model/SensorChannelListStorage.h"
 
 #include <QJsonObject>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "desktop/dialogs/CertificateTrustDialog.h"
+#include "desktop/api/CertificateTrustDialog.h"
 #include "shared/Translation.h"
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"

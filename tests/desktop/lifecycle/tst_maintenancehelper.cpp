@@ -1,5 +1,5 @@
+#include "desktop/api/SplunkAnalyticsTrackingData.h"
 #include "desktop/lifecycle/MaintenanceHelper.h"
-#include "desktop/lifecycle/SplunkAnalyticsTrackingData.h"
 #include "desktop/lifecycle/UpdateManager.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseTrayManager.h"

@@ -1,4 +1,4 @@
-#include "desktop/model/Channel.h"
+#include "desktop/records/Channel.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonArray>

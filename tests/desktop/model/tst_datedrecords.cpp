@@ -1,8 +1,8 @@
 #include "desktop/model/DatasetItem.h"
 #include "desktop/model/LogEntry.h"
-#include "desktop/model/Ticket.h"
-#include "desktop/model/TicketHistoryItem.h"
 #include "desktop/model/UdpMessage.h"
+#include "desktop/records/Ticket.h"
+#include "desktop/records/TicketHistoryItem.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>

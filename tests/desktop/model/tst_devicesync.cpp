@@ -2,7 +2,7 @@
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"

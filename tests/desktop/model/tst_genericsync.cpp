@@ -1,7 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"

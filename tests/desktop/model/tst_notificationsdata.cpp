@@ -1,4 +1,4 @@
-#include "desktop/model/NotificationsData.h"
+#include "desktop/records/NotificationsData.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
 

@@ -1,11 +1,11 @@
 #include "desktop/model/ClassicTreeViewProxyModel.h"
 #include "desktop/model/MultiselectSortFilterProxyModel.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/PolyvaneReportsSortFilterProxyModel.h"
 #include "desktop/model/PolyvaneTableProxyModel.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/ToplistSortFilterProxyModel.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxTypes.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>

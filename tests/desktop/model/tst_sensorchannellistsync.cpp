@@ -1,5 +1,5 @@
 #include "desktop/core/EventBus.h"
-#include "desktop/dashboard/SensorChannelListStorage.h"
+#include "desktop/model/SensorChannelListStorage.h"
 #include "desktop/model/SensorChannelListSync.h"
 #include "desktop/storage/Account.h"
 #include "support/RequestFixture.h"

@@ -1,6 +1,6 @@
-#include "desktop/model/JsonRead.h"
 #include "desktop/model/SensorRowReader.h"
-#include "desktop/model/SharedTexts.h"
+#include "desktop/records/JsonRead.h"
+#include "desktop/records/SharedTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>

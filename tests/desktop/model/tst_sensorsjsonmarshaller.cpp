@@ -1,7 +1,7 @@
 #include "desktop/model/InfiniteLoadItem.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
+#include "desktop/records/Sensor.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>

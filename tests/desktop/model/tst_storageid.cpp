@@ -1,7 +1,7 @@
 #include "desktop/model/LibraryNode.h"
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "support/TestEnvironment.h"
 
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "desktop/model/Channel.h"
 #include "desktop/pages/ChannellistSortProxyModel.h"
 #include "desktop/pages/ChannelsListWidget.h"
+#include "desktop/records/Channel.h"
 #include "desktop/views/VraxTableView.h"
 #include "support/ApplicationTestMain.h"
 #include "support/ThemedGallery.h"

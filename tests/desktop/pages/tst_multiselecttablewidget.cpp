@@ -1,6 +1,6 @@
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/pages/MultiselectTableWidget.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"

@@ -1,6 +1,6 @@
-#include "desktop/model/NotificationsData.h"
 #include "desktop/pages/ObjectTriggerWidget.h"
 #include "desktop/pages/TriggerLabel.h"
+#include "desktop/records/NotificationsData.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "support/ApplicationTestMain.h"

@@ -1,6 +1,6 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/PGDObject.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/tools/DeviceTool.h"
 #include "desktop/views/BaseView.h"

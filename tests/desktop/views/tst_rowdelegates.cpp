@@ -1,6 +1,6 @@
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/views/ClassicTreeViewDelegate.h"
 #include "desktop/views/SysInfoDelegate.h"
 #include "desktop/views/TicketListViewDelegate.h"

@@ -2,8 +2,8 @@
 // style sheet. Each run saves "tree-gallery-light.png" and "tree-gallery-dark.png" beside the test binary;
 // VRAX_GALLERY_SECONDS keeps the window open for a screenshot.
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/model/PGDObject.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/views/ClassicTreeView.h"
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeView.h"

@@ -1,6 +1,6 @@
-#include "desktop/model/Channel.h"
+#include "desktop/records/Channel.h"
 
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 #include "desktop/storage/VraxTypes.h"
 
 #include <QCoreApplication>

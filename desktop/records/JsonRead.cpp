@@ -1,4 +1,4 @@
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 
 #include "desktop/widgets/UiHelpers.h"
 

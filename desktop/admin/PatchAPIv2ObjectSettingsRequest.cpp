@@ -1,4 +1,4 @@
-#include "desktop/api/PatchAPIv2ObjectSettingsRequest.h"
+#include "desktop/admin/PatchAPIv2ObjectSettingsRequest.h"
 
 #include <QJsonDocument>
 #include <QNetworkReply>

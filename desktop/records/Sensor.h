@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/model/VraxObject.h"
+#include "desktop/records/VraxObject.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

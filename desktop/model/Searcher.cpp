@@ -1,4 +1,4 @@
-#include "desktop/dashboard/Searcher.h"
+#include "desktop/model/Searcher.h"
 
 #include "desktop/api/GetPGDTreeRequest.h"
 #include "desktop/api/GetSearchRequest.h"

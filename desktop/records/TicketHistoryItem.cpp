@@ -1,6 +1,6 @@
-#include "desktop/model/TicketHistoryItem.h"
+#include "desktop/records/TicketHistoryItem.h"
 
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 #include "desktop/widgets/UiHelpers.h"
 
 TicketHistoryItem::TicketHistoryItem(const QJsonObject &row, const QTimeZone &timeZone, QObject *parent)

@@ -1,4 +1,4 @@
-#include "desktop/model/VraxObject.h"
+#include "desktop/records/VraxObject.h"
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"

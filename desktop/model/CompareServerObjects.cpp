@@ -1,6 +1,6 @@
-#include "desktop/dashboard/CompareServerObjects.h"
+#include "desktop/model/CompareServerObjects.h"
 
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/admin/MultiServerSettingsBaseObject.h"
-#include "desktop/api/MultiServerSettingsRequest.h"
+#include "desktop/admin/MultiServerSettingsRequest.h"
 
 #include <QJsonObject>
 

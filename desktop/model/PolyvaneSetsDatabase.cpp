@@ -1,9 +1,9 @@
 #include "PolyvaneSetsDatabase.h"
 
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dashboard/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSet.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
 #include "shared/Paths.h"

@@ -1,4 +1,4 @@
-#include "desktop/api/GetAPIv2ObjectSettingsRequest.h"
+#include "desktop/admin/GetAPIv2ObjectSettingsRequest.h"
 
 GetAPIv2ObjectSettingsRequest::GetAPIv2ObjectSettingsRequest(
     QNetworkAccessManager *manager, Account *account, const QUrl &settingsUrl, QObject *parent)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/dashboard/SensorChannelListEntry.h"
 #include "desktop/model/ReadWriteLockable.h"
+#include "desktop/model/SensorChannelListEntry.h"
 
 #include <QList>
 #include <QObject>

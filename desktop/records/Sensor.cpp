@@ -1,9 +1,9 @@
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Sensor.h"
 
-#include "desktop/model/JsonRead.h"
-#include "desktop/model/JsonRowScanner.h"
-#include "desktop/model/SharedTexts.h"
-#include "desktop/model/SpanText.h"
+#include "desktop/records/JsonRead.h"
+#include "desktop/records/JsonRowScanner.h"
+#include "desktop/records/SharedTexts.h"
+#include "desktop/records/SpanText.h"
 #include "shared/SameElements.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "desktop/model/PGDObject.h"
+#include "desktop/records/PGDObject.h"
 
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 #include "shared/SameElements.h"
 
 #include <QCoreApplication>

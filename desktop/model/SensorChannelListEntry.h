@@ -1,7 +1,7 @@
 #pragma once
 
-#include "desktop/model/Channel.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/Channel.h"
+#include "desktop/records/Sensor.h"
 
 #include <QList>
 #include <QMetaType>

@@ -1,6 +1,6 @@
-#include "desktop/model/Ticket.h"
+#include "desktop/records/Ticket.h"
 
-#include "desktop/model/JsonRead.h"
+#include "desktop/records/JsonRead.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/Translation.h"
 

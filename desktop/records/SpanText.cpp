@@ -1,4 +1,4 @@
-#include "desktop/model/SpanText.h"
+#include "desktop/records/SpanText.h"
 
 #include <QRegularExpression>
 #include <algorithm>

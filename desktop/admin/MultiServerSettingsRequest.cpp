@@ -1,4 +1,4 @@
-#include "desktop/api/MultiServerSettingsRequest.h"
+#include "desktop/admin/MultiServerSettingsRequest.h"
 
 #include "desktop/admin/MultiServerSettingsDeviceObject.h"
 #include "desktop/storage/Account.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/admin/MultiServerSettingsBaseObject.h"
-#include "desktop/api/MultiServerSettingsRequest.h"
+#include "desktop/admin/MultiServerSettingsRequest.h"
 
 // Reads the settings of one object; the session takes the data over from jsonReceived and then calls finish.
 class GetAPIv2ObjectSettingsRequest : public MultiServerSettingsRequest

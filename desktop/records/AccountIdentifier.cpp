@@ -1,4 +1,4 @@
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/records/AccountIdentifier.h"
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"

@@ -1,4 +1,4 @@
-#include "desktop/model/JsonRowScanner.h"
+#include "desktop/records/JsonRowScanner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

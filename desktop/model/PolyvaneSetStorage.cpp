@@ -1,11 +1,11 @@
-#include "desktop/dashboard/PolyvaneSetStorage.h"
+#include "desktop/model/PolyvaneSetStorage.h"
 
-#include "desktop/dashboard/PolyvaneSet.h"
-#include "desktop/dashboard/PolyvaneSetsDatabase.h"
+#include "desktop/model/PolyvaneSet.h"
+#include "desktop/model/PolyvaneSetsDatabase.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
 #include "desktop/model/UpdateThread.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/records/AccountIdentifier.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 #include <QSet>

@@ -2,8 +2,8 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/Sensor.h"
-#include "desktop/pages/AccountIdentifier.h"
+#include "desktop/records/AccountIdentifier.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/theme/MustacheRenderer.h"
 

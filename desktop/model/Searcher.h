@@ -3,9 +3,9 @@
 #include "desktop/api/BaseRequest.h"
 #include "desktop/api/GetSensorsRequest.h"
 #include "desktop/api/SensorsRequestType.h"
-#include "desktop/model/PGDObject.h"
 #include "desktop/model/ReadWriteLockable.h"
-#include "desktop/model/Sensor.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxError.h"
 
 #include <QHash>

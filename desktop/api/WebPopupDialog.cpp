@@ -1,6 +1,6 @@
 #include "WebPopupDialog.h"
 
-#include "desktop/web/WebPopupDialogPage.h"
+#include "desktop/api/WebPopupDialogPage.h"
 #include "shared/CredentialMask.h"
 
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "desktop/dashboard/SensorChannelListStorage.h"
+#include "desktop/model/SensorChannelListStorage.h"
 
 namespace SensorChannelListStorageInstance {
 SensorChannelListStorage *storage = nullptr;
