@@ -1,3 +1,4 @@
+#include "desktop/dialogs/DialogResources.h"
 #include "shared/Translation.h"
 #include "support/TestEnvironment.h"
 
@@ -183,6 +184,8 @@ private slots:
     // shows the client's own texts (the search results and the clone dialog serve two tips each).
     void resourcePathsNameExistingResources()
     {
+        // The tips' pictures are registered when the dialogs first need them, as in the client.
+        initDialogResources();
         QStringList german;
         for (const CatalogueEntry &entry : readCatalogue(catalogueSource(QStringLiteral("de")))) {
             if (!entry.source.startsWith(QLatin1String(":/")))
