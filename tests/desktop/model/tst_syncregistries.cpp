@@ -1,4 +1,5 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -123,8 +124,11 @@ void TestSyncRegistries::shutdownStopsEverything()
     QPointer<QThread> workerThread = SyncRegistry::genericSync(3)->thread();
     QPointer<PolyvaneSetStorage> sets = PolyvaneSetStorage::instance();
     QPointer<QThread> setThread = sets->thread();
+    QPointer<DashboardWidgetStorage> tiles = DashboardWidgetStorage::instance();
     SyncRegistry::shutdown();
     HierarchyStorageRegistry::shutdown();
+    // The dashboard's tiles, kept by the screens above the registry, go with the shared storages.
+    QVERIFY(tiles.isNull());
     QVERIFY(storageThread.isNull() || storageThread->isFinished());
     QVERIFY(workerThread.isNull() || workerThread->isFinished());
     // The set storage goes with its thread's end.
@@ -137,6 +141,7 @@ void TestSyncRegistries::shutdownStopsEverything()
 void TestSyncRegistries::shutdownGivesUpOnAStuckThread()
 {
     QPointer<PolyvaneSetStorage> sets = PolyvaneSetStorage::instance();
+    QPointer<DashboardWidgetStorage> tiles = DashboardWidgetStorage::instance();
     QSemaphore entered;
     QSemaphore leave;
     QMetaObject::invokeMethod(
@@ -152,6 +157,7 @@ void TestSyncRegistries::shutdownGivesUpOnAStuckThread()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("shared storages are kept")));
     HierarchyStorageRegistry::shutdown();
     QVERIFY(sets);
+    QVERIFY(tiles);
     leave.release();
     QTRY_VERIFY_WITH_TIMEOUT(sets.isNull(), 30000);
 }
