@@ -67,16 +67,11 @@ void DeviceSync::init()
 
 bool DeviceSync::enterSequence(const Event &event, bool accountMustBeValid)
 {
-    if (m_sequence.isBusy()) {
-        m_sequence.enqueue(event);
-        return false;
-    }
-    const QSharedPointer<Account> account = this->account();
-    if (!account || (accountMustBeValid && !account->isValid())) {
-        finishSequence();
-        return false;
-    }
-    return true;
+    const auto usable = [this, accountMustBeValid] {
+        const QSharedPointer<Account> account = this->account();
+        return account && (!accountMustBeValid || account->isValid());
+    };
+    return m_sequence.enter(event, usable, [this](const Event &queued) { return startEvent(queued); });
 }
 
 bool DeviceSync::startEvent(const Event &event)

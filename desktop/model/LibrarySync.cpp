@@ -75,15 +75,8 @@ void LibrarySync::init()
 
 bool LibrarySync::enterSequence(const Event &event)
 {
-    if (m_sequence.isBusy()) {
-        m_sequence.enqueue(event);
-        return false;
-    }
-    if (!isUsable(account())) {
-        finishSequence();
-        return false;
-    }
-    return true;
+    return m_sequence.enter(
+        event, [this] { return isUsable(account()); }, [this](const Event &queued) { return startEvent(queued); });
 }
 
 bool LibrarySync::startEvent(const Event &event)

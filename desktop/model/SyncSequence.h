@@ -54,6 +54,21 @@ public:
             request->deleteLater();
         return isCurrent(request);
     }
+    // Whether an operation may start now. While another runs, the event waits in the queue; when usable says the
+    // account cannot be served, the sequence finishes at once and moves on to what is queued.
+    bool enter(const Event &event, const std::function<bool()> &usable, const std::function<bool(const Event &)> &start)
+    {
+        if (isBusy()) {
+            enqueue(event);
+            return false;
+        }
+        if (!usable()) {
+            finish(start);
+            return false;
+        }
+        return true;
+    }
+
     // True inside finish while it starts queued events: a nested finish has not ended the sequence.
     bool isDraining() const { return m_draining; }
 
