@@ -146,7 +146,7 @@
 <context>
     <name>AccountEditDialog</name>
     <message>
-        <location filename="../../storage/AccountEditDialog.cpp" line="+43"/>
+        <location filename="../../dialogs/AccountEditDialog.cpp" line="+43"/>
         <source>Edit Account</source>
         <translation>Konto bearbeiten</translation>
     </message>
@@ -164,7 +164,7 @@
 <context>
     <name>AccountSettingsWidget</name>
     <message>
-        <location filename="../../storage/AccountSettingsWidget.ui" line="+69"/>
+        <location filename="../../dialogs/AccountSettingsWidget.ui" line="+69"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -185,7 +185,7 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../storage/AccountSettingsWidget.cpp" line="+183"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+183"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -210,7 +210,7 @@
         <translation>Mit Auth0 anmelden</translation>
     </message>
     <message>
-        <location filename="../../storage/AccountSettingsWidget.cpp" line="+0"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+0"/>
         <source>Stored password</source>
         <translation>Gespeichertes Passwort</translation>
     </message>
@@ -943,7 +943,7 @@
 <context>
     <name>BulkActionsWidget</name>
     <message>
-        <location filename="../../widgets/controls/BulkActionsWidget.cpp" line="+65"/>
+        <location filename="../../dialogs/BulkActionsWidget.cpp" line="+65"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -987,7 +987,7 @@
 <context>
     <name>CertificateTrustDialog</name>
     <message>
-        <location filename="../../storage/CertificateTrustDialog.ui" line="+7"/>
+        <location filename="../../api/CertificateTrustDialog.ui" line="+7"/>
         <source>Untrusted Certificate</source>
         <translation>Nicht vertrauenswürdiges Zertifikat</translation>
     </message>
@@ -1050,7 +1050,7 @@
         <translation>Aussteller</translation>
     </message>
     <message>
-        <location filename="../../storage/CertificateTrustDialog.cpp" line="+42"/>
+        <location filename="../../api/CertificateTrustDialog.cpp" line="+42"/>
         <location line="+27"/>
         <source>Show Details</source>
         <translation>Details anzeigen</translation>
@@ -2195,7 +2195,7 @@
 <context>
     <name>DashboardWidgetStorage</name>
     <message>
-        <location filename="../../dashboard/DashboardWidgetStorage.cpp" line="+298"/>
+        <location filename="../../dashboard/DashboardWidgetStorage.cpp" line="+301"/>
         <location line="+9"/>
         <source>Status Donuts</source>
         <translation>Status-Donuts</translation>
@@ -2275,7 +2275,7 @@
 <context>
     <name>DeviceChannelsAndValuesWidget</name>
     <message>
-        <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+170"/>
+        <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+164"/>
         <location line="+108"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
@@ -3127,7 +3127,7 @@
 <context>
     <name>FileDownloadHelper</name>
     <message>
-        <location filename="../../widgets/FileDownloadHelper.cpp" line="+32"/>
+        <location filename="../../api/FileDownloadHelper.cpp" line="+32"/>
         <source>Downloading %1</source>
         <translation>%1 wird heruntergeladen</translation>
     </message>
@@ -3140,7 +3140,7 @@
 <context>
     <name>FileSaveToast</name>
     <message>
-        <location filename="../../widgets/FileSaveToast.cpp" line="+15"/>
+        <location filename="../../views/FileSaveToast.cpp" line="+15"/>
         <source>The file %1 was saved to %2</source>
         <translation>Die Datei %1 wurde unter %2 gespeichert</translation>
     </message>
@@ -3957,7 +3957,7 @@ Zeitzone: %5
         <translation>Kontinuierlich</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+41"/>
         <location line="+48"/>
         <source>Start</source>
         <translation>Beginn</translation>
@@ -4868,7 +4868,7 @@ Zeitzone: %5
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>Compare Sensors</source>
         <translation>Sensoren vergleichen</translation>
     </message>
@@ -5538,7 +5538,7 @@ Zeitzone: %5
 <context>
     <name>NotificationsData</name>
     <message>
-        <location filename="../../model/NotificationsData.cpp" line="+61"/>
+        <location filename="../../records/NotificationsData.cpp" line="+61"/>
         <source>no notification</source>
         <translation>keine Benachrichtigung</translation>
     </message>
@@ -5965,7 +5965,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneSetStorage</name>
     <message>
-        <location filename="../../dashboard/PolyvaneSetStorage.cpp" line="+193"/>
+        <location filename="../../model/PolyvaneSetStorage.cpp" line="+193"/>
         <source>Health Sensors Set</source>
         <translation>Set mit Zustandssensoren</translation>
     </message>
@@ -6230,7 +6230,7 @@ Zeitzone: %5
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../model/PGDObject.cpp" line="+114"/>
+        <location filename="../../records/PGDObject.cpp" line="+114"/>
         <source>Manual update required</source>
         <translation>Manuelle Aktualisierung erforderlich</translation>
     </message>
@@ -6303,7 +6303,7 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../core/VraxDesktopRunner.cpp" line="+64"/>
+        <location filename="../../app/VraxDesktopRunner.cpp" line="+64"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
@@ -6329,7 +6329,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+107"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+106"/>
         <location filename="../../windows/WindowManager.cpp" line="+55"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -6340,7 +6340,7 @@ Zeitzone: %5
         <translation>Unbekannter Datenbankfehler</translation>
     </message>
     <message>
-        <location filename="../../model/Channel.cpp" line="+16"/>
+        <location filename="../../records/Channel.cpp" line="+16"/>
         <source>N/A</source>
         <translation>k. A.</translation>
     </message>
@@ -6363,7 +6363,7 @@ Zeitzone: %5
         <translation>Sensor</translation>
     </message>
     <message>
-        <location filename="../../model/Ticket.cpp" line="+51"/>
+        <location filename="../../records/Ticket.cpp" line="+51"/>
         <location line="+2"/>
         <source>%1 %2 ago</source>
         <translation>vor %1 %2</translation>
@@ -6439,7 +6439,7 @@ Zeitzone: %5
         <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+40"/>
         <source>k</source>
         <translation>k</translation>
     </message>
@@ -6462,7 +6462,7 @@ Zeitzone: %5
 <context>
     <name>QuickAndDateTimeRangePickerWidget</name>
     <message>
-        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+27"/>
+        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+26"/>
         <source>Select a date and time range</source>
         <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
@@ -7218,7 +7218,7 @@ Zeitzone: %5
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+149"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+150"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 von %n Probe</numerusform>
@@ -7294,28 +7294,28 @@ Zeitzone: %5
         <location line="+2"/>
         <location line="+2"/>
         <location line="+4"/>
-        <location line="+50"/>
+        <location line="+56"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-64"/>
         <location line="+2"/>
         <location line="+17"/>
-        <location line="+41"/>
+        <location line="+47"/>
         <location line="+2"/>
         <source>Probe</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="-66"/>
         <location line="+17"/>
-        <location line="+43"/>
+        <location line="+49"/>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-64"/>
         <source>Last Value</source>
         <translation>Letzter Wert</translation>
     </message>
@@ -7350,7 +7350,7 @@ Zeitzone: %5
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+91"/>
         <source>No items found.</source>
         <translation>Keine Einträge gefunden.</translation>
     </message>
@@ -7394,7 +7394,7 @@ Zeitzone: %5
         <translation>Zum primären Kanal machen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+25"/>
         <source>Last Scan</source>
         <translation>Letzter Scan</translation>
     </message>
@@ -7659,7 +7659,7 @@ Zeitzone: %5
 <context>
     <name>SensorsReportWidget</name>
     <message>
-        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+137"/>
+        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+141"/>
         <source>Download...</source>
         <translation>Herunterladen...</translation>
     </message>
@@ -7669,7 +7669,7 @@ Zeitzone: %5
         <translation>Sensoren gesamt</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+74"/>
         <source>Save Report As .csv File</source>
         <translation>Bericht als .csv-Datei speichern</translation>
     </message>
@@ -7990,7 +7990,7 @@ Zeitzone: %5
 <context>
     <name>ServerDataModel</name>
     <message>
-        <location filename="../../storage/ServerDataModel.cpp" line="+51"/>
+        <location filename="../../core/ServerDataModel.cpp" line="+51"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -9119,7 +9119,7 @@ werkzeuge</translation>
 <context>
     <name>StatusFilterComboBoxModel</name>
     <message>
-        <location filename="../../widgets/StatusFilterComboBoxModel.cpp" line="+75"/>
+        <location filename="../../dashboard/StatusFilterComboBoxModel.cpp" line="+75"/>
         <source>Filter by status</source>
         <translation>Nach Status filtern</translation>
     </message>
@@ -9127,7 +9127,7 @@ werkzeuge</translation>
 <context>
     <name>StatusFilterMenuWidget</name>
     <message>
-        <location filename="../../widgets/StatusFilterMenuWidget.cpp" line="+21"/>
+        <location filename="../../dashboard/StatusFilterMenuWidget.cpp" line="+21"/>
         <source>Down</source>
         <translation>Fehler</translation>
     </message>
@@ -9915,7 +9915,7 @@ werkzeuge</translation>
 <context>
     <name>TicketHistoryItem</name>
     <message>
-        <location filename="../../model/TicketHistoryItem.cpp" line="+35"/>
+        <location filename="../../records/TicketHistoryItem.cpp" line="+35"/>
         <source>Opened by &lt;b&gt;%1&lt;/b&gt;</source>
         <translation>Geöffnet von &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
@@ -10560,7 +10560,7 @@ werkzeuge</translation>
 <context>
     <name>TreeViewToolBar</name>
     <message>
-        <location filename="../../widgets/TreeViewToolBar.cpp" line="+15"/>
+        <location filename="../../dashboard/TreeViewToolBar.cpp" line="+15"/>
         <source>Expand All</source>
         <translation>Alle aufklappen</translation>
     </message>
@@ -10588,7 +10588,7 @@ werkzeuge</translation>
 <context>
     <name>TriggersAndNotifications</name>
     <message>
-        <location filename="../../pages/TriggersAndNotifications.cpp" line="+58"/>
+        <location filename="../../pages/TriggersAndNotifications.cpp" line="+59"/>
         <location line="+291"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
@@ -10625,7 +10625,7 @@ werkzeuge</translation>
         <translation>In Bibliotheksobjekten definierte Trigger</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Add State Trigger</source>
         <translation>Status-Trigger hinzufügen</translation>
     </message>
@@ -10650,7 +10650,7 @@ werkzeuge</translation>
         <translation>Änderungs-Trigger hinzufügen</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+75"/>
         <source>The notification triggers could not be loaded: %1</source>
         <translation>Die Benachrichtigungs-Trigger konnten nicht geladen werden: %1</translation>
     </message>
@@ -11137,7 +11137,7 @@ werkzeuge</translation>
 <context>
     <name>VraxConfigViewer::ConfigSelectionDialog</name>
     <message>
-        <location filename="../../admin/ConfigSelectionDialog.cpp" line="+49"/>
+        <location filename="../../admin/ConfigSelectionDialog.cpp" line="+51"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -11177,7 +11177,7 @@ werkzeuge</translation>
         <translation>Datei vom lokalen System auswählen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>You have no administrator access rights to this Vrax server.</source>
         <translation>Sie haben keine Administratorrechte auf diesem Vrax-Server.</translation>
     </message>

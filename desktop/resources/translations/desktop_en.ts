@@ -58,7 +58,7 @@
 <context>
     <name>BulkActionsWidget</name>
     <message numerus="yes">
-        <location filename="../../widgets/controls/BulkActionsWidget.cpp" line="+76"/>
+        <location filename="../../dialogs/BulkActionsWidget.cpp" line="+76"/>
         <source>%n Object(s)</source>
         <translation>
             <numerusform>%n Object</numerusform>
@@ -404,7 +404,7 @@
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+149"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+150"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 out of %n Probe</numerusform>
