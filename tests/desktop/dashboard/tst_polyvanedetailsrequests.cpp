@@ -169,8 +169,12 @@ private slots:
         m_polls->tick();
         const QList<QStringList> polled = statesAfter(beforePoll);
         QCOMPARE(polled.size(), 2);
-        for (int i = 0; i < polled.size(); ++i)
-            QCOMPARE(polled.at(i), QStringList({ beforePoll.at(i).last() }));
+        for (int i = 0; i < polled.size(); ++i) {
+            const QStringList expected { beforePoll.at(i).last() };
+            QVERIFY2(polled.at(i) == expected,
+                qPrintable(QStringLiteral("asked:\n%1\nexpected:\n%2")
+                               .arg(polled.at(i).join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')))));
+        }
     }
 };
 

@@ -41,6 +41,18 @@ QList<int> graphIds(const GraphsWidget &tab)
     return ids;
 }
 
+// The graph images asked for one object. Tabs of earlier tests may still have requests on their way, so each test
+// that counts requests shows an object no other test shows.
+QList<VraxSim::HttpRequest> chartRequests(const SimulatedServer &server, int objectId)
+{
+    QList<VraxSim::HttpRequest> asked;
+    for (const VraxSim::HttpRequest &request : server.requests(QStringLiteral("/chart.png"))) {
+        if (request.item(QStringLiteral("id")) == QString::number(objectId))
+            asked.append(request);
+    }
+    return asked;
+}
+
 } // namespace
 
 // The Graphs tab: its rows, the graph width beside the tables, the show and hide choice and its storage, and the
@@ -150,11 +162,14 @@ private slots:
         auto *tab = new GraphsWidget(&page);
         tab->hide();
         layout->addWidget(tab);
-        tab->load(m_account, m_sensor, "Probe > ", "Ping", 60, true);
+        const int sensor = liveSensor(1);
+        tab->load(m_account, sensor, "Probe > ", "Ping", 60, true);
         tab->show();
         // One image per graph, asked for once the tab has its width.
-        QTRY_COMPARE(m_server.requests(QStringLiteral("/chart.png")).size(), 4);
+        QTRY_COMPARE(chartRequests(m_server, sensor).size(), 4);
         QCOMPARE(tab->graphWidth(), 396);
+        for (const VraxSim::HttpRequest &request : chartRequests(m_server, sensor))
+            QCOMPARE(request.item(QStringLiteral("width")), QStringLiteral("396"));
         QVERIFY(tab->width() <= page.width());
     }
 
@@ -164,14 +179,16 @@ private slots:
         GraphsWidget tab;
         tab.resize(1400, 1000);
         tab.show();
-        tab.load(m_account, m_sensor, "Probe > ", "Ping", 60, true);
+        const int sensor = liveSensor(2);
+        tab.load(m_account, sensor, "Probe > ", "Ping", 60, true);
         QTRY_VERIFY(tab.legend()->isVisible());
         for (ValueTableWidget *table : tab.valueTables())
             QTRY_VERIFY(table->tableView()->model());
+        QTRY_COMPARE(chartRequests(m_server, sensor).size(), 4);
         m_server.clearRequests();
         tab.findChild<QToolButton *>("hideChannels")->click();
-        QTRY_COMPARE(m_server.requests(QStringLiteral("/chart.png")).size(), 4);
-        for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/chart.png")))
+        QTRY_COMPARE(chartRequests(m_server, sensor).size(), 4);
+        for (const VraxSim::HttpRequest &request : chartRequests(m_server, sensor))
             QVERIFY(!request.item("hide").isEmpty());
         for (ValueTableWidget *table : tab.valueTables())
             QVERIFY(!table->tableView()->isEnabled());
@@ -207,6 +224,18 @@ private:
     Account *m_account = nullptr;
     int m_sensor = -1;
     int m_device = -1;
+
+    // The sensor after the given number of others, in the server's order; the first is m_sensor.
+    int liveSensor(int skipped)
+    {
+        return m_server.simulation().withState([skipped](VraxSim::DataSet &data, auto &, auto &) mutable {
+            for (const VraxSim::Node &node : data.nodes()) {
+                if (node.kind == VraxSim::NodeKind::Sensor && node.alive && node.parent >= 0 && skipped-- == 0)
+                    return node.id;
+            }
+            return -1;
+        });
+    }
 };
 
 VRAX_APPLICATION_TEST_MAIN(tst_GraphsWidget)
