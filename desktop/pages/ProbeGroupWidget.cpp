@@ -1,35 +1,24 @@
 #include "desktop/pages/ProbeGroupWidget.h"
 
 #include "desktop/api/GetObjectStatusRequest.h"
-#include "desktop/api/GetScannowRequest.h"
 #include "desktop/api/RestartRequest.h"
 #include "desktop/api/VraxClient.h"
-#include "desktop/dialogs/StatusActions.h"
-#include "desktop/model/GenericSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/AlarmTableWidget.h"
 #include "desktop/pages/CommentsWidget.h"
 #include "desktop/pages/GetCommentHelper.h"
-#include "desktop/pages/GraphsWidget.h"
-#include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/ObjectPageHelpers.h"
-#include "desktop/pages/ObjectSettingsWidget.h"
 #include "desktop/pages/PageTabArea.h"
 #include "desktop/pages/SunburstAndValuesWidget.h"
-#include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
-#include "desktop/widgets/IconCache.h"
-#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QActionGroup>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -38,69 +27,56 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 
 ProbeGroupWidget::ProbeGroupWidget(QWidget *parent)
-    : QFrame(parent)
+    : ObjectPage(parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
 {
     setupForm();
-    fitPageHeader(m_nameLabel, m_tabBar);
     connect(m_dataStorage, &AbstractObjectDataStorage::itemsUpdated, this, &ProbeGroupWidget::itemsUpdated,
         Qt::QueuedConnection);
-    const QList<QPair<QString, Tab>> tabs { { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab },
-        { tr("Alarms"), AlarmsTab }, { tr("Log"), LogTab }, { tr("Settings"), SettingsTab },
-        { tr("Notification Triggers"), TriggersTab }, { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } };
-    for (const auto &tab : tabs)
-        m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
-    connect(m_tabBar, &QTabBar::currentChanged, this, &ProbeGroupWidget::switchView);
     m_overviewWidget = new SunburstAndValuesWidget(this);
-    m_overviewWidget->hide();
-    m_tabArea = std::make_unique<PageTabArea>(m_centralLayout, m_overviewWidget);
+    setupTabs({ { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab }, { tr("Alarms"), AlarmsTab },
+                  { tr("Log"), LogTab }, { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab },
+                  { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } },
+        m_overviewWidget);
     connect(m_overviewWidget, &SunburstAndValuesWidget::navigateTo, this, &ProbeGroupWidget::navigateTo);
     setupOverflowMenu();
     m_setupCoreButton->hide();
     m_setupCoreButton->setToolTip(tr("Open Vrax setup in a web browser"));
-    m_pauseButton->setToolTip(tr("Pause"));
-    m_resumeButton->setToolTip(tr("Resume"));
     connect(m_setupCoreButton, &QToolButton::clicked, this, &ProbeGroupWidget::triggeredCoreSetup);
-    connect(m_pauseButton, &QToolButton::clicked, this, [this] { showPauseDialog(true); });
-    connect(m_resumeButton, &QToolButton::clicked, this, [this] { showPauseDialog(false); });
+    for (const bool pause : { true, false }) {
+        connect(pause ? m_pauseButton : m_resumeButton, &QToolButton::clicked, this, [this, pause] {
+            const int sqlId = m_currentAccount ? m_currentAccount->sqlId() : -1;
+            openStatusActions(
+                pause, m_storageId, [sqlId] { VraxDesktopApplication::instance()->refreshAccount(sqlId); });
+        });
+    }
     connect(m_priorityStarsWidget, &PriorityWidget::priorityChanged, this,
         [this](int priority) { emit triggerSetPriority(m_storageId, priority); });
-    connect(m_checkNowButton, &QToolButton::clicked, this, &ProbeGroupWidget::scanNow);
+    connect(m_checkNowButton, &QToolButton::clicked, this, [this] {
+        const int objId = m_objectRecord.objId();
+        const int sqlId = m_currentAccount ? m_currentAccount->sqlId() : -1;
+        requestScanNow([this, objId, sqlId] { emit itemClicked(objId, sqlId, false); });
+    });
     connect(m_probeLabel, &ClickableLabel::clicked, this, &ProbeGroupWidget::breadcrumbInternallyClicked);
 }
 
 ProbeGroupWidget::~ProbeGroupWidget() = default;
 
-QWidget *ProbeGroupWidget::currentTabWidget() const
-{
-    return m_tabArea->current();
-}
-
 void ProbeGroupWidget::setupForm()
 {
-    setObjectName(QStringLiteral("ProbeGroupWidget"));
-    resize(691, 552);
-    auto *outer = new QVBoxLayout(this);
-    outer->setSpacing(0);
-    outer->setContentsMargins(0, 0, 0, 0);
-    m_scrollArea = new QScrollArea(this);
-    m_scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    QWidget *contents = setupScrollFrame("ProbeGroupWidget", 691, 552);
     m_scrollArea->setFrameShadow(QFrame::Plain);
-    m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setAlignment(Qt::AlignCenter);
-    m_scrollAreaWidgetContents = new QWidget;
-    m_scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
-    m_scrollAreaWidgetContents->setGeometry(0, 0, 691, 552);
-    auto *content = new QVBoxLayout(m_scrollAreaWidgetContents);
+    m_scrollAreaWidgetContents = contents;
+    contents->setGeometry(0, 0, 691, 552);
+    auto *content = new QVBoxLayout(contents);
     content->setSpacing(0);
     content->setContentsMargins(8, 0, 8, 0);
     content->addSpacerItem(new QSpacerItem(1, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
-    auto *header = new QWidget(m_scrollAreaWidgetContents);
+    auto *header = new QWidget(contents);
     header->setObjectName(QStringLiteral("detailsHeaderWidget"));
     header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     header->setMinimumSize(0, 66);
@@ -114,63 +90,28 @@ void ProbeGroupWidget::setupForm()
     probeLayout->setContentsMargins(8, 8, 8, 0);
     m_probeLabel = new ClickableLabel(probeRow);
     m_probeLabel->setObjectName(QStringLiteral("probeLabel"));
-    m_probeLabel->setTextFormat(Qt::PlainText);
-    m_probeLabel->setProperty("texttype", QStringLiteral("text-body0"));
-    probeLayout->addWidget(m_probeLabel);
+    addCrumbs(probeLayout, { m_probeLabel });
     probeLayout->addStretch();
     headerLayout->addWidget(probeRow);
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(4);
     nameRow->setContentsMargins(8, 0, 8, 0);
-    m_nameLabel = new QLabel(header);
-    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setMinimumHeight(48);
-    m_nameLabel->setTextFormat(Qt::RichText);
-    m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_nameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_nameLabel->setProperty("texttype", QStringLiteral("text-header"));
-    m_priorityStarsWidget = new PriorityWidget(header);
-    m_priorityStarsWidget->setObjectName(QStringLiteral("priorityStarsWidget"));
+    nameRow->addWidget(makeNameLabel(header, 48));
+    nameRow->addWidget(makePriorityStars(header));
     m_priorityStarsWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_priorityStarsWidget->setFixedHeight(48);
-    const QString icons = QStringLiteral(":/actionicons/resources/graphics/");
-    m_pauseButton = pageHeaderButton(header, "pauseButton", icons + QLatin1String("action_pause.svg"));
-    m_resumeButton = pageHeaderButton(header, "resumeButton", icons + QLatin1String("action_resume.svg"));
-    m_checkNowButton = pageHeaderButton(header, "checkNowButton", icons + QLatin1String("action_check_now.svg"));
-    m_checkNowButton->setToolTip(tr("Scan now"));
-    m_setupCoreButton
-        = pageHeaderButton(header, "setupCoreButton", icons + QLatin1String("action_system_settings.svg"));
+    nameRow->addStretch();
+    makeHeaderButtons(header);
+    m_setupCoreButton = pageHeaderButton(
+        header, "setupCoreButton", QStringLiteral(":/actionicons/resources/graphics/action_system_settings.svg"));
     m_setupCoreButton->setIconSize(QSize());
     m_setupCoreButton->setText(QStringLiteral("..."));
-    m_overflowButton = pageHeaderButton(header, "overflowButton", icons + QLatin1String("action_overflow.svg"));
-    nameRow->addWidget(m_nameLabel);
-    nameRow->addWidget(m_priorityStarsWidget);
-    nameRow->addStretch();
+    setTabOrder(m_checkNowButton, m_setupCoreButton);
     for (QToolButton *button : { m_pauseButton, m_resumeButton, m_checkNowButton, m_setupCoreButton, m_overflowButton })
         nameRow->addWidget(button);
     headerLayout->addLayout(nameRow);
     content->addWidget(header);
-
-    auto *tabRow = new QHBoxLayout;
-    tabRow->setSpacing(6);
-    tabRow->setContentsMargins(0, 8, 0, -1);
-    m_tabBar = new QTabBar(m_scrollAreaWidgetContents);
-    m_tabBar->setObjectName(QStringLiteral("tabBar"));
-    tabRow->addWidget(m_tabBar);
-    tabRow->addStretch();
-    content->addLayout(tabRow);
-    auto *line = new QFrame(m_scrollAreaWidgetContents);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    content->addWidget(line);
-    m_centralLayout = new QVBoxLayout;
-    m_centralLayout->setObjectName(QStringLiteral("centralLayout"));
-    m_centralLayout->setSpacing(6);
-    m_centralLayout->setContentsMargins(-1, 8, -1, 8);
-    content->addLayout(m_centralLayout);
-    m_scrollArea->setWidget(m_scrollAreaWidgetContents);
-    outer->addWidget(m_scrollArea);
+    setupTabRow(contents, content, { 8, std::nullopt, false, nullptr });
 }
 
 void ProbeGroupWidget::setupOverflowMenu()
@@ -188,34 +129,11 @@ void ProbeGroupWidget::setupOverflowMenu()
         if (m_currentAccount)
             openNewTicket(*m_currentAccount, m_objectRecord.objId(), this);
     });
-    QMenu *share = m_overflowMenu->addMenu(tr("Share"));
-    connect(share->addAction(tr("Send Link by Email")), &QAction::triggered, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            // The account may be gone by the time the menu has closed.
-            if (m_currentAccount)
-                shareObjectLinkByMail(
-                    Vrax::GroupType, m_currentAccount->server(), m_objectRecord.objId(), m_objectRecord.name());
-        });
-    });
-    connect(share->addAction(tr("Open in a Web Browser")), &QAction::triggered, this, [this] {
-        if (m_currentAccount)
-            openServerWebAddress(objectWebPageUrl(Vrax::GroupType, m_currentAccount->server(), m_objectRecord.objId()));
-    });
+    addShareMenu(m_overflowMenu, Vrax::GroupType);
     m_restartSeparator = m_overflowMenu->addSeparator();
     m_restartAction = m_overflowMenu->addAction(tr("Restart Vrax Core Server..."));
     connect(m_restartAction, &QAction::triggered, this, &ProbeGroupWidget::triggeredRestart);
     m_overflowButton->setMenu(m_overflowMenu);
-}
-
-bool ProbeGroupWidget::showTab(Tab tab)
-{
-    for (int index = 0; index < m_tabBar->count(); ++index) {
-        if (m_tabBar->tabData(index).toInt() == tab) {
-            m_tabBar->setCurrentIndex(index);
-            return true;
-        }
-    }
-    return false;
 }
 
 void ProbeGroupWidget::setInit(Account *account, const StorageId &id, bool automatic)
@@ -224,21 +142,14 @@ void ProbeGroupWidget::setInit(Account *account, const StorageId &id, bool autom
         qDebug() << "ProbeGroupWidget::setInit called with nullptr account - this must not happen.";
         return;
     }
-    if (m_currentAccount)
-        disconnect(m_currentAccount, &QObject::destroyed, this, &ProbeGroupWidget::accountDestroyed);
-    if (m_genericSync)
-        disconnect(this, &ProbeGroupWidget::triggerSetPriority, m_genericSync, &GenericSync::setPriority);
-    m_currentAccount = account;
-    connect(account, &QObject::destroyed, this, &ProbeGroupWidget::accountDestroyed);
-    m_genericSync = SyncRegistry::genericSync(account->sqlId());
-    connect(this, &ProbeGroupWidget::triggerSetPriority, m_genericSync, &GenericSync::setPriority);
+    bindAccount(account);
     m_storageId = id;
     m_objectRecord = m_dataStorage->pgdObject(id);
     setPGDDetails(automatic);
     if (automatic)
         return;
     // These tabs belong to one object: the next object gets its own widget.
-    const int tab = m_tabBar->tabData(m_tabBar->currentIndex()).toInt();
+    const Tab tab = currentTab();
     if (tab == GraphsTab || tab == TriggersTab)
         m_tabArea->resetToOverview();
     switchView(m_tabBar->currentIndex());
@@ -259,10 +170,7 @@ void ProbeGroupWidget::setPGDDetails(bool automatic)
     updateHeader();
     const int objId = m_objectRecord.objId();
     m_priorityStarsWidget->setVisible(objId != 0);
-    for (int index = 0; index < m_tabBar->count(); ++index) {
-        if (m_tabBar->tabData(index).toInt() == CommentsTab)
-            m_tabBar->setTabIcon(index, QIcon());
-    }
+    setCommentIcon(false);
     const bool restartable = account->isAdmin() && !m_objectRecord.disconnected()
         && (objId == 0 || m_objectRecord.type() == Vrax::ProbeType);
     m_restartSeparator->setVisible(restartable);
@@ -289,10 +197,8 @@ void ProbeGroupWidget::setPGDDetails(bool automatic)
     connect(status, &BaseRequest::error, status, &QObject::deleteLater);
     status->go();
     if (automatic) {
-        if (auto *alarms = qobject_cast<AlarmTableWidget *>(m_tabArea->current()))
-            alarms->refresh();
-        else if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
-            logs->refresh(true);
+        // The graphs of a probe or group follow the user's loads only.
+        refreshCurrentTab(false);
         return;
     }
     delete m_commentReader;
@@ -319,7 +225,7 @@ void ProbeGroupWidget::applyRights()
 {
     Account *account = m_currentAccount;
     const bool readOnly = account->readOnly() || account->readOnlyAcknowledge();
-    m_priorityStarsWidget->setEditable(!readOnly);
+    setMarksEditable(!readOnly, false);
     m_checkNowButton->setVisible(!readOnly);
     m_addTicketAction->setVisible(offersAddTicket(*account));
     if (readOnly) {
@@ -332,19 +238,6 @@ void ProbeGroupWidget::applyRights()
         m_resumeButton->hide();
     }
     setHistoryTabPresent(account->isAdmin());
-}
-
-void ProbeGroupWidget::setHistoryTabPresent(bool present)
-{
-    int history = -1;
-    for (int index = 0; index < m_tabBar->count(); ++index) {
-        if (m_tabBar->tabData(index).toInt() == HistoryTab)
-            history = index;
-    }
-    if (present && history < 0)
-        m_tabBar->setTabData(m_tabBar->addTab(tr("History")), HistoryTab);
-    else if (!present && history >= 0)
-        m_tabBar->removeTab(history);
 }
 
 void ProbeGroupWidget::setPauseButtonVisible(bool pauseVisible)
@@ -364,15 +257,12 @@ void ProbeGroupWidget::updateHeader()
         kind = tr("Probe");
     else if (type == Vrax::GroupType)
         kind = tr("Group");
-    // The name and the version come from the server: markup in them is shown as text.
+    // The version comes from the server: markup in it is shown as text.
     const QString shortName = m_objectRecord.shortName();
-    QString text
-        = QStringLiteral("<b>%1</b> %2")
-              .arg(kind.toHtmlEscaped(), (shortName.isEmpty() ? m_objectRecord.name() : shortName).toHtmlEscaped());
+    QString version;
     if (shortName.isEmpty() && objId == 0 && m_currentAccount)
-        text += QStringLiteral(" (%1)").arg(m_currentAccount->version().toHtmlEscaped());
-    m_nameLabel->setText(text);
-    m_nameLabel->setToolTip(shortName.isEmpty() ? QString() : m_objectRecord.name().toHtmlEscaped());
+        version = QStringLiteral(" (%1)").arg(m_currentAccount->version().toHtmlEscaped());
+    setPageName(kind, m_objectRecord.name(), shortName, version);
     const bool group = type != Vrax::ProbeType && objId != 0;
     m_probeLabel->setClickable(group);
     m_probeLabel->setCursor(group ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -385,7 +275,7 @@ void ProbeGroupWidget::switchView(int index)
     Account *account = m_currentAccount;
     if (!account)
         return;
-    const int tab = index < 0 ? int(OverviewTab) : m_tabBar->tabData(index).toInt();
+    const Tab tab = tabAt(index);
     // The graphs size themselves to the page's height; the other tabs keep a workable height. No tab asks for more
     // width than its pane has: the page never scrolls sideways.
     if (tab == GraphsTab)
@@ -394,75 +284,45 @@ void ProbeGroupWidget::switchView(int index)
         m_scrollAreaWidgetContents->setMinimumSize(0, 800);
     const int objId = m_objectRecord.objId();
     const int sqlId = account->sqlId();
+    const auto reopen = [this, objId, sqlId] { emit itemClicked(objId, sqlId, false); };
     switch (tab) {
     case OverviewTab:
         m_tabArea->showOverview();
         break;
     case GraphsTab:
-        m_tabArea->ensure<GraphsWidget>(this)->load(account, objId, m_objectRecord.pathText(true, false),
-            m_objectRecord.name(), m_objectRecord.intervalRaw(), false);
+        showGraphsTab(m_objectRecord.intervalRaw(), false);
         break;
-    case AlarmsTab: {
+    case AlarmsTab:
         if (auto *current = qobject_cast<AlarmTableWidget *>(m_tabArea->current()))
             current->saveSettings();
-        auto *alarms = m_tabArea->ensure<AlarmTableWidget>(this);
-        alarms->disconnect(this);
-        connect(alarms, &AlarmTableWidget::navigateTo, this, &ProbeGroupWidget::navigateTo);
-        connect(alarms, &AlarmTableWidget::triggeredSensorMenu, this, &ProbeGroupWidget::triggeredSensorMenu);
-        alarms->setupColumns(account, objId, true);
+        connect(
+            showAlarmsTab(true), &AlarmTableWidget::triggeredSensorMenu, this, &ProbeGroupWidget::triggeredSensorMenu);
         break;
-    }
     case LogTab:
-        loadLogs(LogTab);
-        break;
     case HistoryTab:
-        loadLogs(HistoryTab);
+        showLogsTab(tab == HistoryTab, true);
         break;
-    case SettingsTab: {
-        auto *settings = m_tabArea->ensure<ObjectSettingsWidget>(this);
-        settings->disconnect(this);
-        connect(settings, &ObjectSettingsWidget::clickedInternalLink, this,
-            [this, sqlId](int target) { emit breadcrumbClicked(target, sqlId); });
-        connect(settings, &ObjectSettingsWidget::savedSettings, this, [this, objId, sqlId] {
-            emit itemClicked(objId, sqlId, false);
-            VraxDesktopApplication::instance()->refreshAccount(sqlId);
-        });
-        settings->load(account, objId,
+    case SettingsTab:
+        showSettingsTab(
             m_objectRecord.parentId() != 0 ? QStringLiteral("group") : QStringLiteral("probenode"),
-            !m_objectRecord.disconnected());
+            !m_objectRecord.disconnected(), [this, sqlId](int target) { emit breadcrumbClicked(target, sqlId); },
+            [reopen, sqlId] {
+                reopen();
+                VraxDesktopApplication::instance()->refreshAccount(sqlId);
+            });
         break;
-    }
-    case TriggersTab: {
-        auto *triggers = m_tabArea->ensure<TriggersAndNotifications>(this);
-        triggers->disconnect(this);
-        connect(triggers, &TriggersAndNotifications::navigateTo, this, &ProbeGroupWidget::navigateTo);
-        connect(triggers, &TriggersAndNotifications::updateInheritance, this, [this](bool inherit) {
+    case TriggersTab:
+        showTriggersTab(m_objectRecord.parentId(), m_objectRecord.notificationsInherited(), [this](bool inherit) {
             writeBack([inherit](PGDObject &record) { record.setNotificationsInherited(inherit); },
                 "Object inherit triggers update to Data Storage failed!");
         });
-        triggers->load(account, objId, m_objectRecord.parentId(), false);
-        triggers->setInheritChecked(m_objectRecord.notificationsInherited());
         break;
-    }
-    case CommentsTab: {
-        auto *comments = m_tabArea->ensure<CommentsWidget>(this);
-        comments->disconnect(this);
-        connect(comments, &CommentsWidget::commentUpdated, this,
-            [this, objId, sqlId] { emit itemClicked(objId, sqlId, false); });
-        comments->load(account, VraxClient::instance(), objId, m_objectComment);
+    case CommentsTab:
+        showCommentsTab(m_objectComment, [reopen](const QString &) { reopen(); });
         break;
-    }
     default:
         break;
     }
-}
-
-void ProbeGroupWidget::loadLogs(Tab tab)
-{
-    if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
-        logs->saveSettings();
-    loadObjectLogs(
-        m_tabArea->ensure<LogsListWidget>(this), m_currentAccount, m_objectRecord.objId(), tab == HistoryTab);
 }
 
 bool ProbeGroupWidget::writeBack(const std::function<void(PGDObject &)> &change, const char *failure)
@@ -479,10 +339,7 @@ bool ProbeGroupWidget::writeBack(const std::function<void(PGDObject &)> &change,
 void ProbeGroupWidget::commentReceived(const QString &comment)
 {
     m_objectComment = comment;
-    for (int index = 0; index < m_tabBar->count(); ++index) {
-        if (m_tabBar->tabData(index).toInt() == CommentsTab)
-            m_tabBar->setTabIcon(index, comment.isEmpty() ? QIcon() : IconCache::icon(IconCache::CommentAvailable));
-    }
+    setCommentIcon(!comment.isEmpty());
     if (auto *comments = qobject_cast<CommentsWidget *>(m_tabArea->current()); comments && m_currentAccount)
         comments->load(m_currentAccount, VraxClient::instance(), m_objectRecord.objId(), m_objectComment);
 }
@@ -515,38 +372,6 @@ void ProbeGroupWidget::triggerModalWebDialog(QAction *action)
     else
         return;
     emit triggeredModalWebDialog(code, m_objectRecord.objId(), m_currentAccount->sqlId());
-}
-
-void ProbeGroupWidget::showPauseDialog(bool pause)
-{
-    if (!m_currentAccount)
-        return;
-    auto *dialog = new StatusActions(
-        pause ? BaseActionDialog::Pause : BaseActionDialog::Resume, 0, StorageIdList { m_storageId }, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    const int sqlId = m_currentAccount->sqlId();
-    connect(dialog, &BaseActionDialog::actionFinished, this,
-        [sqlId] { VraxDesktopApplication::instance()->refreshAccount(sqlId); });
-    dialog->show();
-}
-
-void ProbeGroupWidget::scanNow()
-{
-    Account *account = m_currentAccount;
-    if (!account || account->readOnly() || account->readOnlyAcknowledge())
-        return;
-    const int objId = m_objectRecord.objId();
-    const int sqlId = account->sqlId();
-    auto *request = new GetScannowRequest(VraxClient::instance(), account, objId, this);
-    connect(request, &BaseRequest::success, this, [this, request, objId, sqlId] {
-        request->deleteLater();
-        emit itemClicked(objId, sqlId, false);
-    });
-    connect(request, &BaseRequest::error, this, [this, request](VraxError::ErrorCode, const QString &message) {
-        request->deleteLater();
-        report(tr("Scan Now"), tr("The scan could not be started: %1").arg(message));
-    });
-    request->go();
 }
 
 void ProbeGroupWidget::triggeredRestart()
@@ -636,17 +461,6 @@ void ProbeGroupWidget::breadcrumbInternallyClicked()
 {
     if (sender() == m_probeLabel && m_currentAccount)
         emit breadcrumbClicked(m_objectRecord.probeId(), m_currentAccount->sqlId());
-}
-
-void ProbeGroupWidget::accountDestroyed()
-{
-    m_currentAccount = nullptr;
-}
-
-// Reported once the failed request has finished its own handling: the box runs an event loop of its own.
-void ProbeGroupWidget::report(const QString &title, const QString &text)
-{
-    QTimer::singleShot(0, this, [this, title, text] { execPlainMessageBox(QMessageBox::Warning, title, text, this); });
 }
 
 #include "moc_ProbeGroupWidget.cpp"

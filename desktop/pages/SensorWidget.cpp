@@ -56,7 +56,7 @@ const QString fontColorFormat = QStringLiteral("<font color=%1>%2</font>");
 } // namespace
 
 SensorWidget::SensorWidget(QWidget *parent)
-    : QFrame(parent)
+    : ObjectPage(parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
     , m_eventBus(EventBus::instance())
     , m_sensor(std::make_unique<Sensor>())
@@ -67,19 +67,13 @@ SensorWidget::SensorWidget(QWidget *parent)
               QStringLiteral("netflow9custom"), QStringLiteral("sflowheader"), QStringLiteral("sflowcustom") })
 {
     setupForm();
-    fitPageHeader(m_nameLabel, m_tabBar);
-    const QList<QPair<QString, View>> tabs { { tr("Overview"), OverviewView }, { tr("Graphs"), GraphsView },
-        { tr("Historic Data"), HistoricDataView }, { tr("Log"), LogView }, { tr("Settings"), SettingsView },
-        { tr("Notification Triggers"), TriggersView }, { tr("Comments"), CommentsView },
-        { tr("History"), HistoryView } };
-    for (const auto &tab : tabs)
-        m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
-    connect(m_tabBar, &QTabBar::currentChanged, this, &SensorWidget::switchView);
-
     m_overviewWidget = new SensorChannelsAndValuesWidget(this);
-    m_overviewWidget->hide();
-    m_tabArea = std::make_unique<PageTabArea>(m_centralLayout, m_overviewWidget);
-    connect(m_overviewWidget, &SensorChannelsAndValuesWidget::graphClicked, this, &SensorWidget::showGraphDialog);
+    setupTabs({ { tr("Overview"), OverviewTab }, { tr("Graphs"), GraphsTab }, { tr("Historic Data"), HistoricDataTab },
+                  { tr("Log"), LogTab }, { tr("Settings"), SettingsTab }, { tr("Notification Triggers"), TriggersTab },
+                  { tr("Comments"), CommentsTab }, { tr("History"), HistoryTab } },
+        m_overviewWidget);
+    connect(m_overviewWidget, &SensorChannelsAndValuesWidget::graphClicked, this,
+        [this](int graphId) { openGraphWindow(m_accountSqlId, m_sensor->statusRaw(), graphId, true); });
     connect(m_overviewWidget, &SensorChannelsAndValuesWidget::changedChannelStatus, this, [this] { reload(false); });
 
     connect(m_favoriteButton, &QPushButton::clicked, this, &SensorWidget::toggleFavorite);
@@ -103,17 +97,8 @@ SensorWidget::~SensorWidget() = default;
 
 void SensorWidget::setupForm()
 {
-    setObjectName(QStringLiteral("SensorWidget"));
-    resize(825, 665);
-    auto *outer = new QVBoxLayout(this);
-    outer->setObjectName(QStringLiteral("verticalLayout"));
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setWidgetResizable(true);
-    auto *contents = new QWidget;
-    contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
+    QWidget *contents = setupScrollFrame("SensorWidget", 825, 665);
+    layout()->setObjectName(QStringLiteral("verticalLayout"));
     auto *row = new QHBoxLayout(contents);
     row->setObjectName(QStringLiteral("horizontalLayout"));
     auto *info = new QVBoxLayout;
@@ -143,14 +128,11 @@ void SensorWidget::setupForm()
     m_groupLabelSpacer->setObjectName(QStringLiteral("groupLabelSpacer"));
     m_deviceLabel = new ClickableLabel(first);
     m_deviceLabel->setObjectName(QStringLiteral("deviceLabel"));
-    for (QLabel *label : { static_cast<QLabel *>(m_probeLabel), m_probeLabelSpacer, static_cast<QLabel *>(m_groupLabel),
-             m_groupLabelSpacer, static_cast<QLabel *>(m_deviceLabel) }) {
-        // Probe, group and device names come from the server: shown as text.
-        label->setTextFormat(Qt::PlainText);
-        label->setProperty("texttype", QStringLiteral("text-body0"));
+    const QList<QLabel *> crumbLabels { m_probeLabel, m_probeLabelSpacer, m_groupLabel, m_groupLabelSpacer,
+        m_deviceLabel };
+    addCrumbs(crumbs, crumbLabels);
+    for (QLabel *label : crumbLabels)
         label->hide();
-        crumbs->addWidget(label);
-    }
     QFont plain = m_deviceLabel->font();
     plain.setBold(false);
     m_deviceLabel->setFont(plain);
@@ -163,32 +145,18 @@ void SensorWidget::setupForm()
     m_statusIconLabel->setObjectName(QStringLiteral("statusIconLabel"));
     nameRow->addWidget(m_statusIconLabel);
     nameRow->addSpacing(4);
-    m_nameLabel = new QLabel(first);
-    m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setTextFormat(Qt::RichText);
-    m_nameLabel->setWordWrap(false);
-    m_nameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_nameLabel->setMinimumHeight(50);
-    m_nameLabel->setProperty("texttype", QStringLiteral("text-header"));
-    nameRow->addWidget(m_nameLabel);
+    nameRow->addWidget(makeNameLabel(first, 50));
     nameRow->addSpacing(8);
     m_favoriteButton = pageFavoriteButton(first, 50);
     nameRow->addWidget(m_favoriteButton);
-    m_priorityStarsWidget = new PriorityWidget(first);
-    m_priorityStarsWidget->setObjectName(QStringLiteral("priorityStarsWidget"));
+    nameRow->addWidget(makePriorityStars(first));
     m_priorityStarsWidget->setMinimumHeight(50);
-    nameRow->addWidget(m_priorityStarsWidget);
     nameRow->addStretch();
-    const QString icons = QStringLiteral(":/actionicons/resources/graphics/");
-    m_resumeButton = pageHeaderButton(first, "resumeButton", icons + QLatin1String("action_resume.svg"));
-    m_resumeButton->setToolTip(tr("Resume"));
-    m_pauseButton = pageHeaderButton(first, "pauseButton", icons + QLatin1String("action_pause.svg"));
-    m_pauseButton->setToolTip(tr("Pause"));
-    m_acknowledgeButton = pageHeaderButton(first, "acknowledgeButton", icons + QLatin1String("action_acknowledge.svg"));
+    makeHeaderButtons(first);
+    m_acknowledgeButton = pageHeaderButton(
+        first, "acknowledgeButton", QStringLiteral(":/actionicons/resources/graphics/action_acknowledge.svg"));
     m_acknowledgeButton->setToolTip(tr("Acknowledge alarm"));
-    m_checkNowButton = pageHeaderButton(first, "checkNowButton", icons + QLatin1String("action_check_now.svg"));
-    m_checkNowButton->setToolTip(tr("Scan now"));
-    m_overflowButton = pageHeaderButton(first, "overflowButton", icons + QLatin1String("action_overflow.svg"));
+    setTabOrder(m_pauseButton, m_acknowledgeButton);
     m_overflowButton->setToolTip(tr("More..."));
     for (QToolButton *button :
         { m_resumeButton, m_pauseButton, m_acknowledgeButton, m_checkNowButton, m_overflowButton })
@@ -228,28 +196,8 @@ void SensorWidget::setupForm()
     m_loadErrorLabel->hide();
     info->addWidget(m_loadErrorLabel);
 
-    auto *tabRow = new QHBoxLayout;
-    tabRow->setObjectName(QStringLiteral("horizontalLayout_3"));
-    m_tabBar = new QTabBar(contents);
-    m_tabBar->setObjectName(QStringLiteral("tabBar"));
-    m_tabBar->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
-    m_tabBar->setAutoFillBackground(true);
-    tabRow->addWidget(m_tabBar);
-    tabRow->addStretch();
-    info->addLayout(tabRow);
-    auto *line = new QFrame(contents);
-    line->setObjectName(QStringLiteral("line"));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setLineWidth(1);
-    info->addWidget(line);
-    m_centralLayout = new QVBoxLayout;
-    m_centralLayout->setObjectName(QStringLiteral("centralLayout"));
-    m_centralLayout->setContentsMargins(0, 8, 0, 8);
-    info->addLayout(m_centralLayout);
+    setupTabRow(contents, info, { 0, QSizePolicy::Preferred, true, "horizontalLayout_3" });
     row->addLayout(info);
-    scrollArea->setWidget(contents);
-    outer->addWidget(scrollArea);
 }
 
 void SensorWidget::setupMoreMenu()
@@ -258,24 +206,8 @@ void SensorWidget::setupMoreMenu()
     m_addToplistAction = m_moreMenu->addAction(tr("Add Toplist"), this, &SensorWidget::addToplist);
     m_addToplistAction->setVisible(false);
     m_addTicketAction = m_moreMenu->addAction(tr("Add Ticket..."), this, &SensorWidget::showTicketDialog);
-    QMenu *share = m_moreMenu->addMenu(tr("Share"));
-    connect(share->addAction(tr("Send Link by Email")), &QAction::triggered, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            // The account may be gone by the time the menu has closed.
-            if (Account *account = boundAccount())
-                shareObjectLinkByMail(Vrax::SensorType, account->server(), m_sensor->objId(), m_sensor->name());
-        });
-    });
-    connect(share->addAction(tr("Open in a Web Browser")), &QAction::triggered, this, [this] {
-        if (Account *account = boundAccount())
-            openServerWebAddress(objectWebPageUrl(Vrax::SensorType, account->server(), m_sensor->objId()));
-    });
+    addShareMenu(m_moreMenu, Vrax::SensorType);
     m_overflowButton->setMenu(m_moreMenu);
-}
-
-QWidget *SensorWidget::currentTabWidget() const
-{
-    return m_tabArea->current();
 }
 
 bool SensorWidget::hasPauseMessageCode(const Sensor &sensor)
@@ -323,13 +255,9 @@ void SensorWidget::bindSensor(Account *account, const Sensor &sensor)
     m_deviceSync = SyncRegistry::deviceSync(m_accountSqlId);
     if (m_deviceSync)
         connect(this, &SensorWidget::transitStatus, m_deviceSync, &DeviceSync::transitStatus);
-    if (m_storageId.isValid()) {
-        m_genericSync = SyncRegistry::genericSync(m_accountSqlId);
-        if (m_genericSync) {
-            connect(this, &SensorWidget::triggerSetPriority, m_genericSync, &GenericSync::setPriority);
-            connect(this, &SensorWidget::triggerToggleFavorite, m_genericSync, &GenericSync::toggleFavorite);
-        }
-    }
+    // Without a stored sensor the page sends its marks to the server itself.
+    if (m_storageId.isValid())
+        bindGenericSync(account);
     m_eventBus = EventBus::instance();
     m_loadErrorLabel->hide();
     updateHeader();
@@ -344,11 +272,7 @@ void SensorWidget::unbind()
     if (m_deviceSync)
         disconnect(this, &SensorWidget::transitStatus, m_deviceSync, &DeviceSync::transitStatus);
     m_deviceSync = nullptr;
-    if (m_genericSync) {
-        disconnect(this, &SensorWidget::triggerSetPriority, m_genericSync, &GenericSync::setPriority);
-        disconnect(this, &SensorWidget::triggerToggleFavorite, m_genericSync, &GenericSync::toggleFavorite);
-    }
-    m_genericSync = nullptr;
+    bindGenericSync(nullptr);
     m_accountSqlId = -1;
 }
 
@@ -371,23 +295,15 @@ void SensorWidget::load(LoadMode mode)
 {
     m_loadModes |= mode;
     if (mode == UserLoad) {
-        switchView(LoadingView);
+        switchView(loadingIndex);
         m_overviewWidget->hideGraphs();
     }
-    stopHelper();
+    discardLoader(m_sensorHelper);
     m_addToplistAction->setVisible(m_flowSensorTypes.contains(m_sensor->typeRaw()));
-    const int comments = tabOf(CommentsView);
-    if (comments >= 0)
-        m_tabBar->setTabIcon(comments, QIcon());
+    setCommentIcon(false);
     startHelper();
-    if (mode != AutomaticLoad)
-        return;
-    if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
-        logs->refresh(true);
-    else if (auto *messages = qobject_cast<UdpMessagesWidget *>(m_tabArea->current()))
-        messages->refresh();
-    else if (auto *graphs = qobject_cast<GraphsWidget *>(m_tabArea->current()))
-        graphs->refresh(true);
+    if (mode == AutomaticLoad)
+        refreshCurrentTab(true);
 }
 
 void SensorWidget::startHelper()
@@ -401,22 +317,12 @@ void SensorWidget::startHelper()
     m_sensorHelper->load();
 }
 
-void SensorWidget::stopHelper()
-{
-    if (!m_sensorHelper)
-        return;
-    m_sensorHelper->disconnect(this);
-    m_sensorHelper->abort();
-    m_sensorHelper->deleteLater();
-    m_sensorHelper = nullptr;
-}
-
 void SensorWidget::helperDone(Sensor *sensor, const ChannelList &channels, const QVariantList &toplistParams)
 {
     std::unique_ptr<Sensor> delivered(sensor);
     const bool userLoad = m_loadModes.testFlag(UserLoad);
     m_loadModes = {};
-    stopHelper();
+    discardLoader(m_sensorHelper);
     Account *account = boundAccount();
     // A failed details request hands over an empty record: the page keeps the last good sensor, so the status
     // counts stay right and the next reload asks for the same sensor again.
@@ -439,7 +345,7 @@ void SensorWidget::helperDone(Sensor *sensor, const ChannelList &channels, const
     }
     if (changed)
         storeSensor();
-    setCommentIcon();
+    setCommentIcon(!m_sensor->comments().isEmpty());
     updateHeader();
     m_overviewWidget->setToplists(m_accountSqlId, m_sensor->statusRaw(), toplistParams);
     m_overviewWidget->setSensor(account, *m_sensor, channels, !userLoad);
@@ -462,7 +368,7 @@ void SensorWidget::itemsUpdated(const StorageIdList &ids)
         return;
     m_storageId = own;
     *m_sensor = m_dataStorage->sensor(own);
-    setCommentIcon();
+    setCommentIcon(!m_sensor->comments().isEmpty());
     updateHeader();
 }
 
@@ -508,10 +414,7 @@ void SensorWidget::updateButtons(Account *account)
 {
     const bool readOnly = account->readOnly() || account->readOnlyAcknowledge();
     const bool admin = !readOnly && !account->readWrite();
-    m_priorityStarsWidget->setEditable(admin);
-    m_favoriteButton->setEnabled(admin);
-    m_priorityStarsWidget->setToolTip(admin ? tr("Set a priority") : QString());
-    m_favoriteButton->setToolTip(admin ? tr("Set a favorite") : QString());
+    setMarksEditable(admin, admin);
     const int status = m_sensor->statusRaw();
     const bool down = status == Vrax::RawStatusDown || status == Vrax::RawStatusDownPartial
         || status == Vrax::RawStatusDownAcknowledged;
@@ -571,70 +474,33 @@ void SensorWidget::breadcrumbInternallyClicked()
 
 // Tabs
 
-SensorWidget::View SensorWidget::viewOf(int tabIndex) const
-{
-    if (tabIndex < 0)
-        return tabIndex == LoadingView ? LoadingView : NoView;
-    return View(m_tabBar->tabData(tabIndex).toInt());
-}
-
-int SensorWidget::tabOf(View view) const
-{
-    for (int index = 0; index < m_tabBar->count(); ++index) {
-        if (viewOf(index) == view)
-            return index;
-    }
-    return -1;
-}
-
-bool SensorWidget::showView(View view)
-{
-    const int index = tabOf(view);
-    if (index >= 0)
-        m_tabBar->setCurrentIndex(index);
-    return index >= 0;
-}
-
 void SensorWidget::updateTabs(Account *account)
 {
-    const int messages = tabOf(MessagesView);
+    const int messages = tabOf(MessagesTab);
     if (m_sensor->isMessageSensor() && messages < 0)
-        m_tabBar->setTabData(m_tabBar->insertTab(tabOf(GraphsView) + 1, tr("Messages")), MessagesView);
+        m_tabBar->setTabData(m_tabBar->insertTab(tabOf(GraphsTab) + 1, tr("Messages")), MessagesTab);
     else if (!m_sensor->isMessageSensor() && messages >= 0)
         m_tabBar->removeTab(messages);
-    const bool admin = !account->readOnly() && !account->readOnlyAcknowledge() && !account->readWrite();
-    const int history = tabOf(HistoryView);
-    if (admin && history < 0)
-        m_tabBar->setTabData(m_tabBar->addTab(tr("History")), HistoryView);
-    else if (!admin && history >= 0)
-        m_tabBar->removeTab(history);
-}
-
-void SensorWidget::setCommentIcon()
-{
-    const int comments = tabOf(CommentsView);
-    if (comments >= 0)
-        m_tabBar->setTabIcon(
-            comments, m_sensor->comments().isEmpty() ? QIcon() : IconCache::icon(IconCache::CommentAvailable));
+    setHistoryTabPresent(!account->readOnly() && !account->readOnlyAcknowledge() && !account->readWrite());
 }
 
 // The tabs that edit the sensor get a new widget for the new data; every tab leaves the spinner of the load.
 void SensorWidget::rebuildCurrentTab()
 {
-    const View view = viewOf(m_tabBar->currentIndex());
-    if (view == TriggersView || view == CommentsView)
+    const Tab tab = currentTab();
+    if (tab == TriggersTab || tab == CommentsTab)
         m_tabArea->resetToOverview();
     switchView(m_tabBar->currentIndex());
 }
 
 void SensorWidget::switchView(int tabIndex)
 {
-    const View view = viewOf(tabIndex);
-    if (view == LoadingView) {
+    if (tabIndex == loadingIndex) {
         m_tabArea->ensure<SpinnerWidget>(this)->start();
         return;
     }
-    if (view == NoView || view == OverviewView) {
+    const Tab tab = tabAt(tabIndex);
+    if (tab == OverviewTab) {
         m_tabArea->showOverview();
         return;
     }
@@ -643,15 +509,14 @@ void SensorWidget::switchView(int tabIndex)
         return;
     const int objId = m_sensor->objId();
     const int sqlId = m_accountSqlId;
-    switch (view) {
-    case GraphsView:
-        m_tabArea->ensure<GraphsWidget>(this)->load(
-            account, objId, m_sensor->pathText(true, false), m_sensor->name(), m_sensor->intervalRaw(), true);
+    switch (tab) {
+    case GraphsTab:
+        showGraphsTab(m_sensor->intervalRaw(), true);
         break;
-    case MessagesView:
+    case MessagesTab:
         m_tabArea->ensure<UdpMessagesWidget>(this)->configureForMessageType(account, objId, m_sensor->typeRaw());
         break;
-    case HistoricDataView: {
+    case HistoricDataTab: {
         auto *historic = m_tabArea->ensure<HistoricdataWidget>(this);
         historic->disconnect(this);
         historic->load(account, objId);
@@ -664,44 +529,31 @@ void SensorWidget::switchView(int tabIndex)
             });
         break;
     }
-    case LogView:
-    case HistoryView:
-        loadObjectLogs(m_tabArea->ensure<LogsListWidget>(this), account, objId, view == HistoryView);
+    case LogTab:
+    case HistoryTab:
+        showLogsTab(tab == HistoryTab, false);
         break;
-    case SettingsView: {
-        auto *settings = m_tabArea->ensure<ObjectSettingsWidget>(this);
-        settings->disconnect(this);
-        connect(settings, &ObjectSettingsWidget::clickedInternalLink, this,
-            [this, sqlId](int target) { emit breadcrumbClicked(target, sqlId, Vrax::SensorType); });
-        connect(settings, &ObjectSettingsWidget::savedSettings, this, [this, sqlId] {
-            showView(OverviewView);
-            load(UserLoad);
-            VraxDesktopApplication::instance()->refreshAccount(sqlId);
-        });
-        settings->load(account, objId, QStringLiteral("sensor,aggregation"), true);
+    case SettingsTab:
+        showSettingsTab(
+            QStringLiteral("sensor,aggregation"), true,
+            [this, sqlId](int target) { emit breadcrumbClicked(target, sqlId, Vrax::SensorType); },
+            [this, sqlId] {
+                showTab(OverviewTab);
+                load(UserLoad);
+                VraxDesktopApplication::instance()->refreshAccount(sqlId);
+            });
         break;
-    }
-    case TriggersView: {
-        auto *triggers = m_tabArea->ensure<TriggersAndNotifications>(this);
-        triggers->disconnect(this);
-        connect(triggers, &TriggersAndNotifications::navigateTo, this, &SensorWidget::navigateTo);
-        connect(triggers, &TriggersAndNotifications::updateInheritance, this,
+    case TriggersTab:
+        showTriggersTab(m_sensor->parentId(), m_sensor->notificationsInherited(),
             [this](bool inherit) { m_sensor->setNotificationsInherited(inherit); });
-        triggers->load(account, objId, m_sensor->parentId(), false);
-        triggers->setInheritChecked(m_sensor->notificationsInherited());
         break;
-    }
-    case CommentsView: {
-        auto *comments = m_tabArea->ensure<CommentsWidget>(this);
-        comments->disconnect(this);
-        connect(comments, &CommentsWidget::commentUpdated, this, [this](const QString &comment) {
+    case CommentsTab:
+        showCommentsTab(m_sensor->comments(), [this](const QString &comment) {
             m_sensor->setComments(comment);
-            showView(OverviewView);
+            showTab(OverviewTab);
             load(UserLoad);
         });
-        comments->load(account, VraxClient::instance(), objId, m_sensor->comments());
         break;
-    }
     default:
         break;
     }
@@ -792,7 +644,7 @@ void SensorWidget::addToplist()
     }
     connect(dialog, &WebModalDialog::addedNewVraxObject, this, [this] {
         reload(false);
-        showView(OverviewView);
+        showTab(OverviewTab);
     });
     dialog->show();
 }
@@ -804,26 +656,6 @@ void SensorWidget::showTicketDialog()
     auto *dialog = new TicketActionDialog(m_accountSqlId, TicketActionDialog::New, this);
     dialog->addObject(m_sensor->objId());
     dialog->show();
-}
-
-void SensorWidget::showGraphDialog(int graphId)
-{
-    auto *application = VraxDesktopApplication::instance();
-    if (!boundAccount() || !application || !application->windowManager())
-        return;
-    application->windowManager()->openObjectWindow(m_accountSqlId, m_sensor->objId(),
-        { { QStringLiteral("liveInterval"), m_sensor->intervalRaw() },
-            { QStringLiteral("objectText"), m_sensor->pathText(true, false) },
-            { QStringLiteral("secondText"), m_sensor->name() }, { QStringLiteral("status"), m_sensor->statusRaw() },
-            { QStringLiteral("graphIndex"), graphId - 1 }, { QStringLiteral("flagA"), true },
-            { QStringLiteral("flagB"), true },
-            { QStringLiteral("parent"), QVariant::fromValue<QWidget *>(window()) } });
-}
-
-// Reported once the failed request has finished its own handling: the box runs an event loop of its own.
-void SensorWidget::report(const QString &title, const QString &text)
-{
-    QTimer::singleShot(0, this, [this, title, text] { execPlainMessageBox(QMessageBox::Warning, title, text, this); });
 }
 
 #include "moc_SensorWidget.cpp"

@@ -2445,7 +2445,7 @@
 <context>
     <name>DeviceWidget</name>
     <message>
-        <location filename="../../pages/DeviceWidget.cpp" line="+52"/>
+        <location filename="../../pages/DeviceWidget.cpp" line="+34"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
@@ -2455,12 +2455,12 @@
         <translation>Graphen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Alarms</source>
         <translation>Alarme</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>System Information</source>
         <translation>Systeminformationen</translation>
     </message>
@@ -2470,12 +2470,12 @@
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
     </message>
@@ -2486,27 +2486,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+417"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="-400"/>
-        <source>Pause</source>
-        <translation>Pausieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Resume</source>
-        <translation>Fortsetzen</translation>
-    </message>
-    <message>
-        <location line="+87"/>
-        <source>Scan now</source>
-        <translation>Jetzt scannen</translation>
-    </message>
-    <message>
-        <location line="+33"/>
+        <location line="+77"/>
         <source>Add Sensor...</source>
         <translation>Sensor hinzufügen...</translation>
     </message>
@@ -2516,45 +2500,14 @@
         <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Send Link by Email</source>
-        <translation>Link per E-Mail senden</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Open in a Web Browser</source>
-        <translation>In einem Webbrowser öffnen</translation>
-    </message>
-    <message>
-        <location line="+255"/>
-        <source>Set a priority</source>
-        <translation>Priorität festlegen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Set a favorite</source>
-        <translation>Als Favorit markieren</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <location line="+67"/>
+        <location line="+170"/>
         <source>Scan Now</source>
         <translation>Jetzt scannen</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="+33"/>
         <source>Device</source>
         <translation>Gerät</translation>
-    </message>
-    <message>
-        <location line="+31"/>
-        <source>The scan could not be started: %1</source>
-        <translation>Der Scan konnte nicht gestartet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -5544,6 +5497,64 @@ Zeitzone: %5
     </message>
 </context>
 <context>
+    <name>ObjectPage</name>
+    <message>
+        <location filename="../../pages/ObjectPage.cpp" line="+102"/>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pause</source>
+        <translation>Pausieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scan now</source>
+        <translation>Jetzt scannen</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Send Link by Email</source>
+        <translation>Link per E-Mail senden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open in a Web Browser</source>
+        <translation>In einem Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Set a priority</source>
+        <translation>Priorität festlegen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Set a favorite</source>
+        <translation>Als Favorit markieren</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>Scan Now</source>
+        <translation>Jetzt scannen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>The scan could not be started: %1</source>
+        <translation>Der Scan konnte nicht gestartet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ObjectSettingsWidget</name>
     <message>
         <location filename="../../pages/ObjectSettingsWidget.cpp" line="+31"/>
@@ -6012,7 +6023,7 @@ Zeitzone: %5
 <context>
     <name>ProbeGroupWidget</name>
     <message>
-        <location filename="../../pages/ProbeGroupWidget.cpp" line="+51"/>
+        <location filename="../../pages/ProbeGroupWidget.cpp" line="+39"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
@@ -6022,12 +6033,12 @@ Zeitzone: %5
         <translation>Graphen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Alarms</source>
         <translation>Alarme</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>
@@ -6037,43 +6048,27 @@ Zeitzone: %5
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+292"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="-282"/>
+        <location line="+5"/>
         <source>Open Vrax setup in a web browser</source>
         <translation>Vrax-Einrichtung in einem Webbrowser öffnen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Pause</source>
-        <translation>Pausieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Resume</source>
-        <translation>Fortsetzen</translation>
-    </message>
-    <message>
-        <location line="+75"/>
-        <source>Scan now</source>
-        <translation>Jetzt scannen</translation>
-    </message>
-    <message>
-        <location line="+39"/>
+        <location line="+74"/>
         <source>Add Group...</source>
         <translation>Gruppe hinzufügen...</translation>
     </message>
@@ -6093,23 +6088,8 @@ Zeitzone: %5
         <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Send Link by Email</source>
-        <translation>Link per E-Mail senden</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Open in a Web Browser</source>
-        <translation>In einem Webbrowser öffnen</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+65"/>
+        <location line="+6"/>
+        <location line="+44"/>
         <source>Restart Vrax Core Server...</source>
         <translation>Vrax-Core-Server neu starten...</translation>
     </message>
@@ -6119,7 +6099,7 @@ Zeitzone: %5
         <translation>Vrax-Probe-Dienst neu starten...</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+77"/>
         <source>Vrax Server</source>
         <translation>Vrax-Server</translation>
     </message>
@@ -6134,17 +6114,7 @@ Zeitzone: %5
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="+181"/>
-        <source>Scan Now</source>
-        <translation>Jetzt scannen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>The scan could not be started: %1</source>
-        <translation>Der Scan konnte nicht gestartet werden: %1</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+123"/>
         <source>Vrax Core Server Restart Required</source>
         <translation>Neustart des Vrax-Core-Servers erforderlich</translation>
     </message>
@@ -7486,12 +7456,12 @@ Zeitzone: %5
         <translation>Graphen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Historic Data</source>
         <translation>Historische Daten</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Log</source>
         <translation>Protokoll</translation>
     </message>
@@ -7501,49 +7471,37 @@ Zeitzone: %5
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+534"/>
+        <location line="+0"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <source>Resume</source>
-        <translation>Fortsetzen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Pause</source>
-        <translation>Pausieren</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+85"/>
         <source>Acknowledge alarm</source>
         <translation>Alarm bestätigen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+538"/>
+        <location line="+422"/>
         <source>Scan now</source>
         <translation>Jetzt scannen</translation>
     </message>
     <message>
-        <location line="-536"/>
+        <location line="-420"/>
         <source>More...</source>
         <translation>Mehr...</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+46"/>
         <source>Add Toplist</source>
         <translation>Topliste hinzufügen</translation>
     </message>
@@ -7553,22 +7511,7 @@ Zeitzone: %5
         <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Send Link by Email</source>
-        <translation>Link per E-Mail senden</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Open in a Web Browser</source>
-        <translation>In einem Webbrowser öffnen</translation>
-    </message>
-    <message>
-        <location line="+156"/>
+        <location line="+123"/>
         <source>The sensor could not be loaded from the server. The page shows the data received last; the next refresh tries again.</source>
         <translation>Der Sensor konnte nicht vom Server geladen werden. Die Seite zeigt die zuletzt empfangenen Daten; die nächste Aktualisierung versucht es erneut.</translation>
     </message>
@@ -7578,27 +7521,17 @@ Zeitzone: %5
         <translation>Sensor</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <source>Set a priority</source>
-        <translation>Priorität festlegen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Set a favorite</source>
-        <translation>Als Favorit markieren</translation>
-    </message>
-    <message>
-        <location line="+44"/>
+        <location line="+61"/>
         <source>Last Message</source>
         <translation>Letzte Meldung</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+20"/>
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>
     <message>
-        <location line="+140"/>
+        <location line="+113"/>
         <source>Favorite</source>
         <translation>Favorit</translation>
     </message>

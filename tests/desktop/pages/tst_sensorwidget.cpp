@@ -283,7 +283,7 @@ private slots:
         sensor.readJson({ { "objid", unknownSensor + 1 }, { "type_raw", typeRaw } });
         page.setSensor(m_accounts[rights], sensor);
         QCOMPARE(tabs(page), expected);
-        QVERIFY(page.showView(SensorWidget::LogView));
+        QVERIFY(page.showTab(SensorWidget::LogTab));
         QVERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));
         // Historic Data follows Messages when the sensor receives them: tab 3, else tab 2.
         page.tabBar()->setCurrentIndex(typeRaw.startsWith(QLatin1String("udp")) ? 3 : 2);
@@ -456,7 +456,7 @@ private slots:
         QTest::qWait(2000);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-sensor"), dark));
-        QVERIFY(page.showView(SensorWidget::HistoricDataView));
+        QVERIFY(page.showTab(SensorWidget::HistoricDataTab));
         QTest::qWait(1000);
         QVERIFY(ThemedGallery::saveBesideBinary(page.grab().toImage(), QStringLiteral("page-sensor-historic"), dark));
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));

@@ -120,7 +120,7 @@ private slots:
             page->setSensor(m_account, sensor);
         }
         QTRY_COMPARE(page->sensor().objId(), m_sensor);
-        QVERIFY(page->showView(SensorWidget::TriggersView));
+        QVERIFY(page->showTab(SensorWidget::TriggersTab));
         QTRY_VERIFY(inheritedFromLink(page));
 
         m_windowOpened = {};
