@@ -30,6 +30,18 @@ StatusStore &StatusStore::operator+=(const StatusStore &other)
     return *this;
 }
 
+bool StatusStore::operator==(const StatusStore &other) const
+{
+    return up == other.up && down == other.down && downAcknowledged == other.downAcknowledged
+        && downPartial == other.downPartial && warning == other.warning && unusual == other.unusual
+        && paused == other.paused && unknown == other.unknown;
+}
+
+int StatusStore::total() const
+{
+    return up + down + downAcknowledged + downPartial + warning + unusual + paused + unknown;
+}
+
 QVariantList StatusStore::counts(const QList<int> &rawStatuses) const
 {
     QVariantList list;

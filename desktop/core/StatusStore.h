@@ -29,7 +29,12 @@ struct StatusStore
     // The counter that counts sensors of that raw state; every state without a counter of its own counts as unknown.
     int &counterOf(int rawStatus);
 
+    // Every sensor counted, whatever its state.
+    int total() const;
+
     StatusStore &operator+=(const StatusStore &other);
+    bool operator==(const StatusStore &other) const;
+    bool operator!=(const StatusStore &other) const { return !(*this == other); }
 };
 
 Q_DECLARE_METATYPE(StatusStore)

@@ -10,15 +10,6 @@
 
 #include <utility>
 
-namespace {
-bool sameCounters(const StatusStore &a, const StatusStore &b)
-{
-    return a.up == b.up && a.down == b.down && a.downAcknowledged == b.downAcknowledged
-        && a.downPartial == b.downPartial && a.warning == b.warning && a.unusual == b.unusual && a.paused == b.paused
-        && a.unknown == b.unknown;
-}
-} // namespace
-
 CombinedWidgetDataSource::CombinedWidgetDataSource(
     const QList<int> &setSqlIds, const QList<int> &accountSqlIds, QObject *parent)
     : QObject(parent)
@@ -117,7 +108,7 @@ void CombinedWidgetDataSource::recalculateTotals()
         if (validAccounts.contains(sensor.accountSqlId()) && !m_accountSqlIds.contains(sensor.accountSqlId()))
             WidgetCounting::countRawStatus(totals, sensor.statusRaw());
     }
-    if (sameCounters(totals, m_totals))
+    if (totals == m_totals)
         return;
     m_totals = totals;
     emit statusTotalsChanged();

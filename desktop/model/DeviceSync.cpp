@@ -188,7 +188,7 @@ void DeviceSync::addTreeRows(const QJsonArray &rows, const Account &account)
                 loadDeviceIcon(icon, false, false);
         }
         if (object->objId() == 0) {
-            m_statusCounts = countsOfObject(*object);
+            m_statusCounts = object->sensorCounts();
             publishStatusCounts();
         }
         SyncTreeNode *parent = findParentNode(m_pendingTree.get(), *object);
@@ -967,25 +967,11 @@ StatusStore DeviceSync::countsOfSensors(const StorageIdList &ids) const
     return counts;
 }
 
-StatusStore DeviceSync::countsOfObject(const PGDObject &object) const
-{
-    StatusStore counts;
-    counts.up = object.upSensors();
-    counts.down = object.downSensors();
-    counts.downAcknowledged = object.downAckSensors();
-    counts.downPartial = object.partialDownSensors();
-    counts.warning = object.warningSensors();
-    counts.unusual = object.unusualSensors();
-    counts.paused = object.pausedSensors();
-    counts.unknown = object.unknownSensors();
-    return counts;
-}
-
 StatusStore DeviceSync::countsOfNode(const HierarchyId &id) const
 {
     const StorageId key = m_deviceStorage->data(id).storageId();
     if (DeviceSyncCounts::isContainerType(key.type()))
-        return countsOfObject(countedObject(key));
+        return countedObject(key).sensorCounts();
     return countsOfSensors({ key });
 }
 
@@ -999,14 +985,6 @@ StatusStore DeviceSync::sumOfSensorChildren(const HierarchyId &id) const
     return countsOfSensors(keys);
 }
 
-bool DeviceSync::countsDiffer(const PGDObject &object, const StatusStore &counts) const
-{
-    const StatusStore own = countsOfObject(object);
-    return own.up != counts.up || own.down != counts.down || own.downAcknowledged != counts.downAcknowledged
-        || own.downPartial != counts.downPartial || own.warning != counts.warning || own.unusual != counts.unusual
-        || own.paused != counts.paused || own.unknown != counts.unknown;
-}
-
 PGDObject DeviceSync::countedObject(const StorageId &id) const
 {
     const auto counted = m_countedObjects.constFind(id);
@@ -1016,10 +994,9 @@ PGDObject DeviceSync::countedObject(const StorageId &id) const
 bool DeviceSync::storeCounts(const StorageId &id, const StatusStore &counts)
 {
     PGDObject object = countedObject(id);
-    if (!countsDiffer(object, counts))
+    if (object.sensorCounts() == counts)
         return false;
-    object.setSensorCounts(counts.up, counts.down, counts.downAcknowledged, counts.downPartial, counts.warning,
-        counts.unusual, counts.paused, counts.unknown);
+    object.setSensorCounts(counts);
     m_countedObjects.insert(id, object);
     return true;
 }
@@ -1068,9 +1045,9 @@ bool DeviceSync::findStaleCounts(const HierarchyId &id) const
                 return true;
             sum += countsOfNode(child);
         }
-        return !isRoot && countsDiffer(countedObject(data.storageId()), sum);
+        return !isRoot && countedObject(data.storageId()).sensorCounts() != sum;
     }
-    return !isRoot && data.childrenLoaded() && countsDiffer(countedObject(data.storageId()), StatusStore());
+    return !isRoot && data.childrenLoaded() && countedObject(data.storageId()).sensorCounts() != StatusStore();
 }
 
 void DeviceSync::recountContainers(const HierarchyId &id)

@@ -153,10 +153,8 @@ private:
 
     // Sensor status counts.
     StatusStore countsOfSensors(const StorageIdList &ids) const;
-    StatusStore countsOfObject(const PGDObject &object) const;
     StatusStore countsOfNode(const HierarchyId &id) const;
     StatusStore sumOfSensorChildren(const HierarchyId &id) const;
-    bool countsDiffer(const PGDObject &object, const StatusStore &counts) const;
     // A recount's new counts are kept until it ends and then stored at once: each store is a notice to every view
     // and sync. Reads during the recount see them.
     PGDObject countedObject(const StorageId &id) const;

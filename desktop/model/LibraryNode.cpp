@@ -52,14 +52,7 @@ void LibraryNode::readJson(const QJsonObject &row)
         m_rootId = path.at(1).toInt();
 
     m_name = text(row, QLatin1String("name"));
-    m_downSensors = number(row, QLatin1String("downsens"));
-    m_partialDownSensors = number(row, QLatin1String("partialdownsens"));
-    m_downAckSensors = number(row, QLatin1String("downacksens"));
-    m_upSensors = number(row, QLatin1String("upsens"));
-    m_warningSensors = number(row, QLatin1String("warnsens"));
-    m_unusualSensors = number(row, QLatin1String("unusualsens"));
-    m_pausedSensors = number(row, QLatin1String("pausedsens"));
-    m_unknownSensors = number(row, QLatin1String("undefinedsens"));
+    m_sensorCounts = JsonRead::sensorCounts(row);
     updateHasSensors();
     m_comments = text(row, QLatin1String("comments"));
 
@@ -72,14 +65,10 @@ void LibraryNode::readJson(const QJsonObject &row)
 bool LibraryNode::operator!=(const LibraryNode &other) const
 {
     return m_parentId != other.m_parentId || m_rootId != other.m_rootId || m_objId != other.m_objId
-        || m_liblinkId != other.m_liblinkId || m_downSensors != other.m_downSensors
-        || m_partialDownSensors != other.m_partialDownSensors || m_downAckSensors != other.m_downAckSensors
-        || m_upSensors != other.m_upSensors || m_warningSensors != other.m_warningSensors
-        || m_unusualSensors != other.m_unusualSensors || m_pausedSensors != other.m_pausedSensors
-        || m_unknownSensors != other.m_unknownSensors || m_hasSensors != other.m_hasSensors
-        || m_comments != other.m_comments || m_name != other.m_name || m_baseType != other.m_baseType
-        || !sameElements(m_pgdArray, other.m_pgdArray) || m_nodeType != other.m_nodeType
-        || m_linkedType != other.m_linkedType || m_iconType != other.m_iconType;
+        || m_liblinkId != other.m_liblinkId || m_sensorCounts != other.m_sensorCounts
+        || m_hasSensors != other.m_hasSensors || m_comments != other.m_comments || m_name != other.m_name
+        || m_baseType != other.m_baseType || !sameElements(m_pgdArray, other.m_pgdArray)
+        || m_nodeType != other.m_nodeType || m_linkedType != other.m_linkedType || m_iconType != other.m_iconType;
 }
 
 bool LibraryNode::isSameNode(const LibraryNode &other) const
@@ -89,28 +78,21 @@ bool LibraryNode::isSameNode(const LibraryNode &other) const
 
 void LibraryNode::addCounts(const LibraryNode &other)
 {
-    m_downSensors += other.m_downSensors;
-    m_downAckSensors += other.m_downAckSensors;
-    m_partialDownSensors += other.m_partialDownSensors;
-    m_warningSensors += other.m_warningSensors;
-    m_unusualSensors += other.m_unusualSensors;
-    m_upSensors += other.m_upSensors;
-    m_pausedSensors += other.m_pausedSensors;
+    const int ownUnknown = m_sensorCounts.unknown;
+    m_sensorCounts += other.m_sensorCounts;
+    m_sensorCounts.unknown = ownUnknown;
     updateHasSensors();
 }
 
 void LibraryNode::resetCounts()
 {
-    m_downSensors = m_partialDownSensors = m_downAckSensors = m_upSensors = 0;
-    m_warningSensors = m_unusualSensors = m_pausedSensors = m_unknownSensors = 0;
+    m_sensorCounts = StatusStore();
     updateHasSensors();
 }
 
 void LibraryNode::updateHasSensors()
 {
-    m_hasSensors = m_downSensors + m_partialDownSensors + m_downAckSensors + m_upSensors + m_warningSensors
-            + m_unusualSensors + m_pausedSensors
-        > 0;
+    m_hasSensors = m_sensorCounts.total() - m_sensorCounts.unknown > 0;
 }
 
 QDebug operator<<(QDebug debug, const LibraryNode &node)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/core/StatusStore.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QMetaType>
@@ -21,7 +23,8 @@ public:
     // Same object reached along the same path.
     bool isSameNode(const LibraryNode &other) const;
 
-    // Adds the other node's counts, Unknown left out.
+    // Adds the other node's counts, Unknown left out: a library row shows the seven other counts, and only they
+    // decide whether a node has sensors to show.
     void addCounts(const LibraryNode &other);
     void resetCounts();
     void markAsGroup() { m_linkedType = 1; }
@@ -31,14 +34,14 @@ public:
     int rootId() const { return m_rootId; }
     int objId() const { return m_objId; }
     int liblinkId() const { return m_liblinkId; }
-    int downSensors() const { return m_downSensors; }
-    int partialDownSensors() const { return m_partialDownSensors; }
-    int downAckSensors() const { return m_downAckSensors; }
-    int upSensors() const { return m_upSensors; }
-    int warningSensors() const { return m_warningSensors; }
-    int unusualSensors() const { return m_unusualSensors; }
-    int pausedSensors() const { return m_pausedSensors; }
-    int unknownSensors() const { return m_unknownSensors; }
+    int downSensors() const { return m_sensorCounts.down; }
+    int partialDownSensors() const { return m_sensorCounts.downPartial; }
+    int downAckSensors() const { return m_sensorCounts.downAcknowledged; }
+    int upSensors() const { return m_sensorCounts.up; }
+    int warningSensors() const { return m_sensorCounts.warning; }
+    int unusualSensors() const { return m_sensorCounts.unusual; }
+    int pausedSensors() const { return m_sensorCounts.paused; }
+    int unknownSensors() const { return m_sensorCounts.unknown; }
     bool hasSensors() const { return m_hasSensors; }
     QString comments() const { return m_comments; }
     void setComments(const QString &comments) { m_comments = comments; }
@@ -55,14 +58,7 @@ private:
     int m_rootId = -1;
     int m_objId = -1;
     int m_liblinkId = -1;
-    int m_downSensors = 0;
-    int m_partialDownSensors = 0;
-    int m_downAckSensors = 0;
-    int m_upSensors = 0;
-    int m_warningSensors = 0;
-    int m_unusualSensors = 0;
-    int m_pausedSensors = 0;
-    int m_unknownSensors = 0;
+    StatusStore m_sensorCounts;
     bool m_hasSensors = false;
     QString m_comments;
     QString m_name;

@@ -15,12 +15,9 @@ struct Outcome
 
 bool shownFieldsDiffer(const PGDObject &a, const PGDObject &b)
 {
-    return a.downSensors() != b.downSensors() || a.partialDownSensors() != b.partialDownSensors()
-        || a.downAckSensors() != b.downAckSensors() || a.unusualSensors() != b.unusualSensors()
-        || a.upSensors() != b.upSensors() || a.warningSensors() != b.warningSensors()
-        || a.pausedSensors() != b.pausedSensors() || a.unknownSensors() != b.unknownSensors()
-        || a.totalSensors() != b.totalSensors() || a.statusRaw() != b.statusRaw() || a.priority() != b.priority()
-        || a.name() != b.name() || a.icon() != b.icon();
+    return a.sensorCounts() != b.sensorCounts() || a.totalSensors() != b.totalSensors()
+        || a.statusRaw() != b.statusRaw() || a.priority() != b.priority() || a.name() != b.name()
+        || a.icon() != b.icon();
 }
 
 bool shownFieldsDiffer(const Sensor &a, const Sensor &b)

@@ -266,9 +266,7 @@ void DeviceChannelsAndValuesWidget::setDeviceData(
     const int status = device.statusRaw();
     showStatusBox(status);
     const bool white = status >= 5;
-    const int totalSensors = device.upSensors() + device.warningSensors() + device.downSensors()
-        + device.downAckSensors() + device.partialDownSensors() + device.pausedSensors() + device.unusualSensors()
-        + device.unknownSensors();
+    const int totalSensors = device.sensorCounts().total();
     const QStringList headers { tr("Status"), tr("Sensors"), tr("DNS/IP"), tr("Dependency"), tr("Default Interval"),
         tr("Last Auto-Discovery"), tr("Last Recommendation"), tr("ID") };
     const QStringList values { device.message(), QString::number(totalSensors), device.host(), device.dependency(),

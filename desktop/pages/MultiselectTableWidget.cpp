@@ -156,9 +156,7 @@ void MultiselectTableWidget::setWindowId(int windowId)
 
 void MultiselectTableWidget::addObject(const PGDObject &object)
 {
-    const QString total
-        = QString::number(object.upSensors() + object.warningSensors() + object.downSensors() + object.downAckSensors()
-            + object.partialDownSensors() + object.pausedSensors() + object.unusualSensors() + object.unknownSensors());
+    const QString total = QString::number(object.sensorCounts().total());
     const QStringList texts { kindText(object.type()), QStringLiteral("%1 (%2)").arg(object.name()).arg(object.objId()),
         statusText(object.statusRaw()), object.message().toHtmlEscaped(), serverText(object.accountSqlId()),
         object.host(), object.probeName(), object.groupName(), object.deviceName(), total, QString(), QString(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/core/StatusStore.h"
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -65,6 +67,21 @@ template<typename Row> bool isStorableRow(const Row &row)
 QJsonArray storableRows(const QJsonArray &rows, const char *reader);
 // The same without the warning, adding the number of rows dropped to skipped (a reply read in batches warns once).
 QJsonArray storableRows(const QJsonArray &rows, qsizetype &skipped);
+
+// The sensor counts of a probe, group, device or library row, by the state of the sensors.
+template<typename Row> StatusStore sensorCounts(const Row &row)
+{
+    StatusStore counts;
+    counts.up = number(row, QLatin1String("upsens"));
+    counts.down = number(row, QLatin1String("downsens"));
+    counts.downAcknowledged = number(row, QLatin1String("downacksens"));
+    counts.downPartial = number(row, QLatin1String("partialdownsens"));
+    counts.warning = number(row, QLatin1String("warnsens"));
+    counts.unusual = number(row, QLatin1String("unusualsens"));
+    counts.paused = number(row, QLatin1String("pausedsens"));
+    counts.unknown = number(row, QLatin1String("undefinedsens"));
+    return counts;
+}
 
 // Favourite flags come as the text "1" or as the number 1.
 inline bool favoriteFlag(const QJsonValue &value)

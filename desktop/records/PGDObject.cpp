@@ -24,11 +24,7 @@ PGDObject::PGDObject(const QJsonObject &row, bool svgIcons)
 
 bool PGDObject::operator==(const PGDObject &other) const
 {
-    return baseFieldsEqual(other) && m_downSensors == other.m_downSensors
-        && m_partialDownSensors == other.m_partialDownSensors && m_downAckSensors == other.m_downAckSensors
-        && m_unusualSensors == other.m_unusualSensors && m_upSensors == other.m_upSensors
-        && m_warningSensors == other.m_warningSensors && m_pausedSensors == other.m_pausedSensors
-        && m_unknownSensors == other.m_unknownSensors && m_dependencyId == other.m_dependencyId
+    return baseFieldsEqual(other) && m_sensorCounts == other.m_sensorCounts && m_dependencyId == other.m_dependencyId
         && m_lastCheckRaw == other.m_lastCheckRaw && m_lastAutoDiscovery == other.m_lastAutoDiscovery
         && m_lastRecommendation == other.m_lastRecommendation && m_location == other.m_location
         && m_host == other.m_host && m_interval == other.m_interval && m_dependency == other.m_dependency
@@ -54,14 +50,7 @@ void PGDObject::readJson(const QJsonObject &row, bool svgIcons)
 
     setObjId(number(row, QLatin1String("objid")));
     m_parentId = number(row, QLatin1String("parentid"));
-    m_upSensors = number(row, QLatin1String("upsens"));
-    m_partialDownSensors = number(row, QLatin1String("partialdownsens"));
-    m_downAckSensors = number(row, QLatin1String("downacksens"));
-    m_downSensors = number(row, QLatin1String("downsens"));
-    m_warningSensors = number(row, QLatin1String("warnsens"));
-    m_pausedSensors = number(row, QLatin1String("pausedsens"));
-    m_unusualSensors = number(row, QLatin1String("unusualsens"));
-    m_unknownSensors = number(row, QLatin1String("undefinedsens"));
+    setSensorCounts(JsonRead::sensorCounts(row));
     m_name = text(row, QLatin1String("name"));
 
     const QString info = text(row, QLatin1String("info"));
@@ -80,7 +69,6 @@ void PGDObject::readJson(const QJsonObject &row, bool svgIcons)
     else if (!m_icon.endsWith(QLatin1String("?svg")))
         m_icon.append(QLatin1String("?svg"));
 
-    updateTotalSensors();
     if (m_name.size() > PGDObjectInternal::shortNameLength)
         m_shortName = m_name.left(PGDObjectInternal::shortNameLength) + QLatin1String("...");
     if (m_type == Vrax::ProbeType)
@@ -135,14 +123,11 @@ void PGDObject::readDetailsJson(const QJsonObject &details)
 
 bool PGDObject::treeFieldsDiffer(const PGDObject &other) const
 {
-    return m_type != other.m_type || m_parentId != other.m_parentId || m_upSensors != other.m_upSensors
-        || m_downSensors != other.m_downSensors || m_downAckSensors != other.m_downAckSensors
-        || m_partialDownSensors != other.m_partialDownSensors || m_warningSensors != other.m_warningSensors
-        || m_unusualSensors != other.m_unusualSensors || m_pausedSensors != other.m_pausedSensors
-        || m_unknownSensors != other.m_unknownSensors || m_name != other.m_name || m_priority != other.m_priority
-        || m_statusRaw != other.m_statusRaw || m_hasAccess != other.m_hasAccess || m_fixed != other.m_fixed
-        || m_favorite != other.m_favorite || m_message != other.m_message || m_host != other.m_host
-        || m_probeName != other.m_probeName || m_groupName != other.m_groupName || m_dependency != other.m_dependency
+    return m_type != other.m_type || m_parentId != other.m_parentId || m_sensorCounts != other.m_sensorCounts
+        || m_name != other.m_name || m_priority != other.m_priority || m_statusRaw != other.m_statusRaw
+        || m_hasAccess != other.m_hasAccess || m_fixed != other.m_fixed || m_favorite != other.m_favorite
+        || m_message != other.m_message || m_host != other.m_host || m_probeName != other.m_probeName
+        || m_groupName != other.m_groupName || m_dependency != other.m_dependency
         || m_dependencyId != other.m_dependencyId || m_probeId != other.m_probeId
         || m_notificationsInherited != other.m_notificationsInherited || m_unapproved != other.m_unapproved
         || m_icon != other.m_icon || m_shortName != other.m_shortName || m_autoDiscoverable != other.m_autoDiscoverable
@@ -155,14 +140,7 @@ void PGDObject::copyTreeFields(const PGDObject &other)
     m_type = other.m_type;
     setObjId(other.m_objId);
     m_parentId = other.m_parentId;
-    m_upSensors = other.m_upSensors;
-    m_downSensors = other.m_downSensors;
-    m_downAckSensors = other.m_downAckSensors;
-    m_partialDownSensors = other.m_partialDownSensors;
-    m_warningSensors = other.m_warningSensors;
-    m_unusualSensors = other.m_unusualSensors;
-    m_pausedSensors = other.m_pausedSensors;
-    m_unknownSensors = other.m_unknownSensors;
+    m_sensorCounts = other.m_sensorCounts;
     m_name = other.m_name;
     m_priority = other.m_priority;
     m_statusRaw = other.m_statusRaw;
@@ -226,35 +204,20 @@ void PGDObject::resetDetails()
     m_interval.clear();
 }
 
-void PGDObject::setSensorCounts(
-    int up, int down, int downAck, int partialDown, int warning, int unusual, int paused, int unknown)
+void PGDObject::setSensorCounts(const StatusStore &counts)
 {
-    m_upSensors = up;
-    m_downSensors = down;
-    m_downAckSensors = downAck;
-    m_partialDownSensors = partialDown;
-    m_warningSensors = warning;
-    m_unusualSensors = unusual;
-    m_pausedSensors = paused;
-    m_unknownSensors = unknown;
-    updateTotalSensors();
+    m_sensorCounts = counts;
+    m_totalSensors = counts.total();
 }
 
 void PGDObject::addSensorCounts(const PGDObject &other)
 {
-    setSensorCounts(m_upSensors + other.m_upSensors, m_downSensors + other.m_downSensors,
-        m_downAckSensors + other.m_downAckSensors, m_partialDownSensors + other.m_partialDownSensors,
-        m_warningSensors + other.m_warningSensors, m_unusualSensors + other.m_unusualSensors,
-        m_pausedSensors + other.m_pausedSensors, m_unknownSensors + other.m_unknownSensors);
+    StatusStore sum = m_sensorCounts;
+    sum += other.m_sensorCounts;
+    setSensorCounts(sum);
 }
 
 void PGDObject::clearSensorCounts()
 {
-    setSensorCounts(0, 0, 0, 0, 0, 0, 0, 0);
-}
-
-void PGDObject::updateTotalSensors()
-{
-    m_totalSensors = m_upSensors + m_downSensors + m_downAckSensors + m_partialDownSensors + m_warningSensors
-        + m_unusualSensors + m_pausedSensors + m_unknownSensors;
+    setSensorCounts(StatusStore());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/core/StatusStore.h"
 #include "desktop/records/VraxObject.h"
 
 #include <QJsonObject>
@@ -24,19 +25,20 @@ public:
     // Marks the details as unset so that updateFrom leaves the stored ones alone.
     void resetDetails();
 
-    void setSensorCounts(
-        int up, int down, int downAck, int partialDown, int warning, int unusual, int paused, int unknown);
+    // The counts of the sensors below the object, by their state.
+    const StatusStore &sensorCounts() const { return m_sensorCounts; }
+    void setSensorCounts(const StatusStore &counts);
     void addSensorCounts(const PGDObject &other);
     void clearSensorCounts();
 
-    int downSensors() const { return m_downSensors; }
-    int partialDownSensors() const { return m_partialDownSensors; }
-    int downAckSensors() const { return m_downAckSensors; }
-    int unusualSensors() const { return m_unusualSensors; }
-    int upSensors() const { return m_upSensors; }
-    int warningSensors() const { return m_warningSensors; }
-    int pausedSensors() const { return m_pausedSensors; }
-    int unknownSensors() const { return m_unknownSensors; }
+    int downSensors() const { return m_sensorCounts.down; }
+    int partialDownSensors() const { return m_sensorCounts.downPartial; }
+    int downAckSensors() const { return m_sensorCounts.downAcknowledged; }
+    int unusualSensors() const { return m_sensorCounts.unusual; }
+    int upSensors() const { return m_sensorCounts.up; }
+    int warningSensors() const { return m_sensorCounts.warning; }
+    int pausedSensors() const { return m_sensorCounts.paused; }
+    int unknownSensors() const { return m_sensorCounts.unknown; }
     int dependencyId() const { return m_dependencyId; }
     void setDependencyId(int dependencyId) { m_dependencyId = dependencyId; }
     double lastCheckRaw() const { return m_lastCheckRaw; }
@@ -75,19 +77,11 @@ public:
     void setSvgIcons(bool svgIcons) { m_svgIcons = svgIcons; }
 
 private:
-    void updateTotalSensors();
     // The fields whose change a fresh tree row can bring; compared and copied by updateFrom.
     bool treeFieldsDiffer(const PGDObject &other) const;
     void copyTreeFields(const PGDObject &other);
 
-    int m_downSensors = 0;
-    int m_partialDownSensors = 0;
-    int m_downAckSensors = 0;
-    int m_unusualSensors = 0;
-    int m_upSensors = 0;
-    int m_warningSensors = 0;
-    int m_pausedSensors = 0;
-    int m_unknownSensors = 0;
+    StatusStore m_sensorCounts;
     int m_dependencyId = -1;
     // A day count: a float would round it to minutes.
     double m_lastCheckRaw = 0.0;

@@ -296,7 +296,7 @@ void TestPGDObject::updateFromReportsChanges()
 void TestPGDObject::sensorCountsInTheirOrder()
 {
     PGDObject node;
-    node.setSensorCounts(1, 2, 3, 4, 5, 6, 7, 8);
+    node.setSensorCounts({ 1, 2, 3, 4, 5, 6, 7, 8 });
     QCOMPARE((QList<int> { node.upSensors(), node.downSensors(), node.downAckSensors(), node.partialDownSensors(),
                  node.warningSensors(), node.unusualSensors(), node.pausedSensors(), node.unknownSensors() }),
         (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 }));

@@ -20,6 +20,8 @@ private slots:
     void storeFromStatusesAddsUpInItsOwnOrder();
     void storeCountsSensorsByRawStatus_data();
     void storeCountsSensorsByRawStatus();
+    void storeComparesAndTotalsEveryCounter_data();
+    void storeComparesAndTotalsEveryCounter();
     void travelsInVariants();
 };
 
@@ -226,6 +228,23 @@ void TestStatus::storeCountsSensorsByRawStatus()
     const QList<int> inStoreOrder { store.up, store.down, store.downAcknowledged, store.downPartial, store.warning,
         store.unusual, store.paused, store.unknown };
     QCOMPARE(inStoreOrder, expected);
+}
+
+void TestStatus::storeComparesAndTotalsEveryCounter_data()
+{
+    storeCountsSensorsByRawStatus_data();
+}
+
+// A counter left out of the comparison would let a changed count pass for the stored one, and the syncs would not
+// store it; one left out of the total would miscount the sensors of a probe, group or device.
+void TestStatus::storeComparesAndTotalsEveryCounter()
+{
+    QFETCH(int, rawStatus);
+    StatusStore store;
+    ++store.counterOf(rawStatus);
+    QVERIFY(store != StatusStore());
+    QVERIFY(!(store != StatusStore(store)));
+    QCOMPARE(store.total(), 1);
 }
 
 void TestStatus::travelsInVariants()

@@ -29,7 +29,7 @@ PGDObject objectRecord(const QString &name, int down, int warning, int up)
 {
     PGDObject object;
     object.setName(name);
-    object.setSensorCounts(up, down, 0, 0, warning, 0, 0, 0);
+    object.setSensorCounts({ up, down, 0, 0, warning, 0, 0, 0 });
     return object;
 }
 

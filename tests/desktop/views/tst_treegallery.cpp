@@ -43,7 +43,7 @@ PGDObject counted(const QString &name, int up, int down, int warning, int paused
 {
     PGDObject record;
     record.setName(name);
-    record.setSensorCounts(up, down, 0, 0, warning, 0, paused, 0);
+    record.setSensorCounts({ up, down, 0, 0, warning, 0, paused, 0 });
     return record;
 }
 
