@@ -242,26 +242,7 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
 SyncTreeNode *DeviceSync::findParentNode(SyncTreeNode *root, const PGDObject &object) const
 {
     const QList<int> path = object.pathIds();
-    if (path.size() < 2)
-        return root;
-    SyncTreeNode *current = root->childWithObjId(path.at(0));
-    if (!current) {
-        qWarning() << Q_FUNC_INFO << "first level parent objId" << path.at(0) << "was not found for" << object.objId();
-        return nullptr;
-    }
-    for (int i = 1; i < path.size(); ++i) {
-        if (path.at(i) == object.objId())
-            return current;
-        SyncTreeNode *next = current->childWithObjId(path.at(i));
-        if (!next) {
-            qWarning() << Q_FUNC_INFO << "no matching objId found under parent" << current->objId << "when looking for"
-                       << path;
-            return nullptr;
-        }
-        current = next;
-    }
-    qWarning() << Q_FUNC_INFO << "Too short tree under parent" << root->objId << "when looking for" << path;
-    return nullptr;
+    return path.size() < 2 ? root : root->parentOnPath(path, 0, object.objId());
 }
 
 // All records of the reply in one write: a write per level takes the storage's lock and announces its changes

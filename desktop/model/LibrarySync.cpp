@@ -320,23 +320,10 @@ void LibrarySync::nodesFound(const QJsonObject &jsonObj)
     stepDone(false);
 }
 
+// A library path starts with the libraries' parent and the library, which the root stands for.
 SyncTreeNode *LibrarySync::findParentNode(SyncTreeNode *root, const LibraryNode &node) const
 {
-    const QList<int> path = node.pgdArray();
-    SyncTreeNode *current = root;
-    for (int i = 1; i + 1 < path.size(); ++i) {
-        if (path.at(i + 1) == node.objId())
-            return current;
-        SyncTreeNode *next = current->childWithObjId(path.at(i + 1));
-        if (!next) {
-            qWarning() << Q_FUNC_INFO << "no matching objId found under parent" << current->objId << "when looking for"
-                       << path;
-            return nullptr;
-        }
-        current = next;
-    }
-    qWarning() << Q_FUNC_INFO << "Too short tree under parent" << root->objId << "when looking for" << path;
-    return nullptr;
+    return root->parentOnPath(node.pgdArray(), 2, node.objId());
 }
 
 void LibrarySync::libraryReceived(const QJsonObject &jsonObj)

@@ -5,6 +5,7 @@
 #include "desktop/model/StorageId.h"
 #include "desktop/records/PGDObject.h"
 
+#include <QList>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,9 @@ public:
         const auto found = m_childIndex.find(id);
         return found == m_childIndex.end() ? nullptr : found->second;
     }
+    // The node below which the object hangs: down from this node along the ids of the path from index first on,
+    // up to the object's own id. Null, with a warning, when the tree lacks a step of the path or ends before it.
+    SyncTreeNode *parentOnPath(const QList<int> &path, int first, int objId);
 
     int objId = -1;
     std::unique_ptr<PGDObject> pgdObject;
