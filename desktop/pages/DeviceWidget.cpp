@@ -238,7 +238,7 @@ void DeviceWidget::switchView(int index)
         break;
     case LogTab:
     case HistoryTab:
-        showLogsTab(tabAt(index) == HistoryTab, true);
+        showLogsTab(tabAt(index) == HistoryTab);
         break;
     case SettingsTab:
         if (account->isAPIv2Enabled() && account->isAPIv2LoggedIn()) {

@@ -265,10 +265,10 @@ AlarmTableWidget *ObjectPage::showAlarmsTab(bool withChildren)
     return alarms;
 }
 
-// The Log and History tabs share one widget; keepColumns stores the columns of the one shown before it is reused.
-void ObjectPage::showLogsTab(bool history, bool keepColumns)
+// The Log and History tabs share one widget: the columns of the one shown are stored before it turns to the other.
+void ObjectPage::showLogsTab(bool history)
 {
-    if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()); logs && keepColumns)
+    if (auto *logs = qobject_cast<LogsListWidget *>(m_tabArea->current()))
         logs->saveSettings();
     loadObjectLogs(m_tabArea->ensure<LogsListWidget>(this), pageAccount(), pageObject().objId(), history);
 }

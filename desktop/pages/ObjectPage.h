@@ -129,7 +129,7 @@ protected:
     // The tab widgets of the shared tabs, loaded for the object shown.
     void showGraphsTab(int liveInterval, bool sensor);
     AlarmTableWidget *showAlarmsTab(bool withChildren);
-    void showLogsTab(bool history, bool keepColumns);
+    void showLogsTab(bool history);
     void showSettingsTab(const QString &kinds, bool editable, const std::function<void(int)> &linked,
         const std::function<void()> &saved);
     void showTriggersTab(int parentId, bool inherited, const std::function<void(bool)> &inheritanceChanged);

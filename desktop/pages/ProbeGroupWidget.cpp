@@ -300,7 +300,7 @@ void ProbeGroupWidget::switchView(int index)
         break;
     case LogTab:
     case HistoryTab:
-        showLogsTab(tab == HistoryTab, true);
+        showLogsTab(tab == HistoryTab);
         break;
     case SettingsTab:
         showSettingsTab(

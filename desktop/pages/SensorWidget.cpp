@@ -531,7 +531,7 @@ void SensorWidget::switchView(int tabIndex)
     }
     case LogTab:
     case HistoryTab:
-        showLogsTab(tab == HistoryTab, false);
+        showLogsTab(tab == HistoryTab);
         break;
     case SettingsTab:
         showSettingsTab(

@@ -10,6 +10,7 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
+#include "shared/AppSettings.h"
 #include "shared/SpinnerWidget.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
@@ -18,11 +19,14 @@
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QUrlQuery>
 
@@ -295,6 +299,31 @@ private slots:
         page.setSensor(m_accounts[Administrator], plain);
         QCOMPARE(tabs(page),
             QStringLiteral("Overview,Graphs,Historic Data,Log,Settings,Notification Triggers,Comments,History"));
+    }
+
+    // The Log and History tabs share one list: the columns arranged on the Log tab are stored before the list turns
+    // to the history, so that the Log tab shows them again.
+    void logColumnsSurviveTheHistoryTab()
+    {
+        AppSettings().remove(QStringLiteral("loglistwidget"));
+        SensorWidget page;
+        page.setSensor(m_accounts[Administrator], record(unknownSensor, Vrax::RawStatusUp));
+        QVERIFY(page.showTab(SensorWidget::LogTab));
+        auto *logs = qobject_cast<LogsListWidget *>(page.currentTabWidget());
+        QVERIFY(logs);
+        logs->findChild<QTableView *>()->setColumnWidth(0, 321);
+        QVERIFY(page.showTab(SensorWidget::HistoryTab));
+        QCOMPARE(page.currentTabWidget(), logs);
+        AppSettings settings;
+        QVERIFY(settings.contains(QStringLiteral("loglistwidget/SensorWidget_log/tableHeaderState")));
+        QTableView columns;
+        auto *header = new QHeaderView(Qt::Horizontal);
+        columns.setHorizontalHeader(header);
+        QStandardItemModel model(0, 6);
+        columns.setModel(&model);
+        QVERIFY(header->restoreState(
+            settings.value(QStringLiteral("loglistwidget/SensorWidget_log/tableHeaderState")).toByteArray()));
+        QCOMPARE(header->sectionSize(0), 321);
     }
 
     // The same stored sensor selected again loads nothing; another account's refresh is ignored.
