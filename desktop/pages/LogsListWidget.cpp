@@ -12,6 +12,7 @@
 #include "desktop/widgets/LogEntryDelegate.h"
 #include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/AppSettings.h"
 
@@ -284,6 +285,7 @@ void LogsListWidget::initialPageLoaded()
 {
     disconnect(m_model, &InfiniteLoadItemModel::pageLoaded, this, &LogsListWidget::initialPageLoaded);
     m_tableView->setColumnWidth(0, firstColumnWidth);
+    widenSectionsToTitles(m_tableView->horizontalHeader());
     restoreHeaderState();
     if (m_pendingSelection != -1) {
         selectByObjectId(m_pendingSelection);

@@ -1,5 +1,7 @@
 #include "ListPaneFit.h"
 
+#include "UiHelpers.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
@@ -21,24 +23,10 @@ QHeaderView *columnHeader(const QAbstractItemView *list)
     return nullptr;
 }
 
-// A stretched section has the width that is left over, not one of its own.
-bool stretched(const QHeaderView *header, int logical)
-{
-    return header->sectionResizeMode(logical) == QHeaderView::Stretch
-        || (header->stretchLastSection() && header->visualIndex(logical) == header->count() - 1);
-}
-
 // Columns narrower than their texts get the width of their texts: a wider list alone would only widen the last one.
 void widenCutColumns(const QAbstractItemView *list, QHeaderView *header)
 {
-    for (int logical = 0; logical < header->count(); ++logical) {
-        if (header->isSectionHidden(logical) || stretched(header, logical)
-            || header->sectionResizeMode(logical) != QHeaderView::Interactive)
-            continue;
-        const int needed = list->sizeHintForColumn(logical);
-        if (needed > header->sectionSize(logical))
-            header->resizeSection(logical, needed);
-    }
+    widenSections(header, [list](int logical) { return list->sizeHintForColumn(logical); });
 }
 
 int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header)
@@ -47,7 +35,8 @@ int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header)
     for (int logical = 0; logical < header->count(); ++logical) {
         if (header->isSectionHidden(logical))
             continue;
-        const int own = stretched(header, logical) ? header->sectionSizeHint(logical) : header->sectionSize(logical);
+        const int own
+            = isStretchedSection(header, logical) ? header->sectionSizeHint(logical) : header->sectionSize(logical);
         width += qMax(own, list->sizeHintForColumn(logical));
     }
     return width;

@@ -221,3 +221,26 @@ bool restoreHeaderStateIfFits(QHeaderView *header, const QByteArray &state)
         return false;
     return header->restoreState(state);
 }
+
+bool isStretchedSection(const QHeaderView *header, int logical)
+{
+    return header->sectionResizeMode(logical) == QHeaderView::Stretch
+        || (header->stretchLastSection() && header->visualIndex(logical) == header->count() - 1);
+}
+
+void widenSections(QHeaderView *header, const std::function<int(int logical)> &needed)
+{
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical) || isStretchedSection(header, logical)
+            || header->sectionResizeMode(logical) != QHeaderView::Interactive)
+            continue;
+        const int width = needed(logical);
+        if (width > header->sectionSize(logical))
+            header->resizeSection(logical, width);
+    }
+}
+
+void widenSectionsToTitles(QHeaderView *header)
+{
+    widenSections(header, [header](int logical) { return header->sectionSizeHint(logical); });
+}

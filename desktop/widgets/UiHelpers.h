@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimeZone>
 #include <QUrl>
+#include <functional>
 
 class QHeaderView;
 class QLayout;
@@ -54,6 +55,17 @@ void showActionFailure(QWidget *parent, const QString &title, const QString &tex
 // Restores a saved header state only when it holds as many sections as the header has now: a state saved for
 // another column layout would hide or size the wrong columns. Tells whether it restored.
 bool restoreHeaderStateIfFits(QHeaderView *header, const QByteArray &state);
+
+// Whether the section takes the width left over by the others instead of a width of its own.
+bool isStretchedSection(const QHeaderView *header, int logical);
+
+// Sections the user may size (not hidden, not stretched) that are narrower than the width asked for a section get that
+// width; none is narrowed.
+void widenSections(QHeaderView *header, const std::function<int(int logical)> &needed);
+
+// Sections narrower than their title get the title's width, so that no title is cut at a default width that suits
+// English: translated titles are often longer. A header state restored afterwards wins.
+void widenSectionsToTitles(QHeaderView *header);
 
 // Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
 void clearLayout(QLayout *layout);

@@ -1,12 +1,16 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "shared/AppSettings.h"
+#include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
@@ -14,6 +18,21 @@
 namespace {
 
 constexpr int accountId = 51;
+
+// The titles of the table's columns that do not show whole with the sheet's padding (5 px on either side); the last
+// column stretches over what is left.
+QStringList cutTitles(const QTableView *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    QStringList cut;
+    for (int column = 0; column < header->count() - 1; ++column) {
+        const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+        const int needed = header->fontMetrics().horizontalAdvance(title) + 10;
+        if (header->sectionSize(column) < needed)
+            cut << QStringLiteral("%1: %2 < %3").arg(title).arg(header->sectionSize(column)).arg(needed);
+    }
+    return cut;
+}
 
 QStringList itemTexts(const QComboBox *combo)
 {
@@ -206,11 +225,7 @@ private slots:
         AppSettings().remove(QStringLiteral("loglistwidget"));
         {
             QWidget page;
-            page.setObjectName(QStringLiteral("ProbeGroupWidget"));
-            auto *list = new LogsListWidget(&page);
-            loadObject(list, false);
-            page.show();
-            auto *table = list->findChild<QTableView *>();
+            QTableView *table = showLogOf(page, QStringLiteral("ProbeGroupWidget"));
             QTRY_COMPARE(table->columnWidth(0), 200);
             table->setColumnWidth(0, 321);
         }
@@ -219,13 +234,41 @@ private slots:
         QVERIFY(!settings.contains(QStringLiteral("loglistwidget/ProbeGroupWidget_history/tableHeaderState")));
 
         QWidget page;
-        page.setObjectName(QStringLiteral("ProbeGroupWidget"));
-        auto *list = new LogsListWidget(&page);
-        loadObject(list, false);
-        page.show();
-        auto *table = list->findChild<QTableView *>();
+        QTableView *table = showLogOf(page, QStringLiteral("ProbeGroupWidget"));
         QTRY_VERIFY(table->model()->rowCount() > 0);
         QTRY_COMPARE(table->columnWidth(0), 321);
+    }
+
+    // German titles are longer than the English ones the default widths suit: each shows whole, while a width the
+    // user gave a column still wins.
+    void titlesShowWholeInGerman()
+    {
+        AppSettings().remove(QStringLiteral("loglistwidget"));
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        applyApplicationStyleSheet(qApp, false);
+        // The interface font of a GNOME desktop: the default widths suit a smaller one.
+        const QFont font = QApplication::font();
+        QFont larger = font;
+        larger.setPointSize(11);
+        QApplication::setFont(larger);
+        const auto restore = qScopeGuard([font] {
+            qApp->setStyleSheet(QString());
+            QApplication::setFont(font);
+        });
+        {
+            QWidget page;
+            page.resize(1366, 600);
+            QTableView *table = showLogOf(page, QStringLiteral("DeviceWidget"));
+            QTRY_VERIFY(table->model()->rowCount() > 0);
+            QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Übergeordnet"));
+            QTRY_VERIFY2(cutTitles(table).isEmpty(), qPrintable(cutTitles(table).join(QLatin1Char('\n'))));
+            table->setColumnWidth(1, 40);
+        }
+        QWidget page;
+        QTableView *table = showLogOf(page, QStringLiteral("DeviceWidget"));
+        QTRY_VERIFY(table->model()->rowCount() > 0);
+        QTRY_COMPARE(table->columnWidth(1), 40);
     }
 
     // An automatic refresh leaves a chosen range alone; one the user asked for reloads the rows held.
@@ -277,6 +320,16 @@ private slots:
     }
 
 private:
+    // The log list of a page of that name (its header state is kept under it), shown; its table.
+    QTableView *showLogOf(QWidget &page, const QString &pageName)
+    {
+        page.setObjectName(pageName);
+        auto *list = new LogsListWidget(&page);
+        loadObject(list, false);
+        page.show();
+        return list->findChild<QTableView *>();
+    }
+
     void loadObject(LogsListWidget *list, bool history)
     {
         list->setObjectId(-1);
