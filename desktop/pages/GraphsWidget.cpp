@@ -5,6 +5,7 @@
 #include "desktop/pages/MultiGraphWidget.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/FlowLayout.h"
 #include "shared/AppSettings.h"
 
 #include <QHBoxLayout>
@@ -81,11 +82,16 @@ void GraphsWidget::setupForm()
     m_showChannels = headerButton(header, "showChannels", tr("Show All Channels"));
     m_toggleGraphs = headerButton(header, "toggleGraphs", tr("Hide Graphs"));
     m_toggleTables = headerButton(header, "toggleTables", tr("Hide Value Tables"));
-    headerLayout->addWidget(m_hideChannels);
-    headerLayout->addWidget(m_showChannels);
-    headerLayout->addSpacerItem(new QSpacerItem(361, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    headerLayout->addWidget(m_toggleGraphs);
-    headerLayout->addWidget(m_toggleTables);
+    // Each pair wraps into a second line rather than widen the page: translated texts are often longer.
+    auto *channelButtons = new FlowLayout(0, -1, -1);
+    channelButtons->addWidget(m_hideChannels);
+    channelButtons->addWidget(m_showChannels);
+    auto *toggleButtons = new FlowLayout(0, -1, -1);
+    toggleButtons->addWidget(m_toggleGraphs);
+    toggleButtons->addWidget(m_toggleTables);
+    headerLayout->addLayout(channelButtons);
+    headerLayout->addStretch();
+    headerLayout->addLayout(toggleButtons);
     barLayout->addWidget(header);
     outer->addWidget(bar);
     m_rowsLayout = new QVBoxLayout;

@@ -5,6 +5,7 @@
 #include "desktop/storage/Account.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
@@ -195,6 +196,34 @@ private slots:
         tab.findChild<QToolButton *>("showChannels")->click();
         for (ValueTableWidget *table : tab.valueTables())
             QVERIFY(table->tableView()->isEnabled());
+    }
+
+    void headerFitsANarrowPaneInGerman_data() { ThemedGallery::addThemeRows(); }
+
+    // The German button texts are longer than the pane of a laptop screen's page: the buttons wrap instead of
+    // widening the page, which would scroll it sideways and cut the page's tab row.
+    void headerFitsANarrowPaneInGerman()
+    {
+        QFETCH(bool, dark);
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run run(dark);
+        QWidget pane;
+        auto *layout = new QVBoxLayout(&pane);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *tab = new GraphsWidget(&pane);
+        layout->addWidget(tab);
+        const QRect narrow(0, 0, 560, 700);
+        pane.resize(narrow.size());
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        for (const char *name : { "hideChannels", "showChannels", "toggleGraphs", "toggleTables" }) {
+            const auto *button = tab->findChild<QToolButton *>(QLatin1String(name));
+            const QRect shown(button->mapTo(&pane, QPoint(0, 0)), button->size());
+            QVERIFY2(narrow.contains(shown) && button->width() >= button->sizeHint().width(),
+                qPrintable(QStringLiteral("%1 at %2..%3").arg(button->text()).arg(shown.left()).arg(shown.right())));
+        }
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }
