@@ -176,8 +176,10 @@ void ObjectTriggerWidget::setupForm()
     const auto button = [this, buttons](const char *name, const QString &text) {
         auto *created = new QPushButton(text, this);
         created->setObjectName(QLatin1String(name));
-        created->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-        created->setMinimumWidth(75);
+        // As wide as its text and never narrower: a least width set alone would cut a longer translated text.
+        created->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        created->ensurePolished();
+        created->setMinimumWidth(qMax(75, created->sizeHint().width()));
         buttons->addWidget(created);
         return created;
     };

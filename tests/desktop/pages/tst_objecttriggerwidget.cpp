@@ -4,6 +4,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/ShownText.h"
@@ -238,6 +239,34 @@ private slots:
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(widget.grab().toImage(), QStringLiteral("trigger-editing"), dark));
         QVERIFY2(run.parseWarnings().isEmpty(), qPrintable(run.parseWarnings().join('\n')));
+    }
+
+    // In German the buttons' texts are longer than their least width: however narrow the trigger, each button
+    // shows its text whole, in both modes.
+    void buttonsShowTheirTextsInGerman()
+    {
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        NotificationsData trigger(fixture(QStringLiteral("state")), QString(), false);
+        ObjectTriggerWidget widget;
+        widget.setTrigger(accountId, &trigger, m_sensorId, 0);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        auto *edit = widget.findChild<QPushButton *>(QStringLiteral("editTrigger"));
+        QCOMPARE(edit->text(), QStringLiteral("Bearbeiten"));
+        for (const bool editing : { false, true }) {
+            if (editing)
+                edit->click();
+            widget.resize(1, widget.height());
+            const QList<QPushButton *> buttons = widget.findChildren<QPushButton *>();
+            for (const QPushButton *button : buttons) {
+                QTRY_VERIFY2(!button->isVisible() || button->width() >= button->sizeHint().width(),
+                    qPrintable(QStringLiteral("%1: %2 < %3")
+                                   .arg(button->text())
+                                   .arg(button->width())
+                                   .arg(button->sizeHint().width())));
+            }
+        }
     }
 
     void leaveSentenceInEditMode()
