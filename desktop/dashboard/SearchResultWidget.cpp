@@ -241,7 +241,7 @@ void SearchResultWidget::otherReceived(const QList<QTreeWidgetItem *> &widgetIte
 {
     // The rows of a section of kinds carry its icon, drawn for the theme: the light outlines vanish on dark rows.
     if (section != ObjectById) {
-        const QIcon icon(themedIconPath(GetSearchAllRequest::sectionIconPath(section)));
+        const QIcon icon = themedIcon(GetSearchAllRequest::sectionIconPath(section));
         for (QTreeWidgetItem *item : widgetItems)
             item->setIcon(0, icon);
     }

@@ -1,5 +1,6 @@
 #include "DeviceIcons.h"
 
+#include "theme/ThemeMode.h"
 #include "theme/ThemeResources.h"
 
 #include <QIcon>
@@ -16,10 +17,11 @@ QString cacheFileName(const QString &serverAddress, const QString &iconName)
     return name;
 }
 
+// The kinds' icons stand on the rows of trees and lists: the dark theme draws them lighter.
 QPixmap resourcePixmap(const QString &path, int width, int height)
 {
     initThemeResources();
-    return QIcon(path).pixmap(QSize(width, height), QIcon::Normal, QIcon::Off);
+    return QIcon(themedIconPath(path)).pixmap(QSize(width, height), QIcon::Normal, QIcon::Off);
 }
 
 } // namespace DeviceIconsInternal

@@ -205,18 +205,21 @@ def themed_icons(p, ext_dash, ext_under):
 
 
 def object_icons():
-    """Object kinds, drawn in colour so they read on both themes."""
-    blue, grey = "#477EC0", "#878787"
+    """Object kinds, drawn in colour. The dark twins are a pale tint of the same blue: the blue itself stands out
+    from dark rows by little more than 3:1, and a selected row's blue background leaves only a near-white 4.5:1."""
+    icons = {}
+    grey = "#878787"
     probe = ('<rect x="4" y="4" width="16" height="7" rx="1.5" fill="%s"/><rect x="4" y="13" width="16" height="7" '
-             'rx="1.5" fill="%s"/><circle cx="7.5" cy="7.5" r="1" fill="#FFFFFF"/>'
-             '<circle cx="7.5" cy="16.5" r="1" fill="#FFFFFF"/>')
-    return {
-        ":/svg/probe": svg(probe % (blue, blue)),
-        ":/svg/probeoffline": svg(probe % (grey, grey) + stroke("M4 20L20 4", "#E30613", 2)),
-        ":/svg/group": svg(fill("M3 6a1 1 0 0 1 1-1h5l2 2h9a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1z", blue)),
-        ":/svg/generic_device": svg('<rect x="3" y="4" width="18" height="12" rx="1.5" fill="%s"/>' % blue
-                                    + stroke("M9 20h6M12 16v4", blue)),
-    }
+             'rx="1.5" fill="%s"/><circle cx="7.5" cy="7.5" r="1" fill="%s"/>'
+             '<circle cx="7.5" cy="16.5" r="1" fill="%s"/>')
+    for suffix, blue, light in (("", "#477EC0", "#FFFFFF"), ("_dark", "#DCE9FF", "#1D202B")):
+        icons[":/svg/probe" + suffix] = svg(probe % (blue, blue, light, light))
+        icons[":/svg/group" + suffix] = svg(
+            fill("M3 6a1 1 0 0 1 1-1h5l2 2h9a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1z", blue))
+        icons[":/svg/generic_device" + suffix] = svg(
+            '<rect x="3" y="4" width="18" height="12" rx="1.5" fill="%s"/>' % blue + stroke("M9 20h6M12 16v4", blue))
+    icons[":/svg/probeoffline"] = svg(probe % (grey, grey, "#FFFFFF", "#FFFFFF") + stroke("M4 20L20 4", "#E30613", 2))
+    return icons
 
 
 def bitmap_arrows():

@@ -21,3 +21,12 @@ QString themedIconPath(const QString &path)
     const QString dark = path + QStringLiteral("_dark");
     return darkModeActive() && QFile::exists(dark) ? dark : path;
 }
+
+QIcon themedIcon(const QString &path)
+{
+    const QString file = themedIconPath(path);
+    QIcon icon(file);
+    if (darkModeActive())
+        icon.addFile(file, QSize(), QIcon::Selected);
+    return icon;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 // The application's dark-mode flag as the widgets read it when they are built, to pick dark icons and colours.
@@ -11,3 +12,8 @@ bool darkModeSetting();
 
 // The icon file for the active theme: the dark theme's variant (the name with "_dark" appended) where one exists.
 QString themedIconPath(const QString &path);
+
+// The icon of that file for the active theme, for rows of lists and trees. In the dark theme a selected row shows it
+// as drawn: the tint Qt gives a selected icon (the highlight colour over it) would darken the light drawings that
+// the dark rows need.
+QIcon themedIcon(const QString &path);

@@ -320,21 +320,28 @@ private slots:
     {
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<double>("minimum");
         const QList<QPair<const char *, int>> sections { { "probe", SearchResultWidget::Probes },
             { "group", SearchResultWidget::Groups }, { "device", SearchResultWidget::Devices },
             { "report", SearchResultWidget::Reports }, { "map", SearchResultWidget::Maps },
             { "library", SearchResultWidget::Libraries } };
-        for (const bool dark : { false, true }) {
+        // The light theme's icons keep the contrast of graphics; the dark theme's that of text, also on a row under
+        // the pointer or selected.
+        for (const auto &[name, section] : sections)
+            QTest::addRow("light %s", name) << false << section << QString() << 3.0;
+        for (const char *state : { "", "hovered", "selected" }) {
             for (const auto &[name, section] : sections)
-                QTest::addRow("%s %s", dark ? "dark" : "light", name) << dark << section;
+                QTest::addRow("dark %s %s", name, state) << true << section << QString::fromLatin1(state) << 4.5;
         }
     }
 
-    // A result row's kind icon keeps the contrast of graphics against the row, in both themes.
     void kindIconsStandOutFromTheRows()
     {
         QFETCH(bool, dark);
         QFETCH(int, section);
+        QFETCH(QString, state);
+        QFETCH(double, minimum);
         ThemedGallery::Run theme(dark);
         SearchResultWidget popup;
         popup.resize(600, 300);
@@ -343,14 +350,27 @@ private slots:
             &popup, "otherReceived", Q_ARG(QList<QTreeWidgetItem *>, { found }), Q_ARG(int, section), Q_ARG(int, 1)));
         popup.show();
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
-        const QImage picture = popup.viewport()->grab().toImage();
         const QRect row = popup.visualItemRect(found);
+        const QColor plain = Contrast::mostFrequentColour(popup.viewport()->grab().toImage().copy(row));
+        if (state == QLatin1String("selected"))
+            found->setSelected(true);
+        if (state == QLatin1String("hovered")) {
+            // Told directly: where the window system's pointer rests is not this test's to choose.
+            const QPointF at(row.right() - 20, row.center().y());
+            QHoverEvent hover(QEvent::HoverMove, at, popup.viewport()->mapToGlobal(at), QPointF(-1, -1));
+            QApplication::sendEvent(popup.viewport(), &hover);
+        }
+        if (!state.isEmpty()) {
+            QTRY_VERIFY(Contrast::mostFrequentColour(popup.viewport()->grab().toImage().copy(row)) != plain);
+        }
+        const QImage picture = popup.viewport()->grab().toImage();
         const QColor background = Contrast::mostFrequentColour(picture.copy(row));
         const QSize icon = popup.iconSize().isValid() ? popup.iconSize() : QSize(16, 16);
         // The icon sits at the start of the row's first column, after the indentation of its level.
         const QRect iconArea(
             popup.visualRect(popup.indexFromItem(found)).left(), row.top(), icon.width() + 8, row.height());
-        QVERIFY2(Contrast::pixelsStandingOut(picture, iconArea, background, 3.0) >= 12, qPrintable(background.name()));
+        QVERIFY2(
+            Contrast::pixelsStandingOut(picture, iconArea, background, minimum) >= 12, qPrintable(background.name()));
     }
 
 private:

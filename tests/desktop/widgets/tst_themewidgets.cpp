@@ -5,9 +5,11 @@
 #include "desktop/widgets/InactiveBluredWindow.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
+#include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
 #include "tests/support/ApplicationTestMain.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QtTest>
@@ -36,6 +38,8 @@ private slots:
     void deviceIconNames();
     void deviceIconPixmapsBySize();
     void objectTypeIcons();
+    void objectTypeIconsStandOutFromDarkRows_data();
+    void objectTypeIconsStandOutFromDarkRows();
 };
 
 namespace {
@@ -331,6 +335,35 @@ void TestThemeWidgets::objectTypeIcons()
     QCOMPARE(probeIcon(true, 20, 20).toImage(), image(QStringLiteral(":/svg/probeoffline")));
     QCOMPARE(probeIcon(false, 20, 20).toImage(), image(QStringLiteral(":/svg/probe")));
     QVERIFY(probeIcon(true, 20, 20).toImage() != probeIcon(false, 20, 20).toImage());
+}
+
+void TestThemeWidgets::objectTypeIconsStandOutFromDarkRows_data()
+{
+    QTest::addColumn<int>("objectType");
+    QTest::addColumn<QString>("row");
+    const QList<QPair<const char *, int>> kinds { { "probe", 4 }, { "group", 5 }, { "device", 6 } };
+    // A tree's or list's row, plain, under the pointer, selected and with the focus.
+    for (const char *row : { "primary_background", "navigation_hover", "active_selection", "focus_color" }) {
+        for (const auto &[name, objectType] : kinds)
+            QTest::addRow("%s on %s", name, row) << objectType << QString::fromLatin1(row);
+    }
+}
+
+// The kinds' icons keep the contrast asked of text (4.5:1) against the dark theme's rows in every state.
+void TestThemeWidgets::objectTypeIconsStandOutFromDarkRows()
+{
+    QFETCH(int, objectType);
+    QFETCH(QString, row);
+    VraxDesktopApplication::instance()->setDarkModeActive(true);
+    const QPixmap icon = objectTypeIcon(objectType, 16, 16);
+    VraxDesktopApplication::instance()->setDarkModeActive(false);
+    const QColor background = QColor::fromString(StyleSheetBuilder::themeVariables(true).value(row).toString());
+    QVERIFY(background.isValid());
+    QImage picture(icon.size(), QImage::Format_RGB32);
+    picture.fill(background);
+    QPainter(&picture).drawPixmap(0, 0, icon);
+    const int standingOut = Contrast::pixelsStandingOut(picture, picture.rect(), background, 4.5);
+    QVERIFY2(standingOut >= 40, qPrintable(QStringLiteral("%1 pixels on %2").arg(standingOut).arg(background.name())));
 }
 
 // The comment icon follows the application object's dark-mode flag, so this test runs with that object.
