@@ -49,6 +49,28 @@ QStringList statesAsked(const SimulatedServer &server)
     return states;
 }
 
+// A refresh asks in one request for every row the view holds: from the first row to the last one the given state
+// asked for, in its sorting and filter.
+QString refreshOf(const QString &state)
+{
+    QStringList items = state.split(QLatin1Char('&'));
+    const auto value = [&items](const QString &key) {
+        for (const QString &item : std::as_const(items)) {
+            if (item.startsWith(key + QLatin1Char('=')))
+                return item.mid(key.size() + 1).toInt();
+        }
+        return 0;
+    };
+    const int end = value(QStringLiteral("start")) + value(QStringLiteral("count"));
+    for (QString &item : items) {
+        if (item.startsWith(QLatin1String("start=")))
+            item = QStringLiteral("start=0");
+        else if (item.startsWith(QLatin1String("count=")))
+            item = QStringLiteral("count=%1").arg(end);
+    }
+    return items.join(QLatin1Char('&'));
+}
+
 } // namespace
 
 // The details view against two servers: every state of paging, sorting and filtering is asked of each server once.
@@ -170,7 +192,8 @@ private slots:
         const QList<QStringList> polled = statesAfter(beforePoll);
         QCOMPARE(polled.size(), 2);
         for (int i = 0; i < polled.size(); ++i) {
-            const QStringList expected { beforePoll.at(i).last() };
+            // The view may have asked for a further page before the poll.
+            const QStringList expected { refreshOf(beforePoll.at(i).last()) };
             QVERIFY2(polled.at(i) == expected,
                 qPrintable(QStringLiteral("asked:\n%1\nexpected:\n%2")
                                .arg(polled.at(i).join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')))));
