@@ -132,6 +132,8 @@ private slots:
         MultiGraphWidget graph(m_account->sqlId(), m_sensor, 1, "Probe > ", "Ping", true, 60);
         graph.reload(false, true);
         QTRY_VERIFY(!graph.isLoading());
+        // The legend is asked for once the picture is in; its request must not be counted as the click's.
+        QTRY_COMPARE(m_server.requests(QStringLiteral("/api/chartlegend.json")).size(), 1);
         m_server.clearRequests();
         emit graph.legend()->clickedLegend(QStringLiteral("0,3"), false, 3);
         QTRY_COMPARE(m_server.requests(chartPath).size(), 1);
