@@ -48,6 +48,8 @@ void ValueTableWidget::setupForm()
     m_nodataLabel = new QLabel(tr("All sensor data set to hidden."), this);
     m_nodataLabel->setObjectName(QStringLiteral("nodataLabel"));
     m_nodataLabel->setAlignment(Qt::AlignTop);
+    // Beside the graphs the table may get a narrow share of the tab; its message, longer in some languages, wraps.
+    m_nodataLabel->setWordWrap(true);
     // Also carries server messages of a failed header request: shown as text.
     m_nodataLabel->setTextFormat(Qt::PlainText);
     m_nodataLabel->hide();

@@ -2,6 +2,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 
@@ -187,6 +188,32 @@ private slots:
         QTRY_VERIFY(table.noDataLabel()->isVisibleTo(&table));
         QVERIFY(table.noDataLabel()->text().startsWith(QStringLiteral("The value table could not be loaded")));
         QCOMPARE(table.noDataLabel()->textFormat(), Qt::PlainText);
+    }
+
+    // The message keeps inside a narrow share of the tab in every language: it wraps instead of running past it.
+    void noDataTextShowsWholeInANarrowPane()
+    {
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        m_server.setFault(headerPath, VraxSim::Fault::cannedBody(noChannels));
+        QWidget pane;
+        pane.resize(180, 300);
+        auto *table = new ValueTableWidget(&pane);
+        table->setGeometry(pane.rect());
+        pane.show();
+        table->load(m_account, m_sensor, 1);
+        QLabel *label = table->noDataLabel();
+        QTRY_VERIFY(label->isVisible());
+        QVERIFY(label->text() != QStringLiteral("All sensor data set to hidden."));
+        QVERIFY2(table->width() <= pane.width(), qPrintable(QString::number(table->width())));
+        const QRect shown = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(shown, Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= shown.width() && needed.height() <= shown.height(),
+            qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(shown.width())
+                           .arg(shown.height())));
     }
 
 private:
