@@ -110,6 +110,14 @@ void RunReportWidget::setupForm()
     layout->addStretch();
 }
 
+QDateEdit *RunReportWidget::dateEdit(const QString &name, QWidget *parent)
+{
+    auto *edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setCalendarPopup(true);
+    return edit;
+}
+
 QWidget *RunReportWidget::createPeriodBox()
 {
     QGridLayout *grid = nullptr;
@@ -118,14 +126,14 @@ QWidget *RunReportWidget::createPeriodBox()
     grid->addWidget(plainLabel(QStringLiteral("label_4"), tr("End Date"), box), 0, 1);
     m_fileFormatLabel = plainLabel(QStringLiteral("label_2"), tr("File Format and Delivery"), box);
     grid->addWidget(m_fileFormatLabel, 0, 2);
-    m_startDate = new QDateEdit(box);
-    m_startDate->setObjectName(QStringLiteral("dateEdit_2"));
-    m_startDate->setCalendarPopup(true);
+    m_startDate = dateEdit(QStringLiteral("dateEdit_2"), box);
     grid->addWidget(m_startDate, 1, 0);
-    m_endDate = new QDateEdit(box);
-    m_endDate->setObjectName(QStringLiteral("dateEdit"));
-    m_endDate->setCalendarPopup(true);
+    m_endDate = dateEdit(QStringLiteral("dateEdit"), box);
     grid->addWidget(m_endDate, 1, 1);
+    // In a narrow pane the file formats give way, never the dates: a cut date reads as another one. The style
+    // sheet's own minimum width of these edits is less than their text needs.
+    for (int column : { 0, 1 })
+        grid->setColumnMinimumWidth(column, m_startDate->sizeHint().width());
     m_fileFormat = comboBox(QStringLiteral("cmbFileformat"), box);
     grid->addWidget(m_fileFormat, 1, 2);
 

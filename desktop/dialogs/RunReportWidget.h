@@ -59,6 +59,7 @@ signals:
 private:
     void setupForm();
     QWidget *createPeriodBox();
+    static QDateEdit *dateEdit(const QString &name, QWidget *parent);
     QWidget *createQuickRangeBox();
     void applyQuickRange(QuickRange range);
     void startDateChanged(const QDate &start);

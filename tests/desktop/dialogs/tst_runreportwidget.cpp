@@ -4,6 +4,7 @@
 #include "desktop/storage/TrustManager.h"
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/windows/WebWindow.h"
+#include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestCertificates.h"
@@ -209,6 +210,32 @@ private slots:
         const int needed = mailPart->sizeHint().height();
         qApp->setStyleSheet(QString());
         QVERIFY2(height <= needed, qPrintable(QStringLiteral("%1 px for %2 px of rows").arg(height).arg(needed)));
+    }
+
+    // The reports pane of a laptop screen, in the longer texts of German: the dates keep the width their text needs.
+    void datesShowWholeInANarrowPane_data() { ThemedGallery::addThemeRows(); }
+
+    void datesShowWholeInANarrowPane()
+    {
+        QFETCH(bool, dark);
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        ThemedGallery::useDesktopStyle();
+        qApp->setStyleSheet(StyleSheetBuilder::buildStyleSheet(dark));
+        RunReportWidget form;
+        form.resize(615, 560);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QStringList cut;
+        for (const char *name : { "dateEdit_2", "dateEdit" }) {
+            const auto *edit = child<QDateEdit>(form, name);
+            if (edit->width() < edit->sizeHint().width())
+                cut << QStringLiteral("%1: %2 < %3").arg(name).arg(edit->width()).arg(edit->sizeHint().width());
+        }
+        qApp->setStyleSheet(QString());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
     void readOnlyUsersOnlyViewHtml_data()
