@@ -136,7 +136,8 @@ void tst_PolyvaneSearchLive::typedNamePickedFromTheResultsOpensTheDevice()
 {
     QSignalSpy jumps(m_window->searchController(), &PolyvaneSearchController::jumpTo);
     QVERIFY(typeIntoTheField(m_deviceName));
-    QCOMPARE(m_field->text(), m_deviceName);
+    // xdotool returns once the keys are sent; the field takes them in on its own time.
+    QTRY_COMPARE(m_field->text(), m_deviceName);
     QPushButton *result = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((result = deviceResult(m_deviceName)) != nullptr, TestWaits::bound);
 
@@ -170,7 +171,7 @@ void tst_PolyvaneSearchLive::animalNamesAreHeard()
     QTRY_VERIFY_WITH_TIMEOUT(quiet(m_sound.recording().right(PulseNullSink::bytesPerSecond)), TestWaits::bound);
     const qsizetype typedAt = m_sound.recording().size();
     QVERIFY(typeIntoTheField(typed));
-    QCOMPARE(m_field->text(), typed);
+    QTRY_COMPARE(m_field->text(), typed);
     if (heard) {
         // The first sound sets up the player's decoding, which a busy machine can hold up for seconds.
         QTRY_VERIFY_WITH_TIMEOUT(PulseNullSink::peak(m_sound.recording().mid(typedAt)) >= heardPeak, TestWaits::bound);
