@@ -116,7 +116,8 @@ void TestGraphDialog::opensWithinTheScreen()
     windows.openObjectWindow(m_account->sqlId(), m_sensor,
         { { QStringLiteral("liveInterval"), 60 }, { QStringLiteral("objectText"), QStringLiteral("Probe > Device") },
             { QStringLiteral("secondText"), QStringLiteral("Ping") }, { QStringLiteral("status"), 3 },
-            { QStringLiteral("graphIndex"), 0 }, { QStringLiteral("flagA"), true }, { QStringLiteral("flagB"), true } });
+            { QStringLiteral("graphIndex"), 0 }, { QStringLiteral("flagA"), true },
+            { QStringLiteral("flagB"), true } });
     const QList<QWidget *> opened = windows.objectWindows().values();
     QCOMPARE(opened.size(), 1);
     QWidget *window = opened.first();
@@ -124,10 +125,10 @@ void TestGraphDialog::opensWithinTheScreen()
     const QRect available = window->screen()->availableGeometry();
     QVERIFY2(available.contains(window->frameGeometry()),
         qPrintable(QStringLiteral("%1x%2 on %3x%4")
-                .arg(window->frameGeometry().width())
-                .arg(window->frameGeometry().height())
-                .arg(available.width())
-                .arg(available.height())));
+                       .arg(window->frameGeometry().width())
+                       .arg(window->frameGeometry().height())
+                       .arg(available.width())
+                       .arg(available.height())));
     windows.closeAllObjectWindows();
 }
 
@@ -435,9 +436,9 @@ void TestGraphDialog::closesWhenItsAccountIsRemoved()
     QPointer<GraphDialog> dialog = new GraphDialog(
         account, m_sensor, 60, 0, QStringLiteral("Probe > Group > Device"), QStringLiteral("Ping"), 3, true, true);
     dialog->show();
-    waitForImageRequests(1);
-    // The image area may still settle at another size and ask for one more image: what counts is what comes after
-    // the removal.
+    // The image area may settle through more than one size on a busy machine and ask for an image at each: what
+    // counts is what comes after the removal.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests(chartPath).isEmpty(), TestWaits::bound);
     m_server.waitForQuietLog();
     const int sentBefore = int(m_server.requests(chartPath).size());
 
