@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
 #include "support/TestEnvironment.h"
 
@@ -54,6 +55,19 @@ inline bool setSysctl(const QString &key, const QByteArray &value)
     return file.open(QIODevice::WriteOnly) && file.write(value) == value.size();
 }
 
+// The client's call-back server listens on a fixed port that lies in the range the kernel hands out for port 0:
+// the simulated server's own port, or the source port of any connection the test makes, could take it first, and
+// the call-back server would then fail to start. Taken out of that range, the port stays free for the client.
+// Call once the application exists (the port is the client's setting).
+inline bool reserveCallBackPort()
+{
+    const QByteArray port = QByteArray::number(AppSettings().fileTransferLocalHttpServerPort());
+    if (setSysctl(QStringLiteral("net/ipv4/ip_local_reserved_ports"), port))
+        return true;
+    std::fprintf(stderr, "Could not keep port %s out of the automatic range\n", port.constData());
+    return false;
+}
+
 // Gives the namespace a second device with the address 10.77.0.1, as the file transfer offers a server the client's
 // addresses other than the loopback. Returns the command that failed; empty when all went well.
 inline QString addTransferAddress()
@@ -78,6 +92,8 @@ inline QString addTransferAddress()
             return PrivateNetwork::reenter(argc, argv);                                                                \
         testEnvironment();                                                                                             \
         VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));                                  \
+        if (!PrivateNetwork::reserveCallBackPort())                                                                    \
+            return 1;                                                                                                  \
         application.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
@@ -139,6 +155,8 @@ private:
             return PrivateNetwork::reenter(argc, argv);                                                                \
         testEnvironment();                                                                                             \
         QApplication app(argc, argv);                                                                                  \
+        if (!PrivateNetwork::reserveCallBackPort())                                                                    \
+            return 1;                                                                                                  \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \
