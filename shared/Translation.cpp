@@ -195,14 +195,24 @@ QString Translation::formatDateTime(const QDateTime &dateTime, QLocale::FormatTy
     return locale().toString(dateTime, dateTimeFormat(format));
 }
 
+QString Translation::dateFormat(QLocale::FormatType format) const
+{
+    return normalisedFormat(formatLocale().dateFormat(format));
+}
+
+QString Translation::timeFormat(QLocale::FormatType format) const
+{
+    return normalisedFormat(formatLocale().timeFormat(format));
+}
+
 QString Translation::formatDate(const QDate &date, QLocale::FormatType format) const
 {
-    return locale().toString(date, normalisedFormat(formatLocale().dateFormat(format)));
+    return locale().toString(date, dateFormat(format));
 }
 
 QString Translation::formatTime(const QTime &time, QLocale::FormatType format) const
 {
-    return locale().toString(time, normalisedFormat(formatLocale().timeFormat(format)));
+    return locale().toString(time, timeFormat(format));
 }
 
 QString Translation::formatCurrentDateTime(QLocale::FormatType format) const

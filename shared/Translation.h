@@ -37,8 +37,14 @@ public:
     QLocale languageLocale() const { return locale(); }
     bool useSystemDateTimeFormat() const;
     void setUseSystemDateTimeFormat(bool useSystem);
+    // The locale whose formats are used: the system's or the chosen language's. Names of months and days always
+    // come from the chosen language's locale.
+    QLocale formatLocale() const;
 
+    // The format strings that the format operations below write with.
     QString dateTimeFormat(QLocale::FormatType format) const;
+    QString dateFormat(QLocale::FormatType format) const;
+    QString timeFormat(QLocale::FormatType format) const;
     QString formatDateTime(const QDateTime &dateTime, QLocale::FormatType format) const;
     QString formatDate(const QDate &date, QLocale::FormatType format) const;
     QString formatTime(const QTime &time, QLocale::FormatType format) const;
@@ -49,8 +55,6 @@ private:
     static QString findTranslationFile(const QString &folder, const QString &prefix, const QString &code);
     static QStringList languagesIn(const QString &folder, const QString &prefix);
     bool loadFor(const QString &prefix, const QString &code);
-    // The locale whose formats are used: the system's or the chosen language's.
-    QLocale formatLocale() const;
     static QString normalisedFormat(QString format);
 
     QString m_translationsFolder;

@@ -8,6 +8,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
+#include "desktop/widgets/controls/InterfaceDateFormat.h"
 #include "desktop/windows/WebWindow.h"
 
 #include <QComboBox>
@@ -115,6 +116,7 @@ QDateEdit *RunReportWidget::dateEdit(const QString &name, QWidget *parent)
     auto *edit = new QDateEdit(parent);
     edit->setObjectName(name);
     edit->setCalendarPopup(true);
+    useInterfaceDateFormat(edit);
     return edit;
 }
 

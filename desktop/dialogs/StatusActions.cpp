@@ -9,6 +9,7 @@
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/DateTimePickerWidget.h"
+#include "desktop/widgets/controls/InterfaceDateFormat.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QComboBox>
@@ -157,6 +158,7 @@ void StatusActions::durationChanged(int minutes)
 QDateTimeEdit *StatusActions::createDateTimeEdit()
 {
     auto *edit = new QDateTimeEdit(this);
+    useInterfaceDateFormat(edit);
     edit->setAlignment(Qt::AlignVCenter);
     edit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     const QDateTime now = QDateTime::currentDateTime();

@@ -7,9 +7,9 @@
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
+#include "desktop/widgets/controls/InterfaceDateFormat.h"
 #include "desktop/windows/WebWindow.h"
 #include "shared/AppSettings.h"
-#include "shared/Translation.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -60,9 +60,8 @@ HistoricdataWidget::HistoricdataWidget(QWidget *parent)
     m_results->addItems({ tr("Do not show percentiles"), tr("Show percentiles") });
     m_percentileMode->addItems({ tr("Discrete"), tr("Continuous") });
 
-    const QString format = Translation::instance()->dateTimeFormat(QLocale::ShortFormat);
-    m_start->setDisplayFormat(format);
-    m_end->setDisplayFormat(format);
+    useInterfaceDateFormat(m_start);
+    useInterfaceDateFormat(m_end);
 
     connect(m_startButton, &QPushButton::clicked, this, &HistoricdataWidget::saveButtonClicked);
     connect(m_results, &QComboBox::currentIndexChanged, this, &HistoricdataWidget::percentileResultsChanged);

@@ -1,8 +1,8 @@
 #include "DateTimeRangePickerWidget.h"
 
 #include "CalendarPickerWidget.h"
+#include "InterfaceDateFormat.h"
 #include "TimePickerWidget.h"
-#include "shared/Translation.h"
 
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
@@ -39,9 +39,8 @@ DateTimeRangePickerWidget::DateTimeRangePickerWidget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi();
-    const QString format = Translation::instance()->dateTimeFormat(QLocale::ShortFormat);
-    m_dateTimeEditStart->setDisplayFormat(format);
-    m_dateTimeEditEnd->setDisplayFormat(format);
+    useInterfaceDateFormat(m_dateTimeEditStart);
+    useInterfaceDateFormat(m_dateTimeEditEnd);
 
     const QDate today = QDate::currentDate();
     m_dateTimeEditStart->setDate(today.addDays(-7));

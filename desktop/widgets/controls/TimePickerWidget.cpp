@@ -13,8 +13,7 @@ TimePickerWidget::TimePickerWidget(QWidget *parent)
     : QWidget(parent)
 {
     setupUi();
-    Translation *translation = Translation::instance();
-    m_locale = translation->useSystemDateTimeFormat() ? QLocale::system() : translation->languageLocale();
+    m_locale = Translation::instance()->formatLocale();
 
     if (uses12HourClock()) {
         m_amButton->setText(tr("A.M."));

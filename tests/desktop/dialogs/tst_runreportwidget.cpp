@@ -4,6 +4,7 @@
 #include "desktop/storage/TrustManager.h"
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/windows/WebWindow.h"
+#include "shared/Translation.h"
 #include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
@@ -13,6 +14,7 @@
 #include "support/TrustDialogAnswerer.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -81,6 +83,7 @@ private slots:
     void init() { m_server.clearRequests(); }
     void cleanup()
     {
+        Translation::instance()->setUseSystemDateTimeFormat(true);
         m_server.clearFaults();
         qDeleteAll(webWindows());
     }
@@ -236,6 +239,34 @@ private slots:
         }
         qApp->setStyleSheet(QString());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
+
+    // In the German interface the dates read in German, in the system's format or German's own as the setting says:
+    // in the test session the system writes "d MMM yyyy", so the month shows as "Dez.", never as "Dec".
+    void datesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<bool>("fromSystem");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("system's format") << true << QLocale::system().dateFormat(QLocale::ShortFormat);
+        QTest::newRow("German format") << false << "dd.MM.yy";
+    }
+
+    void datesInTheInterfaceLanguage()
+    {
+        QFETCH(bool, fromSystem);
+        QFETCH(QString, format);
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        Translation::instance()->setUseSystemDateTimeFormat(fromSystem);
+        RunReportWidget form;
+        const QList<QPair<const char *, QDate>> edits { { "dateEdit_2", QDate(2026, 12, 17) },
+            { "dateEdit", QDate(2026, 12, 24) } };
+        for (const auto &[name, day] : edits) {
+            auto *edit = child<QDateEdit>(form, name);
+            edit->setDate(day);
+            QCOMPARE(edit->text(), QLocale(QLocale::German).toString(day, format));
+            QCOMPARE(edit->calendarWidget()->locale().language(), QLocale::German);
+        }
     }
 
     void readOnlyUsersOnlyViewHtml_data()
