@@ -5,6 +5,7 @@ glyphs, the accent blue for selection, the status colours for status icons. Ever
 Run from this folder: python3 make_icons.py"""
 import os
 import subprocess
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -147,6 +148,15 @@ def themed_icons(p, ext_dash, ext_under):
                     ("action_new_map", "map"), ("action_add_report", "report"), ("action_refresh", "refresh")):
         add(":/actionicons/resources/graphics/%s%s.svg" % (name, ext_under), glyph(g, fg))
     add(":/actionicons/back" + ext_dash, glyph("back", fg))
+    # The alarms view's list and table switch and the details' status filter.
+    add(":/actionicons/action_table" + ext_under,
+        '<g fill="none" stroke="%s" stroke-width="2" stroke-linejoin="round"><rect x="3.5" y="4.5" width="17" '
+        'height="15" rx="1"/><path d="M3.5 9.5h17M3.5 14.5h17M9.5 9.5v10"/></g>' % fg)
+    add(":/actionicons/action_tree" + ext_under,
+        '<g fill="none" stroke="%s" stroke-width="2" stroke-linecap="round"><path d="M4 6h2M4 12h2M4 18h2M9 6h11'
+        'M9 12h11M9 18h11"/></g>' % fg)
+    add(":/actionicons/resources/graphics/action_filter" + ext_under,
+        '<path d="M4 6h16M7 12h10M10 18h4" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round"/>' % fg)
     add(":/settings/settings_add" + ext_under, glyph("plus", fg))
     add(":/svg/download_dark" if ext_under else ":/svg/download_light", glyph("download", fg))
     add(":/svg/upload" + ext_under, glyph("upload", fg))
@@ -157,7 +167,8 @@ def themed_icons(p, ext_dash, ext_under):
         add(":/common/%s%s" % (name, ext_under), glyph(g, fg))
         add(":/common/%s_disabled%s" % (name, ext_under), glyph(g, dis))
     add(":/common/search_magnifier" + ext_under, glyph("magnifier", fg))
-    add(":/common/search_magnifier_checked" + ext_under, glyph("magnifier", p["accent"]))
+    # The checked search button is filled with the accent blue: its magnifier is white.
+    add(":/common/search_magnifier_checked" + ext_under, glyph("magnifier", "#FFFFFF"))
     add(":/common/search_magnifier_disabled" + ext_under, glyph("magnifier", dis))
     for name, g in (("edit", "pencil"), ("assign", "person"), ("resolve", "acknowledge"), ("close", "close_circle"),
                     ("reopen", "refresh")):
@@ -218,6 +229,10 @@ def object_icons():
             fill("M3 6a1 1 0 0 1 1-1h5l2 2h9a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1z", blue))
         icons[":/svg/generic_device" + suffix] = svg(
             '<rect x="3" y="4" width="18" height="12" rx="1.5" fill="%s"/>' % blue + stroke("M9 20h6M12 16v4", blue))
+    # The favourite flag of the device page.
+    flag = '<path d="M3 13V1.5h8l-2 3 2 3H3" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>'
+    icons[":/svg/flag_off"] = svg(flag % ("none", "#8A8D96"), 14, 14)
+    icons[":/svg/flag_on"] = svg(flag % ("#1E88E5", "#1E88E5"), 14, 14)
     icons[":/svg/probeoffline"] = svg(probe % (grey, grey, "#FFFFFF", "#FFFFFF") + stroke("M4 20L20 4", "#E30613", 2))
     return icons
 
@@ -256,8 +271,12 @@ def main():
         relative = file_for(path, ".png")
         target = os.path.join(HERE, relative)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        subprocess.run(["convert", "-background", "none", "-density", "96", "svg:-", "png32:" + target],
-                       input=text.encode(), check=True)
+        # From a file: ImageMagick's SVG reader (rsvg-convert) cannot take standard input.
+        with tempfile.NamedTemporaryFile("w", suffix=".svg") as source:
+            source.write(text)
+            source.flush()
+            subprocess.run(["convert", "-background", "none", "-density", "96", source.name, "png32:" + target],
+                           check=True)
         entries.append((path, relative))
     with open(os.path.join(HERE, "..", "theme_icons.qrc"), "w") as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n    <qresource prefix="/">\n')
