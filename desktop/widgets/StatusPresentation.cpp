@@ -1,5 +1,6 @@
 #include "StatusPresentation.h"
 
+#include "theme/ThemeMode.h"
 #include "theme/ThemeResources.h"
 
 #include <QCoreApplication>
@@ -55,12 +56,14 @@ QColor statusColor(int rawStatus)
 
 QString statusIconPath(int rawStatus)
 {
-    return QLatin1String(":/svg/") + QLatin1String(StatusPresentationInternal::statusLook(rawStatus).iconName);
+    return themedIconPath(
+        QLatin1String(":/svg/") + QLatin1String(StatusPresentationInternal::statusLook(rawStatus).iconName));
 }
 
 QString roundStatusIconPath(int rawStatus)
 {
-    return QLatin1String(":/svg/round") + QLatin1String(StatusPresentationInternal::statusLook(rawStatus).iconName);
+    return themedIconPath(
+        QLatin1String(":/svg/round") + QLatin1String(StatusPresentationInternal::statusLook(rawStatus).iconName));
 }
 
 QPixmap statusIconPixmap(int rawStatus, unsigned int width, unsigned int height)

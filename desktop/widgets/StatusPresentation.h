@@ -5,7 +5,8 @@
 #include <QString>
 
 // How the servers' raw status codes are named, coloured and drawn on every screen. The text, colour and path
-// functions are pure and may be called from any thread; statusIconPixmap renders and is for the GUI thread.
+// functions may be called from any thread; the paths name the active theme's icons, whose edges stand out from its
+// rows. statusIconPixmap renders and is for the GUI thread.
 QString statusText(int rawStatus);
 QColor statusColor(int rawStatus);
 QString statusIconPath(int rawStatus);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QtMath>
 
@@ -40,6 +41,40 @@ inline int pixelsStandingOut(const QImage &picture, const QRect &area, const QCo
         }
     }
     return count;
+}
+
+// The lines across a shape on which its edge does not stand out from the background by that ratio: walked in from
+// both ends along every row and column through the middle half of the shape, none of the first two pixels the shape
+// covers at least half reaches it. Only the edge counts: a fill that stands out is no help where the edge fades into
+// the row.
+inline int edgeGaps(const QImage &shape, const QColor &background, double minimum)
+{
+    const QImage mask = shape.convertToFormat(QImage::Format_ARGB32);
+    QImage picture(mask.size(), QImage::Format_RGB32);
+    picture.fill(background);
+    QPainter(&picture).drawImage(0, 0, mask);
+    QRect covered;
+    for (int y = 0; y < mask.height(); ++y) {
+        for (int x = 0; x < mask.width(); ++x) {
+            if (qAlpha(mask.pixel(x, y)) > 0)
+                covered |= QRect(x, y, 1, 1);
+        }
+    }
+    const auto edgeStandsOut = [&](QPoint at, QPoint step) {
+        while (mask.rect().contains(at) && qAlpha(mask.pixel(at)) < 128)
+            at += step;
+        for (int i = 0; i < 2 && mask.rect().contains(at); ++i, at += step) {
+            if (ratio(picture.pixelColor(at), background) >= minimum)
+                return true;
+        }
+        return false;
+    };
+    int gaps = 0;
+    for (int y = covered.top() + covered.height() / 4; y <= covered.bottom() - covered.height() / 4; ++y)
+        gaps += !edgeStandsOut({ 0, y }, { 1, 0 }) + !edgeStandsOut({ mask.width() - 1, y }, { -1, 0 });
+    for (int x = covered.left() + covered.width() / 4; x <= covered.right() - covered.width() / 4; ++x)
+        gaps += !edgeStandsOut({ x, 0 }, { 0, 1 }) + !edgeStandsOut({ x, mask.height() - 1 }, { 0, -1 });
+    return covered.isEmpty() ? 1 : gaps;
 }
 
 // The colour most pixels of the picture have: the background of a control that draws a small picture or text.

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the application's icons as SVG files (and the few bitmaps as PNG through ImageMagick) and writes
 theme_icons.qrc. One visual language: a 24-unit grid, 2-unit round strokes, the text colour of the theme for
-glyphs, the accent blue for selection, the status colours for status icons. Every themed icon has its dark twin.
-Run from this folder: python3 make_icons.py"""
+glyphs, the accent blue for selection, the status colours (edged in a shade of their hue) for status icons. Every
+themed icon has its dark twin. Run from this folder: python3 make_icons.py"""
+import colorsys
 import os
 import subprocess
 import tempfile
@@ -16,11 +17,44 @@ DARK = dict(fg="#E5E6E9", dis="#787B87", accent="#74ABFF", accent_dis="#024ED3",
             box="#252937", box_dis="#3F414B", danger="#FF4D7A", danger_dis="#A3092F", secondary="#BABCC2",
             secondary_dis="#54565F", clear="#787B87", hover="#54565F", selected="#74ABFF")
 
+# The rows of trees and lists the icons stand on: plain, under the pointer, selected and with the focus.
+LIGHT_ROWS = ("#FFFFFF", "#ECECEC", "#93E4FF", "#E2E3E2")
+DARK_ROWS = ("#242423", "#464A60", "#006F96", "#555A5C")
+# What an icon's edge keeps against every row: the contrast asked of text (4.5:1), with room for the edge's
+# smoothing.
+ROW_CONTRAST = 5.0
+
 STATUS = {  # name: (colour, glyph)
     "up": ("#B8C419", "check"), "warning": ("#F5C500", "bang"), "down": ("#E30613", "cross"),
     "paused": ("#477EC0", "pause"), "unusual": ("#F59C00", "wave"), "downack": ("#E67278", "checkcross"),
     "partdown": ("#E30613", "half"), "unknown": ("#878787", "question"),
 }
+
+
+def luminance(colour):
+    def channel(value):
+        value /= 255.0
+        return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+    red, green, blue = (int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return 0.2126 * channel(red) + 0.7152 * channel(green) + 0.0722 * channel(blue)
+
+
+def contrast(one, other):
+    brighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (brighter + 0.05) / (darker + 0.05)
+
+
+def shade_for_rows(colour, rows):
+    """The nearest shade of the colour's own hue that keeps ROW_CONTRAST against all those rows: darker for the
+    light theme's rows, lighter for the dark theme's."""
+    hue, lightness, saturation = colorsys.rgb_to_hls(*(int(colour[i:i + 2], 16) / 255.0 for i in (1, 3, 5)))
+    step = -0.01 if luminance(rows[0]) > 0.5 else 0.01
+    while 0.0 <= lightness <= 1.0:
+        shade = "#%02X%02X%02X" % tuple(round(c * 255) for c in colorsys.hls_to_rgb(hue, lightness, saturation))
+        if all(contrast(shade, row) >= ROW_CONTRAST for row in rows):
+            return shade
+        lightness += step
+    raise ValueError("no shade of %s stands out from %s" % (colour, rows))
 
 
 def svg(body, size=24, view=24):
@@ -78,12 +112,21 @@ def status_glyph(kind):
 
 
 def status_icons():
+    """The status colour is the state's meaning and fills the shape in both themes; an edge in a shade of the same
+    hue (darker on light rows, lighter in the dark twins) keeps the shape apart from every row, whatever the
+    colour."""
     icons = {}
+    # The edge lies around the coloured shape, out to the icon's border: there it covers whole pixels at every size
+    # a row draws, where a smoothed thin line would blend into the row and the fill.
+    square = '<rect x="1" y="1" width="22" height="22" rx="5" %s/>'
+    circle = '<circle cx="12" cy="12" r="11" %s/>'
     for name, (colour, kind) in STATUS.items():
-        square = '<rect x="2" y="2" width="20" height="20" rx="4" fill="%s"/>' % colour
-        circle = '<circle cx="12" cy="12" r="10" fill="%s"/>' % colour
-        icons[":/svg/" + name] = svg(square + status_glyph(kind))
-        icons[":/svg/round" + name] = svg(circle + status_glyph(kind))
+        for suffix, rows in (("", LIGHT_ROWS), ("_dark", DARK_ROWS)):
+            # The edge comes last, so that no glyph reaching the shape's border cuts it.
+            fill = 'fill="%s"' % colour
+            edge = 'fill="none" stroke="%s" stroke-width="2"' % shade_for_rows(colour, rows)
+            for prefix, shape in (("", square), ("round", circle)):
+                icons[":/svg/%s%s%s" % (prefix, name, suffix)] = svg(shape % fill + status_glyph(kind) + shape % edge)
     return icons
 
 
@@ -216,14 +259,17 @@ def themed_icons(p, ext_dash, ext_under):
 
 
 def object_icons():
-    """Object kinds, drawn in colour. The dark twins are a pale tint of the same blue: the blue itself stands out
-    from dark rows by little more than 3:1, and a selected row's blue background leaves only a near-white 4.5:1."""
+    """Object kinds, drawn in the product's blue in a shade that stands out from the theme's rows: a darker blue on
+    light rows (the blue itself leaves about 3:1 on a selected one), a pale tint in the dark twins (the blue stands
+    out from dark rows by little more than 3:1, and a selected row's blue background leaves only a near-white
+    4.5:1)."""
     icons = {}
     grey = "#878787"
     probe = ('<rect x="4" y="4" width="16" height="7" rx="1.5" fill="%s"/><rect x="4" y="13" width="16" height="7" '
              'rx="1.5" fill="%s"/><circle cx="7.5" cy="7.5" r="1" fill="%s"/>'
              '<circle cx="7.5" cy="16.5" r="1" fill="%s"/>')
-    for suffix, blue, light in (("", "#477EC0", "#FFFFFF"), ("_dark", "#DCE9FF", "#1D202B")):
+    for suffix, blue, light in (("", shade_for_rows("#477EC0", LIGHT_ROWS), "#FFFFFF"),
+                                ("_dark", "#DCE9FF", "#1D202B")):
         icons[":/svg/probe" + suffix] = svg(probe % (blue, blue, light, light))
         icons[":/svg/group" + suffix] = svg(
             fill("M3 6a1 1 0 0 1 1-1h5l2 2h9a1 1 0 0 1 1 1v10a1 1 0 0 1-1 1H4a1 1 0 0 1-1-1z", blue))

@@ -63,4 +63,14 @@ QIcon DesktopStyleProxy::standardIcon(
     }
 }
 
+// The icons are drawn to stand out from the rows of both themes, selected ones included: the tint Qt lays over a
+// selected row's icon (the highlight colour) would undo that.
+QPixmap DesktopStyleProxy::generatedIconPixmap(
+    QIcon::Mode iconMode, const QPixmap &pixmap, const QStyleOption *option) const
+{
+    if (iconMode == QIcon::Selected)
+        return pixmap;
+    return QProxyStyle::generatedIconPixmap(iconMode, pixmap, option);
+}
+
 #include "moc_DesktopStyleProxy.cpp"

@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QProxyStyle>
 
-// The application's widget style under the style sheet: theme arrows, a hover fill behind tree branch indicators
-// and menus whose keyboard selection wraps around.
+// The application's widget style under the style sheet: theme arrows, a hover fill behind tree branch indicators,
+// menus whose keyboard selection wraps around and selected rows that show their icons untinted.
 class DesktopStyleProxy : public QProxyStyle
 {
     Q_OBJECT
@@ -18,6 +18,7 @@ public:
         QStyleHintReturn *returnData = nullptr) const override;
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
         const QWidget *widget = nullptr) const override;
+    QPixmap generatedIconPixmap(QIcon::Mode iconMode, const QPixmap &pixmap, const QStyleOption *option) const override;
 
 private:
     QColor m_branchHoverColor;

@@ -24,9 +24,5 @@ QString themedIconPath(const QString &path)
 
 QIcon themedIcon(const QString &path)
 {
-    const QString file = themedIconPath(path);
-    QIcon icon(file);
-    if (darkModeActive())
-        icon.addFile(file, QSize(), QIcon::Selected);
-    return icon;
+    return QIcon(themedIconPath(path));
 }

@@ -13,7 +13,6 @@ bool darkModeSetting();
 // The icon file for the active theme: the dark theme's variant (the name with "_dark" appended) where one exists.
 QString themedIconPath(const QString &path);
 
-// The icon of that file for the active theme, for rows of lists and trees. In the dark theme a selected row shows it
-// as drawn: the tint Qt gives a selected icon (the highlight colour over it) would darken the light drawings that
-// the dark rows need.
+// The icon of that file for the active theme, for rows of lists and trees (the application's style shows it untinted
+// on a selected row).
 QIcon themedIcon(const QString &path);

@@ -52,6 +52,8 @@ class tst_SearchResultWidget : public QObject
 private slots:
     void initTestCase()
     {
+        // The client's own style, which draws a selected row's icon as it is.
+        ThemedGallery::useDesktopStyle();
         QVERIFY(LocalDatabaseFixture::openFresh());
         QVERIFY(m_server.start());
         m_account = RequestFixture::registeredAccount(m_server, accountId);
@@ -326,13 +328,18 @@ private slots:
             { "group", SearchResultWidget::Groups }, { "device", SearchResultWidget::Devices },
             { "report", SearchResultWidget::Reports }, { "map", SearchResultWidget::Maps },
             { "library", SearchResultWidget::Libraries } };
-        // The light theme's icons keep the contrast of graphics; the dark theme's that of text, also on a row under
-        // the pointer or selected.
-        for (const auto &[name, section] : sections)
-            QTest::addRow("light %s", name) << false << section << QString() << 3.0;
+        // The icons keep the contrast of text, also on a row under the pointer or selected; the light theme's
+        // library icon that of graphics.
         for (const char *state : { "", "hovered", "selected" }) {
-            for (const auto &[name, section] : sections)
-                QTest::addRow("dark %s %s", name, state) << true << section << QString::fromLatin1(state) << 4.5;
+            for (const auto &[name, section] : sections) {
+                for (const bool dark : { false, true }) {
+                    const bool graphic = !dark && section == SearchResultWidget::Libraries;
+                    if (graphic && *state)
+                        continue;
+                    QTest::addRow("%s %s %s", dark ? "dark" : "light", name, *state ? state : "plain")
+                        << dark << section << QString::fromLatin1(state) << (graphic ? 3.0 : 4.5);
+                }
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/InactiveBluredDialog.h"
 #include "desktop/widgets/InactiveBluredWindow.h"
+#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
@@ -11,6 +12,7 @@
 #include "tests/support/ApplicationTestMain.h"
 #include "tests/support/Contrast.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ThemedGallery.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -38,8 +40,12 @@ private slots:
     void deviceIconNames();
     void deviceIconPixmapsBySize();
     void objectTypeIcons();
-    void objectTypeIconsStandOutFromDarkRows_data();
-    void objectTypeIconsStandOutFromDarkRows();
+    void objectTypeIconsStandOutFromTheRows_data();
+    void objectTypeIconsStandOutFromTheRows();
+    void statusIconEdgesStandOutFromTheRows_data();
+    void statusIconEdgesStandOutFromTheRows();
+    void selectedRowsShowIconsAsDrawn_data();
+    void selectedRowsShowIconsAsDrawn();
 };
 
 namespace {
@@ -337,33 +343,147 @@ void TestThemeWidgets::objectTypeIcons()
     QVERIFY(probeIcon(true, 20, 20).toImage() != probeIcon(false, 20, 20).toImage());
 }
 
-void TestThemeWidgets::objectTypeIconsStandOutFromDarkRows_data()
+namespace {
+
+// A tree's or list's row, plain, under the pointer, selected and with the focus: the theme's colours for them.
+const char *const rowColours[] = { "primary_background", "navigation_hover", "active_selection", "focus_color" };
+
+QColor rowColour(bool dark, const QString &row)
 {
-    QTest::addColumn<int>("objectType");
+    return QColor::fromString(StyleSheetBuilder::themeVariables(dark).value(row).toString());
+}
+
+// A picture of the icon the active theme's helpers give, built with that theme active.
+template<typename Build> QImage builtInTheme(bool dark, Build build)
+{
+    VraxDesktopApplication::instance()->setDarkModeActive(dark);
+    const QImage image = build().toImage();
+    VraxDesktopApplication::instance()->setDarkModeActive(false);
+    return image;
+}
+
+// The data rows of an icon test: every icon (by name, with the number that picks it) on every row of both themes.
+void addIconOnRowRows(const char *column, const QList<QPair<const char *, int>> &icons)
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>(column);
     QTest::addColumn<QString>("row");
-    const QList<QPair<const char *, int>> kinds { { "probe", 4 }, { "group", 5 }, { "device", 6 } };
-    // A tree's or list's row, plain, under the pointer, selected and with the focus.
-    for (const char *row : { "primary_background", "navigation_hover", "active_selection", "focus_color" }) {
-        for (const auto &[name, objectType] : kinds)
-            QTest::addRow("%s on %s", name, row) << objectType << QString::fromLatin1(row);
+    for (const bool dark : { false, true }) {
+        for (const char *row : rowColours) {
+            for (const auto &[name, number] : icons)
+                QTest::addRow("%s %s on %s", dark ? "dark" : "light", name, row)
+                    << dark << number << QString::fromLatin1(row);
+        }
     }
 }
 
-// The kinds' icons keep the contrast asked of text (4.5:1) against the dark theme's rows in every state.
-void TestThemeWidgets::objectTypeIconsStandOutFromDarkRows()
+} // namespace
+
+void TestThemeWidgets::objectTypeIconsStandOutFromTheRows_data()
 {
+    addIconOnRowRows("objectType", { { "probe", 4 }, { "group", 5 }, { "device", 6 } });
+}
+
+// The kinds' icons keep the contrast asked of text (4.5:1) against the rows of both themes in every state.
+void TestThemeWidgets::objectTypeIconsStandOutFromTheRows()
+{
+    QFETCH(bool, dark);
     QFETCH(int, objectType);
     QFETCH(QString, row);
-    VraxDesktopApplication::instance()->setDarkModeActive(true);
-    const QPixmap icon = objectTypeIcon(objectType, 16, 16);
-    VraxDesktopApplication::instance()->setDarkModeActive(false);
-    const QColor background = QColor::fromString(StyleSheetBuilder::themeVariables(true).value(row).toString());
+    const QImage icon = builtInTheme(dark, [&] { return objectTypeIcon(objectType, 16, 16); });
+    const QColor background = rowColour(dark, row);
     QVERIFY(background.isValid());
     QImage picture(icon.size(), QImage::Format_RGB32);
     picture.fill(background);
-    QPainter(&picture).drawPixmap(0, 0, icon);
+    QPainter(&picture).drawImage(0, 0, icon);
     const int standingOut = Contrast::pixelsStandingOut(picture, picture.rect(), background, 4.5);
     QVERIFY2(standingOut >= 40, qPrintable(QStringLiteral("%1 pixels on %2").arg(standingOut).arg(background.name())));
+}
+
+void TestThemeWidgets::statusIconEdgesStandOutFromTheRows_data()
+{
+    addIconOnRowRows("status",
+        { { "up", 3 }, { "warning", 4 }, { "down", 5 }, { "paused", 7 }, { "unusual", 10 }, { "down acknowledged", 13 },
+            { "down partial", 14 }, { "unknown", 0 } });
+}
+
+// A status icon's colour is its meaning and stays; its edge keeps 4.5:1 against the row all around, square and
+// round, so the shape reads on rows of both themes whatever the colour.
+void TestThemeWidgets::statusIconEdgesStandOutFromTheRows()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, status);
+    QFETCH(QString, row);
+    const QColor background = rowColour(dark, row);
+    QVERIFY(background.isValid());
+    // The square icons at the sizes the rows draw them (device tree, sensor lists, search results); the round ones
+    // at 24 px, where their curve still covers whole pixels at the edge.
+    QList<QImage> shapes;
+    for (const int side : { 12, 14, 16 })
+        shapes << builtInTheme(dark, [&] { return statusIconPixmap(status, side, side); });
+    shapes << builtInTheme(dark, [&] { return QIcon(roundStatusIconPath(status)).pixmap(24, 24); });
+    for (const QImage &shape : qAsConst(shapes)) {
+        const int gaps = Contrast::edgeGaps(shape, background, 4.5);
+        QVERIFY2(gaps == 0,
+            qPrintable(QStringLiteral("%1 lines at %2 px on %3").arg(gaps).arg(shape.width()).arg(background.name())));
+    }
+    // The fill keeps the status colour, off the glyph and inside the edge.
+    const QImage large = builtInTheme(dark, [&] { return statusIconPixmap(status, 48, 48); });
+    QCOMPARE(large.pixelColor(24, 8).name(), statusColor(status).name());
+}
+
+void TestThemeWidgets::selectedRowsShowIconsAsDrawn_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("icon");
+    for (const bool dark : { false, true }) {
+        for (const char *icon : { "device", "probe", "down", "warning" })
+            QTest::addRow("%s %s", dark ? "dark" : "light", icon) << dark << QString::fromLatin1(icon);
+    }
+}
+
+// A view with the standard delegate draws a selected row's icon as it is: Qt's tint of selected icons (the
+// highlight colour laid over them) would undo the contrast the icons are drawn for. Object icons come as pixmaps,
+// status icons as icons of their files, as the models give them.
+void TestThemeWidgets::selectedRowsShowIconsAsDrawn()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, icon);
+    ThemedGallery::useDesktopStyle();
+    ThemedGallery::Run theme(dark);
+    const int status = icon == QLatin1String("down") ? 5 : 4;
+    const QIcon shown = icon == QLatin1String("device") ? QIcon(objectTypeIcon(6, 16, 16))
+        : icon == QLatin1String("probe")                ? QIcon(objectTypeIcon(4, 16, 16))
+                                                        : QIcon(statusIconPath(status));
+    const QImage drawn = shown.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    QSet<QRgb> ownColours;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            // White marks inside the icons could match the row's text.
+            if (qAlpha(drawn.pixel(x, y)) == 255 && drawn.pixel(x, y) != 0xFFFFFFFFu)
+                ownColours.insert(drawn.pixel(x, y));
+        }
+    }
+    QVERIFY(!ownColours.isEmpty());
+
+    QTreeWidget view;
+    view.setIconSize(QSize(16, 16));
+    view.resize(300, 120);
+    auto *item = new QTreeWidgetItem(&view, { QStringLiteral("row") });
+    item->setIcon(0, shown);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QRect row = view.visualItemRect(item);
+    const QColor plain = Contrast::mostFrequentColour(view.viewport()->grab().toImage().copy(row));
+    item->setSelected(true);
+    QTRY_VERIFY(Contrast::mostFrequentColour(view.viewport()->grab().toImage().copy(row)) != plain);
+    const QImage picture = view.viewport()->grab().toImage().copy(row);
+    int ownPixels = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ownPixels += ownColours.contains(picture.pixel(x, y) | 0xFF000000u);
+    }
+    QVERIFY2(ownPixels >= 20, qPrintable(QStringLiteral("%1 pixels in the icon's own colours").arg(ownPixels)));
 }
 
 // The comment icon follows the application object's dark-mode flag, so this test runs with that object.
