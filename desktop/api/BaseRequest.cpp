@@ -4,6 +4,7 @@
 #include "desktop/api/JsonTableReader.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
+#include "shared/BoundedReply.h"
 #include "shared/CredentialMask.h"
 #include "shared/ReplyHandler.h"
 
@@ -87,6 +88,8 @@ const QHash<int, QPair<QString, bool>> sortTexts = {
     { 16, { QStringLiteral("uptimetime"), false } },
 };
 constexpr int ownSortKey = 17;
+// Without a bound the network thread reads as fast as the server sends, ahead of this thread: the bytes pile up
+// unchecked in queued events, and keep coming after an abort. With it, the reading waits for readyRead.
 constexpr qint64 replyReadBufferBytes = 1024 * 1024;
 constexpr qint64 tableReadPieceBytes = 64 * 1024;
 
@@ -227,7 +230,7 @@ void BaseRequest::get(const QNetworkRequest &request)
     m_aborted.storeRelaxed(0);
     dropCurrentReply();
     m_replyBuffer.clear();
-    wireUpReply(m_manager->get(request));
+    wireUpReply(BoundedReply::get(m_manager, request, BaseRequestInternal::replyReadBufferBytes));
 }
 
 void BaseRequest::getWithRootKey(const QNetworkRequest &request, const QString &key)
@@ -241,7 +244,8 @@ void BaseRequest::post(const QNetworkRequest &request, const QByteArray &body)
     if (lostAccount())
         return;
     dropCurrentReply();
-    QNetworkReply *reply = m_manager->post(request, body);
+    QNetworkReply *reply
+        = BoundedReply::send(m_manager, request, "POST", body, BaseRequestInternal::replyReadBufferBytes);
     m_replyBuffer.clear();
     wireUpReply(reply);
 }
@@ -251,7 +255,8 @@ void BaseRequest::patch(const QNetworkRequest &request, const QByteArray &body)
     if (lostAccount())
         return;
     dropCurrentReply();
-    QNetworkReply *reply = m_manager->sendCustomRequest(request, "PATCH", body);
+    QNetworkReply *reply
+        = BoundedReply::send(m_manager, request, "PATCH", body, BaseRequestInternal::replyReadBufferBytes);
     m_replyBuffer.clear();
     wireUpReply(reply);
 }
@@ -261,7 +266,7 @@ void BaseRequest::sendDelete(const QNetworkRequest &request)
     if (lostAccount())
         return;
     dropCurrentReply();
-    QNetworkReply *reply = m_manager->sendCustomRequest(request, "DELETE");
+    QNetworkReply *reply = BoundedReply::send(m_manager, request, "DELETE", BaseRequestInternal::replyReadBufferBytes);
     m_replyBuffer.clear();
     wireUpReply(reply);
 }
@@ -299,9 +304,6 @@ void BaseRequest::wireUpReply(QNetworkReply *reply)
     m_tableRowsGiven = false;
     m_tableWhole = false;
     m_tableError.clear();
-    // Without a bound the network thread reads as fast as the server sends, ahead of this thread: the bytes pile up
-    // unchecked in queued events, and keep coming after an abort. With it, the reading waits for readyRead.
-    reply->setReadBufferSize(BaseRequestInternal::replyReadBufferBytes);
     attachReplyHandler(reply, m_timeoutMs);
     connect(reply, &QNetworkReply::metaDataChanged, this, &BaseRequest::metaDataChanged);
     connect(reply, &QNetworkReply::sslErrors, this, &BaseRequest::sslErrors);

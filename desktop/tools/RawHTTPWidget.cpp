@@ -1,6 +1,7 @@
 #include "RawHTTPWidget.h"
 
 #include "desktop/widgets/controls/ComboBoxListView.h"
+#include "shared/BoundedReply.h"
 #include "shared/CredentialMask.h"
 
 #include <QComboBox>
@@ -135,8 +136,7 @@ void RawHTTPWidget::rawHTTPCommand(const QString &hostName)
     m_body.clear();
     m_decoder.resetState();
     m_ending = Ending::Running;
-    QNetworkReply *reply = m_network->get(request);
-    reply->setReadBufferSize(readBufferBytes);
+    QNetworkReply *reply = BoundedReply::get(m_network, request, readBufferBytes);
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, &RawHTTPWidget::handleRawHTTPOutput);
     connect(reply, &QNetworkReply::readyRead, this, &RawHTTPWidget::readBody);

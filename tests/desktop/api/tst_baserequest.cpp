@@ -7,8 +7,10 @@
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 #include <sys/resource.h>
 
@@ -30,11 +32,17 @@ public:
     {
         QNetworkRequest request = createNetworkRequest();
         request.setUrl(UrlFactory::addAuthentication(account(), account()->server() + m_pathAndQuery));
-        if (m_rootKey.isEmpty())
+        if (m_verb == "POST") {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+            post(request, QByteArray("{}"));
+        } else if (m_rootKey.isEmpty()) {
             get(request);
-        else
+        } else {
             getWithRootKey(request, m_rootKey);
+        }
     }
+    // GET, or POST with a small body.
+    void setVerb(const QByteArray &verb) { m_verb = verb; }
     using BaseRequest::setDecidesValidity;
     using BaseRequest::setQuiet;
     qsizetype heldBytes() const { return replyBuffer().size(); }
@@ -42,6 +50,49 @@ public:
 private:
     QString m_pathAndQuery;
     QString m_rootKey;
+    QByteArray m_verb = "GET";
+};
+
+namespace {
+// What the server may have sent of a refused reply: what the socket buffers held when the call ended, not the rest.
+constexpr qint64 sentPastARefusal = 32 * 1024 * 1024;
+} // namespace
+
+// A manager whose thread stalls as soon as a request for one path has left for the server, as a busy machine may
+// stall it there: until the server has sent more than a refused reply may bring, or for a second. A request without a
+// body leaves as it is made; the body of one with a body goes out through this thread's turns after it.
+class StallingManager : public QNetworkAccessManager
+{
+public:
+    StallingManager(const VraxSim::Faults &faults, const QString &path)
+        : m_faults(faults)
+        , m_path(path)
+    { }
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
+    {
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(operation, request, data);
+        if (request.url().path() != m_path)
+            return reply;
+        if (data)
+            connect(reply, &QNetworkReply::requestSent, this, &StallingManager::stall);
+        else
+            stall();
+        return reply;
+    }
+
+private:
+    void stall() const
+    {
+        const qint64 before = m_faults.streamedBytes();
+        QDeadlineTimer deadline(1000);
+        while (!deadline.hasExpired() && m_faults.streamedBytes() - before < sentPastARefusal)
+            QThread::msleep(5);
+    }
+
+    const VraxSim::Faults &m_faults;
+    QString m_path;
 };
 
 class TestBaseRequest : public QObject
@@ -397,23 +448,37 @@ void TestBaseRequest::oversizedRepliesAreRefusedAsTheyArrive_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<qint64>("bound");
+    QTest::addColumn<QByteArray>("verb");
+    QTest::addColumn<bool>("stalled");
     constexpr qint64 mebibyte = 1024 * 1024;
-    QTest::newRow("chunked, without end") << Fault::streamedBody(-1) << mebibyte;
-    QTest::newRow("chunked, 64 MB") << Fault::streamedBody(64 * mebibyte) << mebibyte;
-    QTest::newRow("64 MB with its length") << Fault::streamedBody(64 * mebibyte, 64 * mebibyte) << mebibyte;
-    QTest::newRow("2 GB promised, 1 KB sent")
-        << Fault::streamedBody(1024, 2048 * mebibyte) << BaseRequest::defaultMaxReplyBytes;
+    QTest::newRow("chunked, without end") << Fault::streamedBody(-1) << mebibyte << QByteArray("GET") << false;
+    QTest::newRow("chunked, 64 MB") << Fault::streamedBody(64 * mebibyte) << mebibyte << QByteArray("GET") << false;
+    QTest::newRow("64 MB with its length")
+        << Fault::streamedBody(64 * mebibyte, 64 * mebibyte) << mebibyte << QByteArray("GET") << false;
+    QTest::newRow("2 GB promised, 1 KB sent") << Fault::streamedBody(1024, 2048 * mebibyte)
+                                              << BaseRequest::defaultMaxReplyBytes << QByteArray("GET") << false;
+    // The bound holds whatever the timing of the threads: also when this one stalls as the request leaves it.
+    QTest::newRow("chunked, without end, stalled after sending")
+        << Fault::streamedBody(-1) << mebibyte << QByteArray("GET") << true;
+    QTest::newRow("64 MB with its length, stalled after sending")
+        << Fault::streamedBody(64 * mebibyte, 64 * mebibyte) << mebibyte << QByteArray("GET") << true;
+    QTest::newRow("chunked, without end, to a POST, stalled after sending")
+        << Fault::streamedBody(-1) << mebibyte << QByteArray("POST") << true;
 }
 
 void TestBaseRequest::oversizedRepliesAreRefusedAsTheyArrive()
 {
     QFETCH(Fault, fault);
     QFETCH(qint64, bound);
+    QFETCH(QByteArray, verb);
+    QFETCH(bool, stalled);
     VraxSim::Faults &faults = m_server.simulation().faults();
     const qint64 before = faults.streamedBytes();
     m_server.setFault(QStringLiteral("/api/table.json"), fault);
+    StallingManager stalling(faults, QStringLiteral("/api/table.json"));
     auto owner = account();
-    PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    PathRequest request(stalled ? &stalling : &m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
+    request.setVerb(verb);
     request.setMaxReplyBytes(bound);
     QSignalSpy failed(&request, &BaseRequest::error);
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
@@ -426,8 +491,7 @@ void TestBaseRequest::oversizedRepliesAreRefusedAsTheyArrive()
         QStringLiteral("The reply of the Vrax server is larger than %1 MB.").arg(bound / (1024 * 1024)));
     QVERIFY(owner->isValid());
     QTRY_COMPARE_WITH_TIMEOUT(faults.openStreams(), 0, TestWaits::bound);
-    // What the socket buffers held when the call ended may have been sent, not the rest.
-    QVERIFY2(faults.streamedBytes() - before < 32 * 1024 * 1024, qPrintable(QString::number(faults.streamedBytes())));
+    QVERIFY2(faults.streamedBytes() - before < sentPastARefusal, qPrintable(QString::number(faults.streamedBytes())));
 }
 
 namespace {
