@@ -3,6 +3,7 @@
 #include "desktop/views/NavigationResources.h"
 #include "desktop/views/ToolButtonProxyStyle.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QButtonGroup>
@@ -117,7 +118,7 @@ QToolButton *NavigationWidget::addButton(
 {
     button->setObjectName(name);
     button->setText(text);
-    button->setIcon(QIcon(icon));
+    button->setIcon(themedIcon(icon));
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setCheckable(true);
     m_buttonGroup->addButton(button);

@@ -2,6 +2,7 @@
 
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
+#include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "shared/Translation.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -22,6 +23,12 @@ inline void addThemeRows()
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
+}
+
+// The colour the theme's style sheet gives that variable (e.g. "primary_background").
+inline QColor themeColour(bool dark, const QString &variable)
+{
+    return QColor::fromString(StyleSheetBuilder::themeVariables(dark).value(variable).toString());
 }
 
 inline QStringList &warnings()

@@ -292,6 +292,16 @@ def bitmap_arrows():
     return out
 
 
+def png(text, target):
+    """Renders the SVG text as a PNG file."""
+    # From a file: ImageMagick's SVG reader (rsvg-convert) cannot take standard input.
+    with tempfile.NamedTemporaryFile("w", suffix=".svg") as source:
+        source.write(text)
+        source.flush()
+        subprocess.run(["convert", "-background", "none", "-density", "96", source.name, "png32:" + target],
+                       check=True)
+
+
 def file_for(resource_path, extension):
     relative = resource_path[2:].replace("/", os.sep)
     if not relative.endswith(extension):
@@ -317,12 +327,7 @@ def main():
         relative = file_for(path, ".png")
         target = os.path.join(HERE, relative)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        # From a file: ImageMagick's SVG reader (rsvg-convert) cannot take standard input.
-        with tempfile.NamedTemporaryFile("w", suffix=".svg") as source:
-            source.write(text)
-            source.flush()
-            subprocess.run(["convert", "-background", "none", "-density", "96", source.name, "png32:" + target],
-                           check=True)
+        png(text, target)
         entries.append((path, relative))
     with open(os.path.join(HERE, "..", "theme_icons.qrc"), "w") as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n    <qresource prefix="/">\n')

@@ -18,7 +18,10 @@ bool darkModeSetting()
 
 QString themedIconPath(const QString &path)
 {
-    const QString dark = path + QStringLiteral("_dark");
+    // A bitmap keeps its extension last, where the icon looks for its "@2x" twin.
+    const int extension = path.lastIndexOf(QLatin1Char('.'));
+    const int at = extension > path.lastIndexOf(QLatin1Char('/')) ? extension : path.size();
+    const QString dark = QString(path).insert(at, QStringLiteral("_dark"));
     return darkModeActive() && QFile::exists(dark) ? dark : path;
 }
 

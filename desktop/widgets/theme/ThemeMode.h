@@ -10,7 +10,8 @@ bool darkModeActive();
 // The theme the user chose: the setting "darkMode", light when it is absent. A system dark mode is not read.
 bool darkModeSetting();
 
-// The icon file for the active theme: the dark theme's variant (the name with "_dark" appended) where one exists.
+// The icon file for the active theme: the dark theme's variant (the name with "_dark" appended, before the file name's
+// extension where it has one) where one exists.
 QString themedIconPath(const QString &path);
 
 // The icon of that file for the active theme, for rows of lists and trees (the application's style shows it untinted

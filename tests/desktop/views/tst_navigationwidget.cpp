@@ -2,6 +2,8 @@
 #include "desktop/views/ToolButtonProxyStyle.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
 #include "support/ApplicationTestMain.h"
+#include "support/Contrast.h"
+#include "support/ThemedGallery.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -26,6 +28,9 @@ QList<QToolButton *> checkedButtons(const NavigationWidget &pane)
     }
     return checked;
 }
+
+const char *const mainButtons[] = { "devicesButton", "librariesButton", "sensorsButton", "alarmsButton", "mapsButton",
+    "reportsButton", "logsButton", "ticketsButton", "toolsButton" };
 
 } // namespace
 
@@ -63,8 +68,7 @@ private slots:
             QVERIFY2(child(pane, name)->isEnabled(), name);
         for (const char *name : { "sensorsButton", "reportsButton" })
             QVERIFY2(!child(pane, name)->isEnabled(), name);
-        for (const char *name : { "devicesButton", "librariesButton", "sensorsButton", "alarmsButton", "mapsButton",
-                 "reportsButton", "logsButton", "ticketsButton", "toolsButton" })
+        for (const char *name : mainButtons)
             QVERIFY2(!child(pane, name)->icon().availableSizes().isEmpty(), name);
     }
 
@@ -233,6 +237,48 @@ private slots:
         button->setText(QStringLiteral("L"));
         button->repaint();
         QTRY_COMPARE(button->toolTip(), QString());
+    }
+
+    void iconsStandOutFromThePane_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("entry");
+        // The pane's background under an entry, plain, under the pointer and selected.
+        for (const bool dark : { false, true }) {
+            for (const char *entry : { "navigation_background", "navigation_hover", "navigation_highlight" }) {
+                for (const char *button : mainButtons)
+                    QTest::addRow("%s %s on %s", dark ? "dark" : "light", button, entry)
+                        << dark << QString::fromLatin1(button) << QString::fromLatin1(entry);
+            }
+        }
+    }
+
+    // The destinations' icons keep the contrast asked of text (4.5:1) against every entry of both themes' panes.
+    void iconsStandOutFromThePane()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, button);
+        QFETCH(QString, entry);
+        const ThemedGallery::Run theme(dark);
+        QColor background = ThemedGallery::themeColour(dark, entry);
+        // A transparent pane shows the window's background.
+        if (background.alpha() == 0)
+            background = ThemedGallery::themeColour(dark, QStringLiteral("primary_background"));
+        QVERIFY(background.isValid());
+        const NavigationWidget pane;
+        const QImage icon = child(pane, qPrintable(button))->icon().pixmap(32, 32).toImage();
+        QImage picture(icon.size(), QImage::Format_RGB32);
+        picture.fill(background);
+        QPainter(&picture).drawImage(0, 0, icon);
+        int drawn = 0;
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x)
+                drawn += icon.pixelColor(x, y).alpha() == 255;
+        }
+        const int standingOut = Contrast::pixelsStandingOut(picture, picture.rect(), background, 4.5);
+        QVERIFY2(drawn > 0 && standingOut >= drawn,
+            qPrintable(QStringLiteral("%1 of %2 pixels on %3").arg(standingOut).arg(drawn).arg(background.name())));
     }
 
     void deletingAButtonDeletesItsStyle()

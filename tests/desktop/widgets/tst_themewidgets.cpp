@@ -6,7 +6,6 @@
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
-#include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
 #include "tests/support/ApplicationTestMain.h"
@@ -348,10 +347,6 @@ namespace {
 // A tree's or list's row, plain, under the pointer, selected and with the focus: the theme's colours for them.
 const char *const rowColours[] = { "primary_background", "navigation_hover", "active_selection", "focus_color" };
 
-QColor rowColour(bool dark, const QString &row)
-{
-    return QColor::fromString(StyleSheetBuilder::themeVariables(dark).value(row).toString());
-}
 
 // A picture of the icon the active theme's helpers give, built with that theme active.
 template<typename Build> QImage builtInTheme(bool dark, Build build)
@@ -391,7 +386,7 @@ void TestThemeWidgets::objectTypeIconsStandOutFromTheRows()
     QFETCH(int, objectType);
     QFETCH(QString, row);
     const QImage icon = builtInTheme(dark, [&] { return objectTypeIcon(objectType, 16, 16); });
-    const QColor background = rowColour(dark, row);
+    const QColor background = ThemedGallery::themeColour(dark, row);
     QVERIFY(background.isValid());
     QImage picture(icon.size(), QImage::Format_RGB32);
     picture.fill(background);
@@ -414,7 +409,7 @@ void TestThemeWidgets::statusIconEdgesStandOutFromTheRows()
     QFETCH(bool, dark);
     QFETCH(int, status);
     QFETCH(QString, row);
-    const QColor background = rowColour(dark, row);
+    const QColor background = ThemedGallery::themeColour(dark, row);
     QVERIFY(background.isValid());
     // The square icons at the sizes the rows draw them (device tree, sensor lists, search results); the round ones
     // at 24 px, where their curve still covers whole pixels at the edge.
