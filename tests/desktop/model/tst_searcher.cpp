@@ -40,6 +40,16 @@ QStringList sentItems(const QList<VraxSim::HttpRequest> &requests, const QString
     return values;
 }
 
+// The search request for one kind of object; an empty request when none was sent.
+VraxSim::HttpRequest sentOfKind(const QList<VraxSim::HttpRequest> &requests, const QString &kind)
+{
+    for (const VraxSim::HttpRequest &request : requests) {
+        if (request.item(QStringLiteral("searchtype")) == kind)
+            return request;
+    }
+    return {};
+}
+
 // The order in which every signal of a searcher reached a receiver, with the ids of the objects of result signals.
 class SignalLog : public QObject
 {
@@ -116,14 +126,16 @@ private slots:
         for (int i = 0; i < m_servers.size(); ++i) {
             SimulatedServer &server = m_servers.at(i);
             const QList<VraxSim::HttpRequest> sent = server.requests(searchPath);
-            QCOMPARE(sentItems(sent, QStringLiteral("searchtype")),
-                QStringList({ "probenode", "group", "device", "sensor" }));
+            // The four go out together, over connections of their own: the server may take them in any order.
+            QStringList kinds = sentItems(sent, QStringLiteral("searchtype"));
+            kinds.sort();
+            QCOMPARE(kinds, QStringList({ "device", "group", "probenode", "sensor" }));
             QCOMPARE(sentItems(sent, QStringLiteral("start")), QStringList(4, QStringLiteral("0")));
             QCOMPARE(sentItems(sent, QStringLiteral("count")), QStringList(4, QStringLiteral("50000")));
             // The short sets: nothing beyond the name, the path and the status.
-            QCOMPARE(sent.at(0).item(QStringLiteral("columns")),
+            QCOMPARE(sentOfKind(sent, QStringLiteral("probenode")).item(QStringLiteral("columns")),
                 QStringLiteral("probegroupdevice=treejson,objid,parentid,name,probe,group,basetype"));
-            QCOMPARE(sent.at(3).item(QStringLiteral("columns")),
+            QCOMPARE(sentOfKind(sent, QStringLiteral("sensor")).item(QStringLiteral("columns")),
                 QStringLiteral("probegroupdevice=treejson,objid,parentid,name,probe,group,device,type,status"));
             QVERIFY(server.requests(tablePath).isEmpty());
 
