@@ -1,5 +1,6 @@
 #include "CalendarPickerWidget.h"
 
+#include "CalendarWeekends.h"
 #include "CustomCalendarWidget.h"
 #include "shared/Translation.h"
 
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QTextCharFormat>
 #include <QTimeLine>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -20,6 +20,7 @@ constexpr int yearsAhead = 10;
 
 CalendarPickerWidget::CalendarPickerWidget(QWidget *parent)
     : QWidget(parent)
+    , m_weekendTextColor(weekendTextColor())
     , m_locale(Translation::instance()->languageLocale())
     , m_fadeTimeLine(new QTimeLine(400, this))
 {
@@ -42,17 +43,8 @@ CalendarPickerWidget::CalendarPickerWidget(QWidget *parent)
     for (int month = 1; month <= 12; ++month)
         m_monthNames.append(locale().monthName(month, QLocale::ShortFormat));
 
-    const QList<Qt::DayOfWeek> workingDays = locale().weekdays();
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-        if (!workingDays.contains(Qt::DayOfWeek(day)))
-            m_weekendDays.append(Qt::DayOfWeek(day));
-    }
-    if (!m_weekendDays.isEmpty()) {
-        QTextCharFormat format = m_calendar->weekdayTextFormat(m_weekendDays.first());
-        format.setForeground(QBrush(m_weekendTextColor));
-        for (Qt::DayOfWeek day : qAsConst(m_weekendDays))
-            m_calendar->setWeekdayTextFormat(day, format);
-    }
+    m_weekendDays = weekendDaysOf(locale());
+    colorWeekendDays(m_calendar, m_weekendDays, m_weekendTextColor);
     updateMonthYearButtonText();
 }
 

@@ -77,7 +77,7 @@ private:
     int m_fadeFrame = 1;
     QBrush m_selectionFill { Qt::black };
     QPen m_selectionText { Qt::black };
-    QColor m_weekendTextColor { 230, 0, 96 };
+    QColor m_weekendTextColor;
     QLocale m_locale;
     QTimeLine *m_fadeTimeLine = nullptr;
     QList<Qt::DayOfWeek> m_weekendDays;

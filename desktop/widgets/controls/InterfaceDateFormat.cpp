@@ -1,7 +1,9 @@
 #include "InterfaceDateFormat.h"
 
+#include "CalendarWeekends.h"
 #include "shared/Translation.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QTimeEdit>
@@ -25,4 +27,7 @@ void useInterfaceDateFormat(QDateTimeEdit *edit, QLocale::FormatType type)
     // The locale first: the edit measures its width from the texts its format gives in its locale.
     edit->setLocale(Translation::instance()->languageLocale());
     edit->setDisplayFormat(InterfaceDateFormatInternal::editFormat(edit, type));
+    // Qt's own weekend red is too weak on the calendar's background in either theme.
+    if (QCalendarWidget *calendar = edit->calendarWidget())
+        colorWeekendDays(calendar, weekendDaysOf(calendar->locale()), weekendTextColor());
 }
