@@ -10,18 +10,12 @@
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/theme/ThemeMode.h"
+#include "desktop/widgets/theme/ThemeResources.h"
 
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <mutex>
-
-static void initStatusTreeViewDelegateResources()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { Q_INIT_RESOURCE(libraries); });
-}
 
 namespace {
 
@@ -40,7 +34,7 @@ enum RawStatus : int {
 
 QPixmap iconPixmap(const QString &path)
 {
-    return QIcon(path).pixmap(PixmapSide, PixmapSide, QIcon::Normal, QIcon::Off);
+    return QIcon(themedIconPath(path)).pixmap(PixmapSide, PixmapSide, QIcon::Normal, QIcon::Off);
 }
 
 template<typename Record> QList<int> countsInRowOrder(const Record &r)
@@ -77,7 +71,7 @@ StatusTreeViewDelegate::StatusTreeViewDelegate(bool fullRowWidth, QObject *paren
     , m_fullRowWidth(fullRowWidth)
     , m_darkMode(darkModeActive())
 {
-    initStatusTreeViewDelegateResources();
+    initThemeResources();
     for (int status : countStatusOrder())
         m_statusPixmaps.insert(status, statusIconPixmap(status, PixmapSide, PixmapSide));
     m_libraryPixmaps.insert(0, iconPixmap(QStringLiteral(":/libraries/libraryobject")));

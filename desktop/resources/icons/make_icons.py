@@ -264,7 +264,6 @@ def object_icons():
     out from dark rows by little more than 3:1, and a selected row's blue background leaves only a near-white
     4.5:1)."""
     icons = {}
-    grey = "#878787"
     probe = ('<rect x="4" y="4" width="16" height="7" rx="1.5" fill="%s"/><rect x="4" y="13" width="16" height="7" '
              'rx="1.5" fill="%s"/><circle cx="7.5" cy="7.5" r="1" fill="%s"/>'
              '<circle cx="7.5" cy="16.5" r="1" fill="%s"/>')
@@ -279,8 +278,36 @@ def object_icons():
     flag = '<path d="M3 13V1.5h8l-2 3 2 3H3" fill="%s" stroke="%s" stroke-width="1.2" stroke-linejoin="round"/>'
     icons[":/svg/flag_off"] = svg(flag % ("none", "#8A8D96"), 14, 14)
     icons[":/svg/flag_on"] = svg(flag % ("#1E88E5", "#1E88E5"), 14, 14)
-    icons[":/svg/probeoffline"] = svg(probe % (grey, grey, "#FFFFFF", "#FFFFFF") + stroke("M4 20L20 4", "#E30613", 2))
+    # An offline probe is grey, in a shade that stands out from the theme's rows (light rows leave the plain grey
+    # about 3.5:1, selected dark ones 1.4:1), and crossed out in red.
+    for suffix, rows, light in (("", LIGHT_ROWS, "#FFFFFF"), ("_dark", DARK_ROWS, "#1D202B")):
+        grey = shade_for_rows("#878787", rows)
+        icons[":/svg/probeoffline" + suffix] = svg(probe % (grey, grey, light, light) + stroke("M4 20L20 4", "#E30613"))
     return icons
+
+
+def library_icons():
+    """The library tree's nodes, each kind in its own colour, in shades that stand out from the light theme's rows
+    (the plain colours leave about 3.3:1 on white); their white marks stand out from the shades as well. The dark
+    theme keeps the plain colours."""
+    kinds = {  # name: (body, colours)
+        "libraryobject": ('<rect x="1" y="2" width="12" height="10" rx="1" fill="{0}"/><rect x="3" y="4" width="8" '
+                          'height="2" fill="#fff"/><rect x="3" y="8" width="5" height="2" fill="#fff"/>',
+                          ("#6C8EBF",)),
+        "libraryobjectgroup": ('<path d="M1 3h5l1 1.5h6V12H1z" fill="{0}"/><rect x="1" y="5.5" width="12" '
+                               'height="6.5" fill="{1}"/>', ("#C99A2E", "#E3B341")),
+        "libraryobjectsensor": ('<rect x="1" y="1" width="12" height="12" rx="2" fill="{0}"/><circle cx="7" cy="7" '
+                                'r="3" fill="#fff"/>', ("#4F9A55",)),
+        # Both greens come close to each other in shades of the same contrast, so a white gap parts the front
+        # sensor from the one behind.
+        "libraryobjectsensors": ('<clipPath id="behind"><rect x="0.5" y="3.5" width="9" height="9" rx="2"/>'
+                                 '</clipPath><rect x="0.5" y="3.5" width="9" height="9" rx="2" fill="{0}"/>'
+                                 '<rect x="3.5" y="-0.5" width="11" height="11" rx="3" fill="#fff" '
+                                 'clip-path="url(#behind)"/><rect x="4.5" y="0.5" width="9" height="9" rx="2" '
+                                 'fill="{1}"/><circle cx="9" cy="5" r="2.2" fill="#fff"/>', ("#3D7A43", "#4F9A55")),
+    }
+    return {":/libraries/" + name: svg(body.format(*(shade_for_rows(c, LIGHT_ROWS) for c in colours)), 14, 14)
+            for name, (body, colours) in kinds.items()}
 
 
 def bitmap_arrows():
@@ -314,6 +341,7 @@ def main():
     icons = {}
     icons.update(status_icons())
     icons.update(object_icons())
+    icons.update(library_icons())
     icons.update(themed_icons(LIGHT, "", ""))
     icons.update(themed_icons(DARK, "-dark", "_dark"))
     for path, text in sorted(icons.items()):

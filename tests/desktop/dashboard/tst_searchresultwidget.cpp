@@ -323,22 +323,16 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("section");
         QTest::addColumn<QString>("state");
-        QTest::addColumn<double>("minimum");
         const QList<QPair<const char *, int>> sections { { "probe", SearchResultWidget::Probes },
             { "group", SearchResultWidget::Groups }, { "device", SearchResultWidget::Devices },
             { "report", SearchResultWidget::Reports }, { "map", SearchResultWidget::Maps },
             { "library", SearchResultWidget::Libraries } };
-        // The icons keep the contrast of text, also on a row under the pointer or selected; the light theme's
-        // library icon that of graphics.
+        // The icons keep the contrast of text, also on a row under the pointer or selected.
         for (const char *state : { "", "hovered", "selected" }) {
             for (const auto &[name, section] : sections) {
-                for (const bool dark : { false, true }) {
-                    const bool graphic = !dark && section == SearchResultWidget::Libraries;
-                    if (graphic && *state)
-                        continue;
+                for (const bool dark : { false, true })
                     QTest::addRow("%s %s %s", dark ? "dark" : "light", name, *state ? state : "plain")
-                        << dark << section << QString::fromLatin1(state) << (graphic ? 3.0 : 4.5);
-                }
+                        << dark << section << QString::fromLatin1(state);
             }
         }
     }
@@ -348,7 +342,6 @@ private slots:
         QFETCH(bool, dark);
         QFETCH(int, section);
         QFETCH(QString, state);
-        QFETCH(double, minimum);
         ThemedGallery::Run theme(dark);
         SearchResultWidget popup;
         popup.resize(600, 300);
@@ -376,8 +369,7 @@ private slots:
         // The icon sits at the start of the row's first column, after the indentation of its level.
         const QRect iconArea(
             popup.visualRect(popup.indexFromItem(found)).left(), row.top(), icon.width() + 8, row.height());
-        QVERIFY2(
-            Contrast::pixelsStandingOut(picture, iconArea, background, minimum) >= 12, qPrintable(background.name()));
+        QVERIFY2(Contrast::pixelsStandingOut(picture, iconArea, background, 4.5) >= 12, qPrintable(background.name()));
     }
 
 private:

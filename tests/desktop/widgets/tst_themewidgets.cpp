@@ -41,6 +41,8 @@ private slots:
     void objectTypeIcons();
     void objectTypeIconsStandOutFromTheRows_data();
     void objectTypeIconsStandOutFromTheRows();
+    void drawnIconsStandOutFromTheRows_data();
+    void drawnIconsStandOutFromTheRows();
     void statusIconEdgesStandOutFromTheRows_data();
     void statusIconEdgesStandOutFromTheRows();
     void selectedRowsShowIconsAsDrawn_data();
@@ -357,13 +359,10 @@ template<typename Build> QImage builtInTheme(bool dark, Build build)
     return image;
 }
 
-// The data rows of an icon test: every icon (by name, with the number that picks it) on every row of both themes.
-void addIconOnRowRows(const char *column, const QList<QPair<const char *, int>> &icons)
+// The data rows of an icon test: every icon (by name, with the number that picks it) on every row of those themes.
+void addIconOnRows(const QList<QPair<const char *, int>> &icons, const QList<bool> &themes)
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<int>(column);
-    QTest::addColumn<QString>("row");
-    for (const bool dark : { false, true }) {
+    for (const bool dark : themes) {
         for (const char *row : rowColours) {
             for (const auto &[name, number] : icons)
                 QTest::addRow("%s %s on %s", dark ? "dark" : "light", name, row)
@@ -371,6 +370,34 @@ void addIconOnRowRows(const char *column, const QList<QPair<const char *, int>> 
         }
     }
 }
+
+// The columns of an icon test, the icon picked by a number in that column.
+void addIconOnRowColumns(const char *column)
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>(column);
+    QTest::addColumn<QString>("row");
+}
+
+// Every icon on every row of both themes.
+void addIconOnRowRows(const char *column, const QList<QPair<const char *, int>> &icons)
+{
+    addIconOnRowColumns(column);
+    addIconOnRows(icons, { false, true });
+}
+
+// The pixels of the icon that stand out from the row by the contrast asked of text (4.5:1), drawn on it.
+int pixelsStandingOutOnRow(const QImage &icon, const QColor &row)
+{
+    QImage picture(icon.size(), QImage::Format_RGB32);
+    picture.fill(row);
+    QPainter(&picture).drawImage(0, 0, icon);
+    return Contrast::pixelsStandingOut(picture, picture.rect(), row, 4.5);
+}
+
+// Icons drawn from their files only, as the views load them.
+const char *const drawnIcons[] = { ":/svg/probeoffline", ":/libraries/libraryobject", ":/libraries/libraryobjectgroup",
+    ":/libraries/libraryobjectsensor", ":/libraries/libraryobjectsensors" };
 
 } // namespace
 
@@ -388,10 +415,31 @@ void TestThemeWidgets::objectTypeIconsStandOutFromTheRows()
     const QImage icon = builtInTheme(dark, [&] { return objectTypeIcon(objectType, 16, 16); });
     const QColor background = ThemedGallery::themeColour(dark, row);
     QVERIFY(background.isValid());
-    QImage picture(icon.size(), QImage::Format_RGB32);
-    picture.fill(background);
-    QPainter(&picture).drawImage(0, 0, icon);
-    const int standingOut = Contrast::pixelsStandingOut(picture, picture.rect(), background, 4.5);
+    const int standingOut = pixelsStandingOutOnRow(icon, background);
+    QVERIFY2(standingOut >= 40, qPrintable(QStringLiteral("%1 pixels on %2").arg(standingOut).arg(background.name())));
+}
+
+void TestThemeWidgets::drawnIconsStandOutFromTheRows_data()
+{
+    addIconOnRowColumns("icon");
+    addIconOnRows({ { "offline probe", 0 } }, { false, true });
+    // The library tree keeps the plain colours in the dark theme.
+    addIconOnRows(
+        { { "library", 1 }, { "library group", 2 }, { "library sensor", 3 }, { "library sensors", 4 } }, { false });
+}
+
+// The offline probe's and the library nodes' icons keep the contrast asked of text (4.5:1) against the rows in every
+// state, measured at 16 px as the kinds' icons are.
+void TestThemeWidgets::drawnIconsStandOutFromTheRows()
+{
+    QFETCH(bool, dark);
+    QFETCH(int, icon);
+    QFETCH(QString, row);
+    const QString path = QLatin1String(drawnIcons[icon]);
+    const QImage image = builtInTheme(dark, [&] { return QIcon(themedIconPath(path)).pixmap(16, 16); });
+    const QColor background = ThemedGallery::themeColour(dark, row);
+    QVERIFY(background.isValid());
+    const int standingOut = pixelsStandingOutOnRow(image, background);
     QVERIFY2(standingOut >= 40, qPrintable(QStringLiteral("%1 pixels on %2").arg(standingOut).arg(background.name())));
 }
 
