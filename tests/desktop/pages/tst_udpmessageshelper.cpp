@@ -105,7 +105,9 @@ private slots:
         clock.start();
         helper.go();
         QTRY_COMPARE_WITH_TIMEOUT(pages.size(), 1, TestWaits::bound);
-        QVERIFY(clock.elapsed() >= UdpMessagesHelper::repollDelayMs);
+        // The re-poll timer is a coarse one, which Qt may fire up to 5 % early.
+        QVERIFY2(clock.elapsed() >= UdpMessagesHelper::repollDelayMs * 95 / 100,
+            qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(m_server.requests(statusPath).size(), 2);
         QCOMPARE(m_server.requests(listPath).size(), 1);
         QVERIFY(errors.isEmpty());
