@@ -171,9 +171,11 @@ void TestSSOWebDialog::dialogClosedWhileReadingTheTokenReportsNothing()
     QSignalSpy token(&helper, &SSOWebDialogHelper::tokenReceived);
     helper.showAuthDialog(tokenPage(), false);
     const QPointer<WebPopupDialog> dialog = helper.dialog();
+    // Closed in the same turn as the dialog asks for the text (its own handler of the signal runs first): however
+    // fast the page answers, the answer finds the dialog closing.
     QSignalSpy loaded(dialog->page(), &QWebEnginePage::loadFinished);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, 30000);
-    helper.closeAuthDialog();
+    connect(dialog->page(), &QWebEnginePage::loadFinished, &helper, &SSOWebDialogHelper::closeAuthDialog);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestWaits::bound);
     QTRY_VERIFY(dialog.isNull());
     QVERIFY(failed.isEmpty());
     QVERIFY(token.isEmpty());
