@@ -1,6 +1,7 @@
 #include "StatusFilterMenuWidget.h"
 
 #include "desktop/widgets/controls/CustomCheckBox.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/widgets/theme/ThemeResources.h"
 
 #include <QHBoxLayout>
@@ -71,9 +72,7 @@ void StatusFilterMenuWidget::setupUi()
     for (const StatusBox &status : statusBoxes) {
         auto *box = new CustomCheckBox(this);
         box->setObjectName(QLatin1String(status.objectName));
-        QIcon icon;
-        icon.addFile(QLatin1String(status.icon));
-        box->setIcon(icon);
+        box->setIcon(themedIcon(QLatin1String(status.icon)));
         list->addWidget(box);
         m_statusBoxes.append(box);
     }

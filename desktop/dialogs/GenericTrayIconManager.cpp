@@ -5,6 +5,7 @@
 #include "desktop/platform/TrayBalloonText.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/ToolkitResources.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/widgets/theme/ThemeResources.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/VraxDesktopApplication.h"
@@ -39,9 +40,9 @@ GenericTrayIconManager::GenericTrayIconManager(QObject *parent)
     initThemeResources();
     for (const char *file : { ":/appicons/16", ":/appicons/24", ":/appicons/32" })
         m_logoIcon.addFile(QLatin1String(file));
-    m_downIcon = QIcon(QStringLiteral(":/svg/down"));
-    m_warningIcon = QIcon(QStringLiteral(":/svg/warning"));
-    m_upIcon = QIcon(QStringLiteral(":/svg/up"));
+    m_downIcon = themedIcon(QStringLiteral(":/svg/down"));
+    m_warningIcon = themedIcon(QStringLiteral(":/svg/warning"));
+    m_upIcon = themedIcon(QStringLiteral(":/svg/up"));
 }
 
 GenericTrayIconManager::~GenericTrayIconManager()

@@ -9,6 +9,7 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/SpinnerToolButton.h"
 #include "desktop/widgets/StatusWidget.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/Translation.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -61,7 +62,7 @@ QListView *listView(QWidget *parent, const char *name)
 QCheckBox *filterBox(QWidget *parent, const char *name, const char *icon)
 {
     auto *box = named(new QCheckBox(parent), name);
-    box->setIcon(QIcon(QLatin1String(icon)));
+    box->setIcon(themedIcon(QLatin1String(icon)));
     box->setIconSize(QSize(16, 16));
     box->setChecked(true);
     return box;

@@ -11,6 +11,7 @@
 #include "desktop/views/SensorTableModel.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
 
 #include <QCheckBox>
@@ -128,7 +129,7 @@ QCheckBox *AlarmsView::addStatusBox(QWidget *parent, const QString &name, const 
 {
     auto *box = new QCheckBox(parent);
     box->setObjectName(name);
-    box->setIcon(QIcon(icon));
+    box->setIcon(themedIcon(icon));
     box->setIconSize(QSize(12, 12));
     box->setToolTip(toolTip);
     box->setChecked(true);

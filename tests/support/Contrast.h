@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QHash>
 #include <QImage>
@@ -90,6 +91,14 @@ inline QColor mostFrequentColour(const QImage &picture)
         }
     }
     return QColor::fromRgb(found);
+}
+
+// The lines on which the button's icon, at 16 px, has an edge that does not stand out by the contrast asked of text
+// (4.5:1) from the background the button shows around it.
+inline int iconEdgeGaps(QAbstractButton &button)
+{
+    const QColor background = mostFrequentColour(button.grab().toImage());
+    return edgeGaps(button.icon().pixmap(16, 16).toImage(), background, 4.5);
 }
 
 } // namespace Contrast

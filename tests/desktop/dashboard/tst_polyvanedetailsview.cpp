@@ -15,15 +15,19 @@
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/Contrast.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QWidgetAction>
 #include <QtQuickWidgets/QQuickWidget>
 #include <memory>
 
@@ -421,6 +425,34 @@ private slots:
         auto *bottomLine = cell->findChild<QQuickItem *>(QStringLiteral("statusLine"));
         QVERIFY(bottomLine);
         QCOMPARE(bottomLine->isVisible(), line);
+    }
+
+    void statusFilterIconsStandOutFromTheMenu_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("box");
+        for (const bool dark : { false, true }) {
+            for (const char *box :
+                { "filterDownCheckbox", "filterDownPartialCheckbox", "filterDownAckCheckbox", "filterWarningCheckbox",
+                    "filterUnusualCheckbox", "filterUpCheckbox", "filterPausedCheckbox", "filterUnknownCheckbox" })
+                QTest::addRow("%s %s", dark ? "dark" : "light", box) << dark << QString::fromLatin1(box);
+        }
+    }
+
+    // The status filter's icons are the active theme's, whose edges keep 4.5:1 against the menu they lie on.
+    void statusFilterIconsStandOutFromTheMenu()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, box);
+        const ThemedGallery::Run theme(dark);
+        QMenu menu;
+        auto *action = new QWidgetAction(&menu);
+        auto *filter = new StatusFilterMenuWidget(&menu);
+        action->setDefaultWidget(filter);
+        menu.addAction(action);
+        menu.popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(Contrast::iconEdgeGaps(*filter->findChild<QCheckBox *>(box)), 0);
     }
 
 private:

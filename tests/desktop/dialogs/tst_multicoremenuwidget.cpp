@@ -4,8 +4,10 @@
 #include "desktop/dialogs/MulticoreTilesDelegate.h"
 #include "desktop/model/PolyvaneTableProxyModel.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/StatusPresentation.h"
 #include "shared/Translation.h"
 #include "support/ApplicationTestMain.h"
+#include "support/Contrast.h"
 #include "support/KeptPicture.h"
 #include "support/RecordingServices.h"
 #include "support/ThemedGallery.h"
@@ -59,6 +61,8 @@ private slots:
     void tileBadges();
     void bothPagesInBothThemes_data();
     void bothPagesInBothThemes();
+    void statusIconsFollowTheTheme_data();
+    void statusIconsFollowTheTheme();
 
 private:
     TrayAccountItem *item(int sqlId, const QList<TrayAlarm> &alarms, bool hasError = false, int tickets = 0);
@@ -374,6 +378,38 @@ void TestMulticoreMenuWidget::bothPagesInBothThemes()
     // Opaque everywhere, also without a compositor.
     QCOMPARE(alarmsPage.pixelColor(2, alarmsPage.height() - 3).alpha(), 255);
     QCOMPARE(tiles.pixelColor(tiles.width() / 2, tiles.height() - 5).lightness() < 128, dark);
+}
+
+void TestMulticoreMenuWidget::statusIconsFollowTheTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("status");
+    for (const bool dark : { false, true }) {
+        const char *theme = dark ? "dark" : "light";
+        QTest::addRow("%s down filter", theme) << dark << QStringLiteral("errorCheckBox") << 5;
+        QTest::addRow("%s warning filter", theme) << dark << QStringLiteral("warningCheckBox") << 4;
+    }
+}
+
+// The popup's status filters and the tray icon show the active theme's status icons; the filters' edges keep 4.5:1
+// against the popup.
+void TestMulticoreMenuWidget::statusIconsFollowTheTheme()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, box);
+    QFETCH(int, status);
+    ThemedGallery::useDesktopStyle();
+    const ThemedGallery::Run theme(dark);
+    GenericTrayIconManager manager;
+    manager.createTrayIcon();
+    MulticoreMenuWidget *popup = manager.popup();
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(Contrast::iconEdgeGaps(*popup->findChild<QCheckBox *>(box)), 0);
+    manager.setStatusCounts(status == 5 ? 1 : 0, status == 5 ? 1 : 0, status == 4 ? 1 : 0, status == 4 ? 1 : 0, false);
+    QCOMPARE(
+        manager.trayIcon()->icon().pixmap(22, 22).toImage(), QIcon(statusIconPath(status)).pixmap(22, 22).toImage());
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestMulticoreMenuWidget)

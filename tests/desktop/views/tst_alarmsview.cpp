@@ -6,9 +6,12 @@
 #include "desktop/views/AlarmsView.h"
 #include "desktop/windows/Navigator.h"
 #include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/Contrast.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
+#include "support/ThemedGallery.h"
 
 #include <QCheckBox>
 #include <QHeaderView>
@@ -113,6 +116,29 @@ private slots:
         settings.remove(QStringLiteral("alarms"));
         settings.sync();
         m_server->clearRequests();
+    }
+
+    void statusFilterIconsStandOutFromTheHeader_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("box");
+        for (const bool dark : { false, true }) {
+            for (const char *box :
+                { "errorCheckBox", "partialDownCheckBox", "ackErrorCheckBox", "warningCheckBox", "unusualsCheckBox" })
+                QTest::addRow("%s %s", dark ? "dark" : "light", box) << dark << QString::fromLatin1(box);
+        }
+    }
+
+    // The status filters show the active theme's status icons, whose edges keep 4.5:1 against the header.
+    void statusFilterIconsStandOutFromTheHeader()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, box);
+        const ThemedGallery::Run theme(dark);
+        AlarmsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QCOMPARE(Contrast::iconEdgeGaps(*view.findChild<QCheckBox *>(box)), 0);
     }
 
     void firstUseAsksForAllAlarmsByPriority()
@@ -508,5 +534,6 @@ private:
     Account *m_account = nullptr;
 };
 
-VRAX_TEST_MAIN(TestAlarmsView)
+// The themes follow the application object's dark-mode flag, so this test runs with that object.
+VRAX_APPLICATION_TEST_MAIN(TestAlarmsView)
 #include "tst_alarmsview.moc"
