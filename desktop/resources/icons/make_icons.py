@@ -229,7 +229,7 @@ def themed_icons(p, ext_dash, ext_under):
 
     # Standard widgets: arrows, check boxes and radio buttons.
     for name, g in (("windows-down-arrow", "chevron_down"), ("windows-up-arrow", "chevron_up"),
-                    ("windows-right-arrow", "chevron_right")):
+                    ("windows-right-arrow", "chevron_right"), ("windows-left-arrow", "chevron_left")):
         add(":/theme/windows/%s%s" % (name, ext_dash), glyph(g, fg), 16)
     for state in ("unchecked", "checked"):
         icons[":/theme/windows/windows-checkbox-%s%s" % (state, ext_dash)] = checkbox(p, state, "normal", 12)
@@ -321,12 +321,13 @@ def bitmap_arrows():
 
 def png(text, target):
     """Renders the SVG text as a PNG file."""
-    # From a file: ImageMagick's SVG reader (rsvg-convert) cannot take standard input.
+    # From a file: ImageMagick's SVG reader (rsvg-convert) cannot take standard input. Without the time stamps
+    # ImageMagick writes, drawing the same picture again leaves the file as it is.
     with tempfile.NamedTemporaryFile("w", suffix=".svg") as source:
         source.write(text)
         source.flush()
-        subprocess.run(["convert", "-background", "none", "-density", "96", source.name, "png32:" + target],
-                       check=True)
+        subprocess.run(["convert", "-background", "none", "-density", "96", source.name, "-define",
+                        "png:exclude-chunks=date,time", "png32:" + target], check=True)
 
 
 def file_for(resource_path, extension):
