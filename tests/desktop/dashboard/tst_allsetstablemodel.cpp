@@ -5,6 +5,7 @@
 #include "desktop/model/PolyvaneSetsDatabase.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
+#include "support/QueuedSignalSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>
@@ -62,9 +63,9 @@ private slots:
         m_first = seedSet(QStringLiteral("core &amp; edge"), { 11, 12 });
         m_second = seedSet(QStringLiteral("other"), { 13 });
         PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
-        QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
+        QueuedSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
         QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-        QVERIFY(initialized.wait(TestWaits::bound));
+        QTRY_VERIFY(!initialized.isEmpty());
     }
 
     void cleanupTestCase() { PolyvaneSetStorage::releaseInstance(); }

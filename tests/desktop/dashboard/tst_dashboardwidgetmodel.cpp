@@ -7,6 +7,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
 #include "shared/AppSettings.h"
+#include "support/QueuedSignalSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractItemModelTester>
@@ -37,9 +38,9 @@ void initializeSets()
     PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
     if (storage->isInitialized())
         return;
-    QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
+    QueuedSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
     QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-    QVERIFY(initialized.wait(TestWaits::bound));
+    QTRY_VERIFY(!initialized.isEmpty());
 }
 
 } // namespace

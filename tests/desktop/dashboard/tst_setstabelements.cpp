@@ -8,6 +8,7 @@
 #include "desktop/model/Searcher.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
+#include "support/QueuedSignalSpy.h"
 #include "support/RequestFixture.h"
 #include "support/SensorRecord.h"
 #include "support/SimulatedServer.h"
@@ -177,9 +178,9 @@ void TestSetsTabElements::initTestCase()
     RequestFixture::registeredAccount(m_server, ServerAccountId, QString(), QStringLiteral("guid-simulated"));
     QFile::remove(PolyvaneSetsDatabase::path());
     PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
-    QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
+    QueuedSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
     QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-    QVERIFY(initialized.wait(TestWaits::bound));
+    QTRY_VERIFY(!initialized.isEmpty());
 }
 
 void TestSetsTabElements::cleanupTestCase()
@@ -312,11 +313,11 @@ void TestSetsTabElements::deletingARowAboveTheEditedSetKeepsTheEdits()
     elements.setActiveSetTitle(QStringLiteral("Edited again"));
     const int row = elements.selectedSetRow();
     QSignalSpy rowChanged(&elements, &SetsTabElements::selectedSetRowChanged);
-    QSignalSpy removed(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::removedSet);
+    QueuedSignalSpy removed(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::removedSet);
     elements.deleteSet(rowOf(elements, above));
     QCOMPARE(rowChanged.size(), 1);
     QCOMPARE(rowChanged.first().first().toInt(), row - 1);
-    QVERIFY(removed.wait(TestWaits::bound));
+    QTRY_VERIFY(!removed.isEmpty());
     QCOMPARE(removed.first().first().toInt(), above);
     QTRY_COMPARE(rowOf(elements, edited), row - 1);
     QCOMPARE(elements.selectedSetRow(), row - 1);
@@ -334,7 +335,7 @@ void TestSetsTabElements::deletingTheEditedSetStartsANewOne()
     QSignalSpy rowChanged(&elements, &SetsTabElements::selectedSetRowChanged);
     QSignalSpy modified(&elements, &SetsTabElements::activeSetModifiedChanged);
     QSignalSpy valid(&elements, &SetsTabElements::activeSetValidChanged);
-    QSignalSpy removed(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::removedSet);
+    QueuedSignalSpy removed(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::removedSet);
     elements.deleteSet(elements.selectedSetRow());
     // All three, also where the value did not change.
     QCOMPARE(rowChanged.size(), 1);
@@ -344,7 +345,7 @@ void TestSetsTabElements::deletingTheEditedSetStartsANewOne()
     QCOMPARE(valid.size(), 1);
     QCOMPARE(elements.activeSetTitle(), QString());
     QVERIFY(!elements.addedSensors());
-    QVERIFY(removed.wait(TestWaits::bound));
+    QTRY_VERIFY(!removed.isEmpty());
     QTRY_COMPARE(rowOf(elements, stored), -1);
 }
 

@@ -13,6 +13,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"
 #include "desktop/storage/VraxError.h"
+#include "support/QueuedSignalSpy.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -115,9 +116,9 @@ private slots:
         m_ofC = saveSet(QStringLiteral("of C"), { sensor(C, 302, 3) });
         m_empty = saveSet(QStringLiteral("empty"), {});
         PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
-        QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
+        QueuedSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
         QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-        QVERIFY(initialized.wait(TestWaits::bound));
+        QTRY_VERIFY(!initialized.isEmpty());
     }
 
     void cleanupTestCase()
@@ -261,13 +262,13 @@ private slots:
     void removedSetLeavesTheSum()
     {
         PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
-        QSignalSpy added(storage, &PolyvaneSetStorage::addedSet);
+        QueuedSignalSpy added(storage, &PolyvaneSetStorage::addedSet);
         auto *set = new PolyvaneSet;
         set->setTitle(QStringLiteral("doomed"));
         set->addSensor(sensor(B, 501, 5));
         QMetaObject::invokeMethod(
             storage, [storage, set] { storage->writeSet(set); }, Qt::QueuedConnection);
-        QVERIFY(added.wait(TestWaits::bound));
+        QTRY_VERIFY(!added.isEmpty());
         const int doomed = added.first().at(0).toInt();
         CombinedWidgetDataSource source({ doomed }, {}, nullptr);
         QCOMPARE(source.statusTotals().down, 1);

@@ -32,6 +32,7 @@
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "shared/AppSettings.h"
+#include "support/QueuedSignalSpy.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/PolyvaneTreeRows.h"
@@ -360,7 +361,7 @@ private slots:
         }
         storage->clearWidgets();
         PolyvaneSetStorage *sets = PolyvaneSetStorage::instance();
-        QSignalSpy removed(sets, &PolyvaneSetStorage::removedSet);
+        QueuedSignalSpy removed(sets, &PolyvaneSetStorage::removedSet);
         for (int sqlId : { typedSet, importedSet })
             QMetaObject::invokeMethod(
                 sets, [sets, sqlId] { sets->removeSet(sqlId); }, Qt::QueuedConnection);
@@ -484,9 +485,9 @@ private slots:
         keepPicture(view->grabFramebuffer(),
             dark ? QStringLiteral("polyvane-sets-failure-dark") : QStringLiteral("polyvane-sets-failure-light"));
 
-        QSignalSpy updated(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::updatedSet);
+        QueuedSignalSpy updated(PolyvaneSetStorage::instance(), &PolyvaneSetStorage::updatedSet);
         QVERIFY(QMetaObject::invokeMethod(editor, "saveRequested"));
-        QVERIFY(updated.wait(TestWaits::bound));
+        QTRY_VERIFY(!updated.isEmpty());
         QVERIFY(!notice->isVisible());
         QCOMPARE(runSqlite3(file, QStringLiteral("SELECT title FROM sets WHERE _id=%1;").arg(stored)),
             QStringLiteral("Core &amp; edge &lt;x&gt;"));
