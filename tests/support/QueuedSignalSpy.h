@@ -13,8 +13,7 @@
 class QueuedSignalSpy : public QObject, public QList<QVariantList>
 {
 public:
-    template <typename Sender, typename... Args>
-    QueuedSignalSpy(const Sender *sender, void (Sender::*signal)(Args...))
+    template<typename Sender, typename... Args> QueuedSignalSpy(const Sender *sender, void (Sender::*signal)(Args...))
     {
         connect(
             sender, signal, this,
