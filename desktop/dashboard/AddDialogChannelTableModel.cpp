@@ -60,11 +60,15 @@ QHash<int, QByteArray> AddDialogChannelTableModel::roleNames() const
 
 void AddDialogChannelTableModel::setChannels(const QList<QSharedPointer<const Channel>> &channels)
 {
+    const bool wasSelected = channelSelected();
     beginResetModel();
     m_channels = channels;
     m_checked = QList<bool>(channels.size(), false);
     m_checkedCount = 0;
     endResetModel();
+    // New rows start unchecked: whatever offers to save the choice has to hear that there is none.
+    if (wasSelected)
+        emit channelSelectedChanged(false);
 }
 
 void AddDialogChannelTableModel::clear()

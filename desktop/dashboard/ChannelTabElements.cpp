@@ -82,6 +82,10 @@ void ChannelTabElements::channelsUpdated(const SensorChannelListId &id)
         return;
     const SensorChannelListEntry entry = m_storage->item(id);
     disconnect(m_storage, &SensorChannelListStorage::itemChannelsUpdated, this, &ChannelTabElements::channelsUpdated);
+    // The sync announces from its own thread: an announcement queued before the disconnect still arrives, after the
+    // user may have checked channels. They stay checked in the rows it brings.
+    for (const QVariant &checked : m_channelTable->checkedChannelIds())
+        m_pendingChannelIds.append(checked.toInt());
     m_channelTable->setChannels(entry.channels());
     if (m_pendingChannelIds.isEmpty())
         return;

@@ -81,16 +81,21 @@ private slots:
         QVERIFY(check(model, 0, true));
         QVERIFY(model.channelSelected());
         QSignalSpy selected(&model, &AddDialogChannelTableModel::channelSelectedChanged);
+        // The dialog's Save follows the choice, which the new rows took away.
         model.setChannels(channelsOf({ 8, 9 }));
-        QCOMPARE(selected.size(), 0);
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.last().first().toBool(), false);
         QVERIFY(!model.channelSelected());
         QVERIFY(model.checkedChannelIds().isEmpty());
+        // Rows without a choice before have nothing to announce.
+        model.setChannels(channelsOf({ 8, 9 }));
+        QCOMPARE(selected.size(), 1);
         // The count started again: five new checks are possible.
         QVERIFY(check(model, 1, true));
 
         model.clear();
         QCOMPARE(model.rowCount(), 0);
-        QCOMPARE(selected.size(), 2);
+        QCOMPARE(selected.size(), 3);
         QCOMPARE(selected.last().first().toBool(), false);
     }
 };

@@ -1,5 +1,6 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/dashboard/AddDialogChannelTableModel.h"
 #include "desktop/dashboard/AddDialogSensorTableModel.h"
 #include "desktop/dashboard/ChannelTabElements.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
@@ -53,6 +54,7 @@ private slots:
     void chosenSensorBringsItsChannelsToTheTile();
     void anotherChoiceLetsThePreviousKeyGoFirst();
     void aKeyAnotherHolderHoldsStays();
+    void aLateAnnouncementKeepsTheCheckedChannels();
     void editingATileChecksItsChannelsAgain();
     void tileWithoutSensorRecordChoosesNothing();
     void sensorOfARemovedAccountRegistersNothing();
@@ -207,6 +209,28 @@ void TestChannelTabElements::aKeyAnotherHolderHoldsStays()
     QVERIFY(m_storage->item(shared).isValid());
     m_storage->removeItem(shared);
     QCOMPARE(keysOf(CoreHealth), 0);
+}
+
+void TestChannelTabElements::aLateAnnouncementKeepsTheCheckedChannels()
+{
+    choose(sensorOf(CoreHealth));
+    auto *channels = static_cast<QSortFilterProxyModel *>(m_channels->channelModel());
+    QTRY_VERIFY_WITH_TIMEOUT(channels->rowCount() >= 3, TestWaits::bound);
+    QVERIFY(channels->setData(channels->index(0, 0), true, CheckedRole));
+    QVERIFY(channels->setData(channels->index(2, 0), true, CheckedRole));
+    const QVariantList chosen = m_channels->channelIds();
+    QCOMPARE(chosen.size(), 2);
+    // The sync announces from its thread: a second announcement queued before the page stopped listening still
+    // arrives, as this queued call of the page's slot.
+    const SensorChannelListId key { AccountId, CoreHealth, {} };
+    QVERIFY(QMetaObject::invokeMethod(
+        m_channels, "channelsUpdated", Qt::QueuedConnection, Q_ARG(SensorChannelListId, key)));
+    auto *table = qobject_cast<AddDialogChannelTableModel *>(channels->sourceModel());
+    QSignalSpy reset(table, &QAbstractItemModel::modelReset);
+    QTRY_COMPARE(reset.size(), 1);
+    QCOMPARE(m_channels->channelIds(), chosen);
+    QVERIFY(table->channelSelected());
+    m_channels->clearSensorTableModel();
 }
 
 void TestChannelTabElements::editingATileChecksItsChannelsAgain()
