@@ -119,14 +119,17 @@ def status_icons():
     # The edge lies around the coloured shape, out to the icon's border: there it covers whole pixels at every size
     # a row draws, where a smoothed thin line would blend into the row and the fill.
     square = '<rect x="1" y="1" width="22" height="22" rx="5" %s/>'
-    circle = '<circle cx="12" cy="12" r="11" %s/>'
+    # A curve covers fewer whole pixels: at the dashboard tiles' 14 px a 2-unit edge smooths into the row and the
+    # fill all along it, so the round icons' edge is wider, out to the same border.
+    circle = '<circle cx="12" cy="12" r="10.5" %s/>'
     for name, (colour, kind) in STATUS.items():
         for suffix, rows in (("", LIGHT_ROWS), ("_dark", DARK_ROWS)):
             # The edge comes last, so that no glyph reaching the shape's border cuts it.
             fill = 'fill="%s"' % colour
-            edge = 'fill="none" stroke="%s" stroke-width="2"' % shade_for_rows(colour, rows)
-            for prefix, shape in (("", square), ("round", circle)):
-                icons[":/svg/%s%s%s" % (prefix, name, suffix)] = svg(shape % fill + status_glyph(kind) + shape % edge)
+            edge = 'fill="none" stroke="%s" stroke-width="%%s"' % shade_for_rows(colour, rows)
+            for prefix, shape, width in (("", square, 2), ("round", circle, 3)):
+                icons[":/svg/%s%s%s" % (prefix, name, suffix)] = svg(
+                    shape % fill + status_glyph(kind) + shape % (edge % width))
     return icons
 
 

@@ -106,8 +106,8 @@ void TestStatusPresentation::statusIconsRender()
     for (const QString &path : { statusIconPath(status), roundStatusIconPath(status) }) {
         const QImage image = QIcon(path).pixmap(24, 24).toImage();
         QVERIFY2(!image.isNull(), qPrintable(path));
-        // The icon is drawn in its status colour: a point off the glyph, inside the shape, has it.
-        QCOMPARE(QColor(image.pixel(12, 3)).name(), colour);
+        // The icon is drawn in its status colour: a point off the glyph, inside the edge, has it.
+        QCOMPARE(QColor(image.pixel(12, 4)).name(), colour);
     }
 }
 

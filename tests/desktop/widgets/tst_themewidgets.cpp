@@ -460,11 +460,12 @@ void TestThemeWidgets::statusIconEdgesStandOutFromTheRows()
     const QColor background = ThemedGallery::themeColour(dark, row);
     QVERIFY(background.isValid());
     // The square icons at the sizes the rows draw them (device tree, sensor lists, search results); the round ones
-    // at 24 px, where their curve still covers whole pixels at the edge.
+    // at the dashboard tiles' 14 px, where their curve covers the fewest whole pixels at the edge, and at 24 px.
     QList<QImage> shapes;
     for (const int side : { 12, 14, 16 })
         shapes << builtInTheme(dark, [&] { return statusIconPixmap(status, side, side); });
-    shapes << builtInTheme(dark, [&] { return QIcon(roundStatusIconPath(status)).pixmap(24, 24); });
+    for (const int side : { 14, 24 })
+        shapes << builtInTheme(dark, [&] { return QIcon(roundStatusIconPath(status)).pixmap(side, side); });
     for (const QImage &shape : qAsConst(shapes)) {
         const int gaps = Contrast::edgeGaps(shape, background, 4.5);
         QVERIFY2(gaps == 0,
