@@ -289,28 +289,59 @@ def object_icons():
     return icons
 
 
+def library_paint(paint, colours, dark):
+    """The attributes a layer of a library icon is drawn with in that theme, or None where the theme leaves it out:
+    a kind's colour by its index, the white "mark", the "gap" that parts two shapes, the "clip" path, or the edge of
+    a colour ("edge", index), which only the dark twins draw."""
+    if paint == "mark":
+        return 'fill="#fff"'
+    if paint == "gap":
+        return 'fill="%s"' % ("#1D202B" if dark else "#fff")
+    if paint == "clip":
+        return ""
+    if isinstance(paint, int):
+        return 'fill="%s"' % (colours[paint] if dark else shade_for_rows(colours[paint], LIGHT_ROWS))
+    if not dark:
+        return None
+    return 'fill="none" stroke="%s" stroke-width="1.5"' % shade_for_rows(colours[paint[1]], DARK_ROWS)
+
+
 def library_icons():
-    """The library tree's nodes, each kind in its own colour, in shades that stand out from the light theme's rows
-    (the plain colours leave about 3.3:1 on white); their white marks stand out from the shades as well. The dark
-    theme keeps the plain colours."""
-    kinds = {  # name: (body, colours)
-        "libraryobject": ('<rect x="1" y="2" width="12" height="10" rx="1" fill="{0}"/><rect x="3" y="4" width="8" '
-                          'height="2" fill="#fff"/><rect x="3" y="8" width="5" height="2" fill="#fff"/>',
-                          ("#6C8EBF",)),
-        "libraryobjectgroup": ('<path d="M1 3h5l1 1.5h6V12H1z" fill="{0}"/><rect x="1" y="5.5" width="12" '
-                               'height="6.5" fill="{1}"/>', ("#C99A2E", "#E3B341")),
-        "libraryobjectsensor": ('<rect x="1" y="1" width="12" height="12" rx="2" fill="{0}"/><circle cx="7" cy="7" '
-                                'r="3" fill="#fff"/>', ("#4F9A55",)),
-        # Both greens come close to each other in shades of the same contrast, so a white gap parts the front
-        # sensor from the one behind.
-        "libraryobjectsensors": ('<clipPath id="behind"><rect x="0.5" y="3.5" width="9" height="9" rx="2"/>'
-                                 '</clipPath><rect x="0.5" y="3.5" width="9" height="9" rx="2" fill="{0}"/>'
-                                 '<rect x="3.5" y="-0.5" width="11" height="11" rx="3" fill="#fff" '
-                                 'clip-path="url(#behind)"/><rect x="4.5" y="0.5" width="9" height="9" rx="2" '
-                                 'fill="{1}"/><circle cx="9" cy="5" r="2.2" fill="#fff"/>', ("#3D7A43", "#4F9A55")),
+    """The library tree's nodes, each kind in its own colour. On the light theme's rows the colours are darker shades
+    (the plain colours leave about 3.3:1 on white), whose white marks stand out as well. The dark twins keep the plain
+    colours, which carry the kind, and edge them in a pale shade of their hue that stands out from the dark rows: a
+    fill light enough for the selected row (the yellow leaves about 3:1 there) would be all but white, whatever its
+    hue."""
+    obj = '<rect x="1" y="2" width="12" height="10" rx="1" %s/>'
+    folder = '<path d="M1 3h5l1 1.5h6V12H1z" %s/>'
+    sensor = '<rect x="1" y="1" width="12" height="12" rx="2" %s/>'
+    behind = '<rect x="0.5" y="3.5" width="9" height="9" rx="2" %s/>'
+    front = '<rect x="4.5" y="0.5" width="9" height="9" rx="2" %s/>'
+    kinds = {  # name: (colours, layers from the back), each layer a shape and its paint (see library_paint)
+        "libraryobject": (("#6C8EBF",), (
+            (obj, 0), (obj, ("edge", 0)),
+            ('<rect x="3" y="4" width="8" height="2" %s/>', "mark"),
+            ('<rect x="3" y="8" width="5" height="2" %s/>', "mark"))),
+        "libraryobjectgroup": (("#C99A2E", "#E3B341"), (
+            (folder, 0), ('<rect x="1" y="5.5" width="12" height="6.5" %s/>', 1), (folder, ("edge", 1)))),
+        "libraryobjectsensor": (("#4F9A55",), (
+            (sensor, 0), (sensor, ("edge", 0)), ('<circle cx="7" cy="7" r="3" %s/>', "mark"))),
+        # Both greens come close to each other in shades of the same contrast, so a gap parts the front sensor from
+        # the one behind.
+        "libraryobjectsensors": (("#3D7A43", "#4F9A55"), (
+            ('<clipPath id="behind"><rect x="0.5" y="3.5" width="9" height="9" rx="2"/></clipPath>%s', "clip"),
+            (behind, 0), (behind, ("edge", 0)),
+            ('<rect x="3.5" y="-0.5" width="11" height="11" rx="3" %s clip-path="url(#behind)"/>', "gap"),
+            (front, 1), (front, ("edge", 1)),
+            ('<circle cx="9" cy="5" r="2.2" %s/>', "mark"))),
     }
-    return {":/libraries/" + name: svg(body.format(*(shade_for_rows(c, LIGHT_ROWS) for c in colours)), 14, 14)
-            for name, (body, colours) in kinds.items()}
+    icons = {}
+    for suffix, dark in (("", False), ("_dark", True)):
+        for name, (colours, layers) in kinds.items():
+            painted = ((shape, library_paint(paint, colours, dark)) for shape, paint in layers)
+            icons[":/libraries/" + name + suffix] = svg(
+                "".join(shape % paint for shape, paint in painted if paint is not None), 14, 14)
+    return icons
 
 
 def bitmap_arrows():

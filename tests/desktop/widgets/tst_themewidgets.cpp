@@ -15,6 +15,7 @@
 
 #include <QtTest>
 #include <QtWidgets>
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -43,6 +44,8 @@ private slots:
     void objectTypeIconsStandOutFromTheRows();
     void drawnIconsStandOutFromTheRows_data();
     void drawnIconsStandOutFromTheRows();
+    void libraryIconsKeepTheirColour_data();
+    void libraryIconsKeepTheirColour();
     void statusIconEdgesStandOutFromTheRows_data();
     void statusIconEdgesStandOutFromTheRows();
     void selectedRowsShowIconsAsDrawn_data();
@@ -399,6 +402,36 @@ int pixelsStandingOutOnRow(const QImage &icon, const QColor &row)
 const char *const drawnIcons[] = { ":/svg/probeoffline", ":/libraries/libraryobject", ":/libraries/libraryobjectgroup",
     ":/libraries/libraryobjectsensor", ":/libraries/libraryobjectsensors" };
 
+// The colour most of the icon's opaque pixels have: its fill.
+QColor fillColour(const QImage &icon)
+{
+    const QImage picture = icon.convertToFormat(QImage::Format_ARGB32);
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(picture.pixel(x, y)) == 255)
+                ++counts[picture.pixel(x, y)];
+        }
+    }
+    const auto most = std::max_element(counts.cbegin(), counts.cend());
+    return most == counts.cend() ? QColor() : QColor::fromRgb(most.key());
+}
+
+// The opaque pixels of the icon in a colour of that hue (within 10 degrees), not in a shade close to white or grey.
+int pixelsOfHue(const QImage &icon, int hue)
+{
+    const QImage picture = icon.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = QColor::fromRgba(picture.pixel(x, y));
+            const int apart = qAbs(colour.hsvHue() - hue);
+            count += colour.alpha() == 255 && colour.hsvSaturationF() >= 0.3 && qMin(apart, 360 - apart) <= 10;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 void TestThemeWidgets::objectTypeIconsStandOutFromTheRows_data()
@@ -421,11 +454,9 @@ void TestThemeWidgets::objectTypeIconsStandOutFromTheRows()
 
 void TestThemeWidgets::drawnIconsStandOutFromTheRows_data()
 {
-    addIconOnRowColumns("icon");
-    addIconOnRows({ { "offline probe", 0 } }, { false, true });
-    // The library tree keeps the plain colours in the dark theme.
-    addIconOnRows(
-        { { "library", 1 }, { "library group", 2 }, { "library sensor", 3 }, { "library sensors", 4 } }, { false });
+    addIconOnRowRows("icon",
+        { { "offline probe", 0 }, { "library", 1 }, { "library group", 2 }, { "library sensor", 3 },
+            { "library sensors", 4 } });
 }
 
 // The offline probe's and the library nodes' icons keep the contrast asked of text (4.5:1) against the rows in every
@@ -441,6 +472,30 @@ void TestThemeWidgets::drawnIconsStandOutFromTheRows()
     QVERIFY(background.isValid());
     const int standingOut = pixelsStandingOutOnRow(image, background);
     QVERIFY2(standingOut >= 40, qPrintable(QStringLiteral("%1 pixels on %2").arg(standingOut).arg(background.name())));
+}
+
+void TestThemeWidgets::libraryIconsKeepTheirColour_data()
+{
+    QTest::addColumn<int>("icon");
+    QTest::newRow("library") << 1;
+    QTest::newRow("library group") << 2;
+    QTest::newRow("library sensor") << 3;
+    QTest::newRow("library sensors") << 4;
+}
+
+// The library nodes' colours tell their kinds apart in both themes: much of the dark theme's icon keeps the light
+// one's hue in a colour to speak of, where a shade light enough to stand out from the dark rows by itself would be all
+// but white.
+void TestThemeWidgets::libraryIconsKeepTheirColour()
+{
+    QFETCH(int, icon);
+    const QString path = QLatin1String(drawnIcons[icon]);
+    const auto picture = [&](bool dark) {
+        return builtInTheme(dark, [&] { return QIcon(themedIconPath(path)).pixmap(16, 16); });
+    };
+    const int hue = fillColour(picture(false)).hsvHue();
+    const int coloured = pixelsOfHue(picture(true), hue);
+    QVERIFY2(coloured >= 30, qPrintable(QStringLiteral("%1 pixels of hue %2").arg(coloured).arg(hue)));
 }
 
 void TestThemeWidgets::statusIconEdgesStandOutFromTheRows_data()
