@@ -393,10 +393,10 @@ void TestSetsTabElements::failedSaveMakesTheEditsActiveAgain()
         QCOMPARE(storedTitle(stored), QStringLiteral("Before"));
 
     // With the file whole again the same edits are saved.
-    QSignalSpy written(
+    QueuedSignalSpy written(
         PolyvaneSetStorage::instance(), storedSet ? &PolyvaneSetStorage::updatedSet : &PolyvaneSetStorage::addedSet);
     elements.saveActiveSet();
-    QVERIFY(written.wait(TestWaits::bound));
+    QTRY_VERIFY(!written.isEmpty());
     const int sqlId = written.first().first().toInt();
     QCOMPARE(storedTitle(sqlId), QStringLiteral("A &amp; &lt;B&gt;"));
     QTest::qWait(100);

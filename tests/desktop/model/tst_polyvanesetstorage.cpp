@@ -5,6 +5,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
+#include "support/QueuedSignalSpy.h"
 #include "support/SensorRecord.h"
 #include "support/Sqlite3Program.h"
 #include "support/TestEnvironment.h"
@@ -366,9 +367,9 @@ void TestPolyvaneSetStorage::clonesBelongToTheCaller()
 {
     const int seeded = seedSet(QStringLiteral("seed"), { 901, 902 });
     PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
-    QSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
+    QueuedSignalSpy initialized(storage, &PolyvaneSetStorage::initialized);
     QMetaObject::invokeMethod(storage, &PolyvaneSetStorage::init, Qt::QueuedConnection);
-    QVERIFY(initialized.wait(TestWaits::bound));
+    QTRY_VERIFY(!initialized.isEmpty());
     std::unique_ptr<PolyvaneSet> clone(storage->cloneSet(seeded));
     QVERIFY(clone);
     QVERIFY(!clone->parent());
