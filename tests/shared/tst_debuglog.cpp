@@ -119,7 +119,7 @@ private slots:
             threads.last()->start();
         }
         for (QThread *thread : std::as_const(threads)) {
-            QVERIFY(thread->wait(30000));
+            QVERIFY(thread->wait(TestWaits::bound));
             delete thread;
         }
         const QRegularExpression pattern(timestampPattern + "DEBUG: thread \\d line \\d+ x{200}$");

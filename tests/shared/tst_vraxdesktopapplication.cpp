@@ -253,7 +253,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(thread, "update"));
         QCOMPARE(thread->updates, (QStringList { "all 0", "5 0", "7 0", "all 0" }));
         QVERIFY(QMetaObject::invokeMethod(app, "aboutToQuit"));
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(TestWaits::bound));
     }
 };
 

@@ -87,7 +87,7 @@ WorkerOutcome TestCertificateTrust::runOnWorker(Account *account)
         });
         request->go();
     });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    QTimer::singleShot(TestWaits::bound, &loop, &QEventLoop::quit);
     loop.exec();
     thread.quit();
     thread.wait();

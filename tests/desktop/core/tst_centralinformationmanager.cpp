@@ -243,7 +243,7 @@ private slots:
         QVERIFY(watched);
         QVERIFY(watched->isDeleted());
 
-        QVERIFY(task->wait(5000));
+        QVERIFY(task->wait(TestWaits::bound));
         delete task;
         QCOMPARE(readByTask, QStringLiteral("https://held.example"));
         flushDeferredDeletes();

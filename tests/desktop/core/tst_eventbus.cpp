@@ -68,7 +68,7 @@ private slots:
             workerDone.storeRelease(1);
         });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(TestWaits::bound));
         delete worker;
         QTRY_VERIFY(emittedOn);
         QCOMPARE(emittedOn, QCoreApplication::instance()->thread());
@@ -83,7 +83,7 @@ private slots:
         EventBus *bus = nullptr;
         QThread *worker = QThread::create([&] { bus = EventBus::instance(); });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(TestWaits::bound));
         delete worker;
         QCOMPARE(bus->thread(), QCoreApplication::instance()->thread());
         Account *late = registerAccount(8);
@@ -154,7 +154,7 @@ private slots:
         counts.paused = 1;
         QThread *worker = QThread::create([&] { bus->updateStatus(11, counts, true); });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(TestWaits::bound));
         delete worker;
         QTRY_VERIFY(receivedOn);
         QCOMPARE(receivedOn, QCoreApplication::instance()->thread());

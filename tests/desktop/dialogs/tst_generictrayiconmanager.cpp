@@ -4,6 +4,7 @@
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RecordingServices.h"
+#include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
 #include <QAction>
@@ -351,7 +352,7 @@ void TestGenericTrayIconManager::quitEndsTheApplication()
 {
     QTimer::singleShot(0, entry(QStringLiteral("&Quit")), &QAction::trigger);
     // Should the quit not end the loop, the loop ends with another code.
-    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(7); });
+    QTimer::singleShot(TestWaits::bound, qApp, [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(m_windows.calls.value(0), QStringLiteral("quitAll 0"));
 }

@@ -236,7 +236,7 @@ private slots:
         PolyvaneSet *elsewhere = nullptr;
         std::unique_ptr<QThread> thread(QThread::create([&] { elsewhere = set->clone(); }));
         thread->start();
-        QVERIFY(thread->wait(10000));
+        QVERIFY(thread->wait(TestWaits::bound));
         std::unique_ptr<PolyvaneSet> remote(elsewhere);
         QCOMPARE(remote->parent(), nullptr);
         QVERIFY(remote->equals(*set));
@@ -287,7 +287,7 @@ private slots:
             set.accountSqlIds();
             ++reads;
         }
-        QVERIFY(writer->wait(10000));
+        QVERIFY(writer->wait(TestWaits::bound));
         QVERIFY(reads > 0);
         // The last round copied [31, 32, 33] onto [33, 34, 35]: the kept item stays first.
         QCOMPARE(objIdsOf(set), (QList<int> { 33, 31, 32, 35 }));

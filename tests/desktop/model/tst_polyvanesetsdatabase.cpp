@@ -155,7 +155,7 @@ private slots:
             seenByOther = second.setIds();
         });
         other->start();
-        QVERIFY(other->wait(10000));
+        QVERIFY(other->wait(TestWaits::bound));
         delete other;
         QCOMPARE(seenByOther, QList<int> { 1 });
         QCOMPARE(first.setIds(), QList<int> { 1 });

@@ -1,5 +1,7 @@
 #include "desktop/model/ReadWriteLockable.h"
+#include "support/TestWaits.h"
 
+#include <QDeadlineTimer>
 #include <QThread>
 #include <QtTest>
 #include <atomic>
@@ -56,11 +58,16 @@ private slots:
         }
         for (auto &thread : threads)
             thread->start();
+        // Each write gives way to the readers first: the writes take seconds on a quiet machine and over a minute
+        // on a loaded one, so the writers have as long as the test may run.
+        const QDeadlineTimer deadline(4 * TestWaits::bound);
+        bool written = true;
         for (int w = 0; w < writers; ++w)
-            QVERIFY(threads.at(w)->wait(60000));
+            written = threads.at(w)->wait(deadline) && written;
         writing = false;
         for (auto &thread : threads)
-            QVERIFY(thread->wait(60000));
+            QVERIFY(thread->wait(TestWaits::bound));
+        QVERIFY(written);
 
         QCOMPARE(pair.first, writers * writes);
         QCOMPARE(pair.second, writers * writes);

@@ -304,7 +304,7 @@ private slots:
             QtCriticalMsg, QRegularExpression(QStringLiteral("BlockedWorker.*did not stop within 50")));
         QVERIFY(!stopThread(blocked, 50));
         release.release();
-        QVERIFY(blocked->wait(5000));
+        QVERIFY(blocked->wait(TestWaits::bound));
         delete blocked;
     }
 };

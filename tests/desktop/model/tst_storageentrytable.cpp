@@ -1,5 +1,6 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/StorageEntryTable.h"
+#include "support/TestWaits.h"
 
 #include <QThread>
 #include <QtTest>
@@ -181,7 +182,7 @@ void TestStorageEntryTable::aWriteHoldsOnlyItsOwnShard()
     QThread *reader = QThread::create([&] { found = valueOf(table, other) != nullptr; });
     const bool readDuringWrite = table.write(written, [&](RAMObjectData *&) {
         reader->start();
-        return reader->wait(5000);
+        return reader->wait(TestWaits::bound);
     });
     reader->wait();
     delete reader;
@@ -212,7 +213,7 @@ void TestStorageEntryTable::writersOnSeveralThreadsLoseNoEntry()
     while (std::any_of(writers.cbegin(), writers.cend(), [](QThread *writer) { return writer->isRunning(); }))
         seen += valueOf(table, sensorId(1 + seen % SensorsPerAccount, account(seen % Writers))) ? 1 : 0;
     for (QThread *writer : writers) {
-        QVERIFY(writer->wait(5000));
+        QVERIFY(writer->wait(TestWaits::bound));
         delete writer;
     }
     for (int a = 0; a < Writers; ++a)

@@ -203,7 +203,7 @@ void TestStorageId::accountKeysCompareByTheirTexts()
         threads.back()->start();
     }
     for (auto &thread : threads)
-        QVERIFY(thread->wait(5000));
+        QVERIFY(thread->wait(TestWaits::bound));
     for (const AccountKey &made : madeElsewhere) {
         QCOMPARE(made, key);
         QCOMPARE(qHash(made, 7), qHash(key, 7));

@@ -245,7 +245,7 @@ private slots:
         connect(task, &ToplistDataTask::finished, &thread, &QThread::quit);
         thread.start();
         QTRY_VERIFY_WITH_TIMEOUT(done, TestWaits::bound);
-        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.wait(TestWaits::bound));
         delete task;
         QVERIFY(!record.isNull()); // the result is on its way to the picker
         delete picker;

@@ -1,4 +1,5 @@
 #include "desktop/platform/WorkerThreadPriority.h"
+#include "support/TestWaits.h"
 
 #include <QThread>
 #include <QtTest>
@@ -35,7 +36,7 @@ void TestWorkerThreadPriority::workerRunsBelowTheThreadThatStartedIt()
     QMetaObject::invokeMethod(
         &inside, [&worker] { worker = ownNice(); }, Qt::BlockingQueuedConnection);
     thread.quit();
-    QVERIFY(thread.wait(10000));
+    QVERIFY(thread.wait(TestWaits::bound));
     QCOMPARE(worker, std::min(starter + WorkerThreadPriority::Lowering, 19));
     QCOMPARE(ownNice(), starter);
 }

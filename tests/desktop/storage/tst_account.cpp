@@ -297,7 +297,7 @@ private slots:
         QSignalSpy spy(&account, &Account::requestsTimeOutStatusUpdated);
         QThread *worker = QThread::create([&account] { account.requestTimedOut(); });
         worker->start();
-        QVERIFY(worker->wait(5000));
+        QVERIFY(worker->wait(TestWaits::bound));
         delete worker;
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, TestWaits::bound);
         QCOMPARE(spy.at(1).at(0).toInt(), 0);
@@ -380,7 +380,7 @@ private slots:
                 ++mixed;
         }
         stop.storeRelaxed(1);
-        QVERIFY(writer->wait(10000));
+        QVERIFY(writer->wait(TestWaits::bound));
         delete writer;
         QCOMPARE(mixed, 0);
     }

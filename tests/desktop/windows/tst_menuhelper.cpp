@@ -10,6 +10,7 @@
 #include "shared/AppSettings.h"
 #include "shared/BaseTrayManager.h"
 #include "support/ApplicationTestMain.h"
+#include "support/TestWaits.h"
 #include "support/UrlRecorder.h"
 
 #include <QComboBox>
@@ -421,7 +422,7 @@ private slots:
 
         QTimer::singleShot(0, exit, &QAction::trigger);
         // Should the exit not end the loop, the loop ends with another code.
-        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(7); });
+        QTimer::singleShot(TestWaits::bound, qApp, [] { QCoreApplication::exit(7); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!VraxDesktopApplication::instance()->hasTrayManager());
