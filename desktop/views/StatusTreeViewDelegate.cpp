@@ -9,6 +9,7 @@
 #include "desktop/widgets/DeviceIcons.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/UiHelpers.h"
+#include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/widgets/theme/ThemeResources.h"
 
@@ -70,6 +71,7 @@ StatusTreeViewDelegate::StatusTreeViewDelegate(bool fullRowWidth, QObject *paren
     : BaseDelegate(parent)
     , m_fullRowWidth(fullRowWidth)
     , m_darkMode(darkModeActive())
+    , m_pathColor(m_darkMode ? QColor() : StyleSheetBuilder::themeColor(false, QStringLiteral("text_alt")))
 {
     initThemeResources();
     for (int status : countStatusOrder())
@@ -178,17 +180,22 @@ void StatusTreeViewDelegate::paint(
     painter->restore();
 }
 
+QBrush StatusTreeViewDelegate::rowBrush(const QStyleOptionViewItem &option) const
+{
+    if (option.state & QStyle::State_Selected)
+        return option.palette.highlight();
+    if ((option.state & QStyle::State_HasFocus) && focusColor.isValid())
+        return focusColor;
+    if ((option.state & QStyle::State_MouseOver) && hoverColor.isValid())
+        return hoverColor;
+    return Qt::NoBrush;
+}
+
 void StatusTreeViewDelegate::fillBackground(
     QPainter *painter, const QStyleOptionViewItem &option, const QRect &row) const
 {
-    QBrush brush;
-    if (option.state & QStyle::State_Selected)
-        brush = option.palette.highlight();
-    else if ((option.state & QStyle::State_HasFocus) && focusColor.isValid())
-        brush = QBrush(focusColor);
-    else if ((option.state & QStyle::State_MouseOver) && hoverColor.isValid())
-        brush = QBrush(hoverColor);
-    else
+    const QBrush brush = rowBrush(option);
+    if (brush.style() == Qt::NoBrush)
         return;
     painter->save();
     painter->setPen(Qt::NoPen);
@@ -229,8 +236,10 @@ void StatusTreeViewDelegate::paintSensorRow(
     if (m_showParentPath) {
         painter->save();
         painter->setFont(labelFont);
-        if (!m_darkMode && !selected)
-            painter->setPen(QColor(0x9a, 0x9e, 0xac));
+        // The secondary text colour keeps 4.5:1 on a bare row only: on a focused, hovered or selected row the path
+        // is written in the row's own text colour.
+        if (m_pathColor.isValid() && rowBrush(option).style() == Qt::NoBrush)
+            painter->setPen(m_pathColor);
         painter->drawText(
             pathRect, Qt::AlignVCenter, labelMetrics.elidedText(path, Qt::ElideRight, int(pathRect.width())));
         painter->restore();

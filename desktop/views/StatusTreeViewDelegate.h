@@ -58,6 +58,8 @@ private:
     QSize countSquareSize(int count) const;
     QPixmap pixmapForStatus(int rawStatus) const;
 
+    // The fill of a selected, focused or hovered row; no brush for a bare row.
+    QBrush rowBrush(const QStyleOptionViewItem &option) const;
     void fillBackground(QPainter *painter, const QStyleOptionViewItem &option, const QRect &row) const;
     void paintSensorRow(
         QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index, int w, int h) const;
@@ -86,6 +88,8 @@ private:
     bool m_showDowntime = false;
     bool m_singleLine = false;
     bool m_darkMode;
+    // The light theme sets the path line off in its secondary text colour; the dark one writes it as the name.
+    QColor m_pathColor;
     QHash<int, QPixmap> m_statusPixmaps;
     QHash<int, QPixmap> m_libraryPixmaps;
     QPixmap m_probeOffline;

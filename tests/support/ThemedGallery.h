@@ -28,7 +28,7 @@ inline void addThemeRows()
 // The colour the theme's style sheet gives that variable (e.g. "primary_background").
 inline QColor themeColour(bool dark, const QString &variable)
 {
-    return QColor::fromString(StyleSheetBuilder::themeVariables(dark).value(variable).toString());
+    return StyleSheetBuilder::themeColor(dark, variable);
 }
 
 inline QStringList &warnings()

@@ -9,8 +9,7 @@
 
 QColor weekendTextColor()
 {
-    return QColor::fromString(
-        StyleSheetBuilder::themeVariables(darkModeActive()).value(QStringLiteral("calendar_weekend_text")).toString());
+    return StyleSheetBuilder::themeColor(darkModeActive(), QStringLiteral("calendar_weekend_text"));
 }
 
 QList<Qt::DayOfWeek> weekendDaysOf(const QLocale &locale)

@@ -31,6 +31,11 @@ QVariantHash StyleSheetBuilder::themeVariables(bool dark)
     return variables;
 }
 
+QColor StyleSheetBuilder::themeColor(bool dark, const QString &variable)
+{
+    return QColor::fromString(themeVariables(dark).value(variable).toString());
+}
+
 QString StyleSheetBuilder::buildStyleSheet(bool dark)
 {
     Mustache::QtVariantContext context(themeVariables(dark));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QVariantHash>
 
@@ -8,5 +9,7 @@ class StyleSheetBuilder
 {
 public:
     static QVariantHash themeVariables(bool dark);
+    // The colour the theme gives that variable (e.g. "text_alt"); invalid where the theme names none.
+    static QColor themeColor(bool dark, const QString &variable);
     static QString buildStyleSheet(bool dark);
 };

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QListView>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
@@ -94,6 +95,53 @@ struct AlarmsNavigation
     Navigator navigator { accountId, EventBus::instance(), layout, &window };
 };
 
+// The states an alarm row shows: the list does not follow the pointer, so no row is ever hovered.
+const char *const rowStates[] = { "plain", "focused", "selected" };
+
+// The background most of that part of the list shows.
+QRgb shownBackground(QListView *list, const QRect &area)
+{
+    return Contrast::mostFrequentColour(list->viewport()->grab().toImage().copy(area)).rgb();
+}
+
+// The background the theme gives a row of the list in that state; none for a plain row, which shows what lies
+// behind the list.
+QColor stateBackground(QListView *list, const QString &state)
+{
+    if (state == QLatin1String("focused"))
+        return list->property("focusColor").value<QColor>();
+    if (state == QLatin1String("selected"))
+        return list->palette().color(QPalette::Highlight);
+    return QColor();
+}
+
+// The row's area shows the background of that state, and a plain row none of the others.
+bool rowShowsState(QListView *list, const QRect &area, const QString &state)
+{
+    const QRgb shown = shownBackground(list, area);
+    if (state != QLatin1String("plain"))
+        return shown == stateBackground(list, state).rgb();
+    for (const char *other : rowStates) {
+        const QColor background = stateBackground(list, QLatin1String(other));
+        if (background.isValid() && background.rgb() == shown)
+            return false;
+    }
+    return true;
+}
+
+// Puts a row of the list in that state as a user would: the keyboard's current row on it or on another, the row
+// selected or not.
+void putRowInState(QListView *list, const QModelIndex &row, const QString &state)
+{
+    const QModelIndex other = list->model()->index(row.row() + 2, 0);
+    list->setFocus();
+    list->selectionModel()->clearSelection();
+    list->selectionModel()->setCurrentIndex(
+        state == QLatin1String("focused") ? row : other, QItemSelectionModel::NoUpdate);
+    if (state == QLatin1String("selected"))
+        list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+}
+
 } // namespace
 
 class TestAlarmsView : public QObject
@@ -139,6 +187,46 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(Contrast::iconEdgeGaps(*view.findChild<QCheckBox *>(box)), 0);
+    }
+
+    void pathLineStandsOutFromTheRow_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("state");
+        for (const bool dark : { false, true }) {
+            for (const char *state : rowStates)
+                QTest::addRow("%s %s", dark ? "dark" : "light", state) << dark << QString::fromLatin1(state);
+        }
+    }
+
+    // The path line above each alarm's name ("probe > group > device") keeps 4.5:1 against its row in every state
+    // of both themes, as the view shows it in a window.
+    void pathLineStandsOutFromTheRow()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, state);
+        const ThemedGallery::Run theme(dark);
+        QMainWindow window;
+        auto *view = new AlarmsView(m_account, EventBus::instance(), nullptr, &window);
+        window.setCentralWidget(view);
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QListView *list = listView(*view);
+        QTRY_VERIFY(sensorRows(list->model()) > 4);
+        const QModelIndex row = list->model()->index(1, 0);
+        QVERIFY(!row.data(ObjectRoles::PathRole).toString().isEmpty());
+        // The top of the row's three lines, right of its status bar.
+        const QRect rect = list->visualRect(row);
+        const QRect pathLine(rect.left() + 20, rect.top() + 1, rect.width() - 24, rect.height() / 3);
+        putRowInState(list, row, state);
+        QTRY_VERIFY_WITH_TIMEOUT(rowShowsState(list, pathLine, state), TestWaits::bound);
+        const QColor background = QColor::fromRgb(shownBackground(list, pathLine));
+        const int standingOut
+            = Contrast::pixelsStandingOut(list->viewport()->grab().toImage(), pathLine, background, 4.5);
+        QVERIFY2(standingOut >= 20,
+            qPrintable(QStringLiteral("%1 pixels stand out from %2").arg(standingOut).arg(background.name())));
+        ThemedGallery::lingerIfAsked();
     }
 
     void firstUseAsksForAllAlarmsByPriority()

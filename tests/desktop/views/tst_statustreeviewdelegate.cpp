@@ -5,6 +5,8 @@
 #include "desktop/views/StatusTreeViewDelegate.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "support/ApplicationTestMain.h"
+#include "support/Contrast.h"
+#include "support/ThemedGallery.h"
 
 #include <QHelpEvent>
 #include <QListView>
@@ -143,6 +145,58 @@ private slots:
         delegate.hoverColor = Qt::cyan;
         const QImage image = render(delegate, model.index(0, 0), QStyle::State(state));
         QCOMPARE(image.pixelColor(image.width() - 3, 2).rgb(), expected.rgb());
+    }
+
+    void pathLineStandsOutFromEveryRowState_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("state");
+        for (const bool dark : { false, true }) {
+            const char *theme = dark ? "dark" : "light";
+            QTest::addRow("%s plain", theme) << dark << int(QStyle::State_None);
+            QTest::addRow("%s hovered", theme) << dark << int(QStyle::State_MouseOver);
+            QTest::addRow("%s focused", theme) << dark << int(QStyle::State_HasFocus);
+            QTest::addRow("%s selected", theme) << dark << int(QStyle::State_Selected);
+        }
+    }
+
+    // The path line keeps 4.5:1 on the backgrounds the theme gives the rows of a list, hovered rows included, which
+    // views that follow the pointer show.
+    void pathLineStandsOutFromEveryRowState()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, state);
+        const ThemedGallery::Run theme(dark);
+        QStandardItemModel model;
+        QStandardItem *item
+            = row(7, QStringLiteral("Ping"), QVariant::fromValue(sensorRecord(QStringLiteral("Ping"), 5)));
+        item->setData(QStringLiteral("Local Probe > Servers 1 > srv-0001"), ObjectRoles::PathRole);
+        model.appendRow(item);
+        StatusTreeViewDelegate delegate;
+        delegate.setShowParentPath(true);
+        delegate.setPaintBackground(true);
+        delegate.hoverColor = ThemedGallery::themeColour(dark, QStringLiteral("navigation_hover"));
+        delegate.focusColor = ThemedGallery::themeColour(dark, QStringLiteral("focus_color"));
+        const QColor background = ThemedGallery::themeColour(dark, QStringLiteral("primary_background"));
+        QImage image(300, 49, QImage::Format_ARGB32);
+        image.fill(background);
+        QPainter painter(&image);
+        // A view's painter starts with the view's text colour.
+        painter.setPen(ThemedGallery::themeColour(dark, QStringLiteral("primary_text")));
+        QStyleOptionViewItem option;
+        option.rect = image.rect();
+        option.state = QStyle::State(state);
+        option.palette.setColor(
+            QPalette::Highlight, ThemedGallery::themeColour(dark, QStringLiteral("active_selection")));
+        option.palette.setColor(
+            QPalette::HighlightedText, ThemedGallery::themeColour(dark, QStringLiteral("active_selection_text")));
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        const QRect pathLine(20, 1, image.width() - 24, image.height() / 3);
+        const QColor rowBackground = Contrast::mostFrequentColour(image.copy(pathLine));
+        const int standingOut = Contrast::pixelsStandingOut(image, pathLine, rowBackground, 4.5);
+        QVERIFY2(standingOut >= 20,
+            qPrintable(QStringLiteral("%1 pixels stand out from %2").arg(standingOut).arg(rowBackground.name())));
     }
 
     void actionRowIsAFilledBox()
