@@ -32,26 +32,60 @@ SensorRowList::SensorRowList(AbstractObjectHierarchyStorage *storage, Account *a
     : storage(storage)
     , sync(sync)
     , sqlId(account ? account->sqlId() : -1)
-    , ids(storage->children(storage->rootId()))
     , loading(sync && sync->syncState() == SensorSync::Running)
     , loadingRowShown(loading)
-{ }
+{
+    takeFromStorage();
+}
 
 int SensorRowList::rowOf(const StorageId &id) const
 {
-    const HierarchyId node = storage->hierarchyId(id);
-    if (!node.isValid())
+    if (!id.isValid())
         return -1;
     if (!m_positionsValid) {
         m_positions.clear();
-        m_positions.reserve(ids.size());
-        for (int row = 0; row < ids.size(); ++row)
-            m_positions.insert(ids.at(row).nodeId(), row);
+        m_positions.reserve(m_objects.size());
+        for (int row = 0; row < m_objects.size(); ++row)
+            m_positions.insert(m_objects.at(row), row);
         m_positionsValid = true;
     }
-    const int row = m_positions.value(node.nodeId(), -1);
-    // The list holds the ids of one storage; a node of another storage with the same number is not listed.
-    return row >= 0 && ids.at(row) == node ? row : -1;
+    return m_positions.value(id, -1);
+}
+
+void SensorRowList::takeFromStorage()
+{
+    m_ids = storage->children(storage->rootId());
+    m_objects.clear();
+    m_objects.reserve(m_ids.size());
+    for (const HierarchyId &id : std::as_const(m_ids))
+        m_objects.append(storage->data(id).storageId());
+    changed();
+}
+
+void SensorRowList::insert(int first, const HierarchyIdList &ids)
+{
+    for (int i = 0; i < ids.size(); ++i) {
+        m_ids.insert(first + i, ids.at(i));
+        // A node gone again since its notice reads as no sensor; the notice of its removal follows.
+        m_objects.insert(first + i, storage->data(ids.at(i)).storageId());
+    }
+    changed();
+}
+
+void SensorRowList::remove(int first, int last)
+{
+    m_ids.remove(first, last - first + 1);
+    m_objects.remove(first, last - first + 1);
+    changed();
+}
+
+void SensorRowList::move(int first, int last, int destination)
+{
+    for (int i = 0; i <= last - first; ++i) {
+        m_ids.move(first + i, destination + i);
+        m_objects.move(first + i, destination + i);
+    }
+    changed();
 }
 
 void SensorRowList::clearHighlightIfGone()
@@ -92,7 +126,7 @@ int AbstractSensorModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_rows)
         return 0;
-    return int(m_rows->ids.size()) + (m_rows->loadingRowShown ? 1 : 0);
+    return m_rows->size() + (m_rows->loadingRowShown ? 1 : 0);
 }
 
 bool AbstractSensorModel::canFetchMore(const QModelIndex &parent) const
@@ -105,7 +139,7 @@ bool AbstractSensorModel::canFetchMore(const QModelIndex &parent) const
     if (!m_fetchMoreEnabled || !m_rows || m_rows->loading)
         return false;
     const HierarchyId root = m_rows->storage->rootId();
-    return m_rows->ids.size() == m_rows->storage->childCount(root) && m_rows->storage->data(root).moreAvailable();
+    return m_rows->size() == m_rows->storage->childCount(root) && m_rows->storage->data(root).moreAvailable();
 }
 
 void AbstractSensorModel::fetchMore(const QModelIndex &parent)
@@ -143,7 +177,7 @@ void AbstractSensorModel::sensorSyncRefresh(int sqlId, SensorSync::SyncState new
     if (!m_rows || sqlId != m_rows->sqlId)
         return;
     m_rows->loading = newState == SensorSync::Running;
-    const int count = int(m_rows->ids.size());
+    const int count = m_rows->size();
     if (m_rows->loading && !m_rows->loadingRowShown) {
         beginInsertRows(QModelIndex(), count, count);
         m_rows->loadingRowShown = true;
@@ -178,32 +212,26 @@ void AbstractSensorModel::applyChanges(const HierarchyId &parent, const Hierarch
         switch (change.type) {
         case HierarchyChange::Removed:
             beginRemoveRows(QModelIndex(), change.first, change.last);
-            for (int row = change.last; row >= change.first; --row)
-                m_rows->ids.removeAt(row);
-            m_rows->idsChanged();
+            m_rows->remove(change.first, change.last);
             m_rows->clearHighlightIfGone();
             endRemoveRows();
             ++structural;
             break;
         case HierarchyChange::Inserted:
             beginInsertRows(QModelIndex(), change.first, change.last);
-            for (int i = 0; i < change.ids.size(); ++i)
-                m_rows->ids.insert(change.first + i, change.ids.at(i));
-            m_rows->idsChanged();
+            m_rows->insert(change.first, change.ids);
             endInsertRows();
             ++structural;
             break;
         case HierarchyChange::Moved:
             beginMoveRows(QModelIndex(), change.first, change.last, QModelIndex(), change.destination);
-            for (int i = 0; i <= change.last - change.first; ++i)
-                m_rows->ids.move(change.first + i, change.destination + i);
-            m_rows->idsChanged();
+            m_rows->move(change.first, change.last, change.destination);
             endMoveRows();
             ++structural;
             break;
         case HierarchyChange::Updated:
-            for (int row = change.first; row <= change.last && row < current.size(); ++row) {
-                if (current.at(row) == m_cachedHierarchyId) {
+            for (int row = change.first; row <= change.last && row < m_rows->size(); ++row) {
+                if (m_rows->objectAt(row) == m_cachedStorageId) {
                     clearCache();
                     break;
                 }
@@ -216,7 +244,7 @@ void AbstractSensorModel::applyChanges(const HierarchyId &parent, const Hierarch
             break;
         }
     }
-    if (m_rows->ids != current) {
+    if (m_rows->ids() != current) {
         // Notices queue behind changes the storage already holds; one replayed on a list that had it makes the
         // rows drift from the storage, so the list starts again from the storage's rows.
         resetRows();
@@ -239,7 +267,7 @@ void AbstractSensorModel::applyChanges(const HierarchyId &parent, const Hierarch
 
 bool AbstractSensorModel::fitsRows(const HierarchyChange &change) const
 {
-    const int size = int(m_rows->ids.size());
+    const int size = m_rows->size();
     switch (change.type) {
     case HierarchyChange::Removed:
     case HierarchyChange::Moved:
@@ -254,8 +282,7 @@ bool AbstractSensorModel::fitsRows(const HierarchyChange &change) const
 void AbstractSensorModel::resetRows()
 {
     beginResetModel();
-    m_rows->ids = m_rows->storage->children(m_rows->storage->rootId());
-    m_rows->idsChanged();
+    m_rows->takeFromStorage();
     m_rows->clearHighlightIfGone();
     clearCache();
     endResetModel();
@@ -285,7 +312,7 @@ void AbstractSensorModel::accountDestroyed(QObject *ptr)
 
 bool AbstractSensorModel::isLoadingRow(int row) const
 {
-    return m_rows && m_rows->loadingRowShown && row == int(m_rows->ids.size());
+    return m_rows && m_rows->loadingRowShown && row == m_rows->size();
 }
 
 bool AbstractSensorModel::hasRow(const QModelIndex &index) const
@@ -313,19 +340,16 @@ QVariant AbstractSensorModel::loadingRowData(int role) const
 
 StorageId AbstractSensorModel::rowStorageId(int row) const
 {
-    if (!m_rows || row < 0 || row >= m_rows->ids.size())
-        return StorageId();
-    return m_rows->storage->data(m_rows->ids.at(row)).storageId();
+    return m_rows ? m_rows->objectAt(row) : StorageId();
 }
 
 void AbstractSensorModel::cacheRow(int row) const
 {
-    const HierarchyId id = m_rows->ids.value(row);
-    if (id == m_cachedHierarchyId)
+    const StorageId id = m_rows->objectAt(row);
+    if (id == m_cachedStorageId)
         return;
-    m_cachedHierarchyId = id;
-    m_cachedStorageId = m_rows->storage->data(id).storageId();
-    m_cachedSensor = m_dataStorage->sensor(m_cachedStorageId);
+    m_cachedStorageId = id;
+    m_cachedSensor = m_dataStorage->sensor(id);
 }
 
 QVariant AbstractSensorModel::sensorData(int role) const
@@ -371,7 +395,6 @@ void AbstractSensorModel::emitRowChanged(int row, const QList<int> &roles)
 
 void AbstractSensorModel::clearCache()
 {
-    m_cachedHierarchyId = HierarchyId();
     m_cachedStorageId = StorageId();
     m_cachedSensor = Sensor();
 }

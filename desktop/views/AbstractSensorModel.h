@@ -23,21 +23,33 @@ public:
     AbstractObjectHierarchyStorage *const storage;
     SensorSync *const sync;
     const int sqlId;
-    HierarchyIdList ids;
     StorageId highlight;
     bool loading;
     bool loadingRowShown;
 
-    // The row of a stored object; -1 when it is not listed.
+    int size() const { return int(m_ids.size()); }
+    const HierarchyIdList &ids() const { return m_ids; }
+    // The sensor a row shows. The sync changes the storage on its own thread and the model hears of it later:
+    // until then the row's node may be gone from the storage, and the row still answers for what it showed.
+    StorageId objectAt(int row) const { return m_objects.value(row); }
+    // The row of a listed sensor; -1 when it is not listed.
     int rowOf(const StorageId &id) const;
+
+    // The storage's present rows, in place of the held ones.
+    void takeFromStorage();
+    void insert(int first, const HierarchyIdList &ids);
+    void remove(int first, int last);
+    void move(int first, int last, int destination);
     void clearHighlightIfGone();
-    // To be called after every change of ids.
-    void idsChanged() { m_positionsValid = false; }
 
 private:
-    // The row of each listed node, built on the first look-up after a change of the rows: the storage announces
+    void changed() { m_positionsValid = false; }
+
+    HierarchyIdList m_ids;
+    StorageIdList m_objects;
+    // The row of each listed sensor, built on the first look-up after a change of the rows: the storage announces
     // updates of single sensors in bursts, and a search through the list for each would take time linear in it.
-    mutable QHash<quint64, int> m_positions;
+    mutable QHash<StorageId, int> m_positions;
     mutable bool m_positionsValid = false;
 };
 
@@ -96,7 +108,6 @@ private:
     AbstractObjectDataStorage *const m_dataStorage;
     std::unique_ptr<SensorRowList> m_rows;
     bool m_fetchMoreEnabled = true;
-    mutable HierarchyId m_cachedHierarchyId;
     mutable StorageId m_cachedStorageId;
     mutable Sensor m_cachedSensor;
 };

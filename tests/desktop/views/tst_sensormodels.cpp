@@ -3,6 +3,7 @@
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/model/SensorSync.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/VraxTypes.h"
 #include "desktop/views/SensorListModel.h"
 #include "desktop/views/SensorTableModel.h"
 #include "support/TestEnvironment.h"
@@ -262,6 +263,46 @@ private slots:
             expected.append(RAMObjectDataStorage::instance()->sensor(fixture.storage.data(id).storageId()).objId());
         QCOMPARE(objIds(model), expected);
         QCOMPARE(model.rowCount(), append ? before + count : count);
+    }
+
+    // The sync writes the storage on its own thread and the model hears of it later. Until then each row answers
+    // for the sensor it has shown: a view painting meanwhile shows no blank rows, and a selection kept by sensor
+    // does not lose its row.
+    void rowsAnswerForTheirSensorsUntilTheNotice_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("count");
+        QTest::newRow("emptied by a reload") << 900 << 0;
+        QTest::newRow("fewer rows") << 902 << 2;
+        QTest::newRow("other rows") << 950 << 4;
+    }
+
+    void rowsAnswerForTheirSensorsUntilTheNotice()
+    {
+        QFETCH(int, first);
+        QFETCH(int, count);
+        SensorFixture fixture;
+        SensorListModel model(RAMObjectDataStorage::instance(), &fixture.storage, fixture.sync.get(), &fixture.account);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fixture.list(sensorRows(900, 4));
+        const QList<int> shown { 900, 901, 902, 903 };
+        QCOMPARE(objIds(model), shown);
+        fixture.write(sensorRows(first, count));
+        QCOMPARE(objIds(model), shown);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            QCOMPARE(index.data().toString(), QStringLiteral("Sensor %1").arg(shown.at(row)));
+            QCOMPARE(index.data(ObjectRoles::ObjectTypeRole).toInt(), int(Vrax::SensorType));
+            QCOMPARE(RAMObjectDataStorage::instance()
+                         ->sensor(index.data(ObjectRoles::StorageIdRole).value<StorageId>())
+                         .objId(),
+                shown.at(row));
+        }
+        QCoreApplication::processEvents();
+        QList<int> listed;
+        for (int id = first; id < first + count; ++id)
+            listed.append(id);
+        QCOMPARE(objIds(model), listed);
     }
 
     void changeNotices_data()
