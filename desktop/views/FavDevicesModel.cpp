@@ -48,7 +48,21 @@ FavDevicesModel::FavDevicesModel(AbstractObjectHierarchyStorage *hierarchyStorag
         &FavDevicesModel::storageChildrenModified, Qt::QueuedConnection);
     // Read after connecting, so that no change is missed; a change made before the reading but announced after it
     // is known by its generation and not applied a second time.
-    m_rows = m_hierarchyStorage->children(m_hierarchyStorage->rootId(), &m_generation);
+    takeRows();
+}
+
+StorageIdList FavDevicesModel::devicesOf(const HierarchyIdList &nodes) const
+{
+    StorageIdList devices;
+    devices.reserve(nodes.size());
+    for (const HierarchyId &node : nodes)
+        devices.append(m_hierarchyStorage->data(node).storageId());
+    return devices;
+}
+
+void FavDevicesModel::takeRows()
+{
+    m_rows = devicesOf(m_hierarchyStorage->children(m_hierarchyStorage->rootId(), &m_generation));
 }
 
 QModelIndex FavDevicesModel::index(int row, int column, const QModelIndex &parent) const
@@ -87,7 +101,7 @@ QVariant FavDevicesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= ColumnCount)
         return {};
-    const StorageId id = m_hierarchyStorage->data(m_rows.at(index.row())).storageId();
+    const StorageId &id = m_rows.at(index.row());
     if (id.type() != Vrax::DeviceType)
         return {};
     if (role == ObjectRoles::StorageIdRole)
@@ -162,15 +176,12 @@ void FavDevicesModel::storageDataUpdated(const StorageIdList &ids)
 {
     // Rows are found in the model's own list: a queued update may arrive before the change records that the
     // storage sent earlier have been applied, and the storage's current rows would then name the wrong row.
-    for (const StorageId &id : ids) {
-        for (const HierarchyId &node : m_hierarchyStorage->hierarchyIds(id)) {
-            const int row = int(m_rows.indexOf(node));
-            if (row < 0)
-                continue;
-            for (int column = 0; column < ColumnCount; ++column) {
-                const QModelIndex cell = index(row, column);
-                emit dataChanged(cell, cell);
-            }
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (!ids.contains(m_rows.at(row)))
+            continue;
+        for (int column = 0; column < ColumnCount; ++column) {
+            const QModelIndex cell = index(row, column);
+            emit dataChanged(cell, cell);
         }
     }
 }
@@ -201,20 +212,22 @@ void FavDevicesModel::applyRootChanges(const HierarchyChangeList &changes)
             m_rows.remove(change.first, change.last - change.first + 1);
             endRemoveRows();
             break;
-        case HierarchyChange::Inserted:
+        case HierarchyChange::Inserted: {
             if (change.first < 0 || change.first > m_rows.size() || change.ids.isEmpty())
                 break;
             ++structuralChanges;
-            beginInsertRows({}, change.first, change.first + int(change.ids.size()) - 1);
-            for (int i = 0; i < change.ids.size(); ++i)
-                m_rows.insert(change.first + i, change.ids.at(i));
+            const StorageIdList devices = devicesOf(change.ids);
+            beginInsertRows({}, change.first, change.first + int(devices.size()) - 1);
+            for (int i = 0; i < devices.size(); ++i)
+                m_rows.insert(change.first + i, devices.at(i));
             endInsertRows();
             break;
+        }
         case HierarchyChange::Moved: {
             if (!beginMoveRows({}, change.first, change.last, {}, change.destination))
                 break;
             ++structuralChanges;
-            const HierarchyIdList block = m_rows.mid(change.first, change.last - change.first + 1);
+            const StorageIdList block = m_rows.mid(change.first, change.last - change.first + 1);
             m_rows.remove(change.first, block.size());
             const int destination
                 = change.destination < change.first ? change.destination : change.destination - int(block.size());
@@ -226,7 +239,7 @@ void FavDevicesModel::applyRootChanges(const HierarchyChangeList &changes)
         case HierarchyChange::Reset:
             structuralChanges = 0;
             beginResetModel();
-            m_rows = m_hierarchyStorage->children(m_hierarchyStorage->rootId(), &m_generation);
+            takeRows();
             endResetModel();
             break;
         default:

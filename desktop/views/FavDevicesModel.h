@@ -35,13 +35,17 @@ public slots:
     void storageChildrenModified(const HierarchyChangeBatch &changes);
 
 private:
+    StorageIdList devicesOf(const HierarchyIdList &nodes) const;
+    void takeRows();
     QVariant cellData(const StorageId &id, int column, int role) const;
     QString serverAddress() const;
     void applyRootChanges(const HierarchyChangeList &changes);
 
     AbstractObjectDataStorage *m_dataStorage;
     AbstractObjectHierarchyStorage *m_hierarchyStorage;
-    HierarchyIdList m_rows;
+    // The device of each row, taken with the row: the sync replaces the favourites on its own thread, and a row reads
+    // its device until the notice of the change arrives, never the empty node the storage has let go meanwhile.
+    StorageIdList m_rows;
     // The generation of the root's children that m_rows was read at.
     quint32 m_generation = 0;
     QStringList m_headerTexts;

@@ -116,6 +116,36 @@ private slots:
         QCOMPARE(changed.count(), columnZeroAnnouncements);
     }
 
+    // The sync writes the favourites on its own thread and the model hears of it later: until then each row reads the
+    // device it showed, so that a view painting meanwhile shows no blank row and a selection by device holds.
+    void rowsReadTheirDevicesUntilTheNotice_data()
+    {
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("emptied") << QList<int> {};
+        QTest::newRow("one removed") << QList<int> { 1, 3 };
+        QTest::newRow("replaced") << QList<int> { 5, 6 };
+    }
+
+    void rowsReadTheirDevicesUntilTheNotice()
+    {
+        QFETCH(QList<int>, after);
+        DeviceTreeFixture fixture(1, QStringLiteral("favDeviceStorage"));
+        fixture.storage()->appendChildren(
+            fixture.root(), { favourite(fixture, 1), favourite(fixture, 2), favourite(fixture, 3) });
+        FavDevicesModel model(fixture.storage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const StorageId second = model.index(1, 0).data(ObjectRoles::StorageIdRole).value<StorageId>();
+        QList<HierarchyObject> nodes;
+        for (int objId : after)
+            nodes.append(favourite(fixture, objId));
+        fixture.storage()->replaceChildren(fixture.root(), nodes);
+        QCOMPARE(rowObjIds(model), QList<int>({ 1, 2, 3 }));
+        QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("Device 2"));
+        QCOMPARE(model.index(1, 1).data(ObjectRoles::StorageIdRole).value<StorageId>(), second);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(rowObjIds(model), after);
+    }
+
     // A notice queued while the model read the storage names rows the model holds already.
     void announcementOfRowsAlreadyReadChangesNothing()
     {
