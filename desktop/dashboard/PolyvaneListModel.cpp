@@ -11,8 +11,9 @@ struct PolyvaneListModel::AccountItem
 {
     std::unique_ptr<SensorListModel> model;
     QPointer<Account> account;
-    SensorSync *sync = nullptr;
     int sqlId = -1;
+    // The count of the sync's last notice: the sync counts on its own thread, and the row changes with the notice.
+    int sensorCount = 0;
     bool expanded = false;
 
     int contentHeight() const { return expanded ? 320 : 32; }
@@ -41,7 +42,6 @@ void PolyvaneListModel::addAccount(AbstractObjectHierarchyStorage *storage, Acco
     beginInsertRows(QModelIndex(), row, row);
     auto item = std::make_unique<AccountItem>();
     item->account = account;
-    item->sync = sync;
     item->sqlId = account->sqlId();
     item->model = std::make_unique<SensorListModel>(m_dataStorage, storage, sync, account);
     // A highlight in one server's grid clears those of all others.
@@ -54,6 +54,8 @@ void PolyvaneListModel::addAccount(AbstractObjectHierarchyStorage *storage, Acco
     const int sqlId = item->sqlId;
     m_items.push_back(std::move(item));
     connect(sync, &SensorSync::sensorCountChanged, this, &PolyvaneListModel::sensorCountUpdated, Qt::QueuedConnection);
+    // Read once the notices are connected, so that no count is missed.
+    m_items.back()->sensorCount = sync->sensorCount();
     connect(account, &Account::statusUpdated, this, &PolyvaneListModel::accountStatusChanged, Qt::UniqueConnection);
     connect(account, &Account::validityChanged, this, &PolyvaneListModel::accountValidityChanged, Qt::UniqueConnection);
     connect(account, &QObject::destroyed, this, [this, sqlId] { removeAccount(sqlId); });
@@ -129,7 +131,7 @@ QVariant PolyvaneListModel::data(const QModelIndex &index, int role) const
     case ContentHeightRole:
         return item.contentHeight();
     case SensorCountRole:
-        return item.sync->sensorCount();
+        return item.sensorCount;
     case HorizontalLayoutRole:
         return true;
     case ExpandedRole:
@@ -191,11 +193,13 @@ void PolyvaneListModel::accountValidityChanged()
     accountStatusChanged(false);
 }
 
-void PolyvaneListModel::sensorCountUpdated(int sqlId, int)
+void PolyvaneListModel::sensorCountUpdated(int sqlId, int newCount)
 {
     const int row = rowOf(sqlId);
-    if (row >= 0)
-        emit dataChanged(index(row), index(row), {});
+    if (row < 0)
+        return;
+    m_items.at(row)->sensorCount = newCount;
+    emit dataChanged(index(row), index(row), {});
 }
 
 void PolyvaneListModel::doDelayedReset()
@@ -230,7 +234,7 @@ QString PolyvaneListModel::titleSuffix(const AccountItem &item) const
     const QString user = item.account->username().toHtmlEscaped();
     switch (item.account->errorCode()) {
     case VraxError::None:
-        return QStringLiteral("(%1) <b>(%2)</b>").arg(user, QString::number(item.sync->sensorCount()));
+        return QStringLiteral("(%1) <b>(%2)</b>").arg(user, QString::number(item.sensorCount));
     case VraxError::CouldNotConnect:
         return QStringLiteral("(%1) - %2")
             .arg(user, tr("Vrax Desktop could not establish a connection to the Vrax server.").toHtmlEscaped());

@@ -143,6 +143,29 @@ private slots:
         QVERIFY(model.index(0).data(PolyvaneListModel::ModelPropertyRole).value<QAbstractItemModel *>());
     }
 
+    // The sync counts on its own thread, before its notice reaches the row: the row shows the count of the notices it
+    // has had, and changes with them. Emitted here without the sync's count, so that a row reading the sync's count
+    // directly shows.
+    void sensorCountIsTheOneOfTheNotice()
+    {
+        PolyvaneListModel model(RAMObjectDataStorage::instance());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        Server first(1);
+        Server second(2);
+        model.addAccount(first.storage.get(), first.account.get(), first.sync.get());
+        model.addAccount(second.storage.get(), second.account.get(), second.sync.get());
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        emit second.sync->sensorCountChanged(2, 1234);
+        QCOMPARE(model.index(1).data(PolyvaneListModel::SensorCountRole).toInt(), 0);
+        QVERIFY(changed.wait(TestWaits::bound));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toModelIndex().row(), 1);
+        QCOMPARE(model.index(1).data(PolyvaneListModel::SensorCountRole).toInt(), 1234);
+        QCOMPARE(model.index(1).data(PolyvaneListModel::TitleSuffixRole).toString(),
+            QStringLiteral("(&lt;i&gt;admin&lt;/i&gt;) <b>(1234)</b>"));
+        QCOMPARE(model.index(0).data(PolyvaneListModel::SensorCountRole).toInt(), 0);
+    }
+
     void showingASensorExpandsItsServerAlone()
     {
         PolyvaneListModel model(RAMObjectDataStorage::instance());
