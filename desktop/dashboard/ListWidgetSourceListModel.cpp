@@ -25,7 +25,9 @@ void ListWidgetSourceListModel::rebuild()
 {
     m_total = 0;
     bool partial = false;
-    const auto unique = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    // The rows are read through the sources, which live on this thread and announce each change as they make it:
+    // the model follows at once, since rows read through a changed source before its notice would shift.
+    const auto unique = Qt::UniqueConnection;
     for (WidgetDataSource *source : std::as_const(m_sources)) {
         partial = partial || source->hasPartialDownSupport();
         connect(

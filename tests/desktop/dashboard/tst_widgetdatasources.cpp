@@ -16,6 +16,7 @@
 #include "support/QueuedSignalSpy.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractItemModelTester>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,6 +70,40 @@ int saveSet(const QString &title, const QList<Sensor> &sensors)
     set.setTitle(title);
     set.addSensors(sensors);
     return PolyvaneSetsDatabase().saveSet(set);
+}
+
+// A list tile's source whose entries the test changes the way the dashboard's sources do: first the list, then the
+// announcement.
+class NamedSource : public WidgetDataSource
+{
+public:
+    explicit NamedSource(const QStringList &names)
+        : m_names(names)
+    { }
+
+    QStringList sourceNames() const override { return m_names; }
+    QList<int> sourceStates() const override { return QList<int>(m_names.size(), 0); }
+    StatusStore statusCounts(int) const override { return {}; }
+    QVariantList sourceIds() const override { return {}; }
+    int count() const override { return int(m_names.size()); }
+    bool hasPartialDownSupport() const override { return false; }
+
+    void remove(int index)
+    {
+        m_names.removeAt(index);
+        emit sourceIdsChanged();
+    }
+
+private:
+    QStringList m_names;
+};
+
+QStringList rowNames(const QAbstractItemModel &model)
+{
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+        names.append(model.index(row, 0).data(ListWidgetSourceListModel::ServerNameRole).toString());
+    return names;
 }
 
 QList<int> counters(const StatusStore &store)
@@ -310,6 +345,35 @@ private slots:
         model.setRowsPerPage(0);
         QCOMPARE(model.rowsPerPage(), 3);
         QCOMPARE(model.pageCount(), 3);
+    }
+
+    // A source's rows shift when an entry before them leaves: the rows read through it are the model's rows only
+    // once the model has announced the change, and no view may paint the shifted rows before.
+    void listModelRowsChangeWithTheirAnnouncement_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("first entry of the first source") << 0 << 0 << QStringList { "b", "c", "d" };
+        QTest::newRow("last entry of the first source") << 0 << 1 << QStringList { "a", "c", "d" };
+        QTest::newRow("entry of the second source") << 1 << 0 << QStringList { "a", "b", "d" };
+    }
+
+    void listModelRowsChangeWithTheirAnnouncement()
+    {
+        QFETCH(int, source);
+        QFETCH(int, entry);
+        QFETCH(QStringList, rows);
+        NamedSource first({ "a", "b" });
+        NamedSource second({ "c", "d" });
+        ListWidgetSourceListModel model({ &first, &second }, nullptr);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRowsPerPage(4);
+        QCOMPARE(rowNames(model), QStringList({ "a", "b", "c", "d" }));
+        QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+        (source == 0 ? first : second).remove(entry);
+        QCOMPARE(rowNames(model), rows);
+        QCOMPARE(reset.size(), 1);
     }
 };
 
