@@ -13,6 +13,8 @@ SensorChannelWidgetListModel::SensorChannelWidgetListModel(
     connect(m_storage, &SensorChannelListStorage::itemSensorUpdated, this,
         &SensorChannelWidgetListModel::itemSensorUpdated);
     m_storage->addItem(m_listId);
+    // Another holder of the key may have had its channels already.
+    m_channels = m_storage->item(m_listId).channels();
 }
 
 SensorChannelWidgetListModel::~SensorChannelWidgetListModel()
@@ -30,17 +32,13 @@ int SensorChannelWidgetListModel::rowCount(const QModelIndex &parent) const
 
 QVariant SensorChannelWidgetListModel::data(const QModelIndex &index, int role) const
 {
-    const SensorChannelListEntry entry = m_storage->item(m_listId);
     const int row = index.row();
-    if (!entry.isValid() || row < 0 || row >= entry.channelIds().size())
-        return {};
-    const QList<QSharedPointer<const Channel>> channels = entry.channels();
-    if (row >= channels.size())
+    if (row < 0 || row >= rowCount() || row >= m_channels.size())
         return {};
     if (role == ChannelNameRole)
-        return channels.at(row)->name();
+        return m_channels.at(row)->name();
     if (role == ChannelValueRole)
-        return channels.at(row)->lastValue();
+        return m_channels.at(row)->lastValue();
     return {};
 }
 
@@ -65,6 +63,7 @@ void SensorChannelWidgetListModel::itemChannelsUpdated(const SensorChannelListId
 {
     if (id != m_listId)
         return;
+    m_channels = m_storage->item(m_listId).channels();
     for (int row = 0; row < rowCount(); ++row)
         emit dataChanged(index(row), index(row), {});
 }

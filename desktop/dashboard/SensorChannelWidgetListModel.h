@@ -6,8 +6,8 @@
 
 class SensorChannelListStorage;
 
-// The channel rows of one sensor-channel tile, read live from the shared sensor-channel store, which the account's
-// sync keeps filled. The tile's key stays registered there as long as the model lives.
+// The channel rows of one sensor-channel tile, from the shared sensor-channel store, which the account's sync keeps
+// filled. The tile's key stays registered there as long as the model lives.
 class SensorChannelWidgetListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -38,6 +38,9 @@ private slots:
 private:
     SensorChannelListStorage *const m_storage;
     const SensorChannelListId m_listId;
+    // The channels of the store's last notice: the sync writes the store on its own thread, and the rows change
+    // with the notice, not before it.
+    QList<QSharedPointer<const Channel>> m_channels;
     QString m_sensorName;
     int m_sensorState = 0;
 };
