@@ -194,6 +194,7 @@ private slots:
     void newSortingIsOneLayoutChangeFromTheListsThread();
     void changedRowsFindTheirPlace();
     void modelCopyIgnoresSignalsItAlreadyHolds();
+    void modelRowsChangeWithTheListsSignals();
     void modelResetsOnSignalsThatDoNotFit();
     void modelCells();
     void fetchingGoesToTheEnabledAccounts();
@@ -664,6 +665,25 @@ void TestPolyvaneSensorList::modelCopyIgnoresSignalsItAlreadyHolds()
     QCOMPARE(namesOf(items), (QStringList { "d", "e", "a", "b", "c" }));
     // Sorted by the server column: Alpha's rows, then Beta's.
     QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
+}
+
+// The list changes on its own thread and tells the table later: until its signals arrive, the table shows the rows
+// it announced.
+void TestPolyvaneSensorList::modelRowsChangeWithTheListsSignals()
+{
+    appendSensors(server(0), { "a", "b", "c" });
+    addToList(0);
+    PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    settle();
+    const Items shown = modelRows(model);
+    QCOMPARE(namesOf(shown), (QStringList { "a", "b", "c" }));
+    server(0).storage->replaceChildren(server(0).storage->rootId(), {});
+    QCoreApplication::sendPostedEvents(m_list.get());
+    QVERIFY(m_list->items().isEmpty());
+    QCOMPARE(modelRows(model), shown);
+    settle();
+    QCOMPARE(model.rowCount(), 0);
 }
 
 void TestPolyvaneSensorList::modelResetsOnSignalsThatDoNotFit()

@@ -296,6 +296,10 @@ private slots:
 
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         fixture.storage()->replaceChildren(device, sensorNodes(fixture, after));
+        // The sync writes on its own thread: until the notice arrives, the rows are those the model announced.
+        QCOMPARE(childObjIds(model, deviceIndex), before);
+        QCOMPARE(model.index(int(before.size()) - 1, 0, deviceIndex).data().toString(),
+            QStringLiteral("Sensor %1").arg(before.last()));
         deliverStorageSignals();
         QCOMPARE(childObjIds(model, model.index(0, 0, model.index(0, 0))), after);
         QCOMPARE(childObjIds(model, model.index(0, 0, model.index(0, 0))), storageObjIds(fixture, device));
