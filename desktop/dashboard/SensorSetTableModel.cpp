@@ -7,6 +7,8 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxError.h"
 
+#include <QSet>
+
 namespace {
 
 // A record never filled from a server reply.
@@ -28,6 +30,12 @@ SensorSetTableModel::SensorSetTableModel(PolyvaneSet *set, QObject *parent)
     connect(set, &PolyvaneSet::itemAdded, this, &SensorSetTableModel::appendSensor);
     connect(set, &PolyvaneSet::itemsAdded, this, &SensorSetTableModel::appendSensors);
     connect(set, &PolyvaneSet::itemRemoved, this, &SensorSetTableModel::removeSensor);
+    // The sets' sync fills the records on its own thread and drops those its server no longer knows: a cell that
+    // said the sensor was unavailable shows its name once the sync has it.
+    connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertiesUpdated, this,
+        &SensorSetTableModel::recordsChanged, Qt::QueuedConnection);
+    connect(m_dataStorage, &AbstractObjectDataStorage::itemsRemoved, this, &SensorSetTableModel::recordsChanged,
+        Qt::QueuedConnection);
 }
 
 int SensorSetTableModel::rowCount(const QModelIndex &parent) const
@@ -110,6 +118,16 @@ void SensorSetTableModel::removeSensor(const StorageId &sensorId)
     beginRemoveRows({}, row, row);
     m_ids.removeAt(row);
     endRemoveRows();
+}
+
+void SensorSetTableModel::recordsChanged(const StorageIdList &ids)
+{
+    // A refresh names thousands of records, a set a few of them.
+    const QSet<StorageId> changed(ids.cbegin(), ids.cend());
+    for (int row = 0; row < m_ids.size(); ++row) {
+        if (changed.contains(m_ids.at(row)))
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
 }
 
 #include "moc_SensorSetTableModel.cpp"

@@ -7,7 +7,7 @@ class PolyvaneSet;
 class RAMObjectDataStorage;
 
 // The sensors of the set being edited on the sets page, with a delete action per row. It keeps no sensor data:
-// every cell reads the cached record and the account when asked.
+// every cell reads the cached record and the account when asked, and the rows whose records change are announced.
 class SensorSetTableModel : public AbstractPolyvaneSetSensorTableModel
 {
     Q_OBJECT
@@ -30,6 +30,7 @@ public slots:
     void appendSensor(const StorageId &sensorId);
     void appendSensors(const StorageIdList &sensorIds);
     void removeSensor(const StorageId &sensorId);
+    void recordsChanged(const StorageIdList &ids);
 
 signals:
     void rowAsksForDeletion(int row);

@@ -216,6 +216,42 @@ private slots:
         QCOMPARE(model.rowCount(), 3);
     }
 
+    // The sets' sync fills the cached records of a set's sensors on its own thread and drops those its server no
+    // longer knows: the rows showing them are announced, so that the table does not go on showing what it painted.
+    void setTableAnnouncesTheRecordsTheSyncChanges()
+    {
+        PolyvaneSet set;
+        Sensor unfilled;
+        unfilled.setObjId(601);
+        unfilled.setAccountSqlId(AccountId);
+        set.addSensors({ sensorOf(600), unfilled, sensorOf(602) });
+        SensorSetTableModel model(&set);
+        QAbstractItemModelTester tester(&model);
+        QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("&lt;Unavailable&gt;"));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        // Each notice as "row:first column-last row:last column".
+        const auto announced = [&changed] {
+            QStringList notices;
+            for (const QList<QVariant> &notice : std::as_const(changed)) {
+                const QModelIndex first = notice.at(0).toModelIndex();
+                const QModelIndex last = notice.at(1).toModelIndex();
+                notices.append(
+                    QStringLiteral("%1:%2-%3:%4").arg(first.row()).arg(first.column()).arg(last.row()).arg(last.column()));
+            }
+            changed.clear();
+            return notices;
+        };
+
+        RAMObjectDataStorage::instance()->updateItem(sensorOf(601), model.idAt(1).accountKey());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(announced(), QStringList { "1:0-1:4" });
+        QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("sensor 601"));
+
+        RAMObjectDataStorage::instance()->deleteItem(model.idAt(2));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(announced(), QStringList { "2:0-2:4" });
+    }
+
     void setTableFollowsTheSet()
     {
         PolyvaneSet set;
