@@ -156,14 +156,13 @@ private slots:
 
     void statusBoxIsPainted_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<int>("status");
         for (bool dark : { false, true }) {
-            const char *theme = dark ? "dark" : "light";
-            QTest::addRow("up, %s", theme) << dark << 3;
-            QTest::addRow("warning, %s", theme) << dark << 4;
-            QTest::addRow("down, %s", theme) << dark << 5;
-            QTest::addRow("paused, %s", theme) << dark << 7;
+            ThemedGallery::themedRow(dark, "up, %s") << 3;
+            ThemedGallery::themedRow(dark, "warning, %s") << 4;
+            ThemedGallery::themedRow(dark, "down, %s") << 5;
+            ThemedGallery::themedRow(dark, "paused, %s") << 7;
         }
     }
 

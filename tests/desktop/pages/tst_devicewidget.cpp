@@ -339,12 +339,7 @@ private slots:
         m_accounts[ReadWrite]->setValidity(true, VraxError::None);
     }
 
-    void gallery_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light") << false;
-        QTest::newRow("dark") << true;
-    }
+    void gallery_data() { ThemedGallery::addThemeRows(); }
 
     // The page of the simulated device in both themes, saved beside the test program for a look.
     void gallery()

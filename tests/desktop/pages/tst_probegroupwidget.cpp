@@ -524,13 +524,12 @@ private slots:
 
     void gallery_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<int>("kind");
         for (const bool dark : { false, true }) {
-            const char *theme = dark ? "dark" : "light";
-            QTest::addRow("probe, %s", theme) << dark << int(Vrax::ProbeType);
-            QTest::addRow("group, %s", theme) << dark << int(Vrax::GroupType);
-            QTest::addRow("root, %s", theme) << dark << -1;
+            ThemedGallery::themedRow(dark, "probe, %s") << int(Vrax::ProbeType);
+            ThemedGallery::themedRow(dark, "group, %s") << int(Vrax::GroupType);
+            ThemedGallery::themedRow(dark, "root, %s") << -1;
         }
     }
 

@@ -168,13 +168,8 @@ private slots:
 
     void statusFilterIconsStandOutFromTheHeader_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("box");
-        for (const bool dark : { false, true }) {
-            for (const char *box :
-                { "errorCheckBox", "partialDownCheckBox", "ackErrorCheckBox", "warningCheckBox", "unusualsCheckBox" })
-                QTest::addRow("%s %s", dark ? "dark" : "light", box) << dark << QString::fromLatin1(box);
-        }
+        ThemedGallery::addThemedNameRows("box",
+            { "errorCheckBox", "partialDownCheckBox", "ackErrorCheckBox", "warningCheckBox", "unusualsCheckBox" });
     }
 
     // The status filters show the active theme's status icons, whose edges keep 4.5:1 against the header.
@@ -189,15 +184,7 @@ private slots:
         QCOMPARE(Contrast::iconEdgeGaps(*view.findChild<QCheckBox *>(box)), 0);
     }
 
-    void pathLineStandsOutFromTheRow_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("state");
-        for (const bool dark : { false, true }) {
-            for (const char *state : rowStates)
-                QTest::addRow("%s %s", dark ? "dark" : "light", state) << dark << QString::fromLatin1(state);
-        }
-    }
+    void pathLineStandsOutFromTheRow_data() { ThemedGallery::addThemedNameRows("state", rowStates); }
 
     // The path line above each alarm's name ("probe > group > device") keeps 4.5:1 against its row in every state
     // of both themes, as the view shows it in a window.

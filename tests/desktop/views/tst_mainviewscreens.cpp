@@ -178,7 +178,10 @@ private slots:
         keepPicture(run, *window, QStringLiteral("libraries-device"), dark);
     }
 
-    void sensorsViewListsSensors_data() { addThemeAndPageRows(); }
+    void sensorsViewListsSensors_data()
+    {
+        ThemedGallery::addThemedRows<bool>("table", { { "list", false }, { "table", true } });
+    }
 
     void sensorsViewListsSensors()
     {
@@ -245,12 +248,12 @@ private slots:
 
     void reportsViewShowsEveryTab_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<int>("tab");
         for (bool dark : { false, true }) {
             for (int tab : { int(ReportsView::RunNowTab), int(ReportsView::StoredReportsTab),
                      int(ReportsView::SettingsTab), int(ReportsView::ManualSensorsTab), int(ReportsView::CommentsTab) })
-                QTest::addRow("%s tab %d", dark ? "dark" : "light", tab) << dark << tab;
+                ThemedGallery::themedRow(dark, "%s tab %d", tab) << tab;
         }
     }
 
@@ -338,17 +341,6 @@ private:
             return false;
         sections.first()->expand();
         return sections.first()->height() == LibraryTableSectionWidget::OpenHeight;
-    }
-
-    static void addThemeAndPageRows()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("table");
-        for (bool dark : { false, true }) {
-            for (bool table : { false, true }) {
-                QTest::addRow("%s %s", dark ? "dark" : "light", table ? "table" : "list") << dark << table;
-            }
-        }
     }
 
     static std::unique_ptr<SingleServerWindow> openWindow(

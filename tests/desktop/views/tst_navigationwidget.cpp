@@ -241,15 +241,15 @@ private slots:
 
     void iconsStandOutFromThePane_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("entry");
         // The pane's background under an entry, plain, under the pointer and selected.
         for (const bool dark : { false, true }) {
             for (const char *entry : { "navigation_background", "navigation_hover", "navigation_highlight" }) {
                 for (const char *button : mainButtons)
-                    QTest::addRow("%s %s on %s", dark ? "dark" : "light", button, entry)
-                        << dark << QString::fromLatin1(button) << QString::fromLatin1(entry);
+                    ThemedGallery::themedRow(dark, "%s %s on %s", button, entry)
+                        << QString::fromLatin1(button) << QString::fromLatin1(entry);
             }
         }
     }

@@ -149,15 +149,9 @@ private slots:
 
     void pathLineStandsOutFromEveryRowState_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<int>("state");
-        for (const bool dark : { false, true }) {
-            const char *theme = dark ? "dark" : "light";
-            QTest::addRow("%s plain", theme) << dark << int(QStyle::State_None);
-            QTest::addRow("%s hovered", theme) << dark << int(QStyle::State_MouseOver);
-            QTest::addRow("%s focused", theme) << dark << int(QStyle::State_HasFocus);
-            QTest::addRow("%s selected", theme) << dark << int(QStyle::State_Selected);
-        }
+        ThemedGallery::addThemedRows<int>("state",
+            { { "plain", int(QStyle::State_None) }, { "hovered", int(QStyle::State_MouseOver) },
+                { "focused", int(QStyle::State_HasFocus) }, { "selected", int(QStyle::State_Selected) } });
     }
 
     // The path line keeps 4.5:1 on the backgrounds the theme gives the rows of a list, hovered rows included, which
