@@ -362,31 +362,19 @@ template<typename Build> QImage builtInTheme(bool dark, Build build)
     return image;
 }
 
-// The data rows of an icon test: every icon (by name, with the number that picks it) on every row of those themes.
-void addIconOnRows(const QList<QPair<const char *, int>> &icons, const QList<bool> &themes)
-{
-    for (const bool dark : themes) {
-        for (const char *row : rowColours) {
-            for (const auto &[name, number] : icons)
-                QTest::addRow("%s %s on %s", dark ? "dark" : "light", name, row)
-                    << dark << number << QString::fromLatin1(row);
-        }
-    }
-}
-
-// The columns of an icon test, the icon picked by a number in that column.
-void addIconOnRowColumns(const char *column)
-{
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<int>(column);
-    QTest::addColumn<QString>("row");
-}
-
-// Every icon on every row of both themes.
+// The data rows of an icon test, the icon picked by a number in that column: every icon (by name, with its number)
+// on every row of both themes.
 void addIconOnRowRows(const char *column, const QList<QPair<const char *, int>> &icons)
 {
-    addIconOnRowColumns(column);
-    addIconOnRows(icons, { false, true });
+    ThemedGallery::addThemeColumn();
+    QTest::addColumn<int>(column);
+    QTest::addColumn<QString>("row");
+    for (const bool dark : { false, true }) {
+        for (const char *row : rowColours) {
+            for (const auto &[name, number] : icons)
+                ThemedGallery::themedRow(dark, "%s %s on %s", name, row) << number << QString::fromLatin1(row);
+        }
+    }
 }
 
 // The pixels of the icon that stand out from the row by the contrast asked of text (4.5:1), drawn on it.
@@ -533,12 +521,7 @@ void TestThemeWidgets::statusIconEdgesStandOutFromTheRows()
 
 void TestThemeWidgets::selectedRowsShowIconsAsDrawn_data()
 {
-    QTest::addColumn<bool>("dark");
-    QTest::addColumn<QString>("icon");
-    for (const bool dark : { false, true }) {
-        for (const char *icon : { "device", "probe", "down", "warning" })
-            QTest::addRow("%s %s", dark ? "dark" : "light", icon) << dark << QString::fromLatin1(icon);
-    }
+    ThemedGallery::addThemedNameRows("icon", { "device", "probe", "down", "warning" });
 }
 
 // A view with the standard delegate draws a selected row's icon as it is: Qt's tint of selected icons (the

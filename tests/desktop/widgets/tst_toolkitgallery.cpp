@@ -214,13 +214,7 @@ private slots:
 
     void mapAndReportIconsStandOut_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<bool>("isReport");
-        for (const bool dark : { false, true }) {
-            for (const bool isReport : { false, true }) {
-                QTest::addRow("%s %s", dark ? "dark" : "light", isReport ? "reports" : "maps") << dark << isReport;
-            }
-        }
+        ThemedGallery::addThemedRows<bool>("isReport", { { "maps", false }, { "reports", true } });
     }
 
     // The icon in front of each map or report keeps the contrast of graphics (3:1) against the list it sits in.

@@ -247,7 +247,7 @@ private slots:
 
     void partsStandOut_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<QString>("calendar");
         QTest::addColumn<QString>("part");
         QStringList dateEditParts { "month", "hovered month", "year", "previous month", "next month", "month menu",
@@ -259,12 +259,11 @@ private slots:
             pickerParts << QLatin1String(part);
         }
         for (const bool dark : { false, true }) {
-            const char *theme = dark ? "dark" : "light";
             for (const QString &part : qAsConst(dateEditParts))
-                QTest::addRow("%s date edit: %s", theme, qPrintable(part))
-                    << dark << QStringLiteral("date edit") << part;
+                ThemedGallery::themedRow(dark, "%s date edit: %s", qPrintable(part))
+                    << QStringLiteral("date edit") << part;
             for (const QString &part : qAsConst(pickerParts))
-                QTest::addRow("%s picker: %s", theme, qPrintable(part)) << dark << QStringLiteral("picker") << part;
+                ThemedGallery::themedRow(dark, "%s picker: %s", qPrintable(part)) << QStringLiteral("picker") << part;
         }
     }
 
@@ -287,15 +286,7 @@ private slots:
             qPrintable(QStringLiteral("%1 pixels stand out from %2").arg(standingOut).arg(background.name())));
     }
 
-    void weekendDaysStayRed_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("calendar");
-        for (const bool dark : { false, true }) {
-            for (const char *calendar : { "date edit", "picker" })
-                QTest::addRow("%s %s", dark ? "dark" : "light", calendar) << dark << QString::fromLatin1(calendar);
-        }
-    }
+    void weekendDaysStayRed_data() { ThemedGallery::addThemedNameRows("calendar", { "date edit", "picker" }); }
 
     // Readable is not all: the weekend days stay apart from the working days by their red.
     void weekendDaysStayRed()

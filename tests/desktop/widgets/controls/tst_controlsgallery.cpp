@@ -207,15 +207,15 @@ private slots:
 
     void comboListsShowTheirRowsWhole_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<bool>("ownSheet");
         QTest::addColumn<int>("count");
         for (const bool dark : { false, true }) {
             for (const bool ownSheet : { false, true }) {
                 for (const int count : { 1, 2, 3, 6, 10, 14 }) {
-                    QTest::addRow("%s, %s, %d entries", dark ? "dark" : "light",
-                        ownSheet ? "dialog's own sheet" : "application sheet", count)
-                        << dark << ownSheet << count;
+                    ThemedGallery::themedRow(
+                        dark, "%s, %s, %d entries", ownSheet ? "dialog's own sheet" : "application sheet", count)
+                        << ownSheet << count;
                 }
             }
         }

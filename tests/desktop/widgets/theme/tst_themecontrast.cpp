@@ -96,16 +96,15 @@ private slots:
 
     void iconOnItsBackground_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<QString>("selector");
         QTest::addColumn<QString>("icon");
         const QString addRemove = QStringLiteral("QPushButton[buttontype=\"addremovesettings\"]");
         for (const bool dark : { false, true }) {
-            const char *theme = dark ? "dark" : "light";
             for (const char *state : { ":hover", ":pressed" }) {
                 for (const char *icon : { "settings_add_icon", "remove_icon" }) {
-                    QTest::addRow("%s %s %s", theme, icon, state)
-                        << dark << addRemove + QLatin1String(state) << QString::fromLatin1(icon);
+                    ThemedGallery::themedRow(dark, "%s %s %s", icon, state)
+                        << addRemove + QLatin1String(state) << QString::fromLatin1(icon);
                 }
             }
         }
