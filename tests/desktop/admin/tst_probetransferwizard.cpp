@@ -53,13 +53,12 @@ void TestProbeTransferWizard::keep(const QString &page, bool dark)
 
 void TestProbeTransferWizard::walkThroughThePages_data()
 {
-    QTest::addColumn<bool>("dark");
+    ThemedGallery::addThemeColumn();
     QTest::addColumn<QSize>("size");
     // Its own size and the smallest that a window of it takes.
     for (const QSize &size : { QSize(1200, 815), QSize(1024, 768) }) {
-        for (const bool dark : { false, true }) {
-            QTest::addRow("%s, %dx%d", dark ? "dark" : "light", size.width(), size.height()) << dark << size;
-        }
+        for (const bool dark : { false, true })
+            ThemedGallery::themedRow(dark, "%s, %dx%d", size.width(), size.height()) << size;
     }
 }
 

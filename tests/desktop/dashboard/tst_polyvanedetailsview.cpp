@@ -429,14 +429,9 @@ private slots:
 
     void statusFilterIconsStandOutFromTheMenu_data()
     {
-        QTest::addColumn<bool>("dark");
-        QTest::addColumn<QString>("box");
-        for (const bool dark : { false, true }) {
-            for (const char *box :
-                { "filterDownCheckbox", "filterDownPartialCheckbox", "filterDownAckCheckbox", "filterWarningCheckbox",
-                    "filterUnusualCheckbox", "filterUpCheckbox", "filterPausedCheckbox", "filterUnknownCheckbox" })
-                QTest::addRow("%s %s", dark ? "dark" : "light", box) << dark << QString::fromLatin1(box);
-        }
+        ThemedGallery::addThemedNameRows("box",
+            { "filterDownCheckbox", "filterDownPartialCheckbox", "filterDownAckCheckbox", "filterWarningCheckbox",
+                "filterUnusualCheckbox", "filterUpCheckbox", "filterPausedCheckbox", "filterUnknownCheckbox" });
     }
 
     // The status filter's icons are the active theme's, whose edges keep 4.5:1 against the menu they lie on.

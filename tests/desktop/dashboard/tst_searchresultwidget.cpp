@@ -320,7 +320,7 @@ private slots:
 
     void kindIconsStandOutFromTheRows_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<int>("section");
         QTest::addColumn<QString>("state");
         const QList<QPair<const char *, int>> sections { { "probe", SearchResultWidget::Probes },
@@ -331,8 +331,8 @@ private slots:
         for (const char *state : { "", "hovered", "selected" }) {
             for (const auto &[name, section] : sections) {
                 for (const bool dark : { false, true })
-                    QTest::addRow("%s %s %s", dark ? "dark" : "light", name, *state ? state : "plain")
-                        << dark << section << QString::fromLatin1(state);
+                    ThemedGallery::themedRow(dark, "%s %s %s", name, *state ? state : "plain")
+                        << section << QString::fromLatin1(state);
             }
         }
     }

@@ -382,13 +382,12 @@ void TestMulticoreMenuWidget::bothPagesInBothThemes()
 
 void TestMulticoreMenuWidget::statusIconsFollowTheTheme_data()
 {
-    QTest::addColumn<bool>("dark");
+    ThemedGallery::addThemeColumn();
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("status");
     for (const bool dark : { false, true }) {
-        const char *theme = dark ? "dark" : "light";
-        QTest::addRow("%s down filter", theme) << dark << QStringLiteral("errorCheckBox") << 5;
-        QTest::addRow("%s warning filter", theme) << dark << QStringLiteral("warningCheckBox") << 4;
+        ThemedGallery::themedRow(dark, "%s down filter") << QStringLiteral("errorCheckBox") << 5;
+        ThemedGallery::themedRow(dark, "%s warning filter") << QStringLiteral("warningCheckBox") << 4;
     }
 }
 

@@ -174,15 +174,14 @@ private slots:
 
     void stop_data()
     {
-        QTest::addColumn<bool>("dark");
+        ThemedGallery::addThemeColumn();
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("entry");
 
         for (const bool dark : { false, true }) {
-            const QString theme = QLatin1String(dark ? "dark" : "light");
-            const auto row = [&theme](const QString &name) -> QTestData & {
-                return QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(theme, name)));
+            const auto row = [dark](const QString &name) -> QTestData & {
+                return ThemedGallery::themedRow(dark, "%s-%s", qPrintable(name));
             };
             const QList<QPair<const char *, Navigator::Destination>> views { { "devices", Navigator::Devices },
                 { "libraries", Navigator::Libraries }, { "reports", Navigator::Reports },
@@ -190,13 +189,13 @@ private slots:
                 { "alarms", Navigator::Alarms }, { "maps", Navigator::Maps }, { "logs", Navigator::Logs },
                 { "tickets", Navigator::Tickets }, { "tools", Navigator::Tools } };
             for (const auto &[name, destination] : views)
-                row(QLatin1String(name)) << dark << int(Stop::View) << int(destination) << QString();
-            row(QStringLiteral("probe")) << dark << int(Stop::Probe) << 0 << QString();
-            row(QStringLiteral("group")) << dark << int(Stop::Group) << 0 << QString();
-            row(QStringLiteral("device")) << dark << int(Stop::Device) << 0 << QString();
-            row(QStringLiteral("sensor")) << dark << int(Stop::Sensor) << 0 << QString();
-            row(QStringLiteral("multi-selection")) << dark << int(Stop::TwoDevices) << 0 << QString();
-            row(QStringLiteral("graph-window")) << dark << int(Stop::GraphWindow) << 0 << QString();
+                row(QLatin1String(name)) << int(Stop::View) << int(destination) << QString();
+            row(QStringLiteral("probe")) << int(Stop::Probe) << 0 << QString();
+            row(QStringLiteral("group")) << int(Stop::Group) << 0 << QString();
+            row(QStringLiteral("device")) << int(Stop::Device) << 0 << QString();
+            row(QStringLiteral("sensor")) << int(Stop::Sensor) << 0 << QString();
+            row(QStringLiteral("multi-selection")) << int(Stop::TwoDevices) << 0 << QString();
+            row(QStringLiteral("graph-window")) << int(Stop::GraphWindow) << 0 << QString();
             const QList<QPair<const char *, Navigator::Destination>> polyvane { { "polyvane-dashboard",
                                                                                     Navigator::PolyvaneDashboardPage },
                 { "polyvane-details", Navigator::PolyvaneDetailsPage },
@@ -204,8 +203,8 @@ private slots:
                 { "polyvane-statistics", Navigator::PolyvaneStatisticsPage },
                 { "polyvane-overview", Navigator::PolyvaneDevicesPage } };
             for (const auto &[name, page] : polyvane)
-                row(QLatin1String(name)) << dark << int(Stop::PolyvaneView) << int(page) << QString();
-            row(QStringLiteral("polyvane-multi-selection")) << dark << int(Stop::PolyvaneTwoDevices) << 0 << QString();
+                row(QLatin1String(name)) << int(Stop::PolyvaneView) << int(page) << QString();
+            row(QStringLiteral("polyvane-multi-selection")) << int(Stop::PolyvaneTwoDevices) << 0 << QString();
             // The dialogs the menus open; entries that start a web browser or ask the update service are left out.
             const QStringList entries { QStringLiteral("Settings"), QStringLiteral("Configuration Import && Export"),
                 QStringLiteral("Quick Tips"), QStringLiteral("About"), QStringLiteral("Configuration Viewer"),
@@ -214,7 +213,7 @@ private slots:
             for (const QString &entry : entries) {
                 row(QStringLiteral("menu-")
                     + QString(entry).remove(QLatin1Char('&')).replace(QLatin1Char(' '), QLatin1Char('-')).toLower())
-                    << dark << int(Stop::MenuEntry) << 0 << entry;
+                    << int(Stop::MenuEntry) << 0 << entry;
             }
         }
     }
