@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ThemeName.h"
+
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -12,4 +14,10 @@ inline void keepPicture(const QImage &picture, const QString &name)
         return;
     QDir().mkpath(folder);
     QVERIFY(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+}
+
+// The picture of one theme, "<name>-light" or "<name>-dark".
+inline void keepThemedPicture(const QImage &picture, const QString &name, bool dark)
+{
+    keepPicture(picture, name + QLatin1Char('-') + QLatin1String(ThemedGallery::themeName(dark)));
 }

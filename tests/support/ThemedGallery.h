@@ -5,6 +5,7 @@
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "shared/Translation.h"
 #include "shared/VraxDesktopApplication.h"
+#include "support/ThemeName.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,12 +18,6 @@
 // saved as a picture beside the test binary. VRAX_GALLERY_SECONDS keeps the window open for a screenshot;
 // VRAX_GALLERY_LANGUAGE ("de") shows it in that language, as the client's start-up installs it.
 namespace ThemedGallery {
-
-// The name of a theme in row tags and picture names.
-inline const char *themeName(bool dark)
-{
-    return dark ? "dark" : "light";
-}
 
 // The column that picks the theme of a row, put before the row's own columns.
 inline void addThemeColumn()

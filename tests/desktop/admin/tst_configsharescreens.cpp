@@ -41,7 +41,7 @@ private:
     void keep(const QString &state, bool dark)
     {
         QTest::qWait(200);
-        keepPicture(m_view->grabWindow(), QStringLiteral("configshare-%1-%2").arg(state, dark ? "dark" : "light"));
+        keepThemedPicture(m_view->grabWindow(), QStringLiteral("configshare-%1").arg(state), dark);
     }
 
     QTemporaryDir m_dir;

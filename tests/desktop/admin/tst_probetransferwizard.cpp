@@ -43,7 +43,7 @@ void TestProbeTransferWizard::keep(const QString &page, bool dark)
 {
     QTest::qWait(150);
     const QString name = QStringLiteral("probetransfer-%1-%2-%3x%4")
-                             .arg(page, dark ? "dark" : "light")
+                             .arg(page, QLatin1String(ThemedGallery::themeName(dark)))
                              .arg(m_wizard.view()->width())
                              .arg(m_wizard.view()->height());
     keepPicture(m_wizard.view()->grabWindow(), name);

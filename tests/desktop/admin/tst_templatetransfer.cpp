@@ -399,8 +399,7 @@ void TestTemplateTransfer::listOfAFormerSourceIsDropped()
 void TestTemplateTransfer::keep(const QString &page, bool dark)
 {
     QTest::qWait(200);
-    keepPicture(
-        m_wizard.view()->grabWindow(), QStringLiteral("templatetransfer-%1-%2").arg(page, dark ? "dark" : "light"));
+    keepThemedPicture(m_wizard.view()->grabWindow(), QStringLiteral("templatetransfer-%1").arg(page), dark);
 }
 
 void TestTemplateTransfer::wizardPages_data()

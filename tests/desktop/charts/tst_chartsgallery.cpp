@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(large->pointerColor() == QColor(Qt::black), !dark);
         const QImage picture = page.grab().toImage();
         QVERIFY(paintsSomething(picture));
-        keepPicture(picture, QStringLiteral("gauges-%1").arg(dark ? "dark" : "light"));
+        keepThemedPicture(picture, QStringLiteral("gauges"), dark);
     }
 
     void sunburstAndLegend_data() { ThemedGallery::addThemeRows(); }
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(run.parseWarnings().isEmpty());
         const QImage picture = view.grab().toImage();
         QVERIFY(paintsSomething(picture));
-        keepPicture(picture, QStringLiteral("sunburst-%1").arg(dark ? "dark" : "light"));
+        keepThemedPicture(picture, QStringLiteral("sunburst"), dark);
     }
 
     void legendBoxesStandOut_data()
@@ -205,8 +205,7 @@ private slots:
         for (ChordDiagramWidget *widget : { &full, &compact }) {
             const QImage picture = widget->grab().toImage();
             QVERIFY(paintsSomething(picture));
-            keepPicture(picture,
-                QStringLiteral("chord-%1-%2").arg(widget == &full ? "full" : "compact", dark ? "dark" : "light"));
+            keepThemedPicture(picture, QStringLiteral("chord-%1").arg(widget == &full ? "full" : "compact"), dark);
         }
     }
 
@@ -223,7 +222,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!image->pixmap().isNull(), TestWaits::bound);
         QVERIFY(run.parseWarnings().isEmpty());
         ThemedGallery::lingerIfAsked();
-        keepPicture(dialog.grab().toImage(), QStringLiteral("graph-window-%1").arg(dark ? "dark" : "light"));
+        keepThemedPicture(dialog.grab().toImage(), QStringLiteral("graph-window"), dark);
     }
 
 private:

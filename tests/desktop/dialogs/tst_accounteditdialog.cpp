@@ -8,6 +8,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServer.h"
 #include "support/TestCertificates.h"
+#include "support/ThemedGallery.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -246,8 +247,7 @@ void TestAccountEditDialog::looksRightInBothThemes()
 
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QImage picture = m_dialog->grab().toImage();
-    const QString name = QStringLiteral("account-dialog-%1.png").arg(QLatin1String(dark ? "dark" : "light"));
-    QVERIFY(picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
+    QVERIFY(ThemedGallery::saveBesideBinary(picture, QStringLiteral("account-dialog"), dark));
     // The margin beside the form, clear of the size grip.
     QCOMPARE(picture.pixelColor(3, picture.height() / 2), windowColour);
     auto *errorIcon = control<QLabel>("errorIconLabel");
@@ -262,8 +262,7 @@ void TestAccountEditDialog::looksRightInBothThemes()
     QVERIFY(control<QPushButton>("btnLoginAuth0")->isVisible());
     QVERIFY(!control<QPushButton>("btnLoginSso")->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QString hosted = QStringLiteral("account-dialog-hosted-%1.png").arg(QLatin1String(dark ? "dark" : "light"));
-    QVERIFY(m_dialog->grab().toImage().save(QDir(QCoreApplication::applicationDirPath()).filePath(hosted)));
+    QVERIFY(ThemedGallery::saveBesideBinary(m_dialog->grab().toImage(), QStringLiteral("account-dialog-hosted"), dark));
     m_server.simulation().withState([](auto &, auto &, auto &settings) { settings.ssoConfigured = false; });
 }
 

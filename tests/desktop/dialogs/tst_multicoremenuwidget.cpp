@@ -366,14 +366,13 @@ void TestMulticoreMenuWidget::bothPagesInBothThemes()
         items({ item(1, alarms, false, 3), item(2, {}, true) }), QDateTime::currentDateTimeUtc().addSecs(-75), false);
     m_popup->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_popup));
-    const QString suffix = QLatin1String(dark ? "dark" : "light");
     const QImage tiles = m_popup->grab().toImage();
-    keepPicture(tiles, QStringLiteral("tray-popup-servers-") + suffix);
+    keepThemedPicture(tiles, QStringLiteral("tray-popup-servers"), dark);
     m_popup->serverListViewItemClicked(m_popup->tilesModel()->index(0, 0));
     QCOMPARE(m_popup->currentPage(), 1);
     QTest::qWait(50);
     const QImage alarmsPage = m_popup->grab().toImage();
-    keepPicture(alarmsPage, QStringLiteral("tray-popup-alarms-") + suffix);
+    keepThemedPicture(alarmsPage, QStringLiteral("tray-popup-alarms"), dark);
     QCOMPARE(theme.parseWarnings(), QStringList());
     // Opaque everywhere, also without a compositor.
     QCOMPARE(alarmsPage.pixelColor(2, alarmsPage.height() - 3).alpha(), 255);

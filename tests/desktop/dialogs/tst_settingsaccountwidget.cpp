@@ -279,7 +279,7 @@ void TestSettingsAccountWidget::rowsInBothThemes()
     selectRow(1);
     QTest::qWait(50);
     const QImage picture = m_page->grab().toImage();
-    keepPicture(picture, QStringLiteral("settings-accounts-rows-") + (dark ? "dark" : "light"));
+    keepThemedPicture(picture, QStringLiteral("settings-accounts-rows"), dark);
 
     // The two APIv2 marks come from the live account: crosses for the account without, a check for "activated".
     const QPoint offset = list()->viewport()->mapTo(m_page.get(), QPoint(0, 0));

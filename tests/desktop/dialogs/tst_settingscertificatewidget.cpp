@@ -227,7 +227,7 @@ void TestSettingsCertificateWidget::pageInBothThemes()
     list()->setCurrentIndex(list()->model()->index(0, 0));
     QTest::qWait(50);
     const QImage picture = m_page->grab().toImage();
-    keepPicture(picture, QStringLiteral("settings-certificates-rows-") + (dark ? "dark" : "light"));
+    keepThemedPicture(picture, QStringLiteral("settings-certificates-rows"), dark);
     // The expired row's date is red.
     const QRect expiredRow
         = list()->visualRect(list()->model()->index(int(listedHosts().indexOf(QStringLiteral("expired.example"))), 0));

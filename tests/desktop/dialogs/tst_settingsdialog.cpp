@@ -241,8 +241,7 @@ void TestSettingsDialog::everyPageInBothThemes()
         const QImage picture = dialog.grab().toImage();
         // The side bar is dark in both themes.
         QCOMPARE(picture.pixelColor(50, picture.height() - 20), QColor(0x25, 0x29, 0x37));
-        keepPicture(picture,
-            QStringLiteral("settings-%1-%2").arg(currentPage(&dialog), QLatin1String(dark ? "dark" : "light")));
+        keepThemedPicture(picture, QStringLiteral("settings-%1").arg(currentPage(&dialog)), dark);
     }
     QCOMPARE(run.parseWarnings(), QStringList());
 }

@@ -290,7 +290,7 @@ void TestSettingsTrayWidget::pageInBothThemes()
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
     const QImage picture = m_page->grab().toImage();
-    keepPicture(picture, QStringLiteral("settings-notifications-page-") + (dark ? "dark" : "light"));
+    keepThemedPicture(picture, QStringLiteral("settings-notifications-page"), dark);
     QCOMPARE(theme.parseWarnings(), QStringList());
     QCOMPARE(picture.pixelColor(picture.width() - 5, picture.height() - 5).lightness() < 128, dark);
 }
@@ -312,7 +312,7 @@ void TestSettingsTrayWidget::realTrayShowsTheIconAndTheBalloon()
     manager.showMessage(1, QStringLiteral("1 new error(s): <b>Ping</b> @ web-01 (https://vrax.example)"));
     QTest::qWait(600);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    keepPicture(screen, QStringLiteral("tray-balloon-") + (dark ? "dark" : "light"));
+    keepThemedPicture(screen, QStringLiteral("tray-balloon"), dark);
     // The balloon shows the server's text as written, and its window is on the screen.
     bool balloonShown = false;
     for (QWidget *window : QApplication::topLevelWidgets()) {

@@ -215,7 +215,7 @@ void TestSettingsUpdatesWidget::pageInBothThemes()
     m_page->resize(712, 600);
     m_page->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
-    keepPicture(m_page->grab().toImage(), QStringLiteral("settings-ui-page-") + (dark ? "dark" : "light"));
+    keepThemedPicture(m_page->grab().toImage(), QStringLiteral("settings-ui-page"), dark);
     QCOMPARE(run.parseWarnings(), QStringList());
     QVERIFY(storedPageKeys().isEmpty());
 }

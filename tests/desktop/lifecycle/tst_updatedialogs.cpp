@@ -74,12 +74,12 @@ private slots:
         check.show();
         QTRY_VERIFY(!check.notesText().isEmpty());
         QVERIFY(QTest::qWaitForWindowExposed(&check));
-        keepPicture(check.grab().toImage(), QStringLiteral("check-for-update-") + (dark ? "dark" : "light"));
+        keepThemedPicture(check.grab().toImage(), QStringLiteral("check-for-update"), dark);
         ReleaseNotesDialog release;
         release.show();
         QTRY_VERIFY(!release.notesText().isEmpty());
         QVERIFY(QTest::qWaitForWindowExposed(&release));
-        keepPicture(release.grab().toImage(), QStringLiteral("release-notes-") + (dark ? "dark" : "light"));
+        keepThemedPicture(release.grab().toImage(), QStringLiteral("release-notes"), dark);
     }
 
 private:

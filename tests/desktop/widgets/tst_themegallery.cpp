@@ -6,6 +6,7 @@
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ThemedGallery.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -221,8 +222,7 @@ void TestThemeGallery::gallery()
     const QImage picture = window->grab().toImage();
     qInstallMessageHandler(previous);
 
-    const QString name = QStringLiteral("theme-gallery-%1.png").arg(QLatin1String(dark ? "dark" : "light"));
-    QVERIFY(picture.save(QDir(QCoreApplication::applicationDirPath()).filePath(name)));
+    QVERIFY(ThemedGallery::saveBesideBinary(picture, QStringLiteral("theme-gallery"), dark));
     QVERIFY2(warnings.filter(QStringLiteral("Could not parse")).isEmpty(), qPrintable(warnings.join('\n')));
 
     // The window takes the theme's background, a push button its button colour.

@@ -671,7 +671,6 @@ private slots:
     void windowsFollowTheClientsTheme()
     {
         QFETCH(bool, dark);
-        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
         VraxDesktopApplication::instance()->setDarkModeActive(dark);
         m_manager->showSsoStatusDialog(false);
         QQuickView *status = onlyQmlWindow();
@@ -679,21 +678,21 @@ private slots:
         const QImage card = status->grabWindow();
         // The face of the card, below its top edge and above the logo.
         QCOMPARE(card.pixelColor(card.width() / 2, 30), dark ? QColor(0x1e, 0x1e, 0x1e) : QColor(Qt::white));
-        keepPicture(card, QStringLiteral("sso-status-") + theme);
+        keepThemedPicture(card, QStringLiteral("sso-status"), dark);
         delete status;
 
-        const QList<std::pair<QString, void (WindowManager::*)()>> openers { { QStringLiteral("example-wizard-"),
+        const QList<std::pair<QString, void (WindowManager::*)()>> openers { { QStringLiteral("example-wizard"),
                                                                                  &WindowManager::openExampleWizard },
-            { QStringLiteral("qml-components-"), &WindowManager::openTestQmlComponents },
-            { QStringLiteral("test-sso-"), &WindowManager::openTestSso },
-            { QStringLiteral("account-debug-"), &WindowManager::openAccountDebug },
-            { QStringLiteral("api-v2-"), &WindowManager::openTestApiV2 } };
+            { QStringLiteral("qml-components"), &WindowManager::openTestQmlComponents },
+            { QStringLiteral("test-sso"), &WindowManager::openTestSso },
+            { QStringLiteral("account-debug"), &WindowManager::openAccountDebug },
+            { QStringLiteral("api-v2"), &WindowManager::openTestApiV2 } };
         for (const auto &[name, open] : openers) {
             (m_manager.get()->*open)();
             QQuickView *view = onlyQmlWindow();
             QVERIFY(view);
             QVERIFY(QTest::qWaitForWindowExposed(view));
-            keepPicture(view->grabWindow(), name + theme);
+            keepThemedPicture(view->grabWindow(), name, dark);
             emit view->engine()->quit();
             processDeletions();
         }

@@ -241,8 +241,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         checkOpenListShowsRowsWhole(box, qMin(count, box->maxVisibleItems()));
         if (count == 6 && !ownSheet)
-            keepPicture(box->popupContainer()->grab().toImage(),
-                QStringLiteral("combo-list-") + QLatin1String(dark ? "dark" : "light"));
+            keepThemedPicture(box->popupContainer()->grab().toImage(), QStringLiteral("combo-list"), dark);
         box->hidePopup();
     }
 
