@@ -55,7 +55,7 @@ QVariant StatusToggleListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return statusText(row.status);
     case Qt::DecorationRole:
-        return QString(QStringLiteral("qrc") + roundStatusIconPath(row.status));
+        return QString(QStringLiteral("qrc") + smallRoundStatusIconPath(row.status));
     case ColorRole:
         return statusColor(row.status);
     case SensorCountRole:

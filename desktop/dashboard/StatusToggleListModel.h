@@ -5,8 +5,9 @@
 #include <QAbstractListModel>
 #include <QList>
 
-// The legend of a donut widget: one row per status class with its icon, colour, name and sensor count, and a toggle
-// that shows or hides the class in the ring. The rows never change in number.
+// The legend of a donut widget: one row per status class with its icon (the form drawn for the legend's 12 px),
+// colour, name and sensor count, and a toggle that shows or hides the class in the ring. The rows never change in
+// number.
 class StatusToggleListModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -42,6 +42,12 @@ StatusLook statusLook(int rawStatus)
     }
 }
 
+QString themedStatusIconPath(const char *prefix, int rawStatus, const char *extension)
+{
+    return themedIconPath(
+        QLatin1String(prefix) + QLatin1String(statusLook(rawStatus).iconName) + QLatin1String(extension));
+}
+
 } // namespace StatusPresentationInternal
 
 QString statusText(int rawStatus)
@@ -56,14 +62,17 @@ QColor statusColor(int rawStatus)
 
 QString statusIconPath(int rawStatus)
 {
-    return themedIconPath(
-        QLatin1String(":/svg/") + QLatin1String(StatusPresentationInternal::statusLook(rawStatus).iconName));
+    return StatusPresentationInternal::themedStatusIconPath(":/svg/", rawStatus, "");
 }
 
 QString roundStatusIconPath(int rawStatus)
 {
-    return themedIconPath(
-        QLatin1String(":/svg/round") + QLatin1String(StatusPresentationInternal::statusLook(rawStatus).iconName));
+    return StatusPresentationInternal::themedStatusIconPath(":/svg/round", rawStatus, "");
+}
+
+QString smallRoundStatusIconPath(int rawStatus)
+{
+    return StatusPresentationInternal::themedStatusIconPath(":/smallstatus/round", rawStatus, ".png");
 }
 
 QPixmap statusIconPixmap(int rawStatus, unsigned int width, unsigned int height)

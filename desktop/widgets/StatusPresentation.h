@@ -11,6 +11,9 @@ QString statusText(int rawStatus);
 QColor statusColor(int rawStatus);
 QString statusIconPath(int rawStatus);
 QString roundStatusIconPath(int rawStatus);
+// The round icon drawn for 12 px: scaled down to that size, the drawing above smooths its edge into the row, where
+// this one keeps every edge pixel whole.
+QString smallRoundStatusIconPath(int rawStatus);
 
 // The square status icon at that size, rendered once per icon and size and then served from QPixmapCache.
 QPixmap statusIconPixmap(int rawStatus, unsigned int width, unsigned int height);

@@ -111,11 +111,12 @@ def status_glyph(kind):
     }[kind]
 
 
-def status_icons():
-    """The status colour is the state's meaning and fills the shape in both themes; an edge in a shade of the same
-    hue (darker on light rows, lighter in the dark twins) keeps the shape apart from every row, whatever the
-    colour."""
-    icons = {}
+def status_drawings():
+    """The status icons' drawings on the 24-unit grid, keyed by name ("round" before the round ones, "_dark" after
+    the dark twins). The status colour is the state's meaning and fills the shape in both themes; an edge in a shade
+    of the same hue (darker on light rows, lighter in the dark twins) keeps the shape apart from every row, whatever
+    the colour."""
+    drawings = {}
     # The edge lies around the coloured shape, out to the icon's border: there it covers whole pixels at every size
     # a row draws, where a smoothed thin line would blend into the row and the fill.
     square = '<rect x="1" y="1" width="22" height="22" rx="5" %s/>'
@@ -128,9 +129,25 @@ def status_icons():
             fill = 'fill="%s"' % colour
             edge = 'fill="none" stroke="%s" stroke-width="%%s"' % shade_for_rows(colour, rows)
             for prefix, shape, width in (("", square, 2), ("round", circle, 3)):
-                icons[":/svg/%s%s%s" % (prefix, name, suffix)] = svg(
-                    shape % fill + status_glyph(kind) + shape % (edge % width))
-    return icons
+                drawings[prefix + name + suffix] = shape % fill + status_glyph(kind) + shape % (edge % width)
+    return drawings
+
+
+def status_icons():
+    return {":/svg/" + name: svg(body) for name, body in status_drawings().items()}
+
+
+def small_round_status_bitmaps():
+    """The round status icons for the 12 px toggles, as PNG with their "@2x" twins. Scaled down to 12 px, the curve
+    smooths the edge's outer pixels into the row, and a wider edge would crowd the glyphs and all but hide the
+    partial-down bar. So the same drawing keeps each outer pixel whole: one at least half covered takes the edge's
+    colour in full, the others are left out. At twice the size the smoothed edge is wide enough by itself."""
+    out = {}
+    for name, body in status_drawings().items():
+        if name.startswith("round"):
+            for ratio, size, whole_pixels in (("", 12, True), ("@2x", 24, False)):
+                out[":/smallstatus/%s%s.png" % (name, ratio)] = (svg(body, size), whole_pixels)
+    return out
 
 
 def checkbox(p, state, look, size):
@@ -353,15 +370,16 @@ def bitmap_arrows():
     return out
 
 
-def png(text, target):
-    """Renders the SVG text as a PNG file."""
+def png(text, target, whole_pixels=False):
+    """Renders the SVG text as a PNG file; with whole_pixels, each pixel is either left out or fully covered."""
     # From a file: ImageMagick's SVG reader (rsvg-convert) cannot take standard input. Without the time stamps
     # ImageMagick writes, drawing the same picture again leaves the file as it is.
+    snap = ["-channel", "A", "-threshold", "50%", "+channel"] if whole_pixels else []
     with tempfile.NamedTemporaryFile("w", suffix=".svg") as source:
         source.write(text)
         source.flush()
-        subprocess.run(["convert", "-background", "none", "-density", "96", source.name, "-define",
-                        "png:exclude-chunks=date,time", "png32:" + target], check=True)
+        subprocess.run(["convert", "-background", "none", "-density", "96", source.name] + snap
+                       + ["-define", "png:exclude-chunks=date,time", "png32:" + target], check=True)
 
 
 def file_for(resource_path, extension):
@@ -386,11 +404,13 @@ def main():
         with open(target, "w") as f:
             f.write(text)
         entries.append((path, relative))
-    for path, (text, size) in sorted(bitmap_arrows().items()):
+    bitmaps = {path: (text, False) for path, (text, size) in bitmap_arrows().items()}
+    bitmaps.update(small_round_status_bitmaps())
+    for path, (text, whole_pixels) in sorted(bitmaps.items()):
         relative = file_for(path, ".png")
         target = os.path.join(HERE, relative)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        png(text, target)
+        png(text, target, whole_pixels)
         entries.append((path, relative))
     with open(os.path.join(HERE, "..", "theme_icons.qrc"), "w") as f:
         f.write('<!DOCTYPE RCC>\n<RCC version="1.0">\n    <qresource prefix="/">\n')

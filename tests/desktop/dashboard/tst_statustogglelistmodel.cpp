@@ -46,7 +46,7 @@ private slots:
         for (int row = 0; row < statuses.size(); ++row)
             QCOMPARE(model.index(row).data(StatusToggleListModel::StatusValueRole).toInt(), statuses.at(row));
         QCOMPARE(model.index(0).data(Qt::DisplayRole).toString(), QStringLiteral("Down"));
-        QCOMPARE(model.index(0).data(Qt::DecorationRole).toString(), QStringLiteral("qrc:/svg/rounddown"));
+        QCOMPARE(model.index(0).data(Qt::DecorationRole).toString(), QStringLiteral("qrc:/smallstatus/rounddown.png"));
         QCOMPARE(model.index(5).data(StatusToggleListModel::ColorRole).value<QColor>(), QColor(0xB8C419));
         QCOMPARE(model.roleNames().value(StatusToggleListModel::ToggledOnRole), QByteArray("toggledOn"));
         QCOMPARE(int(StatusToggleListModel::ToggledOnRole), 269);

@@ -17,6 +17,7 @@
 #include <QtWidgets>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 
 class TestThemeWidgets : public QObject
@@ -503,12 +504,24 @@ void TestThemeWidgets::statusIconEdgesStandOutFromTheRows()
     const QColor background = ThemedGallery::themeColour(dark, row);
     QVERIFY(background.isValid());
     // The square icons at the sizes the rows draw them (device tree, sensor lists, search results); the round ones
-    // at the dashboard tiles' 14 px, where their curve covers the fewest whole pixels at the edge, and at 24 px.
+    // in the form drawn for the status toggles' 12 px and its twin for screens of twice the density, at the
+    // dashboard tiles' 14 px, where their curve covers the fewest whole pixels at the edge, and at 24 px.
     QList<QImage> shapes;
     for (const int side : { 12, 14, 16 })
         shapes << builtInTheme(dark, [&] { return statusIconPixmap(status, side, side); });
-    for (const int side : { 14, 24 })
-        shapes << builtInTheme(dark, [&] { return QIcon(roundStatusIconPath(status)).pixmap(side, side); });
+    const std::function<QPixmap()> roundIcons[] = {
+        [&] { return QIcon(smallRoundStatusIconPath(status)).pixmap(12, 12); },
+        [&] {
+            // Measured pixel by pixel, not at the half size its name asks.
+            QPixmap twin(smallRoundStatusIconPath(status).replace(QLatin1String(".png"), QLatin1String("@2x.png")));
+            twin.setDevicePixelRatio(1);
+            return twin;
+        },
+        [&] { return QIcon(roundStatusIconPath(status)).pixmap(14, 14); },
+        [&] { return QIcon(roundStatusIconPath(status)).pixmap(24, 24); },
+    };
+    for (const auto &draw : roundIcons)
+        shapes << builtInTheme(dark, draw);
     for (const QImage &shape : qAsConst(shapes)) {
         const int gaps = Contrast::edgeGaps(shape, background, 4.5);
         QVERIFY2(gaps == 0,
