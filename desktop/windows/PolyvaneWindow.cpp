@@ -9,6 +9,7 @@
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
+#include "desktop/dashboard/PolyvaneQmlResources.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/dashboard/PolyvaneSearchPage.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
@@ -52,18 +53,6 @@ constexpr int polyvaneDockStateVersion = 1;
 constexpr int polyvaneDevicesObjectType = 6;
 
 } // namespace
-
-// The dashboard's QML files live in the static desktop library; nothing else makes the linker keep their initialiser.
-// Outside the namespace: the resource's initialiser is a global function.
-static void initPolyvaneDashboardResources()
-{
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(polyvane_dashboard);
-        Q_INIT_RESOURCE(polyvane_sets);
-        return true;
-    }();
-    Q_UNUSED(registered)
-}
 
 PolyvaneWindow::PolyvaneWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -334,7 +323,7 @@ QWidget *PolyvaneWindow::createStatisticsPage()
 
 QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &source, const QString &objectName)
 {
-    initPolyvaneDashboardResources();
+    initPolyvaneQmlResources();
     PolyvaneGlobals::registerQmlTypes();
     // Drawn as a widget, not as a window of its own, so the notices and the search popup show above the page.
     auto *page = new QQuickWidget(this);

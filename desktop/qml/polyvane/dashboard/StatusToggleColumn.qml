@@ -23,10 +23,14 @@ ListView {
         Row {
             anchors.centerIn: parent
             spacing: 6
+            // The icon is drawn for this size with whole edge pixels; the centred row may stand between two
+            // pixels, where smoothing would blend the edge into the tile again.
             Image {
+                objectName: "toggleIcon"
                 anchors.verticalCenter: parent.verticalCenter
                 source: model.icon
                 sourceSize: Qt.size(12, 12)
+                smooth: false
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
