@@ -416,21 +416,22 @@ void VraxTreeView::updateGeometries()
         layoutChildren(-1);
     QAbstractItemDelegate *delegate = itemDelegate();
     const QStyleOptionViewItem option = viewOptions();
+    const int viewportHeight = viewport()->height();
+    const int viewportWidth = viewport()->width();
     int widest = 0;
     for (int i = 0; i < m_rows.size(); ++i) {
         RowItem &row = m_rows[i];
-        int width;
+        const int x = row.level * m_indentation;
         if (row.tiled) {
-            width = rowSize(i).width();
-        } else {
-            if (!row.cachedHint.isValid() && delegate && row.indexes.value(0).isValid())
-                row.cachedHint = delegate->sizeHint(option, row.indexes.value(0));
-            width = row.cachedHint.width() + row.branchRect.width();
+            // A device's row and its tiles are laid out to the viewport's width and wrap there: they never need a
+            // sideways scroll, which a margin past that width would ask for as soon as a device shows its sensors.
+            widest = qMax(widest, qMin(viewportWidth, x + rowSize(i).width()));
+            continue;
         }
-        widest = qMax(widest, width + row.level * m_indentation + 32);
+        if (!row.cachedHint.isValid() && delegate && row.indexes.value(0).isValid())
+            row.cachedHint = delegate->sizeHint(option, row.indexes.value(0));
+        widest = qMax(widest, x + row.cachedHint.width() + row.branchRect.width() + 32);
     }
-    const int viewportHeight = viewport()->height();
-    const int viewportWidth = viewport()->width();
     verticalScrollBar()->setRange(0, qMax(0, m_contentHeight - viewportHeight));
     verticalScrollBar()->setSingleStep(qMax(1, m_uniformRowSize.height()));
     verticalScrollBar()->setPageStep(viewportHeight);

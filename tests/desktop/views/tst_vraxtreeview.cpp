@@ -139,6 +139,35 @@ private slots:
             QVERIFY(!f.view.indexAt(QPoint(indentation + 206, 40)).isValid());
     }
 
+    // Tiles wrap at the view's edge, so a device showing its sensors needs no sideways scroll; a row wider than the
+    // view still gets one.
+    void sidewaysScrollOnlyForRowsWiderThanTheView_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("expand");
+        QTest::addColumn<int>("rowWidth");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("tiles in several columns") << 1000 << true << 120 << false;
+        QTest::newRow("tiles in a single column") << 300 << true << 120 << false;
+        QTest::newRow("device collapsed") << 600 << false << 120 << false;
+        QTest::newRow("a row wider than the view") << 600 << false << 700 << true;
+    }
+    void sidewaysScrollOnlyForRowsWiderThanTheView()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, expand);
+        QFETCH(int, rowWidth);
+        QFETCH(bool, scrolls);
+        TreeFixture f(width, 600);
+        f.delegate.rowSize.setWidth(rowWidth);
+        f.model.appendRow(TreeFixtureModel::device(QStringLiteral("Web"), 5));
+        f.model.appendRow(TreeFixtureModel::object(QStringLiteral("Mail"), 6));
+        f.show();
+        if (expand)
+            f.view.expand(f.at(QStringLiteral("0")));
+        QCOMPARE(f.view.horizontalScrollBar()->maximum() > 0, scrolls);
+    }
+
     void smallResizesKeepTheLayout()
     {
         TreeFixture f(1000, 600);
