@@ -12,18 +12,14 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-// The second API answers on a fixed port; another test on the machine may hold it.
-constexpr quint16 apiV2Port = 1615;
-
-} // namespace
-
 class TestStatusPolls : public QObject
 {
     Q_OBJECT
 
     SimulatedServer m_server;
-    bool m_apiV2Listening = false;
+    // The second API answers on a fixed port. On 127.0.0.1 that port is shared with every test polling an account
+    // there, whose health checks would land in this server's log: the accounts here live at an address of their own.
+    QString m_serverUrl;
     UpdateThread *m_updateThread = nullptr;
 
     CentralInformationManager *registry() { return CentralInformationManager::instance(); }
@@ -33,7 +29,7 @@ class TestStatusPolls : public QObject
         const QString name = user.isEmpty() ? m_server.user() : user;
         auto *account = new Account;
         account->setSqlId(sqlId);
-        account->setServer(m_server.url());
+        account->setServer(m_serverUrl);
         account->setUsername(name);
         account->setPasshash(m_server.passhash(name));
         account->setValidity(true, VraxError::None);
@@ -67,7 +63,9 @@ private slots:
         // A status that changes stored fields saves the account.
         QVERIFY(LocalDatabaseFixture::openFresh());
         QVERIFY(m_server.start());
-        m_apiV2Listening = m_server.listenAlso(apiV2Port);
+        const QString address = m_server.listenApiV2(true);
+        QVERIFY(!address.isEmpty());
+        m_serverUrl = address + QLatin1Char(':') + QString::number(m_server.port());
         m_updateThread = new UpdateThread(this);
     }
 
@@ -94,7 +92,7 @@ private slots:
         Account *account = registerAccount(1, user);
         QSignalSpy willUpdate(account, &Account::willAutoUpdate);
         QSignalSpy updated(account, &Account::statusUpdated);
-        account->setAPIv2Enabled(!m_apiV2Listening);
+        account->setAPIv2Enabled(false);
 
         poll(1);
 
@@ -106,12 +104,10 @@ private slots:
         QStringList paths;
         for (const VraxSim::HttpRequest &request : log)
             paths.append(request.path);
-        QStringList expected { QStringLiteral("/api/getstatus.htm"), QStringLiteral("/api/table.json") };
-        if (m_apiV2Listening)
-            expected.insert(1, QStringLiteral("/api/v2/health"));
+        const QStringList expected { QStringLiteral("/api/getstatus.htm"), QStringLiteral("/api/v2/health"),
+            QStringLiteral("/api/table.json") };
         QCOMPARE(paths, expected);
-        if (m_apiV2Listening)
-            QVERIFY(account->isAPIv2Enabled());
+        QVERIFY(account->isAPIv2Enabled());
 
         const VraxSim::HttpRequest tickets = log.last();
         QCOMPARE(tickets.item(QStringLiteral("content")), QStringLiteral("tickets"));
