@@ -33,7 +33,7 @@ int SensorChannelWidgetListModel::rowCount(const QModelIndex &parent) const
 QVariant SensorChannelWidgetListModel::data(const QModelIndex &index, int role) const
 {
     const int row = index.row();
-    if (row < 0 || row >= rowCount() || row >= m_channels.size())
+    if (row < 0 || row >= m_channels.size())
         return {};
     if (role == ChannelNameRole)
         return m_channels.at(row)->name();

@@ -8,6 +8,8 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/DeviceIcons.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr int FavIconSize = 12;
@@ -175,9 +177,11 @@ bool FavDevicesModel::setHeaderData(int section, Qt::Orientation orientation, co
 void FavDevicesModel::storageDataUpdated(const StorageIdList &ids)
 {
     // Rows are found in the model's own list: a queued update may arrive before the change records that the
-    // storage sent earlier have been applied, and the storage's current rows would then name the wrong row.
+    // storage sent earlier have been applied, and the storage's current rows would then name the wrong row. A
+    // refresh names every record of the account, the favourites a few of them.
+    const QSet<StorageId> updated(ids.cbegin(), ids.cend());
     for (int row = 0; row < m_rows.size(); ++row) {
-        if (!ids.contains(m_rows.at(row)))
+        if (!updated.contains(m_rows.at(row)))
             continue;
         for (int column = 0; column < ColumnCount; ++column) {
             const QModelIndex cell = index(row, column);
