@@ -20,5 +20,9 @@ exec dbus-run-session -- bash -c '
     status=0
     xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "${VRAX_JOBS:-$(nproc)}" "$@" || status=$?
     echo "tests: ${SECONDS}s"
+    # The failed checks again, last: a long log cut short in the middle still shows which ones failed and where.
+    if [ $status -ne 0 ]; then
+        grep -hE "^(FAIL!|XPASS|QFATAL|   Loc:)" Testing/Temporary/LastTest*.log 2>/dev/null | tail -n 60 || true
+    fi
     exit $status
 ' _ "$@"
