@@ -99,6 +99,7 @@ void registerMetaTypes()
     qRegisterMetaType<GraphParameters>();
     // The sensor sync reports across threads under this name.
     qRegisterMetaType<SensorSync::SyncState>("SensorSync::SyncState");
+    qRegisterMetaType<SensorSync::CommandFollowUp>("SensorSync::CommandFollowUp");
     // Sensor-channel entries are announced to the accounts' worker threads, which report back.
     qRegisterMetaType<SensorChannelListId>("SensorChannelListId");
     qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");

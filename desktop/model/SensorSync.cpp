@@ -344,7 +344,7 @@ void SensorSync::clearSensors()
 
 void SensorSync::reloadWhenActive(bool changed)
 {
-    if (changed && m_initialized && m_accountValid)
+    if (changed && isActive())
         enter(Reload);
 }
 
@@ -395,7 +395,10 @@ void SensorSync::setRequestSortAndFilterCommand(Vrax::SensorsRequestTypes reques
     const bool typesChanged = applyRequestTypes(requestTypes);
     const bool filterChanged = filterCommand != m_filterCommand;
     m_filterCommand = filterCommand;
-    reloadWhenActive(sortChanged || typesChanged || filterChanged);
+    const bool changed = sortChanged || typesChanged || filterChanged;
+    const bool reloads = changed && isActive();
+    emit commandTaken(m_sqlId, reloads ? OwnReload : syncState() == Running ? RunningLoad : RowsIn);
+    reloadWhenActive(changed);
 }
 
 #include "moc_SensorSync.cpp"

@@ -35,6 +35,11 @@ public:
     enum EventType { None = 0, Refresh = 1, Reload = 2, FetchMore = 3 };
     Q_ENUM(EventType)
 
+    // What a sort and filter command brings once the sync has taken it: nothing more (the rows shown are its
+    // rows), the end of the load already running, or a reload of its own.
+    enum CommandFollowUp { RowsIn = 0, RunningLoad = 1, OwnReload = 2 };
+    Q_ENUM(CommandFollowUp)
+
     struct Event
     {
         int type = None;
@@ -57,6 +62,9 @@ public:
 signals:
     void syncStateChanged(int sqlId, SensorSync::SyncState newState);
     void sensorCountChanged(int sqlId, int newCount);
+    // Sent as a sort and filter command is taken, ahead of every state it causes: the states sent before it belong
+    // to earlier commands, although the view may hear of them only after it sent this one.
+    void commandTaken(int sqlId, SensorSync::CommandFollowUp followUp);
 
 public slots:
     void init(GetSensorsRequest::SortBy sortBy, Qt::SortOrder sortOrder, Vrax::SensorsRequestTypes requestTypes,
@@ -100,6 +108,8 @@ private:
     void setMoreAvailable(bool more);
     void clearSensors();
     void setState(SyncState state);
+    // Initialised and with a valid account: a changed setting reloads.
+    bool isActive() const { return m_initialized && m_accountValid; }
     void reloadWhenActive(bool changed);
     // Store a setting (in the searcher too); true when it changed.
     bool applySorting(GetSensorsRequest::SortBy sortBy, Qt::SortOrder sortOrder);
@@ -130,3 +140,4 @@ private:
 };
 
 Q_DECLARE_METATYPE(SensorSync::SyncState)
+Q_DECLARE_METATYPE(SensorSync::CommandFollowUp)

@@ -206,12 +206,6 @@ int entryOrFirst(const QComboBox *box, int index)
 
 } // namespace SensorsViewInternal
 
-bool SensorsView::Command::operator==(const Command &other) const
-{
-    return requestTypes == other.requestTypes && sortBy == other.sortBy && sortOrder == other.sortOrder
-        && filterCommand == other.filterCommand;
-}
-
 SensorsView::SensorsView(Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent)
     : AbstractSensorView(account, eventBus, parent)
 {
@@ -224,6 +218,7 @@ SensorsView::SensorsView(Account *account, EventBus *eventBus, BaseNavigationPar
     // Made before the models' connections: at each state change the view looks at the rows before the models drop
     // their loading row.
     connect(m_worker.sync, &SensorSync::syncStateChanged, this, &SensorsView::initialPageLoaded);
+    connect(m_worker.sync, &SensorSync::commandTaken, this, &SensorsView::commandTaken);
     m_worker.thread->start(QThread::InheritPriority);
     QStringList sortTexts;
     for (const char *text : sortItemTexts)
@@ -235,7 +230,6 @@ SensorsView::SensorsView(Account *account, EventBus *eventBus, BaseNavigationPar
     connectSelections();
     connect(m_sortMenu, &SensorSortMenu::sortChosen, this, &SensorsView::sortChosen);
 
-    m_lastCommand = { Vrax::SensorsRequestTypes(initialRequestTypes), SortBy(0), Qt::AscendingOrder, QVariant() };
     QMetaObject::invokeMethod(
         m_worker.sync,
         [sync = m_worker.sync] {
@@ -627,26 +621,36 @@ void SensorsView::applySelection()
     if (tableShown() && !topTen)
         m_sortMenu->setTableAscending(m_tableView->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder);
 
-    const Command command { requestTypes, sortBy(), sortOrder(), QVariant(filterCommand()) };
-    if (m_pendingSensorId != -1) {
-        // The sync reloads only for a changed command: an unchanged one has its rows in, or on their way.
-        if (!(command == m_lastCommand))
-            m_pendingWait = PendingWait::ForRunning;
-        else if (m_worker.sync->syncState() == SensorSync::Running)
-            m_pendingWait = PendingWait::ForSuccess;
-        else
-            m_pendingWait = PendingWait::None;
-    }
-    m_lastCommand = command;
-    emit setRequestSortAndFilterCommand(command.requestTypes, command.sortBy, command.sortOrder, command.filterCommand);
-    if (m_pendingSensorId != -1 && m_pendingWait == PendingWait::None)
+    if (m_pendingSensorId != -1)
+        m_pendingWait = PendingWait::ForCommand;
+    ++m_commandsUntaken;
+    emit setRequestSortAndFilterCommand(requestTypes, sortBy(), sortOrder(), QVariant(filterCommand()));
+}
+
+void SensorsView::commandTaken(int sqlId, SensorSync::CommandFollowUp followUp)
+{
+    if (sqlId != accountSqlId())
+        return;
+    // Only the last command sent says what brings the rows the sensor is looked for in.
+    if (--m_commandsUntaken > 0 || m_pendingSensorId == -1 || m_pendingWait != PendingWait::ForCommand)
+        return;
+    switch (followUp) {
+    case SensorSync::OwnReload:
+        m_pendingWait = PendingWait::ForRunning;
+        return;
+    case SensorSync::RunningLoad:
+        m_pendingWait = PendingWait::ForSuccess;
+        return;
+    case SensorSync::RowsIn:
         selectPendingSensor();
+        return;
+    }
 }
 
 void SensorsView::initialPageLoaded(int sqlId, SensorSync::SyncState state)
 {
-    // Decided on the sync's states, not on the rows: the first Success after the chosen command started is the
-    // chosen selection's first page, whatever became of earlier commands.
+    // Decided on the sync's states, not on the rows: once the sync has taken the chosen command, the first Success
+    // after the load it started is the chosen selection's first page, whatever became of earlier commands.
     if (sqlId != accountSqlId() || m_pendingSensorId == -1)
         return;
     if (state == SensorSync::Running) {

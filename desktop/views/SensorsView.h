@@ -100,6 +100,7 @@ signals:
         Qt::SortOrder sortOrder, const QVariant &filterCommand);
 
 private slots:
+    void commandTaken(int sqlId, SensorSync::CommandFollowUp followUp);
     void initialPageLoaded(int sqlId, SensorSync::SyncState state);
     void sortIndicatorChanged(int logicalIndex, Qt::SortOrder order);
     void sortChosen();
@@ -107,16 +108,9 @@ private slots:
 
 private:
     // What the view last asked of its sync; the sync reloads only when one of the four changed.
-    struct Command
-    {
-        Vrax::SensorsRequestTypes requestTypes;
-        GetSensorsRequest::SortBy sortBy = GetSensorsRequest::SortBy(0);
-        Qt::SortOrder sortOrder = Qt::AscendingOrder;
-        QVariant filterCommand;
-        bool operator==(const Command &other) const;
-    };
     // Where a sensor that waits to be selected stands: it is looked for once the chosen selection's rows are in.
-    enum class PendingWait { None, ForRunning, ForSuccess };
+    // What brings them is known once the sync has taken the last command sent.
+    enum class PendingWait { None, ForCommand, ForRunning, ForSuccess };
 
     void setupForm();
     QWidget *createHeader(QWidget *parent);
@@ -155,7 +149,8 @@ private:
     int m_tertiaryIndex = 0;
     int m_pendingSensorId = -1;
     PendingWait m_pendingWait = PendingWait::None;
-    Command m_lastCommand;
+    // Commands sent to the sync that it has not yet said it took; the states it sends meanwhile are of older ones.
+    int m_commandsUntaken = 0;
 
     QComboBox *m_comboBox = nullptr;
     QComboBox *m_comboBox2 = nullptr;

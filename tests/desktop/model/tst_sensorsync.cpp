@@ -31,6 +31,8 @@ private slots:
     void rowCountsFollowThePages_data();
     void rowCountsFollowThePages();
     void newerSortingReplacesTheOlder();
+    void aCommandIsTakenAheadOfTheStatesItCauses_data();
+    void aCommandIsTakenAheadOfTheStatesItCauses();
     void pollsRefreshOnlyRowsAskedBeforeThem();
     void refreshWaitingBehindALoadIsNotAskedTwice();
     void emptiedListOffersNoNextPage();
@@ -211,6 +213,50 @@ void TestSensorSync::newerSortingReplacesTheOlder()
         QCOMPARE(page, QStringLiteral("0+50"));
     QCOMPARE(rows(), 50);
     QCOMPARE(m_sync->syncState(), SensorSync::Success);
+}
+
+void TestSensorSync::aCommandIsTakenAheadOfTheStatesItCauses_data()
+{
+    QTest::addColumn<bool>("loadRunning");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("changed, list settled") << false << true << QStringList { "taken OwnReload", "Running", "Success" };
+    QTest::newRow("unchanged, list settled") << false << false << QStringList { "taken RowsIn" };
+    // The superseded load ends without a state of its own: the Success that follows is the command's.
+    QTest::newRow("changed, while a load runs")
+        << true << true << QStringList { "taken OwnReload", "Running", "Success" };
+    QTest::newRow("unchanged, while a load runs") << true << false << QStringList { "taken RunningLoad", "Success" };
+}
+
+// The view hears of the sync through queued calls: what it must wait for once the sync has taken its command is
+// told with the command, ahead of the states it causes.
+void TestSensorSync::aCommandIsTakenAheadOfTheStatesItCauses()
+{
+    QFETCH(bool, loadRunning);
+    QFETCH(bool, changed);
+    QFETCH(QStringList, expected);
+    start();
+    QStringList log;
+    connect(m_sync.get(), &SensorSync::commandTaken, this, [&log](int, SensorSync::CommandFollowUp followUp) {
+        log.append(QStringLiteral("taken ") + QMetaEnum::fromType<SensorSync::CommandFollowUp>().valueToKey(followUp));
+    });
+    connect(m_sync.get(), &SensorSync::syncStateChanged, this, [&log](int, SensorSync::SyncState state) {
+        log.append(QString::fromLatin1(QMetaEnum::fromType<SensorSync::SyncState>().valueToKey(state)));
+    });
+    if (loadRunning) {
+        m_server.clearRequests();
+        m_server.setFault(TablePath, VraxSim::Fault::delay(300));
+        m_sync->refresh();
+        QTRY_COMPARE(m_server.requests(TablePath).size(), 1);
+        QCOMPARE(log, QStringList { "Running" });
+        log.clear();
+    }
+    const QVariant filter = changed ? QVariant(QStringLiteral("&filter_status=5")) : QVariant();
+    m_sync->setRequestSortAndFilterCommand({}, GetSensorsRequest::Name, Qt::AscendingOrder, filter);
+    QTRY_COMPARE(log, expected);
+    m_server.waitForQuietLog();
+    QTest::qWait(100);
+    QCOMPARE(log, expected);
 }
 
 void TestSensorSync::pollsRefreshOnlyRowsAskedBeforeThem()
