@@ -2,6 +2,7 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/HistoricDataDialog.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/HistoricdataWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
@@ -18,6 +19,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QHeaderView>
 #include <QListView>
 #include <QMenu>
@@ -469,6 +471,42 @@ private slots:
         QCOMPARE(dialog->form()->exportUrl().query().section(QLatin1Char('&'), 0, 0), QStringLiteral("id=2001"));
         dialog->close();
         QTRY_VERIFY(!dialog);
+    }
+
+    // The sync's thread may report a load that ended before the navigation's command reached it only after the
+    // view sent that command: the sensor is looked for in the rows the command brings, not in the older ones.
+    void namedSensorWaitsForItsRowsBehindAnEarlierLoad()
+    {
+        const int sensorId = downSensorId();
+        QVERIFY(sensorId > 0);
+        SensorsView view(m_account, EventBus::instance(), place(0, 0).data());
+        QAbstractItemModel *model = listView(view)->model();
+        QTRY_VERIFY(ViewTestSupport::sensorListRequests(*m_server).size() >= 2 && sensorRows(model) == 50);
+        m_server->waitForQuietLog();
+        int row = 0;
+        while (model->index(row, 0).data(ObjectRoles::StatusRole).toInt() == 5)
+            ++row;
+        const int changed = model->index(row, 0).data(ObjectRoles::ObjIdRole).toInt();
+        const int status = model->index(row, 0).data(ObjectRoles::StatusRole).toInt();
+        const StorageId record = model->index(row, 0).data(ObjectRoles::StorageIdRole).value<StorageId>();
+        const int newStatus = status == 4 ? 3 : 4;
+        const auto restore = qScopeGuard([&] {
+            m_server->simulation().withState(
+                [&](VraxSim::DataSet &set, auto &, auto &) { set.setSensorStatus(changed, status, QString()); });
+        });
+        m_server->simulation().withState(
+            [&](VraxSim::DataSet &set, auto &, auto &) { set.setSensorStatus(changed, newStatus, QString()); });
+
+        // A refresh runs and ends on the sync's thread while this one hears nothing of it (its record changes
+        // without any event here); then the navigation sends its command.
+        emit EventBus::instance()->refresh(accountId, false);
+        const QDeadlineTimer deadline(TestWaits::bound);
+        while (RAMObjectDataStorage::instance()->sensor(record).statusRaw() != newStatus && !deadline.hasExpired())
+            QThread::msleep(5);
+        QCOMPARE(RAMObjectDataStorage::instance()->sensor(record).statusRaw(), newStatus);
+        view.navigate(place(0, 3, 0, sensorId).data());
+        QTRY_COMPARE(selectedIds(listView(view)), QList<int> { sensorId });
+        QCOMPARE(statuses(model), QSet<int> { 5 });
     }
 
 private:
