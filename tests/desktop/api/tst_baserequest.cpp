@@ -535,7 +535,13 @@ void TestBaseRequest::aBusyClientHoldsTheServerBack()
     request.setMaxReplyBytes(8 * 1024 * 1024);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
-    QTRY_VERIFY(faults.streamedBytes() > before);
+    // Busy from the request on: this thread handles no event until the reply is waited for. (Waiting for the
+    // stream through events let the reply be read and refused before the busy spell, and before the wait for its
+    // failure began.)
+    const QDeadlineTimer streaming(TestWaits::bound);
+    while (faults.streamedBytes() == before && !streaming.hasExpired())
+        QThread::msleep(5);
+    QVERIFY(faults.streamedBytes() > before);
     QThread::msleep(500);
     const qint64 sentWhileBusy = faults.streamedBytes() - before;
     QVERIFY2(sentWhileBusy < 32 * 1024 * 1024, qPrintable(QString::number(sentWhileBusy)));
