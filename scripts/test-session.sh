@@ -22,7 +22,10 @@ exec dbus-run-session -- bash -c '
     echo "tests: ${SECONDS}s"
     # The failed checks again, last: a long log cut short in the middle still shows which ones failed and where.
     if [ $status -ne 0 ]; then
-        grep -hE "^(FAIL!|XPASS|QFATAL|   Loc:)" Testing/Temporary/LastTest*.log 2>/dev/null | tail -n 60 || true
+        awk '"'"'/^(FAIL!|XPASS|QFATAL)/ { print; failed = 1; next }
+             failed && /^   Loc:/ { print; failed = 0; next }
+             /^(PASS|SKIP|XFAIL|QWARN|QDEBUG|QINFO|QCRITICAL|Totals)/ { failed = 0 }'"'"' \
+            Testing/Temporary/LastTest*.log 2>/dev/null | tail -n 60 || true
     fi
     exit $status
 ' _ "$@"

@@ -224,7 +224,8 @@ int main(int argc, char *argv[])
         << QString::number(stalls.longestWorkNs() / 16.7e6, 'f', 2) << "\n";
 
     tiles.clear();
-    SyncRegistry::shutdown();
-    PolyvaneSetStorage::releaseInstance();
+    // A sync still running on a busy machine reads the set storage: it stays, as it does when the client quits.
+    if (SyncRegistry::shutdown())
+        PolyvaneSetStorage::releaseInstance();
     return 0;
 }
