@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/EndsWithParent.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -10,8 +12,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
-#include <csignal>
-#include <sys/prctl.h>
 
 // The simulated server as a program of its own on loopback, so that what a benchmark reads of its own process (CPU
 // time, resident memory) belongs to the client alone. The program is the build's, found beside the benchmarks'
@@ -41,9 +41,7 @@ public:
     void launch(const QString &serverGuid = QString())
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // The server ends with the benchmark, also when the benchmark dies: left behind, it would hold the output
-        // the test runner reads, and the runner would wait for it without end.
-        m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        endWithParent(m_process);
         QStringList arguments { QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--sensors"),
             QString::number(m_sensors), QStringLiteral("--seed"), QString::number(m_seed), QStringLiteral("--user"),
             user(), QStringLiteral("--password"), password() };

@@ -1,5 +1,6 @@
 #include "IdentityProvider.h"
 
+#include "EndsWithParent.h"
 #include "TestEnvironment.h"
 
 #include <QDeadlineTimer>
@@ -21,6 +22,7 @@ bool IdentityProvider::start(const QString &clientId)
     }
     m_process.setWorkingDirectory(folder);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithParent(m_process);
     m_process.start(QStringLiteral("node"), { QStringLiteral("provider.mjs"), clientId, redirectUri });
     if (!m_process.waitForStarted()) {
         m_error = m_process.errorString();

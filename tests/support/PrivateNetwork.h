@@ -2,6 +2,7 @@
 
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
+#include "support/EndsWithParent.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -107,6 +108,7 @@ public:
     bool start(const QStringList &records)
     {
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        endWithParent(m_process);
         m_process.start(QStringLiteral("/usr/sbin/dnsmasq"),
             QStringList { "--no-daemon", "--conf-file=/dev/null", "--no-resolv", "--no-hosts",
                 "--pid-file=", "--listen-address=127.0.0.1", "--bind-interfaces", "--port=53", "--local=/test/" }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/EndsWithParent.h"
 #include "support/TestWaits.h"
 
 #include <QByteArray>
@@ -43,6 +44,7 @@ public:
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         m_daemon.setProcessEnvironment(environment);
         m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithParent(m_daemon);
         m_daemon.start(QStringLiteral("pulseaudio"),
             { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                 QStringLiteral("--disable-shm=yes"), QStringLiteral("--use-pid-file=no"),

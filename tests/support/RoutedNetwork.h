@@ -91,7 +91,13 @@ private:
     static qint64 startNamespace()
     {
         qint64 pid = 0;
-        if (!QProcess::startDetached(QStringLiteral("unshare"), { "-n", "sleep", "600" }, QString(), &pid))
+        // Without the test's output: the test runner waits for that output to end.
+        QProcess holder;
+        holder.setProgram(QStringLiteral("unshare"));
+        holder.setArguments({ "-n", "sleep", "600" });
+        holder.setStandardOutputFile(QProcess::nullDevice());
+        holder.setStandardErrorFile(QProcess::nullDevice());
+        if (!holder.startDetached(&pid))
             return 0;
         const QByteArray own = netNamespace(QCoreApplication::applicationPid());
         const bool entered = QTest::qWaitFor(

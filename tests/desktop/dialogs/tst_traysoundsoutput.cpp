@@ -1,4 +1,5 @@
 #include "desktop/dialogs/TraySounds.h"
+#include "support/EndsWithParent.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -36,6 +37,7 @@ void TestTraySoundsOutput::initTestCase()
     qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
     qputenv("PULSE_SERVER", QByteArray("unix:") + socket.toLocal8Bit());
     m_soundServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithParent(m_soundServer);
     m_soundServer.start(QStringLiteral("pulseaudio"),
         { QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
             QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
