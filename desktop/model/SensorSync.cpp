@@ -395,10 +395,10 @@ void SensorSync::setRequestSortAndFilterCommand(Vrax::SensorsRequestTypes reques
     const bool typesChanged = applyRequestTypes(requestTypes);
     const bool filterChanged = filterCommand != m_filterCommand;
     m_filterCommand = filterCommand;
-    const bool changed = sortChanged || typesChanged || filterChanged;
-    const bool reloads = changed && isActive();
+    const bool reloads = (sortChanged || typesChanged || filterChanged) && isActive();
     emit commandTaken(m_sqlId, reloads ? OwnReload : syncState() == Running ? RunningLoad : RowsIn);
-    reloadWhenActive(changed);
+    if (reloads)
+        enter(Reload);
 }
 
 #include "moc_SensorSync.cpp"

@@ -107,7 +107,6 @@ private slots:
     void primaryChanged(int index);
 
 private:
-    // What the view last asked of its sync; the sync reloads only when one of the four changed.
     // Where a sensor that waits to be selected stands: it is looked for once the chosen selection's rows are in.
     // What brings them is known once the sync has taken the last command sent.
     enum class PendingWait { None, ForCommand, ForRunning, ForSuccess };

@@ -43,6 +43,8 @@ public:
     // "http://127.0.0.1:port" or "https://127.0.0.1:port" ("[::1]" after useIPv6Loopback), without a trailing
     // slash.
     QString url() const;
+    // The first API's URL at an address listenApiV2(true) returned: "http://127.x.y.z:port".
+    QString urlAt(const QString &address) const { return address + QLatin1Char(':') + QString::number(m_port); }
 
     // The administrator's credentials; the other users are "operator", "readonly" and "acknowledger", each with
     // its name as password.

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(m_server.start());
         const QString address = m_server.listenApiV2(true);
         QVERIFY(!address.isEmpty());
-        m_serverUrl = address + QLatin1Char(':') + QString::number(m_server.port());
+        m_serverUrl = m_server.urlAt(address);
         m_updateThread = new UpdateThread(this);
     }
 

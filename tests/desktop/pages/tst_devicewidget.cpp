@@ -84,7 +84,7 @@ private slots:
         // listens on the loopback's fixed port of that API.
         const QString bothApis = m_server.listenApiV2(true);
         QVERIFY(!bothApis.isEmpty());
-        m_accounts[Administrator]->setServer(bothApis + QLatin1Char(':') + QString::number(m_server.port()));
+        m_accounts[Administrator]->setServer(m_server.urlAt(bothApis));
         m_device = m_server.firstNode(VraxSim::NodeKind::Device).id;
         // Each account's device sync stores the server's record of the device when its first load is in, over any
         // record a test stored meanwhile: the tests store theirs once every first load is through.

@@ -299,7 +299,7 @@ private:
     {
         auto *account = new Account;
         account->setName(QStringLiteral("Tour server"));
-        account->setServer(address + QStringLiteral(":%1").arg(m_server.port()));
+        account->setServer(m_server.urlAt(address));
         account->setUsername(m_server.user());
         account->setPasshash(m_server.passhash());
         account->setServerGuid(QStringLiteral("{tour-server}"));
