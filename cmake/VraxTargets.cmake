@@ -232,3 +232,22 @@ function(vrax_test_batch_source out_var tests)
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
     set(${out_var} "// Generated from the test sources of tests/${rel}.\n${includes}\n\n${bodies}" PARENT_SCOPE)
 endfunction()
+
+# vrax_header_check(target...): lists each target's headers in build/headercheck/<target>.headers, where
+# scripts/headers.sh compiles every header on its own with its target's compile line. The unity batches would hide a
+# header that leans on what another one included before it.
+function(vrax_header_check)
+    foreach(target IN LISTS ARGN)
+        get_target_property(sources ${target} SOURCES)
+        get_target_property(source_dir ${target} SOURCE_DIR)
+        set(headers)
+        foreach(source IN LISTS sources)
+            if(source MATCHES "\\.h$")
+                get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
+                list(APPEND headers ${source})
+            endif()
+        endforeach()
+        list(JOIN headers "\n" headers)
+        vrax_write_if_changed(${CMAKE_BINARY_DIR}/headercheck/${target}.headers "${headers}\n")
+    endforeach()
+endfunction()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/model/StorageId.h"
+#include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/windows/Navigator.h"
 
@@ -12,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class Account;
 class AlarmTableWidget;
 class BaseNavigationParameters;
 class GenericSync;

@@ -4,6 +4,7 @@
 #include "desktop/api/SetRecommendedSensorsRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/storage/Account.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
 
