@@ -1,5 +1,6 @@
 #include "CryptDatabase.h"
 
+#include "CipherRawKeys.h"
 #include "LoggedQuery.h"
 #include "SQLiteStatement.h"
 #include "VraxCryptKeyResolver.h"
@@ -14,7 +15,7 @@ CryptDatabase::~CryptDatabase() = default;
 
 std::unique_ptr<ScopedConnection> CryptDatabase::createConnection(const QString &name)
 {
-    return std::make_unique<CryptScopedConnection>(*this, name, key(), QString(), true);
+    return std::make_unique<CryptScopedConnection>(*this, name, connectionKey(), QString(), true);
 }
 
 std::unique_ptr<ScopedConnection> CryptDatabase::createConnection()
@@ -72,6 +73,11 @@ bool CryptDatabase::encrypts() const
 QString CryptDatabase::key() const
 {
     return keyResolver.key();
+}
+
+QString CryptDatabase::connectionKey() const
+{
+    return cipherDriverAvailable() ? CipherRawKeys::connectionKey(databasePath(), key()) : key();
 }
 
 bool CryptDatabase::open()

@@ -35,6 +35,9 @@ public:
     bool encrypts() const;
 
     QString key() const;
+    // The key connections open the file with: the cipher's raw key once this process has derived it for the file,
+    // so that only the first connection pays the key derivation.
+    QString connectionKey() const;
 
 private:
     VraxCryptKeyResolver &keyResolver;

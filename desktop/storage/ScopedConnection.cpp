@@ -57,7 +57,7 @@ CryptScopedConnection::CryptScopedConnection(
 { }
 
 DefaultCryptScopedConnection::DefaultCryptScopedConnection(CryptDatabase &database, const QString &options, bool open)
-    : CryptScopedConnection(database, database.connectionName(), database.key(), options, open)
+    : CryptScopedConnection(database, database.connectionName(), database.connectionKey(), options, open)
 { }
 
 EncryptingScopedConnection::EncryptingScopedConnection(

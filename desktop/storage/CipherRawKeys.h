@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// The keys of the encrypted files this process opens, in the raw form that the cipher takes as it is. The cipher
+// derives a file's key from the password and the file's salt through 256,000 rounds of PBKDF2, which costs more than
+// a tenth of a second on every connection; with the raw key a connection skips that. The keys live in this process's
+// memory only, one per file, salt and password, so a file made anew (with a new salt) or a new password derives again.
+class CipherRawKeys
+{
+public:
+    // The key a connection to the file opens it with: the raw key of the password for the file's salt, derived on
+    // the first call. The password itself while the file has no salt of its own (missing, too short, or a plain
+    // SQLite file), or when the password is empty.
+    static QString connectionKey(const QString &path, const QString &password);
+
+    // How many keys this process has derived so far.
+    static int derivations();
+};

@@ -1,0 +1,127 @@
+#include "LocalDatabaseFixture.h"
+#include "desktop/storage/Account.h"
+#include "desktop/storage/CipherRawKeys.h"
+
+#include <QtTest>
+#include <memory>
+
+using namespace LocalDatabaseFixture;
+
+namespace {
+// A connection of the encrypting driver to the database file, keyed with the given text as it is.
+bool opensWith(const QString &key)
+{
+    bool opened = false;
+    {
+        QSqlDatabase connection
+            = QSqlDatabase::addDatabase(QStringLiteral("SQLITE3MULTIPLECIPHERS"), QStringLiteral("rawkeys"));
+        connection.setDatabaseName(VraxDesktopDatabase().databasePath());
+        connection.setPassword(key);
+        connection.setConnectOptions(QStringLiteral("QSQLITE_USE_CIPHER=sqlcipher;"));
+        opened = connection.open();
+        QSqlQuery query(connection);
+        opened = opened && query.exec(QStringLiteral("SELECT count(*) FROM accounts")) && query.next();
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rawkeys"));
+    return opened;
+}
+
+int saveNamedAccount(const QString &name)
+{
+    Account account;
+    account.setName(name);
+    account.setServer(QStringLiteral("https://vrax.example"));
+    return VraxDesktopDatabase().saveAccount(&account);
+}
+} // namespace
+
+class TestCipherRawKeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        useTestKey();
+        if (!VraxDesktopDatabase().cipherDriverAvailable())
+            QSKIP("the encrypting driver is not beside the test program");
+    }
+
+    void init()
+    {
+        removeDatabaseFile();
+        QVERIFY(VraxDesktopDatabase().open());
+    }
+
+    // Every operation of the local database opens a connection of its own: from the file's creation on, the key is
+    // derived once.
+    void connectionsDeriveTheKeyOnce()
+    {
+        removeDatabaseFile();
+        const int before = CipherRawKeys::derivations();
+        QVERIFY(VraxDesktopDatabase().open());
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(saveNamedAccount(QStringLiteral("Account %1").arg(i)) > 0);
+        QCOMPARE(VraxDesktopDatabase().accountCount(), 5);
+        QCOMPARE(CipherRawKeys::derivations() - before, 1);
+        // The connections hand the cipher the derived key, so it does not derive one of its own either.
+        QVERIFY(VraxDesktopDatabase().createConnection()->database().password().startsWith(QLatin1String("x'")));
+    }
+
+    // The raw key is the one the cipher derives from the password: what one writes, the other reads.
+    void rawKeyAndPasswordOpenTheSameFile()
+    {
+        QVERIFY(saveNamedAccount(QStringLiteral("Written through the raw key")) > 0);
+        const QString password = VraxDesktopDatabase().key();
+        const QString raw = CipherRawKeys::connectionKey(VraxDesktopDatabase().databasePath(), password);
+        QVERIFY(raw.startsWith(QLatin1String("x'")));
+        QVERIFY(raw != password);
+        QVERIFY(opensWith(password));
+        QVERIFY(opensWith(raw));
+        QVERIFY(!opensWith(CipherRawKeys::connectionKey(VraxDesktopDatabase().databasePath(), password + 'x')));
+    }
+
+    // A file made anew has a new salt, so its key is derived again rather than taken from the old file's.
+    void newFileDerivesAgain()
+    {
+        QVERIFY(saveNamedAccount(QStringLiteral("Old file")) > 0);
+        const QString path = VraxDesktopDatabase().databasePath();
+        const QString oldKey = CipherRawKeys::connectionKey(path, VraxDesktopDatabase().key());
+        removeDatabaseFile();
+        const int before = CipherRawKeys::derivations();
+        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(saveNamedAccount(QStringLiteral("New file")) > 0);
+        QCOMPARE(CipherRawKeys::derivations() - before, 1);
+        QVERIFY(CipherRawKeys::connectionKey(path, VraxDesktopDatabase().key()) != oldKey);
+        QCOMPARE(VraxDesktopDatabase().accountCount(), 1);
+    }
+
+    void passwordWhileTheFileHasNoSalt_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("too short") << QByteArray("0123456789") << true;
+        QTest::newRow("plain SQLite") << QByteArray("SQLite format 3\0 and the rest", 29) << true;
+    }
+
+    void passwordWhileTheFileHasNoSalt()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        const QString path = QDir(QDir::tempPath()).filePath(QStringLiteral("rawkeys-fixture.db"));
+        QFile::remove(path);
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QCOMPARE(CipherRawKeys::connectionKey(path, QStringLiteral("secret")), QStringLiteral("secret"));
+        QCOMPARE(CipherRawKeys::connectionKey(VraxDesktopDatabase().databasePath(), QString()), QString());
+        QFile::remove(path);
+    }
+};
+
+VRAX_TEST_MAIN(TestCipherRawKeys)
+#include "tst_cipherrawkeys.moc"
