@@ -249,6 +249,25 @@ HierarchyIdList devicesOf(Server &server)
     return devices;
 }
 
+// Many HTTP servers refuse longer addresses.
+constexpr int LongestAcceptedUrl = 8192;
+
+int longestUrl(const QList<QUrl> &urls)
+{
+    int longest = 0;
+    for (const QUrl &url : urls)
+        longest = std::max(longest, int(url.toEncoded().size()));
+    return longest;
+}
+
+int sensorsStored(Server &server)
+{
+    int sensors = 0;
+    for (const HierarchyId &device : devicesOf(server))
+        sensors += server.devices->childCount(device);
+    return sensors;
+}
+
 // Every sync has reported the count of completions and the model has applied every change announced before them.
 void waitForCompletions(std::vector<std::unique_ptr<Server>> &all, int count, DevicesModel &model)
 {
@@ -423,6 +442,19 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     loadStalls.stop();
     loadLatency.stop();
     const qint64 peakKb = peakMemoryKb() - memoryBefore;
+    // A load that failed would leave figures of a tree without its sensors.
+    for (auto &server : all) {
+        const int stored = sensorsStored(*server);
+        if (stored != sensorsPerServer) {
+            out << "the load stored " << stored << " of the " << sensorsPerServer << " sensors of a server\n";
+            return false;
+        }
+    }
+    int longest = 0;
+    for (auto &server : all) {
+        QMutexLocker locker(&server->urlsLock);
+        longest = std::max(longest, longestUrl(server->jsonUrls));
+    }
     const ReplySet loadReplies = takeRepliesAgain(all, replyDir, QStringLiteral("load"));
 
     const int changed = changeOnePercent(all, 0);
@@ -437,6 +469,10 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     refreshStalls.stop();
     refreshLatency.stop();
     const int announced = sensorsShownChanged;
+    for (auto &server : all) {
+        QMutexLocker locker(&server->urlsLock);
+        longest = std::max(longest, longestUrl(server->jsonUrls));
+    }
     const ReplySet refreshReplies = takeRepliesAgain(all, replyDir, QStringLiteral("refresh"));
 
     // The first refresh meets the heap as the load left it; the refreshes of a client that runs all day reuse what
@@ -477,6 +513,8 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         << " bytes of the heap in use\n";
     out << "  longest GUI-thread stall (budget 16 ms): load " << stallLine(loadStalls) << "; refresh "
         << stallLine(refreshStalls) << "\n";
+    out << "  longest address asked for: " << longest << " bytes (many HTTP servers refuse more than "
+        << LongestAcceptedUrl << ")\n";
     out << "  longest wait of an event posted to the GUI thread, as input waits: load "
         << loadLatency.longestWaitNs() / 1e6 << " ms, refresh " << refreshLatency.longestWaitNs() / 1e6 << " ms\n";
     out.flush();
@@ -488,7 +526,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         delete server->devices;
         delete server->favorites;
     }
-    return true;
+    return longest < LongestAcceptedUrl;
 }
 
 } // namespace

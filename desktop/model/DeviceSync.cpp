@@ -420,11 +420,25 @@ void DeviceSync::loadChildrenOfList(const QStringList &expandedPGDObjects)
 
 void DeviceSync::requestChildren()
 {
+    m_sensorParts = sensorFilterParts();
+    m_sensorPart = 0;
+    if (m_sensorParts.isEmpty()) {
+        finishSequence();
+        return;
+    }
+    requestSensorPart();
+}
+
+QStringList DeviceSync::sensorFilterParts() const
+{
+    QStringList parts;
     QString filter;
+    int expectedSensors = 0;
     for (const HierarchyId &id : qAsConst(m_parentsToLoad)) {
         const StorageId key = m_deviceStorage->data(id).storageId();
         const int type = key.type();
-        const int objId = m_dataStorage->pgdObject(key).objId();
+        const PGDObject object = m_dataStorage->pgdObject(key);
+        const int objId = object.objId();
         if (type != Vrax::GroupType && type != Vrax::DeviceType) {
             qWarning() << Q_FUNC_INFO << "loadChildren called for parent objId (" << objId << ") but its type (" << type
                        << ") is not supported.";
@@ -433,14 +447,25 @@ void DeviceSync::requestChildren()
         // An object that left the cache has no number to ask for; asking for -1 would fetch the wrong rows.
         if (objId == -1)
             continue;
-        filter += QStringLiteral("&filter_parentid=%1").arg(objId);
+        const QString item = QStringLiteral("&filter_parentid=%1").arg(objId);
+        const int sensors = type == Vrax::DeviceType ? object.sensorCounts().total() : 0;
+        if (!filter.isEmpty()
+            && (filter.size() + item.size() > MaxSensorFilterChars || expectedSensors + sensors > MaxSensorsPerPart)) {
+            parts.append(std::exchange(filter, {}));
+            expectedSensors = 0;
+        }
+        filter += item;
+        expectedSensors += sensors;
     }
-    if (filter.isEmpty()) {
-        finishSequence();
-        return;
-    }
+    if (!filter.isEmpty())
+        parts.append(filter);
+    return parts;
+}
+
+void DeviceSync::requestSensorPart()
+{
     auto *request = new GetSensorsRequest(m_networkManager, account().data(), Vrax::SensorsRequestTypes(),
-        GetSensorsRequest::ProbeGroupDevice, Qt::AscendingOrder, filter, this);
+        GetSensorsRequest::ProbeGroupDevice, Qt::AscendingOrder, m_sensorParts.at(m_sensorPart), this);
     request->setTableBatchRows(SensorBatchRows);
     request->setTableBatchReader([this, request](QByteArrayView rows) { return readSensorBatch(request, rows); });
     connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::sensorTableStarted);
@@ -453,7 +478,8 @@ void DeviceSync::requestChildren()
 
 void DeviceSync::sensorTableStarted()
 {
-    if (m_sequence.isCurrent(sender()))
+    // The rows of the parts before this one are kept: the load stores them all together.
+    if (m_sequence.isCurrent(sender()) && m_sensorPart == 0)
         clearPendingSensors();
 }
 
@@ -514,6 +540,11 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
     Q_UNUSED(jsonObj)
     if (!takeCurrentSender())
         return;
+    if (++m_sensorPart < m_sensorParts.size()) {
+        requestSensorPart();
+        return;
+    }
+    m_sensorParts.clear();
     if (m_skippedSensorRows > 0)
         qWarning() << Q_FUNC_INFO << "skipped" << m_skippedSensorRows << "rows with object ids out of range";
     if (const QSharedPointer<Account> account = this->account()) {
@@ -569,6 +600,7 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
     if (!takeCurrentSender())
         return;
     clearPendingSensors();
+    m_sensorParts.clear();
     takePendingTree();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
     completeRefresh();

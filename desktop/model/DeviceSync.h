@@ -36,6 +36,11 @@ public:
     static constexpr qsizetype SensorBatchRows = 512;
     // Tree rows read at a time: their nested details make each several times the size of a sensor row.
     static constexpr qsizetype TreeBatchRows = 128;
+    // The sensors of many nodes are asked for in parts, each naming its nodes in at most this many characters (many
+    // HTTP servers refuse addresses of more than 8 KB) and expected to bring at most this many sensors (well under
+    // the reply cap); the parts' rows are stored together, as one reply's.
+    static constexpr qsizetype MaxSensorFilterChars = 6144;
+    static constexpr int MaxSensorsPerPart = 20000;
 
     enum EventType { None = 0, LoadChildren = 2, ReloadDevices = 3, LoadDeviceIcon = 4, MoveNode = 5, CloneNode = 6 };
     Q_ENUM(EventType)
@@ -115,7 +120,10 @@ private:
     void requestDeviceTree(Account *account);
     void loadPendingChildren();
     HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
+    // Asks for the sensors of the nodes to load, part by part.
     void requestChildren();
+    QStringList sensorFilterParts() const;
+    void requestSensorPart();
     // Keeps of a batch read from the reply the place of every row and the records that differ from the storage's.
     void keepPendingSensors(QList<Sensor> sensors);
     // Stores the kept records; the tree rows of the whole reply by parent.
@@ -181,6 +189,9 @@ private:
     QNetworkAccessManager *m_networkManager = nullptr;
     SyncSequence<Event> m_sequence;
     HierarchyIdList m_parentsToLoad;
+    // The parts of the sensors request being read, and the one on its way.
+    QStringList m_sensorParts;
+    qsizetype m_sensorPart = 0;
     // A row of the reply being read: which sensor, below which device.
     struct PendingRow
     {

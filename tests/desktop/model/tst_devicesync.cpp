@@ -18,6 +18,7 @@ namespace {
 
 constexpr int AccountId = 5;
 constexpr int LargeAccountId = 6;
+constexpr int PartsAccountId = 7;
 
 // Every probe, group and device of a server: how many, how many of the devices are favourites, and how deep the
 // deepest lies.
@@ -64,6 +65,8 @@ private slots:
     void cleanup();
     void reloadMirrorsTheServerTree();
     void treeOfManyBatchesIsReadWhole();
+    void sensorsOfManyDevicesComeInParts_data();
+    void sensorsOfManyDevicesComeInParts();
     void openedNodesReloadInTheSameOperation();
     void callsRunOneAtATimeInOrder();
     void lateReplyDoesNotEndANewerOperation();
@@ -225,6 +228,83 @@ void TestDeviceSync::treeOfManyBatchesIsReadWhole()
         return;
     QVERIFY(tree.containers > DeviceSync::TreeBatchRows);
     QCOMPARE(favorites.childCount(favorites.rootId()), tree.favorites);
+}
+
+void TestDeviceSync::sensorsOfManyDevicesComeInParts_data()
+{
+    QTest::addColumn<int>("passingParts");
+    QTest::newRow("every part answered") << -1;
+    QTest::newRow("second part broken") << 1;
+}
+
+// The sensors of more devices than one address of a few kilobytes can name are asked for in parts; the parts are
+// stored as one load, and a broken part stores none of them.
+void TestDeviceSync::sensorsOfManyDevicesComeInParts()
+{
+    QFETCH(int, passingParts);
+    SimulatedServer large(SimulatedServer::defaultOptions(8000, 3));
+    QVERIFY(large.start());
+    RequestFixture::registeredAccount(large, PartsAccountId, QString(), QStringLiteral("{parts}"));
+    RAMObjectHierarchyStorage devices(QStringLiteral("deviceStorage"), PartsAccountId);
+    RAMObjectHierarchyStorage favorites(QStringLiteral("favDeviceStorage"), PartsAccountId);
+    DeviceSync sync(PartsAccountId, &devices, &favorites);
+    QSignalSpy complete(&sync, &DeviceSync::refreshComplete);
+    sync.init();
+    QVERIFY(complete.wait(TestWaits::bound));
+
+    HierarchyIdList deviceNodes;
+    QSet<QString> deviceIds;
+    const std::function<void(const HierarchyId &)> collect = [&](const HierarchyId &id) {
+        for (const HierarchyId &child : devices.children(id)) {
+            if (devices.data(child).storageId().type() != Vrax::DeviceType) {
+                collect(child);
+                continue;
+            }
+            deviceNodes.append(child);
+            deviceIds.insert(QString::number(objIdIn(devices, child)));
+        }
+    };
+    collect(devices.rootId());
+    if (passingParts >= 0) {
+        VraxSim::Fault broken = VraxSim::Fault::of(VraxSim::Fault::TruncatedJson);
+        broken.after = passingParts;
+        broken.times = 1;
+        large.setFault(QStringLiteral("/api/table.json"), broken);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::successReply JSON Error:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not load children"));
+    }
+    large.clearRequests();
+    complete.clear();
+    sync.loadChildren(deviceNodes);
+    QVERIFY(complete.wait(TestWaits::bound));
+
+    const QList<VraxSim::HttpRequest> parts = large.requests(QStringLiteral("/api/table.json"));
+    QVERIFY(parts.size() > (passingParts >= 0 ? passingParts : 1));
+    QSet<QString> asked;
+    for (const VraxSim::HttpRequest &part : parts) {
+        const qsizetype length = part.path.size() + 1 + part.rawQuery.size();
+        QVERIFY2(length < 8192, qPrintable(QString::number(length)));
+        for (const QString &id : part.allItems(QStringLiteral("filter_parentid"))) {
+            QVERIFY2(!asked.contains(id), qPrintable(id));
+            asked.insert(id);
+        }
+    }
+    if (passingParts >= 0) {
+        for (const HierarchyId &device : std::as_const(deviceNodes))
+            QCOMPARE(devices.childCount(device), 0);
+        return;
+    }
+    QCOMPARE(asked, deviceIds);
+    QHash<int, int> sensorsByDevice;
+    large.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+        for (int index : set.treeOrder()) {
+            const VraxSim::Node &node = set.at(index);
+            if (node.kind == VraxSim::NodeKind::Sensor && node.alive)
+                ++sensorsByDevice[set.at(node.parent).id];
+        }
+    });
+    for (const HierarchyId &device : std::as_const(deviceNodes))
+        QCOMPARE(devices.childCount(device), sensorsByDevice.value(objIdIn(devices, device)));
 }
 
 void TestDeviceSync::compareTreeWithServer(
