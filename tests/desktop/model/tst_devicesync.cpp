@@ -53,6 +53,31 @@ QString describe(const VraxSim::HttpRequest &request)
     return request.path;
 }
 
+// A simulated server of its own with the storages and the sync of one account, the tree loaded once.
+struct LoadedServer
+{
+    LoadedServer(int sensors, quint32 seed, int accountId, const QString &guid)
+        : server(SimulatedServer::defaultOptions(sensors, seed))
+        , devices(QStringLiteral("deviceStorage"), accountId)
+        , favorites(QStringLiteral("favDeviceStorage"), accountId)
+        , sync(accountId, &devices, &favorites)
+    {
+        if (!server.start())
+            return;
+        account = RequestFixture::registeredAccount(server, accountId, QString(), guid);
+        QSignalSpy complete(&sync, &DeviceSync::refreshComplete);
+        sync.init();
+        loaded = complete.wait(TestWaits::bound);
+    }
+
+    SimulatedServer server;
+    RAMObjectHierarchyStorage devices;
+    RAMObjectHierarchyStorage favorites;
+    DeviceSync sync;
+    Account *account = nullptr;
+    bool loaded = false;
+};
+
 } // namespace
 
 class TestDeviceSync : public QObject
@@ -212,22 +237,15 @@ void TestDeviceSync::reloadMirrorsTheServerTree()
 // A tree of more rows than the sync reads at a time is read whole, each container under its own parent.
 void TestDeviceSync::treeOfManyBatchesIsReadWhole()
 {
-    SimulatedServer large(SimulatedServer::defaultOptions(2500, 2));
-    QVERIFY(large.start());
-    Account *account = RequestFixture::registeredAccount(large, LargeAccountId, QString(), QStringLiteral("{large}"));
-    RAMObjectHierarchyStorage devices(QStringLiteral("deviceStorage"), LargeAccountId);
-    RAMObjectHierarchyStorage favorites(QStringLiteral("favDeviceStorage"), LargeAccountId);
-    DeviceSync sync(LargeAccountId, &devices, &favorites);
-    QSignalSpy complete(&sync, &DeviceSync::refreshComplete);
-    sync.init();
-    QVERIFY(complete.wait(TestWaits::bound));
+    LoadedServer large(2500, 2, LargeAccountId, QStringLiteral("{large}"));
+    QVERIFY(large.loaded);
 
     ServerTree tree;
-    compareTreeWithServer(large, devices, account, tree);
+    compareTreeWithServer(large.server, large.devices, large.account, tree);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(tree.containers > DeviceSync::TreeBatchRows);
-    QCOMPARE(favorites.childCount(favorites.rootId()), tree.favorites);
+    QCOMPARE(large.favorites.childCount(large.favorites.rootId()), tree.favorites);
 }
 
 void TestDeviceSync::sensorsOfManyDevicesComeInParts_data()
@@ -242,15 +260,10 @@ void TestDeviceSync::sensorsOfManyDevicesComeInParts_data()
 void TestDeviceSync::sensorsOfManyDevicesComeInParts()
 {
     QFETCH(int, passingParts);
-    SimulatedServer large(SimulatedServer::defaultOptions(8000, 3));
-    QVERIFY(large.start());
-    RequestFixture::registeredAccount(large, PartsAccountId, QString(), QStringLiteral("{parts}"));
-    RAMObjectHierarchyStorage devices(QStringLiteral("deviceStorage"), PartsAccountId);
-    RAMObjectHierarchyStorage favorites(QStringLiteral("favDeviceStorage"), PartsAccountId);
-    DeviceSync sync(PartsAccountId, &devices, &favorites);
-    QSignalSpy complete(&sync, &DeviceSync::refreshComplete);
-    sync.init();
-    QVERIFY(complete.wait(TestWaits::bound));
+    LoadedServer loaded(8000, 3, PartsAccountId, QStringLiteral("{parts}"));
+    QVERIFY(loaded.loaded);
+    SimulatedServer &large = loaded.server;
+    const RAMObjectHierarchyStorage &devices = loaded.devices;
 
     HierarchyIdList deviceNodes;
     QSet<QString> deviceIds;
@@ -274,8 +287,8 @@ void TestDeviceSync::sensorsOfManyDevicesComeInParts()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not load children"));
     }
     large.clearRequests();
-    complete.clear();
-    sync.loadChildren(deviceNodes);
+    QSignalSpy complete(&loaded.sync, &DeviceSync::refreshComplete);
+    loaded.sync.loadChildren(deviceNodes);
     QVERIFY(complete.wait(TestWaits::bound));
 
     const QList<VraxSim::HttpRequest> parts = large.requests(QStringLiteral("/api/table.json"));
