@@ -8,6 +8,9 @@ class BaseUpdateThread : public QThread
 {
     Q_OBJECT
 public:
+    // The timer polls every account's status this often.
+    static constexpr int pollIntervalMs = 60000;
+
     explicit BaseUpdateThread(QObject *parent)
         : QThread(parent)
     { }

@@ -21,7 +21,6 @@
 #include <QTimer>
 
 namespace VraxDesktopApplicationInternal {
-constexpr int pollIntervalMs = 60000;
 constexpr int maintenanceIntervalMs = 24 * 60 * 60 * 1000;
 constexpr int runningInstanceWaitMs = 10000;
 // A running instance listens already; only a local socket has to answer, so this is a generous bound.
@@ -179,7 +178,7 @@ void VraxDesktopApplication::startUpdateThread()
         return;
     BaseUpdateThread *thread = m_updateThread;
     auto *timer = new QTimer;
-    timer->setInterval(VraxDesktopApplicationInternal::pollIntervalMs);
+    timer->setInterval(BaseUpdateThread::pollIntervalMs);
     timer->moveToThread(thread);
     // The timer counts in the update thread; every tick runs on the GUI thread.
     connect(timer, &QTimer::timeout, this, [thread] { thread->tick(); });

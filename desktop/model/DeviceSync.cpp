@@ -136,13 +136,35 @@ void DeviceSync::reloadDevices()
 
 void DeviceSync::refreshCalled(int sqlId, bool automatic)
 {
-    Q_UNUSED(automatic)
-    if (sqlId == m_sqlId)
+    if (sqlId == m_sqlId && !treeCoversRefresh(automatic))
         reloadDevices();
+}
+
+// A poll that makes the account valid loads the tree, and the same poll's refresh follows; the window's poll and the
+// timer's first one come together at start. A tree asked for after the poll of the account's status was sent is at
+// least as new as that poll's news, and a tree younger than half the poll interval is as new as the timer asks a tree
+// to be.
+bool DeviceSync::treeCoversRefresh(bool automatic) const
+{
+    if (!m_treeAsked.isValid())
+        return false;
+    const QSharedPointer<Account> account = this->account();
+    const int poll = account ? account->appliedStatusPoll() : 0;
+    if (poll > 0 && poll <= m_treeAskedAtPoll)
+        return true;
+    return automatic && m_treeAsked.elapsed() < FreshTreeMs;
+}
+
+void DeviceSync::forgetTreeRequest()
+{
+    m_treeAsked.invalidate();
+    m_treeAskedAtPoll = -1;
 }
 
 void DeviceSync::requestDeviceTree(Account *account)
 {
+    m_treeAsked.start();
+    m_treeAskedAtPoll = account ? account->statusPolls() : -1;
     auto *request = new GetPGDTreeRequest(m_networkManager, account, this);
     // Read batch by batch: a document of the whole tree grows its buffers a page at a time, and every thread
     // growing its heap at once makes them wait on one another.
@@ -601,6 +623,8 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
         return;
     clearPendingSensors();
     m_sensorParts.clear();
+    // The next refresh asks again, whatever the failed load was asked for after.
+    forgetTreeRequest();
     takePendingTree();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
     completeRefresh();
@@ -630,6 +654,7 @@ void DeviceSync::networkRequestTimedOut()
         return;
     }
     qDebug() << Q_FUNC_INFO << "Network request timed out during operation" << m_sequence.ongoingOperation();
+    forgetTreeRequest();
     completeRefresh();
 }
 
@@ -737,6 +762,7 @@ void DeviceSync::onAccountValidityChanged()
 
 void DeviceSync::clearDeviceTree()
 {
+    forgetTreeRequest();
     const HierarchyId root = m_deviceStorage->rootId();
     m_deviceStorage->replaceChildren(root, {});
     HierarchyObject rootData = m_deviceStorage->data(root);

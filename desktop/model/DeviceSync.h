@@ -8,8 +8,10 @@
 #include "desktop/records/SharedTexts.h"
 #include "desktop/storage/VraxError.h"
 #include "desktop/storage/VraxTypes.h"
+#include "shared/BaseUpdateThread.h"
 
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,6 +43,8 @@ public:
     // the reply cap); the parts' rows are stored together, as one reply's.
     static constexpr qsizetype MaxSensorFilterChars = 6144;
     static constexpr int MaxSensorsPerPart = 20000;
+    // A tree younger than this answers the poll timer's refresh: the timer asks for at most one tree an interval.
+    static constexpr int FreshTreeMs = BaseUpdateThread::pollIntervalMs / 2;
 
     enum EventType { None = 0, LoadChildren = 2, ReloadDevices = 3, LoadDeviceIcon = 4, MoveNode = 5, CloneNode = 6 };
     Q_ENUM(EventType)
@@ -118,6 +122,9 @@ private:
     QSharedPointer<Account> account() const;
 
     void requestDeviceTree(Account *account);
+    // Whether the tree in hand, or the one on its way, already shows what a status refresh announces.
+    bool treeCoversRefresh(bool automatic) const;
+    void forgetTreeRequest();
     void loadPendingChildren();
     HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
     // Asks for the sensors of the nodes to load, part by part.
@@ -189,6 +196,9 @@ private:
     QNetworkAccessManager *m_networkManager = nullptr;
     SyncSequence<Event> m_sequence;
     HierarchyIdList m_parentsToLoad;
+    // When the last tree was asked for, and how many status polls of the account had been sent then.
+    QElapsedTimer m_treeAsked;
+    int m_treeAskedAtPoll = -1;
     // The parts of the sensors request being read, and the one on its way.
     QStringList m_sensorParts;
     qsizetype m_sensorPart = 0;

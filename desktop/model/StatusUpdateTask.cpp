@@ -55,6 +55,7 @@ void StatusUpdateTask::update()
     }
     qDebug() << "Polling the status of account" << account->sqlId();
     account->countStatusPoll();
+    m_poll = account->statusPolls();
     emit account->willAutoUpdate();
     m_client = new VraxClient(this);
     auto *request = new GetStatusRequest(m_client, account, this);
@@ -75,6 +76,7 @@ void StatusUpdateTask::statusReceived(const Status &status)
     }
     // The status request has made the account valid again already, unless a refused login came while it was on its
     // way.
+    account->setAppliedStatusPoll(m_poll);
     account->applyStatus(status, m_automatic);
     qDebug() << "Status of account" << account->sqlId() << "received:" << status.totalCount() << "objects";
     checkApiV2();

@@ -46,6 +46,8 @@ private:
 
     QSharedPointer<Account> m_account;
     bool m_automatic;
+    // This poll's number in the account's count of polls sent.
+    int m_poll = 0;
     VraxClient *m_client = nullptr;
     bool m_finished = false;
 };

@@ -79,6 +79,9 @@ public:
     // at least as new as the news its reply announces.
     int statusPolls() const { return m_statusPolls.loadAcquire(); }
     void countStatusPoll() { m_statusPolls.ref(); }
+    // The number, in statusPolls' count, of the poll whose status the account holds now; 0 before the first.
+    int appliedStatusPoll() const { return m_appliedStatusPoll.loadAcquire(); }
+    void setAppliedStatusPoll(int poll) { m_appliedStatusPoll.storeRelease(poll); }
     QString passhash() const;
     APIkey::Token apiKey() const;
     QTimeZone timeZone() const;
@@ -147,6 +150,7 @@ private:
     QAtomicInt m_deleted;
     QAtomicInt m_loginRefusals;
     QAtomicInt m_statusPolls;
+    QAtomicInt m_appliedStatusPoll;
     int m_sqlId = -1;
     int m_ticketCount = 0;
     QString m_name;

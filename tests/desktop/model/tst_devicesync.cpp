@@ -93,6 +93,8 @@ private slots:
     void sensorsOfManyDevicesComeInParts_data();
     void sensorsOfManyDevicesComeInParts();
     void openedNodesReloadInTheSameOperation();
+    void refreshReloadsOnlyWhatTheTreeDoesNotShow_data();
+    void refreshReloadsOnlyWhatTheTreeDoesNotShow();
     void callsRunOneAtATimeInOrder();
     void lateReplyDoesNotEndANewerOperation();
     void unusableAccountDrainsTheQueue();
@@ -371,6 +373,43 @@ void TestDeviceSync::openedNodesReloadInTheSameOperation()
     QCOMPARE(log(), QStringList({ "sensorxref", QStringLiteral("sensors:%1").arg(objId(device)) }));
     // Sensors loaded under a device survive the reload of the tree.
     QCOMPARE(m_devices->childCount(device), sensors);
+}
+
+void TestDeviceSync::refreshReloadsOnlyWhatTheTreeDoesNotShow_data()
+{
+    QTest::addColumn<bool>("pollSentAfterTheTree");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("the poll that brought the tree") << false << false << false;
+    QTest::newRow("the timer's poll before the tree") << false << true << false;
+    QTest::newRow("a poll asked for after the tree") << true << false << true;
+    QTest::newRow("the timer's poll after a tree just loaded") << true << true << false;
+}
+
+// A status refresh loads the tree again only when the tree in hand may not show what the poll announces: the start's
+// polls and the validity change they bring would otherwise each load the same tree.
+void TestDeviceSync::refreshReloadsOnlyWhatTheTreeDoesNotShow()
+{
+    QFETCH(bool, pollSentAfterTheTree);
+    QFETCH(bool, automatic);
+    QFETCH(bool, reloads);
+    // The account holds the status of the latest poll sent before the tree, or of one sent after it.
+    m_account->countStatusPoll();
+    startSync();
+    if (pollSentAfterTheTree)
+        m_account->countStatusPoll();
+    m_account->setAppliedStatusPoll(m_account->statusPolls());
+    const HierarchyId device = devices().first();
+    m_server.clearRequests();
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    emit EventBus::instance()->refresh(AccountId, automatic);
+    // Queued behind the refresh: the sensors of one device tell whether a reload came before them.
+    QMetaObject::invokeMethod(
+        m_sync.get(), [this, device] { m_sync->loadChildren({ device }); }, Qt::QueuedConnection);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), reloads ? 2 : 1, TestWaits::bound);
+    const QStringList sent = log({ QStringLiteral("/api/table.json") });
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.first(), reloads ? QStringLiteral("sensorxref") : QStringLiteral("sensors:%1").arg(objId(device)));
 }
 
 void TestDeviceSync::callsRunOneAtATimeInOrder()
