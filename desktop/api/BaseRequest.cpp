@@ -26,7 +26,16 @@ struct Failure
     const char *reason = "";
 };
 
-Failure failureOf(QNetworkReply::NetworkError error, bool timedOut)
+// The TLS library found no TLS record at all in the server's first answer: the port answered in plain text, as a
+// plain-HTTP server answers a handshake (with its "400 Bad Request"). Only its reason text tells this failure from a
+// refused certificate or cipher.
+bool answeredWithoutTls(QNetworkReply *reply)
+{
+    return reply->error() == QNetworkReply::SslHandshakeFailedError
+        && reply->errorString().contains(QLatin1String("wrong version number"));
+}
+
+Failure failureOf(QNetworkReply::NetworkError error, bool timedOut, bool plainAnswer)
 {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
@@ -47,7 +56,12 @@ Failure failureOf(QNetworkReply::NetworkError error, bool timedOut)
             QT_TRANSLATE_NOOP("BaseRequest", "Timed out.") }
                         : Failure { VraxError::Cancelled, QT_TRANSLATE_NOOP("BaseRequest", "Operation cancelled") };
     case QNetworkReply::SslHandshakeFailedError:
-        return { VraxError::BrokenServer, QT_TRANSLATE_NOOP("BaseRequest", "SSL handshake failed") };
+        return plainAnswer
+            ? Failure { VraxError::CouldNotConnect,
+                  QT_TRANSLATE_NOOP("BaseRequest",
+                      "The Vrax server answers in plain HTTP, not in HTTPS. Choose HTTP as the protocol."),
+                  QT_TRANSLATE_NOOP("BaseRequest", "The server speaks HTTP, not HTTPS.") }
+            : Failure { VraxError::BrokenServer, QT_TRANSLATE_NOOP("BaseRequest", "SSL handshake failed") };
     case QNetworkReply::ContentAccessDenied:
         return { VraxError::InsufficientAccessRights, QT_TRANSLATE_NOOP("BaseRequest", "Insufficient access rights") };
     case QNetworkReply::ContentNotFoundError:
@@ -617,7 +631,8 @@ void BaseRequest::errorReply(QNetworkReply *reply)
                     << maskCredentials(reply->errorString()) << "(" << httpStatus << ")";
     }
     const bool timedOut = reply->property("timedout").isValid();
-    const BaseRequestInternal::Failure failure = BaseRequestInternal::failureOf(replyError(reply), timedOut);
+    const BaseRequestInternal::Failure failure
+        = BaseRequestInternal::failureOf(replyError(reply), timedOut, BaseRequestInternal::answeredWithoutTls(reply));
     VraxError::ErrorCode code = m_oversized ? VraxError::BrokenServer : failure.code;
     // A request's own reading of a refusal comes first; else the server's error page when the request asks for it.
     const QString refusal = refusalMessage(reply);

@@ -375,7 +375,7 @@ void SearchResultWidget::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Select:
         break;
     default:
-        QAbstractItemView::keyPressEvent(event);
+        QTreeWidget::keyPressEvent(event);
         return;
     }
     if (!currentIndex().isValid())
@@ -389,7 +389,7 @@ void SearchResultWidget::keyPressEvent(QKeyEvent *event)
         close();
         return;
     }
-    QAbstractItemView::keyPressEvent(event);
+    QTreeWidget::keyPressEvent(event);
 }
 
 #include "moc_SearchResultWidget.cpp"

@@ -341,7 +341,11 @@ void DeviceWidget::breadcrumbInternallyClicked()
 
 void DeviceWidget::itemsUpdated(const StorageIdList &ids)
 {
-    if (isVisible() && m_currentAccount && m_deviceRecord && ids.contains(m_deviceId))
+    if (!isVisible() || !m_currentAccount || !m_deviceRecord || !ids.contains(m_deviceId))
+        return;
+    // A load under way reads the device afresh and ends with the stored record as it then stands; the notices of its
+    // own reading of the device come while it runs, and a second load would read everything twice.
+    if (!m_runningHelper)
         load(Automatic);
 }
 

@@ -229,6 +229,7 @@ void MapsView::navigate(BaseNavigationParameters *parameters)
         return;
     }
     m_mapsList->clearSelection();
+    m_loadedUrl = QUrl();
     m_webView->setContent(QByteArray(), QString(), QUrl());
 }
 
@@ -395,9 +396,16 @@ void MapsView::updateCommentIcon(const QString &comments)
 
 void MapsView::loadPage(const QUrl &url, bool reload)
 {
-    // A page that failed to load leaves the web view hidden, so the next visit tries again.
-    if (reload || m_webView->isHidden())
-        m_webView->load(url);
+    // A page that failed to load leaves the web view hidden, so the next visit tries again. A web view that holds
+    // another page, or none yet (the first map picked in a fresh profile), loads the one asked for in any case.
+    if (reload || m_webView->isHidden() || url != m_loadedUrl)
+        showPage(url);
+}
+
+void MapsView::showPage(const QUrl &url)
+{
+    m_loadedUrl = url;
+    m_webView->load(url);
 }
 
 void MapsView::changeMultiSelection(const QItemSelection &, const QItemSelection &deselected)
@@ -464,7 +472,7 @@ void MapsView::followLink(const QUrl &url)
     if (!WebWindow::isOnServer(url, account->server())) {
         if (isWebAddress(url))
             QDesktopServices::openUrl(url);
-        m_webView->load(m_currentIndex.data(mapUrlRole).toUrl());
+        showPage(m_currentIndex.data(mapUrlRole).toUrl());
         return;
     }
     const QString query = url.query();

@@ -3,6 +3,7 @@
 #include "desktop/views/BaseView.h"
 
 #include <QPersistentModelIndex>
+#include <QUrl>
 
 class Account;
 class Map;
@@ -59,6 +60,7 @@ private:
     void selectMap(int mapId, bool automatic);
     void resetView(bool clear);
     void loadPage(const QUrl &url, bool reload);
+    void showPage(const QUrl &url);
     void showHistory(Account *account);
     void showComments(Account *account, const QModelIndex &index);
     void updateCommentIcon(const QString &comments);
@@ -91,6 +93,8 @@ private:
     WebFocusWrapper *m_mapWrapper = nullptr;
     QWebEngineView *m_webView = nullptr;
     WebPage *m_page = nullptr;
+    // The page the web view was last asked to load; empty while it holds none.
+    QUrl m_loadedUrl;
     // Set while the view looks up the object a followed link names: the loads meanwhile are not shown.
     bool m_followingObjectLink = false;
     QDialogButtonBox *m_buttonBox = nullptr;

@@ -140,6 +140,10 @@ HttpRequest HttpRequestParser::take()
 
 HttpRequestParser::State HttpRequestParser::parse()
 {
+    // A request line starts with its method, a word of capitals. Anything else, a TLS handshake say, is refused as
+    // soon as it comes, as web servers do, instead of waiting for the end of a head that never comes.
+    if (!m_buffer.isEmpty() && !(m_buffer.front() >= 'A' && m_buffer.front() <= 'Z'))
+        return State::Invalid;
     const int headerEnd = m_buffer.indexOf("\r\n\r\n");
     if (headerEnd < 0)
         return m_buffer.size() > 1024 * 1024 ? State::Invalid : State::Incomplete;

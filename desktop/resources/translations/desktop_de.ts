@@ -502,7 +502,7 @@
 <context>
     <name>AlarmsView</name>
     <message>
-        <location filename="../../views/AlarmsView.cpp" line="+59"/>
+        <location filename="../../views/AlarmsView.cpp" line="+60"/>
         <source>No Sorting</source>
         <translation>Keine Sortierung</translation>
     </message>
@@ -775,7 +775,7 @@
 <context>
     <name>BaseRequest</name>
     <message>
-        <location filename="../../api/BaseRequest.cpp" line="+33"/>
+        <location filename="../../api/BaseRequest.cpp" line="+43"/>
         <source>Could not connect to Vrax. Check the entered URL and the protocol and port settings.</source>
         <translation>Keine Verbindung zu Vrax möglich. Prüfen Sie die eingegebene URL sowie die Protokoll- und Port-Einstellungen.</translation>
     </message>
@@ -812,7 +812,17 @@
         <translation>Vorgang abgebrochen</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>The Vrax server answers in plain HTTP, not in HTTPS. Choose HTTP as the protocol.</source>
+        <translation>Der Vrax-Server antwortet mit einfachem HTTP, nicht mit HTTPS. Wählen Sie HTTP als Protokoll.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>The server speaks HTTP, not HTTPS.</source>
+        <translation>Der Server spricht HTTP, nicht HTTPS.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>SSL handshake failed</source>
         <translation>SSL-Handshake fehlgeschlagen</translation>
     </message>
@@ -842,14 +852,14 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+397"/>
         <location line="+59"/>
         <location line="+62"/>
         <source>Invalid JSON</source>
         <translation>Ungültiges JSON</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>The reply of the Vrax server is larger than %1 MB.</source>
         <translation>Die Antwort des Vrax-Servers ist größer als %1 MB.</translation>
     </message>
@@ -2217,7 +2227,7 @@
 <context>
     <name>DateTimeRangePickerWidget</name>
     <message>
-        <location filename="../../widgets/controls/DateTimeRangePickerWidget.cpp" line="+157"/>
+        <location filename="../../widgets/controls/DateTimeRangePickerWidget.cpp" line="+156"/>
         <source>Start Date</source>
         <translation>Startdatum</translation>
     </message>
@@ -2276,23 +2286,23 @@
     <name>DeviceChannelsAndValuesWidget</name>
     <message>
         <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+164"/>
-        <location line="+108"/>
+        <location line="+106"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-41"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+43"/>
+        <location line="+41"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-41"/>
         <source>Last Value</source>
         <translation>Letzter Wert</translation>
     </message>
@@ -2307,7 +2317,7 @@
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+41"/>
         <source>DNS/IP</source>
         <translation>DNS/IP</translation>
     </message>
@@ -3358,7 +3368,7 @@ Zeitzone: %5
 <context>
     <name>GenericTrayIconManager</name>
     <message>
-        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+80"/>
+        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+81"/>
         <source>New Version</source>
         <translation>Neue Version</translation>
     </message>
@@ -3757,7 +3767,7 @@ Zeitzone: %5
 <context>
     <name>GraphsWidget</name>
     <message>
-        <location filename="../../pages/GraphsWidget.cpp" line="+80"/>
+        <location filename="../../pages/GraphsWidget.cpp" line="+81"/>
         <source>Hide All Channels</source>
         <translation>Alle Kanäle ausblenden</translation>
     </message>
@@ -3768,13 +3778,13 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+1"/>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Hide Graphs</source>
         <translation>Graphen ausblenden</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+28"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <source>Hide Value Tables</source>
         <translation>Wertetabellen ausblenden</translation>
     </message>
@@ -3910,7 +3920,7 @@ Zeitzone: %5
         <translation>Kontinuierlich</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <location line="+48"/>
         <source>Start</source>
         <translation>Beginn</translation>
@@ -4398,7 +4408,7 @@ Zeitzone: %5
 <context>
     <name>LogsListWidget</name>
     <message>
-        <location filename="../../pages/LogsListWidget.cpp" line="+153"/>
+        <location filename="../../pages/LogsListWidget.cpp" line="+154"/>
         <location line="+1"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
@@ -4435,7 +4445,7 @@ Zeitzone: %5
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+159"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -4607,12 +4617,12 @@ Zeitzone: %5
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+76"/>
         <source>Maps</source>
         <translation>Karten</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+249"/>
         <source>Map Rotation</source>
         <translation>Kartenrotation</translation>
     </message>
@@ -5129,7 +5139,7 @@ Zeitzone: %5
 <context>
     <name>MulticoreMenuWidget</name>
     <message>
-        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+177"/>
+        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+178"/>
         <source>Reload</source>
         <translation>Neu laden</translation>
     </message>
@@ -5320,7 +5330,7 @@ Zeitzone: %5
         <translation>Verfügbarkeit (Ausfallzeit)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+40"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -5372,7 +5382,7 @@ Zeitzone: %5
 <context>
     <name>NavigationWidget</name>
     <message>
-        <location filename="../../views/NavigationWidget.cpp" line="+65"/>
+        <location filename="../../views/NavigationWidget.cpp" line="+66"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -5615,7 +5625,7 @@ Zeitzone: %5
         <translation>Geerbt von</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -5867,7 +5877,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneListModel</name>
     <message>
-        <location filename="../../dashboard/PolyvaneListModel.cpp" line="+236"/>
+        <location filename="../../dashboard/PolyvaneListModel.cpp" line="+240"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -6010,7 +6020,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneWindow</name>
     <message>
-        <location filename="../../windows/PolyvaneWindow.cpp" line="+103"/>
+        <location filename="../../windows/PolyvaneWindow.cpp" line="+92"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
@@ -6200,7 +6210,7 @@ Zeitzone: %5
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../records/PGDObject.cpp" line="+114"/>
+        <location filename="../../records/PGDObject.cpp" line="+102"/>
         <source>Manual update required</source>
         <translation>Manuelle Aktualisierung erforderlich</translation>
     </message>
@@ -6210,7 +6220,7 @@ Zeitzone: %5
         <translation>Getrennt</translation>
     </message>
     <message>
-        <location filename="../../widgets/StatusPresentation.cpp" line="+22"/>
+        <location filename="../../widgets/StatusPresentation.cpp" line="+23"/>
         <source>Up</source>
         <translation>OK</translation>
     </message>
@@ -6866,7 +6876,7 @@ Zeitzone: %5
 <context>
     <name>RunReportWidget</name>
     <message>
-        <location filename="../../dialogs/RunReportWidget.cpp" line="+70"/>
+        <location filename="../../dialogs/RunReportWidget.cpp" line="+71"/>
         <source>View report as HTML</source>
         <translation>Bericht als HTML anzeigen</translation>
     </message>
@@ -6916,7 +6926,7 @@ Zeitzone: %5
         <translation>Bericht ausführen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>Start Date</source>
         <translation>Startdatum</translation>
     </message>
@@ -7415,7 +7425,7 @@ Zeitzone: %5
 <context>
     <name>SensorSetTableModel</name>
     <message>
-        <location filename="../../dashboard/SensorSetTableModel.cpp" line="+58"/>
+        <location filename="../../dashboard/SensorSetTableModel.cpp" line="+66"/>
         <source>Connection not available</source>
         <translation>Verbindung nicht verfügbar</translation>
     </message>
@@ -7915,7 +7925,7 @@ Zeitzone: %5
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+546"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
@@ -8910,7 +8920,7 @@ werkzeuge</translation>
 <context>
     <name>StatusActions</name>
     <message>
-        <location filename="../../dialogs/StatusActions.cpp" line="+100"/>
+        <location filename="../../dialogs/StatusActions.cpp" line="+101"/>
         <source>Optional Message</source>
         <translation>Optionale Meldung</translation>
     </message>
@@ -8960,7 +8970,7 @@ werkzeuge</translation>
         <translation>Bis</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Select a date and time range</source>
         <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
@@ -9060,7 +9070,7 @@ werkzeuge</translation>
 <context>
     <name>StatusFilterMenuWidget</name>
     <message>
-        <location filename="../../dashboard/StatusFilterMenuWidget.cpp" line="+21"/>
+        <location filename="../../dashboard/StatusFilterMenuWidget.cpp" line="+22"/>
         <source>Down</source>
         <translation>Fehler</translation>
     </message>
@@ -9100,7 +9110,7 @@ werkzeuge</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+52"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -10147,7 +10157,7 @@ werkzeuge</translation>
 <context>
     <name>TimePickerWidget</name>
     <message>
-        <location filename="../../widgets/controls/TimePickerWidget.cpp" line="+20"/>
+        <location filename="../../widgets/controls/TimePickerWidget.cpp" line="+19"/>
         <location line="+85"/>
         <source>A.M.</source>
         <translation>vorm.</translation>
@@ -10926,7 +10936,7 @@ werkzeuge</translation>
     <name>ValueTableWidget</name>
     <message>
         <location filename="../../pages/ValueTableWidget.cpp" line="+48"/>
-        <location line="+94"/>
+        <location line="+96"/>
         <source>All sensor data set to hidden.</source>
         <translation>Alle Sensordaten sind ausgeblendet.</translation>
     </message>
@@ -11263,7 +11273,7 @@ werkzeuge</translation>
 <context>
     <name>VraxTreeView</name>
     <message>
-        <location filename="../../views/VraxTreeView.cpp" line="+1027"/>
+        <location filename="../../views/VraxTreeView.cpp" line="+1028"/>
         <source>Large View</source>
         <translation>Große Ansicht</translation>
     </message>

@@ -393,6 +393,13 @@ void TestBaseRequest::eachFailureHasItsOwnReason_data()
     QTest::newRow("timed out") << QString() << Fault::of(Fault::NoAnswer) << int(VraxError::CouldNotConnect)
                                << "Timed out"
                                << "Timed out.";
+    // A TLS handshake that a plain-HTTP server answers fails at once, and says what the server speaks.
+    QString plainServer = m_server.url();
+    plainServer.replace(QStringLiteral("http://"), QStringLiteral("https://"));
+    QTest::newRow("HTTPS to a plain-HTTP server")
+        << plainServer << Fault() << int(VraxError::CouldNotConnect)
+        << "The Vrax server answers in plain HTTP, not in HTTPS. Choose HTTP as the protocol."
+        << "The server speaks HTTP, not HTTPS.";
     QTest::newRow("name not resolved") << QStringLiteral("http://vraxsim-nowhere.invalid") << Fault()
                                        << int(VraxError::InvalidHostname) << "Invalid hostname"
                                        << "";

@@ -275,6 +275,40 @@ private slots:
         QVERIFY(parameters->isEqual(expected.data()));
     }
 
+    // The tree's own keys open and close the sections: "+" one level, "*" everything below, "-" closes.
+    void treeKeysOpenAndCloseTheSections_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("openBefore");
+        QTest::addColumn<bool>("sectionOpen");
+        QTest::addColumn<bool>("titleOpen");
+
+        QTest::newRow("minus closes") << int(Qt::Key_Minus) << true << false << true;
+        QTest::newRow("plus opens one level") << int(Qt::Key_Plus) << false << true << false;
+        QTest::newRow("asterisk opens all") << int(Qt::Key_Asterisk) << false << true << true;
+    }
+
+    void treeKeysOpenAndCloseTheSections()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, openBefore);
+        QFETCH(bool, sectionOpen);
+        QFETCH(bool, titleOpen);
+
+        SearchResultWidget popup;
+        popup.search(m_account, QStringLiteral("Probe Health"), QPoint(10, 10), 600);
+        QTRY_VERIFY(!topLevelTexts(popup).contains(QStringLiteral("Loading...")));
+        QTreeWidgetItem *section = popup.topLevelItem(0);
+        if (!openBefore)
+            popup.collapseAll();
+        QCOMPARE(section->isExpanded(), openBefore);
+        popup.setCurrentItem(section);
+        QTest::keyClick(&popup, Qt::Key(key));
+        QCOMPARE(section->isExpanded(), sectionOpen);
+        QCOMPARE(section->child(0)->isExpanded(), titleOpen);
+        QVERIFY(popup.isVisible());
+    }
+
     void returnOnASectionHeaderClosesWithoutNavigating()
     {
         SearchResultWidget popup;

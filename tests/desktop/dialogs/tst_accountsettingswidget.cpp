@@ -46,6 +46,7 @@ private slots:
     void typedPasshashCompletesTheLogin();
     void storedPasshashLogsInAgainAfterAPortChange();
     void wrongPasswordKeepsTheForm();
+    void httpsToAPlainHttpServerSaysSo();
     void apiTokenLogin();
     void hostedServiceLoginWithItsToken();
     void importedAccountAsksForThePassword();
@@ -424,6 +425,20 @@ void TestAccountSettingsWidget::storedPasshashLogsInAgainAfterAPortChange()
     QCOMPARE(account->sqlId(), 4);
     QCOMPARE(account->server(), m_server.url());
     QCOMPARE(account->passhash(), m_server.passhash());
+}
+
+// A new account starts on HTTPS; against a server that speaks plain HTTP the login ends at once, saying so.
+void TestAccountSettingsWidget::httpsToAPlainHttpServerSaysSo()
+{
+    QCOMPARE(control<QComboBox>("connectionType")->currentIndex(), 1);
+    QSignalSpy errors(m_widget.get(), &AccountSettingsWidget::accountError);
+    fill(serverHost(), m_server.port(), m_server.user(), m_server.password(), true);
+    QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
+    QVERIFY(errors.wait(TestWaits::bound));
+    QVERIFY(!busy());
+    QCOMPARE(errorLine(),
+        QStringLiteral("The Vrax server answers in plain HTTP, not in HTTPS. Choose HTTP as the protocol."));
+    QVERIFY(m_server.requests(QStringLiteral("/api/getpasshash.htm")).isEmpty());
 }
 
 void TestAccountSettingsWidget::wrongPasswordKeepsTheForm()

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabBar>
@@ -238,6 +239,34 @@ private slots:
         page.refresh(false);
         QTRY_VERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));
         QTRY_VERIFY(page.findChildren<DeviceWidgetHelper *>().isEmpty());
+    }
+
+    // A change notice that comes while a load runs starts no second load; the change reaches the header when the
+    // load ends. The comment's reply is held back so that the change comes after the device was read.
+    void changeDuringALoadReachesTheHeaderWithoutAnotherLoad()
+    {
+        const StorageId id = storedBySync(Administrator);
+        QVERIFY(id.isValid());
+        const PGDObject original = RAMObjectDataStorage::instance()->pgdObject(id);
+        const QString commentPath = QStringLiteral("/api/getobjectproperty.htm");
+        m_server.setFault(commentPath, VraxSim::Fault::delay(3000));
+        DeviceWidget page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.setDevice(m_accounts[Administrator], id);
+        QTRY_VERIFY(!m_server.requests(commentPath).isEmpty());
+        PGDObject changed = RAMObjectDataStorage::instance()->pgdObject(id);
+        changed.setPriority(original.priority() == 5 ? 1 : 5);
+        RAMObjectDataStorage::instance()->updateItem(changed, accountIdentifier(m_accounts[Administrator]));
+        const auto restore = qScopeGuard([&original, this] {
+            RAMObjectDataStorage::instance()->updateItem(original, accountIdentifier(m_accounts[Administrator]));
+        });
+        QVERIFY(!page.findChildren<DeviceWidgetHelper *>().isEmpty());
+        auto *stars = page.findChild<PriorityWidget *>("priorityStarsWidget");
+        QTRY_COMPARE_WITH_TIMEOUT(stars->priority(), changed.priority(), TestWaits::bound);
+        QTRY_VERIFY(page.findChildren<DeviceWidgetHelper *>().isEmpty());
+        QCOMPARE(m_server.requests(statusPath).size(), 1);
+        QCOMPARE(m_server.requests(commentPath).size(), 1);
     }
 
     // The System Information tab asks the property once and its six categories; an automatic refresh of the page

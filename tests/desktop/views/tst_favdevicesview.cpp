@@ -1,9 +1,12 @@
 #include "ViewTestSupport.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ActionDelete.h"
+#include "desktop/model/DeviceSync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/DeviceWidgetHelper.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/storage/Account.h"
@@ -336,6 +339,53 @@ private slots:
         QTRY_VERIFY(statusReads() > loaded);
         QCOMPARE(view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentWidget()->objectName(),
             QStringLiteral("deviceWidget"));
+    }
+
+    // The poll after the shown device changed on the server reads each of the page's data once: the change
+    // notices of that poll, the page's own reading of the device among them, are covered by its reload.
+    void pollAfterAChangeReadsThePageOnce()
+    {
+        FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.resize(1200, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(listedIds(view).size(), m_favourites.size());
+        const int device = listedIds(view).at(0);
+        const auto pageReads = [this, device] {
+            QMap<QString, int> reads;
+            for (const VraxSim::HttpRequest &request : m_server.requests()) {
+                if (request.item(QStringLiteral("id")) == QString::number(device))
+                    ++reads[request.path + QLatin1Char('?') + QString::fromLatin1(request.rawQuery)];
+            }
+            return reads;
+        };
+        const auto settled = [&view, &pageReads] {
+            const QStringList read = pageReads().keys();
+            return view.findChildren<DeviceWidgetHelper *>().isEmpty()
+                && std::any_of(read.cbegin(), read.cend(),
+                    [](const QString &call) { return call.startsWith(QLatin1String("/api/objectstatus.json?")); });
+        };
+        m_server.clearRequests();
+        selectRows(view, { 0 });
+        QTRY_VERIFY(settled());
+        const QString name = m_server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
+            VraxSim::Node *node = data.node(device);
+            const QString old = node->name;
+            node->name += QStringLiteral(" (moved)");
+            return old;
+        });
+        const auto restoreName = qScopeGuard([this, device, name] {
+            m_server.simulation().withState(
+                [device, name](VraxSim::DataSet &data, auto &, auto &) { data.node(device)->name = name; });
+        });
+        m_server.clearRequests();
+        QSignalSpy treeRead(SyncRegistry::deviceSync(adminAccountId), &DeviceSync::refreshComplete);
+        emit EventBus::instance()->refresh(adminAccountId, true);
+        QTRY_VERIFY(!treeRead.isEmpty() && settled());
+        const QMap<QString, int> reads = pageReads();
+        QVERIFY(reads.size() > 1);
+        for (auto it = reads.cbegin(); it != reads.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 read %2 times").arg(it.key()).arg(it.value())));
     }
 
     void multiSelectionMenuOnlyForUsersWhoMayChange_data()

@@ -124,6 +124,27 @@ private slots:
         QCOMPARE(requests.first().item(QStringLiteral("count")), QStringLiteral("*"));
     }
 
+    // In a fresh profile no map is shown until the user picks one; the first pick loads that map's page.
+    void firstPickedMapIsShown()
+    {
+        MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTRY_COMPARE(listedIds(view).size(), 3);
+        const QString mapPath = rowOf(view, dataCentre).data(Qt::UserRole + 3).toUrl().path();
+        const auto mapLoads = [this, mapPath] {
+            QStringList ids;
+            for (const VraxSim::HttpRequest &request : m_server.requests(mapPath))
+                ids.append(request.item(QStringLiteral("id")));
+            return ids;
+        };
+        QListView *list = mapsList(view);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(rowOf(view, dataCentre)).center());
+        QTRY_COMPARE(mapLoads(), QStringList { QString::number(dataCentre) });
+        QCOMPARE(shownPage(view), QStringLiteral("mainContainerPage1"));
+    }
+
     void opensTheRightMap_data()
     {
         QTest::addColumn<int>("stored");
