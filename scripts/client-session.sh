@@ -9,16 +9,12 @@
 # process rather than for the first one.
 set -euo pipefail
 
-if [ "${1:-}" != --in-session ] && ! dbus-send --session --print-reply --dest=org.freedesktop.DBus \
-        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null \
-        | grep -q 'boolean true'; then
-    exec dbus-run-session -- bash -c '
-        eval "$(printf "\n" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
-        exec bash "$0" --in-session "$@"' "$0" "$@"
-fi
-[ "${1:-}" = --in-session ] && shift
-
 program=$(readlink -f "$1")
+
+secret_service_runs() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'
+}
 
 # The processes of this user that run the program file (also after a rebuild replaced it); one user runs one
 # instance per program file, so these are the client and its successor.
@@ -37,11 +33,24 @@ client_processes() {
 # was a child of the terminal's process group; a restarted client runs in a session of its own.
 stop_clients() {
     local pids
-    pids=$(client_processes)
-    [ -z "$pids" ] || kill $pids 2>/dev/null || true
+    mapfile -t pids < <(client_processes)
+    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
     exit 130
 }
+
+# The private bus ends with this command, and the keyring with the bus.
+bus=
+end_bus() {
+    [ -z "$bus" ] || kill "$bus" 2>/dev/null || true
+}
+trap end_bus EXIT
 trap stop_clients INT TERM
+
+if ! secret_service_runs; then
+    eval "$(dbus-launch --sh-syntax)"
+    bus=$DBUS_SESSION_BUS_PID
+    eval "$(printf "\n" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
+fi
 
 # In the background, so that a signal reaches the trap while the first process still runs.
 "$@" &
