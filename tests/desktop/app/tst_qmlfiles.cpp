@@ -70,6 +70,7 @@ bool isUsedByAnother(const QString &path, const QHash<QString, QString> &texts)
     }
     return false;
 }
+
 // A singleton is made by its module when another file first names it, never as a component of its own file.
 QByteArray singletonUser(const QString &path)
 {
