@@ -11,7 +11,10 @@ set -euo pipefail
 
 program=$(readlink -f "$1")
 
+# Without a session bus address there is no Secret Service; asking would start a bus for the X display that nobody
+# ends.
 secret_service_runs() {
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || return 1
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'
 }
