@@ -46,17 +46,10 @@ if ! $first_run && [ ! -e "$data/vraxdesktop.db" ]; then
         '{url: $url, username: $username, passhash: $passhash, globalStatus: $globalStatus}' \
         > "$data/ConnectionParameters.txt"
 fi
-client=("$bin/vraxdesktop")
+client=(bash scripts/client-session.sh "$bin/vraxdesktop")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     client=(xvfb-run -a -s "-screen 0 1600x1000x24" "${client[@]}")
 fi
-# The client keeps the key of its local database in the Secret Service. Without one in this session, it runs in a
-# private D-Bus session with an unlocked gnome-keyring.
-if ! dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q 'boolean true'; then
-    dbus-run-session -- bash -c '
-        eval "$(printf "\n" | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)" || true
-        exec "$@"' _ "${client[@]}" "$@"
-else
-    "${client[@]}" "$@"
-fi
+# The session command returns once the client, or the process a restart started in its place, has ended; until then
+# the demo server keeps serving.
+"${client[@]}" "$@"

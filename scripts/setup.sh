@@ -12,6 +12,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick-dialogs qml6-module-qtcharts qml6-module-qtqml-statemachine
+    qml6-module-qt-labs-folderlistmodel
     fonts-roboto fonts-dejavu-core
     dbus dbus-x11 gnome-keyring libsecret-tools
     xvfb x11-utils xdotool xclip imagemagick trayer sox lame pulseaudio pulseaudio-utils gstreamer1.0-plugins-good

@@ -15,6 +15,7 @@
 #include <QMetaObject>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QUrl>
 #include <memory>
 
 namespace ConfigShareController {
@@ -34,6 +35,15 @@ QString freeTitle(const QString &title, const QSet<QString> &taken)
         if (!taken.contains(candidate))
             return candidate;
     }
+}
+
+// The file dialog hands a picked file over as a file URL, but one whose name was typed into its field as a bare path
+// without scheme.
+QString localPath(const QUrl &file)
+{
+    if (file.isLocalFile())
+        return file.toLocalFile();
+    return file.scheme().isEmpty() ? file.path() : QString();
 }
 
 QSet<QString> storedSetTitles()
@@ -98,7 +108,7 @@ int ConfigShareDialogViewController::existingWidgetCount() const
 
 bool ConfigShareDialogViewController::exportConfiguration(const QUrl &file, bool accounts, bool sets, bool widgets)
 {
-    const QString path = file.toLocalFile();
+    const QString path = ConfigShareController::localPath(file);
     if (path.isEmpty() || !(accounts || sets || widgets)) {
         emit message(tr("Choose what to export and a file."), true);
         return false;
@@ -121,7 +131,8 @@ bool ConfigShareDialogViewController::exportConfiguration(const QUrl &file, bool
 bool ConfigShareDialogViewController::openFile(const QUrl &file)
 {
     QString error;
-    std::optional<ConfigShareDocument> document = ConfigShareDocument::read(file.toLocalFile(), &error);
+    std::optional<ConfigShareDocument> document
+        = ConfigShareDocument::read(ConfigShareController::localPath(file), &error);
     if (!document) {
         qWarning() << "Configuration file refused:" << error;
         emit message(error, true);

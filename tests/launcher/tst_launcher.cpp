@@ -1,4 +1,4 @@
-#include "support/TestEnvironment.h"
+#include "LauncherInstallation.h"
 
 #include <QDir>
 #include <QProcess>
@@ -9,100 +9,6 @@
 
 namespace {
 const QString fixtureVersion = QStringLiteral("9.9.9-fixture");
-
-QString fixtureDir()
-{
-    return qEnvironmentVariable("VRAX_LAUNCHER_FIXTURES");
-}
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-QString userDataFolder()
-{
-    return testEnvironment().path(QStringLiteral(".local/share/Bremwick/Vrax Desktop/data"));
-}
-
-// The launcher's own settings store (not portable), where the tests prepare what a start reads.
-QSettings userSettings()
-{
-    return QSettings(testEnvironment().path(QStringLiteral(".config/Bremwick/VraxDesktop.conf")), QSettings::IniFormat);
-}
-
-// A copy of the launcher in a folder of its own (so its single-instance key is its own), with a chosen desktop
-// library beside it and optionally the stand-in crash reporter.
-class Installation
-{
-public:
-    explicit Installation(const QString &library, bool withUploader = false, bool portable = false)
-    {
-        copy(TestEnvironment::binDir() + "/vraxdesktop", "vraxdesktop");
-        if (library == QLatin1String("real"))
-            copy(TestEnvironment::binDir() + "/libdesktop.so", "libdesktop.so");
-        else if (!library.isEmpty())
-            copy(fixtureDir() + "/desktop_" + library + ".so", "libdesktop.so");
-        if (withUploader)
-            copy(fixtureDir() + "/fixture_uploader", "bugcourier");
-        if (portable)
-            QFile(path("portable.dat")).open(QIODevice::WriteOnly);
-    }
-
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    QString logPath() const
-    {
-        return QFileInfo::exists(path("portable.dat")) ? path("data/debuglog") : userDataFolder() + "/debuglog";
-    }
-    QString log() const { return readText(logPath()); }
-
-    void start(QProcess &process, const QStringList &arguments = {}, const QString &fixtureRun = QString()) const
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("FIXTURE_RUN"), fixtureRun);
-        process.setProcessEnvironment(environment);
-        // Core files of the crash tests land here, not in the build tree.
-        process.setWorkingDirectory(m_dir.path());
-        process.start(path("vraxdesktop"), arguments);
-        QVERIFY(process.waitForStarted());
-    }
-
-    // Runs the launcher to its end; returns the exit code (-1 when it did not end by itself).
-    int run(
-        const QStringList &arguments = {}, const QString &fixtureRun = QString(), QByteArray *output = nullptr) const
-    {
-        QProcess process;
-        start(process, arguments, fixtureRun);
-        if (!process.waitForFinished(30000)) {
-            process.kill();
-            process.waitForFinished();
-            return -1;
-        }
-        if (output)
-            *output = process.readAllStandardOutput() + process.readAllStandardError();
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
-private:
-    void copy(const QString &from, const QString &name)
-    {
-        QVERIFY2(QFile::copy(from, path(name)), qPrintable(from));
-        QFile::setPermissions(path(name), QFile::permissions(from));
-    }
-
-    QTemporaryDir m_dir;
-};
-
-void stop(QProcess &process)
-{
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-}
 } // namespace
 
 class TestLauncher : public QObject

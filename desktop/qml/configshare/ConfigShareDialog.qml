@@ -202,8 +202,12 @@ Rectangle {
         }
     }
 
+    // The dialogs are drawn inside this window. A dialog looks for its window when it is created, before the view
+    // has taken the root item in, and without one it never opens: it follows the window the item ends up in.
     FileDialog {
         id: exportFileDialog
+        objectName: "exportFileDialog"
+        parentWindow: root.Window.window
         title: qsTr("Export Configuration")
         fileMode: FileDialog.SaveFile
         defaultSuffix: "json"
@@ -217,6 +221,8 @@ Rectangle {
 
     FileDialog {
         id: importFileDialog
+        objectName: "importFileDialog"
+        parentWindow: root.Window.window
         title: qsTr("Import Configuration")
         fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Configuration files (*.json)"), qsTr("All files (*)")]

@@ -9,6 +9,7 @@
 #include "support/KeptPicture.h"
 #include "support/ThemedGallery.h"
 
+#include <QFileInfo>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -17,15 +18,17 @@
 using WidgetType = PolyvaneGlobals::WidgetType;
 
 // The share dialog as the user meets it, in both themes: export, a file opened for import, and the question
-// before the dashboard's tiles are replaced.
+// before the dashboard's tiles are replaced; and its file dialogs, in which the files are chosen.
 class TestConfigShareScreens : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void exportAndImport_data();
     void exportAndImport();
+    void exportAndImportThroughTheFileDialogs();
 
 private:
     QQuickItem *item(const char *name) const
@@ -38,6 +41,13 @@ private:
         QQuickItem *button = item(name);
         return button && button->isEnabled() && QMetaObject::invokeMethod(button, "clicked");
     }
+    // Opens the share window through the window manager, as the menu does.
+    void openShareWindow(WindowManager &manager);
+    // Opens the file dialog with the button, shows the folder and sets the dialog's property as the user does there
+    // (typing a name sets "fileName", picking a file of the list sets "selectedFile"), then accepts.
+    void chooseFile(const char *button, const char *dialogName, const char *property, const QVariant &value);
+    QObject *shownFileDialog() const;
+    QString statusText() const { return item("statusText")->property("text").toString(); }
     void keep(const QString &state, bool dark)
     {
         QTest::qWait(200);
@@ -65,6 +75,24 @@ void TestConfigShareScreens::cleanupTestCase()
     PolyvaneSetStorage::releaseInstance();
 }
 
+void TestConfigShareScreens::cleanup()
+{
+    m_view = nullptr;
+    VraxDesktopApplication::instance()->setWindowManager(nullptr);
+}
+
+void TestConfigShareScreens::openShareWindow(WindowManager &manager)
+{
+    VraxDesktopApplication::instance()->setWindowManager(&manager);
+    manager.openConfigShareDialog();
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (auto *view = qobject_cast<QQuickView *>(window))
+            m_view = view;
+    }
+    QVERIFY(m_view);
+    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+}
+
 void TestConfigShareScreens::exportAndImport_data()
 {
     ThemedGallery::addThemeRows();
@@ -80,14 +108,9 @@ void TestConfigShareScreens::exportAndImport()
         QStringLiteral("Kept until confirmed"), int(WidgetType::List), QVariantList(), QVariantList { 3 });
 
     WindowManager manager;
-    VraxDesktopApplication::instance()->setWindowManager(&manager);
-    manager.openConfigShareDialog();
-    for (QWindow *window : QGuiApplication::topLevelWindows()) {
-        if (auto *view = qobject_cast<QQuickView *>(window))
-            m_view = view;
-    }
-    QVERIFY(m_view);
-    QVERIFY(QTest::qWaitForWindowExposed(m_view));
+    openShareWindow(manager);
+    if (QTest::currentTestFailed())
+        return;
     auto *controller = m_view->rootObject()->findChild<ConfigShareDialogViewController *>();
     QVERIFY(controller);
     keep(QStringLiteral("1-export"), dark);
@@ -143,8 +166,57 @@ void TestConfigShareScreens::exportAndImport()
 
     QVERIFY(click("closeButton"));
     QTRY_VERIFY(!m_view->isVisible());
-    m_view = nullptr;
-    VraxDesktopApplication::instance()->setWindowManager(nullptr);
+}
+
+// The dialog drawn in the share window while it is open (Qt's own file dialog of the style).
+QObject *TestConfigShareScreens::shownFileDialog() const
+{
+    const QList<QObject *> objects = m_view->findChildren<QObject *>();
+    for (QObject *candidate : objects) {
+        if (candidate->inherits("QQuickFileDialogImpl") && candidate->property("opened").toBool())
+            return candidate;
+    }
+    return nullptr;
+}
+
+void TestConfigShareScreens::chooseFile(
+    const char *button, const char *dialogName, const char *property, const QVariant &value)
+{
+    QObject *dialog = object(dialogName);
+    QVERIFY(dialog);
+    QVERIFY(click(button));
+    QTRY_VERIFY(dialog->property("visible").toBool());
+    QObject *shown = nullptr;
+    QTRY_VERIFY((shown = shownFileDialog()));
+    QVERIFY(shown->setProperty("currentFolder", QUrl::fromLocalFile(m_dir.path())));
+    QVERIFY(shown->setProperty(property, value));
+    QVERIFY(QMetaObject::invokeMethod(shown, "accept"));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+}
+
+// "Export..." and "Open File..." each open a file dialog in the share window, the file chosen there is written or
+// read, and the window shows what happened.
+void TestConfigShareScreens::exportAndImportThroughTheFileDialogs()
+{
+    WindowManager manager;
+    openShareWindow(manager);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The save dialog adds the suffix of the configuration files.
+    chooseFile("exportButton", "exportFileDialog", "fileName", QStringLiteral("shared"));
+    if (QTest::currentTestFailed())
+        return;
+    const QString exported = m_dir.filePath(QStringLiteral("shared.json"));
+    QTRY_COMPARE(statusText(), QStringLiteral("The configuration was saved to %1.").arg(exported));
+    QVERIFY(QFileInfo::exists(exported));
+
+    object("tabs")->setProperty("currentIndex", 1);
+    chooseFile("openButton", "importFileDialog", "selectedFile", QUrl::fromLocalFile(exported));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(item("contentTable")->isVisible());
+    QVERIFY2(statusText().startsWith(QLatin1String("1 accounts")), qPrintable(statusText()));
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestConfigShareScreens)
