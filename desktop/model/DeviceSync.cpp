@@ -136,8 +136,18 @@ void DeviceSync::reloadDevices()
 
 void DeviceSync::refreshCalled(int sqlId, bool automatic)
 {
-    if (sqlId == m_sqlId && !treeCoversRefresh(automatic))
+    if (sqlId != m_sqlId)
+        return;
+    if (!treeCoversRefresh(automatic)) {
         reloadDevices();
+        return;
+    }
+    // What waits for the poll's load (the status bar's refresh, the details) hears what the tree in hand counts; a
+    // load on its way tells when it ends.
+    if (m_sequence.ongoingOperation() != ReloadDevices) {
+        publishStatusCounts();
+        emit refreshComplete();
+    }
 }
 
 // A poll that makes the account valid loads the tree, and the same poll's refresh follows; the window's poll and the

@@ -402,11 +402,15 @@ void TestDeviceSync::refreshReloadsOnlyWhatTheTreeDoesNotShow()
     const HierarchyId device = devices().first();
     m_server.clearRequests();
     QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    QSignalSpy counts(EventBus::instance(), &EventBus::statusUpdated);
     emit EventBus::instance()->refresh(AccountId, automatic);
     // Queued behind the refresh: the sensors of one device tell whether a reload came before them.
     QMetaObject::invokeMethod(
         m_sync.get(), [this, device] { m_sync->loadChildren({ device }); }, Qt::QueuedConnection);
-    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), reloads ? 2 : 1, TestWaits::bound);
+    // The refresh completes either way, and the status bar that waits for it hears the counts.
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 2, TestWaits::bound);
+    QVERIFY(!counts.isEmpty());
+    QCOMPARE(counts.first().at(0).toInt(), AccountId);
     const QStringList sent = log({ QStringLiteral("/api/table.json") });
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.first(), reloads ? QStringLiteral("sensorxref") : QStringLiteral("sensors:%1").arg(objId(device)));
