@@ -53,8 +53,12 @@ QString CipherRawKeys::connectionKey(const QString &path, const QString &passwor
     if (password.isEmpty())
         return password;
     const QByteArray salt = fileSalt(path);
-    if (salt.isEmpty())
+    if (salt.isEmpty()) {
+        // The cipher derives the key of a new file from the password itself.
+        QMutexLocker locker(&keysMutex);
+        ++derivationCount;
         return password;
+    }
     const QByteArray utf8 = password.toUtf8();
     const QByteArray digest = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
 

@@ -14,6 +14,7 @@ public:
     // SQLite file), or when the password is empty.
     static QString connectionKey(const QString &path, const QString &password);
 
-    // How many keys this process has derived so far.
+    // How many keys of files have been derived in this process so far: by this class, or by the cipher for a
+    // connection opened with the password.
     static int derivations();
 };

@@ -1,0 +1,272 @@
+// The start of the client, from the first line of main to its server window on screen and to the first rows of its
+// device tree, beside a minimal Qt Widgets program (a main window with a tree view of 100 rows) measured the same way
+// in the same run: the first start (no local database yet, the account handed over in a connection-parameter file)
+// and warm starts (the database and its key in place). Each start runs in a process of its own, against a simulated
+// server in that process, whose own start is left out of the figures. Every start also counts the key derivations
+// of the local database and the tree requests the server saw.
+//
+// Usage: bench_startup [warm starts, default 5]. Needs a credential store (the test command's session has one).
+
+#include "desktop/app/VraxDesktopRunner.h"
+#include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/storage/CipherRawKeys.h"
+#include "shared/AppSettings.h"
+#include "shared/BaseWindowManager.h"
+#include "shared/Paths.h"
+#include "shared/VraxDesktopApplication.h"
+#include "support/ReservedPort.h"
+#include "support/SimulatedServer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMainWindow>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QTreeView>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+
+// What one start reports on its standard output, one "name value" a line.
+struct Start
+{
+    double windowMs = -1;
+    double treeMs = -1;
+    int derivations = -1;
+    int treeRequests = -1;
+};
+
+bool shownOnScreen(QWidget *window)
+{
+    return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+}
+
+// Calls done once when the condition holds, checking at every turn of the event loop.
+void whenTrue(QObject *context, const std::function<bool()> &condition, const std::function<void()> &done)
+{
+    auto *check = new QTimer(context);
+    check->setInterval(0);
+    QObject::connect(check, &QTimer::timeout, context, [check, condition, done] {
+        if (!condition())
+            return;
+        check->stop();
+        check->deleteLater();
+        done();
+    });
+    check->start();
+}
+
+int minimalProgram(int argc, char *argv[], const QElapsedTimer &sinceMain)
+{
+    QApplication app(argc, argv);
+    QMainWindow window;
+    auto *tree = new QTreeView(&window);
+    auto *model = new QStandardItemModel(tree);
+    for (int row = 0; row < 100; ++row)
+        model->appendRow(new QStandardItem(QStringLiteral("Row %1").arg(row)));
+    tree->setModel(model);
+    window.setCentralWidget(tree);
+    window.resize(1024, 700);
+    window.show();
+    QTextStream out(stdout);
+    whenTrue(
+        &app, [&window] { return shownOnScreen(&window); },
+        [&] {
+            out << "window " << sinceMain.nsecsElapsed() / 1e6 << "\ntree " << sinceMain.nsecsElapsed() / 1e6 << "\n";
+            out.flush();
+            app.quit();
+        });
+    return app.exec();
+}
+
+QString statusOf(const SimulatedServer &server)
+{
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(server.url()
+        + QStringLiteral("/api/getstatus.htm?id=0&username=%1&passhash=%2").arg(server.user(), server.passhash()))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString status = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return status;
+}
+
+void writeConnectionParameters(const SimulatedServer &server)
+{
+    QDir().mkpath(dataFolderPath());
+    QFile file(QDir(dataFolderPath()).filePath(QStringLiteral("ConnectionParameters.txt")));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(
+        QJsonObject { { QStringLiteral("url"), server.url() }, { QStringLiteral("username"), server.user() },
+            { QStringLiteral("passhash"), server.passhash() }, { QStringLiteral("globalStatus"), statusOf(server) } })
+                   .toJson());
+}
+
+int treeRequests(const SimulatedServer &server)
+{
+    const QList<VraxSim::HttpRequest> requests = server.requests(QStringLiteral("/api/table.json"));
+    return int(std::count_if(requests.begin(), requests.end(),
+        [](const VraxSim::HttpRequest &request) { return request.item(QStringLiteral("content")) == "sensorxref"; }));
+}
+
+bool treeFilled()
+{
+    const AbstractObjectHierarchyStorage *devices
+        = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), 1);
+    return devices && devices->childCount(devices->rootId()) > 0;
+}
+
+// One start of the client in this process; the simulated server's start and the hand-over file are not counted.
+int clientStart(int argc, char *argv[], QElapsedTimer &sinceMain, bool first, quint16 port)
+{
+    VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));
+    QElapsedTimer setUp;
+    setUp.start();
+    SimulatedServer server;
+    if (!server.start(port))
+        return 1;
+    AppSettings().setValue(QStringLiteral("enableAutoUpdate"), false);
+    if (first)
+        writeConnectionParameters(server);
+    const qint64 setUpNs = setUp.nsecsElapsed();
+    const auto elapsedMs = [&] { return (sinceMain.nsecsElapsed() - setUpNs) / 1e6; };
+
+    QTextStream out(stdout);
+    QTimer::singleShot(0, &application, [&] {
+        whenTrue(
+            &application,
+            [] {
+                BaseWindowManager *manager = VraxDesktopApplication::instance()->windowManager();
+                return manager && !manager->serverWindows().isEmpty()
+                    && shownOnScreen(manager->serverWindows().first());
+            },
+            [&] { out << "window " << elapsedMs() << "\n"; });
+        whenTrue(&application, treeFilled, [&] {
+            out << "tree " << elapsedMs() << "\n";
+            // What else the start asks of the server comes within a few seconds of the tree.
+            QTimer::singleShot(3000, &application, [&] {
+                out << "derivations " << CipherRawKeys::derivations() << "\ntreeRequests " << treeRequests(server)
+                    << "\n";
+                out.flush();
+                QCoreApplication::exit(0);
+            });
+        });
+    });
+    {
+        VraxDesktopRunner runner(nullptr);
+    }
+    return 0;
+}
+
+// A start in a process of its own, told what to start through its environment: the client's start-up reads the
+// command line as its own.
+Start runStart(const QString &mode, QProcessEnvironment environment)
+{
+    environment.insert(QStringLiteral("VRAX_BENCH_START"), mode);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(), {});
+    process.waitForFinished(120000);
+    Start start;
+    for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> parts = line.split(' ');
+        if (parts.size() != 2)
+            continue;
+        if (parts.at(0) == "window")
+            start.windowMs = parts.at(1).toDouble();
+        else if (parts.at(0) == "tree")
+            start.treeMs = parts.at(1).toDouble();
+        else if (parts.at(0) == "derivations")
+            start.derivations = parts.at(1).toInt();
+        else if (parts.at(0) == "treeRequests")
+            start.treeRequests = parts.at(1).toInt();
+    }
+    return start;
+}
+
+QString ratio(double work, double baseline)
+{
+    return QString::number(work / std::max(baseline, 0.001), 'f', 2);
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values.at(values.size() / 2);
+}
+
+int run(int warmStarts)
+{
+    QTextStream out(stdout);
+    const QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const ReservedPort port;
+    environment.insert(QStringLiteral("VRAX_BENCH_PORT"), QString::number(port.port()));
+
+    QList<double> minimal;
+    for (int i = 0; i < warmStarts; ++i)
+        minimal.append(runStart(QStringLiteral("minimal"), environment).windowMs);
+    const Start first = runStart(QStringLiteral("first"), environment);
+    QList<Start> warm;
+    for (int i = 0; i < warmStarts; ++i)
+        warm.append(runStart(QStringLiteral("warm"), environment));
+
+    QList<double> warmWindow;
+    QList<double> warmTree;
+    for (const Start &start : std::as_const(warm)) {
+        warmWindow.append(start.windowMs);
+        warmTree.append(start.treeMs);
+    }
+    const double minimalMs = median(minimal);
+    const double windowMs = median(warmWindow);
+    const double treeMs = median(warmTree);
+    out << "start-up from main to the server window on screen, medians of " << warmStarts << " starts each\n";
+    out << "  minimal Qt Widgets program (main window, tree view of 100 rows): " << minimalMs << " ms\n";
+    out << "  warm start: window " << windowMs << " ms = " << ratio(windowMs, minimalMs)
+        << " x the minimal program; tree filled " << treeMs - windowMs << " ms after the window; "
+        << warm.constFirst().derivations << " key derivation(s) of the local database, "
+        << warm.constFirst().treeRequests << " tree request(s)\n";
+    out << "  first start: window " << first.windowMs << " ms = " << ratio(first.windowMs, windowMs)
+        << " x the warm start; tree filled " << first.treeMs - first.windowMs << " ms after the window; "
+        << first.derivations << " key derivation(s) of the local database, " << first.treeRequests
+        << " tree request(s)\n";
+    out.flush();
+    const bool allStarted = first.treeMs >= 0
+        && std::all_of(warm.begin(), warm.end(), [](const Start &start) { return start.treeMs >= 0; });
+    if (!allStarted)
+        out << "a start did not reach its filled tree\n";
+    return allStarted ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    const QByteArray mode = qgetenv("VRAX_BENCH_START");
+    if (mode == "minimal")
+        return minimalProgram(argc, argv, sinceMain);
+    if (mode == "first" || mode == "warm")
+        return clientStart(
+            argc, argv, sinceMain, mode == "first", quint16(qEnvironmentVariableIntValue("VRAX_BENCH_PORT")));
+    QCoreApplication app(argc, argv);
+    return run(argc > 1 ? std::max(1, atoi(argv[1])) : 5);
+}
