@@ -1,5 +1,7 @@
 // The devices view against the simulated server: what it asks the server for, how it finds its way back to a
 // selection, and that moves and clones the user confirmed reach the server's tree (and nothing else does).
+#include "desktop/charts/ChartLegend.h"
+#include "desktop/charts/ChartLegendItem.h"
 #include "desktop/charts/GraphDialog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
@@ -12,6 +14,7 @@
 #include "desktop/pages/MultiselectTableWidget.h"
 #include "desktop/pages/SensorChannelsAndValuesWidget.h"
 #include "desktop/pages/SensorWidget.h"
+#include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/ClassicTreeSwitcherWidget.h"
@@ -190,15 +193,20 @@ void tst_DevicesView::selectingAnObjectOpensItsPage_data()
 {
     QTest::addColumn<bool>("device");
     QTest::addColumn<QString>("page");
-    QTest::newRow("group") << false << "ProbeGroupWidget";
-    QTest::newRow("device") << true << "DeviceWidget";
+    QTest::addColumn<QString>("statusLabel");
+    QTest::newRow("group") << false << "ProbeGroupWidget"
+                           << "statusLabel";
+    QTest::newRow("device") << true << "DeviceWidget"
+                            << "lastValueValueLabel";
 }
 
-// A group or device selected in the tree opens its page beside the tree, named after the object.
+// A group or device selected in the tree opens its page beside the tree, named after the object, with the
+// server's message as its status and a legend entry for each line of its graphs.
 void tst_DevicesView::selectingAnObjectOpensItsPage()
 {
     QFETCH(bool, device);
     QFETCH(QString, page);
+    QFETCH(QString, statusLabel);
 
     auto view = createView(adminAccountId);
     const int objId = device ? m_facts.devices.first() : m_facts.sourceGroup;
@@ -212,6 +220,21 @@ void tst_DevicesView::selectingAnObjectOpensItsPage()
                     ->findChild<QLabel *>(QStringLiteral("nameLabel"))
                     ->text()
                     .contains(serverName(m_server, objId).toHtmlEscaped()));
+    const auto [message, lines] = m_server.simulation().withState([objId](VraxSim::DataSet &data, auto &, auto &) {
+        const int index = data.indexOf(objId);
+        return qMakePair(data.message(index), int(data.graphChannels(index).size()));
+    });
+    QVERIFY(!message.isEmpty() && lines > 0);
+    auto *status = stack->currentWidget()->findChild<QLabel *>(statusLabel);
+    QVERIFY(status);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), message, TestWaits::bound);
+    // A group's overview places its legend in the sunburst's side column, outside its own children.
+    const auto legendEntries = [page = stack->currentWidget()] {
+        auto *overview = page->findChild<SunburstAndValuesWidget *>();
+        const ChartLegend *legend = overview ? overview->legend() : page->findChild<ChartLegend *>();
+        return legend ? int(legend->findChildren<ChartLegendItem *>().size()) : 0;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(legendEntries(), lines, TestWaits::bound);
 }
 
 // A sensor shown under its expanded device opens the sensor page.

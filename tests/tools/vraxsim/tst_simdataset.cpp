@@ -85,6 +85,27 @@ private slots:
         QVERIFY(tableReply(other, query) != a);
     }
 
+    // A group's or device's message sums up the sensors below it that are not up.
+    void containersSumTheirSensorsUpInTheirMessage()
+    {
+        const DataSet data(sized(300));
+        int containers = 0;
+        int allUp = 0;
+        for (int index : data.treeOrder()) {
+            if (data.at(index).kind == NodeKind::Sensor)
+                continue;
+            const Counts &c = data.counts(index);
+            const int down = c.down + c.downAck + c.partial;
+            const QString message = data.message(index);
+            QCOMPARE(message == QLatin1String("OK"), down + c.warning + c.unusual + c.paused == 0);
+            QCOMPARE(message.contains(QStringLiteral("%1 Down").arg(down)), down > 0);
+            QCOMPARE(message.contains(QStringLiteral("%1 Warning").arg(c.warning)), c.warning > 0);
+            ++containers;
+            allUp += message == QLatin1String("OK") ? 1 : 0;
+        }
+        QVERIFY(allUp > 0 && allUp < containers);
+    }
+
     void treeIsOrderedParentsFirstWithPathsFromTheRoot()
     {
         const DataSet data(sized(5000));
