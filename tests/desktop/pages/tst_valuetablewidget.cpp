@@ -160,7 +160,7 @@ private slots:
         ValueTableWidget table;
         table.load(m_account, m_sensor, 1);
         QTRY_VERIFY(table.noDataLabel()->isVisibleTo(&table));
-        QCOMPARE(table.noDataLabel()->text(), QStringLiteral("All sensor data set to hidden."));
+        QCOMPARE(table.noDataLabel()->text(), QStringLiteral("The server sends no channels for this object."));
         QTest::qWait(9000);
         QCOMPARE(m_server.requests(headerPath).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(headerPath).size(), 2, TestWaits::bound);
@@ -204,7 +204,7 @@ private slots:
         table->load(m_account, m_sensor, 1);
         QLabel *label = table->noDataLabel();
         QTRY_VERIFY(label->isVisible());
-        QVERIFY(label->text() != QStringLiteral("All sensor data set to hidden."));
+        QVERIFY(label->text() != QStringLiteral("The server sends no channels for this object."));
         QVERIFY2(table->width() <= pane.width(), qPrintable(QString::number(table->width())));
         const QRect shown = label->contentsRect();
         const QRect needed = label->fontMetrics().boundingRect(shown, Qt::TextWordWrap, label->text());
