@@ -1146,15 +1146,15 @@ QString DataSet::message(int index) const
     const Node &n = m_nodes.at(index);
     if (n.kind == NodeKind::Sensor)
         return n.message;
+    // The most severe state that sensors below are in, with their number; short enough for a header.
     const Counts &c = counts(index);
-    QStringList parts;
-    const QList<QPair<int, const char *>> notUp { { c.down + c.downAck + c.partial, "Down" }, { c.warning, "Warning" },
-        { c.unusual, "Unusual" }, { c.paused, "Paused" } };
-    for (const auto &[count, state] : notUp) {
+    const QList<QPair<int, const char *>> bySeverity { { c.down + c.downAck + c.partial, "%1 Down" },
+        { c.warning, "%1 Warning" }, { c.unusual, "%1 Unusual" }, { c.paused, "%1 Paused" } };
+    for (const auto &[count, text] : bySeverity) {
         if (count > 0)
-            parts.append(QStringLiteral("%1 %2").arg(count).arg(QLatin1String(state)));
+            return QString::fromLatin1(text).arg(count);
     }
-    return parts.isEmpty() ? QStringLiteral("OK") : parts.join(QStringLiteral(", "));
+    return QStringLiteral("OK");
 }
 
 QString DataSet::channelName(int sensorIndex, int channelId) const
