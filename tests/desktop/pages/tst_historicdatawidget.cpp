@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QProcess>
@@ -300,6 +301,19 @@ private slots:
         QVERIFY(visibleBox()->text().contains(QLatin1String("could not be saved")));
         QVERIFY2(!visibleBox()->text().contains(m_account->passhash()), qPrintable(visibleBox()->text()));
         QVERIFY(!QFileInfo::exists(target));
+        // The reason names the long address of the download: it wraps within the box instead of running past it.
+        QVERIFY(QTest::qWaitForWindowExposed(visibleBox()));
+        const auto *label = visibleBox()->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QRect shown = label->contentsRect();
+        const QRect needed = label->fontMetrics().boundingRect(shown, Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= shown.width() && needed.height() <= shown.height(),
+            qPrintable(QStringLiteral("%1x%2 in %3x%4: %5")
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(label->text())));
         visibleBox()->close();
     }
 
