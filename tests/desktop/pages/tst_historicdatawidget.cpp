@@ -5,6 +5,7 @@
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 #include "support/UrlRecorder.h"
@@ -305,15 +306,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(visibleBox()));
         const auto *label = visibleBox()->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
-        const QRect shown = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(shown, Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.width() <= shown.width() && needed.height() <= shown.height(),
-            qPrintable(QStringLiteral("%1x%2 in %3x%4: %5")
-                           .arg(needed.width())
-                           .arg(needed.height())
-                           .arg(shown.width())
-                           .arg(shown.height())
-                           .arg(label->text())));
+        const QString overflow = wrappedTextOverflow(label);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
         visibleBox()->close();
     }
 

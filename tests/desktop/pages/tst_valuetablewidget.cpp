@@ -4,6 +4,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 
 #include <QHeaderView>
@@ -206,14 +207,8 @@ private slots:
         QTRY_VERIFY(label->isVisible());
         QVERIFY(label->text() != QStringLiteral("The server sends no channels for this object."));
         QVERIFY2(table->width() <= pane.width(), qPrintable(QString::number(table->width())));
-        const QRect shown = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(shown, Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.width() <= shown.width() && needed.height() <= shown.height(),
-            qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                           .arg(needed.width())
-                           .arg(needed.height())
-                           .arg(shown.width())
-                           .arg(shown.height())));
+        const QString overflow = wrappedTextOverflow(label);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
     }
 
 private:
