@@ -37,6 +37,7 @@ void ChartLegend::requestLegend(
     connect(request, &BaseRequest::error, this, [this, request] {
         request->deleteLater();
         m_pending = nullptr;
+        emit legendFailed();
     });
     request->go();
 }

@@ -30,6 +30,8 @@ public:
 
 signals:
     void createdLegends();
+    // The legend could not be loaded; the entries shown stay.
+    void legendFailed();
     void clickedLegend(const QString &hiddenchannels, bool checked, int channelId);
 
 private:

@@ -47,6 +47,7 @@ namespace {
 constexpr int newestPosition = INT_MAX;
 constexpr int liveGraph = 0;
 constexpr int yearGraph = 3;
+constexpr int reloadDelayMs = 500;
 
 std::function<QDateTime()> &graphClock()
 {
@@ -134,9 +135,6 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
     connect(&m_autoRefreshTimer, &QTimer::timeout, this, &GraphDialog::autoRefresh);
     m_resizeTimer.setSingleShot(true);
     connect(&m_resizeTimer, &QTimer::timeout, this, &GraphDialog::resizeDone);
-    m_areaTimer.setSingleShot(true);
-    m_areaTimer.setInterval(500);
-    connect(&m_areaTimer, &QTimer::timeout, this, &GraphDialog::areaResized);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     const int sqlId = account ? account->sqlId() : -1;
     connect(CentralInformationManager::instance(), &CentralInformationManager::accountsChanged, this,
@@ -148,14 +146,13 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
         connect(account, &QObject::destroyed, this, &GraphDialog::accountRemoved);
     connect(m_showAll, &QPushButton::clicked, this, &GraphDialog::toggleChannelsButton);
     connect(m_hideAll, &QPushButton::clicked, this, &GraphDialog::toggleChannelsButton);
-    connect(m_legend, &ChartLegend::createdLegends, this, [this] { m_resizeTimer.start(0); });
+    connect(m_legend, &ChartLegend::createdLegends, this, &GraphDialog::legendAnswered);
+    connect(m_legend, &ChartLegend::legendFailed, this, &GraphDialog::legendAnswered);
     m_legend->requestLegend(m_account, m_objId, false, false, m_sensorMode);
     connect(m_legend, &ChartLegend::clickedLegend, this, &GraphDialog::toggleLegend);
     connectNavigation();
     connect(m_toggleValueTable, &QPushButton::clicked, this, &GraphDialog::toggleValueTable);
-    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { m_resizeTimer.start(500); });
-    // The image area also changes size without the window doing so: a legend that wraps onto another line, the
-    // value table pane coming or going. The image is asked for again at the new size.
+    connect(m_splitter, &QSplitter::splitterMoved, this, &GraphDialog::scheduleReload);
     m_graphContainer->installEventFilter(this);
     setTimeRange(newestPosition);
     recalcTimeGraph(m_timeMachine->value());
@@ -343,18 +340,30 @@ QSize GraphDialog::imageSizeOf(const QSize &areaSize) const
     return QSize(int(areaSize.width() * m_devicePixelRatio), int(areaSize.height() * m_devicePixelRatio));
 }
 
-void GraphDialog::areaResized()
+// New entries change the legend's height, and with it the image area's, only once laid out: the image is asked
+// for when the sizes have settled, like after any other change of size.
+void GraphDialog::legendAnswered()
 {
-    // The area passes through other sizes while the spinner stands in for the image: only the size it settles at,
-    // when that is not the size of the image asked for, calls for a new image.
-    if (m_graphContainer->isVisible() && imageSizeOf(m_graphContainer->size()) != QSize(m_graphWidth, m_graphHeight))
-        resizeDone();
+    m_legendAnswered = true;
+    scheduleReload();
+}
+
+// Every change restarts the same timer, so that a burst of them asks for one image, half a second after the last.
+void GraphDialog::scheduleReload()
+{
+    m_reloadDue = true;
+    m_resizeTimer.start(reloadDelayMs);
 }
 
 void GraphDialog::resizeDone()
 {
     updateDevicePixelRatio();
     const QSize imageSize = imageSizeOf(m_graphContainer->size());
+    // The image area passes through other sizes while it is hidden and shown again around a load: a size that
+    // ends where it was asked for, with nothing else changed, needs no new image.
+    if (!m_legendAnswered || (!m_reloadDue && imageSize == QSize(m_graphWidth, m_graphHeight)))
+        return;
+    m_reloadDue = false;
     m_graphWidth = imageSize.width();
     m_graphHeight = imageSize.height();
     reloadGraph();
@@ -539,7 +548,7 @@ void GraphDialog::applyValueTableState()
     if (m_showValueTable)
         m_valueTableWidget->load(m_account, m_objId, m_graphIndex);
     m_valueTableWidget->setVisible(m_showValueTable);
-    m_resizeTimer.start(500);
+    scheduleReload();
 }
 
 void GraphDialog::autoRefresh()
@@ -559,7 +568,6 @@ void GraphDialog::accountRemoved()
 {
     m_autoRefreshTimer.stop();
     m_resizeTimer.stop();
-    m_areaTimer.stop();
     const QList<BaseRequest *> requests = findChildren<BaseRequest *>();
     for (BaseRequest *request : requests)
         request->abort();
@@ -614,14 +622,17 @@ void GraphDialog::saveSettings(bool withValueTable)
 
 bool GraphDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_graphContainer && event->type() == QEvent::Resize)
-        m_areaTimer.start();
+    // The image area also changes size without the window doing so (a legend that wraps onto another line, the
+    // value table pane coming or going); a size that still fits the image asked for needs no new one.
+    if (watched == m_graphContainer && event->type() == QEvent::Resize
+        && imageSizeOf(m_graphContainer->size()) != QSize(m_graphWidth, m_graphHeight))
+        m_resizeTimer.start(reloadDelayMs);
     return QDialog::eventFilter(watched, event);
 }
 
 void GraphDialog::resizeEvent(QResizeEvent *event)
 {
-    m_resizeTimer.start(500);
+    scheduleReload();
     QDialog::resizeEvent(event);
     updateTimeline();
     saveSettings(false);
@@ -720,7 +731,7 @@ void GraphDialog::recalcTimeGraph(int position)
         m_endTime = now().addSecs(-qint64(m_scrollRange) + qint64(sliderSeconds(m_timeMachine->value())));
         m_startTime = m_endTime.addSecs(-qint64(m_span));
         updateNavigationButtons();
-        m_resizeTimer.start(500);
+        scheduleReload();
     } else {
         const qint64 step = qint64(m_timeMachine->singleStep()) * qint64(m_sliderUnit);
         if (position == m_timeMachine->maximum())
@@ -743,7 +754,7 @@ void GraphDialog::recalcZoomGraph(int position)
     }
     updateTimeline();
     updateNavigationButtons();
-    m_resizeTimer.start(500);
+    scheduleReload();
 }
 
 void GraphDialog::updateNavigationButtons()

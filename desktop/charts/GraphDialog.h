@@ -77,7 +77,8 @@ private:
     void showGraph(BaseRequest *request, const QByteArray &data);
     void showGraphError(BaseRequest *request, const QString &message);
     void setLoading(bool loading);
-    void areaResized();
+    void legendAnswered();
+    void scheduleReload();
     // The image size, in device pixels, that fills an area of the given size.
     QSize imageSizeOf(const QSize &areaSize) const;
     void requestObjectStatus();
@@ -125,9 +126,12 @@ private:
     QDateTime m_endTime;
     QTimer m_resizeTimer;
     QTimer m_autoRefreshTimer;
-    // Debounces size changes of the image area that the window itself did not make (a legend that wraps onto
-    // another line, the value table pane coming or going).
-    QTimer m_areaTimer;
+    // The legend takes its room below the image: the first image waits for it, so that it is asked for once, at
+    // the size the image area settles at.
+    bool m_legendAnswered = false;
+    // Set by every change but one of the image area's size alone, which asks for an image only when it ends at
+    // another size than the one asked for.
+    bool m_reloadDue = false;
     QString m_hiddenChannels;
     QString m_rangeFormat;
     QLabel *m_positionLabel = nullptr;

@@ -131,7 +131,6 @@ ContextMenuHelper::ContextMenuHelper(int accountId, EventBus *eventBus, QObject 
     : QObject(parent)
     , m_accountId(accountId)
     , m_eventBus(eventBus)
-    , m_application(QCoreApplication::instance())
     , m_dataStorage(RAMObjectDataStorage::instance())
 {
     if (CentralInformationManager::instance()->account(accountId)) {
@@ -151,9 +150,11 @@ ContextMenu *ContextMenuHelper::newMenu() const
     return new ContextMenu(qobject_cast<QWidget *>(parent()));
 }
 
+// The application object is found by its class name: the program that creates it carries a copy of the base library
+// of its own, whose class the desktop library's casts do not know.
 void ContextMenuHelper::refresh() const
 {
-    if (auto *application = qobject_cast<VraxDesktopApplication *>(m_application))
+    if (VraxDesktopApplication *application = VraxDesktopApplication::instance())
         application->refreshAccount(m_accountId);
 }
 
@@ -1159,7 +1160,7 @@ void ContextMenuHelper::triggeredInstallRemoteProbe(QAction *sender, const PGDOb
 
 BaseWindowManager *ContextMenuHelper::windowManager() const
 {
-    auto *application = qobject_cast<VraxDesktopApplication *>(m_application);
+    VraxDesktopApplication *application = VraxDesktopApplication::instance();
     return application ? application->windowManager() : nullptr;
 }
 

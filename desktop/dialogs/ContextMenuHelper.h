@@ -155,7 +155,6 @@ private:
 
     const int m_accountId;
     EventBus *m_eventBus;
-    QObject *m_application;
     bool m_hideSortAlphabetically = false;
     RAMObjectDataStorage *m_dataStorage;
     GenericSync *m_genericSync = nullptr;

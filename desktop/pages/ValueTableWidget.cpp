@@ -37,6 +37,12 @@ QString ValueTableWidget::allHiddenToken()
     return QString::number(INT_MAX);
 }
 
+// An empty header is the server's answer, not a choice of the user's: the text says so.
+QString ValueTableWidget::noChannelsText()
+{
+    return tr("The server sends no channels for this object.");
+}
+
 void ValueTableWidget::setupForm()
 {
     if (objectName().isEmpty())
@@ -45,7 +51,7 @@ void ValueTableWidget::setupForm()
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_nodataLabel = new QLabel(tr("All sensor data set to hidden."), this);
+    m_nodataLabel = new QLabel(noChannelsText(), this);
     m_nodataLabel->setObjectName(QStringLiteral("nodataLabel"));
     m_nodataLabel->setAlignment(Qt::AlignTop);
     // Beside the graphs the table may get a narrow share of the tab; its message, longer in some languages, wraps.
@@ -141,7 +147,7 @@ void ValueTableWidget::headerReceived(const QList<std::pair<int, QString>> &chan
 void ValueTableWidget::headerEmpty()
 {
     dropHeaderRequest();
-    m_nodataLabel->setText(tr("All sensor data set to hidden."));
+    m_nodataLabel->setText(noChannelsText());
     m_nodataLabel->show();
     const int loadNumber = m_loadNumber;
     const int objId = m_objId;

@@ -41,6 +41,7 @@ private slots:
     void initialPageLoaded();
 
 private:
+    static QString noChannelsText();
     void setupForm();
     void headerReceived(const QList<std::pair<int, QString>> &channels);
     void headerEmpty();

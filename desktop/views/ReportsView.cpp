@@ -723,7 +723,7 @@ void ReportsView::renameReport(const QModelIndex &index)
     auto *dialog = new ActionRename(account, m_currentReportId, index.data().toString(), QString(), this);
     const int sqlId = accountSqlId();
     connect(dialog, &ActionRename::renameFinished, this, [sqlId] {
-        if (auto *application = qobject_cast<VraxDesktopApplication *>(QCoreApplication::instance()))
+        if (VraxDesktopApplication *application = VraxDesktopApplication::instance())
             application->refreshAccount(sqlId);
     });
     contextMenuHelper()->runActionDialog(dialog, false);

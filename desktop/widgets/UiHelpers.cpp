@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QWidget>
@@ -47,6 +48,25 @@ void fillPaths(QDomElement element, const QString &colour)
     }
     for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
         fillPaths(child, colour);
+}
+
+// A label wraps only where a line may break: a long run without blanks (an address, a path) gets a zero-width
+// break opportunity after each of its separators.
+QString breakableText(const QString &text)
+{
+    static const QRegularExpression longRun(QStringLiteral("\\S{40,}"));
+    static const QRegularExpression separator(QStringLiteral("([/?&=.:_-])"));
+    const QString breakAfter = QStringLiteral("\\1") + QChar(0x200B);
+    QString result;
+    qsizetype position = 0;
+    QRegularExpressionMatchIterator runs = longRun.globalMatch(text);
+    while (runs.hasNext()) {
+        const QRegularExpressionMatch run = runs.next();
+        result += text.mid(position, run.capturedStart() - position);
+        result += run.captured().replace(separator, breakAfter);
+        position = run.capturedEnd();
+    }
+    return result + text.mid(position);
 }
 
 } // namespace UiHelpersInternal
@@ -114,8 +134,9 @@ void showActionFailure(QWidget *parent, const QString &title, const QString &tex
 {
     // Not modal in a loop of its own: callers report from a request's signal, and a nested loop would delete the
     // request under its own feet.
-    auto *box = new QMessageBox(QMessageBox::Warning, title,
-        reason.isEmpty() ? text : text + QLatin1Char('\n') + maskCredentials(reason), QMessageBox::Ok, parent);
+    const QString shown = UiHelpersInternal::breakableText(maskCredentials(reason));
+    auto *box = new QMessageBox(QMessageBox::Warning, title, reason.isEmpty() ? text : text + QLatin1Char('\n') + shown,
+        QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->open();

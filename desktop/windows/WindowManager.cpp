@@ -39,6 +39,7 @@
 #include <QSystemTrayIcon>
 #include <QTextStream>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -108,9 +109,10 @@ WindowManager::~WindowManager()
     delete m_settingsResultsWindow.data();
     qDeleteAll(m_serverWindows);
     m_serverWindows.clear();
-    for (const QPointer<QWidget> &window : qAsConst(m_objectWindows))
+    // A window forgets itself as it goes: the list is emptied before the first of them goes.
+    const QMap<QString, QPointer<QWidget>> objectWindows = std::exchange(m_objectWindows, {});
+    for (const QPointer<QWidget> &window : objectWindows)
         delete window.data();
-    m_objectWindows.clear();
 }
 
 bool WindowManager::checkSsoAccess(bool closeWindowsWhenRefused)

@@ -123,6 +123,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(userDataFolder() + "/debuglog"));
     }
 
+    // The desktop library carries a base library of its own: what it asks of the application object the launcher
+    // made, a context menu's graph entry for one, must reach that object.
+    void libraryCodeReachesTheLaunchersApplication()
+    {
+        Installation installation(QStringLiteral("menus"));
+        QCOMPARE(installation.run(), 42);
+    }
+
     void aSecondStartHandsOverToTheFirst()
     {
         Installation installation(QStringLiteral("real"));

@@ -40,3 +40,18 @@ inline QString italicText(const QTextDocument &document)
     }
     return italic;
 }
+
+// Empty when the wrapping label shows its whole text; otherwise the room the text needs and the room it has.
+inline QString wrappedTextOverflow(const QLabel *label)
+{
+    const QRect shown = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(shown, Qt::TextWordWrap, label->text());
+    if (needed.width() <= shown.width() && needed.height() <= shown.height())
+        return QString();
+    return QStringLiteral("%1x%2 in %3x%4: %5")
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(shown.width())
+        .arg(shown.height())
+        .arg(label->text());
+}

@@ -72,13 +72,12 @@ struct Line
 
 // A channel's values come in time slots of their own; between two of them the line eases from one to the next, so
 // the graph reads like a measured curve rather than noise.
-double easedValue(const DataSet &data, int index, int channel, qint64 point)
+double easedValue(const DataSet &data, const GraphChannel &channel, qint64 point)
 {
     const qint64 knot = point / pointsPerKnot;
     const double share = double(point % pointsPerKnot) / pointsPerKnot;
     const double eased = (1 - std::cos(share * M_PI)) / 2;
-    const auto valueAt
-        = [&](qint64 at) { return data.channelValue(index, channel, int(at % std::numeric_limits<int>::max())); };
+    const auto valueAt = [&](qint64 at) { return data.graphValue(channel, int(at % std::numeric_limits<int>::max())); };
     return valueAt(knot) + (valueAt(knot + 1) - valueAt(knot)) * eased;
 }
 
@@ -86,7 +85,7 @@ double easedValue(const DataSet &data, int index, int channel, qint64 point)
 QList<Line> linesOf(const DataSet &data, const HttpRequest &request, int width)
 {
     const int index = data.indexOf(request.item(QStringLiteral("id")).toInt());
-    if (index < 0 || data.at(index).kind != NodeKind::Sensor)
+    if (index < 0)
         return {};
     const Period period = periodOf(data, request);
     const int points = std::clamp(width / pixelsPerPoint, 2, maximumPoints);
@@ -94,12 +93,12 @@ QList<Line> linesOf(const DataSet &data, const HttpRequest &request, int width)
     const qint64 firstSlot = period.start.toSecsSinceEpoch() / slot;
     const QSet<int> hidden = hiddenChannels(request);
     QList<Line> lines;
-    for (int channel : data.channelIds(index)) {
-        if (hidden.contains(channel))
+    for (const GraphChannel &channel : data.graphChannels(index)) {
+        if (hidden.contains(channel.id))
             continue;
-        Line line { ChartPicture::channelColour(channel), {} };
+        Line line { ChartPicture::channelColour(channel.id), {} };
         for (int point = 0; point < points; ++point)
-            line.values.append(easedValue(data, index, channel, firstSlot + point));
+            line.values.append(easedValue(data, channel, firstSlot + point));
         lines.append(line);
     }
     return lines;

@@ -725,12 +725,10 @@ HttpResponse ClassicApi::chartLegend(const HttpRequest &request, const User &)
     if (index < 0)
         return done(false);
     QJsonArray items;
-    const QList<int> channels = m_data.at(index).kind == NodeKind::Sensor ? m_data.channelIds(index) : QList<int>();
-    for (int channel : channels) {
-        items.append(QJsonObject { { QStringLiteral("channelid"), channel },
-            { QStringLiteral("name"), m_data.channelName(index, channel) },
-            { QStringLiteral("unit"), m_data.channelUnit(index) },
-            { QStringLiteral("color"), ChartPicture::channelColour(channel).name().mid(1) } });
+    for (const GraphChannel &channel : m_data.graphChannels(index)) {
+        items.append(QJsonObject { { QStringLiteral("channelid"), channel.id },
+            { QStringLiteral("name"), channel.name }, { QStringLiteral("unit"), QLatin1String(channel.unit) },
+            { QStringLiteral("color"), ChartPicture::channelColour(channel.id).name().mid(1) } });
     }
     return ClassicApiInternal::jsonOf({ { QStringLiteral("items"), items } });
 }
@@ -1112,11 +1110,11 @@ HttpResponse ClassicApi::valueTableXml(const HttpRequest &request)
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<valuetable totalcount=\"1\">\n<item>\n"
                      "<datetime>"
         + formatDateTime(m_data.now()).toUtf8() + "</datetime>\n";
-    if (index >= 0 && m_data.at(index).kind == NodeKind::Sensor) {
+    if (index >= 0) {
         // Extended headers: every value names its channel and the channel's id.
-        for (int channel : m_data.channelIds(index)) {
-            xml += "<value channel=\"" + m_data.channelName(index, channel).toHtmlEscaped().toUtf8() + "\" channelid=\""
-                + QByteArray::number(channel) + "\">" + QByteArray::number(m_data.channelValue(index, channel, 0))
+        for (const GraphChannel &channel : m_data.graphChannels(index)) {
+            xml += "<value channel=\"" + channel.name.toHtmlEscaped().toUtf8() + "\" channelid=\""
+                + QByteArray::number(channel.id) + "\">" + QByteArray::number(m_data.graphValue(channel, 0))
                 + "</value>\n";
         }
     }

@@ -1114,14 +1114,52 @@ QList<int> DataSet::channelIds(int sensorIndex) const
     return ids;
 }
 
+QList<GraphChannel> DataSet::graphChannels(int index) const
+{
+    // As many lines as a graph of a container still tells apart.
+    constexpr int mostContainerLines = 8;
+    QList<GraphChannel> channels;
+    if (m_nodes.at(index).kind == NodeKind::Sensor) {
+        for (int channel : channelIds(index))
+            channels.append({ channel, channelName(index, channel), sensorTypes().at(m_nodes.at(index).typeIndex).unit,
+                index, channel });
+        return channels;
+    }
+    for (int sensor : sensorsBelow(index)) {
+        if (channels.size() == mostContainerLines)
+            break;
+        const Node &n = m_nodes.at(sensor);
+        if (n.alive)
+            channels.append(
+                { int(channels.size()), n.name, sensorTypes().at(n.typeIndex).unit, sensor, n.primaryChannel });
+    }
+    return channels;
+}
+
+double DataSet::graphValue(const GraphChannel &channel, int step) const
+{
+    return channelValue(channel.sensorIndex, channel.sensorChannel, step);
+}
+
+QString DataSet::message(int index) const
+{
+    const Node &n = m_nodes.at(index);
+    if (n.kind == NodeKind::Sensor)
+        return n.message;
+    // The most severe state that sensors below are in, with their number; short enough for a header.
+    const Counts &c = counts(index);
+    const QList<QPair<int, const char *>> bySeverity { { c.down + c.downAck + c.partial, "%1 Down" },
+        { c.warning, "%1 Warning" }, { c.unusual, "%1 Unusual" }, { c.paused, "%1 Paused" } };
+    for (const auto &[count, text] : bySeverity) {
+        if (count > 0)
+            return QString::fromLatin1(text).arg(count);
+    }
+    return QStringLiteral("OK");
+}
+
 QString DataSet::channelName(int sensorIndex, int channelId) const
 {
     return QLatin1String(sensorTypes().at(m_nodes.at(sensorIndex).typeIndex).channels.value(channelId, ""));
-}
-
-QString DataSet::channelUnit(int sensorIndex) const
-{
-    return QLatin1String(sensorTypes().at(m_nodes.at(sensorIndex).typeIndex).unit);
 }
 
 double DataSet::channelValue(int sensorIndex, int channelId, int step) const

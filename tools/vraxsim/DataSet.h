@@ -168,6 +168,17 @@ struct Trigger
     QString text;
 };
 
+// One line of an object's graph: a channel of one sensor, known to the graph by its own id. A sensor's graph has
+// the sensor's channels; a container's has the primary channel of the first sensors below it.
+struct GraphChannel
+{
+    int id = 0;
+    QString name;
+    const char *unit = "";
+    int sensorIndex = -1;
+    int sensorChannel = 0;
+};
+
 struct Item
 {
     int id = 0;
@@ -325,8 +336,11 @@ public:
 
     QList<int> channelIds(int sensorIndex) const;
     QString channelName(int sensorIndex, int channelId) const;
-    QString channelUnit(int sensorIndex) const;
     double channelValue(int sensorIndex, int channelId, int step) const;
+    QList<GraphChannel> graphChannels(int index) const;
+    double graphValue(const GraphChannel &channel, int step) const;
+    // A sensor's own message; a container sums its sensors up, as the servers' tables do.
+    QString message(int index) const;
 
 private:
     void generate();

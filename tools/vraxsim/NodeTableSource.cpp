@@ -332,7 +332,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         writePair(w, c, Status::text(status), double(status));
         break;
     case Message: {
-        QString message = n.message;
+        QString message = m_data.message(index);
         if (Status::isPaused(status))
             message = n.pausedByUser ? n.details().pauseMessage : QStringLiteral("Paused by parent");
         else if (status == Status::DownAcknowledged && !n.details().ackMessage.isEmpty())
@@ -566,7 +566,7 @@ QVariant NodeTableSource::key(int row, int columnId) const
     case StatusColumn:
         return double(m_data.status(index));
     case Message:
-        return n.message;
+        return m_data.message(index);
     case Priority:
         return double(n.priority);
     case Favorite:
@@ -709,7 +709,6 @@ int ValueTableSource::columnId(const QString &name) const
 
 void ValueTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
 {
-    const SensorType &type = DataSet::sensorTypes().at(m_data.at(m_sensor).typeIndex);
     switch (c.id) {
     case 0:
         w.key("datetime");
@@ -719,10 +718,10 @@ void ValueTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
         break;
     case 1:
     case 3:
-        for (int channel : m_data.channelIds(m_sensor)) {
-            const double value = m_data.channelValue(m_sensor, channel, row);
+        for (const GraphChannel &channel : m_data.graphChannels(m_sensor)) {
+            const double value = m_data.graphValue(channel, row);
             w.key("value");
-            w.value(formatValue(value, type.unit));
+            w.value(formatValue(value, channel.unit));
             w.key("value_raw");
             w.value(value);
         }

@@ -632,8 +632,7 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return std::make_unique<ChannelTableSource>(m_data, hasId ? m_data.indexOf(id) : -1);
     if (content == QLatin1String("values")) {
         const int index = hasId ? m_data.indexOf(id) : -1;
-        return std::make_unique<ValueTableSource>(
-            m_data, index >= 0 && m_data.at(index).kind == NodeKind::Sensor ? index : -1);
+        return std::make_unique<ValueTableSource>(m_data, index);
     }
     if (content == QLatin1String("messages"))
         return objects(logRows(hasId ? id : -1, false));

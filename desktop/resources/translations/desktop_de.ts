@@ -1441,13 +1441,13 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Export Configuration</source>
         <translation>Konfiguration exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Configuration files (*.json)</source>
         <translation>Konfigurationsdateien (*.json)</translation>
     </message>
@@ -1478,7 +1478,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message>
-        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+56"/>
+        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+66"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -1508,7 +1508,7 @@
         <translation>Die Konfiguration wurde in %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 accounts, %2 sets and %3 dashboard tiles found.</source>
         <translation>Gefunden: Konten: %1, Sets: %2, Dashboard-Kacheln: %3.</translation>
     </message>
@@ -1681,7 +1681,7 @@
         <translation>Dieses Gerät hat eine leere oder ungültige Dienst-URL.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+67"/>
         <source>The server refused the action.</source>
         <translation>Der Server hat die Aktion abgelehnt.</translation>
     </message>
@@ -3674,7 +3674,7 @@ Zeitzone: %5
 <context>
     <name>GraphDialog</name>
     <message>
-        <location filename="../../charts/GraphDialog.cpp" line="+100"/>
+        <location filename="../../charts/GraphDialog.cpp" line="+101"/>
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
@@ -3709,7 +3709,7 @@ Zeitzone: %5
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+200"/>
         <source>Hide All Channels</source>
         <translation>Alle Kanäle ausblenden</translation>
     </message>
@@ -3724,7 +3724,7 @@ Zeitzone: %5
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+140"/>
         <source>%1 Day Graph</source>
         <translation>%1-Tage-Graph</translation>
     </message>
@@ -3759,7 +3759,7 @@ Zeitzone: %5
         <translation>Wertetabelle einblenden</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+36"/>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
@@ -6309,8 +6309,8 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+106"/>
-        <location filename="../../windows/WindowManager.cpp" line="+55"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+126"/>
+        <location filename="../../windows/WindowManager.cpp" line="+56"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -6338,7 +6338,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="-74"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="-93"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -6404,7 +6404,7 @@ Zeitzone: %5
         <translation>Gerät</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+82"/>
         <source>Link to &quot;%1 | %2&quot;</source>
         <translation>Link zu „%1 | %2“</translation>
     </message>
@@ -6419,7 +6419,7 @@ Zeitzone: %5
         <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>k</source>
         <translation>k</translation>
     </message>
@@ -6688,7 +6688,7 @@ Zeitzone: %5
 <context>
     <name>RecommendedSensorsWidget</name>
     <message>
-        <location filename="../../pages/RecommendedSensorsWidget.cpp" line="+30"/>
+        <location filename="../../pages/RecommendedSensorsWidget.cpp" line="+31"/>
         <source>Recommended Sensors</source>
         <translation>Empfohlene Sensoren</translation>
     </message>
@@ -10935,13 +10935,12 @@ werkzeuge</translation>
 <context>
     <name>ValueTableWidget</name>
     <message>
-        <location filename="../../pages/ValueTableWidget.cpp" line="+48"/>
-        <location line="+96"/>
-        <source>All sensor data set to hidden.</source>
-        <translation>Alle Sensordaten sind ausgeblendet.</translation>
+        <location filename="../../pages/ValueTableWidget.cpp" line="+43"/>
+        <source>The server sends no channels for this object.</source>
+        <translation>Der Server sendet für dieses Objekt keine Kanäle.</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="+91"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -11425,7 +11424,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+602"/>
+        <location filename="../../windows/WindowManager.cpp" line="+603"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>

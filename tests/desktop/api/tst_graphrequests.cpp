@@ -148,8 +148,10 @@ void TestGraphRequests::legendOfASensor()
         Items { { "id", QString::number(sensor) }, { "theme", "0" } });
 }
 
+// A server may answer a legend with an empty list of channels.
 void TestGraphRequests::legendWithoutChannelsIsAnError()
 {
+    m_server.setFault(QStringLiteral("/api/chartlegend.json"), Fault::cannedBody(QByteArrayLiteral(R"({"items":[]})")));
     auto owner = RequestFixture::account(m_server);
     GetChartLegendRequest request(&m_manager, owner.get(), 0);
     QSignalSpy received(&request, &GetChartLegendRequest::legendReceived);

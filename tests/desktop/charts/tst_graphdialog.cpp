@@ -58,10 +58,15 @@ private slots:
     void valueTableFollowsTheButtonAndIsRemembered();
     void closesWhenItsAccountIsRemoved();
     void opensWithinTheScreen();
+    void opensWithOneImage_data();
+    void opensWithOneImage();
+    void burstOfResizesAsksForOneImage();
 
 private:
     GraphDialog *open(int graphIndex, int interval = 60, bool sensor = true);
+    QWidget *openThroughTheWindowManager(WindowManager &windows);
     void waitForImageRequests(int count);
+    int imagesOnceQuiet(int expected);
 
     SimulatedServer m_server;
     Account *m_account = nullptr;
@@ -107,20 +112,26 @@ GraphDialog *TestGraphDialog::open(int graphIndex, int interval, bool sensor)
     return dialog;
 }
 
-// As a click on a graph opens it: the whole window, frame included, lies in the screen's available area, here
-// smaller than the window's own size (and, with a scale factor of 2, than its minimum size).
-void TestGraphDialog::opensWithinTheScreen()
+// As a click on a graph opens it: shown, then sized and placed by the window manager.
+QWidget *TestGraphDialog::openThroughTheWindowManager(WindowManager &windows)
 {
     GraphDialog::registerWithWindowManager();
-    WindowManager windows;
     windows.openObjectWindow(m_account->sqlId(), m_sensor,
         { { QStringLiteral("liveInterval"), 60 }, { QStringLiteral("objectText"), QStringLiteral("Probe > Device") },
             { QStringLiteral("secondText"), QStringLiteral("Ping") }, { QStringLiteral("status"), 3 },
             { QStringLiteral("graphIndex"), 0 }, { QStringLiteral("flagA"), true },
             { QStringLiteral("flagB"), true } });
     const QList<QWidget *> opened = windows.objectWindows().values();
-    QCOMPARE(opened.size(), 1);
-    QWidget *window = opened.first();
+    return opened.size() == 1 ? opened.first() : nullptr;
+}
+
+// The whole window, frame included, lies in the screen's available area, here smaller than the window's own size
+// (and, with a scale factor of 2, than its minimum size).
+void TestGraphDialog::opensWithinTheScreen()
+{
+    WindowManager windows;
+    QWidget *window = openThroughTheWindowManager(windows);
+    QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const QRect available = window->screen()->availableGeometry();
     QVERIFY2(available.contains(window->frameGeometry()),
@@ -135,6 +146,63 @@ void TestGraphDialog::opensWithinTheScreen()
 void TestGraphDialog::waitForImageRequests(int count)
 {
     QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(chartPath).size(), count, TestWaits::bound);
+}
+
+// The images asked for until well past the half second after which a change is answered, or until more than
+// expected came.
+int TestGraphDialog::imagesOnceQuiet(int expected)
+{
+    m_server.waitForQuietLog();
+    const auto count = [this] { return int(m_server.requests(chartPath).size()); };
+    static_cast<void>(QTest::qWaitFor([&] { return count() > expected; }, 2500));
+    return count();
+}
+
+void TestGraphDialog::opensWithOneImage_data()
+{
+    QTest::addColumn<Fault>("legendFault");
+    QTest::newRow("legend at once") << Fault();
+    QTest::newRow("legend after the first half second") << Fault::delay(1500);
+    QTest::newRow("legend failed") << Fault::httpStatus(500);
+}
+
+// The window settles its size, its placement and its legend before it asks for its image, once.
+void TestGraphDialog::opensWithOneImage()
+{
+    QFETCH(Fault, legendFault);
+    m_server.setFault(QStringLiteral("/api/chartlegend.json"), legendFault);
+    WindowManager windows;
+    QWidget *window = openThroughTheWindowManager(windows);
+    QVERIFY(window);
+    auto *image = window->findChild<QLabel *>(QStringLiteral("graphContainer"));
+    QVERIFY(image);
+    QTRY_VERIFY_WITH_TIMEOUT(!image->pixmap().isNull(), TestWaits::bound);
+    QCOMPARE(imagesOnceQuiet(1), 1);
+    const VraxSim::HttpRequest sent = m_server.requests(chartPath).first();
+    const qreal ratio = window->devicePixelRatioF();
+    QCOMPARE(sent.item(QStringLiteral("width")), QString::number(int(image->width() * ratio)));
+    QCOMPARE(sent.item(QStringLiteral("height")), QString::number(int(image->height() * ratio)));
+    windows.closeAllObjectWindows();
+}
+
+// However many steps a drag of the window's edge takes, the image is asked for again once, at the final size.
+void TestGraphDialog::burstOfResizesAsksForOneImage()
+{
+    GraphDialog *dialog = open(0);
+    auto *image = part<QLabel>(*dialog, "graphContainer");
+    QTRY_VERIFY_WITH_TIMEOUT(!image->pixmap().isNull(), TestWaits::bound);
+    QCOMPARE(imagesOnceQuiet(1), 1);
+    m_server.clearRequests();
+    for (int step = 1; step <= 5; ++step) {
+        dialog->resize(dialog->width() + 40, dialog->height() + 20);
+        QCoreApplication::processEvents();
+    }
+    waitForImageRequests(1);
+    QCOMPARE(imagesOnceQuiet(1), 1);
+    const qreal ratio = dialog->devicePixelRatioF();
+    const VraxSim::HttpRequest sent = m_server.requests(chartPath).first();
+    QCOMPARE(sent.item(QStringLiteral("width")), QString::number(int(image->width() * ratio)));
+    QCOMPARE(sent.item(QStringLiteral("height")), QString::number(int(image->height() * ratio)));
 }
 
 void TestGraphDialog::zoomWindows_data()

@@ -5,6 +5,7 @@
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 #include "support/UrlRecorder.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QNetworkReply>
 #include <QProcess>
@@ -300,6 +302,12 @@ private slots:
         QVERIFY(visibleBox()->text().contains(QLatin1String("could not be saved")));
         QVERIFY2(!visibleBox()->text().contains(m_account->passhash()), qPrintable(visibleBox()->text()));
         QVERIFY(!QFileInfo::exists(target));
+        // The reason names the long address of the download: it wraps within the box instead of running past it.
+        QVERIFY(QTest::qWaitForWindowExposed(visibleBox()));
+        const auto *label = visibleBox()->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        const QString overflow = wrappedTextOverflow(label);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
         visibleBox()->close();
     }
 

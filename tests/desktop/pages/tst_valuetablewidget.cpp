@@ -4,6 +4,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 
 #include <QHeaderView>
@@ -160,7 +161,7 @@ private slots:
         ValueTableWidget table;
         table.load(m_account, m_sensor, 1);
         QTRY_VERIFY(table.noDataLabel()->isVisibleTo(&table));
-        QCOMPARE(table.noDataLabel()->text(), QStringLiteral("All sensor data set to hidden."));
+        QCOMPARE(table.noDataLabel()->text(), QStringLiteral("The server sends no channels for this object."));
         QTest::qWait(9000);
         QCOMPARE(m_server.requests(headerPath).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(m_server.requests(headerPath).size(), 2, TestWaits::bound);
@@ -204,16 +205,10 @@ private slots:
         table->load(m_account, m_sensor, 1);
         QLabel *label = table->noDataLabel();
         QTRY_VERIFY(label->isVisible());
-        QVERIFY(label->text() != QStringLiteral("All sensor data set to hidden."));
+        QVERIFY(label->text() != QStringLiteral("The server sends no channels for this object."));
         QVERIFY2(table->width() <= pane.width(), qPrintable(QString::number(table->width())));
-        const QRect shown = label->contentsRect();
-        const QRect needed = label->fontMetrics().boundingRect(shown, Qt::TextWordWrap, label->text());
-        QVERIFY2(needed.width() <= shown.width() && needed.height() <= shown.height(),
-            qPrintable(QStringLiteral("%1x%2 in %3x%4")
-                           .arg(needed.width())
-                           .arg(needed.height())
-                           .arg(shown.width())
-                           .arg(shown.height())));
+        const QString overflow = wrappedTextOverflow(label);
+        QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
     }
 
 private:

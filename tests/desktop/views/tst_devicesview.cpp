@@ -1,5 +1,8 @@
 // The devices view against the simulated server: what it asks the server for, how it finds its way back to a
 // selection, and that moves and clones the user confirmed reach the server's tree (and nothing else does).
+#include "desktop/charts/ChartLegend.h"
+#include "desktop/charts/ChartLegendItem.h"
+#include "desktop/charts/GraphDialog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ActionDelete.h"
@@ -11,6 +14,7 @@
 #include "desktop/pages/MultiselectTableWidget.h"
 #include "desktop/pages/SensorChannelsAndValuesWidget.h"
 #include "desktop/pages/SensorWidget.h"
+#include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/ClassicTreeSwitcherWidget.h"
@@ -21,7 +25,9 @@
 #include "desktop/views/VraxTableView.h"
 #include "desktop/views/VraxTreeInterface.h"
 #include "desktop/windows/SingleServerWindow.h"
+#include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
@@ -35,6 +41,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -86,6 +93,8 @@ private slots:
     void singleCloneAsksForNameAndHost();
     void rightClickOffersTheObjectMenu();
     void deviceOverviewOffersTheSensorMenu();
+    void sensorMenuGraphEntriesOpenTheGraphWindow_data();
+    void sensorMenuGraphEntriesOpenTheGraphWindow();
     void deleteKeyDeletesTheSelectedDevices();
     void moveThatQueuesNothingEndsTheBusyState();
     void readOnlyAccountsChangeNothing();
@@ -99,6 +108,8 @@ private:
     QModelIndex waitForRow(DevicesView *view, int objId, int accountId = adminAccountId);
     DevicesModel *modelOf(DevicesView *view) const { return view->findChild<DevicesModel *>(); }
     QStringList loggedPaths(const QString &path) const;
+    int firstSensorOf(int device);
+    StorageId sensorRecord(int sensor) const;
 
     SimulatedServer m_server;
     TreeFacts m_facts;
@@ -182,15 +193,20 @@ void tst_DevicesView::selectingAnObjectOpensItsPage_data()
 {
     QTest::addColumn<bool>("device");
     QTest::addColumn<QString>("page");
-    QTest::newRow("group") << false << "ProbeGroupWidget";
-    QTest::newRow("device") << true << "DeviceWidget";
+    QTest::addColumn<QString>("statusLabel");
+    QTest::newRow("group") << false << "ProbeGroupWidget"
+                           << "statusLabel";
+    QTest::newRow("device") << true << "DeviceWidget"
+                            << "lastValueValueLabel";
 }
 
-// A group or device selected in the tree opens its page beside the tree, named after the object.
+// A group or device selected in the tree opens its page beside the tree, named after the object, with the
+// server's message as its status and a legend entry for each line of its graphs.
 void tst_DevicesView::selectingAnObjectOpensItsPage()
 {
     QFETCH(bool, device);
     QFETCH(QString, page);
+    QFETCH(QString, statusLabel);
 
     auto view = createView(adminAccountId);
     const int objId = device ? m_facts.devices.first() : m_facts.sourceGroup;
@@ -204,6 +220,21 @@ void tst_DevicesView::selectingAnObjectOpensItsPage()
                     ->findChild<QLabel *>(QStringLiteral("nameLabel"))
                     ->text()
                     .contains(serverName(m_server, objId).toHtmlEscaped()));
+    const auto [message, lines] = m_server.simulation().withState([objId](VraxSim::DataSet &data, auto &, auto &) {
+        const int index = data.indexOf(objId);
+        return qMakePair(data.message(index), int(data.graphChannels(index).size()));
+    });
+    QVERIFY(!message.isEmpty() && lines > 0);
+    auto *status = stack->currentWidget()->findChild<QLabel *>(statusLabel);
+    QVERIFY(status);
+    QTRY_COMPARE_WITH_TIMEOUT(status->text(), message, TestWaits::bound);
+    // A group's overview places its legend in the sunburst's side column, outside its own children.
+    const auto legendEntries = [page = stack->currentWidget()] {
+        auto *overview = page->findChild<SunburstAndValuesWidget *>();
+        const ChartLegend *legend = overview ? overview->legend() : page->findChild<ChartLegend *>();
+        return legend ? int(legend->findChildren<ChartLegendItem *>().size()) : 0;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(legendEntries(), lines, TestWaits::bound);
 }
 
 // A sensor shown under its expanded device opens the sensor page.
@@ -507,21 +538,11 @@ void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
     auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
     auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
-    const int sensor = m_server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
-        for (int child : data.node(device)->children) {
-            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
-                return data.at(child).id;
-        }
-        return -1;
-    });
+    const int sensor = firstSensorOf(device);
     QVERIFY(sensor > 0);
-    const auto storageId = [sensor] {
-        return RAMObjectDataStorage::instance()->storageId(sensor, Vrax::SensorType,
-            accountIdentifier(CentralInformationManager::instance()->account(adminAccountId)));
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(storageId().isValid(), TestWaits::bound);
+    QTRY_VERIFY_WITH_TIMEOUT(sensorRecord(sensor).isValid(), TestWaits::bound);
 
-    emit page->triggeredSensorMenuWithSensor(storageId(), page->mapToGlobal(QPoint(20, 20)));
+    emit page->triggeredSensorMenuWithSensor(sensorRecord(sensor), page->mapToGlobal(QPoint(20, 20)));
     QMenu *menu = nullptr;
     QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     QStringList titles;
@@ -531,6 +552,87 @@ void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
     QPointer<QMenu> shown = menu;
     menu->close();
     QTRY_VERIFY(shown.isNull());
+}
+
+int tst_DevicesView::firstSensorOf(int device)
+{
+    return m_server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
+        for (int child : data.node(device)->children) {
+            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
+                return data.at(child).id;
+        }
+        return -1;
+    });
+}
+
+StorageId tst_DevicesView::sensorRecord(int sensor) const
+{
+    return RAMObjectDataStorage::instance()->storageId(
+        sensor, Vrax::SensorType, accountIdentifier(CentralInformationManager::instance()->account(adminAccountId)));
+}
+
+void tst_DevicesView::sensorMenuGraphEntriesOpenTheGraphWindow_data()
+{
+    QTest::addColumn<int>("graphIndex");
+    QTest::newRow("live data") << 0;
+    QTest::newRow("first span") << 1;
+    QTest::newRow("last span") << 3;
+}
+
+// Chosen with the mouse as a user does, in the application's own window manager: the entry opens the sensor's
+// graph window, which asks the server for its legend and image.
+void tst_DevicesView::sensorMenuGraphEntriesOpenTheGraphWindow()
+{
+    QFETCH(int, graphIndex);
+    WindowManager windows;
+    GraphDialog::registerWithWindowManager();
+    VraxDesktopApplication::instance()->setWindowManager(&windows);
+    const auto restore = qScopeGuard([] { VraxDesktopApplication::instance()->setWindowManager(nullptr); });
+    const int device = m_facts.devices.at(0);
+    auto view = createView(
+        adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, TestWaits::bound);
+    const int sensor = firstSensorOf(device);
+    QVERIFY(sensor > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(sensorRecord(sensor).isValid(), TestWaits::bound);
+    auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
+    auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+
+    emit page->triggeredSensorMenuWithSensor(sensorRecord(sensor), page->mapToGlobal(QPoint(20, 20)));
+    QMenu *menu = nullptr;
+    QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QAction *historic = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("Historic Data"))
+            historic = action;
+    }
+    QVERIFY(historic && historic->menu());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(historic).center());
+    QMenu *submenu = historic->menu();
+    QTRY_VERIFY(QApplication::activePopupWidget() == submenu);
+    QAction *entry = nullptr;
+    for (QAction *action : submenu->actions()) {
+        if (!action->isSeparator() && action->data() == graphIndex)
+            entry = action;
+    }
+    QVERIFY(entry);
+    m_server.clearRequests();
+    QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(entry).center());
+
+    QTRY_COMPARE(windows.objectWindows().size(), 1);
+    auto *graph = qobject_cast<GraphDialog *>(windows.objectWindows().first());
+    QVERIFY(graph);
+    QVERIFY(graph->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests(QStringLiteral("/api/chartlegend.json")).isEmpty(), TestWaits::bound);
+    QCOMPARE(m_server.requests(QStringLiteral("/api/chartlegend.json")).first().item(QStringLiteral("id")),
+        QString::number(sensor));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests(QStringLiteral("/chart.png")).isEmpty(), TestWaits::bound);
+    QCOMPARE(m_server.requests(QStringLiteral("/chart.png")).first().item(QStringLiteral("graphid")),
+        QString::number(graphIndex));
+    windows.closeAllObjectWindows();
 }
 
 void tst_DevicesView::deleteKeyDeletesTheSelectedDevices()

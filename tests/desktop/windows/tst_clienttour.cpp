@@ -597,6 +597,10 @@ private:
         QTRY_VERIFY((opened = newWindow(before)) != nullptr);
         auto *graph = qobject_cast<QWidget *>(opened);
         QVERIFY(graph);
+        // Its picture comes once the legend and the window's size have settled.
+        const auto *picture = graph->findChild<QLabel *>(QStringLiteral("graphContainer"));
+        QVERIFY(picture);
+        QTRY_VERIFY_WITH_TIMEOUT(!picture->pixmap().isNull(), TestWaits::bound);
         checkpoint(graph);
         graph->close();
     }

@@ -458,6 +458,23 @@ private slots:
         WindowManager::setObjectWindowFactory({});
     }
 
+    // Graph windows still open at shut-down go with the manager, each forgetting itself as it goes.
+    void openGraphWindowsGoWithTheManager()
+    {
+        WindowManager::setObjectWindowFactory(
+            [](Account *, int, const QVariantMap &, QWidget *parent) { return new QDialog(parent); });
+        QList<QPointer<QWidget>> opened;
+        for (int graphIndex = 0; graphIndex < 3; ++graphIndex) {
+            m_manager->openObjectWindow(2, 1001, { { QStringLiteral("graphIndex"), graphIndex } });
+            opened.append(m_manager->objectWindows().value(WindowManager::objectWindowKey(2, 1001, graphIndex)));
+        }
+        QCOMPARE(m_manager->objectWindows().size(), 3);
+        m_manager.reset();
+        for (const QPointer<QWidget> &window : opened)
+            QVERIFY(!window);
+        WindowManager::setObjectWindowFactory({});
+    }
+
     void developerWindowsOpenOnceAndCloseOnQuit_data()
     {
         QTest::addColumn<QString>("name");

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QtTest>
 
 using namespace VraxSim;
@@ -83,6 +84,32 @@ private slots:
         options.data.seed = 43;
         Simulation other(options);
         QVERIFY(tableReply(other, query) != a);
+    }
+
+    // A group's or device's message names the most severe state of the sensors below it and their number.
+    void containersSumTheirSensorsUpInTheirMessage()
+    {
+        const DataSet data(sized(300));
+        QSet<QString> kinds;
+        for (int index : data.treeOrder()) {
+            if (data.at(index).kind == NodeKind::Sensor)
+                continue;
+            const Counts &c = data.counts(index);
+            const int down = c.down + c.downAck + c.partial;
+            QString expected = QStringLiteral("OK");
+            if (down > 0)
+                expected = QStringLiteral("%1 Down").arg(down);
+            else if (c.warning > 0)
+                expected = QStringLiteral("%1 Warning").arg(c.warning);
+            else if (c.unusual > 0)
+                expected = QStringLiteral("%1 Unusual").arg(c.unusual);
+            else if (c.paused > 0)
+                expected = QStringLiteral("%1 Paused").arg(c.paused);
+            QCOMPARE(data.message(index), expected);
+            kinds.insert(expected.section(QLatin1Char(' '), -1));
+        }
+        QVERIFY2(kinds.contains(QStringLiteral("OK")) && kinds.contains(QStringLiteral("Down")),
+            qPrintable(QStringList(kinds.cbegin(), kinds.cend()).join(QLatin1Char(','))));
     }
 
     void treeIsOrderedParentsFirstWithPathsFromTheRoot()

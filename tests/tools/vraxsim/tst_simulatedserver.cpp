@@ -106,6 +106,19 @@ class TestSimulatedServer : public QObject
     }
 
     // A sensor of several channels, with the ids of its channels.
+    // The first object of the kind whose graph has at least two lines, and how many it has.
+    QPair<int, int> objectWithLines(VraxSim::NodeKind kind)
+    {
+        return m_server.simulation().withState([kind](VraxSim::DataSet &data, auto &, auto &) {
+            for (int index = 1; index < int(data.nodes().size()); ++index) {
+                const VraxSim::Node &node = data.at(index);
+                if (node.alive && node.kind == kind && data.graphChannels(index).size() >= 2)
+                    return qMakePair(node.id, int(data.graphChannels(index).size()));
+            }
+            return qMakePair(-1, 0);
+        });
+    }
+
     QPair<int, QList<int>> sensorWithChannels()
     {
         return m_server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {
@@ -210,39 +223,51 @@ private slots:
                 "1003 System Health on Probe Device" }));
     }
 
-    void chartDrawsTheChannelsOfTheSensor_data()
+    void chartDrawsTheChannelsOfTheObject_data()
     {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("hidden");
-        QTest::newRow("live") << QStringLiteral("graphid=0&theme=0") << QSize(400, 200) << -1;
-        QTest::newRow("thirty days, dark") << QStringLiteral("graphid=2&theme=1") << QSize(640, 240) << -1;
+        const int sensor = int(VraxSim::NodeKind::Sensor);
+        QTest::newRow("live") << sensor << QStringLiteral("graphid=0&theme=0") << QSize(400, 200) << -1;
+        QTest::newRow("thirty days, dark") << sensor << QStringLiteral("graphid=2&theme=1") << QSize(640, 240) << -1;
         QTest::newRow("free span, a channel hidden")
-            << QStringLiteral("graphid=-1&avg=60&sdate=2026-01-14-09-00-00&edate=2026-01-15-09-00-00&hide=1")
+            << sensor << QStringLiteral("graphid=-1&avg=60&sdate=2026-01-14-09-00-00&edate=2026-01-15-09-00-00&hide=1")
             << QSize(800, 300) << 1;
         QTest::newRow("small box, own background")
-            << QStringLiteral("graphid=1&bgcolor=%23f3f2f2") << QSize(90, 40) << -1;
+            << sensor << QStringLiteral("graphid=1&bgcolor=%23f3f2f2") << QSize(90, 40) << -1;
+        QTest::newRow("device, two days")
+            << int(VraxSim::NodeKind::Device) << QStringLiteral("graphid=1&theme=0") << QSize(700, 300) << -1;
+        QTest::newRow("group, a line hidden")
+            << int(VraxSim::NodeKind::Group) << QStringLiteral("graphid=2&hide=0") << QSize(700, 300) << 0;
     }
 
-    // The picture of a graph has the asked size and a line in each shown channel's colour, the legend's colour.
-    void chartDrawsTheChannelsOfTheSensor()
+    // The picture of a graph has the asked size and a line in each shown channel's colour, the legend's colour; a
+    // device or group has a line per sensor of its first ones, as its legend and value table list them.
+    void chartDrawsTheChannelsOfTheObject()
     {
+        QFETCH(int, kind);
         QFETCH(QString, query);
         QFETCH(QSize, size);
         QFETCH(int, hidden);
-        const auto [sensor, channels] = sensorWithChannels();
-        QVERIFY(channels.size() >= 2);
+        const auto [object, lines] = objectWithLines(VraxSim::NodeKind(kind));
+        QVERIFY(lines >= 2);
         const Reply reply = send(url(QStringLiteral("/chart.png?type=graph&width=%1&height=%2&id=%3&")
                                          .arg(size.width())
                                          .arg(size.height())
-                                         .arg(sensor)
+                                         .arg(object)
             + query));
         QCOMPARE(reply.status, 200);
         const QImage picture = QImage::fromData(reply.body, "PNG");
         QCOMPARE(picture.size(), size);
-        const Reply legend = send(url(QStringLiteral("/api/chartlegend.json?id=%1").arg(sensor)));
+        const Reply legend = send(url(QStringLiteral("/api/chartlegend.json?id=%1").arg(object)));
         const QJsonArray items = legend.json().value(QStringLiteral("items")).toArray();
-        QCOMPARE(items.size(), channels.size());
+        QCOMPARE(items.size(), lines);
+        const Reply header = send(url(QStringLiteral("/api/table.xml?tableid=valuetable&display=extendedheaders"
+                                                     "&count=1&graphid=1&id=%1")
+                                          .arg(object)));
+        QCOMPARE(header.body.count("<value "), lines);
         QHash<QRgb, int> pixels;
         for (int y = 0; y < picture.height(); ++y) {
             for (int x = 0; x < picture.width(); ++x)
