@@ -268,8 +268,17 @@ void VraxDesktopRunner::installFonts()
 void VraxDesktopRunner::importAccount()
 {
     // An account handed over at start is registered at once, so this start already polls and shows it.
-    if (importConnectionParameters(TrustManager::instance()))
+    const ConnectionParameterImportResult imported = importConnectionParameters(TrustManager::instance());
+    if (imported.created)
         CentralInformationManager::instance()->loadAccounts();
+    if (imported.failed)
+        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Account Not Imported"),
+            QObject::tr(
+                "The server account handed over in %1 could not be saved in the local database, for example "
+                "because the disk is full or the data folder cannot be written.\n\nThe file stays in place, and "
+                "the client imports the account at its next start. Free some space or make the folder "
+                "writable, then start the client again.")
+                .arg(connectionParametersPath()));
 }
 
 void VraxDesktopRunner::startUpdateThread()

@@ -502,7 +502,7 @@
 <context>
     <name>AlarmsView</name>
     <message>
-        <location filename="../../views/AlarmsView.cpp" line="+59"/>
+        <location filename="../../views/AlarmsView.cpp" line="+60"/>
         <source>No Sorting</source>
         <translation>Keine Sortierung</translation>
     </message>
@@ -775,7 +775,7 @@
 <context>
     <name>BaseRequest</name>
     <message>
-        <location filename="../../api/BaseRequest.cpp" line="+33"/>
+        <location filename="../../api/BaseRequest.cpp" line="+34"/>
         <source>Could not connect to Vrax. Check the entered URL and the protocol and port settings.</source>
         <translation>Keine Verbindung zu Vrax möglich. Prüfen Sie die eingegebene URL sowie die Protokoll- und Port-Einstellungen.</translation>
     </message>
@@ -842,7 +842,7 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+396"/>
+        <location line="+397"/>
         <location line="+59"/>
         <location line="+62"/>
         <source>Invalid JSON</source>
@@ -2217,7 +2217,7 @@
 <context>
     <name>DateTimeRangePickerWidget</name>
     <message>
-        <location filename="../../widgets/controls/DateTimeRangePickerWidget.cpp" line="+157"/>
+        <location filename="../../widgets/controls/DateTimeRangePickerWidget.cpp" line="+156"/>
         <source>Start Date</source>
         <translation>Startdatum</translation>
     </message>
@@ -2276,23 +2276,23 @@
     <name>DeviceChannelsAndValuesWidget</name>
     <message>
         <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+164"/>
-        <location line="+108"/>
+        <location line="+106"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-41"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+43"/>
+        <location line="+41"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-43"/>
+        <location line="-41"/>
         <source>Last Value</source>
         <translation>Letzter Wert</translation>
     </message>
@@ -2307,7 +2307,7 @@
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+41"/>
         <source>DNS/IP</source>
         <translation>DNS/IP</translation>
     </message>
@@ -3358,7 +3358,7 @@ Zeitzone: %5
 <context>
     <name>GenericTrayIconManager</name>
     <message>
-        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+80"/>
+        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+81"/>
         <source>New Version</source>
         <translation>Neue Version</translation>
     </message>
@@ -3757,7 +3757,7 @@ Zeitzone: %5
 <context>
     <name>GraphsWidget</name>
     <message>
-        <location filename="../../pages/GraphsWidget.cpp" line="+80"/>
+        <location filename="../../pages/GraphsWidget.cpp" line="+81"/>
         <source>Hide All Channels</source>
         <translation>Alle Kanäle ausblenden</translation>
     </message>
@@ -3768,13 +3768,13 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+1"/>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Hide Graphs</source>
         <translation>Graphen ausblenden</translation>
     </message>
     <message>
-        <location line="-26"/>
-        <location line="+28"/>
+        <location line="-31"/>
+        <location line="+33"/>
         <source>Hide Value Tables</source>
         <translation>Wertetabellen ausblenden</translation>
     </message>
@@ -3910,7 +3910,7 @@ Zeitzone: %5
         <translation>Kontinuierlich</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+40"/>
         <location line="+48"/>
         <source>Start</source>
         <translation>Beginn</translation>
@@ -4398,7 +4398,7 @@ Zeitzone: %5
 <context>
     <name>LogsListWidget</name>
     <message>
-        <location filename="../../pages/LogsListWidget.cpp" line="+153"/>
+        <location filename="../../pages/LogsListWidget.cpp" line="+154"/>
         <location line="+1"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
@@ -4435,7 +4435,7 @@ Zeitzone: %5
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+158"/>
+        <location line="+159"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -5129,7 +5129,7 @@ Zeitzone: %5
 <context>
     <name>MulticoreMenuWidget</name>
     <message>
-        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+177"/>
+        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+178"/>
         <source>Reload</source>
         <translation>Neu laden</translation>
     </message>
@@ -5320,7 +5320,7 @@ Zeitzone: %5
         <translation>Verfügbarkeit (Ausfallzeit)</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+40"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -5372,7 +5372,7 @@ Zeitzone: %5
 <context>
     <name>NavigationWidget</name>
     <message>
-        <location filename="../../views/NavigationWidget.cpp" line="+65"/>
+        <location filename="../../views/NavigationWidget.cpp" line="+66"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -5615,7 +5615,7 @@ Zeitzone: %5
         <translation>Geerbt von</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -5867,7 +5867,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneListModel</name>
     <message>
-        <location filename="../../dashboard/PolyvaneListModel.cpp" line="+236"/>
+        <location filename="../../dashboard/PolyvaneListModel.cpp" line="+240"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -6010,7 +6010,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneWindow</name>
     <message>
-        <location filename="../../windows/PolyvaneWindow.cpp" line="+103"/>
+        <location filename="../../windows/PolyvaneWindow.cpp" line="+92"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
@@ -6200,7 +6200,7 @@ Zeitzone: %5
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../records/PGDObject.cpp" line="+114"/>
+        <location filename="../../records/PGDObject.cpp" line="+102"/>
         <source>Manual update required</source>
         <translation>Manuelle Aktualisierung erforderlich</translation>
     </message>
@@ -6210,7 +6210,7 @@ Zeitzone: %5
         <translation>Getrennt</translation>
     </message>
     <message>
-        <location filename="../../widgets/StatusPresentation.cpp" line="+22"/>
+        <location filename="../../widgets/StatusPresentation.cpp" line="+23"/>
         <source>Up</source>
         <translation>OK</translation>
     </message>
@@ -6308,6 +6308,20 @@ Zeitzone: %5
         <location line="+0"/>
         <source>Unknown database error</source>
         <translation>Unbekannter Datenbankfehler</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Account Not Imported</source>
+        <translation>Konto nicht importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server account handed over in %1 could not be saved in the local database, for example because the disk is full or the data folder cannot be written.
+
+The file stays in place, and the client imports the account at its next start. Free some space or make the folder writable, then start the client again.</source>
+        <translation>Das in %1 übergebene Serverkonto konnte nicht in der lokalen Datenbank gespeichert werden, zum Beispiel weil der Datenträger voll ist oder in den Datenordner nicht geschrieben werden kann.
+
+Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten Start. Geben Sie Speicherplatz frei oder machen Sie den Ordner beschreibbar, und starten Sie die Anwendung dann erneut.</translation>
     </message>
     <message>
         <location filename="../../records/Channel.cpp" line="+16"/>
@@ -6866,7 +6880,7 @@ Zeitzone: %5
 <context>
     <name>RunReportWidget</name>
     <message>
-        <location filename="../../dialogs/RunReportWidget.cpp" line="+70"/>
+        <location filename="../../dialogs/RunReportWidget.cpp" line="+71"/>
         <source>View report as HTML</source>
         <translation>Bericht als HTML anzeigen</translation>
     </message>
@@ -6916,7 +6930,7 @@ Zeitzone: %5
         <translation>Bericht ausführen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+20"/>
         <source>Start Date</source>
         <translation>Startdatum</translation>
     </message>
@@ -7415,7 +7429,7 @@ Zeitzone: %5
 <context>
     <name>SensorSetTableModel</name>
     <message>
-        <location filename="../../dashboard/SensorSetTableModel.cpp" line="+58"/>
+        <location filename="../../dashboard/SensorSetTableModel.cpp" line="+66"/>
         <source>Connection not available</source>
         <translation>Verbindung nicht verfügbar</translation>
     </message>
@@ -7915,7 +7929,7 @@ Zeitzone: %5
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+542"/>
+        <location line="+546"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
@@ -8910,7 +8924,7 @@ werkzeuge</translation>
 <context>
     <name>StatusActions</name>
     <message>
-        <location filename="../../dialogs/StatusActions.cpp" line="+100"/>
+        <location filename="../../dialogs/StatusActions.cpp" line="+101"/>
         <source>Optional Message</source>
         <translation>Optionale Meldung</translation>
     </message>
@@ -8960,7 +8974,7 @@ werkzeuge</translation>
         <translation>Bis</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Select a date and time range</source>
         <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
@@ -9060,7 +9074,7 @@ werkzeuge</translation>
 <context>
     <name>StatusFilterMenuWidget</name>
     <message>
-        <location filename="../../dashboard/StatusFilterMenuWidget.cpp" line="+21"/>
+        <location filename="../../dashboard/StatusFilterMenuWidget.cpp" line="+22"/>
         <source>Down</source>
         <translation>Fehler</translation>
     </message>
@@ -9100,7 +9114,7 @@ werkzeuge</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+52"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -10147,7 +10161,7 @@ werkzeuge</translation>
 <context>
     <name>TimePickerWidget</name>
     <message>
-        <location filename="../../widgets/controls/TimePickerWidget.cpp" line="+20"/>
+        <location filename="../../widgets/controls/TimePickerWidget.cpp" line="+19"/>
         <location line="+85"/>
         <source>A.M.</source>
         <translation>vorm.</translation>
@@ -10926,7 +10940,7 @@ werkzeuge</translation>
     <name>ValueTableWidget</name>
     <message>
         <location filename="../../pages/ValueTableWidget.cpp" line="+48"/>
-        <location line="+94"/>
+        <location line="+96"/>
         <source>All sensor data set to hidden.</source>
         <translation>Alle Sensordaten sind ausgeblendet.</translation>
     </message>
@@ -11263,7 +11277,7 @@ werkzeuge</translation>
 <context>
     <name>VraxTreeView</name>
     <message>
-        <location filename="../../views/VraxTreeView.cpp" line="+1027"/>
+        <location filename="../../views/VraxTreeView.cpp" line="+1028"/>
         <source>Large View</source>
         <translation>Große Ansicht</translation>
     </message>

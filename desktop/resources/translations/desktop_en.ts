@@ -249,7 +249,7 @@
 <context>
     <name>GenericTrayIconManager</name>
     <message numerus="yes">
-        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+115"/>
+        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+116"/>
         <source>%n server(s)</source>
         <translation>
             <numerusform>%n server</numerusform>
@@ -311,7 +311,7 @@
 <context>
     <name>MulticoreMenuWidget</name>
     <message numerus="yes">
-        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+359"/>
+        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+360"/>
         <source>Last updated %n second(s) ago</source>
         <translation>
             <numerusform>Last updated %n second ago</numerusform>
