@@ -38,7 +38,9 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMessageBox>
@@ -251,10 +253,19 @@ void VraxDesktopRunner::onSsoDialogClosed()
 
 void VraxDesktopRunner::checkPolyvaneSetsDatabase()
 {
-    // Opening checks the file and replaces one that cannot be used; the user learns that the sets are gone.
+    // Opening checks the file and replaces one that cannot be used; the user learns that the sets are gone, and
+    // where the old file is.
     PolyvaneSetsDatabase sets;
-    if (!PolyvaneSetsDatabase::wasIntact())
-        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Error"), QObject::tr("Unknown database error"));
+    if (PolyvaneSetsDatabase::wasIntact())
+        return;
+    const QString old = PolyvaneSetsDatabase::oldPath();
+    const QString outcome = QFileInfo::exists(old)
+        ? QObject::tr("The Polyvane sets file could not be used. It is kept as %1, and the client starts with empty "
+                      "Polyvane sets.")
+              .arg(QDir::toNativeSeparators(old))
+        : QObject::tr("The Polyvane sets file could not be opened; the client starts without Polyvane sets.");
+    VraxDesktopRunnerInternal::showCriticalError(
+        QObject::tr("Error"), QObject::tr("Unknown database error") + QStringLiteral("\n\n") + outcome);
 }
 
 void VraxDesktopRunner::installFonts()

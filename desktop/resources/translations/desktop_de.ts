@@ -6273,7 +6273,7 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../app/VraxDesktopRunner.cpp" line="+64"/>
+        <location filename="../../app/VraxDesktopRunner.cpp" line="+66"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
@@ -6298,7 +6298,17 @@ Zeitzone: %5
         <translation>Ihre Datenbank in %1 scheint beschädigt zu sein!</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
+        <source>The Polyvane sets file could not be used. It is kept as %1, and the client starts with empty Polyvane sets.</source>
+        <translation>Die Datei der Polyvane-Sets konnte nicht verwendet werden. Sie bleibt als %1 erhalten, und die Anwendung startet mit leeren Polyvane-Sets.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Polyvane sets file could not be opened; the client starts without Polyvane sets.</source>
+        <translation>Die Datei der Polyvane-Sets konnte nicht geöffnet werden; die Anwendung startet ohne Polyvane-Sets.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../../widgets/UiHelpers.cpp" line="+106"/>
         <location filename="../../windows/WindowManager.cpp" line="+55"/>
         <source>Error</source>
