@@ -44,6 +44,7 @@
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QSqlDatabase>
@@ -66,6 +67,34 @@ void showDatabaseError(const QString &title, const QString &text)
         showCriticalError(QObject::tr("Credential Store Unavailable"), keys.errorString());
     else
         showCriticalError(title, text);
+}
+// The first name beside the database that no file has, so that an earlier file set aside is never overwritten.
+QString freeOldName(const QString &path)
+{
+    QString old = path + QStringLiteral(".old");
+    for (int number = 2; QFileInfo::exists(old); ++number)
+        old = path + QStringLiteral(".old%1").arg(number);
+    return old;
+}
+
+// The database's key is gone from the credential store: the file is likely intact, only unreadable. The user
+// decides between bringing the key back (quit, nothing changes) and a new database, with the old file kept.
+bool askForNewDatabase(const QString &path, const QString &old)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Database Key Missing"),
+        QObject::tr("The key of the local database %1 is not in the system's credential store, so the database "
+                    "cannot be opened. The file itself is left as it is.\n\nIf the key can be brought back to the "
+                    "credential store (for example from a backup of the keyring), quit now and start again "
+                    "afterwards. Otherwise the client can set the file aside as %2 and start with a new, empty "
+                    "local database; the server accounts must then be added again.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(old)),
+        QMessageBox::Reset | QMessageBox::Close);
+    box.button(QMessageBox::Reset)->setText(QObject::tr("Start with a New Database"));
+    box.button(QMessageBox::Close)->setText(QObject::tr("Quit"));
+    box.setDefaultButton(QMessageBox::Close);
+    box.setEscapeButton(QMessageBox::Close);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Reset;
 }
 } // namespace VraxDesktopRunnerInternal
 
@@ -184,9 +213,32 @@ bool VraxDesktopRunner::createMissingDatabase()
     return false;
 }
 
+bool VraxDesktopRunner::replaceDatabaseWithoutKey()
+{
+    VraxCryptKeyResolver &keys = VraxCryptKeyResolver::instance();
+    const QString path = VraxDesktopDatabase().databasePath();
+    const QString old = VraxDesktopRunnerInternal::freeOldName(path);
+    if (!VraxDesktopRunnerInternal::askForNewDatabase(path, old))
+        return false;
+    if (!QFile::rename(path, old)) {
+        qCritical() << "The database without key could not be set aside as" << old;
+        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Database Key Missing"),
+            QObject::tr("The local database could not be set aside as %1; it is left as it is.")
+                .arg(QDir::toNativeSeparators(old)));
+        return false;
+    }
+    qInfo() << "The database without key was set aside as" << old;
+    if (keys.createKey())
+        return true;
+    VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Credential Store Unavailable"), keys.errorString());
+    return false;
+}
+
 bool VraxDesktopRunner::initDb()
 {
     VraxDesktopDatabase database;
+    if (VraxCryptKeyResolver::instance().keyMissing() && !replaceDatabaseWithoutKey())
+        return false;
     encryptPlainDatabase(database);
     if (!database.open()) {
         qCritical() << "Error while initialize vraxdesktop database!";

@@ -29,6 +29,7 @@ private:
     void useCompatibleCredentialNames();
     bool createMissingDatabase();
     bool initDb();
+    bool replaceDatabaseWithoutKey();
     bool isTrayWanted() const;
     void createTrayManager();
     void checkPolyvaneSetsDatabase();

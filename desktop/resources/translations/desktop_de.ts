@@ -6273,12 +6273,38 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../app/VraxDesktopRunner.cpp" line="+66"/>
+        <location filename="../../app/VraxDesktopRunner.cpp" line="+67"/>
+        <location line="+166"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="-149"/>
+        <location line="+141"/>
+        <source>Database Key Missing</source>
+        <translation>Datenbankschlüssel fehlt</translation>
+    </message>
+    <message>
+        <location line="-140"/>
+        <source>The key of the local database %1 is not in the system&apos;s credential store, so the database cannot be opened. The file itself is left as it is.
+
+If the key can be brought back to the credential store (for example from a backup of the keyring), quit now and start again afterwards. Otherwise the client can set the file aside as %2 and start with a new, empty local database; the server accounts must then be added again.</source>
+        <translation>Der Schlüssel der lokalen Datenbank %1 ist nicht im Anmeldeinformationsspeicher des Systems, daher kann die Datenbank nicht geöffnet werden. Die Datei selbst bleibt unverändert.
+
+Wenn sich der Schlüssel in den Anmeldeinformationsspeicher zurückholen lässt (zum Beispiel aus einer Sicherung des Schlüsselbunds), beenden Sie die Anwendung jetzt und starten Sie sie danach erneut. Andernfalls kann die Anwendung die Datei als %2 beiseitelegen und mit einer neuen, leeren lokalen Datenbank starten; die Serverkonten müssen dann erneut hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start with a New Database</source>
+        <translation>Mit neuer Datenbank starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+118"/>
         <source>Database Creation Failed</source>
         <translation>Erstellen der Datenbank fehlgeschlagen</translation>
     </message>
@@ -6288,7 +6314,12 @@ Zeitzone: %5
         <translation>Die neue Datenbankdatei %1 konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>The local database could not be set aside as %1; it is left as it is.</source>
+        <translation>Die lokale Datenbank konnte nicht als %1 beiseitegelegt werden; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Database Initialization Failed</source>
         <translation>Initialisieren der Datenbank fehlgeschlagen</translation>
     </message>
@@ -11229,7 +11260,12 @@ werkzeuge</translation>
 <context>
     <name>VraxCryptKeyResolver</name>
     <message>
-        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+104"/>
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+77"/>
+        <source>The key of the local database %1 is not in the system&apos;s credential store.</source>
+        <translation>Der Schlüssel der lokalen Datenbank %1 ist nicht im Anmeldeinformationsspeicher des Systems.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>The key of the local database is still being read from the system&apos;s credential store.</source>
         <translation>Der Schlüssel der lokalen Datenbank wird noch aus dem Anmeldedatenspeicher des Systems gelesen.</translation>
     </message>

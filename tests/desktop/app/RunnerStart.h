@@ -1,13 +1,15 @@
 #pragma once
 
 #include "desktop/app/VraxDesktopRunner.h"
+#include "shared/VraxDesktopApplication.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
 
-// Runs the whole start-up of the client and ends it as soon as its event loop runs, outside every dialog that the
-// start-up opened on the way.
+// Runs the whole start-up of the client and ends it as soon as its event loop runs. The start-up's first
+// maintenance tick comes right before that loop; until then, every loop is one of the start-up's own (the credential
+// store's read, a message box), which must run to its end.
 inline void runStartUp()
 {
     QTimer ender;
@@ -17,6 +19,10 @@ inline void runStartUp()
         if (QThread::currentThread()->loopLevel() == 1)
             QCoreApplication::exit(0);
     });
-    ender.start();
-    VraxDesktopRunner runner(nullptr);
+    const QMetaObject::Connection started = QObject::connect(VraxDesktopApplication::instance(),
+        &VraxDesktopApplication::maintenanceTick, &ender, qOverload<>(&QTimer::start));
+    {
+        VraxDesktopRunner runner(nullptr);
+    }
+    QObject::disconnect(started);
 }

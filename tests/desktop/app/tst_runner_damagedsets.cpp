@@ -3,6 +3,7 @@
 #include "desktop/model/PolyvaneSetsDatabase.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,7 @@ private slots:
         QVERIFY(LocalDatabaseFixture::openFresh());
         const QByteArray damaged("no database, only text");
         QFile::remove(PolyvaneSetsDatabase::oldPath());
-        {
-            QFile file(PolyvaneSetsDatabase::path());
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(damaged);
-        }
+        TestFiles::write(PolyvaneSetsDatabase::path(), damaged);
 
         MessageBoxAnswerer answerer;
         runStartUp();
@@ -34,9 +31,7 @@ private slots:
         QVERIFY2(box.text.startsWith(QLatin1String("Unknown database error")), qPrintable(box.text));
         QVERIFY2(box.text.contains(QDir::toNativeSeparators(PolyvaneSetsDatabase::oldPath())), qPrintable(box.text));
         QVERIFY2(box.text.contains(QLatin1String("empty Polyvane sets")), qPrintable(box.text));
-        QFile old(PolyvaneSetsDatabase::oldPath());
-        QVERIFY(old.open(QIODevice::ReadOnly));
-        QCOMPARE(old.readAll(), damaged);
+        QCOMPARE(TestFiles::read(PolyvaneSetsDatabase::oldPath()), damaged);
     }
 };
 

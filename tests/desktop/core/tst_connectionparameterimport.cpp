@@ -6,6 +6,7 @@
 #include "shared/Paths.h"
 #include "support/PrivateMounts.h"
 #include "support/TestCertificates.h"
+#include "support/TestFiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -190,10 +191,7 @@ private slots:
 
         QVERIFY(full.failed);
         QVERIFY(!full.created);
-        QFile kept(parameterFile());
-        QVERIFY(kept.open(QIODevice::ReadOnly));
-        QCOMPARE(kept.readAll(), content);
-        kept.close();
+        QCOMPARE(TestFiles::read(parameterFile()), content);
 
         const QString unmounted = PrivateMounts::unmount(folder);
         QVERIFY2(unmounted.isEmpty(), qPrintable(unmounted));
