@@ -50,6 +50,7 @@
 #include <QSqlDatabase>
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
+#include <QTemporaryFile>
 #include <QTimer>
 
 namespace VraxDesktopRunnerInternal {
@@ -68,6 +69,12 @@ void showDatabaseError(const QString &title, const QString &text)
     else
         showCriticalError(title, text);
 }
+bool canWriteInto(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-probe-XXXXXX")));
+    return probe.open();
+}
+
 // The first name beside the database that no file has, so that an earlier file set aside is never overwritten.
 QString freeOldName(const QString &path)
 {
@@ -124,6 +131,7 @@ void VraxDesktopRunner::start()
 {
     setLoggingRules();
     installTranslations();
+    warnOfReadOnlyDataFolder();
     createWindowManager();
     loadTrustedCertificates();
     installStyle();
@@ -156,6 +164,21 @@ void VraxDesktopRunner::start()
     connect(application, &VraxDesktopApplication::maintenanceTick, &maintenance, &MaintenanceHelper::tick);
     application->startMaintenanceTimer();
     exec();
+}
+
+void VraxDesktopRunner::warnOfReadOnlyDataFolder()
+{
+    // Nothing the client saves would last, not even its debug log, and nothing else would say so.
+    const QString folder = appDataFolderPath();
+    if (VraxDesktopRunnerInternal::canWriteInto(folder))
+        return;
+    qCritical() << "The data folder cannot be written:" << folder;
+    QMessageBox::warning(nullptr, QObject::tr("Data Folder Read-Only"),
+        QObject::tr("The data folder %1 cannot be written to. The client runs, but it cannot save anything there: "
+                    "no new or changed account, no trusted certificate, no Polyvane set and no debug log is kept, "
+                    "and changes made now are lost when the client ends.\n\nMake the folder writable for your user "
+                    "(or free its disk), then start the client again.")
+            .arg(QDir::toNativeSeparators(folder)));
 }
 
 void VraxDesktopRunner::setLoggingRules()

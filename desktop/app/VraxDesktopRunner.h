@@ -23,6 +23,7 @@ private:
     void start();
     void setLoggingRules();
     void installTranslations();
+    void warnOfReadOnlyDataFolder();
     void createWindowManager();
     void loadTrustedCertificates();
     void installStyle();

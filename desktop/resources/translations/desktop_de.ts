@@ -6273,19 +6273,19 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../app/VraxDesktopRunner.cpp" line="+67"/>
-        <location line="+166"/>
+        <location filename="../../app/VraxDesktopRunner.cpp" line="+68"/>
+        <location line="+188"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+141"/>
+        <location line="-165"/>
+        <location line="+157"/>
         <source>Database Key Missing</source>
         <translation>Datenbankschlüssel fehlt</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-156"/>
         <source>The key of the local database %1 is not in the system&apos;s credential store, so the database cannot be opened. The file itself is left as it is.
 
 If the key can be brought back to the credential store (for example from a backup of the keyring), quit now and start again afterwards. Otherwise the client can set the file aside as %2 and start with a new, empty local database; the server accounts must then be added again.</source>
@@ -6304,7 +6304,21 @@ Wenn sich der Schlüssel in den Anmeldeinformationsspeicher zurückholen lässt 
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+76"/>
+        <source>Data Folder Read-Only</source>
+        <translation>Datenordner schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The data folder %1 cannot be written to. The client runs, but it cannot save anything there: no new or changed account, no trusted certificate, no Polyvane set and no debug log is kept, and changes made now are lost when the client ends.
+
+Make the folder writable for your user (or free its disk), then start the client again.</source>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden. Die Anwendung läuft, kann dort aber nichts speichern: Kein neues oder geändertes Konto, kein vertrauenswürdiges Zertifikat, kein Polyvane-Set und kein Debug-Protokoll bleibt erhalten, und jetzt vorgenommene Änderungen gehen beim Beenden verloren.
+
+Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seinem Datenträger Platz frei), und starten Sie die Anwendung dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Database Creation Failed</source>
         <translation>Erstellen der Datenbank fehlgeschlagen</translation>
     </message>

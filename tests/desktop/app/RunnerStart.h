@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/app/VraxDesktopRunner.h"
+#include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 // store's read, a message box), which must run to its end.
 inline void runStartUp()
 {
+    // The start-up's first tick would ask the update service on the internet.
+    AppSettings().setValue(QStringLiteral("enableAutoUpdate"), false);
     QTimer ender;
     ender.setInterval(20);
     QObject::connect(&ender, &QTimer::timeout, [] {
