@@ -1,10 +1,50 @@
 #include "BoundedReply.h"
 
 #include <QByteArray>
-#include <QMetaObject>
+#include <QEvent>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QObject>
+
+namespace BoundedReplyInternal {
+
+// Qt starts a request with a body at this thread's next turn, through a queued call that is the first event of the
+// reply. The gate delivers that start and sets the bound straight after it, within the same event, so that the bound
+// leaves for the network thread right behind the start, however long this thread was held up before. A bound that
+// reached the network thread before the start would be dropped there. The start of a reply aborted before it is
+// dropped: Qt would send that request all the same.
+class StartGate : public QObject
+{
+public:
+    StartGate(QNetworkReply *reply, qint64 readBufferBytes)
+        : QObject(reply)
+        , m_reply(reply)
+        , m_readBufferBytes(readBufferBytes)
+    {
+        reply->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_reply || event->type() != QEvent::MetaCall)
+            return false;
+        m_reply->removeEventFilter(this);
+        if (!m_reply->isFinished()) {
+            static_cast<QObject *>(m_reply)->event(event);
+            m_reply->setReadBufferSize(m_readBufferBytes);
+        }
+        deleteLater();
+        return true;
+    }
+
+private:
+    QNetworkReply *m_reply;
+    qint64 m_readBufferBytes;
+};
+
+} // namespace BoundedReplyInternal
 
 QNetworkReply *BoundedReply::get(QNetworkAccessManager *manager, const QNetworkRequest &request, qint64 readBufferBytes)
 {
@@ -26,13 +66,8 @@ QNetworkReply *BoundedReply::send(
     return send(manager, request, verb, QByteArray(), readBufferBytes);
 }
 
-// Qt queued the start of the request on this thread when the reply was made; the bound is queued right behind it, so
-// that it leaves for the network thread straight after the start, within one pass over this thread's queue, however
-// long this thread was held up before that pass. A bound that reached the network thread before the start would be
-// dropped there.
 QNetworkReply *BoundedReply::bound(QNetworkReply *reply, qint64 readBufferBytes)
 {
-    QMetaObject::invokeMethod(
-        reply, [reply, readBufferBytes] { reply->setReadBufferSize(readBufferBytes); }, Qt::QueuedConnection);
+    new BoundedReplyInternal::StartGate(reply, readBufferBytes);
     return reply;
 }

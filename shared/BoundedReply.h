@@ -11,7 +11,7 @@ class QNetworkRequest;
 // thread and takes the bound only once that thread has started the request, so a bound set after the reply is made
 // comes late whenever this thread is held up in between: the network thread then reads as fast as the server sends,
 // ahead of every check, and keeps on past the bound once it is set. Here every request starts at this thread's next
-// turn, with its bound right behind the start.
+// turn, with its bound set in the same step as the start.
 class BoundedReply
 {
 public:
