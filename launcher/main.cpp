@@ -117,6 +117,7 @@ int main(int argc, char *argv[])
         application.reset();
         return 0;
     }
+    application->startLogging();
 
     auto settings = std::make_unique<AppSettings>();
     if (settings->value(QStringLiteral("forceAlphaBufferSize"), false).toBool()) {

@@ -36,12 +36,16 @@ VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QSt
     // Qt's per-application folders end in this name; no organisation name is set.
     setApplicationName(QStringLiteral("Bremwick"));
     setApplicationVersion(version);
+    connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::saveOpenWindows);
+}
+
+void VraxDesktopApplication::startLogging()
+{
     startDebugLog();
     qInfo().noquote() << QStringLiteral("OS: %1 (%2 %3)")
                              .arg(QSysInfo::prettyProductName(), QSysInfo::kernelType(), QSysInfo::kernelVersion());
     qInfo().noquote() << QStringLiteral("Architecture: ") + QSysInfo::currentCpuArchitecture();
     qInfo().noquote() << QStringLiteral("Vrax Desktop version: ") + applicationVersion();
-    connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::saveOpenWindows);
 }
 
 VraxDesktopApplication::~VraxDesktopApplication()

@@ -23,6 +23,10 @@ public:
     VraxDesktopApplication(int &argc, char **argv, const QString &version);
     ~VraxDesktopApplication() override;
 
+    // Empties the log of the previous run and writes every later message into it. Only the first instance does
+    // this: the log belongs to the instance that runs, and a second start must leave it alone.
+    void startLogging();
+
     // The application object when it is one of this class, else null (tests and tools run on a plain
     // QApplication). Checked by class name, not by qobject_cast: the launcher's and the library's copies of the
     // class have meta-objects of their own, so a cast from the library would fail.

@@ -148,7 +148,11 @@ BaseRequest::BaseRequest(QNetworkAccessManager *manager, Account *account, QObje
     , m_account(account)
 { }
 
-BaseRequest::~BaseRequest() = default;
+// A reply that nobody will read is stopped; one that has not left yet never leaves.
+BaseRequest::~BaseRequest()
+{
+    dropCurrentReply();
+}
 
 void BaseRequest::abort()
 {

@@ -38,15 +38,19 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QStyleFactory>
 #include <QSystemTrayIcon>
+#include <QTemporaryFile>
 #include <QTimer>
 
 namespace VraxDesktopRunnerInternal {
@@ -64,6 +68,40 @@ void showDatabaseError(const QString &title, const QString &text)
         showCriticalError(QObject::tr("Credential Store Unavailable"), keys.errorString());
     else
         showCriticalError(title, text);
+}
+bool canWriteInto(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write-probe-XXXXXX")));
+    return probe.open();
+}
+
+// The first name beside the database that no file has, so that an earlier file set aside is never overwritten.
+QString freeOldName(const QString &path)
+{
+    QString old = path + QStringLiteral(".old");
+    for (int number = 2; QFileInfo::exists(old); ++number)
+        old = path + QStringLiteral(".old%1").arg(number);
+    return old;
+}
+
+// The database's key is gone from the credential store: the file is likely intact, only unreadable. The user
+// decides between bringing the key back (quit, nothing changes) and a new database, with the old file kept.
+bool askForNewDatabase(const QString &path, const QString &old)
+{
+    QMessageBox box(QMessageBox::Critical, QObject::tr("Database Key Missing"),
+        QObject::tr("The key of the local database %1 is not in the system's credential store, so the database "
+                    "cannot be opened. The file itself is left as it is.\n\nIf the key can be brought back to the "
+                    "credential store (for example from a backup of the keyring), quit now and start again "
+                    "afterwards. Otherwise the client can set the file aside as %2 and start with a new, empty "
+                    "local database; the server accounts must then be added again.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(old)),
+        QMessageBox::Reset | QMessageBox::Close);
+    box.button(QMessageBox::Reset)->setText(QObject::tr("Start with a New Database"));
+    box.button(QMessageBox::Close)->setText(QObject::tr("Quit"));
+    box.setDefaultButton(QMessageBox::Close);
+    box.setEscapeButton(QMessageBox::Close);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Reset;
 }
 } // namespace VraxDesktopRunnerInternal
 
@@ -93,6 +131,7 @@ void VraxDesktopRunner::start()
 {
     setLoggingRules();
     installTranslations();
+    warnOfReadOnlyDataFolder();
     createWindowManager();
     loadTrustedCertificates();
     installStyle();
@@ -125,6 +164,21 @@ void VraxDesktopRunner::start()
     connect(application, &VraxDesktopApplication::maintenanceTick, &maintenance, &MaintenanceHelper::tick);
     application->startMaintenanceTimer();
     exec();
+}
+
+void VraxDesktopRunner::warnOfReadOnlyDataFolder()
+{
+    // Nothing the client saves would last, not even its debug log, and nothing else would say so.
+    const QString folder = appDataFolderPath();
+    if (VraxDesktopRunnerInternal::canWriteInto(folder))
+        return;
+    qCritical() << "The data folder cannot be written:" << folder;
+    QMessageBox::warning(nullptr, QObject::tr("Data Folder Read-Only"),
+        QObject::tr("The data folder %1 cannot be written to. The client runs, but it cannot save anything there: "
+                    "no new or changed account, no trusted certificate, no Polyvane set and no debug log is kept, "
+                    "and changes made now are lost when the client ends.\n\nMake the folder writable for your user "
+                    "(or free its disk), then start the client again.")
+            .arg(QDir::toNativeSeparators(folder)));
 }
 
 void VraxDesktopRunner::setLoggingRules()
@@ -182,9 +236,32 @@ bool VraxDesktopRunner::createMissingDatabase()
     return false;
 }
 
+bool VraxDesktopRunner::replaceDatabaseWithoutKey()
+{
+    VraxCryptKeyResolver &keys = VraxCryptKeyResolver::instance();
+    const QString path = VraxDesktopDatabase().databasePath();
+    const QString old = VraxDesktopRunnerInternal::freeOldName(path);
+    if (!VraxDesktopRunnerInternal::askForNewDatabase(path, old))
+        return false;
+    if (!QFile::rename(path, old)) {
+        qCritical() << "The database without key could not be set aside as" << old;
+        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Database Key Missing"),
+            QObject::tr("The local database could not be set aside as %1; it is left as it is.")
+                .arg(QDir::toNativeSeparators(old)));
+        return false;
+    }
+    qInfo() << "The database without key was set aside as" << old;
+    if (keys.createKey())
+        return true;
+    VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Credential Store Unavailable"), keys.errorString());
+    return false;
+}
+
 bool VraxDesktopRunner::initDb()
 {
     VraxDesktopDatabase database;
+    if (VraxCryptKeyResolver::instance().keyMissing() && !replaceDatabaseWithoutKey())
+        return false;
     encryptPlainDatabase(database);
     if (!database.open()) {
         qCritical() << "Error while initialize vraxdesktop database!";
@@ -251,10 +328,19 @@ void VraxDesktopRunner::onSsoDialogClosed()
 
 void VraxDesktopRunner::checkPolyvaneSetsDatabase()
 {
-    // Opening checks the file and replaces one that cannot be used; the user learns that the sets are gone.
+    // Opening checks the file and replaces one that cannot be used; the user learns that the sets are gone, and
+    // where the old file is.
     PolyvaneSetsDatabase sets;
-    if (!PolyvaneSetsDatabase::wasIntact())
-        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Error"), QObject::tr("Unknown database error"));
+    if (PolyvaneSetsDatabase::wasIntact())
+        return;
+    const QString old = PolyvaneSetsDatabase::oldPath();
+    const QString outcome = QFileInfo::exists(old)
+        ? QObject::tr("The Polyvane sets file could not be used. It is kept as %1, and the client starts with empty "
+                      "Polyvane sets.")
+              .arg(QDir::toNativeSeparators(old))
+        : QObject::tr("The Polyvane sets file could not be opened; the client starts without Polyvane sets.");
+    VraxDesktopRunnerInternal::showCriticalError(
+        QObject::tr("Error"), QObject::tr("Unknown database error") + QStringLiteral("\n\n") + outcome);
 }
 
 void VraxDesktopRunner::installFonts()
@@ -268,8 +354,17 @@ void VraxDesktopRunner::installFonts()
 void VraxDesktopRunner::importAccount()
 {
     // An account handed over at start is registered at once, so this start already polls and shows it.
-    if (importConnectionParameters(TrustManager::instance()))
+    const ConnectionParameterImportResult imported = importConnectionParameters(TrustManager::instance());
+    if (imported.created)
         CentralInformationManager::instance()->loadAccounts();
+    if (imported.failed)
+        VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Account Not Imported"),
+            QObject::tr(
+                "The server account handed over in %1 could not be saved in the local database, for example "
+                "because the disk is full or the data folder cannot be written.\n\nThe file stays in place, and "
+                "the client imports the account at its next start. Free some space or make the folder "
+                "writable, then start the client again.")
+                .arg(connectionParametersPath()));
 }
 
 void VraxDesktopRunner::startUpdateThread()

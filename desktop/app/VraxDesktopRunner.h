@@ -23,12 +23,14 @@ private:
     void start();
     void setLoggingRules();
     void installTranslations();
+    void warnOfReadOnlyDataFolder();
     void createWindowManager();
     void loadTrustedCertificates();
     void installStyle();
     void useCompatibleCredentialNames();
     bool createMissingDatabase();
     bool initDb();
+    bool replaceDatabaseWithoutKey();
     bool isTrayWanted() const;
     void createTrayManager();
     void checkPolyvaneSetsDatabase();

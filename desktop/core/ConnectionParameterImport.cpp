@@ -87,27 +87,36 @@ void createAccount(VraxDesktopDatabase &database, const ConnectionParameters &pa
         throw std::runtime_error("the account row could not be written");
 }
 
-bool importParameters(const ConnectionParameters &parameters, TrustManager *trustManager)
+ConnectionParameterImportResult importParameters(const ConnectionParameters &parameters, TrustManager *trustManager)
 {
-    bool created = false;
+    ConnectionParameterImportResult result;
     try {
         VraxDesktopDatabase database;
         if (!isStored(database, parameters)) {
             createAccount(database, parameters);
-            created = true;
+            result.created = true;
         }
         if (!parameters.pem.isEmpty() && trustManager)
             trustManager->add(hostOf(parameters.url), QSslCertificate(parameters.pem.toLatin1(), QSsl::Pem));
         qDebug() << "Account import succeeded.";
     } catch (const std::exception &error) {
         qDebug() << "Couldn't import account..." << error.what();
+        result.failed = true;
     }
-    return created;
+    return result;
+}
+
+void removeParameterFile(const QString &path)
+{
+    if (QFile::remove(path))
+        qDebug() << "Parameter file has been deleted.";
+    else
+        qDebug() << "Parameter file couldn't be deleted.";
 }
 
 } // namespace ConnectionParameterImportInternal
 
-bool importConnectionParameters(TrustManager *trustManager)
+ConnectionParameterImportResult importConnectionParameters(TrustManager *trustManager)
 {
     Autostart autostart;
     fillAutostartEntry(autostart);
@@ -129,19 +138,20 @@ QString connectionParametersPath()
     return QDir::toNativeSeparators(QDir(dataFolderPath()).filePath(QStringLiteral("ConnectionParameters.txt")));
 }
 
-bool importConnectionParameterFile(const QString &path, TrustManager *trustManager)
+ConnectionParameterImportResult importConnectionParameterFile(const QString &path, TrustManager *trustManager)
 {
     if (!QFile::exists(path)) {
         qDebug() << "File doesn't exist.";
-        return false;
+        return {};
     }
     qDebug() << "ConnectionParameters.txt found.";
-    bool created = false;
+    ConnectionParameterImportResult result;
     if (const auto parameters = ConnectionParameterImportInternal::readParameters(path))
-        created = ConnectionParameterImportInternal::importParameters(*parameters, trustManager);
-    if (QFile::remove(path))
-        qDebug() << "Parameter file has been deleted.";
+        result = ConnectionParameterImportInternal::importParameters(*parameters, trustManager);
+    // Removed only once its account is safe: deleting it now would lose the account for good.
+    if (result.failed)
+        qDebug() << "Parameter file is kept for the next start.";
     else
-        qDebug() << "Parameter file couldn't be deleted.";
-    return created;
+        ConnectionParameterImportInternal::removeParameterFile(path);
+    return result;
 }

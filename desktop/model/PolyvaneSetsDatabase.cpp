@@ -77,6 +77,11 @@ QString PolyvaneSetsDatabase::path()
     return appDataFolderPath() + QStringLiteral("/polyvanesets.db");
 }
 
+QString PolyvaneSetsDatabase::oldPath()
+{
+    return path() + QStringLiteral(".old");
+}
+
 bool PolyvaneSetsDatabase::isNewFile() const
 {
     const QFileInfo file(path());
@@ -159,7 +164,7 @@ bool PolyvaneSetsDatabase::tableColumnsEqual(const QString &table, const QString
 bool PolyvaneSetsDatabase::reset()
 {
     close();
-    const QString old = path() + QStringLiteral(".old");
+    const QString old = oldPath();
     QFile::remove(old);
     if (QFileInfo::exists(path()) && !QFile::rename(path(), old))
         return false;

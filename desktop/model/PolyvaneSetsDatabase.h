@@ -37,6 +37,8 @@ public:
     void removeSet(int id);
 
     static QString path();
+    // Where a file that could not be used is kept.
+    static QString oldPath();
 
 private:
     bool open();

@@ -1,7 +1,11 @@
 #include "VraxCryptKeyResolver.h"
 
+#include "shared/Paths.h"
+
 #include <QDebug>
+#include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QRandomGenerator64>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
@@ -58,9 +62,33 @@ void VraxCryptKeyResolver::resolve()
     // Also under single sign-on the key is this random secret: the login's subject names the user and is no
     // secret. Single sign-on guards the database by letting the start-up open it only after a successful login.
     m_resolving = true;
-    if (readKeychain() == ReadResult::Missing)
-        writeKeychain(generatePassword(32));
+    if (readKeychain() == ReadResult::Missing) {
+        if (QFileInfo::exists(databasePath()))
+            reportMissingKey();
+        else
+            writeKeychain(generatePassword(32));
+    }
     m_resolving = false;
+}
+
+void VraxCryptKeyResolver::reportMissingKey()
+{
+    m_keyMissing = true;
+    m_error = tr("The key of the local database %1 is not in the system's credential store.")
+                  .arg(QDir::toNativeSeparators(databasePath()));
+    qCritical() << "VraxCryptKeyResolver(): the credential store holds no key for the existing database";
+}
+
+bool VraxCryptKeyResolver::keyMissing() const
+{
+    return m_keyMissing;
+}
+
+bool VraxCryptKeyResolver::createKey()
+{
+    m_keyMissing = false;
+    m_error.clear();
+    return writeKeychain(generatePassword(32));
 }
 
 VraxCryptKeyResolver &VraxCryptKeyResolver::instance()
@@ -90,6 +118,7 @@ void VraxCryptKeyResolver::setKey(const QString &key)
 {
     m_key = key;
     m_externalKey = true;
+    m_keyMissing = false;
     m_error.clear();
 }
 

@@ -34,6 +34,11 @@ public:
     // get a working store.
     bool failed() const;
     QString errorString() const;
+    // True when the store holds no key although a local database exists: that file was written with a key that is
+    // gone, so a new key would not open it. No key is made or stored then, until createKey.
+    bool keyMissing() const;
+    // Makes and stores a new key, for a new database once the user has set the old one aside.
+    bool createKey();
 
     static QString generatePassword(int length);
 
@@ -48,10 +53,12 @@ private:
     ReadResult readKeychain();
     bool writeKeychain(const QString &password);
     void fail(const QString &reason);
+    void reportMissingKey();
 
     QString m_key;
     bool m_externalKey = false;
     QString m_error;
     int m_timeoutMs;
     bool m_resolving = false;
+    bool m_keyMissing = false;
 };

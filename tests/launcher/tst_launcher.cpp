@@ -140,10 +140,26 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(
             installation.log().count(QLatin1String("Vrax arguments are being processed...")), 2, TestWaits::bound);
         QVERIFY(installation.log().contains(QLatin1String("INFO: Vrax Desktop version: 26.3.0")));
+        // An account handed over while the first runs waits for the next start of the first instance.
+        const QString parameters = userDataFolder() + QStringLiteral("/ConnectionParameters.txt");
+        const QByteArray handedOver = R"({"url":"https://vrax.example","username":"handed over"})";
+        {
+            QFile file(parameters);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(handedOver);
+        }
+        const QString before = installation.log();
 
-        QCOMPARE(installation.run(), 0);
-        QVERIFY(installation.log().contains(QLatin1String("Another instance is running")));
+        QByteArray output;
+        QCOMPARE(installation.run({}, QString(), &output), 0);
+        QVERIFY2(output.contains("Another instance is running"), output.constData());
         QTRY_VERIFY(installation.log().contains(QLatin1String("DEBUG: Another start asked to show the windows")));
+        // The second start leaves the files of the running instance as they were: its log grows only by the
+        // running instance's own lines.
+        const QString after = installation.log();
+        QVERIFY2(after.startsWith(before), qPrintable(after));
+        QVERIFY(!after.contains(QLatin1String("Another instance is running")));
+        QCOMPARE(readText(parameters).toUtf8(), handedOver);
         QCOMPARE(first.state(), QProcess::Running);
         stop(first);
     }

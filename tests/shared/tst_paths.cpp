@@ -1,6 +1,7 @@
 #include "shared/Paths.h"
 #include "support/PortableMode.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -20,19 +21,6 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestPaths : public QObject
@@ -123,11 +111,11 @@ private slots:
     {
         QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-        writeFile(databasePath(), "live database");
-        writeFile(appDataFolderPath() + "/_tk", "trusted");
+        TestFiles::write(databasePath(), "live database");
+        TestFiles::write(appDataFolderPath() + "/_tk", "trusted");
         migrateDataFolder();
-        QCOMPARE(readFile(databasePath()), QByteArray("live database"));
-        QCOMPARE(readFile(appDataFolderPath() + "/_tk"), QByteArray("trusted"));
+        QCOMPARE(TestFiles::read(databasePath()), QByteArray("live database"));
+        QCOMPARE(TestFiles::read(appDataFolderPath() + "/_tk"), QByteArray("trusted"));
         QVERIFY(QDir(appDataFolderPath()).removeRecursively());
     }
 
@@ -136,12 +124,12 @@ private slots:
         QTemporaryDir root;
         const QString oldFolder = root.filePath("old");
         const QString newFolder = root.filePath("new");
-        writeFile(oldFolder + "/vraxdesktop.db", "old database");
-        writeFile(oldFolder + "/_tk", "old store");
-        writeFile(oldFolder + "/debuglog", "log");
+        TestFiles::write(oldFolder + "/vraxdesktop.db", "old database");
+        TestFiles::write(oldFolder + "/_tk", "old store");
+        TestFiles::write(oldFolder + "/debuglog", "log");
         migrateDataFolder(oldFolder, newFolder);
-        QCOMPARE(readFile(newFolder + "/vraxdesktop.db"), QByteArray("old database"));
-        QCOMPARE(readFile(newFolder + "/_tk"), QByteArray("old store"));
+        QCOMPARE(TestFiles::read(newFolder + "/vraxdesktop.db"), QByteArray("old database"));
+        QCOMPARE(TestFiles::read(newFolder + "/_tk"), QByteArray("old store"));
         QVERIFY(!QFileInfo::exists(oldFolder));
     }
 
@@ -150,10 +138,10 @@ private slots:
         QTemporaryDir root;
         const QString oldFolder = root.filePath("old");
         const QString newFolder = root.filePath("new");
-        writeFile(oldFolder + "/vraxdesktop.db", "old database");
-        writeFile(newFolder + "/vraxdesktop.db", "new database");
+        TestFiles::write(oldFolder + "/vraxdesktop.db", "old database");
+        TestFiles::write(newFolder + "/vraxdesktop.db", "new database");
         migrateDataFolder(oldFolder, newFolder);
-        QCOMPARE(readFile(newFolder + "/vraxdesktop.db"), QByteArray("new database"));
+        QCOMPARE(TestFiles::read(newFolder + "/vraxdesktop.db"), QByteArray("new database"));
         QVERIFY(!QFileInfo::exists(oldFolder));
     }
 
@@ -162,37 +150,37 @@ private slots:
         QTemporaryDir root;
         const QString oldFolder = root.filePath("old");
         const QString blocked = root.filePath("blocked");
-        writeFile(oldFolder + "/vraxdesktop.db", "old database");
-        writeFile(blocked, "a file where the new folder should be");
+        TestFiles::write(oldFolder + "/vraxdesktop.db", "old database");
+        TestFiles::write(blocked, "a file where the new folder should be");
         migrateDataFolder(oldFolder, blocked);
-        QCOMPARE(readFile(oldFolder + "/vraxdesktop.db"), QByteArray("old database"));
+        QCOMPARE(TestFiles::read(oldFolder + "/vraxdesktop.db"), QByteArray("old database"));
     }
 
     void migrationIgnoresOneFolderUnderTwoNames()
     {
         QTemporaryDir root;
         const QString folder = root.filePath("data");
-        writeFile(folder + "/vraxdesktop.db", "live database");
+        TestFiles::write(folder + "/vraxdesktop.db", "live database");
         QVERIFY(QFile::link(folder, root.filePath("link")));
         migrateDataFolder(root.filePath("link"), folder);
         migrateDataFolder(folder + "/../data/", folder);
-        QCOMPARE(readFile(folder + "/vraxdesktop.db"), QByteArray("live database"));
+        QCOMPARE(TestFiles::read(folder + "/vraxdesktop.db"), QByteArray("live database"));
     }
 
     void migrationDoesNothingInPortableMode()
     {
         // Portable mode never migrates, whatever lies in the data folder.
         PortableMode portableMode;
-        writeFile(databasePath(), "live database");
+        TestFiles::write(databasePath(), "live database");
         migrateDataFolder();
-        QCOMPARE(readFile(databasePath()), QByteArray("live database"));
+        QCOMPARE(TestFiles::read(databasePath()), QByteArray("live database"));
         QVERIFY(QDir(appDataFolderPath()).removeRecursively());
     }
 
     void findLibraryInTheProgramFolder()
     {
         const QString name = QStringLiteral("libfound.so");
-        writeFile(programFolder() + "/" + name, "library");
+        TestFiles::write(programFolder() + "/" + name, "library");
         QCOMPARE(findLibrary(name, true), programFolder() + "/" + name);
         QCOMPARE(findLibrary(name, false), programFolder() + "/");
         QVERIFY(QFile::remove(programFolder() + "/" + name));
@@ -202,7 +190,7 @@ private slots:
     {
         QTemporaryDir working;
         const QString name = QStringLiteral("libplanted.so");
-        writeFile(working.filePath(name), "planted");
+        TestFiles::write(working.filePath(name), "planted");
         const QString previous = QDir::currentPath();
         QVERIFY(QDir::setCurrent(working.path()));
         const QString fullPath = findLibrary(name, true);

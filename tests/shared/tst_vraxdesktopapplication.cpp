@@ -21,6 +21,12 @@ QString logText()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+QString &logAtConstruction()
+{
+    static QString text;
+    return text;
+}
+
 class RecordingTrayManager : public BaseTrayManager
 {
 public:
@@ -58,7 +64,12 @@ private slots:
         app->removeTrayManager();
     }
 
-    void constructionNamesTheApplicationAndStartsTheLog()
+    void constructionLeavesTheLogOfTheRunningInstanceAlone()
+    {
+        QCOMPARE(logAtConstruction(), QStringLiteral("a line of the previous run\n"));
+    }
+
+    void constructionNamesTheApplicationAndStartingTheLogEmptiesIt()
     {
         auto *app = VraxDesktopApplication::instance();
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Bremwick"));
@@ -268,6 +279,9 @@ int main(int argc, char *argv[])
         log.write("a line of the previous run\n");
     }
     VraxDesktopApplication app(argc, argv, QStringLiteral("26.3.0"));
+    // A second start makes the application object too, before it learns that another instance runs.
+    logAtConstruction() = logText();
+    app.startLogging();
     TestVraxDesktopApplication test;
     return QTest::qExec(&test, argc, argv);
 }

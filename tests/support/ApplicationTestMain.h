@@ -12,6 +12,7 @@
     {                                                                                                                  \
         testEnvironment();                                                                                             \
         VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));                                  \
+        application.startLogging();                                                                                    \
         application.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \

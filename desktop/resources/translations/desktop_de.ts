@@ -852,7 +852,7 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+397"/>
+        <location line="+401"/>
         <location line="+59"/>
         <location line="+62"/>
         <source>Invalid JSON</source>
@@ -6283,12 +6283,52 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../app/VraxDesktopRunner.cpp" line="+64"/>
+        <location filename="../../app/VraxDesktopRunner.cpp" line="+68"/>
+        <location line="+188"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="-165"/>
+        <location line="+157"/>
+        <source>Database Key Missing</source>
+        <translation>Datenbankschlüssel fehlt</translation>
+    </message>
+    <message>
+        <location line="-156"/>
+        <source>The key of the local database %1 is not in the system&apos;s credential store, so the database cannot be opened. The file itself is left as it is.
+
+If the key can be brought back to the credential store (for example from a backup of the keyring), quit now and start again afterwards. Otherwise the client can set the file aside as %2 and start with a new, empty local database; the server accounts must then be added again.</source>
+        <translation>Der Schlüssel der lokalen Datenbank %1 ist nicht im Anmeldeinformationsspeicher des Systems, daher kann die Datenbank nicht geöffnet werden. Die Datei selbst bleibt unverändert.
+
+Wenn sich der Schlüssel in den Anmeldeinformationsspeicher zurückholen lässt (zum Beispiel aus einer Sicherung des Schlüsselbunds), beenden Sie die Anwendung jetzt und starten Sie sie danach erneut. Andernfalls kann die Anwendung die Datei als %2 beiseitelegen und mit einer neuen, leeren lokalen Datenbank starten; die Serverkonten müssen dann erneut hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Start with a New Database</source>
+        <translation>Mit neuer Datenbank starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Data Folder Read-Only</source>
+        <translation>Datenordner schreibgeschützt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The data folder %1 cannot be written to. The client runs, but it cannot save anything there: no new or changed account, no trusted certificate, no Polyvane set and no debug log is kept, and changes made now are lost when the client ends.
+
+Make the folder writable for your user (or free its disk), then start the client again.</source>
+        <translation>In den Datenordner %1 kann nicht geschrieben werden. Die Anwendung läuft, kann dort aber nichts speichern: Kein neues oder geändertes Konto, kein vertrauenswürdiges Zertifikat, kein Polyvane-Set und kein Debug-Protokoll bleibt erhalten, und jetzt vorgenommene Änderungen gehen beim Beenden verloren.
+
+Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seinem Datenträger Platz frei), und starten Sie die Anwendung dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Database Creation Failed</source>
         <translation>Erstellen der Datenbank fehlgeschlagen</translation>
     </message>
@@ -6298,7 +6338,12 @@ Zeitzone: %5
         <translation>Die neue Datenbankdatei %1 konnte nicht erstellt werden!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
+        <source>The local database could not be set aside as %1; it is left as it is.</source>
+        <translation>Die lokale Datenbank konnte nicht als %1 beiseitegelegt werden; sie bleibt unverändert.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Database Initialization Failed</source>
         <translation>Initialisieren der Datenbank fehlgeschlagen</translation>
     </message>
@@ -6308,7 +6353,17 @@ Zeitzone: %5
         <translation>Ihre Datenbank in %1 scheint beschädigt zu sein!</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+69"/>
+        <source>The Polyvane sets file could not be used. It is kept as %1, and the client starts with empty Polyvane sets.</source>
+        <translation>Die Datei der Polyvane-Sets konnte nicht verwendet werden. Sie bleibt als %1 erhalten, und die Anwendung startet mit leeren Polyvane-Sets.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Polyvane sets file could not be opened; the client starts without Polyvane sets.</source>
+        <translation>Die Datei der Polyvane-Sets konnte nicht geöffnet werden; die Anwendung startet ohne Polyvane-Sets.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../../widgets/UiHelpers.cpp" line="+126"/>
         <location filename="../../windows/WindowManager.cpp" line="+56"/>
         <source>Error</source>
@@ -6318,6 +6373,20 @@ Zeitzone: %5
         <location line="+0"/>
         <source>Unknown database error</source>
         <translation>Unbekannter Datenbankfehler</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Account Not Imported</source>
+        <translation>Konto nicht importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server account handed over in %1 could not be saved in the local database, for example because the disk is full or the data folder cannot be written.
+
+The file stays in place, and the client imports the account at its next start. Free some space or make the folder writable, then start the client again.</source>
+        <translation>Das in %1 übergebene Serverkonto konnte nicht in der lokalen Datenbank gespeichert werden, zum Beispiel weil der Datenträger voll ist oder in den Datenordner nicht geschrieben werden kann.
+
+Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten Start. Geben Sie Speicherplatz frei oder machen Sie den Ordner beschreibbar, und starten Sie die Anwendung dann erneut.</translation>
     </message>
     <message>
         <location filename="../../records/Channel.cpp" line="+16"/>
@@ -11214,7 +11283,12 @@ werkzeuge</translation>
 <context>
     <name>VraxCryptKeyResolver</name>
     <message>
-        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+104"/>
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+77"/>
+        <source>The key of the local database %1 is not in the system&apos;s credential store.</source>
+        <translation>Der Schlüssel der lokalen Datenbank %1 ist nicht im Anmeldeinformationsspeicher des Systems.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>The key of the local database is still being read from the system&apos;s credential store.</source>
         <translation>Der Schlüssel der lokalen Datenbank wird noch aus dem Anmeldedatenspeicher des Systems gelesen.</translation>
     </message>

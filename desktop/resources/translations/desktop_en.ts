@@ -614,7 +614,7 @@
 <context>
     <name>VraxCryptKeyResolver</name>
     <message numerus="yes">
-        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+124"/>
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+153"/>
         <location line="+26"/>
         <source>the credential store did not answer within %n second(s)</source>
         <translation>

@@ -542,6 +542,8 @@ void TestBaseRequest::aBusyClientHoldsTheServerBack()
     request.setMaxReplyBytes(8 * 1024 * 1024);
     QSignalSpy failed(&request, &BaseRequest::error);
     request.go();
+    // The request leaves at this thread's next turn; one pass over the queue sends it.
+    QCoreApplication::processEvents();
     // Busy from the request on: this thread handles no event until the reply is waited for. (Waiting for the
     // stream through events let the reply be read and refused before the busy spell, and before the wait for its
     // failure began.)

@@ -54,9 +54,8 @@ private slots:
                 "TicketHistoryItem", "UpdateInfo", "QList<Channel*>", "Vrax::RawStatus", "Map", "QList<Map*>",
                 "QList<UserGroup*>", "QList<NotificationsData*>", "SetActionRequest::Action", "GraphParameters",
                 "GetSensorsRequest::SortBy", "SensorSync::SyncState", "SensorSync::CommandFollowUp",
-                "SensorChannelListId",
-                "SensorChannelListSync::SyncState", "PolyvaneSetSync::SyncState", "HierarchyId", "QList<HierarchyId>",
-                "StorageId", "QList<StorageId>", "QWebEngineUrlRequestInfo::ResourceType",
+                "SensorChannelListId", "SensorChannelListSync::SyncState", "PolyvaneSetSync::SyncState", "HierarchyId",
+                "QList<HierarchyId>", "StorageId", "QList<StorageId>", "QWebEngineUrlRequestInfo::ResourceType",
                 "QWebEngineUrlRequestInfo::NavigationType", "VraxConfigDataTransfer::VraxConfigTransferHandler::Result",
                 "VraxConfigDataTransfer::TransferItemList", "QList<VraxConfigDataTransfer::TransferItem>" })
             QTest::newRow(name) << QByteArray(name);

@@ -4,10 +4,13 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
 #include "shared/Paths.h"
+#include "support/PrivateMounts.h"
 #include "support/TestCertificates.h"
+#include "support/TestFiles.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -87,7 +90,7 @@ private slots:
             parameters(serverUrl, QStringLiteral("jane"), QString::fromLatin1(certificate.certificate.toPem())))
                                .toJson());
 
-        QVERIFY(importConnectionParameterFile(parameterFile(), m_trust.get()));
+        QVERIFY(importConnectionParameterFile(parameterFile(), m_trust.get()).created);
 
         QVERIFY(!QFile::exists(parameterFile()));
         const auto stored = storedAccounts();
@@ -113,7 +116,7 @@ private slots:
     void withoutCertificateOnlyTheAccountIsCreated()
     {
         writeParameterFile(QJsonDocument(parameters(serverUrl, QStringLiteral("jane"))).toJson());
-        QVERIFY(importConnectionParameterFile(parameterFile(), m_trust.get()));
+        QVERIFY(importConnectionParameterFile(parameterFile(), m_trust.get()).created);
         QCOMPARE(storedAccounts().size(), 1);
         QVERIFY(m_trust->certificates().isEmpty());
         QVERIFY(!QFile::exists(parameterFile()));
@@ -147,7 +150,7 @@ private slots:
         writeParameterFile(
             QJsonDocument(parameters(url, user, QString::fromLatin1(certificate.certificate.toPem()))).toJson());
 
-        QCOMPARE(importConnectionParameterFile(parameterFile(), m_trust.get()), accounts == 2);
+        QCOMPARE(importConnectionParameterFile(parameterFile(), m_trust.get()).created, accounts == 2);
 
         QCOMPARE(storedAccounts().size(), accounts);
         QVERIFY(!QFile::exists(parameterFile()));
@@ -167,14 +170,41 @@ private slots:
     {
         QFETCH(QByteArray, content);
         writeParameterFile(content);
-        QVERIFY(!importConnectionParameterFile(parameterFile(), m_trust.get()));
+        QVERIFY(!importConnectionParameterFile(parameterFile(), m_trust.get()).created);
         QVERIFY(storedAccounts().isEmpty());
         QVERIFY(!QFile::exists(parameterFile()));
     }
 
+    // A full data folder: the account cannot be written, so the file stays, and a later start with room imports it.
+    void anAccountThatCannotBeWrittenKeepsItsFile()
+    {
+        const QString folder = QFileInfo(VraxDesktopDatabase().databasePath()).absolutePath();
+        const QString mounted = PrivateMounts::mountSmallDisk(folder, 1024 * 1024);
+        QVERIFY2(mounted.isEmpty(), qPrintable(mounted));
+        const auto unmount = qScopeGuard([&] { PrivateMounts::unmount(folder); });
+        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(PrivateMounts::fill(folder));
+        const QByteArray content = QJsonDocument(parameters(serverUrl, QStringLiteral("jane"))).toJson();
+        writeParameterFile(content);
+
+        const ConnectionParameterImportResult full = importConnectionParameterFile(parameterFile(), m_trust.get());
+
+        QVERIFY(full.failed);
+        QVERIFY(!full.created);
+        QCOMPARE(TestFiles::read(parameterFile()), content);
+
+        const QString unmounted = PrivateMounts::unmount(folder);
+        QVERIFY2(unmounted.isEmpty(), qPrintable(unmounted));
+        const ConnectionParameterImportResult later = importConnectionParameterFile(parameterFile(), m_trust.get());
+        QVERIFY(later.created);
+        QVERIFY(!later.failed);
+        QVERIFY(!QFile::exists(parameterFile()));
+        QCOMPARE(storedAccounts().size(), 1);
+    }
+
     void noFileChangesNothing()
     {
-        QVERIFY(!importConnectionParameterFile(parameterFile(), m_trust.get()));
+        QVERIFY(!importConnectionParameterFile(parameterFile(), m_trust.get()).created);
         QVERIFY(storedAccounts().isEmpty());
     }
 
