@@ -196,32 +196,35 @@ void MultiSelectDetailsWidget::addGraph(const VraxObject &object, int interval)
 
 void MultiSelectDetailsWidget::removeObject(int objId, int accountSqlId)
 {
-    leaveSettingsTab();
-    m_table->removeObject(objId, accountSqlId);
-    removeGraph(objId, accountSqlId);
+    removeObjects({ QPair<int, int>(accountSqlId, objId) });
 }
 
-void MultiSelectDetailsWidget::removeGraph(int objId, int accountSqlId)
+void MultiSelectDetailsWidget::removeObjects(const QSet<QPair<int, int>> &keys)
 {
-    for (int index = 0; index < m_objectKeys.size(); ++index) {
-        if (m_objectKeys.at(index).accountSqlId == accountSqlId && m_objectKeys.at(index).objId == objId) {
-            m_listedKeys.remove(m_objectKeys.at(index));
-            if (--m_keysPerAccount[accountSqlId] <= 0)
-                m_keysPerAccount.remove(accountSqlId);
-            m_otherThanSensors -= m_objectKeys.at(index).type != Vrax::SensorType;
-            m_objectKeys.removeAt(index);
-            break;
-        }
-    }
-    for (int index = 0; index < m_graphs.size(); ++index) {
-        const GraphEntry &entry = m_graphs.at(index);
-        if (entry.accountSqlId == accountSqlId && entry.objId == objId) {
-            m_scrollAreaLayout->removeWidget(entry.graph);
-            entry.graph->deleteLater();
-            m_graphs.removeAt(index);
-            break;
-        }
-    }
+    leaveSettingsTab();
+    m_table->removeObjects(keys);
+    removeGraphs(keys);
+}
+
+void MultiSelectDetailsWidget::removeGraphs(const QSet<QPair<int, int>> &keys)
+{
+    const auto removed = [&keys](int accountSqlId, int objId) { return keys.contains({ accountSqlId, objId }); };
+    m_objectKeys.removeIf([this, &removed](const ObjectKey &key) {
+        if (!removed(key.accountSqlId, key.objId))
+            return false;
+        m_listedKeys.remove(key);
+        if (--m_keysPerAccount[key.accountSqlId] <= 0)
+            m_keysPerAccount.remove(key.accountSqlId);
+        m_otherThanSensors -= key.type != Vrax::SensorType;
+        return true;
+    });
+    m_graphs.removeIf([this, &removed](const GraphEntry &entry) {
+        if (!removed(entry.accountSqlId, entry.objId))
+            return false;
+        m_scrollAreaLayout->removeWidget(entry.graph);
+        entry.graph->deleteLater();
+        return true;
+    });
     updateTabs();
     updateGraphsHeader();
 }
@@ -316,8 +319,11 @@ void MultiSelectDetailsWidget::updateSelection(const QModelIndexList &selectedRo
     // A refresh of the view while the settings are edited leaves the selection and its form alone.
     if (settingsTabShown())
         return;
+    QSet<QPair<int, int>> keys;
+    keys.reserve(selectedRows.size());
     for (const QModelIndex &row : selectedRows)
-        removeObject(row.data(ObjectRoles::ObjIdRole).toInt(), row.data(ObjectRoles::SqlIdRole).toInt());
+        keys.insert({ row.data(ObjectRoles::SqlIdRole).toInt(), row.data(ObjectRoles::ObjIdRole).toInt() });
+    removeObjects(keys);
     for (const QModelIndex &row : selectedRows)
         addRow(row);
 }

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QModelIndexList>
+#include <QPair>
 #include <QSet>
 #include <QWidget>
 
@@ -47,6 +48,8 @@ public:
     void addObject(const PGDObject &object);
     void addSensor(const Sensor &sensor);
     void removeObject(int objId, int accountSqlId);
+    // The objects, each named by its account and object id, removed in one pass.
+    void removeObjects(const QSet<QPair<int, int>> &keys);
     void setWindowId(int windowId);
     // The view's selected rows after its data was refreshed: every row is read again.
     void updateSelection(const QModelIndexList &selectedRows);
@@ -113,7 +116,7 @@ private:
 
     void setupForm();
     void addGraph(const VraxObject &object, int interval);
-    void removeGraph(int objId, int accountSqlId);
+    void removeGraphs(const QSet<QPair<int, int>> &keys);
     void updateGraphsHeader();
     void updateTabs();
     void setTabPresent(Tab tab, const QString &text, bool present);

@@ -208,13 +208,26 @@ void MultiselectTableWidget::addRow(
 
 void MultiselectTableWidget::removeObject(int objId, int accountSqlId)
 {
-    m_rowKeys.remove(QPair<int, int>(accountSqlId, objId));
-    for (int row = 0; row < m_itemModel->rowCount(); ++row) {
+    removeObjects({ QPair<int, int>(accountSqlId, objId) });
+}
+
+// From the last row up, each run of neighbouring rows to remove goes at once: a refresh that replaces a selection of
+// thousands removes them in a few steps, not one search and one shift of the rows below per object.
+void MultiselectTableWidget::removeObjects(const QSet<QPair<int, int>> &keys)
+{
+    for (const QPair<int, int> &key : keys)
+        m_rowKeys.remove(key);
+    const auto listed = [this, &keys](int row) {
         const QStandardItem *first = m_itemModel->item(row);
-        if (first->data(rowObjIdRole).toInt() == objId && first->data(rowAccountRole).toInt() == accountSqlId) {
-            m_itemModel->removeRow(row);
-            return;
-        }
+        return keys.contains(QPair<int, int>(first->data(rowAccountRole).toInt(), first->data(rowObjIdRole).toInt()));
+    };
+    int runEnd = m_itemModel->rowCount();
+    for (int row = runEnd - 1; row >= -1; --row) {
+        if (row >= 0 && listed(row))
+            continue;
+        if (runEnd > row + 1)
+            m_itemModel->removeRows(row + 1, runEnd - row - 1);
+        runEnd = row;
     }
 }
 

@@ -38,6 +38,8 @@ public:
     void addObject(const PGDObject &object);
     void addSensor(const Sensor &sensor);
     void removeObject(int objId, int accountSqlId);
+    // The rows of these objects, each named by its account and object id, removed in one pass.
+    void removeObjects(const QSet<QPair<int, int>> &keys);
     void clear();
 
     VraxTableView *tableView() const { return m_tableView; }

@@ -74,6 +74,38 @@ private slots:
         QCOMPARE(columnTexts(table, NameColumn), QStringList({ "Other server (12)", "Again (12)" }));
     }
 
+    void removalKeepsTheOtherRows_data()
+    {
+        QTest::addColumn<QList<int>>("removed");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("a run in the middle") << QList<int> { 2, 3 } << QStringList { "D1 (1)", "D4 (4)", "D5 (5)" };
+        QTest::newRow("apart, first and last") << QList<int> { 1, 3, 5 } << QStringList { "D2 (2)", "D4 (4)" };
+        QTest::newRow("every row") << QList<int> { 5, 4, 3, 2, 1 } << QStringList();
+        QTest::newRow("none listed") << QList<int> { 9 }
+                                     << QStringList { "D1 (1)", "D2 (2)", "D3 (3)", "D4 (4)", "D5 (5)" };
+    }
+
+    // Objects go in one pass, whichever rows they stand in; one of another server with the same id stays.
+    void removalKeepsTheOtherRows()
+    {
+        QFETCH(QList<int>, removed);
+        QFETCH(QStringList, kept);
+        MultiselectTableWidget table;
+        for (int objId = 1; objId <= 5; ++objId)
+            table.addObject(device(objId, QStringLiteral("D%1").arg(objId), "OK", "a"));
+        PGDObject other = device(3, "Elsewhere", "OK", "a");
+        other.setAccountSqlId(2);
+        table.addObject(other);
+        QSet<QPair<int, int>> keys;
+        for (int objId : removed)
+            keys.insert({ 1, objId });
+        table.removeObjects(keys);
+        QCOMPARE(columnTexts(table, NameColumn), kept + QStringList { "Elsewhere (3)" });
+        // A removed object can be listed again.
+        table.addObject(device(removed.first(), "Back", "OK", "a"));
+        QCOMPARE(columnTexts(table, NameColumn).size(), kept.size() + 2);
+    }
+
     // The time columns sort by the server's raw values, not by their texts.
     void timesSortByRawValue()
     {
