@@ -75,6 +75,7 @@ DevicesView::DevicesView(Account *account, EventBus *eventBus, BaseNavigationPar
     m_deviceSync = SyncRegistry::deviceSync(account->sqlId());
     wireTree(account);
     readSettings(account);
+    connect(account, &Account::validityChanged, this, &DevicesView::accountReachabilityChanged);
     if (m_model->hasChildren(m_model->index(0, 0))) {
         m_treeViewWrapper->treeInterface()->expand(m_model->index(0, 0), 0);
         continueLoading();
@@ -208,10 +209,8 @@ void DevicesView::saveSettings()
     settings.beginGroup(account->serverGuid());
     settings.setValue(splitterKey, m_splitter->saveState());
     settings.setValue(largeKey, tree->zoomLevel() == 0);
-    QStringList expanded;
-    for (const QPersistentModelIndex &index : tree->expandedIndexes())
-        expanded.append(QString::number(index.data(ObjectRoles::ObjIdRole).toInt()));
-    settings.setValue(expandedKey, expanded);
+    if (!m_treeLost)
+        settings.setValue(expandedKey, openedNodes());
     QStringList selected;
     const QModelIndexList selection = selectionModel()->selectedIndexes();
     if (!selection.isEmpty()) {
@@ -230,6 +229,46 @@ void DevicesView::saveSettings()
     settings.endGroup();
     settings.endGroup();
     settings.sync();
+}
+
+QStringList DevicesView::openedNodes() const
+{
+    QStringList expanded;
+    for (const QPersistentModelIndex &index : m_treeViewWrapper->treeInterface()->expandedIndexes())
+        expanded.append(QString::number(index.data(ObjectRoles::ObjIdRole).toInt()));
+    return expanded;
+}
+
+void DevicesView::storeOpenedNodes() const
+{
+    const Account *account = this->account();
+    if (!account)
+        return;
+    AppSettings settings;
+    settings.beginGroup(devicesSettingsGroup);
+    settings.beginGroup(account->serverGuid());
+    settings.setValue(expandedKey, openedNodes());
+}
+
+// The account's validity reaches the view before the sync's emptying of the tree reaches its model: the rows open
+// until then are stored, and the tree's return opens them again as a new view would.
+void DevicesView::accountReachabilityChanged()
+{
+    const Account *account = this->account();
+    if (!account)
+        return;
+    bool reachable = true;
+    {
+        QReadLocker locker(account->lock());
+        reachable = account->isValid() || account->errorCode() != VraxError::CouldNotConnect;
+    }
+    if (!reachable && !m_treeLost) {
+        storeOpenedNodes();
+        m_treeLost = true;
+    } else if (reachable && m_treeLost) {
+        m_treeLost = false;
+        m_pendingSelection.loadStage = 0;
+    }
 }
 
 QStringList DevicesView::storedOpenedNodes() const
@@ -256,6 +295,8 @@ QStringList DevicesView::storedOpenedNodes() const
 
 void DevicesView::continueLoading()
 {
+    if (m_treeLost)
+        return;
     VraxTreeInterface *tree = m_treeViewWrapper->treeInterface();
     switch (m_pendingSelection.loadStage) {
     case 0: {

@@ -85,6 +85,7 @@ public slots:
 private slots:
     void removeSpinner();
     void refreshDetails();
+    void accountReachabilityChanged();
 
 private:
     struct CloneSource
@@ -99,6 +100,9 @@ private:
     void readSettings(Account *account);
     void restoreClassicHeader(const AppSettings &settings);
     void continueLoading();
+    // The object ids of the rows open in the tree, as the settings keep them.
+    QStringList openedNodes() const;
+    void storeOpenedNodes() const;
     void selectPending();
     bool processEventsAndSurvive();
     void expandTo(const QModelIndex &index);
@@ -122,6 +126,8 @@ private:
     int m_currentObjId = -1;
     bool m_selectingFromParameters = false;
     bool m_busy = false;
+    // While the server cannot be reached the sync empties the tree; the rows open before stay stored for its return.
+    bool m_treeLost = false;
     QPersistentModelIndex m_currentIndex;
 
     SinglePixelSplitter *m_splitter = nullptr;

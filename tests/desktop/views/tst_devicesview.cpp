@@ -85,6 +85,7 @@ private slots:
     void selectingAnObjectOpensItsPage_data();
     void selectingAnObjectOpensItsPage();
     void selectingASensorOpensItsPage();
+    void openRowsComeBackAfterAnOutage();
     void selectingSeveralObjectsOpensThePane();
     void confirmedMoveChangesTheServer_data();
     void confirmedMoveChangesTheServer();
@@ -235,6 +236,37 @@ void tst_DevicesView::selectingAnObjectOpensItsPage()
         return legend ? int(legend->findChildren<ChartLegendItem *>().size()) : 0;
     };
     QTRY_COMPARE_WITH_TIMEOUT(legendEntries(), lines, TestWaits::bound);
+}
+
+// The sync empties the tree while the server cannot be reached; when the server is back, the device the user had
+// opened is open again with its sensors.
+void tst_DevicesView::openRowsComeBackAfterAnOutage()
+{
+    auto view = createView(adminAccountId);
+    const int device = m_facts.devices.first();
+    const QModelIndex deviceRow = waitForRow(view.get(), device);
+    QVERIFY(deviceRow.isValid());
+    VraxTreeInterface *tree
+        = view->findChild<ClassicTreeSwitcherWidget *>(QStringLiteral("treeViewWrapper"))->treeInterface();
+    // Opened as a user opens it: each row above it first.
+    QModelIndexList path;
+    for (QModelIndex row = deviceRow; row.isValid(); row = row.parent())
+        path.prepend(row);
+    for (const QModelIndex &row : std::as_const(path))
+        tree->expand(row, -1);
+    QTRY_VERIFY(modelOf(view.get())->rowCount(deviceRow) > 0);
+    QVERIFY(tree->isExpanded(deviceRow));
+
+    Account *account = CentralInformationManager::instance()->account(adminAccountId);
+    account->setValidity(false, VraxError::CouldNotConnect);
+    QTRY_VERIFY_WITH_TIMEOUT(!modelOf(view.get())->indexForObject(device, adminAccountId).isValid(), TestWaits::bound);
+    account->setValidity(true, VraxError::None);
+    const QModelIndex back = waitForRow(view.get(), device);
+
+    QVERIFY(back.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        tree->isExpanded(modelOf(view.get())->indexForObject(device, adminAccountId)), TestWaits::bound);
+    QTRY_VERIFY(modelOf(view.get())->rowCount(modelOf(view.get())->indexForObject(device, adminAccountId)) > 0);
 }
 
 // A sensor shown under its expanded device opens the sensor page.
