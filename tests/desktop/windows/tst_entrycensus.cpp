@@ -1,0 +1,403 @@
+#include "EntryCensus.h"
+#include "RunningClient.h"
+#include "desktop/dashboard/PolyvaneDevicesView.h"
+#include "desktop/dialogs/GenericTrayIconManager.h"
+#include "desktop/dialogs/TrayManager.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/ObjectPage.h"
+#include "desktop/storage/VraxTypes.h"
+#include "desktop/windows/PolyvaneWindow.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "shared/VraxDesktopApplication.h"
+#include "support/ApplicationTestMain.h"
+#include "support/PolyvaneTreeRows.h"
+#include "support/RecordingTray.h"
+#include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+
+namespace {
+
+using Known = EntryCensus::Known;
+
+// Entries that rightly do nothing in the states the census visits, or that it must not trigger, with the reason.
+const QList<Known> &inertEntries()
+{
+    static const QList<Known> inert {
+        { {}, QStringLiteral("menu bar › File"), QStringLiteral("Exit"),
+            QStringLiteral("not triggered: ends the client (tst_menuhelper sees its quit)") },
+        { QStringLiteral("tray"), QStringLiteral("tray menu"), QStringLiteral("Quit"),
+            QStringLiteral("not triggered: ends the client (tst_generictrayiconmanager sees its quit)") },
+        { QStringLiteral("server"), QStringLiteral("menu bar › Servers"), QStringLiteral("Census server"),
+            QStringLiteral("the window's own server: choosing it changes nothing") },
+        { QStringLiteral("server"), QStringLiteral("menu bar › Window"), QStringLiteral("Census server"),
+            QStringLiteral("the entry of this window, which is in front already") },
+        { QStringLiteral("polyvane"), QStringLiteral("menu bar › Servers"), QStringLiteral("Polyvane"),
+            QStringLiteral("the entry of this window, which is in front already") },
+        { QStringLiteral("polyvane"), QStringLiteral("menu bar › Window"), QStringLiteral("Polyvane"),
+            QStringLiteral("the entry of this window, which is in front already") },
+        { {}, QStringLiteral("server"), EntryCensus::noMenu(),
+            QStringLiteral("a server's row has a menu in the developer mode only (\"employeeOfTheMonth\")") },
+        { {}, QStringLiteral("menu bar › Window"), QStringLiteral("Close all Graphs"),
+            QStringLiteral("no graph window is open") },
+    };
+    return inert;
+}
+
+// Entries that do nothing or crash today and are being repaired beside this census; the lead removes their rows
+// when the repairs land.
+const QList<Known> &entriesBeingFixed()
+{
+    static const QList<Known> fixing {
+        { QStringLiteral("server"), {}, QStringLiteral("Historic Data › Live Data..."),
+            QStringLiteral("opens no graph window today") },
+        { {}, {}, QStringLiteral("Historic Data › Last 2 days..."), QStringLiteral("opens no graph window today") },
+    };
+    return fixing;
+}
+
+QString kindName(const QModelIndex &row)
+{
+    switch (row.data(ObjectRoles::ObjectTypeRole).toInt()) {
+    case Vrax::ProbeType:
+        return QStringLiteral("probe");
+    case Vrax::GroupType:
+        return row.data(ObjectRoles::ObjIdRole).toInt() == 0 ? QStringLiteral("root group") : QStringLiteral("group");
+    case Vrax::DeviceType:
+        return QStringLiteral("device");
+    case Vrax::SensorType:
+        return QStringLiteral("sensor (%1)").arg(row.data(ObjectRoles::StatusTextRole).toString());
+    case Vrax::LibraryNodeType:
+    case Vrax::LinkedLibraryNodeType:
+        return QStringLiteral("library node");
+    case Vrax::TicketObjectType:
+        return QStringLiteral("ticket");
+    case Vrax::ReservedObjectType:
+        return QStringLiteral("server");
+    default:
+        return QStringLiteral("row");
+    }
+}
+
+// A row the census opens a menu on: its kind, and its object when it has one, by which it is found again.
+struct Row
+{
+    QString kind;
+    QVariant objId;
+};
+
+// The shown rows, in the order the view shows them.
+QModelIndexList shownRows(QAbstractItemView *view)
+{
+    QModelIndexList rows;
+    const QAbstractItemModel *model = view->model();
+    if (auto *tree = qobject_cast<QTreeView *>(view)) {
+        for (QModelIndex row = model->index(0, 0, view->rootIndex()); row.isValid(); row = tree->indexBelow(row))
+            rows << row;
+    } else {
+        for (int i = 0; i < model->rowCount(view->rootIndex()); ++i)
+            rows << model->index(i, 0, view->rootIndex());
+    }
+    return rows;
+}
+
+// The first shown row of each kind.
+QList<Row> rowsOfEachKind(QAbstractItemView *view)
+{
+    QList<Row> rows;
+    QStringList kinds;
+    for (const QModelIndex &row : shownRows(view)) {
+        const QString kind = kindName(row);
+        if (!kinds.contains(kind)) {
+            kinds << kind;
+            rows.append({ kind, row.data(ObjectRoles::ObjIdRole) });
+        }
+    }
+    return rows;
+}
+
+// The row of the object, or of the kind for rows without one.
+QModelIndex findRow(QAbstractItemView *view, const Row &wanted)
+{
+    for (const QModelIndex &row : shownRows(view)) {
+        if (wanted.objId.isValid() ? row.data(ObjectRoles::ObjIdRole) == wanted.objId : kindName(row) == wanted.kind)
+            return row;
+    }
+    return {};
+}
+
+// Two shown rows of the kind, for a menu of several objects.
+QModelIndexList twoRowsOf(QAbstractItemView *view, const QString &kind)
+{
+    QModelIndexList rows;
+    for (const QModelIndex &row : shownRows(view)) {
+        if (rows.size() < 2 && kindName(row).section(QLatin1Char(' '), 0, 0) == kind)
+            rows << row;
+    }
+    return rows;
+}
+
+// A right click on the row, after selecting it (or the rows) as the press of the right button does.
+QMenu *rightClick(QAbstractItemView *view, const QModelIndexList &rows)
+{
+    QItemSelectionModel *selection = view->selectionModel();
+    view->scrollTo(rows.constFirst());
+    selection->setCurrentIndex(rows.constFirst(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    for (const QModelIndex &row : rows.mid(1))
+        selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    return EntryCensus::popupAfterContextEvent(view->viewport(), view->visualRect(rows.constFirst()).center());
+}
+
+// Whether a right click on the view's rows asks for a menu: the client's views ask through the context-menu signal
+// of the view or of a widget around it.
+bool offersRowMenus(QAbstractItemView *view, QWidget *area)
+{
+    if (qobject_cast<QHeaderView *>(view))
+        return false;
+    for (QWidget *widget = view; widget && widget != area->parentWidget(); widget = widget->parentWidget()) {
+        if (widget->contextMenuPolicy() == Qt::CustomContextMenu)
+            return true;
+    }
+    return false;
+}
+
+// The shown views with rows that offer context menus.
+QList<QAbstractItemView *> shownViews(QWidget *area)
+{
+    QList<QAbstractItemView *> views;
+    for (QAbstractItemView *view : area->findChildren<QAbstractItemView *>()) {
+        if (view->isVisible() && view->model() && view->model()->rowCount(view->rootIndex()) > 0
+            && offersRowMenus(view, area))
+            views << view;
+    }
+    return views;
+}
+
+QString viewName(const QAbstractItemView *view)
+{
+    return view->objectName().isEmpty() ? QString::fromLatin1(view->metaObject()->className()) : view->objectName();
+}
+
+} // namespace
+
+// The census of every way into the client: the menu bars of the server window and the Polyvane window, the tray menu,
+// the context menus of each kind of object and row, and the buttons of the page headers and tool bars, all found in
+// the real windows against the simulated server and each triggered. The table it prints names every entry and what
+// it did; an entry that did nothing, or logged a warning, fails it unless the lists above give the reason.
+class tst_EntryCensus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The status is fetched once, as at the start, and then on demand only: the poll of every minute, and the
+        // reloads it brings, would be credited to whichever entry runs at the time.
+        QVERIFY(m_client.start(QStringLiteral("Census server"), RunningClient::Polls::OnDemand));
+        m_sensor = m_client.server.firstNode(VraxSim::NodeKind::Sensor).id;
+    }
+
+    void init()
+    {
+        m_census = std::make_unique<EntryCensus>(m_client.server);
+        m_census->setInert(inertEntries());
+        m_census->setBeingFixed(entriesBeingFixed());
+    }
+
+    void cleanup()
+    {
+        m_census->print();
+        const QStringList faults = m_census->faults();
+        m_census.reset();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        EntryCensus::closePopups();
+        m_client.stop();
+    }
+
+    void menuBars()
+    {
+        SingleServerWindow *server = m_client.serverWindow(Navigator::Devices, nullptr);
+        QVERIFY(server);
+        visitMenuBar(QStringLiteral("server"), server);
+        PolyvaneWindow *polyvane = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
+        QVERIFY(polyvane);
+        visitMenuBar(QStringLiteral("polyvane"), polyvane);
+    }
+
+    void trayMenu()
+    {
+        auto *icon = new GenericTrayIconManager;
+        auto *application = VraxDesktopApplication::instance();
+        application->setTrayManager(new TrayManager(icon, new RecordingSounds, application));
+        QVERIFY(icon->menu());
+        m_census->visitMenu(QStringLiteral("tray"), QStringLiteral("tray menu"), nullptr, [icon] {
+            icon->menu()->popup(QPoint(10, 10));
+            return icon->menu();
+        });
+        application->removeTrayManager();
+    }
+
+    void objectMenus()
+    {
+        SingleServerWindow *window
+            = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(m_client.facts.devices.first()));
+        QVERIFY(window);
+        settle(window);
+        visitRowMenus(QStringLiteral("server"), QStringLiteral("devices"), window);
+        window = m_client.serverWindow(Navigator::Sensors, nullptr);
+        settle(window);
+        visitRowMenus(QStringLiteral("server"), QStringLiteral("sensors"), window);
+    }
+
+    void viewMenus_data()
+    {
+        QTest::addColumn<int>("destination");
+        const QList<QPair<const char *, Navigator::Destination>> views { { "alarms", Navigator::Alarms },
+            { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets }, { "maps", Navigator::Maps },
+            { "libraries", Navigator::Libraries }, { "reports", Navigator::Reports },
+            { "favorites", Navigator::FavoriteDevices } };
+        for (const auto &[name, destination] : views)
+            QTest::newRow(name) << int(destination);
+    }
+
+    void viewMenus()
+    {
+        QFETCH(int, destination);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Destination(destination), nullptr);
+        QVERIFY(window);
+        QTRY_VERIFY(window->navigator()->currentView());
+        settle(window);
+        visitRowMenus(QStringLiteral("server"), QLatin1String(QTest::currentDataTag()), window);
+    }
+
+    void polyvaneMenus()
+    {
+        PolyvaneWindow *window = m_client.polyvaneWindow(Navigator::PolyvaneDevicesPage);
+        QVERIFY(window);
+        auto *devices = qobject_cast<PolyvaneDevicesView *>(window->centralWidget());
+        QVERIFY(devices);
+        QTRY_VERIFY(openTowards(devices, m_client.accountId, m_client.facts.sourceGroup));
+        settle(window);
+        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("devices"), window);
+        window = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
+        settle(window);
+        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("dashboard"), window);
+    }
+
+    void pageButtons_data()
+    {
+        QTest::addColumn<int>("objId");
+        QTest::newRow("probe") << m_client.server.firstNode(VraxSim::NodeKind::Probe).id;
+        QTest::newRow("group") << m_client.facts.sourceGroup;
+        QTest::newRow("device") << m_client.facts.devices.first();
+        QTest::newRow("sensor") << m_sensor;
+    }
+
+    void pageButtons()
+    {
+        QFETCH(int, objId);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objId));
+        QVERIFY(window);
+        ObjectPage *page = nullptr;
+        QTRY_VERIFY((page = RunningClient::shownPage<ObjectPage>(window)) != nullptr);
+        settle(window);
+        const QString place = QStringLiteral("%1 page header").arg(QLatin1String(QTest::currentDataTag()));
+        m_census->visitButtons(QStringLiteral("server"), place, page, [](QAbstractButton *button) {
+            return button->objectName().endsWith(QLatin1String("Button"))
+                && !qobject_cast<QTabBar *>(button->parentWidget());
+        });
+    }
+
+private:
+    void settle(QWidget *window) { QVERIFY2(m_client.settle(window), "still loading"); }
+
+    void visitMenuBar(const QString &name, QMainWindow *window)
+    {
+        // Its entries are chosen with the window in front, as a user reaches its menu bar.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (QAction *top : window->menuBar()->actions()) {
+            QMenu *menu = top->menu();
+            if (!menu || !top->isVisible())
+                continue;
+            // An entry may close the window, and its menus with it.
+            const QString place = QStringLiteral("menu bar › ") + QString(top->text()).remove(QLatin1Char('&'));
+            m_census->visitMenu(
+                name, place, window,
+                [menu = QPointer<QMenu>(menu)] {
+                    if (menu)
+                        menu->popup(QPoint(0, 0));
+                    return menu.data();
+                },
+                EntryCensus::Choice::Triggered);
+        }
+    }
+
+    // The context menu of the first row of each kind in every view the window shows, and of two rows together where
+    // the view selects several.
+    void visitRowMenus(const QString &window, const QString &place, QWidget *area)
+    {
+        for (QAbstractItemView *view : shownViews(area)) {
+            const QString name = QStringLiteral("%1 %2").arg(place, viewName(view));
+            QPointer<QAbstractItemView> alive(view);
+            if (auto *tree = qobject_cast<QTreeView *>(view))
+                openRows(tree);
+            for (const Row &row : rowsOfEachKind(view)) {
+                if (!alive)
+                    break;
+                const QString menu = QStringLiteral("%1 › %2").arg(name, row.kind);
+                m_census->visitMenu(window, menu, area->window(), [alive, kind = row.kind, objId = row.objId] {
+                    const QModelIndex found = alive ? findRow(alive, { kind, objId }) : QModelIndex();
+                    return found.isValid() ? rightClick(alive, { found }) : nullptr;
+                });
+            }
+            if (!alive || view->selectionMode() != QAbstractItemView::ExtendedSelection)
+                continue;
+            for (const QString kind : { QStringLiteral("device"), QStringLiteral("sensor") }) {
+                if (twoRowsOf(view, kind).size() < 2)
+                    continue;
+                const QString menu = QStringLiteral("%1 › two %2s").arg(name, kind);
+                m_census->visitMenu(window, menu, area->window(), [alive, kind] {
+                    const QModelIndexList rows = alive ? twoRowsOf(alive, kind) : QModelIndexList();
+                    return rows.size() == 2 ? rightClick(alive, rows) : nullptr;
+                });
+            }
+        }
+    }
+
+    // Opens the tree's rows level by level, each level once its rows have loaded, as a user opens them all.
+    void openRows(QTreeView *tree)
+    {
+        for (int level = 0; level < 5; ++level) {
+            bool opened = false;
+            for (const QModelIndex &row : shownRows(tree)) {
+                if (tree->model()->hasChildren(row) && !tree->isExpanded(row)) {
+                    tree->expand(row);
+                    opened = true;
+                }
+            }
+            if (!opened)
+                return;
+            m_client.server.waitForQuietLog();
+        }
+    }
+
+    RunningClient m_client;
+    std::unique_ptr<EntryCensus> m_census;
+    int m_sensor = -1;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_EntryCensus)
+#include "tst_entrycensus.moc"
