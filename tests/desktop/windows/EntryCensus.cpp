@@ -2,6 +2,7 @@
 
 #include "desktop/core/Clipboard.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/views/VraxTreeInterface.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
@@ -58,6 +59,8 @@ bool isQtNoise(const QString &warning)
         // The simulated data set has sensors without channels, whose empty graph legend the client reports when a
         // page reloads their graphs.
         QStringLiteral("GetChartLegendRequest::successReply: channel items array is wrong: 0"),
+        // The test machine has no remote desktop program; the client says so in a notice, which the census sees.
+        QStringLiteral("The remote desktop program \"xfreerdp\" was not found."),
     };
     return std::any_of(
         noise.cbegin(), noise.cend(), [&warning](const QString &text) { return warning.contains(text); });
@@ -142,20 +145,13 @@ void chooseFromKeyboard(QMenu *root, const QStringList &path)
 }
 
 // What a view shows: its rows as far as they are open, the current row and the selection.
-QString viewState(const QAbstractItemView *view)
+QString viewState(QAbstractItemView *view)
 {
-    const QAbstractItemModel *model = view->model();
-    if (!model)
+    if (!view->model())
         return {};
-    int rows = model->rowCount(view->rootIndex());
-    if (const auto *tree = qobject_cast<const QTreeView *>(view)) {
-        // The rows as far as the tree is open.
-        rows = 0;
-        for (QModelIndex row = model->index(0, 0, view->rootIndex()); row.isValid(); row = tree->indexBelow(row))
-            ++rows;
-    }
     const int selected = view->selectionModel() ? int(view->selectionModel()->selectedRows().size()) : 0;
-    return QStringList { QString::number(rows), view->currentIndex().data().toString(), QString::number(selected) }
+    return QStringList { QString::number(EntryCensus::shownRows(view).size()), view->currentIndex().data().toString(),
+        QString::number(selected) }
         .join(QLatin1Char('|'));
 }
 
@@ -175,7 +171,7 @@ QStringList windowState(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible())
             continue;
-        if (const auto *view = qobject_cast<QAbstractItemView *>(widget))
+        if (auto *view = qobject_cast<QAbstractItemView *>(widget))
             state << QStringLiteral("rows of %1: %2").arg(widgetName(view), viewState(view));
         else if (const auto *tabs = qobject_cast<QTabBar *>(widget))
             state << QStringLiteral("tab of %1: %2").arg(widgetName(tabs), tabs->tabText(tabs->currentIndex()));
@@ -220,6 +216,45 @@ QString firstChange(const QStringList &before, const QStringList &after)
 }
 
 } // namespace
+
+bool EntryCensus::isOpen(QAbstractItemView *view, const QModelIndex &row)
+{
+    if (const auto *tree = qobject_cast<QTreeView *>(view))
+        return tree->isExpanded(row);
+    const auto *tree = dynamic_cast<VraxTreeInterface *>(view);
+    return tree && tree->isExpanded(row);
+}
+
+void EntryCensus::open(QAbstractItemView *view, const QModelIndex &row)
+{
+    if (auto *tree = qobject_cast<QTreeView *>(view))
+        tree->expand(row);
+    else if (auto *tree = dynamic_cast<VraxTreeInterface *>(view))
+        tree->expand(row, -1);
+}
+
+bool EntryCensus::isTree(QAbstractItemView *view)
+{
+    return qobject_cast<QTreeView *>(view) || dynamic_cast<VraxTreeInterface *>(view);
+}
+
+QModelIndexList EntryCensus::shownRows(QAbstractItemView *view, const QModelIndex &parent)
+{
+    QModelIndexList rows;
+    const QAbstractItemModel *model = view->model();
+    for (int i = 0; i < model->rowCount(parent); ++i) {
+        const QModelIndex row = model->index(i, 0, parent);
+        rows << row;
+        if (isOpen(view, row))
+            rows << shownRows(view, row);
+    }
+    return rows;
+}
+
+QModelIndexList EntryCensus::shownRows(QAbstractItemView *view)
+{
+    return shownRows(view, view->rootIndex());
+}
 
 struct EntryCensus::Snapshot
 {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMap>
+#include <QModelIndexList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QMenu;
 class SimulatedServer;
 
@@ -76,8 +78,17 @@ public:
     static QMenu *popupAfterContextEvent(QWidget *widget, const QPoint &pos);
     static void closePopups();
 
+    // Rows as a user sees them, in the client's own tree and in Qt's tree view alike: whether a row is open, opening
+    // it, and the shown rows in the order the view shows them (a list's or table's rows, a tree's as far as open).
+    static bool isTree(QAbstractItemView *view);
+    static bool isOpen(QAbstractItemView *view, const QModelIndex &row);
+    static void open(QAbstractItemView *view, const QModelIndex &row);
+    static QModelIndexList shownRows(QAbstractItemView *view);
+
 private:
     struct Snapshot;
+
+    static QModelIndexList shownRows(QAbstractItemView *view, const QModelIndex &parent);
 
     void visit(const QString &window, const QString &menu, const QString &entry, bool enabled, QWidget *observed,
         const std::function<void()> &trigger);

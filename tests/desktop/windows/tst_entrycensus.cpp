@@ -1,6 +1,7 @@
 #include "EntryCensus.h"
 #include "RunningClient.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
+#include "desktop/dashboard/TreeViewToolBar.h"
 #include "desktop/dialogs/GenericTrayIconManager.h"
 #include "desktop/dialogs/TrayManager.h"
 #include "desktop/model/ObjectRoles.h"
@@ -46,6 +47,10 @@ const QList<Known> &inertEntries()
             QStringLiteral("the entry of this window, which is in front already") },
         { {}, QStringLiteral("server"), EntryCensus::noMenu(),
             QStringLiteral("a server's row has a menu in the developer mode only (\"employeeOfTheMonth\")") },
+        { QStringLiteral("server"), QStringLiteral("sensor page header"), QStringLiteral("favoriteButton"),
+            QStringLiteral("a sensor's favourite flag is set by administrators, as the account is not marked") },
+        { QStringLiteral("server"), QStringLiteral("libraries treeView › sensor"), EntryCensus::noMenu(),
+            QStringLiteral("a library's own row has a menu, the sensors in it have none") },
         { {}, QStringLiteral("menu bar › Window"), QStringLiteral("Close all Graphs"),
             QStringLiteral("no graph window is open") },
     };
@@ -73,8 +78,10 @@ QString kindName(const QModelIndex &row)
         return row.data(ObjectRoles::ObjIdRole).toInt() == 0 ? QStringLiteral("root group") : QStringLiteral("group");
     case Vrax::DeviceType:
         return QStringLiteral("device");
-    case Vrax::SensorType:
-        return QStringLiteral("sensor (%1)").arg(row.data(ObjectRoles::StatusTextRole).toString());
+    case Vrax::SensorType: {
+        const QString status = row.data(ObjectRoles::StatusTextRole).toString();
+        return status.isEmpty() ? QStringLiteral("sensor") : QStringLiteral("sensor (%1)").arg(status);
+    }
     case Vrax::LibraryNodeType:
     case Vrax::LinkedLibraryNodeType:
         return QStringLiteral("library node");
@@ -94,27 +101,12 @@ struct Row
     QVariant objId;
 };
 
-// The shown rows, in the order the view shows them.
-QModelIndexList shownRows(QAbstractItemView *view)
-{
-    QModelIndexList rows;
-    const QAbstractItemModel *model = view->model();
-    if (auto *tree = qobject_cast<QTreeView *>(view)) {
-        for (QModelIndex row = model->index(0, 0, view->rootIndex()); row.isValid(); row = tree->indexBelow(row))
-            rows << row;
-    } else {
-        for (int i = 0; i < model->rowCount(view->rootIndex()); ++i)
-            rows << model->index(i, 0, view->rootIndex());
-    }
-    return rows;
-}
-
 // The first shown row of each kind.
 QList<Row> rowsOfEachKind(QAbstractItemView *view)
 {
     QList<Row> rows;
     QStringList kinds;
-    for (const QModelIndex &row : shownRows(view)) {
+    for (const QModelIndex &row : EntryCensus::shownRows(view)) {
         const QString kind = kindName(row);
         if (!kinds.contains(kind)) {
             kinds << kind;
@@ -127,7 +119,7 @@ QList<Row> rowsOfEachKind(QAbstractItemView *view)
 // The row of the object, or of the kind for rows without one.
 QModelIndex findRow(QAbstractItemView *view, const Row &wanted)
 {
-    for (const QModelIndex &row : shownRows(view)) {
+    for (const QModelIndex &row : EntryCensus::shownRows(view)) {
         if (wanted.objId.isValid() ? row.data(ObjectRoles::ObjIdRole) == wanted.objId : kindName(row) == wanted.kind)
             return row;
     }
@@ -138,7 +130,7 @@ QModelIndex findRow(QAbstractItemView *view, const Row &wanted)
 QModelIndexList twoRowsOf(QAbstractItemView *view, const QString &kind)
 {
     QModelIndexList rows;
-    for (const QModelIndex &row : shownRows(view)) {
+    for (const QModelIndex &row : EntryCensus::shownRows(view)) {
         if (rows.size() < 2 && kindName(row).section(QLatin1Char(' '), 0, 0) == kind)
             rows << row;
     }
@@ -291,6 +283,12 @@ private slots:
         QTRY_VERIFY(openTowards(devices, m_client.accountId, m_client.facts.sourceGroup));
         settle(window);
         visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("devices"), window);
+        // The tool bar opens and closes the selected rows: the server's row is chosen first, as a user does.
+        QAbstractItemView *tree = devices->treeView();
+        tree->selectionModel()->setCurrentIndex(
+            tree->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_census->visitButtons(QStringLiteral("polyvane"), QStringLiteral("devices tool bar"), devices->toolBar(),
+            [](QAbstractButton *button) { return qobject_cast<QToolButton *>(button) != nullptr; });
         window = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
         settle(window);
         visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("dashboard"), window);
@@ -299,22 +297,29 @@ private slots:
     void pageButtons_data()
     {
         QTest::addColumn<int>("objId");
-        QTest::newRow("probe") << m_client.server.firstNode(VraxSim::NodeKind::Probe).id;
-        QTest::newRow("group") << m_client.facts.sourceGroup;
-        QTest::newRow("device") << m_client.facts.devices.first();
-        QTest::newRow("sensor") << m_sensor;
+        QTest::addColumn<QString>("page");
+        QTest::newRow("probe") << m_client.server.firstNode(VraxSim::NodeKind::Probe).id
+                               << QStringLiteral("ProbeGroupWidget");
+        QTest::newRow("group") << m_client.facts.sourceGroup << QStringLiteral("ProbeGroupWidget");
+        QTest::newRow("device") << m_client.facts.devices.first() << QStringLiteral("DeviceWidget");
+        QTest::newRow("sensor") << m_sensor << QStringLiteral("SensorWidget");
     }
 
     void pageButtons()
     {
         QFETCH(int, objId);
+        QFETCH(QString, page);
         SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objId));
         QVERIFY(window);
-        ObjectPage *page = nullptr;
-        QTRY_VERIFY((page = RunningClient::shownPage<ObjectPage>(window)) != nullptr);
+        // The page of the object, not the one it replaces.
+        const auto shown = [window, &page]() -> ObjectPage * {
+            ObjectPage *found = RunningClient::shownPage<ObjectPage>(window);
+            return found && QLatin1String(found->metaObject()->className()) == page ? found : nullptr;
+        };
+        QTRY_VERIFY(shown());
         settle(window);
         const QString place = QStringLiteral("%1 page header").arg(QLatin1String(QTest::currentDataTag()));
-        m_census->visitButtons(QStringLiteral("server"), place, page, [](QAbstractButton *button) {
+        m_census->visitButtons(QStringLiteral("server"), place, shown(), [](QAbstractButton *button) {
             return button->objectName().endsWith(QLatin1String("Button"))
                 && !qobject_cast<QTabBar *>(button->parentWidget());
         });
@@ -352,8 +357,8 @@ private:
         for (QAbstractItemView *view : shownViews(area)) {
             const QString name = QStringLiteral("%1 %2").arg(place, viewName(view));
             QPointer<QAbstractItemView> alive(view);
-            if (auto *tree = qobject_cast<QTreeView *>(view))
-                openRows(tree);
+            if (EntryCensus::isTree(view))
+                openRows(view);
             for (const Row &row : rowsOfEachKind(view)) {
                 if (!alive)
                     break;
@@ -378,15 +383,19 @@ private:
     }
 
     // Opens the tree's rows level by level, each level once its rows have loaded, as a user opens them all.
-    void openRows(QTreeView *tree)
+    void openRows(QAbstractItemView *tree)
     {
         for (int level = 0; level < 5; ++level) {
             bool opened = false;
-            for (const QModelIndex &row : shownRows(tree)) {
-                if (tree->model()->hasChildren(row) && !tree->isExpanded(row)) {
-                    tree->expand(row);
-                    opened = true;
-                }
+            for (const QModelIndex &row : EntryCensus::shownRows(tree)) {
+                QAbstractItemModel *model = tree->model();
+                if (EntryCensus::isOpen(tree, row) || !(model->hasChildren(row) || model->canFetchMore(row)))
+                    continue;
+                // What a click on the row's branch does: the children are asked for, and the row opens.
+                if (model->canFetchMore(row))
+                    model->fetchMore(row);
+                EntryCensus::open(tree, row);
+                opened = true;
             }
             if (!opened)
                 return;
