@@ -440,7 +440,7 @@ void EntryCensus::visit(const QString &window, const QString &menu, const QStrin
     m_windows.start();
     trigger();
     const auto effects = [&] { return effectsSince(before, observed, observed && shown.isNull()); };
-    if (!inert && !QTest::qWaitFor([&] { return !effects().isEmpty(); }, TestWaits::bound))
+    if (!inert && !QTest::qWaitFor([&] { return !effects().isEmpty(); }, m_patienceMs))
         m_faults << where + QStringLiteral(": did nothing");
     m_server.waitForQuietLog();
     m_windows.closeNewWindows();

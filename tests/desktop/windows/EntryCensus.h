@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/MessageBoxAnswerer.h"
+#include "support/TestWaits.h"
 #include "support/UrlRecorder.h"
 #include "support/WindowAnswerer.h"
 
@@ -68,6 +69,10 @@ public:
     void visitButtons(
         const QString &window, const QString &menu, QWidget *area, const std::function<bool(QAbstractButton *)> &pick);
 
+    // How long an entry is given to show an effect; the suite's bound unless a test of the census itself, whose
+    // entries are known to do nothing, says less.
+    void setPatience(int ms) { m_patienceMs = ms; }
+
     const QList<Row> &rows() const { return m_rows; }
     QStringList faults() const { return m_faults; }
     void clearFaults() { m_faults.clear(); }
@@ -109,6 +114,7 @@ private:
     QList<Known> m_inert;
     QList<Known> m_beingFixed;
     QList<Row> m_rows;
+    int m_patienceMs = TestWaits::bound;
     QElapsedTimer m_clock;
     // The window in front before the entry's menu opened.
     QPointer<QWidget> m_front;

@@ -4,6 +4,7 @@
 #include "desktop/dashboard/TreeViewToolBar.h"
 #include "desktop/dialogs/GenericTrayIconManager.h"
 #include "desktop/dialogs/TrayManager.h"
+#include "desktop/lifecycle/UpdateManager.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/ObjectPage.h"
 #include "desktop/storage/VraxTypes.h"
@@ -15,14 +16,17 @@
 #include "support/RecordingTray.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
+#include "support/UpdateService.h"
 
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QToolButton>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -195,6 +199,14 @@ private slots:
         // reloads it brings, would be credited to whichever entry runs at the time.
         QVERIFY(m_client.start(QStringLiteral("Census server"), RunningClient::Polls::OnDemand));
         m_sensor = m_client.server.firstNode(VraxSim::NodeKind::Sensor).id;
+        // A favourite, so that the favourites view has a row.
+        m_client.server.simulation().withState([this](VraxSim::DataSet &data, auto &, auto &) {
+            data.node(m_client.facts.devices.first())->favorite = true;
+        });
+        // The update entries ask an update service on loopback.
+        UpdateManager::setManifestUrl(m_updates.url("/manifest.json"));
+        m_updates.routes.insert("/manifest.json", { 200, R"({"version":"26.4.0","releaseNotes":"notes.txt"})" });
+        m_updates.routes.insert("/notes.txt", { 200, "Census notes" });
     }
 
     void init()
@@ -226,6 +238,40 @@ private slots:
         PolyvaneWindow *polyvane = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
         QVERIFY(polyvane);
         visitMenuBar(QStringLiteral("polyvane"), polyvane);
+    }
+
+    // The census itself: an entry added to a real menu bar is found without being listed, and one that does nothing,
+    // logs a warning or is disabled without a reason fails it.
+    void faultyEntryFails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("dead") << QStringLiteral("did nothing");
+        QTest::newRow("warning") << QStringLiteral("logged default: an entry's own warning");
+        QTest::newRow("disabled") << QStringLiteral("disabled, and no reason is listed");
+    }
+
+    void faultyEntryFails()
+    {
+        QFETCH(QString, fault);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, nullptr);
+        QVERIFY(window);
+        auto *menu = window->menuBar()->addMenu(QStringLiteral("Faults"));
+        QAction *entry = menu->addAction(QStringLiteral("Faulty Entry"));
+        if (fault.startsWith(QLatin1String("logged"))) {
+            // It shows a window too: the warning alone fails it.
+            QObject::connect(entry, &QAction::triggered, menu, [] {
+                qWarning("an entry's own warning");
+                QMessageBox::information(nullptr, QStringLiteral("Faults"), QStringLiteral("shown"));
+            });
+        }
+        entry->setEnabled(!fault.startsWith(QLatin1String("disabled")));
+        m_census->setPatience(1000);
+        visitMenuBar(
+            QStringLiteral("server"), window, [](const QString &title) { return title == QLatin1String("Faults"); });
+        const QStringList faults = m_census->faults();
+        m_census->clearFaults();
+        delete menu;
+        QCOMPARE(faults, QStringList { QStringLiteral("server › menu bar › Faults › Faulty Entry: ") + fault });
     }
 
     void trayMenu()
@@ -328,7 +374,10 @@ private slots:
 private:
     void settle(QWidget *window) { QVERIFY2(m_client.settle(window), "still loading"); }
 
-    void visitMenuBar(const QString &name, QMainWindow *window)
+    // The menus of the window's menu bar whose titles the filter accepts (all by default).
+    void visitMenuBar(
+        const QString &name, QMainWindow *window,
+        const std::function<bool(const QString &)> &titles = [](const QString &) { return true; })
     {
         // Its entries are chosen with the window in front, as a user reaches its menu bar.
         window->activateWindow();
@@ -338,7 +387,10 @@ private:
             if (!menu || !top->isVisible())
                 continue;
             // An entry may close the window, and its menus with it.
-            const QString place = QStringLiteral("menu bar › ") + QString(top->text()).remove(QLatin1Char('&'));
+            const QString title = QString(top->text()).remove(QLatin1Char('&'));
+            if (!titles(title))
+                continue;
+            const QString place = QStringLiteral("menu bar › ") + title;
             m_census->visitMenu(
                 name, place, window,
                 [menu = QPointer<QMenu>(menu)] {
@@ -404,6 +456,7 @@ private:
     }
 
     RunningClient m_client;
+    UpdateService m_updates;
     std::unique_ptr<EntryCensus> m_census;
     int m_sensor = -1;
 };
