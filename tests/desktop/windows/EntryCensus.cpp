@@ -24,6 +24,7 @@
 #include <QWidgetAction>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 
@@ -319,7 +320,11 @@ void EntryCensus::visitMenu(const QString &windowName, const QString &menu, QWid
         m_faults << QStringLiteral("%1 › %2: the menu did not open").arg(windowName, menu);
         return;
     }
-    const QList<QStringList> paths = entryPaths(shown);
+    QList<QStringList> paths = entryPaths(shown);
+    // Entries that take the object out of the rows (from the favourites) come last, so that the others still find
+    // its row.
+    std::stable_partition(paths.begin(), paths.end(),
+        [](const QStringList &path) { return !path.constLast().startsWith(QLatin1String("Remove ")); });
     closePopups();
     const QPointer<QWidget> window(observed);
     for (const QStringList &path : paths) {

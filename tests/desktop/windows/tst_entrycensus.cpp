@@ -289,14 +289,17 @@ private slots:
 
     void objectMenus()
     {
-        SingleServerWindow *window
-            = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(m_client.facts.devices.first()));
+        const int device = m_client.facts.devices.first();
+        const auto devices
+            = [this, device] { return m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(device)); };
+        SingleServerWindow *window = devices();
         QVERIFY(window);
         settle(window);
-        visitRowMenus(QStringLiteral("server"), QStringLiteral("devices"), window);
-        window = m_client.serverWindow(Navigator::Sensors, nullptr);
+        visitRowMenus(QStringLiteral("server"), QStringLiteral("devices"), window, devices);
+        const auto sensors = [this] { return m_client.serverWindow(Navigator::Sensors, nullptr); };
+        window = sensors();
         settle(window);
-        visitRowMenus(QStringLiteral("server"), QStringLiteral("sensors"), window);
+        visitRowMenus(QStringLiteral("server"), QStringLiteral("sensors"), window, sensors);
     }
 
     void viewMenus_data()
@@ -313,11 +316,13 @@ private slots:
     void viewMenus()
     {
         QFETCH(int, destination);
-        SingleServerWindow *window = m_client.serverWindow(Navigator::Destination(destination), nullptr);
+        const auto view
+            = [this, destination] { return m_client.serverWindow(Navigator::Destination(destination), nullptr); };
+        SingleServerWindow *window = view();
         QVERIFY(window);
         QTRY_VERIFY(window->navigator()->currentView());
         settle(window);
-        visitRowMenus(QStringLiteral("server"), QLatin1String(QTest::currentDataTag()), window);
+        visitRowMenus(QStringLiteral("server"), QLatin1String(QTest::currentDataTag()), window, view);
     }
 
     void polyvaneMenus()
@@ -328,7 +333,8 @@ private slots:
         QVERIFY(devices);
         QTRY_VERIFY(openTowards(devices, m_client.accountId, m_client.facts.sourceGroup));
         settle(window);
-        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("devices"), window);
+        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("devices"), window,
+            [this] { m_client.polyvaneWindow(Navigator::PolyvaneDevicesPage); });
         // The tool bar opens and closes the selected rows: the server's row is chosen first, as a user does.
         QAbstractItemView *tree = devices->treeView();
         tree->selectionModel()->setCurrentIndex(
@@ -337,7 +343,8 @@ private slots:
             [](QAbstractButton *button) { return qobject_cast<QToolButton *>(button) != nullptr; });
         window = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
         settle(window);
-        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("dashboard"), window);
+        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("dashboard"), window,
+            [this] { m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage); });
     }
 
     void pageButtons_data()
@@ -404,34 +411,64 @@ private:
 
     // The context menu of the first row of each kind in every view the window shows, and of two rows together where
     // the view selects several.
-    void visitRowMenus(const QString &window, const QString &place, QWidget *area)
+    // reshow brings the view back when an entry went elsewhere (a device tool opens the tools view, which may
+    // replace the view): each menu is opened on the view found again by its name.
+    void visitRowMenus(const QString &window, const QString &place, QWidget *area, const std::function<void()> &reshow)
     {
-        for (QAbstractItemView *view : shownViews(area)) {
-            const QString name = QStringLiteral("%1 %2").arg(place, viewName(view));
-            QPointer<QAbstractItemView> alive(view);
+        QStringList names;
+        for (QAbstractItemView *view : shownViews(area))
+            names << viewName(view);
+        const QPointer<QWidget> shown(area);
+        for (const QString &shownName : std::as_const(names)) {
+            QAbstractItemView *view = findView(shown, shownName, reshow);
+            if (!view)
+                continue;
             if (EntryCensus::isTree(view))
                 openRows(view);
+            const QString name = QStringLiteral("%1 %2").arg(place, shownName);
             for (const Row &row : rowsOfEachKind(view)) {
-                if (!alive)
-                    break;
                 const QString menu = QStringLiteral("%1 › %2").arg(name, row.kind);
-                m_census->visitMenu(window, menu, area->window(), [alive, kind = row.kind, objId = row.objId] {
-                    const QModelIndex found = alive ? findRow(alive, { kind, objId }) : QModelIndex();
-                    return found.isValid() ? rightClick(alive, { found }) : nullptr;
+                m_census->visitMenu(window, menu, area->window(), [=, kind = row.kind, objId = row.objId] {
+                    QAbstractItemView *found = findView(shown, shownName, reshow);
+                    const QModelIndex index = found ? findRow(found, { kind, objId }) : QModelIndex();
+                    return index.isValid() ? rightClick(found, { index }) : nullptr;
                 });
             }
-            if (!alive || view->selectionMode() != QAbstractItemView::ExtendedSelection)
+            view = findView(shown, shownName, reshow);
+            if (!view || view->selectionMode() != QAbstractItemView::ExtendedSelection)
                 continue;
             for (const QString kind : { QStringLiteral("device"), QStringLiteral("sensor") }) {
                 if (twoRowsOf(view, kind).size() < 2)
                     continue;
                 const QString menu = QStringLiteral("%1 › two %2s").arg(name, kind);
-                m_census->visitMenu(window, menu, area->window(), [alive, kind] {
-                    const QModelIndexList rows = alive ? twoRowsOf(alive, kind) : QModelIndexList();
-                    return rows.size() == 2 ? rightClick(alive, rows) : nullptr;
+                m_census->visitMenu(window, menu, area->window(), [=] {
+                    QAbstractItemView *found = findView(shown, shownName, reshow);
+                    const QModelIndexList rows = found ? twoRowsOf(found, kind) : QModelIndexList();
+                    return rows.size() == 2 ? rightClick(found, rows) : nullptr;
                 });
             }
         }
+    }
+
+    // The shown view of that name in the area, shown again with reshow when an entry took it away.
+    QAbstractItemView *findView(const QPointer<QWidget> &area, const QString &name, const std::function<void()> &reshow)
+    {
+        const auto named = [&area, &name]() -> QAbstractItemView * {
+            const QList<QAbstractItemView *> views = area ? shownViews(area) : QList<QAbstractItemView *>();
+            const auto found = std::find_if(
+                views.cbegin(), views.cend(), [&name](QAbstractItemView *view) { return viewName(view) == name; });
+            return found == views.cend() ? nullptr : *found;
+        };
+        if (QAbstractItemView *view = named())
+            return view;
+        reshow();
+        QAbstractItemView *view = nullptr;
+        if (!QTest::qWaitFor([&] { return (view = named()) != nullptr; }, TestWaits::bound))
+            return nullptr;
+        m_client.settle(view->window());
+        if (EntryCensus::isTree(view))
+            openRows(view);
+        return named();
     }
 
     // Opens the tree's rows level by level, each level once its rows have loaded, as a user opens them all.
