@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -74,6 +75,17 @@ QWidget *entryWidget(const QAction *action)
     return widgetAction ? widgetAction->defaultWidget() : nullptr;
 }
 
+// The control of an entry's widget that takes the user's click: the widget itself when it is a button, else its
+// innermost control.
+QWidget *entryControl(const QAction *action)
+{
+    QWidget *widget = entryWidget(action);
+    if (!widget || qobject_cast<QAbstractButton *>(widget))
+        return widget;
+    const QList<QWidget *> inner = widget->findChildren<QWidget *>();
+    return inner.isEmpty() ? widget : inner.constLast();
+}
+
 // An entry's text as the user reads it: mnemonic marks gone, a doubled ampersand shown as one; an entry without a
 // text is named by its widget.
 QString shownText(const QAction *action)
@@ -127,11 +139,8 @@ void chooseFromKeyboard(QMenu *root, const QStringList &path)
         QAction *action = menu ? entryAt(menu, { text }) : nullptr;
         if (!action)
             return;
-        if (QWidget *widget = entryWidget(action)) {
-            // The innermost control of its widget takes the click at its far end, as a user picks the highest of a
-            // row of choices.
-            const QList<QWidget *> inner = widget->findChildren<QWidget *>();
-            QWidget *target = inner.isEmpty() ? widget : inner.constLast();
+        if (QWidget *target = entryControl(action)) {
+            // Its control takes the click at its far end, as a user picks the highest of a row of choices.
             const int end = qMin(target->width(), target->sizeHint().width()) - 3;
             QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(end, target->height() / 2));
             return;
@@ -209,8 +218,9 @@ QString firstChange(const QStringList &before, const QStringList &after)
         if (!before.contains(line))
             return line;
     }
+    // A notice that goes away goes by its own timer, whatever the entry did.
     for (const QString &line : before) {
-        if (!after.contains(line))
+        if (!after.contains(line) && !line.startsWith(QLatin1String("notice ")))
             return QStringLiteral("no more ") + line;
     }
     return {};
@@ -403,6 +413,18 @@ void EntryCensus::visitButtons(
         m_server.waitForQuietLog();
         m_front = QApplication::activeWindow();
         visit(window, menu, text, button->isEnabled(), area->window(), [button] { button->click(); });
+    }
+}
+
+void EntryCensus::recordUnreached()
+{
+    for (const Known &fixing : std::as_const(m_beingFixed)) {
+        const bool reached = std::any_of(m_rows.cbegin(), m_rows.cend(), [&fixing](const Row &row) {
+            return row.entry == fixing.entry && (fixing.menu.isEmpty() || row.menu.endsWith(fixing.menu));
+        });
+        if (!reached && !fixing.window.isEmpty() && !fixing.menu.isEmpty())
+            record(fixing.window, fixing.menu, fixing.entry,
+                QStringLiteral("BEING FIXED, in a dialog the census does not enter: ") + fixing.reason);
     }
 }
 

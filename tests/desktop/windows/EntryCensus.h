@@ -76,6 +76,8 @@ public:
     const QList<Row> &rows() const { return m_rows; }
     QStringList faults() const { return m_faults; }
     void clearFaults() { m_faults.clear(); }
+    // Rows for the entries being fixed that lie inside dialogs (their window and menu named) and were not reached.
+    void recordUnreached();
     // The count of entries per window and menu, as qInfo lines (each entry's row is printed as it is recorded).
     void print() const;
 

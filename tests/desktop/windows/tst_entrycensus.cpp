@@ -69,6 +69,12 @@ const QList<Known> &entriesBeingFixed()
         { QStringLiteral("server"), {}, QStringLiteral("Historic Data › Live Data..."),
             QStringLiteral("opens no graph window today") },
         { {}, {}, QStringLiteral("Historic Data › Last 2 days..."), QStringLiteral("opens no graph window today") },
+        { QStringLiteral("server"), QStringLiteral("Configuration Import & Export dialog › Export"),
+            QStringLiteral("Export..."),
+            QStringLiteral("its file dialog needs the QML module Qt.labs.folderlistmodel") },
+        { QStringLiteral("server"), QStringLiteral("Configuration Import & Export dialog › Import"),
+            QStringLiteral("Open File..."),
+            QStringLiteral("its file dialog needs the QML module Qt.labs.folderlistmodel") },
     };
     return fixing;
 }
@@ -238,6 +244,7 @@ private slots:
         PolyvaneWindow *polyvane = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
         QVERIFY(polyvane);
         visitMenuBar(QStringLiteral("polyvane"), polyvane);
+        m_census->recordUnreached();
     }
 
     // The census itself: an entry added to a real menu bar is found without being listed, and one that does nothing,
