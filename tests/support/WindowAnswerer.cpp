@@ -2,7 +2,9 @@
 
 #include "support/ShownWindows.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
@@ -13,9 +15,10 @@ WindowAnswerer::WindowAnswerer()
     QObject::connect(&m_timer, &QTimer::timeout, [this] { closeNewWindows(); });
 }
 
-void WindowAnswerer::start()
+void WindowAnswerer::start(bool closingMenus)
 {
     m_before = ShownWindows::all();
+    m_closingMenus = closingMenus;
     m_closed.clear();
     m_shown.clear();
     m_timer.start();
@@ -28,6 +31,10 @@ void WindowAnswerer::stop()
 
 void WindowAnswerer::closeNewWindows()
 {
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()); menu && m_closingMenus) {
+        m_shown.append({ QStringLiteral("QMenu"), QStringLiteral("%1 entries").arg(menu->actions().size()) });
+        menu->close();
+    }
     const QSet<QObject *> now = ShownWindows::all();
     for (QObject *object : now) {
         if (m_before.contains(object) || m_closed.contains(object) || qobject_cast<QMessageBox *>(object))

@@ -23,8 +23,9 @@ public:
 
     WindowAnswerer();
 
-    // The windows shown now are left alone; what was recorded is forgotten.
-    void start();
+    // The windows shown now are left alone; what was recorded is forgotten. With closingMenus, a popup menu that opens
+    // is recorded and closed too (a button whose menu runs its own loop); without, menus are left to the test.
+    void start(bool closingMenus = false);
     void stop();
     const QList<Shown> &shown() const { return m_shown; }
     // Closes what is new at once, without waiting for the timer.
@@ -33,6 +34,7 @@ public:
 private:
     QTimer m_timer;
     QSet<QObject *> m_before;
+    bool m_closingMenus = false;
     QSet<QObject *> m_closed;
     QList<Shown> m_shown;
 };

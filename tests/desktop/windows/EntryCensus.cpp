@@ -412,7 +412,9 @@ void EntryCensus::visitButtons(
         }
         m_server.waitForQuietLog();
         m_front = QApplication::activeWindow();
-        visit(window, menu, text, button->isEnabled(), area->window(), [button] { button->click(); });
+        // A button's menu may run its own loop: it is recorded and closed like a window.
+        visit(
+            window, menu, text, button->isEnabled(), area->window(), [button] { button->click(); }, true);
     }
 }
 
@@ -439,7 +441,7 @@ void EntryCensus::print() const
 }
 
 void EntryCensus::visit(const QString &window, const QString &menu, const QString &entry, bool enabled,
-    QWidget *observed, const std::function<void()> &trigger)
+    QWidget *observed, const std::function<void()> &trigger, bool closingMenus)
 {
     const QString where = QStringList { window, menu, entry }.join(QStringLiteral(" › "));
     if (const Known *fixing = find(m_beingFixed, window, menu, entry)) {
@@ -464,7 +466,7 @@ void EntryCensus::visit(const QString &window, const QString &menu, const QStrin
     // Questions are answered No: a restart, a deletion or a quit would end what the census looks at.
     for (int i = 0; i < 3; ++i)
         m_boxes.answerNext(QMessageBox::No);
-    m_windows.start();
+    m_windows.start(closingMenus);
     trigger();
     const auto effects = [&] { return effectsSince(before, observed, observed && shown.isNull()); };
     if (!inert && !QTest::qWaitFor([&] { return !effects().isEmpty(); }, m_patienceMs))

@@ -98,7 +98,7 @@ private:
     static QModelIndexList shownRows(QAbstractItemView *view, const QModelIndex &parent);
 
     void visit(const QString &window, const QString &menu, const QString &entry, bool enabled, QWidget *observed,
-        const std::function<void()> &trigger);
+        const std::function<void()> &trigger, bool closingMenus = false);
     const Known *find(
         const QList<Known> &known, const QString &window, const QString &menu, const QString &entry) const;
     Snapshot snapshot(QWidget *observed) const;

@@ -8,6 +8,7 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/ObjectPage.h"
 #include "desktop/storage/VraxTypes.h"
+#include "desktop/views/NavigationWidget.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/VraxDesktopApplication.h"
@@ -55,6 +56,12 @@ const QList<Known> &inertEntries()
             QStringLiteral("a sensor's favourite flag is set by administrators, as the account is not marked") },
         { QStringLiteral("server"), QStringLiteral("libraries treeView › sensor"), EntryCensus::noMenu(),
             QStringLiteral("a library's own row has a menu, the sensors in it have none") },
+        { QStringLiteral("server"), QStringLiteral("navigation"), QStringLiteral("Devices"),
+            QStringLiteral("the devices view is the one shown") },
+        { QStringLiteral("server"), QStringLiteral("navigation"), QStringLiteral("All Objects"),
+            QStringLiteral("the devices view shows all objects already") },
+        { QStringLiteral("polyvane"), QStringLiteral("navigation"), QStringLiteral("Dashboard"),
+            QStringLiteral("the dashboard is the page shown") },
         { {}, QStringLiteral("menu bar › Window"), QStringLiteral("Close all Graphs"),
             QStringLiteral("no graph window is open") },
     };
@@ -351,6 +358,23 @@ private slots:
         window = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
         settle(window);
         visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("dashboard"), window,
+            [this] { m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage); });
+    }
+
+    // The navigation panes of both windows: their buttons, and the menus of their rows.
+    void navigationButtons()
+    {
+        const auto all = [](QAbstractButton *) { return true; };
+        SingleServerWindow *server = m_client.serverWindow(Navigator::Devices, nullptr);
+        QVERIFY(server);
+        settle(server);
+        m_census->visitButtons(QStringLiteral("server"), QStringLiteral("navigation"), server->navigationWidget(), all);
+        PolyvaneWindow *polyvane = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
+        QVERIFY(polyvane);
+        settle(polyvane);
+        m_census->visitButtons(
+            QStringLiteral("polyvane"), QStringLiteral("navigation"), polyvane->navigationWidget(), all);
+        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("navigation"), polyvane->navigationWidget(),
             [this] { m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage); });
     }
 
