@@ -25,3 +25,28 @@ inline Account *registerTransferAccount(int sqlId, const SimulatedServer &server
     account->setValidity(true, VraxError::None);
     return account;
 }
+
+// The administrator's account of a server that answers both APIs at the address (SimulatedServer::listenApiV2),
+// saved and registered as the client keeps its accounts, with an API key the server made for it; its database id,
+// or -1 when it could not be saved.
+inline int saveBothApisAccount(SimulatedServer &server, const QString &address, const QString &name)
+{
+    auto *account = new Account;
+    account->setName(name);
+    account->setServer(server.urlAt(address));
+    account->setUsername(server.user());
+    account->setPasshash(server.passhash());
+    account->setServerGuid(QStringLiteral("{%1}").arg(name.toLower().replace(QLatin1Char(' '), QLatin1Char('-'))));
+    account->setValidity(true, VraxError::None);
+    const QString key = server.simulation().withState([&server](auto &, VraxSim::Accounts &accounts, auto &) {
+        return accounts.createKey(*accounts.byName(server.user()), QStringLiteral("client"), QStringLiteral("FULL"))
+            .key;
+    });
+    account->setApiKey({ 0, QStringLiteral("key-1"), key });
+    account->setAPIv2Enabled(true);
+    if (!CentralInformationManager::instance()->saveAndRegister(account)) {
+        delete account;
+        return -1;
+    }
+    return account->sqlId();
+}

@@ -1,6 +1,6 @@
+#include "RunningClient.h"
 #include "desktop/app/TypeRegistration.h"
 #include "desktop/charts/GraphDialog.h"
-#include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
@@ -10,7 +10,6 @@
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/pages/SensorWidget.h"
-#include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/views/BaseView.h"
 #include "desktop/views/DevicesModel.h"
@@ -25,6 +24,8 @@
 #include "support/KeptPicture.h"
 #include "support/PolyvaneTreeRows.h"
 #include "support/ScreenFit.h"
+#include "support/ShownWindows.h"
+#include "support/SimulatedAccount.h"
 #include "support/SimulatedServer.h"
 #include "support/SimulatedTreeFacts.h"
 #include "support/ThemedGallery.h"
@@ -141,36 +142,12 @@ class tst_ClientTour : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(LocalDatabaseFixture::openFresh());
-        QVERIFY(m_server.start());
-        const QString address = m_server.listenApiV2(true);
-        QVERIFY(!address.isEmpty());
-        QVERIFY(saveAccount(address));
-        m_facts = findTreeFacts(m_server);
-        QVERIFY(m_facts.devices.size() >= 2);
-        m_probe = m_server.firstNode(VraxSim::NodeKind::Probe).id;
-        m_sensor = m_server.firstNode(VraxSim::NodeKind::Sensor).id;
-        registerApplicationTypes();
-        registerMainViews();
-        GraphDialog::registerWithWindowManager();
-        ThemedGallery::useDesktopStyle();
-        m_windows = std::make_unique<WindowManager>();
-        VraxDesktopApplication::instance()->setWindowManager(m_windows.get());
-        // The status polls of the running client.
-        auto *application = VraxDesktopApplication::instance();
-        m_updateThread = new UpdateThread(application);
-        application->setUpdateThread(m_updateThread);
-        application->startUpdateThread();
+        QVERIFY(m_client.start(QStringLiteral("Tour server"), RunningClient::Polls::EveryMinute));
+        m_probe = m_client.server.firstNode(VraxSim::NodeKind::Probe).id;
+        m_sensor = m_client.server.firstNode(VraxSim::NodeKind::Sensor).id;
     }
 
-    void cleanupTestCase()
-    {
-        closeWindows();
-        stopThread(m_updateThread, storageThreadStopTimeoutMs);
-        m_updateThread->stopTasks(storageThreadStopTimeoutMs);
-        VraxDesktopApplication::instance()->setWindowManager(nullptr);
-        m_windows.reset();
-    }
+    void cleanupTestCase() { m_client.stop(); }
 
     void stop_data()
     {
@@ -236,10 +213,10 @@ private slots:
             showObjectPage<ProbeGroupWidget>(m_probe);
             break;
         case Stop::Group:
-            showObjectPage<ProbeGroupWidget>(m_facts.sourceGroup);
+            showObjectPage<ProbeGroupWidget>(m_client.facts.sourceGroup);
             break;
         case Stop::Device:
-            showObjectPage<DeviceWidget>(m_facts.devices.first());
+            showObjectPage<DeviceWidget>(m_client.facts.devices.first());
             break;
         case Stop::Sensor:
             showObjectPage<SensorWidget>(m_sensor);
@@ -271,10 +248,10 @@ private slots:
     void quietMinute()
     {
         useTheme(false);
-        showObjectPage<DeviceWidget>(m_facts.devices.first());
+        showObjectPage<DeviceWidget>(m_client.facts.devices.first());
         showPolyvaneView(Navigator::PolyvaneDashboardPage);
-        m_server.waitForQuietLog();
-        m_server.clearRequests();
+        m_client.server.waitForQuietLog();
+        m_client.server.clearRequests();
         const double serverBefore = threadCpuSeconds(QStringLiteral("SimulatedServer"));
         const double before = processCpuSeconds();
         QElapsedTimer watched;
@@ -288,81 +265,29 @@ private slots:
         const double used
             = processCpuSeconds() - before - (threadCpuSeconds(QStringLiteral("SimulatedServer")) - serverBefore);
         const double share = used / (watched.elapsed() / 1000.0);
-        const QStringList repeated = repeatedRequests(m_server.requests());
+        const QStringList repeated = repeatedRequests(m_client.server.requests());
         QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(QLatin1Char('\n'))));
         QVERIFY2(share < allowedCoreShare,
             qPrintable(QStringLiteral("%1 % of one core in the quiet minute").arg(share * 100, 0, 'f', 1)));
     }
 
 private:
-    bool saveAccount(const QString &address)
-    {
-        auto *account = new Account;
-        account->setName(QStringLiteral("Tour server"));
-        account->setServer(m_server.urlAt(address));
-        account->setUsername(m_server.user());
-        account->setPasshash(m_server.passhash());
-        account->setServerGuid(QStringLiteral("{tour-server}"));
-        account->setValidity(true, VraxError::None);
-        const QString key = m_server.simulation().withState([this](auto &, VraxSim::Accounts &accounts, auto &) {
-            return accounts
-                .createKey(*accounts.byName(m_server.user()), QStringLiteral("client"), QStringLiteral("FULL"))
-                .key;
-        });
-        account->setApiKey({ 0, QStringLiteral("key-1"), key });
-        account->setAPIv2Enabled(true);
-        if (!CentralInformationManager::instance()->saveAndRegister(account)) {
-            delete account;
-            return false;
-        }
-        m_accountId = account->sqlId();
-        return true;
-    }
-
     // Windows are built in the theme of the start, as the client builds them: a change of theme opens them anew.
     void useTheme(bool dark)
     {
         if (m_theme && m_dark == dark)
             return;
-        closeWindows();
+        m_client.closeWindows();
         m_theme.reset();
         m_theme = std::make_unique<ThemedGallery::Run>(dark);
         m_theme->stopCollecting();
         m_dark = dark;
     }
 
-    void closeWindows()
-    {
-        if (m_windows->polyvaneWindow())
-            delete m_windows->polyvaneWindow();
-        m_windows->closeServerWindow(m_accountId);
-        m_windows->closeAllObjectWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    SingleServerWindow *serverWindow(Navigator::Destination destination, BaseNavigationParameters *parameters)
-    {
-        m_windows->navigateServerWindow(m_accountId, destination, parameters);
-        auto *window = static_cast<SingleServerWindow *>(m_windows->serverWindows().value(0));
-        if (window && !window->isMaximized()) {
-            window->showMaximized();
-            if (!QTest::qWaitForWindowExposed(window))
-                return nullptr;
-        }
-        return window;
-    }
-
-    // Waits until the window has nothing more to load: no spinner shown and no request on its way.
     void settle(QWidget *window)
     {
-        const auto busy = [window] {
-            const QList<SpinnerWidget *> spinners = window->findChildren<SpinnerWidget *>();
-            return std::any_of(spinners.cbegin(), spinners.cend(), [](SpinnerWidget *s) { return s->isVisible(); });
-        };
-        m_server.waitForQuietLog();
-        if (!QTest::qWaitFor([&busy] { return !busy(); }, TestWaits::bound))
+        if (!m_client.settle(window))
             m_faults << QStringLiteral("%1: still loading after %2 s").arg(m_stop).arg(TestWaits::bound / 1000);
-        m_server.waitForQuietLog();
     }
 
     void checkpoint(QWidget *window, const QString &place = QString())
@@ -393,7 +318,7 @@ private:
     {
         if (!QTest::qWaitFor([window] { return !quickBusy(window); }, TestWaits::bound))
             m_faults << QStringLiteral("%1: still loading after %2 s").arg(m_stop).arg(TestWaits::bound / 1000);
-        m_server.waitForQuietLog();
+        m_client.server.waitForQuietLog();
         for (const QString &fault : ScreenFit::allFaults(window))
             m_faults << QStringLiteral("%1: %2").arg(m_stop, fault);
         keepPicture(window->grabWindow(), screenName() + QLatin1Char('-') + m_stop);
@@ -413,50 +338,35 @@ private:
 
     void showServerView(Navigator::Destination destination)
     {
-        SingleServerWindow *window = serverWindow(destination, nullptr);
+        SingleServerWindow *window = m_client.serverWindow(destination, nullptr);
         QVERIFY(window);
         QTRY_VERIFY(window->navigator()->currentView());
         checkpoint(window);
     }
 
-    DevicesNavigationParameters *objectNavigation(int objId)
-    {
-        return DevicesNavigationParameters::create()
-            ->setObject(m_accountId, objId, serverParentOf(m_server, objId))
-            ->setNotifyNavigation();
-    }
-
-    template<typename Page> Page *shownPage(QWidget *window)
-    {
-        for (Page *page : window->findChildren<Page *>()) {
-            if (page->isVisible())
-                return page;
-        }
-        return nullptr;
-    }
-
     template<typename Page> void showObjectPage(int objId)
     {
-        SingleServerWindow *window = serverWindow(Navigator::Devices, objectNavigation(objId));
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objId));
         QVERIFY(window);
         Page *page = nullptr;
-        QTRY_VERIFY((page = shownPage<Page>(window)) != nullptr);
+        QTRY_VERIFY((page = RunningClient::shownPage<Page>(window)) != nullptr);
         visitTabs(window, page);
     }
 
     void showTwoDevices()
     {
-        SingleServerWindow *window = serverWindow(Navigator::Devices, objectNavigation(m_facts.devices.at(0)));
+        SingleServerWindow *window
+            = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(m_client.facts.devices.at(0)));
         QVERIFY(window);
-        QTRY_VERIFY(shownPage<DeviceWidget>(window));
+        QTRY_VERIFY(RunningClient::shownPage<DeviceWidget>(window));
         auto *view = qobject_cast<BaseView *>(window->navigator()->currentView());
         QVERIFY(view && view->selectionModel());
         QItemSelectionModel *selection = view->selectionModel();
         QModelIndex second;
-        QTRY_VERIFY((second = findObject(selection->model(), m_facts.devices.at(1))).isValid());
+        QTRY_VERIFY((second = findObject(selection->model(), m_client.facts.devices.at(1))).isValid());
         selection->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         MultiSelectDetailsWidget *pane = nullptr;
-        QTRY_VERIFY((pane = shownPage<MultiSelectDetailsWidget>(window)) != nullptr);
+        QTRY_VERIFY((pane = RunningClient::shownPage<MultiSelectDetailsWidget>(window)) != nullptr);
         visitTabs(window, pane);
     }
 
@@ -467,61 +377,48 @@ private:
         return found.value(0);
     }
 
-    PolyvaneWindow *polyvaneWindow(Navigator::Destination page)
-    {
-        if (!m_windows->polyvaneWindow()) {
-            if (!m_windows->openPolyvaneWindow())
-                return nullptr;
-            m_windows->polyvaneWindow()->showMaximized();
-            if (!QTest::qWaitForWindowExposed(m_windows->polyvaneWindow()))
-                return nullptr;
-        }
-        auto *window = qobject_cast<PolyvaneWindow *>(m_windows->polyvaneWindow());
-        window->navigationWidget()->button(page)->click();
-        return window;
-    }
-
     void showPolyvaneView(Navigator::Destination page)
     {
-        PolyvaneWindow *window = polyvaneWindow(page);
+        PolyvaneWindow *window = m_client.polyvaneWindow(page);
         QVERIFY(window);
         checkpoint(window);
     }
 
     void showPolyvaneTwoDevices()
     {
-        PolyvaneWindow *window = polyvaneWindow(Navigator::PolyvaneDevicesPage);
+        PolyvaneWindow *window = m_client.polyvaneWindow(Navigator::PolyvaneDevicesPage);
         QVERIFY(window);
         auto *devices = qobject_cast<PolyvaneDevicesView *>(window->centralWidget());
         QVERIFY(devices);
-        QTRY_VERIFY(openTowards(devices, m_accountId, m_facts.sourceGroup));
+        QTRY_VERIFY(openTowards(devices, m_client.accountId, m_client.facts.sourceGroup));
         QItemSelectionModel *selection = devices->treeView()->selectionModel();
         selection->clear();
-        for (const int device : m_facts.devices.mid(0, 2)) {
+        for (const int device : m_client.facts.devices.mid(0, 2)) {
             QModelIndex row;
-            QTRY_VERIFY((row = devices->proxy()->mapFromSource(devices->model()->indexForObject(device, m_accountId)))
-                            .isValid());
+            QTRY_VERIFY(
+                (row = devices->proxy()->mapFromSource(devices->model()->indexForObject(device, m_client.accountId)))
+                    .isValid());
             selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         MultiSelectDetailsWidget *pane = nullptr;
-        QTRY_VERIFY((pane = shownPage<MultiSelectDetailsWidget>(window)) != nullptr);
+        QTRY_VERIFY((pane = RunningClient::shownPage<MultiSelectDetailsWidget>(window)) != nullptr);
         visitTabs(window, pane);
     }
 
     // The new window a menu entry opened, checked while it is open (a modal one runs its own loop) and closed.
     void openFromMenu(const QString &entry)
     {
-        SingleServerWindow *window = serverWindow(Navigator::Devices, nullptr);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, nullptr);
         QVERIFY(window);
         QAction *action = menuEntry(window->menuBar()->actions(), entry);
         QVERIFY2(action, qPrintable(entry));
         QVERIFY2(action->isEnabled(), qPrintable(entry));
-        const QSet<QObject *> before = shownWindows();
+        const QSet<QObject *> before = ShownWindows::all();
         bool visited = false;
         QTimer poll;
         poll.setInterval(50);
         connect(&poll, &QTimer::timeout, this, [&] {
-            QObject *opened = newWindow(before);
+            QObject *opened = ShownWindows::newOne(before);
             if (!opened)
                 return;
             poll.stop();
@@ -533,7 +430,7 @@ private:
             } else if (auto *quick = qobject_cast<QQuickWindow *>(opened)) {
                 if (!QTest::qWaitForWindowExposed(quick))
                     m_faults << QStringLiteral("%1: the window never showed").arg(m_stop);
-                m_server.waitForQuietLog();
+                m_client.server.waitForQuietLog();
                 checkpoint(quick);
                 quick->close();
             }
@@ -557,44 +454,20 @@ private:
         return nullptr;
     }
 
-    static QSet<QObject *> shownWindows()
-    {
-        QSet<QObject *> shown;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && !(widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip))
-                shown.insert(widget);
-        }
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            if (window->isVisible() && qobject_cast<QQuickWindow *>(window))
-                shown.insert(window);
-        }
-        return shown;
-    }
-
-    static QObject *newWindow(const QSet<QObject *> &before)
-    {
-        const QSet<QObject *> now = shownWindows();
-        for (QObject *window : now) {
-            if (!before.contains(window))
-                return window;
-        }
-        return nullptr;
-    }
-
     // The live graph window of a device, as a click on a graph of its overview opens it.
     void openGraphWindow()
     {
-        SingleServerWindow *window = serverWindow(Navigator::Devices, nullptr);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, nullptr);
         QVERIFY(window);
-        const QSet<QObject *> before = shownWindows();
-        m_windows->openObjectWindow(m_accountId, m_facts.devices.first(),
+        const QSet<QObject *> before = ShownWindows::all();
+        m_client.windows->openObjectWindow(m_client.accountId, m_client.facts.devices.first(),
             { { QStringLiteral("liveInterval"), 60 }, { QStringLiteral("objectText"), QStringLiteral("Tour server") },
-                { QStringLiteral("secondText"), serverName(m_server, m_facts.devices.first()) },
+                { QStringLiteral("secondText"), serverName(m_client.server, m_client.facts.devices.first()) },
                 { QStringLiteral("status"), 0 }, { QStringLiteral("graphIndex"), 0 },
                 { QStringLiteral("flagA"), false }, { QStringLiteral("flagB"), false },
                 { QStringLiteral("parent"), QVariant::fromValue<QWidget *>(window) } });
         QObject *opened = nullptr;
-        QTRY_VERIFY((opened = newWindow(before)) != nullptr);
+        QTRY_VERIFY((opened = ShownWindows::newOne(before)) != nullptr);
         auto *graph = qobject_cast<QWidget *>(opened);
         QVERIFY(graph);
         // Its picture comes once the legend and the window's size have settled.
@@ -605,13 +478,9 @@ private:
         graph->close();
     }
 
-    SimulatedServer m_server;
-    std::unique_ptr<WindowManager> m_windows;
-    UpdateThread *m_updateThread = nullptr;
+    RunningClient m_client;
     std::unique_ptr<ThemedGallery::Run> m_theme;
     bool m_dark = false;
-    int m_accountId = -1;
-    TreeFacts m_facts;
     int m_probe = -1;
     int m_sensor = -1;
     QString m_stop;

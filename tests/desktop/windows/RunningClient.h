@@ -1,0 +1,149 @@
+#pragma once
+
+#include "desktop/app/TypeRegistration.h"
+#include "desktop/charts/GraphDialog.h"
+#include "desktop/dashboard/NavigationMulticoreWidget.h"
+#include "desktop/model/UpdateThread.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/views/MainViews.h"
+#include "desktop/windows/PolyvaneWindow.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "desktop/windows/WindowManager.h"
+#include "shared/SpinnerWidget.h"
+#include "shared/VraxDesktopApplication.h"
+#include "support/SimulatedAccount.h"
+#include "support/SimulatedServer.h"
+#include "support/SimulatedTreeFacts.h"
+#include "support/TestWaits.h"
+#include "support/ThemedGallery.h"
+
+#include <QToolButton>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+// The real client against one simulated server, as the window tests drive it: the account saved, the main views and
+// QML types registered, the window manager and the update thread of the application set; its windows open maximised
+// on the test's screen.
+class RunningClient
+{
+public:
+    // How the status is polled: every minute as the client does, or once at the start and then on demand only.
+    enum class Polls { EveryMinute, OnDemand };
+
+    // False when the server or the account could not be set up.
+    bool start(const QString &accountName, Polls polls)
+    {
+        if (!LocalDatabaseFixture::openFresh() || !server.start())
+            return false;
+        const QString address = server.listenApiV2(true);
+        if (address.isEmpty())
+            return false;
+        accountId = saveBothApisAccount(server, address, accountName);
+        facts = findTreeFacts(server);
+        if (accountId < 0 || facts.devices.size() < 2)
+            return false;
+        registerApplicationTypes();
+        registerMainViews();
+        GraphDialog::registerWithWindowManager();
+        ThemedGallery::useDesktopStyle();
+        windows = std::make_unique<WindowManager>();
+        auto *application = VraxDesktopApplication::instance();
+        application->setWindowManager(windows.get());
+        m_updateThread = new UpdateThread(application);
+        application->setUpdateThread(m_updateThread);
+        m_polls = polls;
+        if (polls == Polls::EveryMinute)
+            application->startUpdateThread();
+        else
+            m_updateThread->update(false);
+        return true;
+    }
+
+    void stop()
+    {
+        closeWindows();
+        if (m_polls == Polls::EveryMinute)
+            stopThread(m_updateThread, storageThreadStopTimeoutMs);
+        m_updateThread->stopTasks(storageThreadStopTimeoutMs);
+        VraxDesktopApplication::instance()->setWindowManager(nullptr);
+        windows.reset();
+    }
+
+    void closeWindows()
+    {
+        if (windows->polyvaneWindow())
+            delete windows->polyvaneWindow();
+        windows->closeServerWindow(accountId);
+        windows->closeAllObjectWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The server window, navigated to the destination; null when it could not be shown.
+    SingleServerWindow *serverWindow(Navigator::Destination destination, BaseNavigationParameters *parameters)
+    {
+        windows->navigateServerWindow(accountId, destination, parameters);
+        auto *window = static_cast<SingleServerWindow *>(windows->serverWindows().value(0));
+        if (window && !window->isMaximized()) {
+            window->showMaximized();
+            if (!QTest::qWaitForWindowExposed(window))
+                return nullptr;
+        }
+        return window;
+    }
+
+    // The Polyvane window on the page; null when it could not be shown.
+    PolyvaneWindow *polyvaneWindow(Navigator::Destination page)
+    {
+        if (!windows->polyvaneWindow()) {
+            if (!windows->openPolyvaneWindow())
+                return nullptr;
+            windows->polyvaneWindow()->showMaximized();
+            if (!QTest::qWaitForWindowExposed(windows->polyvaneWindow()))
+                return nullptr;
+        }
+        auto *window = qobject_cast<PolyvaneWindow *>(windows->polyvaneWindow());
+        window->navigationWidget()->button(page)->click();
+        return window;
+    }
+
+    DevicesNavigationParameters *objectNavigation(int objId)
+    {
+        return DevicesNavigationParameters::create()
+            ->setObject(accountId, objId, serverParentOf(server, objId))
+            ->setNotifyNavigation();
+    }
+
+    template<typename Page> static Page *shownPage(QWidget *window)
+    {
+        for (Page *page : window->findChildren<Page *>()) {
+            if (page->isVisible())
+                return page;
+        }
+        return nullptr;
+    }
+
+    // Waits until the window has nothing more to load: no spinner shown and no request on its way. False when it
+    // still loads after the suite's bound.
+    bool settle(QWidget *window)
+    {
+        const auto busy = [window] {
+            const QList<SpinnerWidget *> spinners = window->findChildren<SpinnerWidget *>();
+            return std::any_of(spinners.cbegin(), spinners.cend(), [](SpinnerWidget *s) { return s->isVisible(); });
+        };
+        server.waitForQuietLog();
+        const bool settled = QTest::qWaitFor([&busy] { return !busy(); }, TestWaits::bound);
+        server.waitForQuietLog();
+        return settled;
+    }
+
+    SimulatedServer server;
+    std::unique_ptr<WindowManager> windows;
+    int accountId = -1;
+    TreeFacts facts;
+
+private:
+    UpdateThread *m_updateThread = nullptr;
+    Polls m_polls = Polls::EveryMinute;
+};

@@ -1,0 +1,533 @@
+#include "EntryCensus.h"
+#include "RunningClient.h"
+#include "desktop/dashboard/PolyvaneDevicesView.h"
+#include "desktop/dashboard/TreeViewToolBar.h"
+#include "desktop/dialogs/GenericTrayIconManager.h"
+#include "desktop/dialogs/TrayManager.h"
+#include "desktop/lifecycle/UpdateManager.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/ObjectPage.h"
+#include "desktop/storage/VraxTypes.h"
+#include "desktop/views/NavigationWidget.h"
+#include "desktop/windows/PolyvaneWindow.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "shared/VraxDesktopApplication.h"
+#include "support/ApplicationTestMain.h"
+#include "support/PolyvaneTreeRows.h"
+#include "support/RecordingTray.h"
+#include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
+#include "support/UpdateService.h"
+
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QToolButton>
+#include <QTreeView>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using Known = EntryCensus::Known;
+
+// Entries that rightly do nothing in the states the census visits, or that it must not trigger, with the reason.
+const QList<Known> &inertEntries()
+{
+    static const QList<Known> inert {
+        { {}, QStringLiteral("menu bar › File"), QStringLiteral("Exit"),
+            QStringLiteral("not triggered: ends the client (tst_menuhelper sees its quit)") },
+        { QStringLiteral("tray"), QStringLiteral("tray menu"), QStringLiteral("Quit"),
+            QStringLiteral("not triggered: ends the client (tst_generictrayiconmanager sees its quit)") },
+        { QStringLiteral("server"), QStringLiteral("menu bar › Servers"), QStringLiteral("Census server"),
+            QStringLiteral("the window's own server: choosing it changes nothing") },
+        { QStringLiteral("server"), QStringLiteral("menu bar › Window"), QStringLiteral("Census server"),
+            QStringLiteral("the entry of this window, which is in front already") },
+        { QStringLiteral("polyvane"), QStringLiteral("menu bar › Servers"), QStringLiteral("Polyvane"),
+            QStringLiteral("the entry of this window, which is in front already") },
+        { QStringLiteral("polyvane"), QStringLiteral("menu bar › Window"), QStringLiteral("Polyvane"),
+            QStringLiteral("the entry of this window, which is in front already") },
+        { {}, QStringLiteral("server"), EntryCensus::noMenu(),
+            QStringLiteral("a server's row has a menu in the developer mode only (\"employeeOfTheMonth\")") },
+        { QStringLiteral("server"), QStringLiteral("sensor page header"), QStringLiteral("favoriteButton"),
+            QStringLiteral("a sensor's favourite flag is set by administrators, as the account is not marked") },
+        { QStringLiteral("server"), QStringLiteral("libraries treeView › sensor"), EntryCensus::noMenu(),
+            QStringLiteral("a library's own row has a menu, the sensors in it have none") },
+        { QStringLiteral("server"), QStringLiteral("navigation"), QStringLiteral("Devices"),
+            QStringLiteral("the devices view is the one shown") },
+        { QStringLiteral("server"), QStringLiteral("navigation"), QStringLiteral("All Objects"),
+            QStringLiteral("the devices view shows all objects already") },
+        { QStringLiteral("polyvane"), QStringLiteral("navigation"), QStringLiteral("Dashboard"),
+            QStringLiteral("the dashboard is the page shown") },
+        { {}, QStringLiteral("menu bar › Window"), QStringLiteral("Close all Graphs"),
+            QStringLiteral("no graph window is open") },
+    };
+    return inert;
+}
+
+// Entries that do nothing or crash today and are being repaired beside this census; the lead removes their rows
+// when the repairs land.
+const QList<Known> &entriesBeingFixed()
+{
+    static const QList<Known> fixing {
+        { QStringLiteral("server"), {}, QStringLiteral("Historic Data › Live Data..."),
+            QStringLiteral("opens no graph window today") },
+        { {}, {}, QStringLiteral("Historic Data › Last 2 days..."), QStringLiteral("opens no graph window today") },
+        { QStringLiteral("server"), QStringLiteral("Configuration Import & Export dialog › Export"),
+            QStringLiteral("Export..."),
+            QStringLiteral("its file dialog needs the QML module Qt.labs.folderlistmodel") },
+        { QStringLiteral("server"), QStringLiteral("Configuration Import & Export dialog › Import"),
+            QStringLiteral("Open File..."),
+            QStringLiteral("its file dialog needs the QML module Qt.labs.folderlistmodel") },
+    };
+    return fixing;
+}
+
+QString kindName(const QModelIndex &row)
+{
+    switch (row.data(ObjectRoles::ObjectTypeRole).toInt()) {
+    case Vrax::ProbeType:
+        return QStringLiteral("probe");
+    case Vrax::GroupType:
+        return row.data(ObjectRoles::ObjIdRole).toInt() == 0 ? QStringLiteral("root group") : QStringLiteral("group");
+    case Vrax::DeviceType:
+        return QStringLiteral("device");
+    case Vrax::SensorType: {
+        const QString status = row.data(ObjectRoles::StatusTextRole).toString();
+        return status.isEmpty() ? QStringLiteral("sensor") : QStringLiteral("sensor (%1)").arg(status);
+    }
+    case Vrax::LibraryNodeType:
+    case Vrax::LinkedLibraryNodeType:
+        return QStringLiteral("library node");
+    case Vrax::TicketObjectType:
+        return QStringLiteral("ticket");
+    case Vrax::ReservedObjectType:
+        return QStringLiteral("server");
+    default:
+        return QStringLiteral("row");
+    }
+}
+
+// A row the census opens a menu on: its kind, and its object when it has one, by which it is found again.
+struct Row
+{
+    QString kind;
+    QVariant objId;
+};
+
+// The first shown row of each kind.
+QList<Row> rowsOfEachKind(QAbstractItemView *view)
+{
+    QList<Row> rows;
+    QStringList kinds;
+    for (const QModelIndex &row : EntryCensus::shownRows(view)) {
+        const QString kind = kindName(row);
+        if (!kinds.contains(kind)) {
+            kinds << kind;
+            rows.append({ kind, row.data(ObjectRoles::ObjIdRole) });
+        }
+    }
+    return rows;
+}
+
+// The row of the object, or of the kind for rows without one.
+QModelIndex findRow(QAbstractItemView *view, const Row &wanted)
+{
+    for (const QModelIndex &row : EntryCensus::shownRows(view)) {
+        if (wanted.objId.isValid() ? row.data(ObjectRoles::ObjIdRole) == wanted.objId : kindName(row) == wanted.kind)
+            return row;
+    }
+    return {};
+}
+
+// Two shown rows of the kind, for a menu of several objects.
+QModelIndexList twoRowsOf(QAbstractItemView *view, const QString &kind)
+{
+    QModelIndexList rows;
+    for (const QModelIndex &row : EntryCensus::shownRows(view)) {
+        if (rows.size() < 2 && kindName(row).section(QLatin1Char(' '), 0, 0) == kind)
+            rows << row;
+    }
+    return rows;
+}
+
+// A right click on the row, after selecting it (or the rows) as the press of the right button does.
+QMenu *rightClick(QAbstractItemView *view, const QModelIndexList &rows)
+{
+    QItemSelectionModel *selection = view->selectionModel();
+    view->scrollTo(rows.constFirst());
+    selection->setCurrentIndex(rows.constFirst(), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    for (const QModelIndex &row : rows.mid(1))
+        selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    return EntryCensus::popupAfterContextEvent(view->viewport(), view->visualRect(rows.constFirst()).center());
+}
+
+// Whether a right click on the view's rows asks for a menu: the client's views ask through the context-menu signal
+// of the view or of a widget around it.
+bool offersRowMenus(QAbstractItemView *view, QWidget *area)
+{
+    if (qobject_cast<QHeaderView *>(view))
+        return false;
+    for (QWidget *widget = view; widget && widget != area->parentWidget(); widget = widget->parentWidget()) {
+        if (widget->contextMenuPolicy() == Qt::CustomContextMenu)
+            return true;
+    }
+    return false;
+}
+
+// The shown views with rows that offer context menus.
+QList<QAbstractItemView *> shownViews(QWidget *area)
+{
+    QList<QAbstractItemView *> views;
+    for (QAbstractItemView *view : area->findChildren<QAbstractItemView *>()) {
+        if (view->isVisible() && view->model() && view->model()->rowCount(view->rootIndex()) > 0
+            && offersRowMenus(view, area))
+            views << view;
+    }
+    return views;
+}
+
+QString viewName(const QAbstractItemView *view)
+{
+    return view->objectName().isEmpty() ? QString::fromLatin1(view->metaObject()->className()) : view->objectName();
+}
+
+} // namespace
+
+// The census of every way into the client: the menu bars of the server window and the Polyvane window, the tray menu,
+// the context menus of each kind of object and row, and the buttons of the page headers and tool bars, all found in
+// the real windows against the simulated server and each triggered. The table it prints names every entry and what
+// it did; an entry that did nothing, or logged a warning, fails it unless the lists above give the reason.
+class tst_EntryCensus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The status is fetched once, as at the start, and then on demand only: the poll of every minute, and the
+        // reloads it brings, would be credited to whichever entry runs at the time.
+        QVERIFY(m_client.start(QStringLiteral("Census server"), RunningClient::Polls::OnDemand));
+        m_sensor = m_client.server.firstNode(VraxSim::NodeKind::Sensor).id;
+        // A favourite, so that the favourites view has a row.
+        m_client.server.simulation().withState([this](VraxSim::DataSet &data, auto &, auto &) {
+            data.node(m_client.facts.devices.first())->favorite = true;
+        });
+        // The update entries ask an update service on loopback.
+        UpdateManager::setManifestUrl(m_updates.url("/manifest.json"));
+        m_updates.routes.insert("/manifest.json", { 200, R"({"version":"26.4.0","releaseNotes":"notes.txt"})" });
+        m_updates.routes.insert("/notes.txt", { 200, "Census notes" });
+    }
+
+    void init()
+    {
+        m_census = std::make_unique<EntryCensus>(m_client.server);
+        m_census->setInert(inertEntries());
+        m_census->setBeingFixed(entriesBeingFixed());
+    }
+
+    void cleanup()
+    {
+        m_census->print();
+        const QStringList faults = m_census->faults();
+        m_census.reset();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        EntryCensus::closePopups();
+        m_client.stop();
+    }
+
+    void menuBars()
+    {
+        SingleServerWindow *server = m_client.serverWindow(Navigator::Devices, nullptr);
+        QVERIFY(server);
+        visitMenuBar(QStringLiteral("server"), server);
+        PolyvaneWindow *polyvane = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
+        QVERIFY(polyvane);
+        visitMenuBar(QStringLiteral("polyvane"), polyvane);
+        m_census->recordUnreached();
+    }
+
+    // The census itself: an entry added to a real menu bar is found without being listed, and one that does nothing,
+    // logs a warning or is disabled without a reason fails it.
+    void faultyEntryFails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("dead") << QStringLiteral("did nothing");
+        QTest::newRow("warning") << QStringLiteral("logged default: an entry's own warning");
+        QTest::newRow("disabled") << QStringLiteral("disabled, and no reason is listed");
+    }
+
+    void faultyEntryFails()
+    {
+        QFETCH(QString, fault);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, nullptr);
+        QVERIFY(window);
+        auto *menu = window->menuBar()->addMenu(QStringLiteral("Faults"));
+        QAction *entry = menu->addAction(QStringLiteral("Faulty Entry"));
+        if (fault.startsWith(QLatin1String("logged"))) {
+            // It shows a window too: the warning alone fails it.
+            QObject::connect(entry, &QAction::triggered, menu, [] {
+                qWarning("an entry's own warning");
+                QMessageBox::information(nullptr, QStringLiteral("Faults"), QStringLiteral("shown"));
+            });
+        }
+        entry->setEnabled(!fault.startsWith(QLatin1String("disabled")));
+        m_census->setPatience(1000);
+        visitMenuBar(
+            QStringLiteral("server"), window, [](const QString &title) { return title == QLatin1String("Faults"); });
+        const QStringList faults = m_census->faults();
+        m_census->clearFaults();
+        delete menu;
+        QCOMPARE(faults, QStringList { QStringLiteral("server › menu bar › Faults › Faulty Entry: ") + fault });
+    }
+
+    void trayMenu()
+    {
+        auto *icon = new GenericTrayIconManager;
+        auto *application = VraxDesktopApplication::instance();
+        application->setTrayManager(new TrayManager(icon, new RecordingSounds, application));
+        QVERIFY(icon->menu());
+        m_census->visitMenu(QStringLiteral("tray"), QStringLiteral("tray menu"), nullptr, [icon] {
+            icon->menu()->popup(QPoint(10, 10));
+            return icon->menu();
+        });
+        application->removeTrayManager();
+    }
+
+    void objectMenus()
+    {
+        const int device = m_client.facts.devices.first();
+        const auto devices
+            = [this, device] { return m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(device)); };
+        SingleServerWindow *window = devices();
+        QVERIFY(window);
+        settle(window);
+        visitRowMenus(QStringLiteral("server"), QStringLiteral("devices"), window, devices);
+        const auto sensors = [this] { return m_client.serverWindow(Navigator::Sensors, nullptr); };
+        window = sensors();
+        settle(window);
+        visitRowMenus(QStringLiteral("server"), QStringLiteral("sensors"), window, sensors);
+    }
+
+    void viewMenus_data()
+    {
+        QTest::addColumn<int>("destination");
+        const QList<QPair<const char *, Navigator::Destination>> views { { "alarms", Navigator::Alarms },
+            { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets }, { "maps", Navigator::Maps },
+            { "libraries", Navigator::Libraries }, { "reports", Navigator::Reports },
+            { "favorites", Navigator::FavoriteDevices } };
+        for (const auto &[name, destination] : views)
+            QTest::newRow(name) << int(destination);
+    }
+
+    void viewMenus()
+    {
+        QFETCH(int, destination);
+        const auto view
+            = [this, destination] { return m_client.serverWindow(Navigator::Destination(destination), nullptr); };
+        SingleServerWindow *window = view();
+        QVERIFY(window);
+        QTRY_VERIFY(window->navigator()->currentView());
+        settle(window);
+        visitRowMenus(QStringLiteral("server"), QLatin1String(QTest::currentDataTag()), window, view);
+    }
+
+    void polyvaneMenus()
+    {
+        PolyvaneWindow *window = m_client.polyvaneWindow(Navigator::PolyvaneDevicesPage);
+        QVERIFY(window);
+        auto *devices = qobject_cast<PolyvaneDevicesView *>(window->centralWidget());
+        QVERIFY(devices);
+        QTRY_VERIFY(openTowards(devices, m_client.accountId, m_client.facts.sourceGroup));
+        settle(window);
+        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("devices"), window,
+            [this] { m_client.polyvaneWindow(Navigator::PolyvaneDevicesPage); });
+        // The tool bar opens and closes the selected rows: the server's row is chosen first, as a user does.
+        QAbstractItemView *tree = devices->treeView();
+        tree->selectionModel()->setCurrentIndex(
+            tree->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_census->visitButtons(QStringLiteral("polyvane"), QStringLiteral("devices tool bar"), devices->toolBar(),
+            [](QAbstractButton *button) { return qobject_cast<QToolButton *>(button) != nullptr; });
+        window = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
+        settle(window);
+        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("dashboard"), window,
+            [this] { m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage); });
+    }
+
+    // The navigation panes of both windows: their buttons, and the menus of their rows.
+    void navigationButtons()
+    {
+        const auto all = [](QAbstractButton *) { return true; };
+        SingleServerWindow *server = m_client.serverWindow(Navigator::Devices, nullptr);
+        QVERIFY(server);
+        settle(server);
+        m_census->visitButtons(QStringLiteral("server"), QStringLiteral("navigation"), server->navigationWidget(), all);
+        PolyvaneWindow *polyvane = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
+        QVERIFY(polyvane);
+        settle(polyvane);
+        m_census->visitButtons(
+            QStringLiteral("polyvane"), QStringLiteral("navigation"), polyvane->navigationWidget(), all);
+        visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("navigation"), polyvane->navigationWidget(),
+            [this] { m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage); });
+    }
+
+    void pageButtons_data()
+    {
+        QTest::addColumn<int>("objId");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("probe") << m_client.server.firstNode(VraxSim::NodeKind::Probe).id
+                               << QStringLiteral("ProbeGroupWidget");
+        QTest::newRow("group") << m_client.facts.sourceGroup << QStringLiteral("ProbeGroupWidget");
+        QTest::newRow("device") << m_client.facts.devices.first() << QStringLiteral("DeviceWidget");
+        QTest::newRow("sensor") << m_sensor << QStringLiteral("SensorWidget");
+    }
+
+    void pageButtons()
+    {
+        QFETCH(int, objId);
+        QFETCH(QString, page);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objId));
+        QVERIFY(window);
+        // The page of the object, not the one it replaces.
+        const auto shown = [window, &page]() -> ObjectPage * {
+            ObjectPage *found = RunningClient::shownPage<ObjectPage>(window);
+            return found && QLatin1String(found->metaObject()->className()) == page ? found : nullptr;
+        };
+        QTRY_VERIFY(shown());
+        settle(window);
+        const QString place = QStringLiteral("%1 page header").arg(QLatin1String(QTest::currentDataTag()));
+        m_census->visitButtons(QStringLiteral("server"), place, shown(), [](QAbstractButton *button) {
+            return button->objectName().endsWith(QLatin1String("Button"))
+                && !qobject_cast<QTabBar *>(button->parentWidget());
+        });
+    }
+
+private:
+    void settle(QWidget *window) { QVERIFY2(m_client.settle(window), "still loading"); }
+
+    // The menus of the window's menu bar whose titles the filter accepts (all by default).
+    void visitMenuBar(
+        const QString &name, QMainWindow *window,
+        const std::function<bool(const QString &)> &titles = [](const QString &) { return true; })
+    {
+        // Its entries are chosen with the window in front, as a user reaches its menu bar.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (QAction *top : window->menuBar()->actions()) {
+            QMenu *menu = top->menu();
+            if (!menu || !top->isVisible())
+                continue;
+            // An entry may close the window, and its menus with it.
+            const QString title = QString(top->text()).remove(QLatin1Char('&'));
+            if (!titles(title))
+                continue;
+            const QString place = QStringLiteral("menu bar › ") + title;
+            m_census->visitMenu(
+                name, place, window,
+                [menu = QPointer<QMenu>(menu)] {
+                    if (menu)
+                        menu->popup(QPoint(0, 0));
+                    return menu.data();
+                },
+                EntryCensus::Choice::Triggered);
+        }
+    }
+
+    // The context menu of the first row of each kind in every view the window shows, and of two rows together where
+    // the view selects several.
+    // reshow brings the view back when an entry went elsewhere (a device tool opens the tools view, which may
+    // replace the view): each menu is opened on the view found again by its name.
+    void visitRowMenus(const QString &window, const QString &place, QWidget *area, const std::function<void()> &reshow)
+    {
+        QStringList names;
+        for (QAbstractItemView *view : shownViews(area))
+            names << viewName(view);
+        const QPointer<QWidget> shown(area);
+        for (const QString &shownName : std::as_const(names)) {
+            QAbstractItemView *view = findView(shown, shownName, reshow);
+            if (!view)
+                continue;
+            if (EntryCensus::isTree(view))
+                openRows(view);
+            const QString name = QStringLiteral("%1 %2").arg(place, shownName);
+            for (const Row &row : rowsOfEachKind(view)) {
+                const QString menu = QStringLiteral("%1 › %2").arg(name, row.kind);
+                m_census->visitMenu(window, menu, area->window(), [=, kind = row.kind, objId = row.objId] {
+                    QAbstractItemView *found = findView(shown, shownName, reshow);
+                    const QModelIndex index = found ? findRow(found, { kind, objId }) : QModelIndex();
+                    return index.isValid() ? rightClick(found, { index }) : nullptr;
+                });
+            }
+            view = findView(shown, shownName, reshow);
+            if (!view || view->selectionMode() != QAbstractItemView::ExtendedSelection)
+                continue;
+            for (const QString kind : { QStringLiteral("device"), QStringLiteral("sensor") }) {
+                if (twoRowsOf(view, kind).size() < 2)
+                    continue;
+                const QString menu = QStringLiteral("%1 › two %2s").arg(name, kind);
+                m_census->visitMenu(window, menu, area->window(), [=] {
+                    QAbstractItemView *found = findView(shown, shownName, reshow);
+                    const QModelIndexList rows = found ? twoRowsOf(found, kind) : QModelIndexList();
+                    return rows.size() == 2 ? rightClick(found, rows) : nullptr;
+                });
+            }
+        }
+    }
+
+    // The shown view of that name in the area, shown again with reshow when an entry took it away.
+    QAbstractItemView *findView(const QPointer<QWidget> &area, const QString &name, const std::function<void()> &reshow)
+    {
+        const auto named = [&area, &name]() -> QAbstractItemView * {
+            const QList<QAbstractItemView *> views = area ? shownViews(area) : QList<QAbstractItemView *>();
+            const auto found = std::find_if(
+                views.cbegin(), views.cend(), [&name](QAbstractItemView *view) { return viewName(view) == name; });
+            return found == views.cend() ? nullptr : *found;
+        };
+        if (QAbstractItemView *view = named())
+            return view;
+        reshow();
+        QAbstractItemView *view = nullptr;
+        if (!QTest::qWaitFor([&] { return (view = named()) != nullptr; }, TestWaits::bound))
+            return nullptr;
+        m_client.settle(view->window());
+        if (EntryCensus::isTree(view))
+            openRows(view);
+        return named();
+    }
+
+    // Opens the tree's rows level by level, each level once its rows have loaded, as a user opens them all.
+    void openRows(QAbstractItemView *tree)
+    {
+        for (int level = 0; level < 5; ++level) {
+            bool opened = false;
+            for (const QModelIndex &row : EntryCensus::shownRows(tree)) {
+                QAbstractItemModel *model = tree->model();
+                if (EntryCensus::isOpen(tree, row) || !(model->hasChildren(row) || model->canFetchMore(row)))
+                    continue;
+                // What a click on the row's branch does: the children are asked for, and the row opens.
+                if (model->canFetchMore(row))
+                    model->fetchMore(row);
+                EntryCensus::open(tree, row);
+                opened = true;
+            }
+            if (!opened)
+                return;
+            m_client.server.waitForQuietLog();
+        }
+    }
+
+    RunningClient m_client;
+    UpdateService m_updates;
+    std::unique_ptr<EntryCensus> m_census;
+    int m_sensor = -1;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_EntryCensus)
+#include "tst_entrycensus.moc"
