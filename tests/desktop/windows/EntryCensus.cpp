@@ -418,18 +418,6 @@ void EntryCensus::visitButtons(
     }
 }
 
-void EntryCensus::recordUnreached()
-{
-    for (const Known &fixing : std::as_const(m_beingFixed)) {
-        const bool reached = std::any_of(m_rows.cbegin(), m_rows.cend(), [&fixing](const Row &row) {
-            return row.entry == fixing.entry && (fixing.menu.isEmpty() || row.menu.endsWith(fixing.menu));
-        });
-        if (!reached && !fixing.window.isEmpty() && !fixing.menu.isEmpty())
-            record(fixing.window, fixing.menu, fixing.entry,
-                QStringLiteral("BEING FIXED, in a dialog the census does not enter: ") + fixing.reason);
-    }
-}
-
 void EntryCensus::print() const
 {
     QMap<QString, int> counts;
@@ -444,10 +432,6 @@ void EntryCensus::visit(const QString &window, const QString &menu, const QStrin
     QWidget *observed, const std::function<void()> &trigger, bool closingMenus)
 {
     const QString where = QStringList { window, menu, entry }.join(QStringLiteral(" › "));
-    if (const Known *fixing = find(m_beingFixed, window, menu, entry)) {
-        record(window, menu, entry, QStringLiteral("BEING FIXED, not triggered: ") + fixing->reason);
-        return;
-    }
     const Known *inert = find(m_inert, window, menu, entry);
     if (!enabled) {
         if (!inert)

@@ -53,9 +53,6 @@ public:
 
     // Entries rightly without an effect in the census's states (disabled, or harmless to leave out), with the reason.
     void setInert(const QList<Known> &inert) { m_inert = inert; }
-    // Entries known to do nothing or to crash today, repaired elsewhere: they are not triggered, and the table says
-    // why. Once repaired, their rows go from this list.
-    void setBeingFixed(const QList<Known> &beingFixed) { m_beingFixed = beingFixed; }
 
     // How an entry is chosen: from the keyboard in the popped up menu (context menus), or triggered with its window in
     // front (menu bars, whose native form has no popup of the application's own).
@@ -76,8 +73,6 @@ public:
     const QList<Row> &rows() const { return m_rows; }
     QStringList faults() const { return m_faults; }
     void clearFaults() { m_faults.clear(); }
-    // Rows for the entries being fixed that lie inside dialogs (their window and menu named) and were not reached.
-    void recordUnreached();
     // The count of entries per window and menu, as qInfo lines (each entry's row is printed as it is recorded).
     void print() const;
 
@@ -114,7 +109,6 @@ private:
     int m_clipboardChanges = 0;
     QStringList m_toasts;
     QList<Known> m_inert;
-    QList<Known> m_beingFixed;
     QList<Row> m_rows;
     int m_patienceMs = TestWaits::bound;
     QElapsedTimer m_clock;

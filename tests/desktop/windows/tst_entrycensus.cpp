@@ -68,24 +68,6 @@ const QList<Known> &inertEntries()
     return inert;
 }
 
-// Entries that do nothing or crash today and are being repaired beside this census; the lead removes their rows
-// when the repairs land.
-const QList<Known> &entriesBeingFixed()
-{
-    static const QList<Known> fixing {
-        { QStringLiteral("server"), {}, QStringLiteral("Historic Data › Live Data..."),
-            QStringLiteral("opens no graph window today") },
-        { {}, {}, QStringLiteral("Historic Data › Last 2 days..."), QStringLiteral("opens no graph window today") },
-        { QStringLiteral("server"), QStringLiteral("Configuration Import & Export dialog › Export"),
-            QStringLiteral("Export..."),
-            QStringLiteral("its file dialog needs the QML module Qt.labs.folderlistmodel") },
-        { QStringLiteral("server"), QStringLiteral("Configuration Import & Export dialog › Import"),
-            QStringLiteral("Open File..."),
-            QStringLiteral("its file dialog needs the QML module Qt.labs.folderlistmodel") },
-    };
-    return fixing;
-}
-
 QString kindName(const QModelIndex &row)
 {
     switch (row.data(ObjectRoles::ObjectTypeRole).toInt()) {
@@ -226,7 +208,6 @@ private slots:
     {
         m_census = std::make_unique<EntryCensus>(m_client.server);
         m_census->setInert(inertEntries());
-        m_census->setBeingFixed(entriesBeingFixed());
     }
 
     void cleanup()
@@ -251,7 +232,6 @@ private slots:
         PolyvaneWindow *polyvane = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
         QVERIFY(polyvane);
         visitMenuBar(QStringLiteral("polyvane"), polyvane);
-        m_census->recordUnreached();
     }
 
     // The census itself: an entry added to a real menu bar is found without being listed, and one that does nothing,
