@@ -71,6 +71,7 @@ void NavigationMulticoreWidget::setupForm()
     m_moreButton = new QToolButton(this);
     m_moreButton->setObjectName(QStringLiteral("polyvaneMoreButton"));
     m_moreButton->setIcon(QIcon(polyvaneNavigationIcon("icon_more")));
+    m_moreButton->setAccessibleName(tr("More"));
     m_moreButton->setIconSize(QSize(32, 32));
     m_moreButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_moreButton->setPopupMode(QToolButton::InstantPopup);

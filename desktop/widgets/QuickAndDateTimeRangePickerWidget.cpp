@@ -1,5 +1,6 @@
 #include "QuickAndDateTimeRangePickerWidget.h"
 
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/DateTimeRangePickerWidget.h"
 #include "desktop/widgets/theme/ThemeResources.h"
@@ -23,7 +24,7 @@ QuickAndDateTimeRangePickerWidget::QuickAndDateTimeRangePickerWidget(const QTime
     m_menu->addAction(action);
     connect(m_menu, &QMenu::aboutToHide, this, &QuickAndDateTimeRangePickerWidget::dropDownHidden);
     m_dateButton->setMenu(m_menu);
-    m_dateButton->setToolTip(tr("Select a date and time range"));
+    setControlAction(m_dateButton, tr("Select a date and time range"));
 
     m_quickRangeCombo->clear();
     const QList<QPair<QString, QuickRangeItem>> quickRanges = { { tr("All"), All },

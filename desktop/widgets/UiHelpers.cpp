@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -108,6 +109,18 @@ void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int obj
             "Sorry, but you can't send an email right now. Please install and configure a default mail client in "
             "your operating system settings and try again."),
         QMessageBox::Ok);
+}
+
+void setControlAction(QWidget *control, const QString &action)
+{
+    control->setToolTip(action);
+    control->setAccessibleName(action);
+}
+
+void setFieldHint(QLineEdit *field, const QString &hint)
+{
+    field->setPlaceholderText(hint);
+    field->setAccessibleName(hint);
 }
 
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason)
