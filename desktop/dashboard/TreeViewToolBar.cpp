@@ -50,6 +50,7 @@ void TreeViewToolBar::setupUi()
     layout->addStretch();
     m_filterComboBox = new MultiSelectComboBox(header);
     m_filterComboBox->setObjectName(QStringLiteral("filterComboBox"));
+    setComboBoxName(m_filterComboBox, tr("Status filter"));
     layout->addWidget(m_filterComboBox);
     auto makeButton = [header, layout](const QString &name) {
         auto *button = new CustomToolButton(header);

@@ -58,6 +58,7 @@ void QuickAndDateTimeRangePickerWidget::setupUi()
     m_quickRangeCombo = new QComboBox(this);
     m_quickRangeCombo->setObjectName(QStringLiteral("quickRangeCombo"));
     m_quickRangeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setComboBoxName(m_quickRangeCombo, tr("Date range"));
     layout->addWidget(m_quickRangeCombo);
     m_dateButton = new QToolButton(this);
     m_dateButton->setObjectName(QStringLiteral("dateButton"));

@@ -1,8 +1,11 @@
 #include "UiHelpers.h"
 
+#include "NamedComboBoxAccessible.h"
 #include "shared/CredentialMask.h"
 
+#include <QAccessible>
 #include <QBitArray>
+#include <QComboBox>
 #include <QDataStream>
 #include <QDesktopServices>
 #include <QDomDocument>
@@ -121,6 +124,17 @@ void setFieldHint(QLineEdit *field, const QString &hint)
 {
     field->setPlaceholderText(hint);
     field->setAccessibleName(hint);
+}
+
+void setComboBoxName(QComboBox *comboBox, const QString &name)
+{
+    comboBox->setAccessibleName(name);
+    // Qt keeps one interface per object: the first one given stays, later ones would only be lost.
+    static const char registered[] = "vraxNamedAccessible";
+    if (comboBox->property(registered).toBool())
+        return;
+    comboBox->setProperty(registered, true);
+    QAccessible::registerAccessibleInterface(new NamedComboBoxAccessible(comboBox));
 }
 
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason)

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <functional>
 
+class QComboBox;
 class QHeaderView;
 class QLayout;
 class QLineEdit;
@@ -56,6 +57,10 @@ void setControlAction(QWidget *control, const QString &action);
 
 // The hint of a field without a label: its placeholder, and the name a screen reader reads for it.
 void setFieldHint(QLineEdit *field, const QString &hint);
+
+// The name a screen reader reads for a combo box that has no label beside it; without it, it would read the current
+// value as the name.
+void setComboBoxName(QComboBox *comboBox, const QString &name);
 
 // Tells the user that an action failed, the reason (server text) shown as plain text with its credentials hidden.
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);

@@ -17,9 +17,23 @@ bool labelled(QAccessibleInterface *control)
     return !control->relations(QAccessible::Label).isEmpty();
 }
 
+// Qt Quick Controls name themselves by their text (a field by its placeholder) once accessibility is on, which
+// a screen reader turns on before the windows are built; the offscreen platform of the tests never turns it on, so
+// the text stands in for that name. A combo box's text is its current value and never names it.
+QString implicitQuickName(QAccessibleInterface *control)
+{
+    QObject *object = control->object();
+    if (!object || !object->inherits("QQuickItem") || control->role() == QAccessible::ComboBox)
+        return QString();
+    const char *property = control->role() == QAccessible::EditableText ? "placeholderText" : "text";
+    return object->property(property).toString();
+}
+
 bool named(QAccessibleInterface *control)
 {
-    const QString name = control->text(QAccessible::Name).trimmed();
+    QString name = control->text(QAccessible::Name).trimmed();
+    if (name.isEmpty())
+        name = implicitQuickName(control).trimmed();
     if (control->role() != QAccessible::ComboBox)
         return !name.isEmpty() || labelled(control);
     return labelled(control) || (!name.isEmpty() && name != control->text(QAccessible::Value).trimmed());
