@@ -40,6 +40,8 @@ QVBoxLayout *ValueSettingWidget::addTitleAndControl(QWidget *control)
     layout->setSpacing(4);
     layout->addWidget(createTitleLabel());
     if (control) {
+        // The title without the marker of a required setting, which the label shows as mark-up.
+        control->setAccessibleName(mSetting->title());
         control->setFixedWidth(450);
         layout->addWidget(control);
     }

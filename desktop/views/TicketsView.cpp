@@ -210,7 +210,7 @@ QWidget *TicketsView::createHeader(QWidget *parent)
     m_addTicketButton = new QToolButton(header);
     m_addTicketButton->setObjectName(QStringLiteral("addTicketButton"));
     m_addTicketButton->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_add_report.svg")));
-    m_addTicketButton->setToolTip(tr("Add a ticket"));
+    setControlAction(m_addTicketButton, tr("Add a ticket"));
     layout->addWidget(m_addTicketButton);
     m_tableActionWidget = new TableActionWidget(header);
     m_tableActionWidget->setObjectName(QStringLiteral("tableActionWidget"));
