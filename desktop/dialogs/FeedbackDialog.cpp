@@ -211,6 +211,7 @@ QWidget *FeedbackDialog::buildFeedbackPage()
     m_text = new QPlainTextEdit(page);
     m_text->setObjectName(QStringLiteral("feedbackText"));
     m_text->setPlaceholderText(tr("Ask your question or give us your feedback"));
+    m_text->setAccessibleName(m_text->placeholderText());
     layout->addWidget(m_text, 1);
 
     QGroupBox *screenshots = feedbackGroup(tr("Screenshot"), "groupBox", page);

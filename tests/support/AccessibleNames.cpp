@@ -39,13 +39,17 @@ bool named(QAccessibleInterface *control)
     return labelled(control) || (!name.isEmpty() && name != control->text(QAccessible::Value).trimmed());
 }
 
-// The role, the class and the nearest object name up the parents, so that a failure tells where to look.
+// The role, the class and its parent's, and the nearest object name up the parents, so that a failure tells where to
+// look.
 QString describe(QAccessibleInterface *control)
 {
     QString text = QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(control->role()));
     QObject *object = control->object();
-    if (object)
+    if (object) {
         text += QLatin1Char(' ') + QString::fromLatin1(object->metaObject()->className());
+        if (object->parent())
+            text += QStringLiteral(" in ") + QString::fromLatin1(object->parent()->metaObject()->className());
+    }
     while (object && object->objectName().isEmpty())
         object = object->parent();
     if (object)
