@@ -1,6 +1,7 @@
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 
 #include "desktop/views/NavigationResources.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/VraxDesktopApplication.h"
@@ -90,6 +91,7 @@ QToolButton *NavigationMulticoreWidget::addButton(
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setCheckable(true);
+    setNavigationEntry(button);
     button->setProperty("texttype", QString());
     m_buttonGroup->addButton(button);
     m_verticalLayout->addWidget(button);

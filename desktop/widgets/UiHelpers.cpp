@@ -1,8 +1,10 @@
 #include "UiHelpers.h"
 
 #include "NamedComboBoxAccessible.h"
+#include "NavigationEntryAccessible.h"
 #include "shared/CredentialMask.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QBitArray>
 #include <QComboBox>
@@ -126,15 +128,29 @@ void setFieldHint(QLineEdit *field, const QString &hint)
     field->setAccessibleName(hint);
 }
 
+namespace {
+
+// Qt keeps one interface per object: the first one given stays, a later one would only be lost.
+template<typename Interface, typename Control> void registerInterfaceOnce(Control *control)
+{
+    static const char registered[] = "vraxOwnAccessible";
+    if (control->property(registered).toBool())
+        return;
+    control->setProperty(registered, true);
+    QAccessible::registerAccessibleInterface(new Interface(control));
+}
+
+} // namespace
+
 void setComboBoxName(QComboBox *comboBox, const QString &name)
 {
     comboBox->setAccessibleName(name);
-    // Qt keeps one interface per object: the first one given stays, later ones would only be lost.
-    static const char registered[] = "vraxNamedAccessible";
-    if (comboBox->property(registered).toBool())
-        return;
-    comboBox->setProperty(registered, true);
-    QAccessible::registerAccessibleInterface(new NamedComboBoxAccessible(comboBox));
+    registerInterfaceOnce<NamedComboBoxAccessible>(comboBox);
+}
+
+void setNavigationEntry(QAbstractButton *button)
+{
+    registerInterfaceOnce<NavigationEntryAccessible>(button);
 }
 
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason)

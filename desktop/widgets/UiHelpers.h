@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <functional>
 
+class QAbstractButton;
 class QComboBox;
 class QHeaderView;
 class QLayout;
@@ -61,6 +62,9 @@ void setFieldHint(QLineEdit *field, const QString &hint);
 // The name a screen reader reads for a combo box that has no label beside it; without it, it would read the current
 // value as the name.
 void setComboBoxName(QComboBox *comboBox, const QString &name);
+
+// A checkable button of a navigation column, read by a screen reader as a tab rather than as a check box.
+void setNavigationEntry(QAbstractButton *button);
 
 // Tells the user that an action failed, the reason (server text) shown as plain text with its credentials hidden.
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);
