@@ -5386,7 +5386,7 @@ Zeitzone: %5
 <context>
     <name>NavigationMulticoreWidget</name>
     <message>
-        <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+56"/>
+        <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+57"/>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
     </message>
@@ -5416,7 +5416,7 @@ Zeitzone: %5
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Configuration Import &amp;&amp; Export</source>
         <translation>Konfiguration importieren &amp;&amp; exportieren</translation>
     </message>
@@ -5424,7 +5424,7 @@ Zeitzone: %5
 <context>
     <name>NavigationWidget</name>
     <message>
-        <location filename="../../views/NavigationWidget.cpp" line="+66"/>
+        <location filename="../../views/NavigationWidget.cpp" line="+67"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -6362,7 +6362,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+110"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+112"/>
         <location filename="../../windows/WindowManager.cpp" line="+55"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -6472,7 +6472,7 @@ Zeitzone: %5
         <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+77"/>
         <source>k</source>
         <translation>k</translation>
     </message>
@@ -11201,12 +11201,13 @@ werkzeuge</translation>
 <context>
     <name>VraxConfigViewer::ConfigSelectionDialog</name>
     <message>
-        <location filename="../../admin/ConfigSelectionDialog.cpp" line="+51"/>
+        <location filename="../../admin/ConfigSelectionDialog.cpp" line="+52"/>
+        <location line="+71"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-70"/>
         <source>Local system</source>
         <translation>Lokales System</translation>
     </message>
@@ -11236,7 +11237,7 @@ werkzeuge</translation>
         <translation>&lt;p&gt;Vielen Dank für Ihr Interesse an dieser Funktion von Vrax Desktop! Bitte beachten Sie, dass sich Zugang und Umfang dieser Funktion künftig ändern können.&lt;/p&gt;&lt;p&gt;Um Konfigurationsdateien von einem Server zu laden, ist Vrax 22.x.75 oder höher erforderlich. Ältere Konfigurationsdateien können Sie von Ihrem lokalen System laden.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Select file from local system</source>
         <translation>Datei vom lokalen System auswählen</translation>
     </message>
