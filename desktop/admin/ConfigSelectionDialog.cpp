@@ -2,6 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomComboBox.h"
 #include "desktop/widgets/controls/CustomLabel.h"
 #include "desktop/widgets/controls/CustomRadioButton.h"
@@ -119,6 +120,7 @@ void ConfigSelectionDialog::setupUi()
     m_btnServerSelection->setChecked(true);
     m_comboBoxServerSelection = namedWidget<CustomComboBox>(serverSelectionWidget, "comboBoxServerSelection", 12);
     m_serverModel = new QStandardItemModel(m_comboBoxServerSelection);
+    setComboBoxName(m_comboBoxServerSelection, tr("Server"));
     m_comboBoxServerSelection->setModel(m_serverModel);
     m_btnFileSelection = namedWidget<CustomRadioButton>(serverSelectionWidget, "btnFileSelection", 14);
     auto *fileBrowserLayout = new QHBoxLayout();

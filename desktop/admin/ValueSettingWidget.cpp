@@ -1,7 +1,9 @@
 #include "desktop/admin/ValueSettingWidget.h"
 
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 
+#include <QComboBox>
 #include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -40,6 +42,14 @@ QVBoxLayout *ValueSettingWidget::addTitleAndControl(QWidget *control)
     layout->setSpacing(4);
     layout->addWidget(createTitleLabel());
     if (control) {
+        // The title without the marker of a required setting, which the label shows as mark-up.
+        if (auto *combo = qobject_cast<QComboBox *>(control))
+            setComboBoxName(combo, mSetting->title());
+        else
+            control->setAccessibleName(mSetting->title());
+        // A composite control types into a field of its own, which a screen reader reads.
+        if (QWidget *field = control->focusProxy())
+            field->setAccessibleName(mSetting->title());
         control->setFixedWidth(450);
         layout->addWidget(control);
     }

@@ -114,6 +114,14 @@ void SettingsSsoWidgetForm::setupUi(QWidget *page)
     acknowledgeLayout->addWidget(lblAcknowledge, 1);
     grid->addLayout(acknowledgeLayout, 17, 0, 1, 2);
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), 18, 0, 1, 2);
+    // The labels name their fields for a screen reader.
+    lblClientId->setBuddy(lineClientId);
+    lblAuthorizationUrl->setBuddy(lineAuthorizationUrl);
+    lblTokenEndpoint->setBuddy(lineTokenEndpoint);
+    lblPort->setBuddy(linePort);
+    lblCallbackPath->setBuddy(lineCallbackPath);
+    lblSaveRefreshToken->setBuddy(cbSaveRefreshToken);
+    lblAcknowledge->setBuddy(cbAcknowledge);
     scrollArea->setWidget(contents);
     pageLayout->addWidget(scrollArea);
 

@@ -1,6 +1,7 @@
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 
 #include "desktop/views/NavigationResources.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/VraxDesktopApplication.h"
@@ -71,6 +72,7 @@ void NavigationMulticoreWidget::setupForm()
     m_moreButton = new QToolButton(this);
     m_moreButton->setObjectName(QStringLiteral("polyvaneMoreButton"));
     m_moreButton->setIcon(QIcon(polyvaneNavigationIcon("icon_more")));
+    m_moreButton->setAccessibleName(tr("More"));
     m_moreButton->setIconSize(QSize(32, 32));
     m_moreButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_moreButton->setPopupMode(QToolButton::InstantPopup);
@@ -89,6 +91,7 @@ QToolButton *NavigationMulticoreWidget::addButton(
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setCheckable(true);
+    setNavigationEntry(button);
     button->setProperty("texttype", QString());
     m_buttonGroup->addButton(button);
     m_verticalLayout->addWidget(button);

@@ -27,6 +27,7 @@
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/SortActionWidget.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/AppSettings.h"
@@ -237,7 +238,7 @@ QWidget *PolyvaneDetailsView::setupHeader(QWidget *parent)
     m_searchLineEdit->setObjectName(QStringLiteral("searchLineEdit"));
     m_searchLineEdit->setMaximumWidth(300);
     m_searchLineEdit->setClearButtonEnabled(true);
-    m_searchLineEdit->setPlaceholderText(tr("Enter search criteria"));
+    setFieldHint(m_searchLineEdit, tr("Enter search criteria"));
     m_searchLineEdit->setToolTip(tr("Search for sensors by ID, name, tag, or custom tag"));
     m_searchLineEdit->setIcon(
         QIcon(dark ? QStringLiteral(":/common/search_magnifier_dark") : QStringLiteral(":/common/search_magnifier")),
@@ -248,6 +249,7 @@ QWidget *PolyvaneDetailsView::setupHeader(QWidget *parent)
     m_filterMenuButton = new CustomToolButton(header);
     m_filterMenuButton->setObjectName(QStringLiteral("filterMenuButton"));
     m_filterMenuButton->setButtonType(2);
+    m_filterMenuButton->setAccessibleName(tr("Filter"));
     m_filterMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_filterMenuButton->setIcon(QIcon(dark ? QStringLiteral(":/actionicons/resources/graphics/action_filter_dark")
                                            : QStringLiteral(":/actionicons/resources/graphics/action_filter")));
@@ -487,7 +489,7 @@ void PolyvaneDetailsView::updateMode()
 {
     const bool tree = isTreeMode();
     m_viewButton->setIcon(tree ? m_tableIcon : m_treeIcon);
-    m_viewButton->setToolTip(tree ? tr("View in a table") : tr("View in a tree"));
+    setControlAction(m_viewButton, tree ? tr("View in a table") : tr("View in a tree"));
     m_tableActionWidget->setVisible(!tree);
     m_sortActionWidget->setVisible(tree);
     if (tree) {

@@ -138,7 +138,7 @@ QWidget *SensorsReportWidget::createTopRow()
     m_downloadButton = new CustomToolButton(row);
     m_downloadButton->setObjectName(QStringLiteral("downloadButton"));
     m_downloadButton->setButtonType(CustomToolButton::ghostButton);
-    m_downloadButton->setToolTip(tr("Download..."));
+    setControlAction(m_downloadButton, tr("Download..."));
     m_downloadButton->setIcon(colorizedSvgIcon(QStringLiteral(":/svg/download_light"),
         darkModeActive() ? QStringLiteral("#f1f1f3") : QStringLiteral("#252937")));
     connect(m_downloadButton, &QAbstractButton::clicked, this, &SensorsReportWidget::onSaveReport);

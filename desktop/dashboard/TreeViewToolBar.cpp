@@ -2,6 +2,7 @@
 
 #include "StatusFilterComboBoxModel.h"
 #include "desktop/widgets/ToolkitResources.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "desktop/widgets/theme/ThemeMode.h"
@@ -12,9 +13,9 @@ TreeViewToolBar::TreeViewToolBar(QWidget *parent)
     : QWidget(parent)
 {
     setupUi();
-    m_expandAll->setToolTip(tr("Expand All"));
+    setControlAction(m_expandAll, tr("Expand All"));
     m_expandAll->setButtonType(CustomToolButton::ghostButton);
-    m_collapseAll->setToolTip(tr("Collapse All"));
+    setControlAction(m_collapseAll, tr("Collapse All"));
     m_collapseAll->setButtonType(CustomToolButton::ghostButton);
     updateExpandCollapseIcons(false);
     connect(m_expandAll, &QToolButton::clicked, this, &TreeViewToolBar::expandAll);
@@ -49,6 +50,7 @@ void TreeViewToolBar::setupUi()
     layout->addStretch();
     m_filterComboBox = new MultiSelectComboBox(header);
     m_filterComboBox->setObjectName(QStringLiteral("filterComboBox"));
+    setComboBoxName(m_filterComboBox, tr("Status filter"));
     layout->addWidget(m_filterComboBox);
     auto makeButton = [header, layout](const QString &name) {
         auto *button = new CustomToolButton(header);

@@ -12,6 +12,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/GlobalConstants.h"
 #include "desktop/storage/HostedService.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/VersionCompare.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/theme/MustacheRenderer.h"
@@ -81,6 +82,7 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
     ui->setupUi(this);
 
     ui->connectionType->setView(new ComboBoxListView(ui->connectionType));
+    setComboBoxName(ui->connectionType, tr("Protocol"));
     ui->connectionType->addItem(rawHttpProtocolHttp);
     ui->connectionType->addItem(rawHttpProtocolHttps);
     ui->connectionType->setCurrentIndex(1);

@@ -1,6 +1,7 @@
 #include "BulkActionsWidget.h"
 
 #include "desktop/dialogs/ContextMenuHelper.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 
 #include <QActionGroup>
@@ -63,9 +64,9 @@ void BulkActionsWidget::setupUi()
 void BulkActionsWidget::retranslateUi()
 {
     setWindowTitle(tr("Form"));
-    m_pauseButton->setToolTip(tr("Pause selected objects"));
-    m_resumeButton->setToolTip(tr("Resume selected objects"));
-    m_checkNowButton->setToolTip(tr("Scan selected objects"));
+    setControlAction(m_pauseButton, tr("Pause selected objects"));
+    setControlAction(m_resumeButton, tr("Resume selected objects"));
+    setControlAction(m_checkNowButton, tr("Scan selected objects"));
     for (CustomToolButton *button : { m_pauseButton, m_resumeButton, m_checkNowButton })
         button->setText(QString());
     m_lblSelection->setText(tr("selection"));

@@ -8,6 +8,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/windows/ProductLinks.h"
 #include "shared/AppSettings.h"
@@ -186,11 +187,12 @@ QWidget *FeedbackDialog::buildFeedbackPage()
     m_accounts = new QComboBox(page);
     m_accounts->setObjectName(QStringLiteral("comBoxAccount"));
     m_accounts->setView(new ComboBoxListView(m_accounts));
+    setComboBoxName(m_accounts, tr("Server"));
     layout->addWidget(m_accounts);
     layout->addItem(new QSpacerItem(20, 9, QSizePolicy::Minimum, QSizePolicy::Fixed));
     m_email = new QLineEdit(page);
     m_email->setObjectName(QStringLiteral("emailEdit"));
-    m_email->setPlaceholderText(tr("Please enter your email address, otherwise we can't reply"));
+    setFieldHint(m_email, tr("Please enter your email address, otherwise we can't reply"));
     layout->addWidget(m_email);
     layout->addItem(new QSpacerItem(20, 9, QSizePolicy::Minimum, QSizePolicy::Fixed));
     auto *moodRow = new QHBoxLayout;
@@ -203,11 +205,13 @@ QWidget *FeedbackDialog::buildFeedbackPage()
     m_mood->setEditable(false);
     m_mood->setView(new ComboBoxListView(m_mood));
     moodRow->addWidget(moodLabel);
+    moodLabel->setBuddy(m_mood);
     moodRow->addWidget(m_mood);
     layout->addLayout(moodRow);
     m_text = new QPlainTextEdit(page);
     m_text->setObjectName(QStringLiteral("feedbackText"));
     m_text->setPlaceholderText(tr("Ask your question or give us your feedback"));
+    m_text->setAccessibleName(m_text->placeholderText());
     layout->addWidget(m_text, 1);
 
     QGroupBox *screenshots = feedbackGroup(tr("Screenshot"), "groupBox", page);

@@ -124,8 +124,10 @@ QWidget *RunReportWidget::createPeriodBox()
 {
     QGridLayout *grid = nullptr;
     QWidget *box = borderedContainer(QStringLiteral("topWidget"), this, &grid);
-    grid->addWidget(plainLabel(QStringLiteral("label_3"), tr("Start Date"), box), 0, 0);
-    grid->addWidget(plainLabel(QStringLiteral("label_4"), tr("End Date"), box), 0, 1);
+    QLabel *startLabel = plainLabel(QStringLiteral("label_3"), tr("Start Date"), box);
+    grid->addWidget(startLabel, 0, 0);
+    QLabel *endLabel = plainLabel(QStringLiteral("label_4"), tr("End Date"), box);
+    grid->addWidget(endLabel, 0, 1);
     m_fileFormatLabel = plainLabel(QStringLiteral("label_2"), tr("File Format and Delivery"), box);
     grid->addWidget(m_fileFormatLabel, 0, 2);
     m_startDate = dateEdit(QStringLiteral("dateEdit_2"), box);
@@ -138,6 +140,9 @@ QWidget *RunReportWidget::createPeriodBox()
         grid->setColumnMinimumWidth(column, m_startDate->sizeHint().width());
     m_fileFormat = comboBox(QStringLiteral("cmbFileformat"), box);
     grid->addWidget(m_fileFormat, 1, 2);
+    startLabel->setBuddy(m_startDate);
+    endLabel->setBuddy(m_endDate);
+    m_fileFormatLabel->setBuddy(m_fileFormat);
 
     m_mailPage = new QStackedWidget(box);
     m_mailPage->setObjectName(QStringLiteral("stackedWidget"));

@@ -10,6 +10,7 @@
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/views/VraxListView.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QHBoxLayout>
@@ -56,9 +57,9 @@ void SettingsAccountWidgetForm::setupUi(QWidget *page)
 void SettingsAccountWidgetForm::retranslateUi(QWidget *page)
 {
     page->setWindowTitle(QString());
-    addButton->setToolTip(tr("Add an account"));
+    setControlAction(addButton, tr("Add an account"));
     addButton->setText(QString());
-    removeButton->setToolTip(tr("Remove an account"));
+    setControlAction(removeButton, tr("Remove an account"));
     removeButton->setText(QString());
 }
 

@@ -48,6 +48,7 @@ void SettingsCertificateWidgetForm::retranslateUi(QWidget *page)
     label_2->setText(tr("Expired, self-signed, or otherwise invalid certificates that you have explicitly trusted are "
                         "listed here."));
     removeButton->setText(QString());
+    removeButton->setAccessibleName(tr("Remove a certificate"));
 }
 
 SettingsCertificateWidget::SettingsCertificateWidget(QWidget *parent)

@@ -1,5 +1,6 @@
 #include "SettingsUpdatesWidget.h"
 
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/AppSettings.h"
 #include "shared/Translation.h"
@@ -84,6 +85,9 @@ void SettingsUpdatesWidgetForm::setupUi(QWidget *page)
     gridLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 7, 0);
     gridLayout->addWidget(helpTextLabel, 8, 0);
     QWidget::setTabOrder(themeCombo, classicNewTreeCombo);
+    uiMessageLabel->setBuddy(themeCombo);
+    label->setBuddy(languageComboBox);
+    setComboBoxName(classicNewTreeCombo, tr("Device tree view"));
     retranslateUi(page);
 }
 

@@ -32,6 +32,7 @@ void CommentsWidget::setupForm()
     m_editor->setFrameShape(QFrame::Box);
     m_editor->setFrameShadow(QFrame::Plain);
     m_editor->setPlaceholderText(tr("No comments have been entered."));
+    m_editor->setAccessibleName(tr("Comments"));
     layout->addWidget(m_editor);
     m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Save, this);
     m_buttonBox->setObjectName(QStringLiteral("buttonBox"));

@@ -158,6 +158,7 @@ QLabel *HistoricdataWidget::addRow(const QString &text, const char *labelName, Q
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(QLatin1String(labelName));
+    label->setBuddy(field);
     static_cast<QFormLayout *>(layout())->addRow(label, field);
     return label;
 }

@@ -83,6 +83,8 @@ void LogsListWidget::setupForm()
     headerLayout->addWidget(m_filterCombo);
     m_subFilterCombo = new QComboBox(header);
     m_subFilterCombo->setObjectName(QStringLiteral("comboBox2"));
+    setComboBoxName(m_filterCombo, tr("Shown log entries"));
+    setComboBoxName(m_subFilterCombo, tr("Log entry filter"));
     m_subFilterCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     headerLayout->addWidget(m_subFilterCombo);
     headerLayout->addStretch();

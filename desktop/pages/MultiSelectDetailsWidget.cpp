@@ -19,6 +19,7 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/CredentialMask.h"
@@ -55,6 +56,7 @@ MultiSelectDetailsWidget::MultiSelectDetailsWidget(QWidget *parent)
     setupForm();
     m_tabBar->setTabData(m_tabBar->addTab(tr("Overview")), OverviewTab);
     m_tabBar->setTabData(m_tabBar->addTab(tr("Graphs")), GraphsTab);
+    setComboBoxName(m_graphSelectionComboBox, tr("Graph period"));
     m_graphSelectionComboBox->addItems({ tr("Live"), tr("2 days"), tr("30 days"), tr("365 days") });
     connect(m_bulkActionWidget, &BulkActionsWidget::statusActionTriggered, this,
         &MultiSelectDetailsWidget::bulkStatusActionTriggered);

@@ -99,12 +99,13 @@ void ObjectPage::makeHeaderButtons(QWidget *header)
 {
     const QString icons = QStringLiteral(":/actionicons/resources/graphics/");
     m_resumeButton = pageHeaderButton(header, "resumeButton", icons + QLatin1String("action_resume.svg"));
-    m_resumeButton->setToolTip(tr("Resume"));
+    setControlAction(m_resumeButton, tr("Resume"));
     m_pauseButton = pageHeaderButton(header, "pauseButton", icons + QLatin1String("action_pause.svg"));
-    m_pauseButton->setToolTip(tr("Pause"));
+    setControlAction(m_pauseButton, tr("Pause"));
     m_checkNowButton = pageHeaderButton(header, "checkNowButton", icons + QLatin1String("action_check_now.svg"));
-    m_checkNowButton->setToolTip(tr("Scan now"));
+    setControlAction(m_checkNowButton, tr("Scan now"));
     m_overflowButton = pageHeaderButton(header, "overflowButton", icons + QLatin1String("action_overflow.svg"));
+    m_overflowButton->setAccessibleName(tr("More"));
 }
 
 void ObjectPage::setupTabRow(QWidget *contents, QVBoxLayout *column, const TabRowLook &look)

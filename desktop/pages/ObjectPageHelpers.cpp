@@ -13,6 +13,7 @@
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -65,6 +66,7 @@ QPushButton *pageFavoriteButton(QWidget *parent, int height)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QStringLiteral("favoriteButton"));
+    button->setAccessibleName(QCoreApplication::translate("ObjectPage", "Set a favorite"));
     button->setFlat(true);
     button->setCheckable(true);
     button->setFixedSize(14, height);

@@ -121,6 +121,7 @@ void SysInfoItemWidget::setupForm()
     m_checkNowButton = new QToolButton(header);
     m_checkNowButton->setObjectName(QStringLiteral("checkNowButton"));
     m_checkNowButton->setFixedSize(32, 32);
+    m_checkNowButton->setAccessibleName(tr("Scan now"));
     m_checkNowButton->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_check_now.svg")));
     headerLayout->addWidget(m_checkNowButton);
     outer->addWidget(header);

@@ -83,6 +83,7 @@ void PingWidget::buildForm()
     m_numberOfPackets->setWordWrap(true);
     m_packagesCountComboBox = new QComboBox(this);
     m_packagesCountComboBox->setObjectName(QStringLiteral("packagesCountComboBox"));
+    m_numberOfPackets->setBuddy(m_packagesCountComboBox);
     m_packagesCountComboBox->setView(new ComboBoxListView(m_packagesCountComboBox));
     for (int count = 1; count <= 10; ++count)
         m_packagesCountComboBox->addItem(QString::number(count));

@@ -12,6 +12,7 @@
 #include "desktop/views/FileSaveToast.h"
 #include "desktop/views/VraxListView.h"
 #include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/AppMessageWidget.h"
 #include "shared/AppSettings.h"
@@ -102,16 +103,16 @@ void SettingsDeviceToolsWidget::buildForm()
     const bool dark = application && application->darkModeActive();
     m_exportButton = createAddRemoveButton(this, "exportDeviceToolButton",
         dark ? QStringLiteral(":/svg/download_dark") : QStringLiteral(":/svg/download_light"));
-    m_exportButton->setToolTip(tr("Export device tools to a file"));
+    setControlAction(m_exportButton, tr("Export device tools to a file"));
     m_importButton = createAddRemoveButton(
         this, "importDeviceToolButton", dark ? QStringLiteral(":/svg/upload_dark") : QStringLiteral(":/svg/upload"));
-    m_importButton->setToolTip(tr("Import device tools from a file"));
+    setControlAction(m_importButton, tr("Import device tools from a file"));
     m_addButton
         = createAddRemoveButton(this, "addButton", QStringLiteral(":/settings/resources/graphics/settings_add.png"));
-    m_addButton->setToolTip(tr("Add a device tool"));
+    setControlAction(m_addButton, tr("Add a device tool"));
     m_removeButton = createAddRemoveButton(
         this, "removeButton", QStringLiteral(":/settings/resources/graphics/settings_remove.png"));
-    m_removeButton->setToolTip(tr("Delete a device tool"));
+    setControlAction(m_removeButton, tr("Delete a device tool"));
     row->addWidget(label);
     row->addWidget(m_exportButton);
     row->addWidget(m_importButton);

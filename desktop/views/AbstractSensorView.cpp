@@ -14,6 +14,7 @@
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/AppSettings.h"
 
 #include <QHBoxLayout>
@@ -84,6 +85,7 @@ void AbstractSensorView::addHeaderButtons(QWidget *header, QHBoxLayout *layout)
     m_sortButton->setObjectName(QStringLiteral("sortButton"));
     m_sortButton->setIcon(QIcon(MainViewParts::sortButtonIcon()));
     m_sortButton->setPopupMode(QToolButton::InstantPopup);
+    m_sortButton->setAccessibleName(tr("Sort"));
     layout->addWidget(m_sortButton);
     m_viewButton = new QToolButton(header);
     m_viewButton->setObjectName(QStringLiteral("viewButton"));
@@ -160,7 +162,7 @@ void AbstractSensorView::updateViewButton()
 {
     const bool table = tableShown();
     m_viewButton->setIcon(table ? m_listIcon : m_tableIcon);
-    m_viewButton->setToolTip(table ? tr("View in a list") : tr("View in a table"));
+    setControlAction(m_viewButton, table ? tr("View in a list") : tr("View in a table"));
 }
 
 void AbstractSensorView::restoreLayout(AppSettings &settings, int defaultSortItem)

@@ -11,6 +11,7 @@
 #include "desktop/views/SensorTableModel.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/AppSettings.h"
 
@@ -131,7 +132,7 @@ QCheckBox *AlarmsView::addStatusBox(QWidget *parent, const QString &name, const 
     box->setObjectName(name);
     box->setIcon(themedIcon(icon));
     box->setIconSize(QSize(12, 12));
-    box->setToolTip(toolTip);
+    setControlAction(box, toolTip);
     box->setChecked(true);
     return box;
 }

@@ -12,6 +12,7 @@
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QHBoxLayout>
@@ -61,7 +62,7 @@ QToolButton *addListHeader(QVBoxLayout *paneLayout, const QString &layoutName, c
     button->setObjectName(buttonName);
     button->setIcon(QIcon(iconPath));
     button->setIconSize(QSize(16, 16));
-    button->setToolTip(toolTip);
+    setControlAction(button, toolTip);
     layout->addWidget(button);
     paneLayout->addWidget(header);
     return button;

@@ -2,6 +2,7 @@
 
 #include "desktop/views/NavigationResources.h"
 #include "desktop/views/ToolButtonProxyStyle.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/VraxDesktopApplication.h"
@@ -121,6 +122,7 @@ QToolButton *NavigationWidget::addButton(
     button->setIcon(themedIcon(icon));
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setCheckable(true);
+    setNavigationEntry(button);
     m_buttonGroup->addButton(button);
     layout->addWidget(button);
     return button;

@@ -17,6 +17,7 @@
 #include "desktop/views/VraxListView.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/AppSettings.h"
 
@@ -271,6 +272,9 @@ QWidget *SensorsView::createHeader(QWidget *parent)
     m_comboBox3 = new QComboBox(header);
     const QStringList names
         = { QStringLiteral("comboBox"), QStringLiteral("comboBox_2"), QStringLiteral("comboBox_3") };
+    setComboBoxName(m_comboBox, tr("Shown sensors"));
+    setComboBoxName(m_comboBox2, tr("Sensor type or tag"));
+    setComboBoxName(m_comboBox3, tr("Sensor type or tag"));
     int position = 0;
     for (QComboBox *box : { m_comboBox, m_comboBox2, m_comboBox3 }) {
         box->setObjectName(names.at(position++));

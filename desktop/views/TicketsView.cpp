@@ -20,6 +20,7 @@
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/AppSettings.h"
 
@@ -191,6 +192,8 @@ QWidget *TicketsView::createHeader(QWidget *parent)
     };
     m_statusComboBox = addCombo(QStringLiteral("statusComboBox"));
     m_typeComboBox = addCombo(QStringLiteral("typeComboBox"));
+    setComboBoxName(m_statusComboBox, tr("Status"));
+    setComboBoxName(m_typeComboBox, tr("Type"));
     m_summaryLabel = new QLabel(tr("assigned to"), header);
     m_summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
     m_summaryLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -199,6 +202,7 @@ QWidget *TicketsView::createHeader(QWidget *parent)
     m_summaryLabel->setProperty("texttype", QStringLiteral("text-subheader"));
     layout->addWidget(m_summaryLabel);
     m_userComboBox = addCombo(QStringLiteral("userComboBox"));
+    m_summaryLabel->setBuddy(m_userComboBox);
     m_userModel = new QStandardItemModel(m_userComboBox);
     m_userComboBox->setModel(m_userModel);
     m_userComboBox->setItemDelegate(new UserGroupComboDelegate(m_userComboBox));
@@ -206,7 +210,7 @@ QWidget *TicketsView::createHeader(QWidget *parent)
     m_addTicketButton = new QToolButton(header);
     m_addTicketButton->setObjectName(QStringLiteral("addTicketButton"));
     m_addTicketButton->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_add_report.svg")));
-    m_addTicketButton->setToolTip(tr("Add a ticket"));
+    setControlAction(m_addTicketButton, tr("Add a ticket"));
     layout->addWidget(m_addTicketButton);
     m_tableActionWidget = new TableActionWidget(header);
     m_tableActionWidget->setObjectName(QStringLiteral("tableActionWidget"));

@@ -5,6 +5,7 @@
 #include "desktop/tools/RawHTTPWidget.h"
 #include "desktop/tools/TracerouteWidget.h"
 #include "desktop/views/ToolNavigationParameters.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QHostAddress>
@@ -64,7 +65,7 @@ void ToolsView::buildForm()
     row->setObjectName(QStringLiteral("horizontalLayout_2"));
     m_hostOrIPEdit = new QLineEdit(inputBox);
     m_hostOrIPEdit->setObjectName(QStringLiteral("hostOrIPEdit"));
-    m_hostOrIPEdit->setPlaceholderText(tr("Hostname or IP"));
+    setFieldHint(m_hostOrIPEdit, tr("Hostname or IP"));
     m_hostOrIPEdit->setMaxLength(100);
     m_hostOrIPEdit->setFixedWidth(300);
     m_hostOrIPEdit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);

@@ -1,5 +1,6 @@
 #include "QuickAndDateTimeRangePickerWidget.h"
 
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/DateTimeRangePickerWidget.h"
 #include "desktop/widgets/theme/ThemeResources.h"
@@ -23,7 +24,7 @@ QuickAndDateTimeRangePickerWidget::QuickAndDateTimeRangePickerWidget(const QTime
     m_menu->addAction(action);
     connect(m_menu, &QMenu::aboutToHide, this, &QuickAndDateTimeRangePickerWidget::dropDownHidden);
     m_dateButton->setMenu(m_menu);
-    m_dateButton->setToolTip(tr("Select a date and time range"));
+    setControlAction(m_dateButton, tr("Select a date and time range"));
 
     m_quickRangeCombo->clear();
     const QList<QPair<QString, QuickRangeItem>> quickRanges = { { tr("All"), All },
@@ -57,6 +58,7 @@ void QuickAndDateTimeRangePickerWidget::setupUi()
     m_quickRangeCombo = new QComboBox(this);
     m_quickRangeCombo->setObjectName(QStringLiteral("quickRangeCombo"));
     m_quickRangeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    setComboBoxName(m_quickRangeCombo, tr("Date range"));
     layout->addWidget(m_quickRangeCombo);
     m_dateButton = new QToolButton(this);
     m_dateButton->setObjectName(QStringLiteral("dateButton"));

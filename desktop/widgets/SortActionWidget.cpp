@@ -21,6 +21,7 @@ void SortActionWidget::setupUi()
     initToolkitResources();
     m_button = setupIconMenuButtonForm(this, QStringLiteral("SortActionWidget"), QStringLiteral("sortActionButton"),
         QStringLiteral(":/actionicons/resources/graphics/action_sort.svg"));
+    m_button->setAccessibleName(tr("Sort"));
 }
 
 void SortActionWidget::buildMenu(const QStringList &titles, int noSortingIndex)

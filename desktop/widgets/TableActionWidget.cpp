@@ -30,6 +30,7 @@ void TableActionWidget::setupUi()
 {
     m_button = setupIconMenuButtonForm(this, QStringLiteral("TableActionWidget"), QStringLiteral("tableFilterButton"),
         QStringLiteral(":/actionicons/resources/graphics/action_table_filter.svg"));
+    m_button->setAccessibleName(tr("Columns"));
 }
 
 void TableActionWidget::setButtonType(int type)

@@ -1,14 +1,20 @@
 #include "UiHelpers.h"
 
+#include "NamedComboBoxAccessible.h"
+#include "NavigationEntryAccessible.h"
 #include "shared/CredentialMask.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QBitArray>
+#include <QComboBox>
 #include <QDataStream>
 #include <QDesktopServices>
 #include <QDomDocument>
 #include <QFile>
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
@@ -128,6 +134,43 @@ void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int obj
             "Sorry, but you can't send an email right now. Please install and configure a default mail client in "
             "your operating system settings and try again."),
         QMessageBox::Ok);
+}
+
+void setControlAction(QWidget *control, const QString &action)
+{
+    control->setToolTip(action);
+    control->setAccessibleName(action);
+}
+
+void setFieldHint(QLineEdit *field, const QString &hint)
+{
+    field->setPlaceholderText(hint);
+    field->setAccessibleName(hint);
+}
+
+namespace {
+
+// Qt keeps one interface per object: the first one given stays, a later one would only be lost.
+template<typename Interface, typename Control> void registerInterfaceOnce(Control *control)
+{
+    static const char registered[] = "vraxOwnAccessible";
+    if (control->property(registered).toBool())
+        return;
+    control->setProperty(registered, true);
+    QAccessible::registerAccessibleInterface(new Interface(control));
+}
+
+} // namespace
+
+void setComboBoxName(QComboBox *comboBox, const QString &name)
+{
+    comboBox->setAccessibleName(name);
+    registerInterfaceOnce<NamedComboBoxAccessible>(comboBox);
+}
+
+void setNavigationEntry(QAbstractButton *button)
+{
+    registerInterfaceOnce<NavigationEntryAccessible>(button);
 }
 
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason)

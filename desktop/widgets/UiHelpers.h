@@ -9,8 +9,11 @@
 #include <QUrl>
 #include <functional>
 
+class QAbstractButton;
+class QComboBox;
 class QHeaderView;
 class QLayout;
+class QLineEdit;
 class QWidget;
 
 // Helpers that many screens share. All but shareObjectLinkByMail, colorizedSvgIcon and clearLayout are pure and
@@ -48,6 +51,20 @@ QString plainToolTip(const QString &text);
 
 // Server text as a tool tip that wraps long lines: rich text, with the text escaped so that it stays text.
 QString wrappingToolTip(const QString &text);
+
+// What an icon-only control does: its tool tip, and the name a screen reader reads for it (it reads no tool tip as a
+// name).
+void setControlAction(QWidget *control, const QString &action);
+
+// The hint of a field without a label: its placeholder, and the name a screen reader reads for it.
+void setFieldHint(QLineEdit *field, const QString &hint);
+
+// The name a screen reader reads for a combo box that has no label beside it; without it, it would read the current
+// value as the name.
+void setComboBoxName(QComboBox *comboBox, const QString &name);
+
+// A checkable button of a navigation column, read by a screen reader as a tab rather than as a check box.
+void setNavigationEntry(QAbstractButton *button);
 
 // Tells the user that an action failed, the reason (server text) shown as plain text with its credentials hidden.
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);

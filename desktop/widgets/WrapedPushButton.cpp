@@ -46,6 +46,8 @@ void WrapedPushButton::buildLabel()
 void WrapedPushButton::setText(const QString &text)
 {
     m_label->setText(text);
+    // The button's own text stays empty, so that it does not paint it under the label.
+    setAccessibleName(text);
 }
 
 QString WrapedPushButton::text() const

@@ -19,6 +19,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"
 #include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/InfoBanner.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
@@ -185,7 +186,7 @@ void PolyvaneWindow::setupForm()
     m_searchInput->setObjectName(QStringLiteral("searchInput"));
     m_searchInput->setMaximumSize(450, QWIDGETSIZE_MAX);
     m_searchInput->setClearButtonEnabled(true);
-    m_searchInput->setPlaceholderText(tr("Search"));
+    setFieldHint(m_searchInput, tr("Search"));
     barLayout->addWidget(m_searchInput);
     m_statusBar = new StatusBar(bar);
     m_statusBar->setObjectName(QStringLiteral("statusBar"));

@@ -8,6 +8,7 @@
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/SpinnerToolButton.h"
 #include "desktop/widgets/StatusWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "desktop/windows/Navigator.h"
 #include "desktop/windows/ProductLinks.h"
@@ -133,6 +134,7 @@ void StatusBar::setupForm()
 
     m_backButton = addToolButton(QStringLiteral("backButton"), QStringLiteral(":/actionicons/back"));
     m_backButton->setPopupMode(QToolButton::InstantPopup);
+    m_backButton->setAccessibleName(tr("Back"));
     layout->addWidget(m_backButton);
 
     auto *nameOverloadLayout = new QVBoxLayout;
@@ -164,7 +166,7 @@ void StatusBar::setupForm()
     m_searchEdit->setObjectName(QStringLiteral("searchEdit"));
     m_searchEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_searchEdit->setMinimumSize(0, 0);
-    m_searchEdit->setPlaceholderText(tr("Search"));
+    setFieldHint(m_searchEdit, tr("Search"));
     layout->addWidget(m_searchEdit);
     const bool dark = VraxDesktopApplication::instance() && VraxDesktopApplication::instance()->darkModeActive();
     m_searchButton = addToolButton(QStringLiteral("searchButton"),
@@ -358,7 +360,7 @@ void StatusBar::setOverallMode(bool overall)
 
 void StatusBar::setSearchPlaceholderText(const QString &text)
 {
-    m_searchEdit->setPlaceholderText(text);
+    setFieldHint(m_searchEdit, text);
 }
 
 void StatusBar::setSearchVisible(bool visible)

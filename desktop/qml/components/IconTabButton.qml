@@ -10,6 +10,9 @@ AbstractButton {
     property bool isSelected: false
     property bool forceDarkMode: false
 
+    // A screen reader reads it as a tab, by its text.
+    Accessible.role: Accessible.PageTab
+    Accessible.name: control.buttonText
     implicitWidth: Math.max(150, contentItem.implicitWidth + 40)
     implicitHeight: 44
     hoverEnabled: true

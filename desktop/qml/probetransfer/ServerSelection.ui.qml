@@ -33,6 +33,8 @@ Item {
             textRole: "serverName"
             shouldStartEmpty: true
             placeholderString: qsTr("Select server...")
+            // Read by the heading above it, not by the server it shows.
+            Accessible.name: column.heading
             displayText: column.shownText
             onActivated: function(index) { column.chosen(index) }
             delegate: ItemDelegate {

@@ -56,6 +56,8 @@ WizardContentPage {
             textRole: "serverName"
             shouldStartEmpty: true
             placeholderString: qsTr("Select server...")
+            // Read by the heading above it, not by the server it shows.
+            Accessible.name: column.heading
             displayText: currentIndex >= 0 ? column.shownText : ""
             onActivated: function(index) { column.chosen(index) }
             delegate: ItemDelegate {

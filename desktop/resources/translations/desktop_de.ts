@@ -98,7 +98,12 @@
 <context>
     <name>AbstractSensorView</name>
     <message>
-        <location filename="../../views/AbstractSensorView.cpp" line="+123"/>
+        <location filename="../../views/AbstractSensorView.cpp" line="+88"/>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -169,28 +174,34 @@
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>Optional</source>
         <translation>Optional</translation>
     </message>
     <message>
         <location line="+10"/>
+        <location line="+28"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+26"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Login Name</source>
         <translation>Login-Name</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+183"/>
+        <location line="+23"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+185"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
@@ -210,7 +221,12 @@
         <translation>Mit Auth0 anmelden</translation>
     </message>
     <message>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+0"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="-100"/>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>Stored password</source>
         <translation>Gespeichertes Passwort</translation>
     </message>
@@ -502,7 +518,7 @@
 <context>
     <name>AlarmsView</name>
     <message>
-        <location filename="../../views/AlarmsView.cpp" line="+60"/>
+        <location filename="../../views/AlarmsView.cpp" line="+61"/>
         <source>No Sorting</source>
         <translation>Keine Sortierung</translation>
     </message>
@@ -953,7 +969,7 @@
 <context>
     <name>BulkActionsWidget</name>
     <message>
-        <location filename="../../dialogs/BulkActionsWidget.cpp" line="+65"/>
+        <location filename="../../dialogs/BulkActionsWidget.cpp" line="+66"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -1301,6 +1317,7 @@
         <translation>Es wurden keine Kommentare eingegeben.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <location line="+52"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
@@ -2556,7 +2573,7 @@
 <context>
     <name>DevicesView</name>
     <message>
-        <location filename="../../views/DevicesView.cpp" line="+144"/>
+        <location filename="../../views/DevicesView.cpp" line="+145"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2581,7 +2598,7 @@
         <translation>Intervall</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+251"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -2926,7 +2943,7 @@
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../../dialogs/FeedbackDialog.cpp" line="+38"/>
+        <location filename="../../dialogs/FeedbackDialog.cpp" line="+39"/>
         <source>Ticket IDs start with BRW and are followed by 6 or 7 digits, for example: BRW1234567</source>
         <translation>Ticket-IDs beginnen mit BRW, gefolgt von 6 oder 7 Ziffern, zum Beispiel: BRW1234567</translation>
     </message>
@@ -2981,7 +2998,12 @@
         <translation>Senden</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+15"/>
+        <source>Server</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Please enter your email address, otherwise we can&apos;t reply</source>
         <translation>Bitte geben Sie Ihre E-Mail-Adresse ein, sonst können wir nicht antworten</translation>
     </message>
@@ -2991,12 +3013,12 @@
         <translation>Gemütszustand</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Ask your question or give us your feedback</source>
         <translation>Stellen Sie Ihre Frage oder geben Sie uns Feedback</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
@@ -3981,7 +4003,7 @@ Zeitzone: %5
         <translation>Perzentil-Modus</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>1 Day</source>
         <translation>1 Tag</translation>
     </message>
@@ -4408,7 +4430,17 @@ Zeitzone: %5
 <context>
     <name>LogsListWidget</name>
     <message>
-        <location filename="../../pages/LogsListWidget.cpp" line="+154"/>
+        <location filename="../../pages/LogsListWidget.cpp" line="+86"/>
+        <source>Shown log entries</source>
+        <translation>Angezeigte Logeinträge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Log entry filter</source>
+        <translation>Filter der Logeinträge</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <location line="+1"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
@@ -4870,7 +4902,7 @@ Zeitzone: %5
 <context>
     <name>MultiSelectDetailsWidget</name>
     <message>
-        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+46"/>
+        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+47"/>
         <source>Multi-edit across multiple servers is currently only available for devices.</source>
         <translation>Die gemeinsame Bearbeitung über mehrere Server hinweg ist derzeit nur für Geräte möglich.</translation>
     </message>
@@ -4883,6 +4915,11 @@ Zeitzone: %5
         <location line="+1"/>
         <source>Graphs</source>
         <translation>Graphen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Graph period</source>
+        <translation>Zeitraum der Graphen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4906,33 +4943,33 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+83"/>
-        <location line="+90"/>
+        <location line="+93"/>
         <source>Showing</source>
         <translation>Anzeige:</translation>
     </message>
     <message>
-        <location line="-83"/>
+        <location line="-86"/>
         <source>graphs</source>
         <translation>Graphen</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+86"/>
         <source>Showing only 5</source>
         <translation>Anzeige (nur 5):</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+357"/>
+        <location line="+360"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-359"/>
         <source>Channel Settings</source>
         <translation>Kanaleinstellungen</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+194"/>
         <source>One or more of the selected Vrax servers are not reachable.</source>
         <translation>Mindestens einer der ausgewählten Vrax-Server ist nicht erreichbar.</translation>
     </message>
@@ -5335,7 +5372,7 @@ Zeitzone: %5
         <translation>Sensor</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+109"/>
         <location line="+6"/>
         <source>Save Sensor Comparison</source>
         <translation>Sensorvergleich speichern</translation>
@@ -5349,7 +5386,7 @@ Zeitzone: %5
 <context>
     <name>NavigationMulticoreWidget</name>
     <message>
-        <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+56"/>
+        <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+57"/>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
     </message>
@@ -5374,7 +5411,12 @@ Zeitzone: %5
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+9"/>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Configuration Import &amp;&amp; Export</source>
         <translation>Konfiguration importieren &amp;&amp; exportieren</translation>
     </message>
@@ -5382,7 +5424,7 @@ Zeitzone: %5
 <context>
     <name>NavigationWidget</name>
     <message>
-        <location filename="../../views/NavigationWidget.cpp" line="+66"/>
+        <location filename="../../views/NavigationWidget.cpp" line="+67"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -5524,7 +5566,12 @@ Zeitzone: %5
         <translation>Jetzt scannen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+2"/>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Share</source>
         <translation>Teilen</translation>
     </message>
@@ -5550,6 +5597,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../../pages/ObjectPageHelpers.cpp" line="+69"/>
         <source>Set a favorite</source>
         <translation>Als Favorit markieren</translation>
     </message>
@@ -5692,7 +5740,7 @@ Zeitzone: %5
         <translation>Anzahl der Pakete:</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Packets</source>
         <translation>Pakete</translation>
     </message>
@@ -5740,7 +5788,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDetailsView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+240"/>
+        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+241"/>
         <source>Enter search criteria</source>
         <translation>Suchbegriff eingeben</translation>
     </message>
@@ -5750,7 +5798,12 @@ Zeitzone: %5
         <translation>Sensoren nach ID, Name, Tag oder eigenem Tag suchen</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+10"/>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <location line="+189"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -6020,7 +6073,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneWindow</name>
     <message>
-        <location filename="../../windows/PolyvaneWindow.cpp" line="+92"/>
+        <location filename="../../windows/PolyvaneWindow.cpp" line="+93"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
@@ -6364,7 +6417,7 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+126"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+132"/>
         <location filename="../../windows/WindowManager.cpp" line="+56"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -6488,7 +6541,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+78"/>
         <source>k</source>
         <translation>k</translation>
     </message>
@@ -6511,7 +6564,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>QuickAndDateTimeRangePickerWidget</name>
     <message>
-        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+26"/>
+        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+27"/>
         <source>Select a date and time range</source>
         <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
@@ -6547,9 +6600,14 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
     <message>
         <location line="+4"/>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Date range</source>
+        <translation>Datumsbereich</translation>
     </message>
 </context>
 <context>
@@ -7000,17 +7058,17 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Startdatum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>End Date</source>
         <translation>Enddatum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>File Format and Delivery</source>
         <translation>Dateiformat und Zustellung</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Target email address</source>
         <translation>E-Mail-Adresse des Empfängers</translation>
     </message>
@@ -7492,6 +7550,14 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
 </context>
 <context>
+    <name>SensorPageTreeView</name>
+    <message>
+        <location filename="../../qml/polyvane/detailsview/SensorPageTreeView.qml" line="+12"/>
+        <source>Servers</source>
+        <translation>Server</translation>
+    </message>
+</context>
+<context>
     <name>SensorSetTableModel</name>
     <message>
         <location filename="../../dashboard/SensorSetTableModel.cpp" line="+66"/>
@@ -7728,7 +7794,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorsView</name>
     <message>
-        <location filename="../../views/SensorsView.cpp" line="+88"/>
+        <location filename="../../views/SensorsView.cpp" line="+89"/>
         <source>Best Uptime (% Availability)</source>
         <translation>Beste Betriebszeit (% Verfügbarkeit)</translation>
     </message>
@@ -7994,7 +8060,18 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+546"/>
+        <location line="+90"/>
+        <source>Shown sensors</source>
+        <translation>Angezeigte Sensoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Sensor type or tag</source>
+        <translation>Sensortyp oder Tag</translation>
+    </message>
+    <message>
+        <location line="+457"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
@@ -8074,7 +8151,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Server auswählen...</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+56"/>
         <source>Select systems</source>
         <translation>Systeme auswählen</translation>
     </message>
@@ -8153,12 +8230,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     <name>ServersSelection</name>
     <message>
         <location filename="../../qml/templatetransfer/ServersSelection.qml" line="+13"/>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Select servers</source>
         <translation>Server auswählen</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>Check connection</source>
         <translation>Verbindung prüfen</translation>
     </message>
@@ -8188,7 +8265,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Server auswählen...</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Select the source server and the target server for the template transfer.</source>
         <translation>Wählen Sie den Quellserver und den Zielserver für die Übertragung der Vorlagen aus.</translation>
     </message>
@@ -8301,7 +8378,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsAccountWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsAccountWidget.cpp" line="+59"/>
+        <location filename="../../dialogs/SettingsAccountWidget.cpp" line="+60"/>
         <source>Add an account</source>
         <translation>Konto hinzufügen</translation>
     </message>
@@ -8335,7 +8412,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Abgelaufene, selbstsignierte oder anderweitig ungültige Zertifikate, denen Sie ausdrücklich vertraut haben, werden hier aufgelistet.</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+3"/>
+        <source>Remove a certificate</source>
+        <translation>Zertifikat entfernen</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>Delete Certificate</source>
         <translation>Zertifikat löschen</translation>
     </message>
@@ -8366,7 +8448,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsDeviceToolsWidget</name>
     <message>
-        <location filename="../../tools/SettingsDeviceToolsWidget.cpp" line="+97"/>
+        <location filename="../../tools/SettingsDeviceToolsWidget.cpp" line="+98"/>
         <source>You can configure device tools that are then available in a device&apos;s context menu. </source>
         <translation>Sie können Gerätewerkzeuge einrichten, die dann im Kontextmenü eines Geräts verfügbar sind. </translation>
     </message>
@@ -8543,7 +8625,7 @@ werkzeuge</translation>
         <translation>Die Anwendung hat sich erfolgreich mit dem SSO-Anbieter verbunden.</translation>
     </message>
     <message>
-        <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+200"/>
+        <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+208"/>
         <source>Single Sign-On</source>
         <translation>Single Sign-On</translation>
     </message>
@@ -8759,7 +8841,12 @@ werkzeuge</translation>
 <context>
     <name>SettingsUpdatesWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsUpdatesWidget.cpp" line="+93"/>
+        <location filename="../../dialogs/SettingsUpdatesWidget.cpp" line="+90"/>
+        <source>Device tree view</source>
+        <translation>Ansicht des Gerätebaums</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Which UI theme would you like to use? </source>
         <translation>Welches Farbschema möchten Sie verwenden? </translation>
     </message>
@@ -8958,7 +9045,12 @@ werkzeuge</translation>
 <context>
     <name>SortActionWidget</name>
     <message>
-        <location filename="../../widgets/SortActionWidget.cpp" line="+41"/>
+        <location filename="../../widgets/SortActionWidget.cpp" line="+24"/>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>No Sorting</source>
         <translation>Keine Sortierung</translation>
     </message>
@@ -9047,7 +9139,12 @@ werkzeuge</translation>
 <context>
     <name>StatusBar</name>
     <message>
-        <location filename="../../windows/StatusBar.cpp" line="+144"/>
+        <location filename="../../windows/StatusBar.cpp" line="+137"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Some server name</source>
         <translation>Servername</translation>
     </message>
@@ -9353,7 +9450,12 @@ werkzeuge</translation>
         <translation>Prozesse</translation>
     </message>
     <message>
-        <location line="+250"/>
+        <location line="+66"/>
+        <source>Scan now</source>
+        <translation>Jetzt scannen</translation>
+    </message>
+    <message>
+        <location line="+185"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -9369,6 +9471,14 @@ werkzeuge</translation>
         <location filename="../../pages/SysInfoWidget.cpp" line="+20"/>
         <source>Sorry, this feature was disabled on this device by your Vrax admin</source>
         <translation>Diese Funktion wurde von Ihrem Vrax-Administrator für dieses Gerät deaktiviert</translation>
+    </message>
+</context>
+<context>
+    <name>TableActionWidget</name>
+    <message>
+        <location filename="../../widgets/TableActionWidget.cpp" line="+33"/>
+        <source>Columns</source>
+        <translation>Spalten</translation>
     </message>
 </context>
 <context>
@@ -10056,7 +10166,7 @@ werkzeuge</translation>
 <context>
     <name>TicketsView</name>
     <message>
-        <location filename="../../views/TicketsView.cpp" line="+91"/>
+        <location filename="../../views/TicketsView.cpp" line="+92"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -10067,11 +10177,12 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location line="+103"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-103"/>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -10086,12 +10197,17 @@ werkzeuge</translation>
         <translation>Betreff</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+104"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>assigned to</source>
         <translation>zugewiesen an</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Add a ticket</source>
         <translation>Ticket hinzufügen</translation>
     </message>
@@ -10259,7 +10375,7 @@ werkzeuge</translation>
 <context>
     <name>ToolsView</name>
     <message>
-        <location filename="../../views/ToolsView.cpp" line="+67"/>
+        <location filename="../../views/ToolsView.cpp" line="+68"/>
         <source>Hostname or IP</source>
         <translation>Hostname oder IP</translation>
     </message>
@@ -10572,7 +10688,7 @@ werkzeuge</translation>
 <context>
     <name>TreeViewToolBar</name>
     <message>
-        <location filename="../../dashboard/TreeViewToolBar.cpp" line="+15"/>
+        <location filename="../../dashboard/TreeViewToolBar.cpp" line="+16"/>
         <source>Expand All</source>
         <translation>Alle aufklappen</translation>
     </message>
@@ -10595,6 +10711,11 @@ werkzeuge</translation>
         <location line="+9"/>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Status filter</source>
+        <translation>Statusfilter</translation>
     </message>
 </context>
 <context>
@@ -11148,12 +11269,13 @@ werkzeuge</translation>
 <context>
     <name>VraxConfigViewer::ConfigSelectionDialog</name>
     <message>
-        <location filename="../../admin/ConfigSelectionDialog.cpp" line="+51"/>
+        <location filename="../../admin/ConfigSelectionDialog.cpp" line="+52"/>
+        <location line="+71"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-70"/>
         <source>Local system</source>
         <translation>Lokales System</translation>
     </message>
@@ -11183,7 +11305,7 @@ werkzeuge</translation>
         <translation>&lt;p&gt;Vielen Dank für Ihr Interesse an dieser Funktion von Vrax Desktop! Bitte beachten Sie, dass sich Zugang und Umfang dieser Funktion künftig ändern können.&lt;/p&gt;&lt;p&gt;Um Konfigurationsdateien von einem Server zu laden, ist Vrax 22.x.75 oder höher erforderlich. Ältere Konfigurationsdateien können Sie von Ihrem lokalen System laden.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Select file from local system</source>
         <translation>Datei vom lokalen System auswählen</translation>
     </message>

@@ -58,7 +58,7 @@
 <context>
     <name>BulkActionsWidget</name>
     <message numerus="yes">
-        <location filename="../../dialogs/BulkActionsWidget.cpp" line="+76"/>
+        <location filename="../../dialogs/BulkActionsWidget.cpp" line="+77"/>
         <source>%n Object(s)</source>
         <translation>
             <numerusform>%n Object</numerusform>
@@ -230,7 +230,7 @@
 <context>
     <name>DevicesView</name>
     <message numerus="yes">
-        <location filename="../../views/DevicesView.cpp" line="+569"/>
+        <location filename="../../views/DevicesView.cpp" line="+610"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -525,7 +525,7 @@
 <context>
     <name>TicketsView</name>
     <message numerus="yes">
-        <location filename="../../views/TicketsView.cpp" line="+538"/>
+        <location filename="../../views/TicketsView.cpp" line="+542"/>
         <source>Edit %n Ticket(s)...</source>
         <translation>
             <numerusform>Edit %n Ticket...</numerusform>

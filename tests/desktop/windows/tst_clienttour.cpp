@@ -4,6 +4,8 @@
 #include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
+#include "desktop/dialogs/SettingsDialog.h"
+#include "desktop/lifecycle/FirstRunWindow.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/UpdateThread.h"
 #include "desktop/pages/DeviceWidget.h"
@@ -20,6 +22,7 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/SpinnerWidget.h"
+#include "support/AccessibleNames.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/PolyvaneTreeRows.h"
@@ -66,6 +69,7 @@ enum class Stop {
     PolyvaneTwoDevices,
     MenuEntry,
     GraphWindow,
+    FirstRun,
 };
 
 // CPU seconds a thread of this process used, by the name the thread carries.
@@ -134,7 +138,8 @@ QString screenName()
 // A tour of the real client as a new user takes it: the server window, the Polyvane window and the dialogs of the
 // menus against the simulated server, maximised on the screen the test runs with (see the CMake entries), in both
 // themes. Every stop is checked for controls out of reach, combo lists that cut rows and markup shown as text, and
-// its picture is kept; at the end the client is watched for a quiet minute.
+// every interactive control must have a name a screen reader can read (the counts are printed per stop); its
+// picture is kept; at the end the client is watched for a quiet minute.
 class tst_ClientTour : public QObject
 {
     Q_OBJECT
@@ -173,6 +178,7 @@ private slots:
             row(QStringLiteral("sensor")) << int(Stop::Sensor) << 0 << QString();
             row(QStringLiteral("multi-selection")) << int(Stop::TwoDevices) << 0 << QString();
             row(QStringLiteral("graph-window")) << int(Stop::GraphWindow) << 0 << QString();
+            row(QStringLiteral("first-run")) << int(Stop::FirstRun) << 0 << QString();
             const QList<QPair<const char *, Navigator::Destination>> polyvane { { "polyvane-dashboard",
                                                                                     Navigator::PolyvaneDashboardPage },
                 { "polyvane-details", Navigator::PolyvaneDetailsPage },
@@ -236,6 +242,9 @@ private slots:
         case Stop::GraphWindow:
             openGraphWindow();
             break;
+        case Stop::FirstRun:
+            showFirstRunWindow();
+            break;
         }
         if (QTest::currentTestFailed())
             return;
@@ -296,7 +305,19 @@ private:
         const QString name = place.isEmpty() ? m_stop : m_stop + QLatin1Char('-') + place;
         for (const QString &fault : ScreenFit::allFaults(window))
             m_faults << QStringLiteral("%1: %2").arg(name, fault);
+        checkNames(window, name);
         keepPicture(window->grab().toImage(), screenName() + QLatin1Char('-') + name);
+    }
+
+    void checkNames(QObject *window, const QString &name)
+    {
+        const AccessibleNames::Census census = AccessibleNames::census(window);
+        qInfo().noquote() << QStringLiteral("accessible names of %1: %2 controls, %3 unnamed")
+                                 .arg(name)
+                                 .arg(census.controls)
+                                 .arg(census.unnamed.size());
+        for (const QString &control : census.unnamed)
+            m_faults << QStringLiteral("%1: no accessible name: %2").arg(name, control);
     }
 
     // A QML window has loaded once no busy indicator of it runs.
@@ -321,6 +342,7 @@ private:
         m_client.server.waitForQuietLog();
         for (const QString &fault : ScreenFit::allFaults(window))
             m_faults << QStringLiteral("%1: %2").arg(m_stop, fault);
+        checkNames(window, m_stop);
         keepPicture(window->grabWindow(), screenName() + QLatin1Char('-') + m_stop);
     }
 
@@ -422,7 +444,10 @@ private:
             if (!opened)
                 return;
             poll.stop();
-            if (auto *widget = qobject_cast<QWidget *>(opened)) {
+            if (auto *settings = qobject_cast<SettingsDialog *>(opened)) {
+                visitSettingsPages(settings);
+                settings->reject();
+            } else if (auto *widget = qobject_cast<QWidget *>(opened)) {
                 checkpoint(widget);
                 if (auto *dialog = qobject_cast<QDialog *>(widget))
                     dialog->reject();
@@ -439,6 +464,28 @@ private:
         poll.start();
         action->trigger();
         QTRY_VERIFY2(visited, qPrintable(entry));
+    }
+
+    // Every page of the settings, each a checkpoint of its own.
+    void visitSettingsPages(SettingsDialog *settings)
+    {
+        const QList<QPair<const char *, SettingsDialog::Page>> pages { { "accounts", SettingsDialog::Accounts },
+            { "certificates", SettingsDialog::Certificates }, { "user-interface", SettingsDialog::UserInterface },
+            { "notifications", SettingsDialog::Notifications }, { "sso", SettingsDialog::Sso },
+            { "device-tools", SettingsDialog::DeviceTools } };
+        for (const auto &[name, page] : pages) {
+            settings->selectPage(page);
+            checkpoint(settings, QLatin1String(name));
+        }
+    }
+
+    // The window of a first start, beside the server's; it needs nothing but itself.
+    void showFirstRunWindow()
+    {
+        FirstRunWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        checkpoint(&window);
     }
 
     static QAction *menuEntry(const QList<QAction *> &actions, const QString &text)
