@@ -46,6 +46,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -658,12 +659,16 @@ void tst_DevicesView::sensorMenuGraphEntriesOpenTheGraphWindow()
     auto *graph = qobject_cast<GraphDialog *>(windows.objectWindows().first());
     QVERIFY(graph);
     QVERIFY(graph->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests(QStringLiteral("/api/chartlegend.json")).isEmpty(), TestWaits::bound);
-    QCOMPARE(m_server.requests(QStringLiteral("/api/chartlegend.json")).first().item(QStringLiteral("id")),
-        QString::number(sensor));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests(QStringLiteral("/chart.png")).isEmpty(), TestWaits::bound);
-    QCOMPARE(m_server.requests(QStringLiteral("/chart.png")).first().item(QStringLiteral("graphid")),
-        QString::number(graphIndex));
+    // The device page beside it asks for its own legends and pictures meanwhile: the window's are the sensor's.
+    const auto askedForSensor = [this, sensor](const QString &path, int graph) {
+        const QList<VraxSim::HttpRequest> requests = m_server.requests(path);
+        return std::any_of(requests.cbegin(), requests.cend(), [sensor, graph](const VraxSim::HttpRequest &request) {
+            return request.item(QStringLiteral("id")) == QString::number(sensor)
+                && (graph < 0 || request.item(QStringLiteral("graphid")) == QString::number(graph));
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(askedForSensor(QStringLiteral("/api/chartlegend.json"), -1), TestWaits::bound);
+    QTRY_VERIFY_WITH_TIMEOUT(askedForSensor(QStringLiteral("/chart.png"), graphIndex), TestWaits::bound);
     windows.closeAllObjectWindows();
 }
 

@@ -52,7 +52,7 @@ const QList<Known> &inertEntries()
             QStringLiteral("the entry of this window, which is in front already") },
         { {}, QStringLiteral("server"), EntryCensus::noMenu(),
             QStringLiteral("a server's row has a menu in the developer mode only (\"employeeOfTheMonth\")") },
-        { QStringLiteral("server"), QStringLiteral("sensor page header"), QStringLiteral("favoriteButton"),
+        { QStringLiteral("server"), QStringLiteral("sensor page header"), QStringLiteral("Set a favorite"),
             QStringLiteral("a sensor's favourite flag is set by administrators, as the account is not marked") },
         { QStringLiteral("server"), QStringLiteral("libraries treeView › sensor"), EntryCensus::noMenu(),
             QStringLiteral("a library's own row has a menu, the sensors in it have none") },
