@@ -20,6 +20,8 @@
 #include "desktop/views/MainViews.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/views/VraxTreeInterface.h"
+#include "desktop/views/VraxTreeView.h"
+#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
@@ -29,12 +31,14 @@
 #include "support/SimulatedTreeFacts.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTimer>
@@ -59,6 +63,32 @@ QStringList serverChildNames(SimulatedServer &server, int objId)
     });
 }
 
+int firstSensorOf(SimulatedServer &server, int device)
+{
+    return server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
+        for (int child : data.node(device)->children) {
+            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
+                return data.at(child).id;
+        }
+        return -1;
+    });
+}
+
+// The first accessible item below this one, depth first, with that name.
+QAccessibleInterface *accessibleNamed(QAccessibleInterface *parent, const QString &name)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (!child)
+            continue;
+        if (child->text(QAccessible::Name) == name)
+            return child;
+        if (QAccessibleInterface *found = accessibleNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_DevicesView : public QObject
@@ -78,6 +108,7 @@ private slots:
     void selectingAnObjectOpensItsPage_data();
     void selectingAnObjectOpensItsPage();
     void selectingASensorOpensItsPage();
+    void treeItemsReachAScreenReader();
     void selectingSeveralObjectsOpensThePane();
     void confirmedMoveChangesTheServer_data();
     void confirmedMoveChangesTheServer();
@@ -215,14 +246,7 @@ void tst_DevicesView::selectingASensorOpensItsPage()
     view->findChild<ClassicTreeSwitcherWidget *>(QStringLiteral("treeViewWrapper"))
         ->treeInterface()
         ->expand(deviceRow, -1);
-    const int sensor = m_server.simulation().withState([this](VraxSim::DataSet &data, auto &, auto &) {
-        const VraxSim::Node *device = data.node(m_facts.devices.first());
-        for (int child : device->children) {
-            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
-                return data.at(child).id;
-        }
-        return -1;
-    });
+    const int sensor = firstSensorOf(m_server, m_facts.devices.first());
     QVERIFY(sensor > 0);
     const QModelIndex row = waitForRow(view.get(), sensor);
     QVERIFY(row.isValid());
@@ -232,6 +256,58 @@ void tst_DevicesView::selectingASensorOpensItsPage()
     auto *page = static_cast<SensorWidget *>(stack->currentWidget());
     QTRY_COMPARE(page->sensor().objId(), sensor);
     QTRY_COMPARE(page->currentTabWidget(), static_cast<QWidget *>(page->overviewWidget()));
+}
+
+// A screen reader finds the sensors of an expanded device with their names and states below that device, and
+// follows the current item when an arrow key moves it.
+void tst_DevicesView::treeItemsReachAScreenReader()
+{
+    auto view = createView(adminAccountId);
+    const int device = m_facts.devices.first();
+    const QModelIndex deviceRow = waitForRow(view.get(), device);
+    QVERIFY(deviceRow.isValid());
+    auto *tree = view->findChild<VraxTreeView *>();
+    QVERIFY(tree);
+    // The device's row is laid out, and so loads its sensors, once every row above it is open too.
+    QModelIndexList path;
+    for (QModelIndex row = deviceRow; row.isValid(); row = row.parent())
+        path.prepend(row);
+    for (const QModelIndex &row : std::as_const(path))
+        tree->expand(row, -1);
+    const int sensor = firstSensorOf(m_server, device);
+    const QModelIndex sensorRow = waitForRow(view.get(), sensor);
+    QVERIFY(sensorRow.isValid());
+
+    QAccessibleInterface *treeNode = QAccessible::queryAccessibleInterface(tree);
+    QCOMPARE(treeNode->role(), QAccessible::Tree);
+    QVERIFY(treeNode->childCount() > 0);
+    QAccessibleInterface *sensorNode = nullptr;
+    QTRY_VERIFY(sensorNode = accessibleNamed(treeNode, serverName(m_server, sensor)));
+    QCOMPARE(sensorNode->role(), QAccessible::TreeItem);
+    QCOMPARE(sensorNode->text(QAccessible::Value), statusText(sensorRow.data(ObjectRoles::StatusRole).toInt()));
+    QVERIFY(!sensorNode->text(QAccessible::Value).isEmpty());
+    QTRY_VERIFY(!sensorNode->rect().isEmpty());
+    QAccessibleInterface *deviceNode = sensorNode->parent();
+    QCOMPARE(deviceNode->text(QAccessible::Name), serverName(m_server, device));
+    QVERIFY(deviceNode->state().expanded);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d+ \\S")).match(deviceNode->text(QAccessible::Description)).hasMatch(),
+        qPrintable(deviceNode->text(QAccessible::Description)));
+    QCOMPARE(deviceNode->child(deviceNode->indexOfChild(sensorNode)), sensorNode);
+
+    // The arrow key moves from the device to its first sensor, which the screen reader finds as the focused item.
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    tree->setFocus();
+    QTRY_VERIFY(tree->hasFocus());
+    tree->setCurrentIndex(deviceRow);
+    QTest::keyClick(tree, Qt::Key_Down);
+    const QModelIndex firstSensor = tree->model()->index(0, 0, deviceRow);
+    QCOMPARE(tree->currentIndex(), firstSensor);
+    QAccessibleInterface *current = treeNode->focusChild();
+    QVERIFY(current);
+    QCOMPARE(current->text(QAccessible::Name), firstSensor.data().toString());
+    QVERIFY(current->state().focused);
 }
 
 // Two selected devices show the pane with a row and a graph each; back to one, the device page returns.
@@ -507,13 +583,7 @@ void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
     auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
     auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
-    const int sensor = m_server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
-        for (int child : data.node(device)->children) {
-            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
-                return data.at(child).id;
-        }
-        return -1;
-    });
+    const int sensor = firstSensorOf(m_server, device);
     QVERIFY(sensor > 0);
     const auto storageId = [sensor] {
         return RAMObjectDataStorage::instance()->storageId(sensor, Vrax::SensorType,
