@@ -5,6 +5,7 @@
 #include "BaseTrayManager.h"
 #include "BaseUpdateThread.h"
 #include "BaseWindowManager.h"
+#include "ContextMenuKey.h"
 #include "DebugLog.h"
 #include "platform/UserIdentity.h"
 
@@ -42,6 +43,7 @@ VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QSt
     qInfo().noquote() << QStringLiteral("Architecture: ") + QSysInfo::currentCpuArchitecture();
     qInfo().noquote() << QStringLiteral("Vrax Desktop version: ") + applicationVersion();
     connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::saveOpenWindows);
+    installEventFilter(new ContextMenuKey(this));
 }
 
 VraxDesktopApplication::~VraxDesktopApplication()

@@ -185,7 +185,7 @@
     </message>
     <message>
         <location line="+20"/>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+183"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+186"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -1061,7 +1061,7 @@
     </message>
     <message>
         <location filename="../../api/CertificateTrustDialog.cpp" line="+42"/>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Show Details</source>
         <translation>Details anzeigen</translation>
     </message>
@@ -1441,13 +1441,13 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Export Configuration</source>
         <translation>Konfiguration exportieren</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Configuration files (*.json)</source>
         <translation>Konfigurationsdateien (*.json)</translation>
     </message>
@@ -1478,7 +1478,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message>
-        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+56"/>
+        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+66"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -1508,7 +1508,7 @@
         <translation>Die Konfiguration wurde in %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>%1 accounts, %2 sets and %3 dashboard tiles found.</source>
         <translation>Gefunden: Konten: %1, Sets: %2, Dashboard-Kacheln: %3.</translation>
     </message>
@@ -2528,7 +2528,7 @@
         <translation>Ungültige Auswahl</translation>
     </message>
     <message>
-        <location filename="../../views/DevicesModel.cpp" line="+313"/>
+        <location filename="../../views/DevicesModel.cpp" line="+336"/>
         <source>A fixed object was selected</source>
         <translation>Ein festes Objekt wurde ausgewählt</translation>
     </message>
@@ -4696,12 +4696,7 @@ Zeitzone: %5
 <context>
     <name>MenuHelper</name>
     <message>
-        <location filename="../../windows/MenuHelper.cpp" line="+33"/>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../windows/MenuHelper.cpp" line="+35"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -4721,12 +4716,7 @@ Zeitzone: %5
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Help Center and Documentation</source>
         <translation>Hilfecenter und Dokumentation</translation>
     </message>
@@ -4761,19 +4751,29 @@ Zeitzone: %5
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Window</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Close all Graphs</source>
         <translation>Alle Graphen schließen</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Extras</source>
-        <translation>Extras</translation>
+        <location line="-25"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4827,8 +4827,8 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+23"/>
-        <source>Servers</source>
-        <translation>Server</translation>
+        <source>&amp;Servers</source>
+        <translation>&amp;Server</translation>
     </message>
     <message>
         <location line="+124"/>
@@ -6688,7 +6688,7 @@ Zeitzone: %5
 <context>
     <name>RecommendedSensorsWidget</name>
     <message>
-        <location filename="../../pages/RecommendedSensorsWidget.cpp" line="+30"/>
+        <location filename="../../pages/RecommendedSensorsWidget.cpp" line="+31"/>
         <source>Recommended Sensors</source>
         <translation>Empfohlene Sensoren</translation>
     </message>
@@ -11273,7 +11273,7 @@ werkzeuge</translation>
 <context>
     <name>VraxTreeView</name>
     <message>
-        <location filename="../../views/VraxTreeView.cpp" line="+1028"/>
+        <location filename="../../views/VraxTreeView.cpp" line="+1038"/>
         <source>Large View</source>
         <translation>Große Ansicht</translation>
     </message>

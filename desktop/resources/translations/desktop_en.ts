@@ -69,7 +69,7 @@
 <context>
     <name>ConfigShareDialog</name>
     <message numerus="yes">
-        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+237"/>
+        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+243"/>
         <source>The imported tiles replace the %n tile(s) of your dashboard. Continue?</source>
         <translation>
             <numerusform>The imported tiles replace the %n tile of your dashboard. Continue?</numerusform>
@@ -80,7 +80,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message numerus="yes">
-        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+158"/>
+        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+169"/>
         <source>%n sensor(s)</source>
         <translation>
             <numerusform>%n sensor</numerusform>
@@ -368,7 +368,7 @@
 <context>
     <name>RecommendedSensorsWidget</name>
     <message numerus="yes">
-        <location filename="../../pages/RecommendedSensorsWidget.cpp" line="+107"/>
+        <location filename="../../pages/RecommendedSensorsWidget.cpp" line="+108"/>
         <source>%n sensor(s)</source>
         <translation>
             <numerusform>%n sensor</numerusform>

@@ -115,6 +115,7 @@ private slots:
     void clonesCarryTheNamesOfTheirSources();
     void cloneOfUnknownObjectsIsRefused();
     void singleCloneAsksForNameAndHost();
+    void rightClickOffersTheObjectMenu_data();
     void rightClickOffersTheObjectMenu();
     void deviceOverviewOffersTheSensorMenu();
     void deleteKeyDeletesTheSelectedDevices();
@@ -545,8 +546,16 @@ void tst_DevicesView::singleCloneAsksForNameAndHost()
     QVERIFY(serverChildNames(m_server, m_facts.targetGroup).contains(QStringLiteral("Second switch")));
 }
 
+void tst_DevicesView::rightClickOffersTheObjectMenu_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("pointer") << false;
+    QTest::newRow("Shift+F10 on the current item") << true;
+}
+
 void tst_DevicesView::rightClickOffersTheObjectMenu()
 {
+    QFETCH(bool, byKey);
     // Opened on a device, so that its row is laid out and selected.
     const int device = m_facts.devices.at(0);
     auto view = createView(
@@ -560,7 +569,16 @@ void tst_DevicesView::rightClickOffersTheObjectMenu()
     }
     QVERIFY(tree);
     QTRY_VERIFY(tree->indexAt(tree->visualRect(row).center()).isValid());
-    view->customContextMenuRequested(tree->visualRect(row).center());
+    if (byKey) {
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        tree->setFocus();
+        QTRY_VERIFY(tree->hasFocus());
+        tree->setCurrentIndex(row);
+        QTest::keyClick(tree, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        view->customContextMenuRequested(tree->visualRect(row).center());
+    }
     QMenu *menu = nullptr;
     QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     QStringList titles;
