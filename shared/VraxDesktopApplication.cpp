@@ -5,6 +5,7 @@
 #include "BaseTrayManager.h"
 #include "BaseUpdateThread.h"
 #include "BaseWindowManager.h"
+#include "ContextMenuKey.h"
 #include "DebugLog.h"
 #include "platform/UserIdentity.h"
 
@@ -37,6 +38,7 @@ VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QSt
     setApplicationName(QStringLiteral("Bremwick"));
     setApplicationVersion(version);
     connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::saveOpenWindows);
+    installEventFilter(new ContextMenuKey(this));
 }
 
 void VraxDesktopApplication::startLogging()

@@ -702,7 +702,7 @@ void BaseRequest::sslErrors(const QList<QSslError> &errors)
         reply->ignoreSslErrors(errors);
         return;
     }
-    if (!BaseRequestInternal::onGuiThread())
+    if (!m_asksAboutCertificates || !BaseRequestInternal::onGuiThread())
         return; // nobody to ask: the handshake fails and errorReply reports it
     detachReplyHandler(reply);
     // The question runs its own event loop: the receiver may delete this request, and the reply may be aborted

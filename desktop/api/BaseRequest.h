@@ -49,6 +49,9 @@ public:
     bool isAborted() const;
     // Applies to replies sent afterwards.
     void setTimeout(int seconds);
+    // A call the user did not ask for (a check while a form is typed in) never asks about an untrusted
+    // certificate: it fails with the SSL error instead, and the question waits for a call the user made.
+    void setAsksAboutCertificates(bool asks) { m_asksAboutCertificates = asks; }
     // The most bytes a reply may bring; a longer one (or one that announces more) fails as BrokenServer.
     void setMaxReplyBytes(qint64 bytes) { m_maxReplyBytes = bytes; }
     // Well above the largest real reply (a table of 100,000 sensors is about 75 MB).
@@ -161,6 +164,7 @@ private:
     int m_sqlId = -1;
     bool m_hadAccount = false;
     bool m_quiet = false;
+    bool m_asksAboutCertificates = true;
     bool m_serverMessages = false;
     bool m_decidesValidity = false;
     int m_loginRefusalsAtSend = 0;

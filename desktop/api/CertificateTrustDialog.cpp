@@ -42,12 +42,14 @@ CertificateTrustDialog::CertificateTrustDialog(const QSslCertificate &certificat
     help->setText(tr("Show Details"));
     help->setDefault(false);
     help->setAutoDefault(false);
-    QPushButton *no = ui->buttonBox->button(QDialogButtonBox::No);
-    no->setDefault(false);
-    no->setAutoDefault(false);
+    // The safe answer is the default and holds the focus: a key pressed by chance never trusts a certificate.
     QPushButton *yes = ui->buttonBox->button(QDialogButtonBox::Yes);
     yes->setAutoDefault(false);
-    yes->setDefault(true);
+    yes->setDefault(false);
+    QPushButton *no = ui->buttonBox->button(QDialogButtonBox::No);
+    no->setAutoDefault(false);
+    no->setDefault(true);
+    no->setFocus();
 
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

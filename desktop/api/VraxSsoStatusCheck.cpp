@@ -35,6 +35,8 @@ void VraxSsoStatusCheck::updateServerUrl(const QString &serverUrl)
         return;
     m_account->setServer(serverUrl);
     m_currentRequest = new GetSsoConfigRequest(m_manager, m_account, this);
+    // Runs while the address is typed: a certificate question now would take the keys meant for the form.
+    m_currentRequest->setAsksAboutCertificates(false);
     connect(m_currentRequest, &GetSsoConfigRequest::ssoConfigReceived, this, &VraxSsoStatusCheck::ssoConfigReceived);
     m_currentRequest->go();
 }

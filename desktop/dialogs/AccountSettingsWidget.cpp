@@ -12,6 +12,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/GlobalConstants.h"
 #include "desktop/storage/HostedService.h"
+#include "desktop/storage/TrustManager.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/VersionCompare.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
@@ -106,6 +107,8 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
     });
 
     connect(m_ssoCheck, &VraxSsoStatusCheck::stateChanged, this, &AccountSettingsWidget::validateLoginOptions);
+    // The check never asks about the certificate itself; once the login had it trusted, the check can get through.
+    connect(TrustManager::instance(), &TrustManager::certificateAdded, this, &AccountSettingsWidget::checkSsoOffered);
     connect(m_ssoWebDialog, &SSOWebDialogHelper::error, this, &AccountSettingsWidget::accountError);
     connect(m_ssoWebDialog, &SSOWebDialogHelper::error, m_ssoWebDialog, &SSOWebDialogHelper::closeAuthDialog);
     connect(m_ssoWebDialog, &SSOWebDialogHelper::tokenReceived, this, &AccountSettingsWidget::ssoTokenReceived);

@@ -1,10 +1,13 @@
 #include "desktop/views/DevicesModel.h"
 
+#include "desktop/core/StatusStore.h"
 #include "desktop/dashboard/ConnectionErrorText.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"
 #include "desktop/storage/VraxTypes.h"
@@ -16,6 +19,7 @@
 
 #include <QColor>
 #include <QReadLocker>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -27,6 +31,25 @@ constexpr int TreeIconSize = 12;
 bool isTextRole(int role)
 {
     return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
+// The sensor counts a row shows beside its name, most urgent first, for a screen reader: "2 Down, 10 Up".
+QString countsText(const StatusStore &counts)
+{
+    static const QList<int> order { 5, 14, 13, 4, 3, 12, 10, 1 };
+    QStringList parts;
+    for (const int status : order) {
+        if (const int count = counts.count(status))
+            parts.append(QString::number(count) + QLatin1Char(' ') + statusText(status));
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString sensorDescription(const Sensor &sensor)
+{
+    QStringList parts { sensor.lastValue(), sensor.message() };
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
 }
 
 bool isCloneOrMove(Qt::DropAction action)
@@ -624,6 +647,10 @@ QVariant DevicesModel::pgdObjectData(const DeviceTreeItem *item, int column, int
         return item->childCount() > 0 && item->child(0)->storageId().type() == Vrax::SensorType;
     case ObjectRoles::SqlIdRole:
         return object.accountSqlId();
+    case ObjectRoles::StatusTextRole:
+        return statusText(object.statusRaw());
+    case Qt::AccessibleDescriptionRole:
+        return countsText(object.sensorCounts());
     default:
         return {};
     }
@@ -668,6 +695,10 @@ QVariant DevicesModel::sensorData(const DeviceTreeItem *item, int column, int ro
     }
     case ObjectRoles::PathRole:
         return HierarchyTreeModel::sensorPath(sensor);
+    case ObjectRoles::StatusTextRole:
+        return statusText(sensor.statusRaw());
+    case Qt::AccessibleDescriptionRole:
+        return sensorDescription(sensor);
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 
 #include "ItemViewHelpers.h"
 #include "TreeClipboard.h"
+#include "VraxTreeAccessible.h"
 #include "desktop/core/Clipboard.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/widgets/ContextMenu.h"
@@ -62,6 +63,7 @@ VraxTreeView::VraxTreeView(QWidget *parent)
     setEditTriggers(NoEditTriggers);
     setSelectionBehavior(SelectRows);
     setAttribute(Qt::WA_MacShowFocusRect, false);
+    VraxTreeAccessible::install();
 }
 
 VraxTreeView::~VraxTreeView()
@@ -170,6 +172,12 @@ void VraxTreeView::rowsAboutToBeRemoved(const QModelIndex &parent, int start, in
 void VraxTreeView::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void VraxTreeView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    VraxTreeAccessible::announceCurrent(this, current);
 }
 
 // ---- Layout ------------------------------------------------------------------------------------------------------
@@ -613,6 +621,7 @@ void VraxTreeView::expand(const QModelIndex &index, int)
         return;
     m_expandedSet.insert(index);
     relayout();
+    VraxTreeAccessible::announceExpansion(this, index);
     emit expanded(index);
 }
 
@@ -621,6 +630,7 @@ void VraxTreeView::collapse(const QModelIndex &index, int)
     if (!m_expandedSet.remove(index))
         return;
     relayout();
+    VraxTreeAccessible::announceExpansion(this, index);
     emit collapsed(index);
 }
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QUrlQuery>
@@ -125,6 +126,8 @@ WebModalDialog::WebModalDialog(QWidget *parent)
     connect(m_page, &WebPage::changedObject, this, &WebModalDialog::changedObject);
     connect(m_buttonBox, &QDialogButtonBox::accepted, this, &WebModalDialog::save);
     connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
+    // A focused field of the page keeps Escape for itself; the dialog closes on it all the same, as Cancel does.
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
 void WebModalDialog::setupForm()

@@ -30,7 +30,8 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
 {
     m_menuBar->setNativeMenuBar(true);
 
-    m_fileMenu = addMenu(tr("File"));
+    // The menus open with Alt and their underlined letter; the marker shows as the underline, not as text.
+    m_fileMenu = addMenu(tr("&File"));
     m_fileMenu->addAction(tr("Settings"), this, &MenuHelper::settingsTriggered)->setMenuRole(QAction::PreferencesRole);
     QAction *importExport
         = m_fileMenu->addAction(tr("Configuration Import && Export"), this, &MenuHelper::importExportTriggered);
@@ -43,7 +44,7 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     exit->setMenuRole(QAction::QuitRole);
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    m_helpMenu = addMenu(tr("Help"));
+    m_helpMenu = addMenu(tr("&Help"));
     QMenu *documentation = m_helpMenu->addMenu(tr("Help Center and Documentation"));
     documentation->addAction(tr("Vrax Help Center"), this, &MenuHelper::manualSearchTriggered);
     documentation->addAction(tr("Vrax Desktop Documentation"), this, &MenuHelper::documentationTriggered);
@@ -53,14 +54,14 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(tr("About"), this, &MenuHelper::aboutTriggered)->setMenuRole(QAction::AboutRole);
 
-    m_windowMenu = addMenu(tr("Window"));
+    m_windowMenu = addMenu(tr("&Window"));
     // Owned here, not by the menu: clearing the Window menu on every rebuild must not delete it.
     m_closeAllGraphs = new QAction(tr("Close all Graphs"), this);
     m_closeAllGraphs->setEnabled(false);
     if (m_windowManager)
         connect(m_closeAllGraphs, &QAction::triggered, m_windowManager, &WindowManager::closeAllObjectWindows);
 
-    m_extrasMenu = addMenu(tr("Extras"));
+    m_extrasMenu = addMenu(tr("E&xtras"));
     m_extrasMenu->addAction(tr("Check for Update"), this, &MenuHelper::checkForUpdateTriggered);
     m_extrasMenu->addSeparator();
     if (AppSettings().employeeOfTheMonth()) {
@@ -97,7 +98,7 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_menuBar->addMenu(m_windowMenu);
     m_menuBar->addMenu(m_extrasMenu);
     m_menuBar->addMenu(m_helpMenu);
-    m_serversMenu = new QMenu(tr("Servers"), m_menuBar);
+    m_serversMenu = new QMenu(tr("&Servers"), m_menuBar);
 
     if (m_windowManager)
         connect(m_windowManager, &WindowManager::triggeredWindowChange, this, &MenuHelper::updateWindowMenu);

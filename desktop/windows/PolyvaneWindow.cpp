@@ -13,6 +13,7 @@
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/dashboard/PolyvaneSearchPage.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
+#include "desktop/dashboard/QuickPageTabOut.h"
 #include "desktop/dashboard/SensorsReportWidget.h"
 #include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/model/SyncRegistry.h"
@@ -332,6 +333,7 @@ QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &so
     page->engine()->addImportPath(QStringLiteral("qrc:/imports"));
     page->setResizeMode(QQuickWidget::SizeRootObjectToView);
     page->setSource(QUrl(source));
+    new QuickPageTabOut(page);
     for (const QQmlError &error : page->errors())
         qWarning() << objectName << error.toString();
     return { page, page->rootObject() };

@@ -196,7 +196,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+185"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+188"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -221,12 +221,12 @@
         <translation>Mit Auth0 anmelden</translation>
     </message>
     <message>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="-100"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="-102"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+102"/>
         <source>Stored password</source>
         <translation>Gespeichertes Passwort</translation>
     </message>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <location filename="../../api/CertificateTrustDialog.cpp" line="+42"/>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Show Details</source>
         <translation>Details anzeigen</translation>
     </message>
@@ -2545,7 +2545,7 @@
         <translation>Ungültige Auswahl</translation>
     </message>
     <message>
-        <location filename="../../views/DevicesModel.cpp" line="+313"/>
+        <location filename="../../views/DevicesModel.cpp" line="+336"/>
         <source>A fixed object was selected</source>
         <translation>Ein festes Objekt wurde ausgewählt</translation>
     </message>
@@ -4728,12 +4728,7 @@ Zeitzone: %5
 <context>
     <name>MenuHelper</name>
     <message>
-        <location filename="../../windows/MenuHelper.cpp" line="+33"/>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location filename="../../windows/MenuHelper.cpp" line="+35"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -4753,12 +4748,7 @@ Zeitzone: %5
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Help Center and Documentation</source>
         <translation>Hilfecenter und Dokumentation</translation>
     </message>
@@ -4793,19 +4783,29 @@ Zeitzone: %5
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Window</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Close all Graphs</source>
         <translation>Alle Graphen schließen</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Extras</source>
-        <translation>Extras</translation>
+        <location line="-25"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>E&amp;xtras</source>
+        <translation>E&amp;xtras</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4859,8 +4859,8 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+23"/>
-        <source>Servers</source>
-        <translation>Server</translation>
+        <source>&amp;Servers</source>
+        <translation>&amp;Server</translation>
     </message>
     <message>
         <location line="+124"/>
@@ -6073,7 +6073,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneWindow</name>
     <message>
-        <location filename="../../windows/PolyvaneWindow.cpp" line="+93"/>
+        <location filename="../../windows/PolyvaneWindow.cpp" line="+94"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
@@ -11468,7 +11468,7 @@ werkzeuge</translation>
 <context>
     <name>VraxTreeView</name>
     <message>
-        <location filename="../../views/VraxTreeView.cpp" line="+1028"/>
+        <location filename="../../views/VraxTreeView.cpp" line="+1038"/>
         <source>Large View</source>
         <translation>Große Ansicht</translation>
     </message>
@@ -11496,7 +11496,7 @@ werkzeuge</translation>
 <context>
     <name>WebModalDialog</name>
     <message>
-        <location filename="../../web/WebModalDialog.cpp" line="+31"/>
+        <location filename="../../web/WebModalDialog.cpp" line="+32"/>
         <source>Add Sensor</source>
         <translation>Sensor hinzufügen</translation>
     </message>
@@ -11581,7 +11581,7 @@ werkzeuge</translation>
         <translation>Topliste bearbeiten</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+89"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -105,7 +106,9 @@ void TestCertificateTrustDialog::answers_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("result");
-    QTest::newRow("Return answers Yes") << int(Qt::Key_Return) << int(QDialog::Accepted);
+    // A key pressed by chance never trusts: Return takes the default No, Space presses the focused No.
+    QTest::newRow("Return refuses") << int(Qt::Key_Return) << int(QDialog::Rejected);
+    QTest::newRow("Space refuses") << int(Qt::Key_Space) << int(QDialog::Rejected);
     QTest::newRow("Escape refuses") << int(Qt::Key_Escape) << int(QDialog::Rejected);
 }
 
@@ -116,7 +119,7 @@ void TestCertificateTrustDialog::answers()
     CertificateTrustDialog dialog(m_current.certificate);
     QTimer::singleShot(0, &dialog, [&dialog, key] {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClick(&dialog, Qt::Key(key));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     });
     QCOMPARE(dialog.exec(), result);
 }

@@ -1,3 +1,5 @@
+#include "desktop/api/GetSsoConfigRequest.h"
+#include "desktop/api/VraxSsoStatusCheck.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/AccountSettingsWidget.h"
 #include "desktop/storage/Account.h"
@@ -7,6 +9,8 @@
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/SimulatedServer.h"
+#include "support/TestCertificates.h"
+#include "support/TrustDialogAnswerer.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -47,6 +51,7 @@ private slots:
     void storedPasshashLogsInAgainAfterAPortChange();
     void wrongPasswordKeepsTheForm();
     void httpsToAPlainHttpServerSaysSo();
+    void untrustedCertificateIsAskedAboutAtLogin();
     void apiTokenLogin();
     void hostedServiceLoginWithItsToken();
     void importedAccountAsksForThePassword();
@@ -439,6 +444,35 @@ void TestAccountSettingsWidget::httpsToAPlainHttpServerSaysSo()
     QCOMPARE(errorLine(),
         QStringLiteral("The Vrax server answers in plain HTTP, not in HTTPS. Choose HTTP as the protocol."));
     QVERIFY(m_server.requests(QStringLiteral("/api/getpasshash.htm")).isEmpty());
+}
+
+// The form's own check of the typed address never asks about a self-signed certificate, so no question takes the
+// keys meant for the form; Login asks once, and a refusal ends that login with the SSL error.
+void TestAccountSettingsWidget::untrustedCertificateIsAskedAboutAtLogin()
+{
+    const TestCertificate certificate = createTestCertificate(QStringLiteral("/CN=127.0.0.1/O=Vrax Test"));
+    QVERIFY(certificate.isValid());
+    SimulatedServer tlsServer;
+    QVERIFY(tlsServer.startTls(certificate));
+    TrustDialogAnswerer answerer(false, 0);
+    fill(serverHost(), tlsServer.port(), tlsServer.user(), tlsServer.password(), true);
+    auto *check = m_widget->findChild<VraxSsoStatusCheck *>();
+    QVERIFY(check);
+    // The checks of the addresses typed on the way are gone; the one of the whole address remains.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QPointer<GetSsoConfigRequest> typedCheck = check->findChild<GetSsoConfigRequest *>();
+    QVERIFY(typedCheck);
+    QSignalSpy checkFailed(typedCheck.data(), &BaseRequest::error);
+    QVERIFY(checkFailed.wait(TestWaits::bound));
+    QCOMPARE(answerer.questions(), 0);
+
+    QSignalSpy errors(m_widget.get(), &AccountSettingsWidget::accountError);
+    QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
+    QVERIFY(errors.wait(TestWaits::bound));
+    QCOMPARE(answerer.questions(), 1);
+    QVERIFY(!busy());
+    QVERIFY(!errorLine().isEmpty());
+    QVERIFY(tlsServer.requests(QStringLiteral("/api/getpasshash.htm")).isEmpty());
 }
 
 void TestAccountSettingsWidget::wrongPasswordKeepsTheForm()

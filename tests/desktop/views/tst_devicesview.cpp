@@ -24,6 +24,8 @@
 #include "desktop/views/MainViews.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/views/VraxTreeInterface.h"
+#include "desktop/views/VraxTreeView.h"
+#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
@@ -35,12 +37,14 @@
 #include "support/SimulatedTreeFacts.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -67,6 +71,32 @@ QStringList serverChildNames(SimulatedServer &server, int objId)
     });
 }
 
+int firstSensorOf(SimulatedServer &server, int device)
+{
+    return server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
+        for (int child : data.node(device)->children) {
+            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
+                return data.at(child).id;
+        }
+        return -1;
+    });
+}
+
+// The first accessible item below this one, depth first, with that name.
+QAccessibleInterface *accessibleNamed(QAccessibleInterface *parent, const QString &name)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (!child)
+            continue;
+        if (child->text(QAccessible::Name) == name)
+            return child;
+        if (QAccessibleInterface *found = accessibleNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_DevicesView : public QObject
@@ -87,12 +117,14 @@ private slots:
     void selectingAnObjectOpensItsPage();
     void selectingASensorOpensItsPage();
     void openRowsComeBackAfterAnOutage();
+    void treeItemsReachAScreenReader();
     void selectingSeveralObjectsOpensThePane();
     void confirmedMoveChangesTheServer_data();
     void confirmedMoveChangesTheServer();
     void clonesCarryTheNamesOfTheirSources();
     void cloneOfUnknownObjectsIsRefused();
     void singleCloneAsksForNameAndHost();
+    void rightClickOffersTheObjectMenu_data();
     void rightClickOffersTheObjectMenu();
     void deviceOverviewOffersTheSensorMenu();
     void sensorMenuGraphEntriesOpenTheGraphWindow_data();
@@ -110,7 +142,6 @@ private:
     QModelIndex waitForRow(DevicesView *view, int objId, int accountId = adminAccountId);
     DevicesModel *modelOf(DevicesView *view) const { return view->findChild<DevicesModel *>(); }
     QStringList loggedPaths(const QString &path) const;
-    int firstSensorOf(int device);
     StorageId sensorRecord(int sensor) const;
 
     SimulatedServer m_server;
@@ -279,14 +310,7 @@ void tst_DevicesView::selectingASensorOpensItsPage()
     view->findChild<ClassicTreeSwitcherWidget *>(QStringLiteral("treeViewWrapper"))
         ->treeInterface()
         ->expand(deviceRow, -1);
-    const int sensor = m_server.simulation().withState([this](VraxSim::DataSet &data, auto &, auto &) {
-        const VraxSim::Node *device = data.node(m_facts.devices.first());
-        for (int child : device->children) {
-            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
-                return data.at(child).id;
-        }
-        return -1;
-    });
+    const int sensor = firstSensorOf(m_server, m_facts.devices.first());
     QVERIFY(sensor > 0);
     const QModelIndex row = waitForRow(view.get(), sensor);
     QVERIFY(row.isValid());
@@ -296,6 +320,58 @@ void tst_DevicesView::selectingASensorOpensItsPage()
     auto *page = static_cast<SensorWidget *>(stack->currentWidget());
     QTRY_COMPARE(page->sensor().objId(), sensor);
     QTRY_COMPARE(page->currentTabWidget(), static_cast<QWidget *>(page->overviewWidget()));
+}
+
+// A screen reader finds the sensors of an expanded device with their names and states below that device, and
+// follows the current item when an arrow key moves it.
+void tst_DevicesView::treeItemsReachAScreenReader()
+{
+    auto view = createView(adminAccountId);
+    const int device = m_facts.devices.first();
+    const QModelIndex deviceRow = waitForRow(view.get(), device);
+    QVERIFY(deviceRow.isValid());
+    auto *tree = view->findChild<VraxTreeView *>();
+    QVERIFY(tree);
+    // The device's row is laid out, and so loads its sensors, once every row above it is open too.
+    QModelIndexList path;
+    for (QModelIndex row = deviceRow; row.isValid(); row = row.parent())
+        path.prepend(row);
+    for (const QModelIndex &row : std::as_const(path))
+        tree->expand(row, -1);
+    const int sensor = firstSensorOf(m_server, device);
+    const QModelIndex sensorRow = waitForRow(view.get(), sensor);
+    QVERIFY(sensorRow.isValid());
+
+    QAccessibleInterface *treeNode = QAccessible::queryAccessibleInterface(tree);
+    QCOMPARE(treeNode->role(), QAccessible::Tree);
+    QVERIFY(treeNode->childCount() > 0);
+    QAccessibleInterface *sensorNode = nullptr;
+    QTRY_VERIFY(sensorNode = accessibleNamed(treeNode, serverName(m_server, sensor)));
+    QCOMPARE(sensorNode->role(), QAccessible::TreeItem);
+    QCOMPARE(sensorNode->text(QAccessible::Value), statusText(sensorRow.data(ObjectRoles::StatusRole).toInt()));
+    QVERIFY(!sensorNode->text(QAccessible::Value).isEmpty());
+    QTRY_VERIFY(!sensorNode->rect().isEmpty());
+    QAccessibleInterface *deviceNode = sensorNode->parent();
+    QCOMPARE(deviceNode->text(QAccessible::Name), serverName(m_server, device));
+    QVERIFY(deviceNode->state().expanded);
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^\\d+ \\S")).match(deviceNode->text(QAccessible::Description)).hasMatch(),
+        qPrintable(deviceNode->text(QAccessible::Description)));
+    QCOMPARE(deviceNode->child(deviceNode->indexOfChild(sensorNode)), sensorNode);
+
+    // The arrow key moves from the device to its first sensor, which the screen reader finds as the focused item.
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    tree->setFocus();
+    QTRY_VERIFY(tree->hasFocus());
+    tree->setCurrentIndex(deviceRow);
+    QTest::keyClick(tree, Qt::Key_Down);
+    const QModelIndex firstSensor = tree->model()->index(0, 0, deviceRow);
+    QCOMPARE(tree->currentIndex(), firstSensor);
+    QAccessibleInterface *current = treeNode->focusChild();
+    QVERIFY(current);
+    QCOMPARE(current->text(QAccessible::Name), firstSensor.data().toString());
+    QVERIFY(current->state().focused);
 }
 
 // Two selected devices show the pane with a row and a graph each; back to one, the device page returns.
@@ -533,8 +609,16 @@ void tst_DevicesView::singleCloneAsksForNameAndHost()
     QVERIFY(serverChildNames(m_server, m_facts.targetGroup).contains(QStringLiteral("Second switch")));
 }
 
+void tst_DevicesView::rightClickOffersTheObjectMenu_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("pointer") << false;
+    QTest::newRow("Shift+F10 on the current item") << true;
+}
+
 void tst_DevicesView::rightClickOffersTheObjectMenu()
 {
+    QFETCH(bool, byKey);
     // Opened on a device, so that its row is laid out and selected.
     const int device = m_facts.devices.at(0);
     auto view = createView(
@@ -548,7 +632,16 @@ void tst_DevicesView::rightClickOffersTheObjectMenu()
     }
     QVERIFY(tree);
     QTRY_VERIFY(tree->indexAt(tree->visualRect(row).center()).isValid());
-    view->customContextMenuRequested(tree->visualRect(row).center());
+    if (byKey) {
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        tree->setFocus();
+        QTRY_VERIFY(tree->hasFocus());
+        tree->setCurrentIndex(row);
+        QTest::keyClick(tree, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        view->customContextMenuRequested(tree->visualRect(row).center());
+    }
     QMenu *menu = nullptr;
     QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()));
     QStringList titles;
@@ -571,7 +664,7 @@ void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
     auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
     auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
-    const int sensor = firstSensorOf(device);
+    const int sensor = firstSensorOf(m_server, device);
     QVERIFY(sensor > 0);
     QTRY_VERIFY_WITH_TIMEOUT(sensorRecord(sensor).isValid(), TestWaits::bound);
 
@@ -585,17 +678,6 @@ void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
     QPointer<QMenu> shown = menu;
     menu->close();
     QTRY_VERIFY(shown.isNull());
-}
-
-int tst_DevicesView::firstSensorOf(int device)
-{
-    return m_server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
-        for (int child : data.node(device)->children) {
-            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
-                return data.at(child).id;
-        }
-        return -1;
-    });
 }
 
 StorageId tst_DevicesView::sensorRecord(int sensor) const
@@ -625,7 +707,7 @@ void tst_DevicesView::sensorMenuGraphEntriesOpenTheGraphWindow()
     auto view = createView(
         adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
     QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, TestWaits::bound);
-    const int sensor = firstSensorOf(device);
+    const int sensor = firstSensorOf(m_server, device);
     QVERIFY(sensor > 0);
     QTRY_VERIFY_WITH_TIMEOUT(sensorRecord(sensor).isValid(), TestWaits::bound);
     auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));

@@ -8,6 +8,7 @@
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
@@ -155,6 +156,28 @@ private slots:
         dialog->buttonBox()->button(QDialogButtonBox::Cancel)->click();
         QTRY_VERIFY(!watched);
         QVERIFY(added.isEmpty());
+        QVERIFY(m_server.requests(QStringLiteral("/editsettings")).isEmpty());
+    }
+
+    // Escape closes the dialog while a field of the form holds the focus, as in every other dialog.
+    void escapeInAFieldOfTheFormCloses()
+    {
+        auto *dialog = new WebModalDialog;
+        QPointer<WebModalDialog> watched(dialog);
+        QVERIFY(WebModalDialog::openForAction(dialog, m_account.get(), 15, m_sensorId, -1, 0));
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QPushButton *save = dialog->buttonBox()->button(QDialogButtonBox::Save);
+        QTRY_VERIFY_WITH_TIMEOUT(save->isEnabled(), TestWaits::bound);
+        auto *view = dialog->findChild<QWidget *>(QStringLiteral("webView"));
+        view->setFocus();
+        QVERIFY(runScript(dialog->page(),
+            QStringLiteral("var n = document.getElementById('name_'); n.focus(); document.activeElement === n"))
+                    .toBool());
+        QTRY_VERIFY(QApplication::focusWidget() && view->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!watched);
         QVERIFY(m_server.requests(QStringLiteral("/editsettings")).isEmpty());
     }
 

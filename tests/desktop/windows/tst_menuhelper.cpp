@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
@@ -37,6 +38,13 @@ public:
     void notifyNewVersion(const QString &) override { }
 };
 
+// An entry's text as the user reads it: a single "&" marks the underlined letter, "&&" stands for "&".
+QString shownText(const QAction *action)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return QString(action->text()).replace(marker, QStringLiteral("\\1"));
+}
+
 // One line per entry, indented by menu depth; disabled entries, data and check state in brackets.
 void dumpMenu(const QList<QAction *> &actions, int depth, QStringList &lines)
 {
@@ -46,7 +54,7 @@ void dumpMenu(const QList<QAction *> &actions, int depth, QStringList &lines)
             lines.append(line + QStringLiteral("---"));
             continue;
         }
-        line += action->text();
+        line += shownText(action);
         if (!action->isEnabled())
             line += QStringLiteral(" [disabled]");
         if (action->data().isValid())
@@ -69,7 +77,7 @@ QStringList dump(const QMenuBar *menuBar)
 QMenu *menuNamed(QMenuBar *menuBar, const QString &title)
 {
     for (QAction *action : menuBar->actions()) {
-        if (action->text() == title)
+        if (shownText(action) == title)
             return action->menu();
     }
     return nullptr;
@@ -146,7 +154,7 @@ private slots:
         const QStringList expected {
             "File",
             "  Settings",
-            "  Configuration Import && Export",
+            "  Configuration Import & Export",
             "  Open Vrax Setup",
             "  ---",
             "  Exit",
@@ -177,6 +185,32 @@ private slots:
             "  About",
         };
         QCOMPARE(dump(window->menuBar()), expected);
+    }
+
+    void altAndTheUnderlinedLetterOpenTheMenu_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("key");
+        QTest::newRow("File") << QStringLiteral("File") << int(Qt::Key_F);
+        QTest::newRow("Window") << QStringLiteral("Window") << int(Qt::Key_W);
+        QTest::newRow("Extras") << QStringLiteral("Extras") << int(Qt::Key_X);
+        QTest::newRow("Help") << QStringLiteral("Help") << int(Qt::Key_H);
+    }
+
+    void altAndTheUnderlinedLetterOpenTheMenu()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, key);
+        QMainWindow window;
+        MenuHelper helper(window.menuBar(), -1, nullptr);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        QMenu *menu = menuNamed(window.menuBar(), title);
+        QVERIFY(menu);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(menu));
+        menu->close();
     }
 
     void serverPagesOpenInTheBrowser()

@@ -1,0 +1,100 @@
+#include "desktop/dashboard/QuickPageTabOut.h"
+#include "support/TestEnvironment.h"
+#include "support/TestWaits.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVBoxLayout>
+#include <QtQuickWidgets/QQuickWidget>
+#include <QtTest>
+#include <algorithm>
+
+namespace {
+
+// A page with two stops between two fields of the window.
+struct TabWindow
+{
+    explicit TabWindow(const QByteArray &qml)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(before);
+        page->setResizeMode(QQuickWidget::SizeRootObjectToView);
+        page->setMinimumSize(200, 100);
+        page->setFocusPolicy(Qt::StrongFocus);
+        QQmlComponent component(page->engine());
+        component.setData(qml, QUrl());
+        page->setContent(QUrl(), &component, component.create());
+        new QuickPageTabOut(page);
+        layout->addWidget(page);
+        layout->addWidget(after);
+    }
+
+    QWidget window;
+    QLineEdit *before = new QLineEdit(&window);
+    QQuickWidget *page = new QQuickWidget(&window);
+    QLineEdit *after = new QLineEdit(&window);
+};
+
+const QByteArray twoStops = "import QtQuick\n"
+                            "Item { Rectangle { objectName: 'one'; width: 20; height: 20; activeFocusOnTab: true }\n"
+                            "  Rectangle { objectName: 'two'; x: 30; width: 20; height: 20; activeFocusOnTab: true } }";
+const QByteArray noStops = "import QtQuick\nItem { Rectangle { width: 20; height: 20 } }";
+
+QString focusedStop(QQuickWidget *page)
+{
+    QQuickItem *item = page->quickWindow()->activeFocusItem();
+    return item ? item->objectName() : QString();
+}
+
+} // namespace
+
+class tst_QuickPageTabOut : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tabWalksThroughThePageAndOut_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<QStringList>("stops");
+        QTest::newRow("two stops") << twoStops << QStringList { QStringLiteral("one"), QStringLiteral("two") };
+        QTest::newRow("no stops") << noStops << QStringList();
+    }
+
+    // Tab runs from the field before the page through the page's stops to the field after it, Shift+Tab back.
+    void tabWalksThroughThePageAndOut()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(QStringList, stops);
+        TabWindow f(qml);
+        f.window.show();
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.before->setFocus();
+        QTRY_VERIFY(f.before->hasFocus());
+        QCOMPARE(walk(f, Qt::Key_Tab, f.after), stops);
+        std::reverse(stops.begin(), stops.end());
+        QCOMPARE(walk(f, Qt::Key_Backtab, f.before), stops);
+    }
+
+private:
+    // Presses the key until the focus reaches the target, a few more times than the page has stops at most, and
+    // gives the stops of the page it passed.
+    static QStringList walk(TabWindow &f, Qt::Key key, QWidget *target)
+    {
+        QStringList passed;
+        for (int i = 0; i < 5 && QApplication::focusWidget() != target; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            const QString stop = QApplication::focusWidget() == f.page ? focusedStop(f.page) : QString();
+            if (!stop.isEmpty() && !passed.contains(stop))
+                passed.append(stop);
+        }
+        if (QApplication::focusWidget() != target)
+            passed.append(QStringLiteral("(focus never reached the field)"));
+        return passed;
+    }
+};
+
+VRAX_TEST_MAIN(tst_QuickPageTabOut)
+#include "tst_quickpagetabout.moc"
