@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGlobalStatic>
 #include <QTextStream>
 
 namespace DebugLogInternal {
@@ -38,14 +39,21 @@ const char *levelTag(QtMsgType type)
 
 } // namespace DebugLogInternal
 
+namespace {
+// Fixed at the first message: a later change of portable mode does not split the log of one run. A global static,
+// not a plain one: messages still come while the process's statics are destroyed at its exit, and those find the
+// path gone instead of reading freed memory.
+Q_GLOBAL_STATIC_WITH_ARGS(const QString, logPath, (debugLogPath()))
+} // namespace
+
 void debugLogMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     Q_UNUSED(context)
-    // Fixed at the first message: a later change of portable mode does not split the log of one run.
-    static const QString path = debugLogPath();
+    if (logPath.isDestroyed())
+        return;
     // Opened and closed per line, so the file is complete up to the last line before a crash and lines of
     // different threads never interleave within a line.
-    QFile file(path);
+    QFile file(*logPath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     QTextStream stream(&file);
