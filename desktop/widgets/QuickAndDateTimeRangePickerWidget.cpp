@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -119,8 +120,9 @@ void QuickAndDateTimeRangePickerWidget::quickRangeChanged(int index)
         m_rangeEnd = now.addYears(-1);
         break;
     case Custom:
-        // Not while the drop-down is open or closing: a pick in it chose "Custom".
-        if (!m_menu->isVisible())
+        // Not while the drop-down is open or closing: a pick in it chose "Custom". Once hidden, the drop-down is not
+        // visible any more while it closes, whoever opened it.
+        if (!m_menu->isVisible() && !m_closingDropDown)
             m_dateButton->click();
         return;
     default:
@@ -139,6 +141,7 @@ void QuickAndDateTimeRangePickerWidget::dropDownHidden()
 {
     if (!m_rangeEditor->isChangedByPicker())
         return;
+    const QScopedValueRollback<bool> closing(m_closingDropDown, true);
     m_quickRangeCombo->setCurrentIndex(7);
     m_rangeStart = m_rangeEditor->currentStartDateTime();
     m_rangeEnd = m_rangeEditor->currentEndDateTime();

@@ -58,6 +58,8 @@ private:
     QDateTime m_rangeStart;
     QDateTime m_rangeEnd;
     QMenu *m_menu;
+    // While a pick in the closing drop-down chooses "Custom", which must not open it again.
+    bool m_closingDropDown = false;
     DateTimeRangePickerWidget *m_rangeEditor = nullptr;
     int m_endOfDayOffset = 86399;
     QComboBox *m_quickRangeCombo = nullptr;

@@ -110,6 +110,23 @@ private slots:
         QVERIFY(!editor->isChangedByPicker());
     }
 
+    // A drop-down shown without the button's own loop (as the census and assistive tools open it) closes for good
+    // after a pick: its choice of "Custom" does not open it again.
+    void pickingInAPoppedUpDropDownDoesNotReopenIt()
+    {
+        QSignalSpy shown(m_picker->dropDownMenu(), &QMenu::aboutToShow);
+        QSignalSpy spy(m_picker.get(), &QuickAndDateTimeRangePickerWidget::filterRangeChanged);
+        m_picker->dropDownMenu()->popup(QPoint(0, 0));
+        QTRY_VERIFY(m_picker->dropDownMenu()->isVisible());
+        m_picker->rangeEditor()->setChangedByPicker(true);
+        // A drop-down opened again by the close runs the button's loop; this closes it so that the test goes on.
+        closeDropDownWhenOpen(*m_picker);
+        m_picker->dropDownMenu()->hide();
+        QCOMPARE(m_picker->currentRangeIndex(), 7);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(shown.count(), 1);
+    }
+
 private:
     Account m_account;
     std::unique_ptr<QuickAndDateTimeRangePickerWidget> m_picker;

@@ -14,16 +14,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
 #include <QTreeView>
 #include <QWidgetAction>
 #include <QWindow>
+#include <QtQuickWidgets/QQuickWidget>
 #include <QtTest>
 #include <algorithm>
 
@@ -171,6 +175,58 @@ QString widgetName(const QWidget *widget)
                                           : widget->objectName();
 }
 
+// The items of the scene under the item, the item included, that are shown; an item is shown with all above it.
+QList<QQuickItem *> visibleItems(QQuickItem *item)
+{
+    QList<QQuickItem *> items;
+    if (!item || !item->isVisible())
+        return items;
+    items << item;
+    for (QQuickItem *child : item->childItems())
+        items << visibleItems(child);
+    return items;
+}
+
+QList<QQuickItem *> sceneItems(QQuickWidget *page)
+{
+    return page->quickWindow() ? visibleItems(page->quickWindow()->contentItem()) : QList<QQuickItem *>();
+}
+
+// A button of a scene by its text, or its object's name or class, after the title of the tile it sits on.
+QString quickButtonName(const QQuickItem *button)
+{
+    QString name = button->property("text").toString();
+    if (name.isEmpty())
+        name = button->objectName().isEmpty() ? QLatin1String(button->metaObject()->className()) : button->objectName();
+    for (const QQuickItem *up = button->parentItem(); up; up = up->parentItem()) {
+        const QVariant title = up->property("shownTitle");
+        if (title.isValid())
+            return QStringLiteral("%1 › %2").arg(title.toString(), name);
+    }
+    return name;
+}
+
+QList<QQuickItem *> quickButtons(QQuickWidget *page)
+{
+    QList<QQuickItem *> buttons;
+    for (QQuickItem *item : sceneItems(page)) {
+        if (item->inherits("QQuickAbstractButton") && item->isEnabled() && item->width() > 0 && item->height() > 0)
+            buttons << item;
+    }
+    return buttons;
+}
+
+// Closes the popups of the scene (dialogs, menus) that an earlier button opened.
+void closeQuickPopups(QQuickWidget *page)
+{
+    if (!page->rootObject())
+        return;
+    for (QObject *object : page->rootObject()->findChildren<QObject *>()) {
+        if (object->inherits("QQuickPopup") && object->property("visible").toBool())
+            QMetaObject::invokeMethod(object, "close");
+    }
+}
+
 // The state of a window a user can see change: the page and view shown, their tabs and rows, the buttons checked,
 // the notices on it and what it holds to paste.
 QStringList windowState(QWidget *window)
@@ -191,6 +247,13 @@ QStringList windowState(QWidget *window)
             state << QStringLiteral("%1 checked: %2").arg(widgetName(button)).arg(button->isChecked());
         else if (widget->inherits("AppMessageWidget"))
             state << QStringLiteral("notice %1").arg(widgetName(widget));
+        else if (const auto *edit = qobject_cast<QDateTimeEdit *>(widget))
+            state << QStringLiteral("time of %1: %2").arg(widgetName(edit), edit->dateTime().toString(Qt::ISODate));
+        else if (qobject_cast<QLabel *>(widget) && !widget->objectName().isEmpty())
+            // A named label that shows up is a message of the view (a host that was not found, for instance).
+            state << QStringLiteral("label %1").arg(widgetName(widget));
+        else if (auto *page = qobject_cast<QQuickWidget *>(widget))
+            state << QStringLiteral("items shown on %1: %2").arg(widgetName(page)).arg(sceneItems(page).size());
     }
     QSharedPointer<Clipboard> clipboard;
     if (const auto *server = qobject_cast<SingleServerWindow *>(window))
@@ -415,6 +478,39 @@ void EntryCensus::visitButtons(
         // A button's menu may run its own loop: it is recorded and closed like a window.
         visit(
             window, menu, text, button->isEnabled(), area->window(), [button] { button->click(); }, true);
+    }
+}
+
+void EntryCensus::visitQuickButtons(
+    const QString &window, const QString &menu, QQuickWidget *page, const std::function<void()> &reshow)
+{
+    QStringList names;
+    for (const QQuickItem *button : quickButtons(page)) {
+        if (!names.contains(quickButtonName(button)))
+            names << quickButtonName(button);
+    }
+    const QPointer<QQuickWidget> shown(page);
+    for (const QString &text : std::as_const(names)) {
+        if (shown && !shown->isVisible()) {
+            reshow();
+            QTest::qWaitFor([&shown] { return !shown || shown->isVisible(); }, TestWaits::bound);
+        }
+        const QList<QQuickItem *> buttons = shown ? quickButtons(shown) : QList<QQuickItem *>();
+        const auto found = std::find_if(buttons.cbegin(), buttons.cend(),
+            [&text](const QQuickItem *button) { return quickButtonName(button) == text; });
+        if (found == buttons.cend()) {
+            record(window, menu, text, QStringLiteral("(not shown any more after the buttons before it)"));
+            continue;
+        }
+        m_server.waitForQuietLog();
+        m_front = QApplication::activeWindow();
+        const QPointer<QQuickItem> button(*found);
+        visit(window, menu, text, true, page->window(), [button] {
+            if (button)
+                QMetaObject::invokeMethod(button, "clicked");
+        });
+        if (shown)
+            closeQuickPopups(shown);
     }
 }
 

@@ -19,6 +19,7 @@
 class QAbstractButton;
 class QAbstractItemView;
 class QMenu;
+class QQuickWidget;
 class SimulatedServer;
 
 // Triggers every way into the running client that a user has (the entries of its menus, context menus and the
@@ -65,6 +66,11 @@ public:
     // Every shown button that pick() selects within the area, clicked; a button with a menu is visited as a menu.
     void visitButtons(
         const QString &window, const QString &menu, QWidget *area, const std::function<bool(QAbstractButton *)> &pick);
+
+    // Every shown and enabled button of the page's scene, each clicked as its signal of a click; the buttons of one
+    // tile are named after the tile's title. reshow brings the page back when a button went elsewhere.
+    void visitQuickButtons(
+        const QString &window, const QString &menu, QQuickWidget *page, const std::function<void()> &reshow);
 
     // How long an entry is given to show an effect; the suite's bound unless a test of the census itself, whose
     // entries are known to do nothing, says less.

@@ -9,6 +9,7 @@
 #include "desktop/pages/ObjectPage.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/views/NavigationWidget.h"
+#include "desktop/windows/NavigatableWidget.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/VraxDesktopApplication.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QtQuickWidgets/QQuickWidget>
 #include <functional>
 #include <memory>
 
@@ -62,6 +64,12 @@ const QList<Known> &inertEntries()
             QStringLiteral("the devices view shows all objects already") },
         { QStringLiteral("polyvane"), QStringLiteral("navigation"), QStringLiteral("Dashboard"),
             QStringLiteral("the dashboard is the page shown") },
+        { QStringLiteral("server"), QStringLiteral("logs tool bar › Select a date and time range"),
+            QStringLiteral("[QPushButton]"),
+            QStringLiteral("a control of the range picker in the drop-down: the range applies when the drop-down "
+                           "closes (tst_quickrangepicker)") },
+        { QStringLiteral("server"), QStringLiteral("reports tool bar"), QStringLiteral("Today"),
+            QStringLiteral("the run-report form opens with today's range already") },
         { {}, QStringLiteral("menu bar › Window"), QStringLiteral("Close all Graphs"),
             QStringLiteral("no graph window is open") },
     };
@@ -170,6 +178,28 @@ QList<QAbstractItemView *> shownViews(QWidget *area)
             views << view;
     }
     return views;
+}
+
+// The views of the server window besides the devices and sensors, by their rows' names.
+QList<QPair<const char *, Navigator::Destination>> otherViews()
+{
+    return { { "alarms", Navigator::Alarms }, { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets },
+        { "maps", Navigator::Maps }, { "libraries", Navigator::Libraries }, { "reports", Navigator::Reports },
+        { "favorites", Navigator::FavoriteDevices } };
+}
+
+// A button of a view's tool bars: not one of its rows or their tabs, nor of an object's page, which have their own
+// visits.
+bool isToolBarButton(QAbstractButton *button, QWidget *view)
+{
+    if (!button->isEnabled() || qobject_cast<QTabBar *>(button->parentWidget()))
+        return false;
+    for (QWidget *up = button->parentWidget(); up && up != view; up = up->parentWidget()) {
+        const auto *rows = qobject_cast<QAbstractItemView *>(up);
+        if ((rows && !qobject_cast<QHeaderView *>(up)) || qobject_cast<ObjectPage *>(up))
+            return false;
+    }
+    return true;
 }
 
 QString viewName(const QAbstractItemView *view)
@@ -299,11 +329,7 @@ private slots:
     void viewMenus_data()
     {
         QTest::addColumn<int>("destination");
-        const QList<QPair<const char *, Navigator::Destination>> views { { "alarms", Navigator::Alarms },
-            { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets }, { "maps", Navigator::Maps },
-            { "libraries", Navigator::Libraries }, { "reports", Navigator::Reports },
-            { "favorites", Navigator::FavoriteDevices } };
-        for (const auto &[name, destination] : views)
+        for (const auto &[name, destination] : otherViews())
             QTest::newRow(name) << int(destination);
     }
 
@@ -338,6 +364,42 @@ private slots:
         window = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
         settle(window);
         visitRowMenus(QStringLiteral("polyvane"), QStringLiteral("dashboard"), window,
+            [this] { m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage); });
+    }
+
+    void viewToolBars_data()
+    {
+        QTest::addColumn<int>("destination");
+        const QList<QPair<const char *, Navigator::Destination>> views { { "devices", Navigator::Devices },
+            { "sensors", Navigator::Sensors }, { "tools", Navigator::Tools } };
+        for (const auto &[name, destination] : views + otherViews())
+            QTest::newRow(name) << int(destination);
+    }
+
+    // The buttons and button menus of each view's tool bars, found in the view as it shows.
+    void viewToolBars()
+    {
+        QFETCH(int, destination);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Destination(destination), nullptr);
+        QVERIFY(window);
+        QTRY_VERIFY(window->navigator()->currentView());
+        settle(window);
+        QWidget *view = window->navigator()->currentView();
+        const QString place = QStringLiteral("%1 tool bar").arg(QLatin1String(QTest::currentDataTag()));
+        m_census->visitButtons(QStringLiteral("server"), place, view,
+            [view](QAbstractButton *button) { return isToolBarButton(button, view); });
+    }
+
+    // The buttons of the dashboard's tiles: those of the example tiles a new dashboard shows.
+    void dashboardTiles()
+    {
+        PolyvaneWindow *window = m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage);
+        QVERIFY(window);
+        auto *page = window->findChild<QQuickWidget *>(QStringLiteral("polyvaneDashboardPage"));
+        QVERIFY(page);
+        QTRY_VERIFY(page->isVisible());
+        settle(window);
+        m_census->visitQuickButtons(QStringLiteral("polyvane"), QStringLiteral("dashboard tiles"), page,
             [this] { m_client.polyvaneWindow(Navigator::PolyvaneDashboardPage); });
     }
 
