@@ -52,11 +52,12 @@ bool shownOnScreen(QWidget *window)
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
 }
 
-// Calls done once when the condition holds, checking at every turn of the event loop.
+// Calls done once when the condition holds, checking every millisecond.
 void whenTrue(QObject *context, const std::function<bool()> &condition, const std::function<void()> &done)
 {
     auto *check = new QTimer(context);
-    check->setInterval(0);
+    // Not 0: a timer due at every turn would keep the GUI thread of the start it measures busy.
+    check->setInterval(1);
     QObject::connect(check, &QTimer::timeout, context, [check, condition, done] {
         if (!condition())
             return;

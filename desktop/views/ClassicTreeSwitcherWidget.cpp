@@ -62,6 +62,8 @@ template<typename Tree> void ClassicTreeSwitcherWidget::relaySignals(Tree *tree)
 void ClassicTreeSwitcherWidget::applyCommonSetUp()
 {
     m_tree->setMinimumSize(128, 0);
+    // A screen reader names the tree by what it holds, as the navigation names the view.
+    m_tree->setAccessibleName(tr("Devices"));
     m_tree->setFrameShape(QFrame::NoFrame);
     m_tree->setFrameShadow(QFrame::Plain);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

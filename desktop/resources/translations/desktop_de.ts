@@ -607,6 +607,14 @@
     </message>
 </context>
 <context>
+    <name>AppMessageWidget</name>
+    <message>
+        <location filename="../../widgets/controls/AppMessageWidget.cpp" line="+45"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>AssetsRequest</name>
     <message>
         <location filename="../../api/AssetsRequest.cpp" line="+86"/>
@@ -1237,6 +1245,14 @@
         <location line="+15"/>
         <source>The toplist could not be deleted: %1</source>
         <translation>Die Topliste konnte nicht gelöscht werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicTreeSwitcherWidget</name>
+    <message>
+        <location filename="../../views/ClassicTreeSwitcherWidget.cpp" line="+66"/>
+        <source>Devices</source>
+        <translation>Geräte</translation>
     </message>
 </context>
 <context>
@@ -6564,7 +6580,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>QuickAndDateTimeRangePickerWidget</name>
     <message>
-        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+27"/>
+        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+28"/>
         <source>Select a date and time range</source>
         <translation>Datums- und Zeitbereich auswählen</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include "ControlsResources.h"
 #include "CustomToolButton.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ AppMessageWidget::AppMessageWidget(const QString &id, QWidget *parent)
         QIcon(darkModeActive() ? QStringLiteral(":/common/close_icon_dark") : QStringLiteral(":/common/close_icon")));
     connect(m_dismissButton, &CustomToolButton::clicked, this, [this] { emit dismissClicked(m_id); });
     connect(m_confirmationButton, &CustomToolButton::clicked, this, [this] { emit confirmationClicked(m_id); });
+    setControlAction(m_closeToastButton, tr("Close"));
     connect(m_closeToastButton, &CustomToolButton::clicked, this, [this] { emit closeRequested(m_id); });
 }
 
