@@ -2,9 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRandomGenerator>
 #include <openssl/evp.h>
 
 namespace {
@@ -18,6 +20,8 @@ struct RawKey
     QByteArray salt;
     QByteArray passwordDigest;
     QString key;
+    // Derived for a file not made yet, whose salt is not in the file so far.
+    bool unwritten = false;
 };
 
 QMutex keysMutex;
@@ -34,6 +38,13 @@ QByteArray fileSalt(const QString &path)
     return salt.size() == saltLength && salt != plainHeader ? salt : QByteArray();
 }
 
+QByteArray newSalt()
+{
+    QByteArray salt(saltLength, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), saltLength / sizeof(quint32));
+    return salt;
+}
+
 QString deriveRawKey(const QByteArray &password, const QByteArray &salt)
 {
     unsigned char key[keyLength];
@@ -46,15 +57,23 @@ QString deriveRawKey(const QByteArray &password, const QByteArray &salt)
     OPENSSL_cleanse(key, keyLength);
     return QStringLiteral("x'%1'").arg(QString::fromLatin1(raw.toHex()));
 }
+
+// The raw key of a file the cipher is about to make, with the salt it is to write: the cipher takes both as they
+// are, so the key the file is made with is derived here once and serves every later connection too.
+QString withSalt(const QString &rawKey, const QByteArray &salt)
+{
+    return rawKey.chopped(1) + QString::fromLatin1(salt.toHex()) + QLatin1Char('\'');
+}
 } // namespace
 
 QString CipherRawKeys::connectionKey(const QString &path, const QString &password)
 {
     if (password.isEmpty())
         return password;
-    const QByteArray salt = fileSalt(path);
-    if (salt.isEmpty()) {
-        // The cipher derives the key of a new file from the password itself.
+    const bool newFile = !QFileInfo::exists(path);
+    const QByteArray salt = newFile ? QByteArray() : fileSalt(path);
+    if (!newFile && salt.isEmpty()) {
+        // The cipher derives the key of a file without a salt of its own from the password itself.
         QMutexLocker locker(&keysMutex);
         ++derivationCount;
         return password;
@@ -63,15 +82,23 @@ QString CipherRawKeys::connectionKey(const QString &path, const QString &passwor
     const QByteArray digest = QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
 
     QMutexLocker locker(&keysMutex);
-    const auto known = keys.constFind(path);
-    if (known != keys.constEnd() && known->salt == salt && known->passwordDigest == digest)
-        return known->key;
-    const QString key = deriveRawKey(utf8, salt);
+    const auto known = keys.find(path);
+    if (known != keys.end() && known->passwordDigest == digest) {
+        // Until the file is made, every connection makes it with the same salt.
+        if (newFile && known->unwritten)
+            return withSalt(known->key, known->salt);
+        if (!newFile && known->salt == salt) {
+            known->unwritten = false;
+            return known->key;
+        }
+    }
+    const QByteArray keySalt = newFile ? newSalt() : salt;
+    const QString key = deriveRawKey(utf8, keySalt);
     if (key.isEmpty())
         return password;
     ++derivationCount;
-    keys.insert(path, { salt, digest, key });
-    return key;
+    keys.insert(path, { keySalt, digest, key, newFile });
+    return newFile ? withSalt(key, keySalt) : key;
 }
 
 int CipherRawKeys::derivations()

@@ -10,8 +10,9 @@ class CipherRawKeys
 {
 public:
     // The key a connection to the file opens it with: the raw key of the password for the file's salt, derived on
-    // the first call. The password itself while the file has no salt of its own (missing, too short, or a plain
-    // SQLite file), or when the password is empty.
+    // the first call. For a file not made yet, a new salt with the raw key derived for it, which
+    // the cipher writes into the file it makes, so that its later connections derive nothing either. The password
+    // itself while the file has no salt of its own (too short, or a plain SQLite file), or when it is empty.
     static QString connectionKey(const QString &path, const QString &password);
 
     // How many keys of files have been derived in this process so far: by this class, or by the cipher for a

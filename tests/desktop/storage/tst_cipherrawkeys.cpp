@@ -55,7 +55,7 @@ private slots:
     }
 
     // Every operation of the local database opens a connection of its own: from the file's creation on, the key is
-    // derived twice, by the cipher as it makes the file and once more for the raw key.
+    // derived once, for the salt the new file is made with.
     void connectionsDeriveTheKeyOnce()
     {
         removeDatabaseFile();
@@ -64,7 +64,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QVERIFY(saveNamedAccount(QStringLiteral("Account %1").arg(i)) > 0);
         QCOMPARE(VraxDesktopDatabase().accountCount(), 5);
-        QCOMPARE(CipherRawKeys::derivations() - before, 2);
+        QCOMPARE(CipherRawKeys::derivations() - before, 1);
         // The connections hand the cipher the derived key, so it does not derive one of its own either.
         QVERIFY(VraxDesktopDatabase().createConnection()->database().password().startsWith(QLatin1String("x'")));
     }
@@ -92,16 +92,32 @@ private slots:
         const int before = CipherRawKeys::derivations();
         QVERIFY(VraxDesktopDatabase().open());
         QVERIFY(saveNamedAccount(QStringLiteral("New file")) > 0);
-        QCOMPARE(CipherRawKeys::derivations() - before, 2);
+        QCOMPARE(CipherRawKeys::derivations() - before, 1);
         QVERIFY(CipherRawKeys::connectionKey(path, VraxDesktopDatabase().key()) != oldKey);
         QCOMPARE(VraxDesktopDatabase().accountCount(), 1);
+    }
+
+    // A file made with the raw key and its salt is the file the password makes: the password opens it, and its
+    // salt is the one the key was given with.
+    void newFileIsMadeWithItsSalt()
+    {
+        removeDatabaseFile();
+        const QString path = VraxDesktopDatabase().databasePath();
+        const QString password = VraxDesktopDatabase().key();
+        const QString key = CipherRawKeys::connectionKey(path, password);
+        QCOMPARE(key.size(), 3 + 64 + 32);
+        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(saveNamedAccount(QStringLiteral("Made with the raw key")) > 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLatin1(file.read(16).toHex()), key.mid(2 + 64, 32));
+        QVERIFY(opensWith(password));
     }
 
     void passwordWhileTheFileHasNoSalt_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("exists");
-        QTest::newRow("missing") << QByteArray() << false;
         QTest::newRow("too short") << QByteArray("0123456789") << true;
         QTest::newRow("plain SQLite") << QByteArray("SQLite format 3\0 and the rest", 29) << true;
     }
