@@ -583,9 +583,21 @@ QVariant DevicesModel::accountData(const DeviceTreeItem *item, int role) const
         return item->accountSqlId();
     case ObjectRoles::HasSensorsRole:
         return false;
+    case Qt::AccessibleDescriptionRole:
+        return account ? accountCountsText(account) : QVariant();
     default:
         return {};
     }
+}
+
+// The sensor counts of a server's row, as its objects' rows tell theirs; none while the server is not reached.
+QString DevicesModel::accountCountsText(const Account *account) const
+{
+    const Status *status = account->isValid() ? account->currentStatus() : nullptr;
+    if (!status)
+        return QString();
+    QReadLocker locker(account->lock());
+    return countsText(StatusStore::fromStatus(*status));
 }
 
 QString DevicesModel::accountText(const Account *account) const
