@@ -7,6 +7,8 @@
 #include "desktop/dashboard/SensorChannelWidgetTabElements.h"
 #include "desktop/dashboard/ServerListModel.h"
 #include "desktop/dashboard/SetsTabElements.h"
+#include "desktop/storage/GlobalConstants.h"
+#include "desktop/widgets/StatusPresentation.h"
 
 #include <QQmlEngine>
 
@@ -52,6 +54,16 @@ QAbstractItemModel *PolyvaneGlobals::polyvaneSensorsTreeModel() const
 QAbstractItemModel *PolyvaneGlobals::dashboardWidgetModel() const
 {
     return m_singleton->dashboardWidgetModel();
+}
+
+QString PolyvaneGlobals::statusCountsText(const QVariantList &counts, const QVariantList &statuses) const
+{
+    QList<QPair<int, int>> shown;
+    for (int i = 0; i < counts.size(); ++i) {
+        const int status = statuses.isEmpty() ? donutStatusOrder.value(i) : statuses.value(i).toInt();
+        shown.append({ status, counts.at(i).toInt() });
+    }
+    return ::statusCountsText(shown);
 }
 
 void PolyvaneGlobals::registerQmlTypes()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 
 class PolyvaneSingleton;
 class QAbstractItemModel;
@@ -36,6 +37,9 @@ public:
     bool darkThemeInUse() const;
     QAbstractItemModel *polyvaneSensorsTreeModel() const;
     QAbstractItemModel *dashboardWidgetModel() const;
+    // What a tile's counts read to a screen reader: "2 Down, 10 Up". The statuses name the counts in their order;
+    // without them the counts are in the donut's order.
+    Q_INVOKABLE QString statusCountsText(const QVariantList &counts, const QVariantList &statuses = {}) const;
 
     // Registers the QML singletons and types of the Polyvane pages; later calls do nothing.
     static void registerQmlTypes();

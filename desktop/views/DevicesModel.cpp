@@ -37,12 +37,10 @@ bool isTextRole(int role)
 QString countsText(const StatusStore &counts)
 {
     static const QList<int> order { 5, 14, 13, 4, 3, 12, 10, 1 };
-    QStringList parts;
-    for (const int status : order) {
-        if (const int count = counts.count(status))
-            parts.append(QString::number(count) + QLatin1Char(' ') + statusText(status));
-    }
-    return parts.join(QStringLiteral(", "));
+    QList<QPair<int, int>> shown;
+    for (const int status : order)
+        shown.append({ status, counts.count(status) });
+    return statusCountsText(shown);
 }
 
 QString sensorDescription(const Sensor &sensor)

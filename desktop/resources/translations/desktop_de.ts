@@ -2545,7 +2545,7 @@
         <translation>Ungültige Auswahl</translation>
     </message>
     <message>
-        <location filename="../../views/DevicesModel.cpp" line="+336"/>
+        <location filename="../../views/DevicesModel.cpp" line="+334"/>
         <source>A fixed object was selected</source>
         <translation>Ein festes Objekt wurde ausgewählt</translation>
     </message>
@@ -2565,7 +2565,7 @@
         <translation>%1 Objekte stehen zum Klonen oder Verschieben bereit.</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+269"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -2749,7 +2749,7 @@
 <context>
     <name>DonutWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+92"/>
+        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+100"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -4412,6 +4412,19 @@ Zeitzone: %5
         <location line="-107"/>
         <source>The sensors could not be loaded: %1</source>
         <translation>Die Sensoren konnten nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidget</name>
+    <message>
+        <location filename="../../qml/polyvane/dashboard/ListWidget.qml" line="+144"/>
+        <source>Previous Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
     </message>
 </context>
 <context>
@@ -6273,7 +6286,7 @@ Zeitzone: %5
         <translation>Getrennt</translation>
     </message>
     <message>
-        <location filename="../../widgets/StatusPresentation.cpp" line="+23"/>
+        <location filename="../../widgets/StatusPresentation.cpp" line="+24"/>
         <source>Up</source>
         <translation>OK</translation>
     </message>
@@ -6564,7 +6577,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>QuickAndDateTimeRangePickerWidget</name>
     <message>
-        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+27"/>
+        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+28"/>
         <source>Select a date and time range</source>
         <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
@@ -7478,7 +7491,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorChannelWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+100"/>
+        <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+109"/>
         <source>Connection not available</source>
         <translation>Verbindung nicht verfügbar</translation>
     </message>
@@ -11607,12 +11620,14 @@ werkzeuge</translation>
 <context>
     <name>WidgetTile</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+54"/>
+        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+35"/>
+        <location line="+31"/>
         <source>Add Widget</source>
         <translation>Widget hinzufügen</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+69"/>
+        <location line="+2"/>
         <source>Edit Widget</source>
         <translation>Widget bearbeiten</translation>
     </message>

@@ -32,17 +32,20 @@
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "shared/AppSettings.h"
-#include "support/QueuedSignalSpy.h"
+#include "support/AccessibleNames.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/PolyvaneTreeRows.h"
+#include "support/QueuedSignalSpy.h"
 #include "support/SimulatedServer.h"
 #include "support/SimulatedTreeFacts.h"
 #include "support/Sqlite3Program.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QQuickItem>
+#include <QReadLocker>
 #include <QSignalSpy>
 #include <QtQuickWidgets/QQuickWidget>
 #include <memory>
@@ -323,6 +326,61 @@ private slots:
         model->move(2, 3);
         QCOMPARE(storage->widgetData(2), last);
         lingerForGallery();
+    }
+
+    // A screen reader reads each tile by its title with what it shows: a donut's counts, a list's servers with
+    // theirs, each a list item of the tile in the order shown, and the tile's buttons by their action.
+    void dashboardTilesReachAScreenReader()
+    {
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        storage->clearWidgets();
+        const QVariantList servers { firstServerId, secondServerId };
+        storage->addStatusCountWidget(
+            QStringLiteral("Both servers"), int(PolyvaneGlobals::WidgetType::Donut), QVariantList(), servers);
+        storage->addStatusCountWidget(
+            QStringLiteral("Server list"), int(PolyvaneGlobals::WidgetType::List), QVariantList(), servers);
+        QQuickWidget *page = nullptr;
+        const auto window = openDashboard(false, &page);
+        QVERIFY(window && page);
+        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
+        QAccessible::setActive(true);
+
+        const auto donut = storage->widgetData(0).dynamicCast<DonutWidgetData>();
+        QVERIFY(donut);
+        QTRY_VERIFY(donut->statusCounts().toList().at(0).toInt() > 0);
+        const int down = donut->statusCounts().toList().at(0).toInt();
+        QQuickItem *donutTile = nullptr;
+        QTRY_VERIFY((donutTile = findItem(page->rootObject(), QStringLiteral("widgetTile0"))) != nullptr);
+        QAccessibleInterface *donutNode = QAccessible::queryAccessibleInterface(donutTile);
+        QVERIFY(donutNode);
+        QCOMPARE(donutNode->role(), QAccessible::Grouping);
+        QCOMPARE(donutNode->text(QAccessible::Name), QStringLiteral("Both servers"));
+        QTRY_VERIFY2(donutNode->text(QAccessible::Description).startsWith(QStringLiteral("%1 Down").arg(down)),
+            qPrintable(donutNode->text(QAccessible::Description)));
+        // The tile is found from the page down, as a screen reader walks it.
+        QCOMPARE(
+            AccessibleNames::findNamed(QAccessible::queryAccessibleInterface(page), QStringLiteral("Both servers")),
+            donutNode);
+        QVERIFY(AccessibleNames::findNamed(donutNode, QStringLiteral("Edit Widget")));
+
+        QQuickItem *listTile = findItem(page->rootObject(), QStringLiteral("widgetTile1"));
+        QVERIFY(listTile);
+        QAccessibleInterface *listNode = QAccessible::queryAccessibleInterface(listTile);
+        QCOMPARE(listNode->text(QAccessible::Name), QStringLiteral("Server list"));
+        QList<QAccessibleInterface *> rows;
+        QTRY_COMPARE((rows = itemsWithRole(listNode, QAccessible::ListItem)).size(), 2);
+        const Account *first = CentralInformationManager::instance()->account(firstServerId);
+        QCOMPARE(rows.first()->text(QAccessible::Name), first->name());
+        QCOMPARE(rows.last()->text(QAccessible::Name),
+            CentralInformationManager::instance()->account(secondServerId)->name());
+        QReadLocker locker(first->lock());
+        const int firstUp = first->currentStatus()->upSens();
+        locker.unlock();
+        QVERIFY(firstUp > 0);
+        QVERIFY2(rows.first()->text(QAccessible::Description).contains(QStringLiteral("%1 Up").arg(firstUp)),
+            qPrintable(rows.first()->text(QAccessible::Description)));
+        storage->clearWidgets();
     }
 
     // Tile titles and the names of their sets read as typed, once, whether the dialog stored them escaped or a
@@ -682,6 +740,19 @@ private:
                 return found;
         }
         return nullptr;
+    }
+
+    // The accessible items below this one with that role, depth first.
+    static QList<QAccessibleInterface *> itemsWithRole(QAccessibleInterface *parent, QAccessible::Role role)
+    {
+        QList<QAccessibleInterface *> found;
+        for (int i = 0; parent && i < parent->childCount(); ++i) {
+            QAccessibleInterface *child = parent->child(i);
+            if (child && child->role() == role)
+                found << child;
+            found << itemsWithRole(child, role);
+        }
+        return found;
     }
 
     static void clickItem(QQuickWidget *view, QQuickItem *item)

@@ -29,6 +29,18 @@ Rectangle {
     // The saved title is kept escaped: shown as the user typed it, and as text, whatever a file brought in.
     readonly property string shownTitle: dataObject ? TextCodec.unescaped(dataObject.title) : ""
 
+    // A screen reader reads the tile as a group named by its title, with what its content shows as the description;
+    // the add tile is a button.
+    Accessible.role: isAddTile ? Accessible.Button : Accessible.Grouping
+    Accessible.name: isAddTile ? qsTr("Add Widget") : shownTitle
+    Accessible.description: content.item && content.item.accessibleSummary !== undefined
+                            ? content.item.accessibleSummary : ""
+    Accessible.onPressAction: if (isAddTile) addRequested()
+    activeFocusOnTab: isAddTile
+    Keys.onReturnPressed: if (isAddTile) addRequested()
+    Keys.onEnterPressed: if (isAddTile) addRequested()
+    Keys.onSpacePressed: if (isAddTile) addRequested()
+
     color: Constants.tileColor
     border.color: Constants.tileBorderColor
     radius: 4
@@ -120,6 +132,7 @@ Rectangle {
             visible: tile.editable
             width: visible ? implicitWidth : 0
             text: "\u270e"
+            Accessible.name: qsTr("Edit Widget")
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Edit Widget")
             onClicked: tile.editRequested()
@@ -135,6 +148,7 @@ Rectangle {
     }
 
     Loader {
+        id: content
         anchors.top: titleBar.bottom
         anchors.topMargin: 1
         anchors.left: parent.left
