@@ -44,6 +44,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QQuickItem>
 #include <QReadLocker>
 #include <QSignalSpy>
@@ -380,6 +382,61 @@ private slots:
         QVERIFY(firstUp > 0);
         QVERIFY2(rows.first()->text(QAccessible::Description).contains(QStringLiteral("%1 Up").arg(firstUp)),
             qPrintable(rows.first()->text(QAccessible::Description)));
+        storage->clearWidgets();
+    }
+
+    void dashboardKeysLeaveThePage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+
+    // Tab walks into the dashboard and through its tiles' buttons; three stops in, the key leaves the page for
+    // another control of the window, and F10 opens the first menu from inside the page.
+    void dashboardKeysLeaveThePage()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        storage->clearWidgets();
+        const QVariantList servers { firstServerId, secondServerId };
+        storage->addStatusCountWidget(
+            QStringLiteral("Both servers"), int(PolyvaneGlobals::WidgetType::Donut), QVariantList(), servers);
+        storage->addStatusCountWidget(
+            QStringLiteral("Server list"), int(PolyvaneGlobals::WidgetType::List), QVariantList(), servers);
+        QQuickWidget *page = nullptr;
+        const auto window = openDashboard(false, &page);
+        QVERIFY(window && page);
+        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
+        QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        page->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page->hasFocus());
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QQuickItem *focused = page->quickWindow()->activeFocusItem();
+            QVERIFY2(QApplication::focusWidget() == page && focused, qPrintable(stops.join(QLatin1Char(','))));
+            stops << QString::fromLatin1(focused->metaObject()->className());
+        }
+        QVERIFY2(stops.filter(QStringLiteral("Button")).size() >= 2, qPrintable(stops.join(QLatin1Char(','))));
+
+        QTest::keyClick(page, Qt::Key_F10);
+        QMenu *file = window->menuBar()->actions().first()->menu();
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(file));
+        file->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page));
+
+        QTest::keyClick(page, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QWidget *reached = QApplication::focusWidget();
+        QVERIFY(reached);
+        QVERIFY2(reached != page && !page->isAncestorOf(reached) && window->isAncestorOf(reached),
+            reached->metaObject()->className());
         storage->clearWidgets();
     }
 

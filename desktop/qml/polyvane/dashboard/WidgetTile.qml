@@ -42,7 +42,9 @@ Rectangle {
     Keys.onSpacePressed: if (isAddTile) addRequested()
 
     color: Constants.tileColor
-    border.color: Constants.tileBorderColor
+    // The add tile is framed in the accent colour while the keyboard is on it.
+    border.color: activeFocus ? Constants.accentColor : Constants.tileBorderColor
+    border.width: activeFocus ? 2 : 1
     radius: 4
 
     // The tile that opens the add-widget dialog.
