@@ -31,6 +31,17 @@ struct TabWindow
         layout->addWidget(after);
     }
 
+    // Shows the window, active, with the focus in the field before the page.
+    bool showWithFocusBefore()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        before->setFocus();
+        return QTest::qWaitFor([this] { return before->hasFocus(); });
+    }
+
     QWidget window;
     QLineEdit *before = new QLineEdit(&window);
     QQuickWidget *page = new QQuickWidget(&window);
@@ -74,11 +85,7 @@ private slots:
         QFETCH(QByteArray, qml);
         QFETCH(QStringList, stops);
         TabWindow f(qml);
-        f.window.show();
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.before->setFocus();
-        QTRY_VERIFY(f.before->hasFocus());
+        QVERIFY(f.showWithFocusBefore());
         QCOMPARE(walk(f, Qt::Key_Tab, f.after), stops);
         std::reverse(stops.begin(), stops.end());
         QCOMPARE(walk(f, Qt::Key_Backtab, f.before), stops);
@@ -112,11 +119,7 @@ private slots:
         QFETCH(QString, reached);
         QFETCH(QString, stop);
         TabWindow f(qml);
-        f.window.show();
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.before->setFocus();
-        QTRY_VERIFY(f.before->hasFocus());
+        QVERIFY(f.showWithFocusBefore());
         // The page takes the focus first and its first stop with the next Tab.
         for (int i = 0; i < 3 && focusedStop(f.page) != QLatin1String("one"); ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -335,17 +335,9 @@ private slots:
     void dashboardTilesReachAScreenReader()
     {
         DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
-        storage->clearWidgets();
-        const QVariantList servers { firstServerId, secondServerId };
-        storage->addStatusCountWidget(
-            QStringLiteral("Both servers"), int(PolyvaneGlobals::WidgetType::Donut), QVariantList(), servers);
-        storage->addStatusCountWidget(
-            QStringLiteral("Server list"), int(PolyvaneGlobals::WidgetType::List), QVariantList(), servers);
         QQuickWidget *page = nullptr;
-        const auto window = openDashboard(false, &page);
+        const auto window = openTwoTileDashboard(&page);
         QVERIFY(window && page);
-        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
-        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
         QAccessible::setActive(true);
 
         const auto donut = storage->widgetData(0).dynamicCast<DonutWidgetData>();
@@ -400,17 +392,9 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, modifiers);
         DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
-        storage->clearWidgets();
-        const QVariantList servers { firstServerId, secondServerId };
-        storage->addStatusCountWidget(
-            QStringLiteral("Both servers"), int(PolyvaneGlobals::WidgetType::Donut), QVariantList(), servers);
-        storage->addStatusCountWidget(
-            QStringLiteral("Server list"), int(PolyvaneGlobals::WidgetType::List), QVariantList(), servers);
         QQuickWidget *page = nullptr;
-        const auto window = openDashboard(false, &page);
+        const auto window = openTwoTileDashboard(&page);
         QVERIFY(window && page);
-        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
-        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
         QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -768,6 +752,24 @@ private:
             account->applyStatus(status, false);
         }
         return down;
+    }
+
+    // A new window on a dashboard of a donut "Both servers" and a list "Server list" over the two servers that
+    // answer, once its tiles are made; null when it did not show.
+    std::unique_ptr<PolyvaneWindow> openTwoTileDashboard(QQuickWidget **page)
+    {
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        storage->clearWidgets();
+        const QVariantList servers { firstServerId, secondServerId };
+        storage->addStatusCountWidget(
+            QStringLiteral("Both servers"), int(PolyvaneGlobals::WidgetType::Donut), QVariantList(), servers);
+        storage->addStatusCountWidget(
+            QStringLiteral("Server list"), int(PolyvaneGlobals::WidgetType::List), QVariantList(), servers);
+        auto window = openDashboard(false, page);
+        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
+        if (!window || !QTest::qWaitFor([model] { return model && model->isReady(); }, TestWaits::bound))
+            return nullptr;
+        return window;
     }
 
     // A new window on its dashboard over the servers in that theme, with fresh statuses; null when it did not show.
