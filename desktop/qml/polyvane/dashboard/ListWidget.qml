@@ -97,10 +97,10 @@ Item {
                         Column {
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 2
-                            Image {
+                            StatusIcon {
+                                objectName: "stripIcon"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 source: row.icons[index]
-                                sourceSize: Qt.size(14, 14)
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter

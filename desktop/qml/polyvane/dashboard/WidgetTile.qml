@@ -94,7 +94,7 @@ Rectangle {
             onReleased: if (drag.active) tile.dropped()
         }
 
-        Image {
+        StatusIcon {
             id: stateIcon
             // The sensor's state beside a sensor-channel tile's title, taken once when the tile is made.
             property string source0: tile.widgetType === DashboardGlobals.WidgetType.SensorChannel && tile.dataObject
@@ -103,9 +103,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: source0 ? 14 : 0
-            height: 14
-            sourceSize: Qt.size(14, 14)
+            iconSize: source0 ? 14 : 0
             source: source0
             Component.onCompleted: source = source0
         }
