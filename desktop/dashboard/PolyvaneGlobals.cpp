@@ -11,6 +11,7 @@
 #include "desktop/widgets/StatusPresentation.h"
 
 #include <QQmlEngine>
+#include <QTextDocumentFragment>
 
 namespace {
 DashboardGlobals *g_dashboardGlobals = nullptr;
@@ -64,6 +65,16 @@ QString PolyvaneGlobals::statusCountsText(const QVariantList &counts, const QVar
         shown.append({ status, counts.at(i).toInt() });
     }
     return ::statusCountsText(shown);
+}
+
+QString PolyvaneGlobals::statusName(int rawStatus) const
+{
+    return statusText(rawStatus);
+}
+
+QString PolyvaneGlobals::plainText(const QString &styled) const
+{
+    return QTextDocumentFragment::fromHtml(styled).toPlainText();
 }
 
 void PolyvaneGlobals::registerQmlTypes()

@@ -4741,7 +4741,7 @@ Zeitzone: %5
 <context>
     <name>MenuHelper</name>
     <message>
-        <location filename="../../windows/MenuHelper.cpp" line="+35"/>
+        <location filename="../../windows/MenuHelper.cpp" line="+36"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -4796,12 +4796,12 @@ Zeitzone: %5
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Close all Graphs</source>
         <translation>Alle Graphen schließen</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-31"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -4811,7 +4811,7 @@ Zeitzone: %5
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>&amp;Window</source>
         <translation>&amp;Fenster</translation>
     </message>
@@ -7557,7 +7557,8 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorPageGridDelegate</name>
     <message>
-        <location filename="../../qml/polyvane/detailsview/SensorPageGridDelegate.qml" line="+137"/>
+        <location filename="../../qml/polyvane/detailsview/SensorPageGridDelegate.qml" line="+30"/>
+        <location line="+119"/>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
     </message>
@@ -11621,12 +11622,12 @@ werkzeuge</translation>
     <name>WidgetTile</name>
     <message>
         <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+35"/>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Add Widget</source>
         <translation>Widget hinzufügen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+67"/>
         <location line="+2"/>
         <source>Edit Widget</source>
         <translation>Widget bearbeiten</translation>

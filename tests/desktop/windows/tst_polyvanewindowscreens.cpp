@@ -28,6 +28,7 @@
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/views/VraxTreeView.h"
+#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/StatusWidget.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/PolyvaneWindow.h"
@@ -133,6 +134,51 @@ private slots:
         keepPicture(window.grab().toImage(),
             dark ? QStringLiteral("polyvane-details-tree-dark") : QStringLiteral("polyvane-details-tree-light"));
         lingerForGallery();
+    }
+
+    // A screen reader reads each server of the details tree as a tree item with its user and count, and the sensors
+    // of an open server as its items with their state and last value; pressing one shows its page.
+    void detailsTreeReachesAScreenReader()
+    {
+        const auto window = openWindow(false, false);
+        QVERIFY(window);
+        auto *details = qobject_cast<PolyvaneDetailsView *>(window->centralWidget());
+        QVERIFY(details && details->isTreeMode());
+        PolyvaneListModel *servers = details->serverList();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            servers->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, TestWaits::bound);
+        QAccessible::setActive(true);
+        const QString name = servers->index(0).data(Qt::DisplayRole).toString();
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(details->treePage());
+        QAccessibleInterface *server = nullptr;
+        QTRY_VERIFY((server = AccessibleNames::findNamed(page, name)) != nullptr);
+        QCOMPARE(server->role(), QAccessible::TreeItem);
+        const QString count = servers->index(0).data(PolyvaneListModel::SensorCountRole).toString();
+        QVERIFY2(server->text(QAccessible::Description).endsWith(QStringLiteral("(%1)").arg(count)),
+            qPrintable(server->text(QAccessible::Description)));
+        QVERIFY(!server->text(QAccessible::Description).contains(QLatin1Char('<')));
+        QVERIFY(itemsWithRole(server, QAccessible::ListItem).isEmpty());
+
+        server->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(servers->index(0).data(PolyvaneListModel::ExpandedRole).toBool());
+        QQuickItem *cell = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (cell = firstSensorCell(details->treePage()->rootObject())) != nullptr, TestWaits::bound);
+        QAccessibleInterface *sensor = nullptr;
+        QTRY_VERIFY((sensor = AccessibleNames::findNamed(QAccessible::queryAccessibleInterface(details->treePage()),
+                         cell->property("display").toString()))
+            != nullptr);
+        QCOMPARE(sensor->role(), QAccessible::ListItem);
+        QVERIFY2(sensor->text(QAccessible::Description).startsWith(statusText(cell->property("status").toInt())),
+            qPrintable(sensor->text(QAccessible::Description)));
+        QAccessibleInterface *above = sensor->parent();
+        while (above && above->role() != QAccessible::TreeItem)
+            above = above->parent();
+        QVERIFY(above);
+        QCOMPARE(above->text(QAccessible::Name), name);
+        sensor->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(details->sensorPage()->isVisible());
+        QVERIFY(sensor->state().selected);
     }
 
     void devicesOfAllServers_data() { ThemedGallery::addThemeRows(); }
