@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QRect>
+
+class QGraphicsItem;
 
 // One probe, group or device of the sunburst's tree; the nodes form the tree through their QObject parents.
 class SunburstItem : public QObject
@@ -15,16 +18,22 @@ public:
     void incrementCount();
     void setValue(int value) { m_value = value; }
     int value() const { return m_value; }
+    // The nodes one ring further out, in the order their arcs follow each other: by name, descending.
+    QList<SunburstItem *> rings() const;
 
     int id = 0;
     bool isDevice = false;
     QString name;
+    // The raw state of the worst sensors below, 0 while there are none.
+    int status = 0;
     QColor color;
     QColor outlineColor;
     QColor textColor;
     int startAngle = 0;
     int spanAngle = 0;
     QRect rect;
+    // The arc drawn for this node; none for the centre.
+    QGraphicsItem *arc = nullptr;
 
 private:
     int m_value = 0;

@@ -1,6 +1,7 @@
 #include "SunburstView.h"
 
 #include "desktop/charts/ChartView.h"
+#include "desktop/charts/SunburstAccessible.h"
 #include "desktop/charts/SunburstGraphItem.h"
 #include "desktop/charts/SunburstGraphicsItem.h"
 #include "desktop/charts/SunburstItem.h"
@@ -44,6 +45,7 @@ SunburstView::SunburstView(QWidget *parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
     , m_graphicsScene(new QGraphicsScene(this))
 {
+    SunburstAccessible::install();
     createGroups();
     ChartView::setUp(this, m_graphicsScene);
 }
@@ -82,17 +84,38 @@ void SunburstView::createInfoText()
     m_infoText->setZValue(1000);
 }
 
-QColor SunburstView::statusColor(const PGDObject &object)
+int SunburstView::worstStatus(const PGDObject &object)
 {
-    const QList<QPair<int, const char *>> order = { { object.downSensors(), "#d71920" },
-        { object.downAckSensors(), "#e67278" }, { object.warningSensors(), "#f5c500" },
-        { object.unusualSensors(), "#f59c00" }, { object.upSensors(), "#b8c419" },
-        { object.pausedSensors(), "#477ec0" }, { object.unknownSensors(), "#878787" } };
+    const QList<QPair<int, int>> order = { { object.downSensors(), 5 }, { object.downAckSensors(), 13 },
+        { object.warningSensors(), 4 }, { object.unusualSensors(), 10 }, { object.upSensors(), 3 },
+        { object.pausedSensors(), 7 }, { object.unknownSensors(), 1 } };
     for (const auto &entry : order) {
         if (entry.first >= 1)
-            return QColor(QLatin1String(entry.second));
+            return entry.second;
     }
-    return QColor(QStringLiteral("#d6d7d8"));
+    return 0;
+}
+
+QColor SunburstView::statusColor(const PGDObject &object)
+{
+    switch (worstStatus(object)) {
+    case 5:
+        return QColor(QStringLiteral("#d71920"));
+    case 13:
+        return QColor(QStringLiteral("#e67278"));
+    case 4:
+        return QColor(QStringLiteral("#f5c500"));
+    case 10:
+        return QColor(QStringLiteral("#f59c00"));
+    case 3:
+        return QColor(QStringLiteral("#b8c419"));
+    case 7:
+        return QColor(QStringLiteral("#477ec0"));
+    case 1:
+        return QColor(QStringLiteral("#878787"));
+    default:
+        return QColor(QStringLiteral("#d6d7d8"));
+    }
 }
 
 QColor SunburstView::textColor(const PGDObject &object)
@@ -112,6 +135,7 @@ SunburstItem *SunburstView::buildItem(RAMObjectHierarchyStorage *storage, const 
     auto *node = new SunburstItem(parent ? static_cast<QObject *>(parent) : this);
     node->name = object.name();
     node->id = object.objId();
+    node->status = worstStatus(object);
     node->color = statusColor(object);
     node->textColor = textColor(object);
     if (type == deviceType) {
@@ -129,13 +153,7 @@ SunburstItem *SunburstView::buildItem(RAMObjectHierarchyStorage *storage, const 
 
 void SunburstView::layoutChildren(SunburstItem *node)
 {
-    QList<SunburstItem *> children;
-    for (QObject *child : node->children()) {
-        if (auto *item = qobject_cast<SunburstItem *>(child))
-            children.append(item);
-    }
-    std::sort(children.begin(), children.end(),
-        [](const SunburstItem *a, const SunburstItem *b) { return QString::compare(a->name, b->name) > 0; });
+    const QList<SunburstItem *> children = node->rings();
     int total = 0;
     for (SunburstItem *child : std::as_const(children)) {
         if (child->isDevice)
@@ -168,6 +186,7 @@ void SunburstView::layoutChildren(SunburstItem *node)
         child->startAngle = angle;
         child->spanAngle = span;
         child->rect = ring;
+        child->arc = item;
         angle += span;
         layoutChildren(child);
     }

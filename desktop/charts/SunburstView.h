@@ -29,6 +29,8 @@ public:
 
     QSize minimumSizeHint() const override;
 
+    // The raw state of the worst sensors of the object, in the order the colours rank them; 0 without sensors.
+    static int worstStatus(const PGDObject &object);
     static QColor statusColor(const PGDObject &object);
     static QColor textColor(const PGDObject &object);
 

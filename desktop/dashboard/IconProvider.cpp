@@ -8,8 +8,11 @@ IconProvider::IconProvider()
 
 QPixmap IconProvider::requestPixmap(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    Q_UNUSED(requestedSize)
-    const QPixmap icon = statusIconPixmap(id.toInt(), IconSize, IconSize);
+    // Qt Quick asks for the image's size in device pixels: drawn at that size, the icon stays sharp at 1.5 and 2
+    // device pixels per pixel.
+    const QSize pixels
+        = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : QSize(IconSize, IconSize);
+    const QPixmap icon = statusIconPixmap(id.toInt(), uint(pixels.width()), uint(pixels.height()));
     if (size)
         *size = icon.size();
     return icon;

@@ -11,6 +11,7 @@ public:
 
     IconProvider();
 
-    // The id is the raw status in decimal digits; anything else gives the icon of status 0, the Unknown one.
+    // The id is the raw status in decimal digits; anything else gives the icon of status 0, the Unknown one. The icon
+    // is drawn at the requested size, or at IconSize without one.
     QPixmap requestPixmap(const QString &id, QSize *size, const QSize &requestedSize) override;
 };

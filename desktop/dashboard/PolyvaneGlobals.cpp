@@ -7,8 +7,11 @@
 #include "desktop/dashboard/SensorChannelWidgetTabElements.h"
 #include "desktop/dashboard/ServerListModel.h"
 #include "desktop/dashboard/SetsTabElements.h"
+#include "desktop/storage/GlobalConstants.h"
+#include "desktop/widgets/StatusPresentation.h"
 
 #include <QQmlEngine>
+#include <QTextDocumentFragment>
 
 namespace {
 DashboardGlobals *g_dashboardGlobals = nullptr;
@@ -52,6 +55,26 @@ QAbstractItemModel *PolyvaneGlobals::polyvaneSensorsTreeModel() const
 QAbstractItemModel *PolyvaneGlobals::dashboardWidgetModel() const
 {
     return m_singleton->dashboardWidgetModel();
+}
+
+QString PolyvaneGlobals::statusCountsText(const QVariantList &counts, const QVariantList &statuses) const
+{
+    QList<QPair<int, int>> shown;
+    for (int i = 0; i < counts.size(); ++i) {
+        const int status = statuses.isEmpty() ? donutStatusOrder.value(i) : statuses.value(i).toInt();
+        shown.append({ status, counts.at(i).toInt() });
+    }
+    return ::statusCountsText(shown);
+}
+
+QString PolyvaneGlobals::statusName(int rawStatus) const
+{
+    return statusText(rawStatus);
+}
+
+QString PolyvaneGlobals::plainText(const QString &styled) const
+{
+    return QTextDocumentFragment::fromHtml(styled).toPlainText();
 }
 
 void PolyvaneGlobals::registerQmlTypes()

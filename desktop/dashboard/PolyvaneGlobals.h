@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 
 class PolyvaneSingleton;
 class QAbstractItemModel;
@@ -36,6 +37,13 @@ public:
     bool darkThemeInUse() const;
     QAbstractItemModel *polyvaneSensorsTreeModel() const;
     QAbstractItemModel *dashboardWidgetModel() const;
+    // What a tile's counts read to a screen reader: "2 Down, 10 Up". The statuses name the counts in their order;
+    // without them the counts are in the donut's order.
+    Q_INVOKABLE QString statusCountsText(const QVariantList &counts, const QVariantList &statuses = {}) const;
+    // The name of a raw status, as the rest of the client names it.
+    Q_INVOKABLE QString statusName(int rawStatus) const;
+    // A page's styled text as a screen reader reads it: its words without the markup.
+    Q_INVOKABLE QString plainText(const QString &styled) const;
 
     // Registers the QML singletons and types of the Polyvane pages; later calls do nothing.
     static void registerQmlTypes();

@@ -1,5 +1,6 @@
 #include "QuickPageTabOut.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -14,18 +15,36 @@ QuickPageTabOut::QuickPageTabOut(QQuickWidget *page)
 
 bool QuickPageTabOut::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_page || event->type() != QEvent::KeyPress)
+    if (watched != m_page || event->type() != QEvent::KeyPress || m_offering)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    if (key->modifiers() & Qt::AltModifier)
         return false;
-    const bool backward
-        = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
-    if (key->key() != Qt::Key_Tab && !backward)
-        return false;
-    if (!leavesThePage(!backward))
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    const bool backward = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && shift);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && key->modifiers() & Qt::ControlModifier) {
+        focusNeighbour(!backward);
+        return true;
+    }
+    if (key->key() == Qt::Key_Escape && !(key->modifiers() & Qt::ControlModifier))
+        return leaveUnlessTaken(*key);
+    if (!tab || key->modifiers() & Qt::ControlModifier || !leavesThePage(!backward))
         return false;
     focusNeighbour(!backward);
+    return true;
+}
+
+// Escape first closes what the page has open (a dialog, a list); only a page that has no use for it is left.
+bool QuickPageTabOut::leaveUnlessTaken(const QKeyEvent &key)
+{
+    QKeyEvent offered(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
+    offered.setAccepted(false);
+    m_offering = true;
+    QCoreApplication::sendEvent(m_page, &offered);
+    m_offering = false;
+    if (!offered.isAccepted())
+        focusNeighbour(true);
     return true;
 }
 

@@ -3,11 +3,13 @@
 #include <QObject>
 
 class QEvent;
+class QKeyEvent;
 class QQuickWidget;
 
-// Lets Tab and Shift+Tab leave a page drawn by QML. The scene keeps the keys it gets and cycles through its own
-// stops, so without this the keyboard never gets back to the window's other controls: after the scene's last stop
-// Tab moves on to the next control of the window, before its first stop Shift+Tab to the previous one.
+// Lets the keyboard leave a page drawn by QML. The scene keeps the keys it gets and cycles through its own stops, so
+// without this the keyboard never gets back to the window's other controls: after the scene's last stop Tab moves
+// on to the next control of the window, before its first stop Shift+Tab to the previous one; Ctrl+Tab and
+// Ctrl+Shift+Tab leave from any stop, and so does Escape when the page has nothing open to close with it.
 class QuickPageTabOut : public QObject
 {
     Q_OBJECT
@@ -18,8 +20,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool leaveUnlessTaken(const QKeyEvent &key);
     bool leavesThePage(bool forward) const;
     void focusNeighbour(bool forward) const;
 
     QQuickWidget *m_page;
+    // Set while Escape is handed to the page itself.
+    bool m_offering = false;
 };

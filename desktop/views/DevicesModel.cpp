@@ -37,12 +37,10 @@ bool isTextRole(int role)
 QString countsText(const StatusStore &counts)
 {
     static const QList<int> order { 5, 14, 13, 4, 3, 12, 10, 1 };
-    QStringList parts;
-    for (const int status : order) {
-        if (const int count = counts.count(status))
-            parts.append(QString::number(count) + QLatin1Char(' ') + statusText(status));
-    }
-    return parts.join(QStringLiteral(", "));
+    QList<QPair<int, int>> shown;
+    for (const int status : order)
+        shown.append({ status, counts.count(status) });
+    return statusCountsText(shown);
 }
 
 QString sensorDescription(const Sensor &sensor)
@@ -583,9 +581,21 @@ QVariant DevicesModel::accountData(const DeviceTreeItem *item, int role) const
         return item->accountSqlId();
     case ObjectRoles::HasSensorsRole:
         return false;
+    case Qt::AccessibleDescriptionRole:
+        return account ? accountCountsText(account) : QVariant();
     default:
         return {};
     }
+}
+
+// The sensor counts of a server's row, as its objects' rows tell theirs; none while the server is not reached.
+QString DevicesModel::accountCountsText(const Account *account) const
+{
+    const Status *status = account->isValid() ? account->currentStatus() : nullptr;
+    if (!status)
+        return QString();
+    QReadLocker locker(account->lock());
+    return countsText(StatusStore::fromStatus(*status));
 }
 
 QString DevicesModel::accountText(const Account *account) const

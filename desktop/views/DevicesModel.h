@@ -86,6 +86,7 @@ private:
     QVariant pgdObjectData(const DeviceTreeItem *item, int column, int role) const;
     QVariant sensorData(const DeviceTreeItem *item, int column, int role) const;
     QVariant libraryNodeData(const DeviceTreeItem *item, int kind, int column, int role) const;
+    QString accountCountsText(const Account *account) const;
     QString accountText(const Account *account) const;
 
     std::vector<std::unique_ptr<DeviceTreeAccount>> m_accounts;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPixmapCache>
+#include <QStringList>
 
 namespace StatusPresentationInternal {
 
@@ -53,6 +54,16 @@ QString themedStatusIconPath(const char *prefix, int rawStatus, const char *exte
 QString statusText(int rawStatus)
 {
     return QCoreApplication::translate("QApplication", StatusPresentationInternal::statusLook(rawStatus).text);
+}
+
+QString statusCountsText(const QList<QPair<int, int>> &counts)
+{
+    QStringList parts;
+    for (const auto &[status, count] : counts) {
+        if (count)
+            parts.append(QString::number(count) + QLatin1Char(' ') + statusText(status));
+    }
+    return parts.join(QStringLiteral(", "));
 }
 
 QColor statusColor(int rawStatus)

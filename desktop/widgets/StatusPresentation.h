@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QPixmap>
 #include <QString>
 
@@ -8,6 +10,9 @@
 // functions may be called from any thread; the paths name the active theme's icons, whose edges stand out from its
 // rows. statusIconPixmap renders and is for the GUI thread.
 QString statusText(int rawStatus);
+// Sensor counts as a screen reader reads them, in the order given, leaving out states without sensors:
+// "2 Down, 10 Up". Each pair is a raw status and its count.
+QString statusCountsText(const QList<QPair<int, int>> &counts);
 QColor statusColor(int rawStatus);
 QString statusIconPath(int rawStatus);
 QString roundStatusIconPath(int rawStatus);

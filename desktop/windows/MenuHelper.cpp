@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QUrl>
 #include <algorithm>
 
@@ -53,6 +54,12 @@ MenuHelper::MenuHelper(QMenuBar *menuBar, int accountId, QObject *parent)
     m_helpMenu->addAction(tr("Quick Tips"), this, &MenuHelper::quickTipsTriggered)->setEnabled(m_windowManager);
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(tr("About"), this, &MenuHelper::aboutTriggered)->setMenuRole(QAction::AboutRole);
+
+    // F10 opens the menu bar's first menu, as Alt and a menu's letter open theirs.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), m_menuBar->window());
+    menuKey->setContext(Qt::WindowShortcut);
+    menuKey->setAutoRepeat(false);
+    connect(menuKey, &QShortcut::activated, this, &MenuHelper::openFirstMenu);
 
     m_windowMenu = addMenu(tr("&Window"));
     // Owned here, not by the menu: clearing the Window menu on every rebuild must not delete it.
@@ -354,6 +361,15 @@ void MenuHelper::quitTriggered()
     if (BaseWindowManager *windowManager = application->windowManager())
         windowManager->quitAll(0);
     QMetaObject::invokeMethod(application, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MenuHelper::openFirstMenu()
+{
+    const QList<QAction *> menus = m_menuBar->actions();
+    const auto first = std::find_if(
+        menus.cbegin(), menus.cend(), [](const QAction *menu) { return menu->isVisible() && menu->isEnabled(); });
+    if (first != menus.cend())
+        m_menuBar->setActiveAction(*first);
 }
 
 #include "moc_MenuHelper.cpp"

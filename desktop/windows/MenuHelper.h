@@ -43,6 +43,7 @@ public slots:
 
 private:
     QMenu *addMenu(const QString &title);
+    void openFirstMenu();
     static void clearMenu(QMenu *menu);
     // An entry whose window or dialog is not part of this build: listed, but disabled.
     // An entry that opens a window of the window manager; disabled without one.

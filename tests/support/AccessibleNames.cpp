@@ -85,4 +85,16 @@ Census census(QObject *window)
     return result;
 }
 
+QAccessibleInterface *findNamed(QAccessibleInterface *parent, const QString &name)
+{
+    for (int i = 0; parent && i < parent->childCount(); ++i) {
+        QAccessibleInterface *child = parent->child(i);
+        if (child && child->text(QAccessible::Name) == name)
+            return child;
+        if (QAccessibleInterface *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace AccessibleNames

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+class QAccessibleInterface;
 class QObject;
 
 // What a screen reader announces for the controls of a window: the tree of accessible interfaces from the window
@@ -21,5 +22,8 @@ struct Census
 };
 
 Census census(QObject *window);
+
+// The first accessible item below this one, depth first, with that name; null when there is none.
+QAccessibleInterface *findNamed(QAccessibleInterface *parent, const QString &name);
 
 } // namespace AccessibleNames

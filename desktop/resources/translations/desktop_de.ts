@@ -2561,7 +2561,7 @@
         <translation>Ungültige Auswahl</translation>
     </message>
     <message>
-        <location filename="../../views/DevicesModel.cpp" line="+336"/>
+        <location filename="../../views/DevicesModel.cpp" line="+334"/>
         <source>A fixed object was selected</source>
         <translation>Ein festes Objekt wurde ausgewählt</translation>
     </message>
@@ -2581,7 +2581,7 @@
         <translation>%1 Objekte stehen zum Klonen oder Verschieben bereit.</translation>
     </message>
     <message>
-        <location line="+257"/>
+        <location line="+269"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -2765,7 +2765,7 @@
 <context>
     <name>DonutWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+92"/>
+        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+100"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -4431,6 +4431,19 @@ Zeitzone: %5
     </message>
 </context>
 <context>
+    <name>ListWidget</name>
+    <message>
+        <location filename="../../qml/polyvane/dashboard/ListWidget.qml" line="+144"/>
+        <source>Previous Page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+</context>
+<context>
     <name>LocalFileOpener</name>
     <message>
         <location filename="../../platform/LocalFileOpener.cpp" line="+17"/>
@@ -4744,7 +4757,7 @@ Zeitzone: %5
 <context>
     <name>MenuHelper</name>
     <message>
-        <location filename="../../windows/MenuHelper.cpp" line="+35"/>
+        <location filename="../../windows/MenuHelper.cpp" line="+36"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -4799,12 +4812,12 @@ Zeitzone: %5
         <translation>Info</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+10"/>
         <source>Close all Graphs</source>
         <translation>Alle Graphen schließen</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-31"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -4814,7 +4827,7 @@ Zeitzone: %5
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>&amp;Window</source>
         <translation>&amp;Fenster</translation>
     </message>
@@ -6289,7 +6302,7 @@ Zeitzone: %5
         <translation>Getrennt</translation>
     </message>
     <message>
-        <location filename="../../widgets/StatusPresentation.cpp" line="+23"/>
+        <location filename="../../widgets/StatusPresentation.cpp" line="+24"/>
         <source>Up</source>
         <translation>OK</translation>
     </message>
@@ -7494,7 +7507,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorChannelWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+100"/>
+        <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+109"/>
         <source>Connection not available</source>
         <translation>Verbindung nicht verfügbar</translation>
     </message>
@@ -7560,7 +7573,8 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorPageGridDelegate</name>
     <message>
-        <location filename="../../qml/polyvane/detailsview/SensorPageGridDelegate.qml" line="+137"/>
+        <location filename="../../qml/polyvane/detailsview/SensorPageGridDelegate.qml" line="+30"/>
+        <location line="+119"/>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
     </message>
@@ -11623,12 +11637,14 @@ werkzeuge</translation>
 <context>
     <name>WidgetTile</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+54"/>
+        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+35"/>
+        <location line="+33"/>
         <source>Add Widget</source>
         <translation>Widget hinzufügen</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+67"/>
+        <location line="+2"/>
         <source>Edit Widget</source>
         <translation>Widget bearbeiten</translation>
     </message>

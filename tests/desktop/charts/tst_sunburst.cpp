@@ -8,10 +8,12 @@
 #include "support/DeviceTreeFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QGraphicsScene>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QWheelEvent>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -85,6 +87,7 @@ private slots:
     void translationKeepsTheScale();
     void graphImagesReportTheirPlace();
     void graphFrameFollowsHover();
+    void arcsReachAScreenReader();
 
 private:
     void fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root);
@@ -286,6 +289,66 @@ void TestSunburst::graphFrameFollowsHover()
     scene.sendEvent(&item, &leave);
     QCOMPARE(item.framePen().color(), QColor(0xd6d7d8));
     scene.removeItem(&item);
+}
+
+// A screen reader finds the arcs as a tree in the order they are drawn, each with its object's name and worst
+// state, where it is drawn; pressing one opens its object as a click does, and a new layout leaves no stale arc.
+void TestSunburst::arcsReachAScreenReader()
+{
+    DeviceTreeFixture tree(7);
+    const QJsonObject down { { "downsens", 1 }, { "upsens", 3 } };
+    const HierarchyId group = tree.addObject(tree.root(), groupType, 10, QStringLiteral("Top"), true, true, down);
+    const HierarchyId servers = tree.addObject(group, groupType, 11, QStringLiteral("Servers"), true, true, down);
+    tree.addObject(servers, deviceType, 12, QStringLiteral("db1"), false, true, { { "downsens", 1 } });
+    tree.addObject(servers, deviceType, 13, QStringLiteral("db2"), false, true, { { "upsens", 2 } });
+    tree.addObject(group, deviceType, 14, QStringLiteral("web"), false, true, { { "upsens", 1 } });
+    SunburstView view;
+    fit(view, tree, group);
+
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&view);
+    QCOMPARE(chart->role(), QAccessible::Tree);
+    QCOMPARE(chart->childCount(), 2);
+    // Counter-clockwise from twelve o'clock, as the arcs are drawn: descending names.
+    QCOMPARE(chart->child(0)->text(QAccessible::Name), QStringLiteral("web"));
+    QAccessibleInterface *serversArc = chart->child(1);
+    QCOMPARE(serversArc->text(QAccessible::Name), QStringLiteral("Servers"));
+    QCOMPARE(serversArc->role(), QAccessible::TreeItem);
+    QCOMPARE(serversArc->text(QAccessible::Value), QStringLiteral("Down"));
+    QVERIFY(serversArc->state().expanded);
+    QCOMPARE(serversArc->parent(), chart);
+    QCOMPARE(chart->indexOfChild(serversArc), 1);
+    QCOMPARE(serversArc->childCount(), 2);
+    QAccessibleInterface *db2 = serversArc->child(0);
+    QCOMPARE(db2->text(QAccessible::Name), QStringLiteral("db2"));
+    QCOMPARE(db2->text(QAccessible::Value), QStringLiteral("Up"));
+    QCOMPARE(db2->parent(), serversArc);
+    QCOMPARE(serversArc->indexOfChild(db2), 0);
+    QCOMPARE(db2->childCount(), 0);
+    QVERIFY(!db2->state().expandable);
+    const QRect arcOnScreen = db2->rect();
+    QVERIFY(!arcOnScreen.isEmpty());
+    QVERIFY(QRect(view.viewport()->mapToGlobal(QPoint()), view.viewport()->size()).intersects(arcOnScreen));
+    // The point halfway along the Servers arc, on the screen, lies on that arc and on none of the others.
+    const SunburstGraphicsItem *drawn = arcNamed(view, QStringLiteral("Servers"));
+    const qreal middle = (drawn->startAngle() + drawn->spanAngle() / 2.0) / 16.0 * M_PI / 180.0;
+    const QRectF ring = drawn->rect();
+    const QPointF onArc = ring.center() + QPointF(std::cos(middle), -std::sin(middle)) * ring.width() / 2;
+    const QPoint global = view.viewport()->mapToGlobal(view.mapFromScene(drawn->mapToScene(onArc)));
+    QCOMPARE(chart->childAt(global.x(), global.y()), serversArc);
+    QCOMPARE(serversArc->childAt(global.x(), global.y()), nullptr);
+
+    QSignalSpy clicked(&view, &SunburstView::itemClicked);
+    QAccessibleActionInterface *actions = db2->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().toInt(), 13);
+
+    const QAccessible::Id stale = QAccessible::uniqueId(db2);
+    view.fitInView(tree.storage(), group, 350);
+    QVERIFY(QAccessible::accessibleInterface(stale) == nullptr);
+    QCOMPARE(chart->childCount(), 2);
+    QCOMPARE(chart->child(1)->child(1)->text(QAccessible::Name), QStringLiteral("db1"));
 }
 
 VRAX_TEST_MAIN(TestSunburst)

@@ -26,11 +26,15 @@ private slots:
         QFETCH(int, status);
         IconProvider provider;
         QSize size;
-        const QPixmap icon = provider.requestPixmap(id, &size, QSize(64, 64));
-        // The requested size does not matter: the cells draw 12 by 12.
+        const QPixmap icon = provider.requestPixmap(id, &size, QSize());
+        // Without a requested size the icon is the cells' 12 by 12.
         QCOMPARE(size, QSize(IconProvider::IconSize, IconProvider::IconSize));
         QCOMPARE(icon.toImage(), statusIconPixmap(status, IconProvider::IconSize, IconProvider::IconSize).toImage());
         QVERIFY(provider.requestPixmap(id, nullptr, QSize()).toImage() == icon.toImage());
+        // A cell on a screen of 2 device pixels per pixel asks for twice its size, and gets the icon drawn at it.
+        const QPixmap sharp = provider.requestPixmap(id, &size, QSize(24, 24));
+        QCOMPARE(size, QSize(24, 24));
+        QCOMPARE(sharp.toImage(), statusIconPixmap(status, 24, 24).toImage());
     }
 
     void statusesHaveIconsOfTheirOwn()

@@ -10,6 +10,7 @@
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/storage/Status.h"
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/VraxTreeView.h"
@@ -22,6 +23,7 @@
 #include "support/SimulatedServer.h"
 #include "support/SimulatedTreeFacts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QStackedWidget>
 #include <QtTest>
@@ -57,6 +59,7 @@ private slots:
     void treeStateComesBackWithOneWaitCursor();
     void quickSearchPickJumpsToTheObject();
     void twinServerIdsKeepTheirObjectsApartAndSettle();
+    void treeItemsReachAScreenReader();
 
 private:
     std::unique_ptr<PolyvaneDevicesView> createView();
@@ -481,4 +484,63 @@ void tst_PolyvaneDevicesView::twinServerIdsKeepTheirObjectsApartAndSettle()
 }
 
 VRAX_APPLICATION_TEST_MAIN(tst_PolyvaneDevicesView)
+// A screen reader finds a device of the second server below its group and that server's row, with its name and
+// state; the server's row tells its sensor counts, and an arrow key moves the focused item as it moves the current
+// row.
+void tst_PolyvaneDevicesView::treeItemsReachAScreenReader()
+{
+    auto view = createView();
+    const int device = m_secondFacts.devices.first();
+    const QModelIndex deviceRow = reveal(view.get(), secondAccountId, device);
+    QVERIFY(deviceRow.isValid());
+    VraxTreeView *tree = view->treeView();
+    QAccessibleInterface *treeNode = QAccessible::queryAccessibleInterface(tree);
+    QCOMPARE(treeNode->role(), QAccessible::Tree);
+    QCOMPARE(treeNode->childCount(), 2);
+
+    QAccessibleInterface *deviceNode = treeNode;
+    QList<QModelIndex> path;
+    for (QModelIndex row = deviceRow; row.isValid(); row = row.parent())
+        path.prepend(row);
+    // A row asked to open before its children came stays closed; the rows above the device are open now.
+    for (const QModelIndex &row : std::as_const(path))
+        tree->expand(row, -1);
+    for (const QModelIndex &row : std::as_const(path)) {
+        deviceNode = deviceNode->child(row.row());
+        QVERIFY2(deviceNode, qPrintable(row.data().toString()));
+    }
+    QCOMPARE(deviceNode->role(), QAccessible::TreeItem);
+    QCOMPARE(deviceNode->text(QAccessible::Name), serverName(m_second, device));
+    QVERIFY(!deviceNode->text(QAccessible::Value).isEmpty());
+    QAccessibleInterface *serverNode = deviceNode;
+    while (serverNode->parent() != treeNode)
+        serverNode = serverNode->parent();
+    QCOMPARE(treeNode->indexOfChild(serverNode), 1);
+    QVERIFY(serverNode->text(QAccessible::Name)
+                .startsWith(CentralInformationManager::instance()->account(secondAccountId)->name()));
+    QVERIFY(serverNode->state().expanded);
+    QCOMPARE(serverNode->text(QAccessible::Description), QString());
+    // Counted once the server's status came.
+    Account *account = CentralInformationManager::instance()->account(secondAccountId);
+    account->applyStatus(Status(R"({"Alarms": "2", "PartialAlarms": "0", "AckAlarms": "0", "UnusualSens": "0",
+        "UpSens": "10", "WarnSens": "0", "PausedSens": "0", "UnknownSens": "0"})"),
+        false);
+    QCOMPARE(serverNode->text(QAccessible::Description), QStringLiteral("2 Down, 10 Up"));
+
+    view->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    tree->setFocus();
+    QTRY_VERIFY(tree->hasFocus());
+    const QModelIndex serverRow = view->proxy()->index(1, 0);
+    tree->setCurrentIndex(serverRow);
+    QTest::keyClick(tree, Qt::Key_Down);
+    const QModelIndex firstChild = view->proxy()->index(0, 0, serverRow);
+    QCOMPARE(tree->currentIndex(), firstChild);
+    QAccessibleInterface *current = treeNode->focusChild();
+    QVERIFY(current);
+    QCOMPARE(current->parent(), serverNode);
+    QCOMPARE(current->text(QAccessible::Name), firstChild.data().toString());
+    QVERIFY(current->state().focused);
+}
+
 #include "tst_polyvanedevicesview.moc"

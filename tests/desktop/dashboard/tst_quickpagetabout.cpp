@@ -31,6 +31,17 @@ struct TabWindow
         layout->addWidget(after);
     }
 
+    // Shows the window, active, with the focus in the field before the page.
+    bool showWithFocusBefore()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        before->setFocus();
+        return QTest::qWaitFor([this] { return before->hasFocus(); });
+    }
+
     QWidget window;
     QLineEdit *before = new QLineEdit(&window);
     QQuickWidget *page = new QQuickWidget(&window);
@@ -40,6 +51,12 @@ struct TabWindow
 const QByteArray twoStops = "import QtQuick\n"
                             "Item { Rectangle { objectName: 'one'; width: 20; height: 20; activeFocusOnTab: true }\n"
                             "  Rectangle { objectName: 'two'; x: 30; width: 20; height: 20; activeFocusOnTab: true } }";
+// The first stop closes something of its own with Escape, as an open dialog of a page does.
+const QByteArray escapeTaken
+    = "import QtQuick\n"
+      "Item { Rectangle { objectName: 'one'; width: 20; height: 20; activeFocusOnTab: true;\n"
+      "    Keys.onEscapePressed: objectName = 'closed' }\n"
+      "  Rectangle { objectName: 'two'; x: 30; width: 20; height: 20; activeFocusOnTab: true } }";
 const QByteArray noStops = "import QtQuick\nItem { Rectangle { width: 20; height: 20 } }";
 
 QString focusedStop(QQuickWidget *page)
@@ -68,14 +85,49 @@ private slots:
         QFETCH(QByteArray, qml);
         QFETCH(QStringList, stops);
         TabWindow f(qml);
-        f.window.show();
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.before->setFocus();
-        QTRY_VERIFY(f.before->hasFocus());
+        QVERIFY(f.showWithFocusBefore());
         QCOMPARE(walk(f, Qt::Key_Tab, f.after), stops);
         std::reverse(stops.begin(), stops.end());
         QCOMPARE(walk(f, Qt::Key_Backtab, f.before), stops);
+    }
+
+    void keysLeaveFromAnyStop_data()
+    {
+        QTest::addColumn<QByteArray>("qml");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("reached");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Ctrl+Tab") << twoStops << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "after"
+                                  << "one";
+        QTest::newRow("Ctrl+Shift+Tab") << twoStops << int(Qt::Key_Backtab)
+                                        << int(Qt::ControlModifier | Qt::ShiftModifier) << "before"
+                                        << "one";
+        QTest::newRow("Escape") << twoStops << int(Qt::Key_Escape) << int(Qt::NoModifier) << "after"
+                                << "one";
+        QTest::newRow("Escape the page takes") << escapeTaken << int(Qt::Key_Escape) << int(Qt::NoModifier) << "page"
+                                               << "closed";
+    }
+
+    // From the page's first stop, where Tab would stay inside, Ctrl+Tab leaves forward and Ctrl+Shift+Tab backward;
+    // Escape leaves forward unless the page has a use for it.
+    void keysLeaveFromAnyStop()
+    {
+        QFETCH(QByteArray, qml);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, reached);
+        QFETCH(QString, stop);
+        TabWindow f(qml);
+        QVERIFY(f.showWithFocusBefore());
+        // The page takes the focus first and its first stop with the next Tab.
+        for (int i = 0; i < 3 && focusedStop(f.page) != QLatin1String("one"); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedStop(f.page), QStringLiteral("one"));
+        QTest::keyClick(f.page, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const QHash<QString, QWidget *> widgets { { "before", f.before }, { "page", f.page }, { "after", f.after } };
+        QTRY_COMPARE(QApplication::focusWidget(), widgets.value(reached));
+        QCOMPARE(f.page->rootObject()->childItems().first()->objectName(), stop);
     }
 
 private:

@@ -30,6 +30,7 @@
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
+#include "support/AccessibleNames.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
@@ -80,21 +81,6 @@ int firstSensorOf(SimulatedServer &server, int device)
         }
         return -1;
     });
-}
-
-// The first accessible item below this one, depth first, with that name.
-QAccessibleInterface *accessibleNamed(QAccessibleInterface *parent, const QString &name)
-{
-    for (int i = 0; i < parent->childCount(); ++i) {
-        QAccessibleInterface *child = parent->child(i);
-        if (!child)
-            continue;
-        if (child->text(QAccessible::Name) == name)
-            return child;
-        if (QAccessibleInterface *found = accessibleNamed(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -346,7 +332,7 @@ void tst_DevicesView::treeItemsReachAScreenReader()
     QCOMPARE(treeNode->role(), QAccessible::Tree);
     QVERIFY(treeNode->childCount() > 0);
     QAccessibleInterface *sensorNode = nullptr;
-    QTRY_VERIFY(sensorNode = accessibleNamed(treeNode, serverName(m_server, sensor)));
+    QTRY_VERIFY(sensorNode = AccessibleNames::findNamed(treeNode, serverName(m_server, sensor)));
     QCOMPARE(sensorNode->role(), QAccessible::TreeItem);
     QCOMPARE(sensorNode->text(QAccessible::Value), statusText(sensorRow.data(ObjectRoles::StatusRole).toInt()));
     QVERIFY(!sensorNode->text(QAccessible::Value).isEmpty());

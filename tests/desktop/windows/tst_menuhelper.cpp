@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -208,6 +209,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
         QMenu *menu = menuNamed(window.menuBar(), title);
+        QVERIFY(menu);
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(menu));
+        menu->close();
+    }
+
+    // F10 alone opens the menu bar's first menu from a control of the window, as Alt and its letter do.
+    void f10OpensTheFirstMenu()
+    {
+        QMainWindow window;
+        auto *field = new QLineEdit(&window);
+        window.setCentralWidget(field);
+        MenuHelper helper(window.menuBar(), -1, nullptr);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_F10);
+        QMenu *menu = menuNamed(window.menuBar(), QStringLiteral("File"));
         QVERIFY(menu);
         QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(menu));
         menu->close();

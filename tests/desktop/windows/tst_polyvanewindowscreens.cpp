@@ -28,21 +28,27 @@
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/VraxTableView.h"
 #include "desktop/views/VraxTreeView.h"
+#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/StatusWidget.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "shared/AppSettings.h"
-#include "support/QueuedSignalSpy.h"
+#include "support/AccessibleNames.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/PolyvaneTreeRows.h"
+#include "support/QueuedSignalSpy.h"
 #include "support/SimulatedServer.h"
 #include "support/SimulatedTreeFacts.h"
 #include "support/Sqlite3Program.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QQuickItem>
+#include <QReadLocker>
 #include <QSignalSpy>
 #include <QtQuickWidgets/QQuickWidget>
 #include <memory>
@@ -128,6 +134,51 @@ private slots:
         keepPicture(window.grab().toImage(),
             dark ? QStringLiteral("polyvane-details-tree-dark") : QStringLiteral("polyvane-details-tree-light"));
         lingerForGallery();
+    }
+
+    // A screen reader reads each server of the details tree as a tree item with its user and count, and the sensors
+    // of an open server as its items with their state and last value; pressing one shows its page.
+    void detailsTreeReachesAScreenReader()
+    {
+        const auto window = openWindow(false, false);
+        QVERIFY(window);
+        auto *details = qobject_cast<PolyvaneDetailsView *>(window->centralWidget());
+        QVERIFY(details && details->isTreeMode());
+        PolyvaneListModel *servers = details->serverList();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            servers->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, TestWaits::bound);
+        QAccessible::setActive(true);
+        const QString name = servers->index(0).data(Qt::DisplayRole).toString();
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(details->treePage());
+        QAccessibleInterface *server = nullptr;
+        QTRY_VERIFY((server = AccessibleNames::findNamed(page, name)) != nullptr);
+        QCOMPARE(server->role(), QAccessible::TreeItem);
+        const QString count = servers->index(0).data(PolyvaneListModel::SensorCountRole).toString();
+        QVERIFY2(server->text(QAccessible::Description).endsWith(QStringLiteral("(%1)").arg(count)),
+            qPrintable(server->text(QAccessible::Description)));
+        QVERIFY(!server->text(QAccessible::Description).contains(QLatin1Char('<')));
+        QVERIFY(itemsWithRole(server, QAccessible::ListItem).isEmpty());
+
+        server->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(servers->index(0).data(PolyvaneListModel::ExpandedRole).toBool());
+        QQuickItem *cell = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (cell = firstSensorCell(details->treePage()->rootObject())) != nullptr, TestWaits::bound);
+        QAccessibleInterface *sensor = nullptr;
+        QTRY_VERIFY((sensor = AccessibleNames::findNamed(QAccessible::queryAccessibleInterface(details->treePage()),
+                         cell->property("display").toString()))
+            != nullptr);
+        QCOMPARE(sensor->role(), QAccessible::ListItem);
+        QVERIFY2(sensor->text(QAccessible::Description).startsWith(statusText(cell->property("status").toInt())),
+            qPrintable(sensor->text(QAccessible::Description)));
+        QAccessibleInterface *above = sensor->parent();
+        while (above && above->role() != QAccessible::TreeItem)
+            above = above->parent();
+        QVERIFY(above);
+        QCOMPARE(above->text(QAccessible::Name), name);
+        sensor->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(details->sensorPage()->isVisible());
+        QVERIFY(sensor->state().selected);
     }
 
     void devicesOfAllServers_data() { ThemedGallery::addThemeRows(); }
@@ -323,6 +374,100 @@ private slots:
         model->move(2, 3);
         QCOMPARE(storage->widgetData(2), last);
         lingerForGallery();
+    }
+
+    // A screen reader reads each tile by its title with what it shows: a donut's counts, a list's servers with
+    // theirs, each a list item of the tile in the order shown, and the tile's buttons by their action.
+    void dashboardTilesReachAScreenReader()
+    {
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        QQuickWidget *page = nullptr;
+        const auto window = openTwoTileDashboard(&page);
+        QVERIFY(window && page);
+        QAccessible::setActive(true);
+
+        const auto donut = storage->widgetData(0).dynamicCast<DonutWidgetData>();
+        QVERIFY(donut);
+        QTRY_VERIFY(donut->statusCounts().toList().at(0).toInt() > 0);
+        const int down = donut->statusCounts().toList().at(0).toInt();
+        QQuickItem *donutTile = nullptr;
+        QTRY_VERIFY((donutTile = findItem(page->rootObject(), QStringLiteral("widgetTile0"))) != nullptr);
+        QAccessibleInterface *donutNode = QAccessible::queryAccessibleInterface(donutTile);
+        QVERIFY(donutNode);
+        QCOMPARE(donutNode->role(), QAccessible::Grouping);
+        QCOMPARE(donutNode->text(QAccessible::Name), QStringLiteral("Both servers"));
+        QTRY_VERIFY2(donutNode->text(QAccessible::Description).startsWith(QStringLiteral("%1 Down").arg(down)),
+            qPrintable(donutNode->text(QAccessible::Description)));
+        // The tile is found from the page down, as a screen reader walks it.
+        QCOMPARE(
+            AccessibleNames::findNamed(QAccessible::queryAccessibleInterface(page), QStringLiteral("Both servers")),
+            donutNode);
+        QVERIFY(AccessibleNames::findNamed(donutNode, QStringLiteral("Edit Widget")));
+
+        QQuickItem *listTile = findItem(page->rootObject(), QStringLiteral("widgetTile1"));
+        QVERIFY(listTile);
+        QAccessibleInterface *listNode = QAccessible::queryAccessibleInterface(listTile);
+        QCOMPARE(listNode->text(QAccessible::Name), QStringLiteral("Server list"));
+        QList<QAccessibleInterface *> rows;
+        QTRY_COMPARE((rows = itemsWithRole(listNode, QAccessible::ListItem)).size(), 2);
+        const Account *first = CentralInformationManager::instance()->account(firstServerId);
+        QCOMPARE(rows.first()->text(QAccessible::Name), first->name());
+        QCOMPARE(rows.last()->text(QAccessible::Name),
+            CentralInformationManager::instance()->account(secondServerId)->name());
+        QReadLocker locker(first->lock());
+        const int firstUp = first->currentStatus()->upSens();
+        locker.unlock();
+        QVERIFY(firstUp > 0);
+        QVERIFY2(rows.first()->text(QAccessible::Description).contains(QStringLiteral("%1 Up").arg(firstUp)),
+            qPrintable(rows.first()->text(QAccessible::Description)));
+        storage->clearWidgets();
+    }
+
+    void dashboardKeysLeaveThePage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+
+    // Tab walks into the dashboard and through its tiles' buttons; three stops in, the key leaves the page for
+    // another control of the window, and F10 opens the first menu from inside the page.
+    void dashboardKeysLeaveThePage()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        QQuickWidget *page = nullptr;
+        const auto window = openTwoTileDashboard(&page);
+        QVERIFY(window && page);
+        QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        page->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page->hasFocus());
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QQuickItem *focused = page->quickWindow()->activeFocusItem();
+            QVERIFY2(QApplication::focusWidget() == page && focused, qPrintable(stops.join(QLatin1Char(','))));
+            stops << QString::fromLatin1(focused->metaObject()->className());
+        }
+        QVERIFY2(stops.filter(QStringLiteral("Button")).size() >= 2, qPrintable(stops.join(QLatin1Char(','))));
+
+        QTest::keyClick(page, Qt::Key_F10);
+        QMenu *file = window->menuBar()->actions().first()->menu();
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget *>(file));
+        file->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(page));
+
+        QTest::keyClick(page, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QWidget *reached = QApplication::focusWidget();
+        QVERIFY(reached);
+        QVERIFY2(reached != page && !page->isAncestorOf(reached) && window->isAncestorOf(reached),
+            reached->metaObject()->className());
+        storage->clearWidgets();
     }
 
     // Tile titles and the names of their sets read as typed, once, whether the dialog stored them escaped or a
@@ -655,6 +800,24 @@ private:
         return down;
     }
 
+    // A new window on a dashboard of a donut "Both servers" and a list "Server list" over the two servers that
+    // answer, once its tiles are made; null when it did not show.
+    std::unique_ptr<PolyvaneWindow> openTwoTileDashboard(QQuickWidget **page)
+    {
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        storage->clearWidgets();
+        const QVariantList servers { firstServerId, secondServerId };
+        storage->addStatusCountWidget(
+            QStringLiteral("Both servers"), int(PolyvaneGlobals::WidgetType::Donut), QVariantList(), servers);
+        storage->addStatusCountWidget(
+            QStringLiteral("Server list"), int(PolyvaneGlobals::WidgetType::List), QVariantList(), servers);
+        auto window = openDashboard(false, page);
+        auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
+        if (!window || !QTest::qWaitFor([model] { return model && model->isReady(); }, TestWaits::bound))
+            return nullptr;
+        return window;
+    }
+
     // A new window on its dashboard over the servers in that theme, with fresh statuses; null when it did not show.
     std::unique_ptr<PolyvaneWindow> openDashboard(bool dark, QQuickWidget **page)
     {
@@ -682,6 +845,19 @@ private:
                 return found;
         }
         return nullptr;
+    }
+
+    // The accessible items below this one with that role, depth first.
+    static QList<QAccessibleInterface *> itemsWithRole(QAccessibleInterface *parent, QAccessible::Role role)
+    {
+        QList<QAccessibleInterface *> found;
+        for (int i = 0; parent && i < parent->childCount(); ++i) {
+            QAccessibleInterface *child = parent->child(i);
+            if (child && child->role() == role)
+                found << child;
+            found << itemsWithRole(child, role);
+        }
+        return found;
     }
 
     static void clickItem(QQuickWidget *view, QQuickItem *item)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtCharts
 import constants 1.0
 import donutseries 1.0
+import dashboardglobals 1.0
 
 // A donut tile: the ring of the summed states of its servers or sets, the toggles of the states it shows, and a
 // button naming the selection.
@@ -39,6 +40,12 @@ Item {
     readonly property bool togglesShown: anyState(s => s === 0)
                                          || (setCount > 0 && anyState(s => s !== 0 && s !== allServersDisconnected))
 
+    // What a screen reader reads of the ring: its counts, or the notice in its place.
+    readonly property string accessibleSummary: connectionMissing
+                                                ? notice.text
+                                                : DashboardGlobals.statusCountsText(dataObject ? dataObject.statusCounts
+                                                                                               : [])
+
     ChartView {
         id: chart
         objectName: "donutChart"
@@ -62,6 +69,7 @@ Item {
     }
 
     NotAvailableNotice {
+        id: notice
         anchors.centerIn: chart
         visible: donut.connectionMissing
     }

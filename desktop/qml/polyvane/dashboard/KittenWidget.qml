@@ -1,5 +1,6 @@
 import QtQuick
 import constants 1.0
+import dashboardglobals 1.0
 
 // A donut tile with one of the kitten titles: the state toggles beside the kitten, whose scarf emblem takes the
 // colour of the first state (in donut order) that counts sensors and is on.
@@ -13,6 +14,8 @@ Item {
     // The colours of the eight positions of the donut order.
     readonly property var tints: ["#e30613", "#e30613", "#e67278", "#f5c500", "#f59c00", "#b8c419", "#477ec0",
                                   "#878787"]
+    readonly property string accessibleSummary: DashboardGlobals.statusCountsText(dataObject ? dataObject.statusCounts
+                                                                                             : [])
     // Starts transparent; kept while no state qualifies.
     property color tint: "transparent"
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import constants 1.0
+import dashboardglobals 1.0
 
 // A list tile: one row per set or server with its eight state counters, three rows a page.
 Item {
@@ -60,6 +61,12 @@ Item {
             readonly property bool stripShown: currentError === 0
                                                || (listTile.setsChosen && currentError !== allServersDisconnected)
 
+            // Each set or server to a screen reader: its name, and its counts or the notice in their place.
+            Accessible.role: Accessible.ListItem
+            Accessible.name: serverName
+            Accessible.description: stripShown ? DashboardGlobals.statusCountsText(actualStatusCounts, statusList)
+                                               : rowNotice.text
+
             Text {
                 width: parent.width
                 text: row.serverName
@@ -90,10 +97,10 @@ Item {
                         Column {
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 2
-                            Image {
+                            StatusIcon {
+                                objectName: "stripIcon"
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 source: row.icons[index]
-                                sourceSize: Qt.size(14, 14)
                             }
                             Text {
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -117,6 +124,7 @@ Item {
             }
 
             NotAvailableNotice {
+                id: rowNotice
                 visible: !row.stripShown
                 anchors.horizontalCenter: parent.horizontalCenter
             }
@@ -133,6 +141,7 @@ Item {
 
         Button {
             text: "\u2039"
+            Accessible.name: qsTr("Previous Page")
             flat: true
             enabled: listTile.listModel !== null && listTile.listModel.currentPage > 0
             onClicked: listTile.listModel.previousPage()
@@ -163,6 +172,7 @@ Item {
         }
         Button {
             text: "\u203a"
+            Accessible.name: qsTr("Next Page")
             flat: true
             enabled: listTile.listModel !== null
                      && listTile.listModel.currentPage + 1 < listTile.listModel.pageCount

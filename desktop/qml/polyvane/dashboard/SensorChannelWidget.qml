@@ -11,6 +11,11 @@ Item {
 
     readonly property bool available: dataObject !== null && dataObject.accountErrorState === 0
                                       && dataObject.sensorState !== 0
+    // What a screen reader reads beside the title: the sensor and its server, or the notice in their place; the
+    // channels follow as items of their own.
+    readonly property string accessibleSummary: available
+                                                ? [dataObject.sensorName, dataObject.accountName].filter(t => t).join(", ")
+                                                : notice.text
 
     Row {
         id: names
@@ -67,6 +72,9 @@ Item {
         delegate: Row {
             required property var channelName
             required property var channelValue
+            Accessible.role: Accessible.ListItem
+            Accessible.name: channelName !== undefined ? channelName : ""
+            Accessible.description: channelValue !== undefined ? channelValue : ""
             width: ListView.view.width
             height: 52
             spacing: 8
@@ -94,6 +102,7 @@ Item {
     }
 
     NotAvailableNotice {
+        id: notice
         anchors.centerIn: parent
         visible: !channelTile.available
         text: channelTile.dataObject && channelTile.dataObject.accountErrorState !== 0

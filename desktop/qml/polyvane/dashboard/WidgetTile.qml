@@ -29,8 +29,22 @@ Rectangle {
     // The saved title is kept escaped: shown as the user typed it, and as text, whatever a file brought in.
     readonly property string shownTitle: dataObject ? TextCodec.unescaped(dataObject.title) : ""
 
+    // A screen reader reads the tile as a group named by its title, with what its content shows as the description;
+    // the add tile is a button.
+    Accessible.role: isAddTile ? Accessible.Button : Accessible.Grouping
+    Accessible.name: isAddTile ? qsTr("Add Widget") : shownTitle
+    Accessible.description: content.item && content.item.accessibleSummary !== undefined
+                            ? content.item.accessibleSummary : ""
+    Accessible.onPressAction: if (isAddTile) addRequested()
+    activeFocusOnTab: isAddTile
+    Keys.onReturnPressed: if (isAddTile) addRequested()
+    Keys.onEnterPressed: if (isAddTile) addRequested()
+    Keys.onSpacePressed: if (isAddTile) addRequested()
+
     color: Constants.tileColor
-    border.color: Constants.tileBorderColor
+    // The add tile is framed in the accent colour while the keyboard is on it.
+    border.color: activeFocus ? Constants.accentColor : Constants.tileBorderColor
+    border.width: activeFocus ? 2 : 1
     radius: 4
 
     // The tile that opens the add-widget dialog.
@@ -80,7 +94,7 @@ Rectangle {
             onReleased: if (drag.active) tile.dropped()
         }
 
-        Image {
+        StatusIcon {
             id: stateIcon
             // The sensor's state beside a sensor-channel tile's title, taken once when the tile is made.
             property string source0: tile.widgetType === DashboardGlobals.WidgetType.SensorChannel && tile.dataObject
@@ -89,9 +103,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            width: source0 ? 14 : 0
-            height: 14
-            sourceSize: Qt.size(14, 14)
+            iconSize: source0 ? 14 : 0
             source: source0
             Component.onCompleted: source = source0
         }
@@ -120,6 +132,7 @@ Rectangle {
             visible: tile.editable
             width: visible ? implicitWidth : 0
             text: "\u270e"
+            Accessible.name: qsTr("Edit Widget")
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Edit Widget")
             onClicked: tile.editRequested()
@@ -135,6 +148,7 @@ Rectangle {
     }
 
     Loader {
+        id: content
         anchors.top: titleBar.bottom
         anchors.topMargin: 1
         anchors.left: parent.left

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Controls.Universal 2.15
 import constants 1.0
+import detailsglobals 1.0
 
 // One sensor of a server's grid: its status strip with the status icon, its name and its last value. A click marks
 // it and opens its page beside the tree.
@@ -22,6 +23,20 @@ Item {
     property int loadingItemType: -1
     readonly property bool loading: objectType === loadingItemType
     readonly property color statusColor: statusColorOf(status)
+
+    // A screen reader reads the cell as an item of its server by the sensor's name, with its state and last value;
+    // pressing it opens the sensor as a click does.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: loading ? qsTr("Loading...") : (display || "")
+    Accessible.description: loading ? "" : [DetailsGlobals.statusName(status), lastValue || ""].filter(t => t).join(", ")
+    Accessible.selectable: !loading
+    Accessible.selected: highlighted === true
+    Accessible.onPressAction: if (!loading) open()
+
+    function open() {
+        cell.model.highlighted = true
+        _detailstreeRoot.showSensor(cell.storageId, cell.sqlId)
+    }
 
     // The colour of a sensor's status, by its raw value; values outside the table are grey.
     function statusColorOf(raw) {
@@ -108,10 +123,7 @@ Item {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onClicked: {
-                cell.model.highlighted = true
-                _detailstreeRoot.showSensor(cell.storageId, cell.sqlId)
-            }
+            onClicked: cell.open()
         }
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Controls.Universal 2.15
 import constants 1.0
 import components 1.0
+import detailsglobals 1.0
 
 // One server: its title row, which can be held and dragged over the other rows to reorder the servers, and below
 // it the grid of its sensors while the row is expanded.
@@ -26,6 +27,13 @@ MouseArea {
     readonly property int titleHeight: 32
 
     height: content.height
+
+    // A screen reader reads the server as a tree item by its name, with its user and sensor count, and its sensors as
+    // the items below it while it is open; pressing it opens or closes it as its arrow does.
+    Accessible.role: Accessible.TreeItem
+    Accessible.name: display || ""
+    Accessible.description: DetailsGlobals.plainText(titleSuffix || "")
+    Accessible.onPressAction: setExpanded(!expanded)
     hoverEnabled: true
     pressAndHoldInterval: Constants.dragHoldTime
     cursorShape: pressed || held ? Qt.ClosedHandCursor : Qt.OpenHandCursor
