@@ -1,6 +1,6 @@
 #include "BaseRequest.h"
 
-#include "desktop/api/CertificateTrustDialog.h"
+#include "desktop/api/CertificateQuestion.h"
 #include "desktop/api/JsonTableReader.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
@@ -316,6 +316,7 @@ void BaseRequest::wireUpReply(QNetworkReply *reply)
     m_loginRefusalsAtSend = m_account ? m_account->loginRefusals() : 0;
     m_oversized = false;
     m_truncated = false;
+    m_untrustedCertificate = false;
     m_replyBytes = 0;
     m_tableReader.reset();
     m_tableStarted = false;
@@ -659,7 +660,9 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     // A failed secondary call (the logs of one object, say) is that call's error only: the account's state is the
     // status poll's answer, and no other failure but a refused login may end its polling.
     const bool decides = m_decidesValidity || code == VraxError::InvalidPassword;
-    if (!m_quiet && decides && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
+    // The handshake that an untrusted certificate failed leaves the account with the SSL error it was given.
+    const bool untrusted = m_untrustedCertificate && reply->error() == QNetworkReply::SslHandshakeFailedError;
+    if (!m_quiet && decides && !untrusted && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
         m_account->setValidity(false, code, m_oversized ? maskCredentials(message) : tr(failure.reason));
     emit error(code, maskCredentials(message));
 }
@@ -695,30 +698,42 @@ void BaseRequest::sslErrors(const QList<QSslError> &errors)
         return;
     const QSslCertificate certificate = reply->sslConfiguration().peerCertificate();
     const QString host = reply->url().host(QUrl::FullyDecoded);
-    TrustManager *trust = TrustManager::instance();
     // A trusted certificate is pinned to its host: it lets this reply go on and is never made an authority for
     // other connections.
-    if (trust->matches(host, certificate)) {
+    if (TrustManager::instance()->matches(host, certificate)) {
         reply->ignoreSslErrors(errors);
         return;
     }
-    if (!m_asksAboutCertificates || !BaseRequestInternal::onGuiThread())
-        return; // nobody to ask: the handshake fails and errorReply reports it
+    if (!m_asksAboutCertificates)
+        return; // the handshake fails and errorReply reports it
+    if (!BaseRequestInternal::onGuiThread()) {
+        // Nobody to ask on this thread: the account's window asks, and the handshake fails meanwhile.
+        reportUntrustedCertificate(certificate);
+        return;
+    }
     detachReplyHandler(reply);
     // The question runs its own event loop: the receiver may delete this request, and the reply may be aborted
     // or replaced, before it returns.
     const QPointer<BaseRequest> self(this);
     const QPointer<QNetworkReply> guarded(reply);
-    CertificateTrustDialog dialog(certificate);
-    const bool accepted = dialog.exec() == QDialog::Accepted;
-    if (accepted)
-        trust->add(host, certificate);
+    const bool trusted = CertificateQuestion::ask(host, certificate);
     if (!self || !guarded || guarded != m_reply)
         return;
-    if (accepted)
+    if (trusted) {
         reply->ignoreSslErrors(errors);
-    else
-        emit error(VraxError::SSL, tr("SSL error"));
+        return;
+    }
+    reportUntrustedCertificate(certificate);
+    emit error(VraxError::SSL, tr("SSL error"));
+}
+
+// A certificate the user has not trusted cuts the account off its server, whichever call met it first: the account
+// shows the SSL error and keeps the certificate, so that the question comes at once and not with the next poll.
+void BaseRequest::reportUntrustedCertificate(const QSslCertificate &certificate)
+{
+    m_untrustedCertificate = true;
+    if (!m_quiet && m_account && !m_account->isDeleted())
+        m_account->certificateChanged(certificate);
 }
 
 #include "moc_BaseRequest.cpp"

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QSslError>
 #include <QUrlQuery>
 #include <functional>
@@ -138,6 +139,7 @@ private:
     // True, after reporting the failure, when the request was made for an account that was deleted since: its
     // address was built without the server and its credentials, and must not be sent.
     bool lostAccount();
+    void reportUntrustedCertificate(const QSslCertificate &certificate);
     void wireUpReply(QNetworkReply *reply);
     bool isCutShort(QNetworkReply *reply) const;
     // Hands out the table's rows come so far, a batch at a time, and drops their bytes. False when nothing was
@@ -165,6 +167,8 @@ private:
     bool m_hadAccount = false;
     bool m_quiet = false;
     bool m_asksAboutCertificates = true;
+    // The current reply met a certificate that nobody trusted (see reportUntrustedCertificate).
+    bool m_untrustedCertificate = false;
     bool m_serverMessages = false;
     bool m_decidesValidity = false;
     int m_loginRefusalsAtSend = 0;

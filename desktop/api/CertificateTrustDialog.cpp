@@ -37,6 +37,7 @@ CertificateTrustDialog::CertificateTrustDialog(const QSslCertificate &certificat
     registerCertificateTrustDialogResources();
     ui->setupUi(this);
     ui->detailsWidget->hide();
+    ui->changedWidget->hide();
 
     QPushButton *help = ui->buttonBox->button(QDialogButtonBox::Help);
     help->setText(tr("Show Details"));
@@ -71,10 +72,18 @@ void CertificateTrustDialog::toggleDetails()
     help->setText(show ? tr("Hide Details") : tr("Show Details"));
 }
 
+void CertificateTrustDialog::setTrustedBefore(const QSslCertificate &trusted)
+{
+    ui->trustedFingerprintLabel->setText(formatFingerprint(trusted.digest(QCryptographicHash::Sha1)));
+    ui->changedWidget->show();
+}
+
 void CertificateTrustDialog::setCertificate(const QSslCertificate &certificate)
 {
     using namespace CertificateTrustDialogInternal;
-    ui->fingerprintLabel->setText(formatFingerprint(certificate.digest(QCryptographicHash::Sha1)));
+    const QString fingerprint = formatFingerprint(certificate.digest(QCryptographicHash::Sha1));
+    ui->fingerprintLabel->setText(fingerprint);
+    ui->presentedFingerprintLabel->setText(fingerprint);
     ui->issuedOnLabel->setText(formatDateTime(certificate.effectiveDate()));
     ui->validUntilLabel->setText(formatDateTime(certificate.expiryDate()));
     if (QDateTime::currentDateTime() > certificate.expiryDate())

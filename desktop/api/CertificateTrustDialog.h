@@ -18,6 +18,9 @@ public:
     ~CertificateTrustDialog() override;
 
     void toggleDetails();
+    // The server presented another certificate than the one the user trusted for it: the question says so and
+    // shows both fingerprints, so that a changed certificate is never taken for a first one.
+    void setTrustedBefore(const QSslCertificate &trusted);
 
 private:
     void setCertificate(const QSslCertificate &certificate);

@@ -3,6 +3,7 @@
 #include "desktop/api/APIv2Helper.h"
 #include "desktop/api/Auth0Helper.h"
 #include "desktop/api/Auth0LoginDialog.h"
+#include "desktop/api/CertificateQuestion.h"
 #include "desktop/api/GetPasshashRequest.h"
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/GetUserEmailRequest.h"
@@ -507,6 +508,8 @@ void AccountSettingsWidget::startLogin(Account::AccountType type, const QString 
     hideError();
     setLoading(true);
     m_loginAccount = buildAccount(type, value);
+    // Each login is an attempt of the user's own: a certificate refused at an earlier one is asked about again.
+    CertificateQuestion::askAgain(CertificateQuestion::hostOf(m_loginAccount->server()));
 }
 
 void AccountSettingsWidget::failLogin(const QString &message)

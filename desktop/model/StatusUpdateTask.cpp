@@ -139,7 +139,9 @@ void StatusUpdateTask::error(VraxError::ErrorCode code)
     // Old servers answer a refused login with an unreadable page: a failure that came from the server marks their
     // password invalid. A time-out, a refused connection or a starting server says nothing about the password, so
     // the account keeps its login and the next tick polls it again.
+    // Nor does a certificate the user has not trusted (the account holds the SSL error then).
     if (account && !isTransient(code) && account->errorCode() != VraxError::InvalidPassword
+        && account->errorCode() != VraxError::SSL
         && !isVersionAtLeast(StatusUpdateTaskInternal::firstVersionWithLoginErrors, account->version())) {
         account->setValidity(false, VraxError::InvalidPassword);
     }

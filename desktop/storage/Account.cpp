@@ -45,7 +45,6 @@ Account::~Account()
 {
     delete m_currentStatus;
     delete m_lock;
-    delete m_pendingCertificate;
 }
 
 #define ACCOUNT_READ(field)                                                                                            \
@@ -106,7 +105,7 @@ bool Account::recommenderEnabled() const
 }
 bool Account::apiV2Available() const { ACCOUNT_READ(m_apiV2Available) } BackgroundTaskCounts Account::backgroundTasks()
     const { ACCOUNT_READ(m_backgroundTasks) } QList<int> Account::graphSizes() const { ACCOUNT_READ(
-        m_graphSizes) } QSslCertificate *Account::pendingCertificate() const { ACCOUNT_READ(m_pendingCertificate) }
+        m_graphSizes) } QSslCertificate Account::pendingCertificate() const { ACCOUNT_READ(m_pendingCertificate) }
 
 #undef ACCOUNT_READ
 
@@ -387,12 +386,10 @@ void Account::setTicketCount(int count)
     emit ticketCountUpdated(count);
 }
 
-void Account::certificateChanged(QSslCertificate *certificate)
+void Account::certificateChanged(const QSslCertificate &certificate)
 {
     {
         QWriteLocker locker(m_lock);
-        if (m_pendingCertificate != certificate)
-            delete m_pendingCertificate;
         m_pendingCertificate = certificate;
         m_errorCode = VraxError::SSL;
         m_valid = false;
@@ -404,8 +401,7 @@ void Account::clearPendingCertificate()
 {
     {
         QWriteLocker locker(m_lock);
-        delete m_pendingCertificate;
-        m_pendingCertificate = nullptr;
+        m_pendingCertificate = QSslCertificate();
         m_errorCode = VraxError::None;
         m_valid = true;
     }

@@ -10,10 +10,9 @@
 #include <QList>
 #include <QObject>
 #include <QReadWriteLock>
+#include <QSslCertificate>
 #include <QString>
 #include <QTimeZone>
-
-class QSslCertificate;
 
 // One server account shared by the whole client: its login data, what the server reported about the user, whether
 // the server is reachable, and the server's last status. The status task writes it from its own thread, so every
@@ -98,7 +97,8 @@ public:
     QList<int> graphSizes() const;
     int graphSize(int index) const;
     QReadWriteLock *lock() const;
-    QSslCertificate *pendingCertificate() const;
+    // The certificate of the server that the user has not trusted yet; null when there is none.
+    QSslCertificate pendingCertificate() const;
     bool userIsAllowedSupportRequests() const;
 
     void setSqlId(int sqlId);
@@ -131,7 +131,9 @@ public:
     void copyFrom(const Account &other);
 
 public slots:
-    void certificateChanged(QSslCertificate *certificate);
+    // The server presented a certificate that is not trusted: the account is invalid with the SSL error and keeps
+    // the certificate for the question. Any thread.
+    void certificateChanged(const QSslCertificate &certificate);
 
 signals:
     void statusUpdated(bool automatic);
@@ -179,6 +181,6 @@ private:
     bool m_recommenderEnabled = true;
     Status *m_currentStatus;
     QReadWriteLock *m_lock;
-    QSslCertificate *m_pendingCertificate = nullptr;
+    QSslCertificate m_pendingCertificate;
     QAtomicInt m_timedOutRequests;
 };

@@ -1,5 +1,6 @@
 #include "SingleServerErrorWidget.h"
 
+#include "desktop/api/CertificateQuestion.h"
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/storage/Account.h"
@@ -182,8 +183,11 @@ void SingleServerErrorWidget::retryClicked(bool checked)
 {
     if (!m_account)
         return;
-    if (!checked)
+    if (!checked) {
         m_errorMessage->setText(tr("Trying to connect..."));
+        // The user tries again: a certificate refused before is asked about again.
+        CertificateQuestion::askAgain(CertificateQuestion::hostOf(m_account->server()));
+    }
     auto *request = new GetStatusRequest(VraxClient::instance(), m_account, this);
     connect(request, &GetStatusRequest::statusReceived, this, [this, request] {
         request->deleteLater();

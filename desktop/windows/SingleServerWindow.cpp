@@ -1,14 +1,13 @@
 #include "SingleServerWindow.h"
 
 #include "desktop/api/BaseRequest.h"
-#include "desktop/api/CertificateTrustDialog.h"
+#include "desktop/api/CertificateQuestion.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/Clipboard.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/GraphCachesizeHelper.h"
 #include "desktop/storage/Account.h"
-#include "desktop/storage/TrustManager.h"
 #include "desktop/views/NavigationWidget.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
@@ -342,19 +341,12 @@ void SingleServerWindow::accountValidityChanged()
 
 void SingleServerWindow::askToTrustCertificate(Account *account)
 {
-    const QSslCertificate *pending = account->pendingCertificate();
-    if (!pending) {
+    const QSslCertificate certificate = account->pendingCertificate();
+    if (certificate.isNull()
+        || !CertificateQuestion::ask(CertificateQuestion::hostOf(account->server()), certificate)) {
         showErrorPage(true);
         return;
     }
-    const QSslCertificate certificate = *pending;
-    CertificateTrustDialog dialog(certificate, nullptr);
-    if (dialog.exec() != QDialog::Accepted) {
-        showErrorPage(true);
-        return;
-    }
-    const QString host = QUrl(account->server(), QUrl::TolerantMode).host(QUrl::FullyDecoded);
-    TrustManager::instance()->add(host, certificate);
     account->clearPendingCertificate();
     VraxDesktopApplication::instance()->refreshAccount(m_accountSqlId);
     if (m_navigator && m_navigator->currentView())

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 // Answers the certificate question that a request opens on the GUI thread, after a pause, with Yes or No.
@@ -23,6 +24,9 @@ public:
     }
     int questions() const { return m_questions; }
     QString commonName() const { return m_commonName; }
+    // The fingerprints the last question showed for a changed certificate: the one trusted before and the one
+    // presented; empty when it asked about a first certificate.
+    QStringList changedFingerprints() const { return m_changedFingerprints; }
 
 private:
     void look()
@@ -33,6 +37,11 @@ private:
         m_answering = dialog;
         ++m_questions;
         m_commonName = dialog->findChild<QLabel *>(QStringLiteral("commonNameLabel"))->text();
+        m_changedFingerprints.clear();
+        if (dialog->findChild<QWidget *>(QStringLiteral("changedWidget"))->isVisibleTo(dialog)) {
+            for (const char *name : { "trustedFingerprintLabel", "presentedFingerprintLabel" })
+                m_changedFingerprints << dialog->findChild<QLabel *>(QString::fromLatin1(name))->text();
+        }
         QTimer::singleShot(m_pauseMs, dialog, [dialog, trust = m_trust] {
             auto *buttons = dialog->findChild<QDialogButtonBox *>();
             buttons->button(trust ? QDialogButtonBox::Yes : QDialogButtonBox::No)->click();
@@ -43,6 +52,7 @@ private:
     int m_pauseMs;
     int m_questions = 0;
     QString m_commonName;
+    QStringList m_changedFingerprints;
     QPointer<CertificateTrustDialog> m_answering;
     QTimer m_poll;
 };

@@ -196,7 +196,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+188"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+189"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -236,7 +236,7 @@
         <translation>Geben Sie Ihr Passwort erneut ein</translation>
     </message>
     <message>
-        <location line="+214"/>
+        <location line="+216"/>
         <source>The Vrax server is unavailable. Vrax Desktop will keep trying to connect.</source>
         <translation>Der Vrax-Server ist nicht erreichbar. Vrax Desktop versucht weiterhin, eine Verbindung herzustellen.</translation>
     </message>
@@ -876,7 +876,7 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+401"/>
+        <location line="+402"/>
         <location line="+59"/>
         <location line="+62"/>
         <source>Invalid JSON</source>
@@ -888,12 +888,12 @@
         <translation>Die Antwort des Vrax-Servers ist größer als %1 MB.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>The account of this request no longer exists</source>
         <translation>Das Konto dieser Anfrage existiert nicht mehr</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>SSL error</source>
         <translation>SSL-Fehler</translation>
     </message>
@@ -1037,6 +1037,21 @@
     </message>
     <message>
         <location line="+22"/>
+        <source>Its certificate differs from the one you trusted before for this server.</source>
+        <translation>Sein Zertifikat unterscheidet sich von dem, dem Sie bei diesem Server zuvor vertraut haben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trusted Before</source>
+        <translation>Bisher vertraut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Presented Now</source>
+        <translation>Jetzt vorgelegt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Certificate</source>
         <translation>Zertifikat</translation>
     </message>
@@ -1084,7 +1099,7 @@
         <translation>Aussteller</translation>
     </message>
     <message>
-        <location filename="../../api/CertificateTrustDialog.cpp" line="+42"/>
+        <location filename="../../api/CertificateTrustDialog.cpp" line="+43"/>
         <location line="+29"/>
         <source>Show Details</source>
         <translation>Details anzeigen</translation>
@@ -1095,7 +1110,7 @@
         <translation>Details ausblenden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+18"/>
         <source>Expired On</source>
         <translation>Abgelaufen am</translation>
     </message>
@@ -8969,7 +8984,7 @@ werkzeuge</translation>
 <context>
     <name>SingleServerErrorWidget</name>
     <message>
-        <location filename="../../windows/SingleServerErrorWidget.cpp" line="+46"/>
+        <location filename="../../windows/SingleServerErrorWidget.cpp" line="+47"/>
         <source>We&apos;ll keep trying to connect every minute.</source>
         <translation>Wir versuchen weiterhin jede Minute, eine Verbindung herzustellen.</translation>
     </message>
@@ -9057,7 +9072,7 @@ werkzeuge</translation>
 <context>
     <name>SingleServerWindow</name>
     <message>
-        <location filename="../../windows/SingleServerWindow.cpp" line="+132"/>
+        <location filename="../../windows/SingleServerWindow.cpp" line="+131"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>

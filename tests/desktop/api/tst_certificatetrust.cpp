@@ -1,3 +1,4 @@
+#include "desktop/api/CertificateQuestion.h"
 #include "desktop/api/CertificateTrustDialog.h"
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/storage/Account.h"
@@ -33,6 +34,8 @@ private slots:
     void acceptedCertificateIsStoredForItsHost();
     void trustedCertificateServesWorkerThreads();
     void trustIsPinnedToTheHost();
+    void refusedCertificateWaitsForTheUsersRetry();
+    void requestsMeetingOneCertificateShareItsQuestion();
 
 private:
     std::unique_ptr<Account> account(const QString &host) const;
@@ -157,7 +160,58 @@ void TestCertificateTrust::trustIsPinnedToTheHost()
     QCOMPARE(failed.at(1).at(0).toInt(), int(VraxError::BrokenServer));
     QCOMPARE(received.size(), 0);
     QVERIFY(!TrustManager::instance()->contains(QStringLiteral("localhost")));
-    QCOMPARE(owner->errorCode(), VraxError::BrokenServer);
+    // The account shows why: its server's certificate is not trusted, and it keeps the certificate to ask again.
+    QCOMPARE(owner->errorCode(), VraxError::SSL);
+    QCOMPARE(owner->pendingCertificate(), m_certificate.certificate);
+}
+
+void TestCertificateTrust::refusedCertificateWaitsForTheUsersRetry()
+{
+    const QString host = QStringLiteral("localhost");
+    CertificateQuestion::askAgain(host);
+    auto owner = account(host);
+    const auto questionsOfOneRequest = [&owner](bool trust) {
+        TrustDialogAnswerer answerer(trust, 0);
+        QNetworkAccessManager manager;
+        GetStatusRequest request(&manager, owner.get());
+        QSignalSpy received(&request, &GetStatusRequest::statusReceived);
+        QSignalSpy failed(&request, &BaseRequest::error);
+        request.go();
+        // A refused certificate fails twice: with the refusal, then with the handshake.
+        const bool ended
+            = QTest::qWaitFor([&] { return received.size() == 1 || failed.size() == 2; }, TestWaits::bound);
+        return ended ? answerer.questions() : -1;
+    };
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
+    QCOMPARE(questionsOfOneRequest(false), 1);
+    // Refused once, the certificate fails every later call without asking until the user tries the server again.
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
+    QCOMPARE(questionsOfOneRequest(true), 0);
+    QCOMPARE(owner->errorCode(), VraxError::SSL);
+    CertificateQuestion::askAgain(host);
+    QCOMPARE(questionsOfOneRequest(true), 1);
+    QVERIFY(TrustManager::instance()->matches(host, m_certificate.certificate));
+    TrustManager::instance()->remove(host);
+}
+
+void TestCertificateTrust::requestsMeetingOneCertificateShareItsQuestion()
+{
+    // Each request on a manager of its own, so that each handshake runs while the other's question is open.
+    const QString host = QStringLiteral("localhost");
+    CertificateQuestion::askAgain(host);
+    TrustDialogAnswerer answerer(true, 1000);
+    auto owner = account(host);
+    QNetworkAccessManager firstManager;
+    QNetworkAccessManager secondManager;
+    GetStatusRequest first(&firstManager, owner.get());
+    GetStatusRequest second(&secondManager, owner.get());
+    QSignalSpy firstReceived(&first, &GetStatusRequest::statusReceived);
+    QSignalSpy secondReceived(&second, &GetStatusRequest::statusReceived);
+    first.go();
+    second.go();
+    QTRY_VERIFY_WITH_TIMEOUT(firstReceived.size() == 1 && secondReceived.size() == 1, TestWaits::bound);
+    QCOMPARE(answerer.questions(), 1);
+    TrustManager::instance()->remove(host);
 }
 
 VRAX_TEST_MAIN(TestCertificateTrust)

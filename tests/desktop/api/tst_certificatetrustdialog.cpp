@@ -23,6 +23,7 @@ private slots:
     void answers_data();
     void answers();
     void certificateWithoutTextHidesTheTextBox();
+    void changedCertificateShowsBothFingerprints();
 
 private:
     template<typename T> static T *child(QDialog &dialog, const char *name)
@@ -130,6 +131,30 @@ void TestCertificateTrustDialog::certificateWithoutTextHidesTheTextBox()
     dialog.toggleDetails();
     QVERIFY(child<QPlainTextEdit>(dialog, "fullCertTextEdit")->isHidden());
     QCOMPARE(child<QLabel>(dialog, "commonNameLabel")->text(), QString());
+}
+
+void TestCertificateTrustDialog::changedCertificateShowsBothFingerprints()
+{
+    const TestCertificate before = createTestCertificate(QStringLiteral("/CN=vrax.example/O=Earlier"));
+    QVERIFY(before.isValid());
+    const auto fingerprint
+        = [](const TestCertificate &c) { return formatFingerprint(c.certificate.digest(QCryptographicHash::Sha1)); };
+    CertificateTrustDialog dialog(m_current.certificate);
+    dialog.show();
+    QWidget *changed = child<QWidget>(dialog, "changedWidget");
+    QVERIFY(!changed->isVisible());
+
+    dialog.setTrustedBefore(before.certificate);
+    // Both fingerprints are in sight without the details, the new one beside the one trusted before.
+    QVERIFY(changed->isVisible());
+    QVERIFY(!child<QWidget>(dialog, "detailsWidget")->isVisible());
+    QCOMPARE(child<QLabel>(dialog, "changedLabel")->text(),
+        QStringLiteral("Its certificate differs from the one you trusted before for this server."));
+    QCOMPARE(child<QLabel>(dialog, "trustedFingerprintLabel")->text(), fingerprint(before));
+    QCOMPARE(child<QLabel>(dialog, "presentedFingerprintLabel")->text(), fingerprint(m_current));
+    QVERIFY(fingerprint(before) != fingerprint(m_current));
+    QCOMPARE(child<QLabel>(dialog, "titleLabel")->text(),
+        QStringLiteral("This server has a certificate that is not verifiable."));
 }
 
 VRAX_TEST_MAIN(TestCertificateTrustDialog)

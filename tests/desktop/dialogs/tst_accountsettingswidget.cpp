@@ -473,6 +473,11 @@ void TestAccountSettingsWidget::untrustedCertificateIsAskedAboutAtLogin()
     QVERIFY(!busy());
     QVERIFY(!errorLine().isEmpty());
     QVERIFY(tlsServer.requests(QStringLiteral("/api/getpasshash.htm")).isEmpty());
+
+    // Each login is a new attempt: the certificate refused at the last one is asked about again.
+    QTest::mouseClick(control<QPushButton>("btnLogin"), Qt::LeftButton);
+    QVERIFY(errors.wait(TestWaits::bound));
+    QCOMPARE(answerer.questions(), 2);
 }
 
 void TestAccountSettingsWidget::wrongPasswordKeepsTheForm()

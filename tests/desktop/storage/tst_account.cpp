@@ -216,12 +216,12 @@ private slots:
         QCOMPARE(account.errorCode(), VraxError::None);
         QCOMPARE(spy.count(), 0);
 
-        account.certificateChanged(new QSslCertificate);
+        account.certificateChanged(QSslCertificate());
         QCOMPARE(account.errorCode(), VraxError::SSL);
         account.clearPendingCertificate();
         QVERIFY(account.isValid());
         QCOMPARE(account.errorCode(), VraxError::None);
-        QVERIFY(!account.pendingCertificate());
+        QVERIFY(account.pendingCertificate().isNull());
         QCOMPARE(spy.count(), 2);
     }
 

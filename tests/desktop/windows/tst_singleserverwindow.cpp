@@ -1,11 +1,15 @@
+#include "desktop/api/CertificateQuestion.h"
+#include "desktop/api/CertificateTrustDialog.h"
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/SyncRegistry.h"
+#include "desktop/model/UpdateThread.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/storage/TrustManager.h"
 #include "desktop/views/NavigationWidget.h"
 #include "desktop/views/SensorsNavigationParameters.h"
 #include "desktop/widgets/StatusWidget.h"
@@ -15,19 +19,29 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/StatusBar.h"
 #include "shared/AppSettings.h"
+#include "shared/VraxDesktopApplication.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServer.h"
+#include "support/TestCertificates.h"
+#include "support/TrustDialogAnswerer.h"
 
+#include <QDialogButtonBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QUrl>
+#include <memory>
 
 namespace {
 
 constexpr int accountId = 21;
+// An account on a server that speaks HTTPS with a self-signed certificate.
+constexpr int tlsAccountId = 22;
+const QString statusPath = QStringLiteral("/api/getstatus.htm");
 
 class TitledView : public NavigatableWidget
 {
@@ -74,6 +88,24 @@ private slots:
                     return new TitledView(destination, parameters, parent);
                 });
         }
+        for (TestCertificate *certificate : { &m_trusted, &m_changed }) {
+            *certificate = createTestCertificate();
+            QVERIFY(certificate->isValid());
+        }
+        QVERIFY(m_tlsServer.startTls(m_trusted));
+        m_tlsAccount = new Account;
+        m_tlsAccount->setSqlId(tlsAccountId);
+        m_tlsAccount->setServer(m_tlsServer.url());
+        m_tlsAccount->setUsername(m_tlsServer.user());
+        m_tlsAccount->setPasshash(m_tlsServer.passhash());
+        CentralInformationManager::instance()->addOrUpdateAccount(m_tlsAccount);
+        m_updateThread = new UpdateThread(this);
+    }
+
+    void cleanup()
+    {
+        VraxDesktopApplication::instance()->setUpdateThread(nullptr);
+        m_updateThread->stopTasks(TestWaits::bound);
     }
 
     void init()
@@ -303,7 +335,99 @@ private slots:
         QCOMPARE(label->isVisible() ? label->text() : QString(), notice);
     }
 
+    void changedCertificateIsAskedAboutAndTrustedAtOnce()
+    {
+        auto window = openOnTrustedCertificate();
+        QVERIFY(window);
+        TrustDialogAnswerer answerer(true, 0);
+        QVERIFY(restartTlsServer(m_changed));
+        m_tlsServer.clearRequests();
+        // The poll of the running account meets the new certificate: the question comes at once, not at the next
+        // start, and tells the new certificate from the one trusted before.
+        m_updateThread->update(tlsAccountId, false);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.questions(), 1, TestWaits::bound);
+        QCOMPARE(answerer.changedFingerprints(), (QStringList { fingerprint(m_trusted), fingerprint(m_changed) }));
+        // Trusted, it takes the old one's place, and the account is polled again without a restart.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_tlsServer.requests(statusPath).isEmpty(), TestWaits::bound);
+        QTRY_VERIFY_WITH_TIMEOUT(m_tlsAccount->isValid(), TestWaits::bound);
+        QVERIFY(!window->showsErrorPage());
+        QCOMPARE(TrustManager::instance()->certificates().value(host()), m_changed.certificate);
+        QCOMPARE(answerer.questions(), 1);
+    }
+
+    void refusedChangedCertificateKeepsTheAccountUntrustedUntilRetried()
+    {
+        auto window = openOnTrustedCertificate();
+        QVERIFY(window);
+        QVERIFY(restartTlsServer(m_changed));
+        {
+            TrustDialogAnswerer refusal(false, 0);
+            m_updateThread->update(tlsAccountId, false);
+            QTRY_VERIFY_WITH_TIMEOUT(window->showsErrorPage(), TestWaits::bound);
+            QCOMPARE(refusal.questions(), 1);
+            QCOMPARE(m_tlsAccount->errorCode(), VraxError::SSL);
+            QCOMPARE(window->findChild<QLabel *>(QStringLiteral("errorTitle"))->text(),
+                m_tlsServer.url() + QStringLiteral(": SSL error"));
+            QCOMPARE(window->findChild<QLabel *>(QStringLiteral("errorMessage"))->text(),
+                QStringLiteral("The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not "
+                               "trust this certificate."));
+
+            // The polls go on and meet the refused certificate again, without asking again.
+            int told = 0;
+            connect(m_tlsAccount, &Account::validityChanged, window.get(), [&told] { ++told; });
+            m_updateThread->update(tlsAccountId, false);
+            QTRY_VERIFY_WITH_TIMEOUT(told > 0 && m_updateThread->runningTasks() == 0, TestWaits::bound);
+            QCoreApplication::processEvents();
+            QCOMPARE(refusal.questions(), 1);
+            QVERIFY(window->showsErrorPage());
+            QCOMPARE(TrustManager::instance()->certificates().value(host()), m_trusted.certificate);
+        }
+        // The error page's Retry asks again.
+        TrustDialogAnswerer answerer(true, 0);
+        auto *buttons = window->findChild<SingleServerErrorWidget *>()->findChild<QDialogButtonBox *>();
+        QPushButton *retry = buttons->button(QDialogButtonBox::Retry);
+        QVERIFY(retry->isVisible());
+        retry->click();
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.questions(), 1, TestWaits::bound);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->showsErrorPage(), TestWaits::bound);
+        QVERIFY(m_tlsAccount->isValid());
+        QCOMPARE(TrustManager::instance()->certificates().value(host()), m_changed.certificate);
+    }
+
 private:
+    static QString fingerprint(const TestCertificate &certificate)
+    {
+        return formatFingerprint(certificate.certificate.digest(QCryptographicHash::Sha1));
+    }
+
+    QString host() const { return QUrl(m_tlsServer.url()).host(); }
+
+    bool restartTlsServer(const TestCertificate &certificate)
+    {
+        const quint16 port = m_tlsServer.port();
+        m_tlsServer.stop();
+        return m_tlsServer.startTls(certificate, port);
+    }
+
+    // The TLS account's window with the polls of the client, after one poll on the certificate the user trusted.
+    std::unique_ptr<SingleServerWindow> openOnTrustedCertificate()
+    {
+        TrustManager::instance()->add(host(), m_trusted.certificate);
+        CertificateQuestion::askAgain(host());
+        if (!restartTlsServer(m_trusted))
+            return nullptr;
+        VraxDesktopApplication::instance()->setUpdateThread(m_updateThread);
+        m_tlsAccount->setValidity(true, VraxError::None);
+        auto window = std::make_unique<SingleServerWindow>(tlsAccountId, Navigator::None, nullptr);
+        window->show();
+        m_tlsServer.clearRequests();
+        m_updateThread->update(tlsAccountId, false);
+        const bool polled = QTest::qWaitFor([this] { return m_updateThread->runningTasks() == 0; }, TestWaits::bound);
+        if (!polled || m_tlsServer.requests(statusPath).isEmpty() || !m_tlsAccount->isValid())
+            return nullptr;
+        return window;
+    }
+
     static TitledView *shownView(const SingleServerWindow &window)
     {
         return qobject_cast<TitledView *>(window.navigator()->currentView());
@@ -319,6 +443,11 @@ private:
 
     SimulatedServer m_server;
     Account *m_account = nullptr;
+    SimulatedServer m_tlsServer;
+    TestCertificate m_trusted;
+    TestCertificate m_changed;
+    Account *m_tlsAccount = nullptr;
+    UpdateThread *m_updateThread = nullptr;
 };
 
 VRAX_APPLICATION_TEST_MAIN(tst_SingleServerWindow)
