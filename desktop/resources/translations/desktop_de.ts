@@ -6564,7 +6564,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>QuickAndDateTimeRangePickerWidget</name>
     <message>
-        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+27"/>
+        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+28"/>
         <source>Select a date and time range</source>
         <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
@@ -10472,7 +10472,7 @@ werkzeuge</translation>
 <context>
     <name>ToplistListWidget</name>
     <message>
-        <location filename="../../dialogs/ToplistListWidget.cpp" line="+26"/>
+        <location filename="../../dialogs/ToplistFlowModel.cpp" line="+17"/>
         <source>Pos.</source>
         <translation>Pos.</translation>
     </message>
