@@ -4,7 +4,8 @@
 //   - a refresh in which 1% of the sensors change their state (one queued update per sensor), and
 //   - the expansion of a group of 1,000 devices (fetchMore, then the storage's batch of 1,000 rows, made over
 //     several passes of the event loop),
-//   - the removal of the account with all its objects.
+//   - the addition and the removal of the account (each the call and the pass of the event loop after it), and
+//   - dropping the account's objects from the data storage.
 // Each is printed as the longest GUI-thread stall and its ratio to one 16 ms frame.
 //
 // Usage: bench_devicesmodel [sensors, default 100000]
@@ -84,9 +85,12 @@ int main(int argc, char *argv[])
     QElapsedTimer load;
     load.start();
     model.addAccount(fixture.storage(), nullptr, fixture.account());
+    const double added = std::max(elapsedMs(load), stallMs());
+    report("account added", added);
+    load.restart();
     view.expandToDepth(2);
     QCoreApplication::processEvents();
-    report("account added, groups open (reset)", elapsedMs(load));
+    report("its groups opened", elapsedMs(load));
 
     // A refresh: 1% of the sensors go down; the data storage queues one update per changed sensor.
     const int changes = std::max(1, int(sensorIds.size()) / 100);
@@ -125,11 +129,16 @@ int main(int argc, char *argv[])
         std::max(refresh, expand) / FrameMs);
     const bool expanded = model.rowCount(bigGroupIndex) == ExpandedDevices;
 
-    // Removing the account drops its objects from the data storage one key at a time, under the storage's lock.
     QElapsedTimer removal;
     removal.start();
     model.removeAccount(fixture.account()->sqlId());
+    const double removed = std::max(elapsedMs(removal), stallMs());
+    report("account removed", removed);
+    std::printf("longest stall of adding or removing the account: %.2f ms = %.2f x a 16 ms frame\n",
+        std::max(added, removed), std::max(added, removed) / FrameMs);
+    // Dropping its objects from the data storage, one key at a time under the storage's lock.
+    removal.restart();
     fixture.dataStorage()->deleteItemsOfAccount(fixture.key());
-    report("account removed with all its objects", elapsedMs(removal));
+    report("its objects dropped from the data storage", elapsedMs(removal));
     return expanded ? 0 : 1;
 }

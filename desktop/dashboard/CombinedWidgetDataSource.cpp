@@ -1,11 +1,11 @@
 #include "desktop/dashboard/CombinedWidgetDataSource.h"
 
+#include "desktop/dashboard/SetSensorCounts.h"
 #include "desktop/dashboard/StatusCountWidgetData.h"
 #include "desktop/dashboard/WidgetCounting.h"
 #include "desktop/model/PolyvaneSet.h"
 #include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 #include <utility>
@@ -54,6 +54,7 @@ void CombinedWidgetDataSource::initSets()
     connectSyncs();
     connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::displayPropertiesUpdated, this,
         &CombinedWidgetDataSource::dataStorageItemsUpdated);
+    SetSensorCounts::instance()->forget();
     recalculateTotals();
 }
 
@@ -99,14 +100,14 @@ void CombinedWidgetDataSource::recalculateTotals()
     StatusStore totals;
     for (int sqlId : std::as_const(m_accountSqlIds))
         totals += WidgetCounting::accountCounts(sqlId);
-    const QList<int> validAccounts = WidgetCounting::validAccountSqlIds();
-    RAMObjectDataStorage *cache = RAMObjectDataStorage::instance();
-    for (const StorageId &item : std::as_const(m_sensors)) {
-        if (item.type() != Vrax::SensorType)
-            continue;
-        const Sensor sensor = cache->sensor(item);
-        if (validAccounts.contains(sensor.accountSqlId()) && !m_accountSqlIds.contains(sensor.accountSqlId()))
-            WidgetCounting::countRawStatus(totals, sensor.statusRaw());
+    // The sets count once they are loaded; the counts of their sensors are shared with the other tiles.
+    if (m_setsInitialized && !m_setSqlIds.isEmpty()) {
+        const QList<int> validAccounts = WidgetCounting::validAccountSqlIds();
+        const QHash<int, StatusStore> byAccount = SetSensorCounts::instance()->countsByAccount(m_storage, m_setSqlIds);
+        for (auto it = byAccount.cbegin(); it != byAccount.cend(); ++it) {
+            if (validAccounts.contains(it.key()) && !m_accountSqlIds.contains(it.key()))
+                totals += it.value();
+        }
     }
     if (totals == m_totals)
         return;
@@ -162,6 +163,7 @@ void CombinedWidgetDataSource::polyvaneSetItemAdded(const StorageId &addedId)
 {
     Q_UNUSED(addedId)
     connectSyncs();
+    SetSensorCounts::instance()->forget();
     recalculateTotals();
 }
 

@@ -118,6 +118,8 @@ PolyvaneDevicesView::PolyvaneDevicesView(QWidget *parent)
 PolyvaneDevicesView::~PolyvaneDevicesView()
 {
     saveTreeState();
+    // The accounts' rows leave with the view: a view on its way out follows no change of the selection.
+    disconnect(m_treeView->selectionModel(), nullptr, this, nullptr);
     for (int sqlId : qAsConst(m_accountIds))
         m_model->removeAccount(sqlId);
     // A view closed while it still restored must not leave the application with a wait cursor.

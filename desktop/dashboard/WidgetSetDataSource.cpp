@@ -1,11 +1,11 @@
 #include "desktop/dashboard/WidgetSetDataSource.h"
 
+#include "desktop/dashboard/SetSensorCounts.h"
 #include "desktop/dashboard/StatusCountWidgetData.h"
 #include "desktop/dashboard/WidgetCounting.h"
 #include "desktop/model/PolyvaneSet.h"
 #include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/model/RAMObjectDataStorage.h"
-#include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
 #include <algorithm>
@@ -52,6 +52,7 @@ void WidgetSetDataSource::initSets()
     connectSyncs();
     connect(RAMObjectDataStorage::instance(), &AbstractObjectDataStorage::displayPropertiesUpdated, this,
         &WidgetSetDataSource::dataStorageItemsUpdated);
+    SetSensorCounts::instance()->forget();
     recalculateAll();
     for (int sqlId : std::as_const(missing)) {
         const int index = int(m_setSqlIds.indexOf(sqlId));
@@ -113,14 +114,11 @@ bool WidgetSetDataSource::hasPartialDownSupport() const
 void WidgetSetDataSource::recalculateSet(int index, const QList<int> &validAccounts)
 {
     StatusStore counts;
-    const StorageIdList items = WidgetCounting::itemsOfSet(m_storage, m_setSqlIds.at(index));
-    RAMObjectDataStorage *cache = RAMObjectDataStorage::instance();
-    for (const StorageId &item : items) {
-        if (item.type() != Vrax::SensorType)
-            continue;
-        const Sensor sensor = cache->sensor(item);
-        if (validAccounts.contains(sensor.accountSqlId()))
-            WidgetCounting::countRawStatus(counts, sensor.statusRaw());
+    const QHash<int, StatusStore> byAccount
+        = SetSensorCounts::instance()->countsByAccount(m_storage, { m_setSqlIds.at(index) });
+    for (auto it = byAccount.cbegin(); it != byAccount.cend(); ++it) {
+        if (validAccounts.contains(it.key()))
+            counts += it.value();
     }
     m_counts[index] = counts;
     emit statusCountsChanged(index);
@@ -208,6 +206,7 @@ void WidgetSetDataSource::polyvaneSetItemAdded(const StorageId &addedId)
 {
     Q_UNUSED(addedId)
     connectSyncs();
+    SetSensorCounts::instance()->forget();
     const int index = senderIndex();
     if (index != -1)
         recalculateSet(index, WidgetCounting::validAccountSqlIds());

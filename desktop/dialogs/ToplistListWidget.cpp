@@ -1,12 +1,12 @@
 #include "ToplistListWidget.h"
 
+#include "desktop/dialogs/ToplistFlowModel.h"
 #include "desktop/model/ToplistSortFilterProxyModel.h"
+#include "desktop/widgets/TextSizeCachingDelegate.h"
 #include "shared/AppSettings.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QJsonObject>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <cmath>
@@ -16,45 +16,6 @@ namespace {
 const QString toplistSettingsGroup = QStringLiteral("toplistWidget");
 const QString toplistHeaderKey = QStringLiteral("toplistWidgetHeader");
 const QString toplistGeometryKey = QStringLiteral("toplistGeometry");
-
-struct FlowColumn
-{
-    const char *title;
-    const char *key;
-};
-
-const FlowColumn flowColumns[] = { { QT_TRANSLATE_NOOP("ToplistListWidget", "Pos."), "position" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Source IP"), "SourceIP" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Source Port"), "SourcePort" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Destination IP"), "DestinationIP" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Destination Port"), "DestinationPort" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Source MAC"), "SourceMAC" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Destination MAC"), "DestinationMAC" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Source ASI"), "SourceASI" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Destination ASI"), "DestinationASI" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Protocol"), "Protocol" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Ether Type"), "EtherType" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "IPv4 ToS"), "ToS" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Channel"), "Channel" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "IP"), "IP" }, { QT_TRANSLATE_NOOP("ToplistListWidget", "Port"), "Port" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "MAC"), "MAC" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "IEEE 802.1Q VLAN Priority Code Point"), "VlanPCP" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "IEEE 802.1Q VLAN Identifier"), "VlanID" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "IPv6 Traffic Class"), "TrafficClass" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "IPv6 Flow Label"), "FlowLabel" },
-    { QT_TRANSLATE_NOOP("ToplistListWidget", "Bytes"), "Size" } };
-
-constexpr int flowColumnCount = int(sizeof(flowColumns) / sizeof(flowColumns[0]));
-
-QString cellText(const QString &key, const QJsonValue &value)
-{
-    if (value.isString()) {
-        bool isNumber = false;
-        const int position = value.toString().toInt(&isNumber);
-        return key == QLatin1String("position") && isNumber ? QString::number(position) : value.toString();
-    }
-    return QString::number(value.toDouble(), 'g', 6);
-}
 
 } // namespace
 
@@ -96,15 +57,13 @@ ToplistListWidget::ToplistListWidget(QWidget *parent)
     m_table->setAttribute(Qt::WA_MacShowFocusRect, false);
     m_table->verticalHeader()->setDefaultSectionSize(int(18 * qApp->devicePixelRatio()));
     m_table->horizontalHeader()->setCascadingSectionResizes(true);
-    m_model = new QStandardItemModel(0, flowColumnCount, this);
+    m_model = new ToplistFlowModel(this);
     m_proxy = new ToplistSortFilterProxyModel(this);
     m_proxy->setSourceModel(m_model);
     m_table->setModel(m_proxy);
+    m_delegate = new TextSizeCachingDelegate(m_table);
+    m_table->setItemDelegate(m_delegate);
     m_table->horizontalHeader()->setSectionsMovable(true);
-    QStringList titles;
-    for (const FlowColumn &column : flowColumns)
-        titles.append(tr(column.title));
-    m_model->setHorizontalHeaderLabels(titles);
 
     AppSettings settings;
     settings.beginGroup(toplistSettingsGroup);
@@ -115,43 +74,21 @@ ToplistListWidget::ToplistListWidget(QWidget *parent)
 
 void ToplistListWidget::setEntries(const QJsonArray &topdata)
 {
+    // The old rows go before the sort indicator moves: sorting them first would be wasted.
+    m_model->clear();
     m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    // Filled as a whole and sorted once: a sorting proxy would otherwise place every row as it comes, and the header
-    // would measure every column after each row.
-    m_proxy->setDynamicSortFilter(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    m_model->removeRows(0, m_model->rowCount());
-    for (const QJsonValue &value : topdata) {
-        const QJsonObject entry = value.toObject();
-        QList<QStandardItem *> row;
-        row.reserve(flowColumnCount);
-        for (int column = 0; column < flowColumnCount; ++column)
-            row.append(createItem(QLatin1String(flowColumns[column].key), entry, column));
-        m_model->appendRow(row);
-    }
+    // The rows arrive as one reset, which the proxy sorts once, by the order the table ends with.
+    m_table->sortByColumn(ToplistFlowModel::ColumnCount - 1, Qt::DescendingOrder);
+    m_delegate->clear();
+    const QList<bool> shown = m_model->setEntries(topdata);
+    for (int column = 0; column < shown.size(); ++column)
+        m_table->setColumnHidden(column, !shown.at(column));
     m_table->show();
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->sortByColumn(flowColumnCount - 1, Qt::DescendingOrder);
-    m_proxy->setDynamicSortFilter(true);
     m_table->scrollToTop();
-}
-
-QStandardItem *ToplistListWidget::createItem(const QString &key, const QJsonObject &entry, int column)
-{
-    if (!entry.contains(key)) {
-        m_table->setColumnHidden(column, true);
-        return new QStandardItem;
-    }
-    m_table->setColumnHidden(column, false);
-    const QJsonValue value = entry.value(key);
-    if (key != QLatin1String("Size"))
-        return new QStandardItem(cellText(key, value));
-    const double bytes = value.toDouble();
-    auto *item = new QStandardItem(formatSize(quint64(bytes)));
-    item->setData(bytes, bytesRole);
-    return item;
 }
 
 QString ToplistListWidget::formatSize(quint64 bytes)

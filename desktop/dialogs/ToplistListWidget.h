@@ -3,10 +3,9 @@
 #include <QJsonArray>
 #include <QWidget>
 
-class QJsonObject;
-class QStandardItem;
-class QStandardItemModel;
 class QTableView;
+class TextSizeCachingDelegate;
+class ToplistFlowModel;
 class ToplistSortFilterProxyModel;
 
 // The flow table of a toplist period: one row per flow, one column per flow attribute, largest flow first.
@@ -27,9 +26,8 @@ public:
     static constexpr int bytesRole = Qt::UserRole + 5;
 
 private:
-    QStandardItem *createItem(const QString &key, const QJsonObject &entry, int column);
-
     QTableView *m_table = nullptr;
-    QStandardItemModel *m_model = nullptr;
+    ToplistFlowModel *m_model = nullptr;
     ToplistSortFilterProxyModel *m_proxy = nullptr;
+    TextSizeCachingDelegate *m_delegate = nullptr;
 };

@@ -170,6 +170,23 @@ QList<int> RAMObjectDataStorage::sensorStatuses(const StorageIdList &ids) const
     return statuses;
 }
 
+QList<std::pair<int, int>> RAMObjectDataStorage::sensorAccountsAndStatuses(const StorageIdList &ids) const
+{
+    QList<std::pair<int, int>> states;
+    states.reserve(ids.size());
+    const Sensor absent;
+    const std::pair<int, int> unknown { absent.accountSqlId(), absent.statusRaw() };
+    for (const StorageId &id : ids) {
+        if (id.type() != Vrax::SensorType || !id.isValid()) {
+            states.append(unknown);
+            continue;
+        }
+        states.append(useRecord<Sensor>(id, unknown,
+            [](const Sensor &sensor) { return std::pair<int, int>(sensor.accountSqlId(), sensor.statusRaw()); }));
+    }
+    return states;
+}
+
 StorageId RAMObjectDataStorage::storageId(int objId, int type, const AccountKey &key) const
 {
     StorageId id = createId(objId, type, key);
@@ -253,6 +270,8 @@ void RAMObjectDataStorage::announce(const StorageIdList &ids, const QList<Object
         // One write holds one kind of record, and the kind decides the order.
         displayFirst = displayFirst || outcome.displayFirst;
     }
+    if (!updated.isEmpty() || !shown.isEmpty())
+        m_changes.fetch_add(1, std::memory_order_acq_rel);
     if (displayFirst && !shown.isEmpty())
         emit displayPropertiesUpdated(shown);
     if (!updated.isEmpty())
@@ -347,8 +366,10 @@ bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
         removed.append(id);
         delete entry;
     }
-    if (!removed.isEmpty())
+    if (!removed.isEmpty()) {
+        m_changes.fetch_add(1, std::memory_order_acq_rel);
         emit itemsRemoved(removed);
+    }
     return result;
 }
 
@@ -395,8 +416,10 @@ void RAMObjectDataStorage::evict()
         return entry.lastAccess.load(std::memory_order_acquire) < threshold && !m_pins.contains(entry.id);
     });
     lock.unlock();
-    if (!evicted.isEmpty())
+    if (!evicted.isEmpty()) {
+        m_changes.fetch_add(1, std::memory_order_acq_rel);
         emit itemsRemoved(evicted);
+    }
 }
 
 #include "moc_RAMObjectDataStorage.cpp"

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QTimer>
 #include <atomic>
+#include <utility>
 
 namespace ObjectDataStorageRules {
 struct Outcome;
@@ -66,6 +67,9 @@ public:
     LibraryNode libraryNode(const StorageId &id) const override;
     Ticket ticket(const StorageId &id) const override;
     QList<int> sensorStatuses(const StorageIdList &ids) const override;
+    // The account and raw state of each sensor named, in their order, as its record holds them (a sensor not cached
+    // reads as a default record does): what the dashboard's counts need, without a copy of every record.
+    QList<std::pair<int, int>> sensorAccountsAndStatuses(const StorageIdList &ids) const;
     StorageId storageId(int objId, int type, const AccountKey &key) const override;
     int objectId(const StorageId &id) const override;
     int accountSqlId(const StorageId &id) const override;
@@ -86,6 +90,9 @@ public:
     void unpinItems(const StorageIdList &ids);
 
     qint64 uptime() const;
+    // Grows with every write or removal that changed a record, before the change is announced: a count made from
+    // the records holds as long as this stays the same.
+    quint64 changeCount() const { return m_changes.load(std::memory_order_acquire); }
 
 public slots:
     void uptimeTick();
@@ -115,4 +122,5 @@ private:
     QHash<StorageId, int> m_pins;
     QTimer m_uptimeTimer;
     std::atomic<qint64> m_uptime { 0 };
+    std::atomic<quint64> m_changes { 0 };
 };

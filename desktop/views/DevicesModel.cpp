@@ -20,9 +20,11 @@
 #include <QColor>
 #include <QReadLocker>
 #include <QStringList>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -105,27 +107,31 @@ void DevicesModel::addAccount(AbstractObjectHierarchyStorage *storage, DeviceSyn
 {
     if (!storage || !account)
         return;
-    beginResetModel();
     auto entry = std::make_unique<DeviceTreeAccount>();
     entry->storage = storage;
     entry->sync = sync;
     entry->account = account;
     connect(storage, &AbstractObjectHierarchyStorage::childrenModified, this, &DevicesModel::storageChildrenModified,
         Qt::QueuedConnection);
-    m_accounts.push_back(std::move(entry));
 
+    // The account's rows are made before the views hear of them, and arrive as one row of the top level: the other
+    // accounts' rows keep their expansion and selection, and the views lay out the new subtree once.
     const HierarchyId rootId = storage->rootId();
     auto node = std::make_unique<DeviceTreeItem>(rootId, storage->data(rootId).storageId());
     node->setFetched();
     node->setAccountSqlId(account->sqlId());
     registerItem(node.get());
-    populateChildren(storage, rootItem()->appendChild(std::move(node)));
+    populateChildren(storage, node.get());
+    const int row = rootItem()->childCount();
+    beginInsertRows(QModelIndex(), row, row);
+    m_accounts.push_back(std::move(entry));
+    rootItem()->appendChild(std::move(node));
+    endInsertRows();
 
     if (sync) {
         connect(this, &DevicesModel::loadChildren, sync, &DeviceSync::loadChildren, Qt::QueuedConnection);
         connect(this, &DevicesModel::loadChildrenForDeviceList, sync, &DeviceSync::loadChildrenOfList);
     }
-    endResetModel();
 }
 
 void DevicesModel::removeAccount(int sqlId)
@@ -136,8 +142,10 @@ void DevicesModel::removeAccount(int sqlId)
         return;
     const int row = int(found - m_accounts.begin());
     DeviceTreeAccount *entry = found->get();
-    beginResetModel();
-    takeRow(rootItem(), row);
+    beginRemoveRows(QModelIndex(), row, row);
+    // A large server's rows take long to free: a worker frees them, since nothing refers to them any more.
+    std::shared_ptr<DeviceTreeItem> rows(takeRow(rootItem(), row));
+    QThreadPool::globalInstance()->start([rows = std::move(rows)] { Q_UNUSED(rows) });
     disconnect(entry->storage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &DevicesModel::storageChildrenModified);
     if (entry->sync)
@@ -145,7 +153,7 @@ void DevicesModel::removeAccount(int sqlId)
     // Batches already queued for this storage have no rows left to apply to.
     dropBatchesOf(entry->storage);
     m_accounts.erase(found);
-    endResetModel();
+    endRemoveRows();
 }
 
 void DevicesModel::setColumnCount(int count)

@@ -84,6 +84,8 @@ DevicesView::DevicesView(Account *account, EventBus *eventBus, BaseNavigationPar
 
 DevicesView::~DevicesView()
 {
+    // The account's rows leave with the view: a view on its way out follows no change of the selection.
+    disconnect(m_treeViewWrapper->selectionModel(), nullptr, this, nullptr);
     m_model->removeAccount(accountSqlId());
 }
 

@@ -201,10 +201,10 @@ void HierarchyTreeModel::forgetObjectRow(const StorageId &key, DeviceTreeItem *i
     });
 }
 
-void HierarchyTreeModel::takeRow(DeviceTreeItem *parent, int row)
+std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::takeRow(DeviceTreeItem *parent, int row)
 {
     forget(parent->child(row));
-    parent->takeChild(row);
+    return parent->takeChild(row);
 }
 
 namespace {

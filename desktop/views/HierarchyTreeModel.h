@@ -62,7 +62,8 @@ protected:
     void removePlaceholder(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item, bool notify);
     // Drops the item and its subtree from the indexes; the caller deletes them.
     void forget(DeviceTreeItem *item);
-    void takeRow(DeviceTreeItem *parent, int row);
+    // Forgets the row and its subtree and hands them to the caller; dropped, they are deleted at once.
+    std::unique_ptr<DeviceTreeItem> takeRow(DeviceTreeItem *parent, int row);
 
     // Queues each parent's change records of a storage's notice as a batch of its own, the unit a slice applies;
     // batches are applied in order of arrival, never one inside another.

@@ -10517,7 +10517,7 @@ werkzeuge</translation>
 <context>
     <name>ToplistListWidget</name>
     <message>
-        <location filename="../../dialogs/ToplistListWidget.cpp" line="+26"/>
+        <location filename="../../dialogs/ToplistFlowModel.cpp" line="+17"/>
         <source>Pos.</source>
         <translation>Pos.</translation>
     </message>

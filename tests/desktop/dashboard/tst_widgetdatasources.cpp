@@ -1,6 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/CombinedWidgetDataSource.h"
 #include "desktop/dashboard/ListWidgetSourceListModel.h"
+#include "desktop/dashboard/SetSensorCounts.h"
 #include "desktop/dashboard/WidgetAccountDataSource.h"
 #include "desktop/dashboard/WidgetCounting.h"
 #include "desktop/dashboard/WidgetSetDataSource.h"
@@ -271,6 +272,24 @@ private slots:
         sensor(B, 108, 0);
         QTRY_COMPARE(counters(sets.statusCounts(0)), before);
         QTRY_COMPARE(counters(combined.statusTotals()), before);
+    }
+
+    // The tiles share one count of a choice of sets per pass of the event loop, yet a sensor that changed since is
+    // counted anew at once.
+    void sharedSetCountsFollowEveryChange()
+    {
+        SetSensorCounts *counts = SetSensorCounts::instance();
+        const PolyvaneSetStorage *storage = PolyvaneSetStorage::instance();
+        QCOMPARE(
+            counters(counts->countsByAccount(storage, { m_ofB }).value(B)), QList<int>({ 1, 1, 0, 0, 1, 0, 0, 0 }));
+        sensor(B, 101, 5);
+        QCOMPARE(
+            counters(counts->countsByAccount(storage, { m_ofB }).value(B)), QList<int>({ 0, 2, 0, 0, 1, 0, 0, 0 }));
+        QCOMPARE(
+            counts->countsByAccount(storage, { m_mixed, m_ofB }), counts->countsByAccount(storage, { m_ofB, m_mixed }));
+        sensor(B, 101, 3);
+        QCOMPARE(
+            counters(counts->countsByAccount(storage, { m_ofB }).value(B)), QList<int>({ 1, 1, 0, 0, 1, 0, 0, 0 }));
     }
 
     // The accounts' polls end together: what they change is counted once.

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtTest>
 
@@ -86,6 +87,47 @@ private slots:
         widget.setEntries({});
         QVERIFY(!widget.table()->isColumnHidden(SourceMac));
         QCOMPARE(widget.table()->model()->rowCount(), 0);
+    }
+
+    void aRefillSortsByBytesAgain()
+    {
+        ToplistListWidget widget;
+        widget.setEntries({ flow(1, 900, "a", "b"), flow(2, 500, "c", "d"), flow(3, 700, "e", "f") });
+        widget.table()->sortByColumn(Position, Qt::AscendingOrder);
+        QCOMPARE(column(widget, Position), (QStringList { "1", "2", "3" }));
+        widget.setEntries({ flow(1, 10, "a", "b"), flow(2, 30, "c", "d"), flow(3, 20, "e", "f") });
+        QCOMPARE(column(widget, Position), (QStringList { "2", "3", "1" }));
+        QCOMPARE(widget.table()->horizontalHeader()->sortIndicatorSection(), int(Bytes));
+    }
+
+    void aFlowWithoutBytesHasNoByteCount()
+    {
+        ToplistListWidget widget;
+        QJsonObject unsized = flow(2, 0, "c", "d");
+        unsized.remove("Size");
+        widget.setEntries({ flow(1, 900, "a", "b"), unsized, flow(3, 100, "e", "f") });
+        QCOMPARE(column(widget, Bytes), (QStringList { "900 Byte", "100 Byte", "" }));
+        QVERIFY(!widget.table()->model()->index(2, Bytes).data(ToplistListWidget::bytesRole).isValid());
+    }
+
+    // The widths come from each distinct text measured once: they are the standard delegate's widths.
+    void columnsAreSizedAsTheStandardDelegateSizesThem()
+    {
+        ToplistListWidget widget;
+        QJsonArray entries;
+        for (int i = 0; i < 300; ++i)
+            entries.append(flow(i + 1, 1000.0 * (i % 7), QStringLiteral("10.0.%1.%2").arg(i % 5).arg(i), "10.1.1.1"));
+        widget.setEntries(entries);
+        QTableView *table = widget.table();
+        QList<int> widths;
+        for (const int c : { int(Position), int(SourceIp), int(Protocol) })
+            widths.append(table->columnWidth(c));
+        table->setItemDelegate(new QStyledItemDelegate(table));
+        table->resizeColumnsToContents();
+        QList<int> standard;
+        for (const int c : { int(Position), int(SourceIp), int(Protocol) })
+            standard.append(table->columnWidth(c));
+        QCOMPARE(widths, standard);
     }
 
     void selectFlow_data()

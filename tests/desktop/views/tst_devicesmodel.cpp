@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTreeView>
 #include <QtTest>
 
 namespace {
@@ -604,6 +605,42 @@ private slots:
         QCOMPARE(model.rowCount(), 1);
         QVERIFY(!model.indexForObject(10, 1).isValid());
         QCOMPARE(model.indexForObject(10, 2), indexAt(model, { 0, 0, 0, 0, 0 }));
+    }
+
+    // An account comes and goes as one row of the top level: the other accounts' rows stay open and selected.
+    void addingOrRemovingAnAccountKeepsTheOtherAccountsRows()
+    {
+        SmallTree first(1);
+        SmallTree second(2);
+        SmallTree third(3);
+        DevicesModel model(first.fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(first.fixture.storage(), nullptr, first.fixture.account());
+        model.addAccount(third.fixture.storage(), nullptr, third.fixture.account());
+        QTreeView view;
+        view.setModel(&model);
+        view.expandAll();
+        const QPersistentModelIndex firstDevice = indexAt(model, { 0, 0, 0, 0 });
+        const QPersistentModelIndex thirdDevice = indexAt(model, { 1, 0, 0, 0 });
+        view.selectionModel()->select(thirdDevice, QItemSelectionModel::Select);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+        model.addAccount(second.fixture.storage(), nullptr, second.fixture.account());
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(0).toModelIndex(), QModelIndex());
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.indexForObject(10, 2), indexAt(model, { 2, 0, 0, 0, 0 }));
+        QVERIFY(view.isExpanded(firstDevice) && view.isExpanded(thirdDevice));
+        QVERIFY(view.selectionModel()->isSelected(thirdDevice));
+
+        model.removeAccount(3);
+        QCOMPARE(model.rowCount(), 2);
+        QVERIFY(!model.indexForObject(10, 3).isValid());
+        QCOMPARE(model.indexForObject(10, 2), indexAt(model, { 1, 0, 0, 0, 0 }));
+        QVERIFY(view.isExpanded(firstDevice));
+        QVERIFY(!thirdDevice.isValid());
+        QCOMPARE(resets.count(), 0);
     }
 };
 
