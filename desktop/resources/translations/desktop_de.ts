@@ -553,7 +553,12 @@
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+36"/>
+        <source>Select an alarm to see its details.</source>
+        <translation>Wählen Sie einen Alarm aus, um seine Details zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Show sensors in the Down status</source>
         <translation>Sensoren im Status „Fehler“ anzeigen</translation>
     </message>
@@ -4601,7 +4606,12 @@ Zeitzone: %5
 <context>
     <name>LogsView</name>
     <message>
-        <location filename="../../views/LogsView.cpp" line="+142"/>
+        <location filename="../../views/LogsView.cpp" line="+78"/>
+        <source>Select a log entry to see its sensor.</source>
+        <translation>Wählen Sie einen Logeintrag aus, um seinen Sensor zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Logs</source>
         <translation>Protokolle</translation>
     </message>
@@ -6564,7 +6574,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>QuickAndDateTimeRangePickerWidget</name>
     <message>
-        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+27"/>
+        <location filename="../../widgets/QuickAndDateTimeRangePickerWidget.cpp" line="+28"/>
         <source>Select a date and time range</source>
         <translation>Datums- und Zeitbereich auswählen</translation>
     </message>
@@ -8060,7 +8070,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+76"/>
+        <source>Select a sensor to see its details.</source>
+        <translation>Wählen Sie einen Sensor aus, um seine Details zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Shown sensors</source>
         <translation>Angezeigte Sensoren</translation>
     </message>
@@ -10177,12 +10192,12 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -10197,7 +10212,12 @@ werkzeuge</translation>
         <translation>Betreff</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+79"/>
+        <source>Select a ticket to see its details.</source>
+        <translation>Wählen Sie ein Ticket aus, um seine Details zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>

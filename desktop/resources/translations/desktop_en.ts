@@ -525,7 +525,7 @@
 <context>
     <name>TicketsView</name>
     <message numerus="yes">
-        <location filename="../../views/TicketsView.cpp" line="+542"/>
+        <location filename="../../views/TicketsView.cpp" line="+544"/>
         <source>Edit %n Ticket(s)...</source>
         <translation>
             <numerusform>Edit %n Ticket...</numerusform>
