@@ -81,6 +81,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupForm();
@@ -115,6 +116,8 @@ private:
     QHash<int, Status *> m_statusMap;
     QSet<int> m_trackedAccounts;
     int m_currentView = DASHBOARD_VIEW;
+    // Maximised at the last close, and not yet shown maximised again: the first show still has the normal size.
+    bool m_maximizePending = false;
     // Created on first showing and kept for the window's life, shown or not.
     QHash<int, QWidget *> m_views;
     // The dashboard's tiles, published to its QML page for the window's life.

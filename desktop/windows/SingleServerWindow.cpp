@@ -11,6 +11,7 @@
 #include "desktop/storage/TrustManager.h"
 #include "desktop/views/NavigationWidget.h"
 #include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/windows/MenuHelper.h"
 #include "desktop/windows/NavigatableWidget.h"
@@ -22,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QScreen>
 #include <QShortcut>
 #include <QSslCertificate>
 #include <QStackedWidget>
@@ -176,7 +178,8 @@ void SingleServerWindow::restoreSettings()
     AppSettings settings;
     const bool restoreLastView = settings.value(QStringLiteral("restoreLastView"), true).toBool();
     settings.beginGroup(settingsGroup());
-    restoreGeometry(settings.value(QStringLiteral("singleServerWindowGeometry")).toByteArray());
+    if (!restoreGeometry(settings.value(QStringLiteral("singleServerWindowGeometry")).toByteArray()) && screen())
+        setGeometry(firstWindowGeometry(screen()->availableGeometry(), size()));
     restoreState(settings.value(QStringLiteral("singleServerWindowState")).toByteArray(), 0);
     if (restoreLastView && settings.contains(QStringLiteral("lastview")))
         m_lastView = settings.value(QStringLiteral("lastview")).toInt();
