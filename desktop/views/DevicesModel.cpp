@@ -114,6 +114,8 @@ void DevicesModel::addAccount(AbstractObjectHierarchyStorage *storage, DeviceSyn
     entry->account = account;
     connect(storage, &AbstractObjectHierarchyStorage::childrenModified, this, &DevicesModel::storageChildrenModified,
         Qt::QueuedConnection);
+    connect(account, &Account::statusUpdated, this, [this, account] { accountChanged(account); });
+    connect(account, &Account::validityChanged, this, [this, account] { accountChanged(account); });
     m_accounts.push_back(std::move(entry));
 
     const HierarchyId rootId = storage->rootId();
@@ -142,12 +144,24 @@ void DevicesModel::removeAccount(int sqlId)
     takeRow(rootItem(), row);
     disconnect(entry->storage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &DevicesModel::storageChildrenModified);
+    if (entry->account)
+        disconnect(entry->account, nullptr, this, nullptr);
     if (entry->sync)
         disconnect(this, &DevicesModel::loadChildren, entry->sync, &DeviceSync::loadChildren);
     // Batches already queued for this storage have no rows left to apply to.
     dropBatchesOf(entry->storage);
     m_accounts.erase(found);
     endResetModel();
+}
+
+void DevicesModel::accountChanged(const Account *account)
+{
+    const auto found = std::find_if(
+        m_accounts.begin(), m_accounts.end(), [account](const auto &entry) { return entry->account == account; });
+    if (found == m_accounts.end())
+        return;
+    const QModelIndex row = index(int(found - m_accounts.begin()), 0);
+    emit dataChanged(row, row, { Qt::DisplayRole, Qt::EditRole });
 }
 
 void DevicesModel::setColumnCount(int count)

@@ -434,18 +434,15 @@ void PolyvaneWindow::addAccount(Account *account)
 
 void PolyvaneWindow::removeAccount(int sqlId)
 {
-    // The totals shown change with the next status change of a tracked account.
-    if (m_trackedAccounts.remove(sqlId))
-        m_statusMap.remove(sqlId);
+    if (!m_trackedAccounts.remove(sqlId))
+        return;
+    m_statusMap.remove(sqlId);
+    // Its counts leave the totals at once, not with the next status of another server.
+    m_statusBar->showCounts(statusTotals());
 }
 
-void PolyvaneWindow::updateAccountStatus(Status *status, int sqlId)
+StatusStore PolyvaneWindow::statusTotals() const
 {
-    const Account *account = m_manager->account(sqlId);
-    if (account && account->isValid() && status)
-        m_statusMap.insert(sqlId, status);
-    else
-        m_statusMap.remove(sqlId);
     StatusStore totals;
     for (auto it = m_statusMap.cbegin(); it != m_statusMap.cend(); ++it) {
         const Account *owner = m_manager->account(it.key());
@@ -455,7 +452,17 @@ void PolyvaneWindow::updateAccountStatus(Status *status, int sqlId)
         QReadLocker locker(owner->lock());
         totals += StatusStore::fromStatus(*it.value());
     }
-    m_statusBar->updateStatus(sqlId, totals, true);
+    return totals;
+}
+
+void PolyvaneWindow::updateAccountStatus(Status *status, int sqlId)
+{
+    const Account *account = m_manager->account(sqlId);
+    if (account && account->isValid() && status)
+        m_statusMap.insert(sqlId, status);
+    else
+        m_statusMap.remove(sqlId);
+    m_statusBar->updateStatus(sqlId, statusTotals(), true);
 }
 
 void PolyvaneWindow::accountStatusChanged(bool automatic)

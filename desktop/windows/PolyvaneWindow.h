@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/dashboard/UpdateQueue.h"
 #include "desktop/records/VraxObject.h"
 #include "desktop/windows/AbstractServerWindow.h"
@@ -87,6 +88,8 @@ private:
     void setupForm();
     void restoreSettings();
     void saveGeometrySettings();
+    // The summed counters of the valid accounts that have a status.
+    StatusStore statusTotals() const;
     void writeGeometry(AppSettings &settings) const;
     void setView(int type);
     void showView(ViewType type);

@@ -2550,7 +2550,7 @@
         <translation>Ungültige Auswahl</translation>
     </message>
     <message>
-        <location filename="../../views/DevicesModel.cpp" line="+336"/>
+        <location filename="../../views/DevicesModel.cpp" line="+350"/>
         <source>A fixed object was selected</source>
         <translation>Ein festes Objekt wurde ausgewählt</translation>
     </message>
@@ -5434,7 +5434,7 @@ Zeitzone: %5
 <context>
     <name>NavigationWidget</name>
     <message>
-        <location filename="../../views/NavigationWidget.cpp" line="+67"/>
+        <location filename="../../views/NavigationWidget.cpp" line="+69"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -7560,6 +7560,14 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
 </context>
 <context>
+    <name>SensorPageGridViewContainer</name>
+    <message>
+        <location filename="../../qml/polyvane/detailsview/SensorPageGridViewContainer.qml" line="+159"/>
+        <source>Sensors that match the status filter and the search: %1</source>
+        <translation>Sensoren, die zum Statusfilter und zur Suche passen: %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorPageTreeView</name>
     <message>
         <location filename="../../qml/polyvane/detailsview/SensorPageTreeView.qml" line="+12"/>
@@ -9042,12 +9050,12 @@ werkzeuge</translation>
 <context>
     <name>SingleServerWindow</name>
     <message>
-        <location filename="../../windows/SingleServerWindow.cpp" line="+132"/>
+        <location filename="../../windows/SingleServerWindow.cpp" line="+134"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+151"/>
         <source>New Version</source>
         <translation>Neue Version</translation>
     </message>

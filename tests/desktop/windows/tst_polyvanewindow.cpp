@@ -212,7 +212,8 @@ private slots:
         QCOMPARE(shownDownCount(window), QStringLiteral("7"));
         CentralInformationManager::instance()->removeAccount(laterId);
         QCOMPARE(window.trackedAccounts(), (QSet<int> { firstId, secondId }));
-        // A removed account leaves the totals with the next status of another account.
+        // A removed account leaves the totals at once, not with the next status of another account.
+        QCOMPARE(shownDownCount(window), QStringLiteral("2"));
         applyDownCount(firstId, 3);
         QCOMPARE(shownDownCount(window), QStringLiteral("3"));
     }
