@@ -95,6 +95,7 @@ void AlarmsView::setupForm(bool cluster)
 
     paneLayout->addWidget(createPages(pane));
     addSplitter(layout, pane);
+    m_sidePane->setEmptyHint(tr("Select an alarm to see its details."));
     // The rows follow the server's changes: a sensor selected again shows its page as it is now.
     m_sidePane->setReloadsSameSensor(true);
 }

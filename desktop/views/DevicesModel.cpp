@@ -113,6 +113,8 @@ void DevicesModel::addAccount(AbstractObjectHierarchyStorage *storage, DeviceSyn
     entry->account = account;
     connect(storage, &AbstractObjectHierarchyStorage::childrenModified, this, &DevicesModel::storageChildrenModified,
         Qt::QueuedConnection);
+    connect(account, &Account::statusUpdated, this, [this, account] { accountChanged(account); });
+    connect(account, &Account::validityChanged, this, [this, account] { accountChanged(account); });
 
     // The account's rows are made before the views hear of them, and arrive as one row of the top level: the other
     // accounts' rows keep their expansion and selection, and the views lay out the new subtree once.
@@ -148,12 +150,24 @@ void DevicesModel::removeAccount(int sqlId)
     QThreadPool::globalInstance()->start([rows = std::move(rows)] { Q_UNUSED(rows) });
     disconnect(entry->storage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &DevicesModel::storageChildrenModified);
+    if (entry->account)
+        disconnect(entry->account, nullptr, this, nullptr);
     if (entry->sync)
         disconnect(this, &DevicesModel::loadChildren, entry->sync, &DeviceSync::loadChildren);
     // Batches already queued for this storage have no rows left to apply to.
     dropBatchesOf(entry->storage);
     m_accounts.erase(found);
     endRemoveRows();
+}
+
+void DevicesModel::accountChanged(const Account *account)
+{
+    const auto found = std::find_if(
+        m_accounts.begin(), m_accounts.end(), [account](const auto &entry) { return entry->account == account; });
+    if (found == m_accounts.end())
+        return;
+    const QModelIndex row = index(int(found - m_accounts.begin()), 0);
+    emit dataChanged(row, row, { Qt::DisplayRole, Qt::EditRole });
 }
 
 void DevicesModel::setColumnCount(int count)

@@ -72,6 +72,8 @@ protected:
     bool isMirrored(const AbstractObjectHierarchyStorage *storage) const override;
 
 private:
+    // An account's row names its sensor total and its errors: both change with the account, not with the tree.
+    void accountChanged(const Account *account);
     DeviceTreeAccount *accountOf(const DeviceTreeItem *item) const;
     DeviceTreeAccount *accountOfStorage(const AbstractObjectHierarchyStorage *storage) const;
     PGDObject pgdObjectOf(const DeviceTreeItem *item) const;

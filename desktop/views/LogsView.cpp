@@ -75,6 +75,7 @@ void LogsView::setupForm()
     m_splitter = MainViewParts::plainSplitter(this);
     m_splitter->addWidget(pane);
     m_sidePane = new SensorSidePane(accountSqlId(), QStringLiteral("sensorPage"), false, m_splitter);
+    m_sidePane->setEmptyHint(tr("Select a log entry to see its sensor."));
     m_splitter->addWidget(m_sidePane);
     layout->addWidget(m_splitter);
     connectSensorPage(m_sidePane->sensorPage());

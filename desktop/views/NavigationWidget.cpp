@@ -34,8 +34,10 @@ NavigationWidget::NavigationWidget(QWidget *parent)
     clearSelection();
     m_compactLayout = false;
     m_filterOpenPending = false;
-    for (QAbstractButton *button : m_buttonGroup->buttons())
+    for (QAbstractButton *button : m_buttonGroup->buttons()) {
         connect(button, &QAbstractButton::toggled, this, &NavigationWidget::navigationClicked);
+        button->installEventFilter(this);
+    }
     // Neither has been laid out yet, so this is the toolkit's width of a new child; the texts are elided to it.
     setFixedWidth(qMin(m_allDevicesButton->width(), m_devicesFilterWidget->width()));
     for (QAbstractButton *button : m_buttonGroup->buttons()) {
@@ -190,9 +192,12 @@ Navigator::Destination NavigationWidget::destinationOf(const QObject *button) co
 
 void NavigationWidget::navigationClicked(bool checked)
 {
+    // The button that an exclusive choice unchecks reports first: only the chosen one counts.
     if (!checked)
         return;
     const QObject *source = sender();
+    const bool chosenByPointer = source == m_releasedOn;
+    m_releasedOn = nullptr;
     if (source == m_devicesButton) {
         // All Objects is the Devices destination; its own run below announces it, once.
         m_allDevicesButton->setChecked(true);
@@ -206,8 +211,10 @@ void NavigationWidget::navigationClicked(bool checked)
         m_filterOpenPending = !m_favDevicesButton->isVisible();
     const Navigator::Destination destination = destinationOf(source);
     if (destination != Navigator::Devices && destination != Navigator::FavoriteDevices) {
-        m_devicesFilterWidget->hide();
+        foldFilterBox(chosenByPointer);
         m_filterOpenPending = false;
+    } else {
+        m_foldPending = false;
     }
     if (m_filterOpenPending)
         openFilterBox();
@@ -232,6 +239,29 @@ void NavigationWidget::openFilterBox()
         resize(width(), height() + 1);
     });
     animation->start();
+}
+
+void NavigationWidget::foldFilterBox(bool chosenByPointer)
+{
+    m_foldPending = chosenByPointer && underMouse();
+    if (!m_foldPending)
+        m_devicesFilterWidget->hide();
+}
+
+bool NavigationWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_releasedOn = watched;
+    return QFrame::eventFilter(watched, event);
+}
+
+void NavigationWidget::leaveEvent(QEvent *event)
+{
+    QFrame::leaveEvent(event);
+    if (m_foldPending) {
+        m_foldPending = false;
+        m_devicesFilterWidget->hide();
+    }
 }
 
 void NavigationWidget::setDestination(Navigator::Destination destination)

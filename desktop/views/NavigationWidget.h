@@ -39,6 +39,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setupForm();
@@ -47,6 +49,9 @@ private:
     void clearSelection();
     Navigator::Destination destinationOf(const QObject *button) const;
     void openFilterBox();
+    // The entries below the box stay where the user saw them while the pointer that chose an entry is over the
+    // column: a click on the next entry must not land on the one that moved up into its place.
+    void foldFilterBox(bool chosenByPointer);
     void setCompactLayout(bool compact);
     // A destination whose view is not built cannot be chosen.
     void enableBuiltDestinations();
@@ -67,5 +72,8 @@ private:
     QToolButton *m_toolsButton = nullptr;
     QList<QToolButton *> m_mainButtons;
     bool m_filterOpenPending = false;
+    bool m_foldPending = false;
+    // The button the pointer last released its click on: a choice made with the pointer, which stays over it.
+    const QObject *m_releasedOn = nullptr;
     bool m_compactLayout = false;
 };

@@ -5,8 +5,10 @@
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/records/Sensor.h"
+#include "desktop/views/MainViewParts.h"
 
 #include <QItemSelectionModel>
+#include <QLabel>
 
 SensorSidePane::SensorSidePane(
     int accountSqlId, const QString &sensorPageName, bool withMultiSelection, QWidget *parent)
@@ -28,6 +30,13 @@ SensorSidePane::SensorSidePane(
         addWidget(m_multiSelectPage);
     }
     setCurrentWidget(m_emptyPage);
+}
+
+void SensorSidePane::setEmptyHint(const QString &text)
+{
+    if (!m_emptyHint)
+        m_emptyHint = MainViewParts::addEmptyPageLabel(m_emptyPage);
+    m_emptyHint->setText(text);
 }
 
 Account *SensorSidePane::account() const

@@ -6,6 +6,7 @@
 class Account;
 class MultiSelectDetailsWidget;
 class QItemSelectionModel;
+class QLabel;
 class SensorWidget;
 
 // The right-hand side of a view that lists sensors: an empty page, the page of the one selected sensor and, where
@@ -25,6 +26,8 @@ public:
     QWidget *emptyPage() const { return m_emptyPage; }
     int shownSensorId() const { return m_shownSensorId; }
     void forgetShownSensor() { m_shownSensorId = -1; }
+    // What the empty page tells the user to choose in the list.
+    void setEmptyHint(const QString &text);
     // A list whose rows follow the server re-reads the page of the sensor that is selected again.
     void setReloadsSameSensor(bool reload) { m_reloadsSameSensor = reload; }
 
@@ -45,6 +48,7 @@ private:
     int m_shownSensorId = -1;
     bool m_reloadsSameSensor = false;
     QWidget *m_emptyPage = nullptr;
+    QLabel *m_emptyHint = nullptr;
     SensorWidget *m_sensorPage = nullptr;
     MultiSelectDetailsWidget *m_multiSelectPage = nullptr;
 };

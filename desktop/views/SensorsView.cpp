@@ -258,6 +258,7 @@ void SensorsView::setupForm()
     m_tableView->horizontalHeader()->setProperty("showSortIndicator", true);
     paneLayout->addWidget(pages);
     addSplitter(layout, pane);
+    m_sidePane->setEmptyHint(tr("Select a sensor to see its details."));
 }
 
 QWidget *SensorsView::createHeader(QWidget *parent)

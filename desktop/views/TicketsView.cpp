@@ -166,7 +166,9 @@ void TicketsView::setupForm()
     paneLayout->addWidget(m_tableView);
     m_splitter->addWidget(pane);
 
-    m_stackedWidget = MainViewParts::addSidePane(m_splitter, QStringLiteral("page"));
+    QWidget *emptyPage = nullptr;
+    m_stackedWidget = MainViewParts::addSidePane(m_splitter, QStringLiteral("page"), &emptyPage);
+    MainViewParts::addEmptyPageLabel(emptyPage)->setText(tr("Select a ticket to see its details."));
     m_stackedWidget->setAutoFillBackground(false);
     m_ticketWidget = new TicketWidget(m_stackedWidget);
     m_ticketWidget->setObjectName(QStringLiteral("ticketWidget"));

@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
+#include <QVector>
+#include <algorithm>
 
 namespace {
 
@@ -23,23 +25,68 @@ QHeaderView *columnHeader(const QAbstractItemView *list)
     return nullptr;
 }
 
-// Columns narrower than their texts get the width of their texts: a wider list alone would only widen the last one.
-void widenCutColumns(const QAbstractItemView *list, QHeaderView *header)
+// What a section needs: the width of its cells' texts, and never less than its title.
+int neededWidth(const QAbstractItemView *list, const QHeaderView *header, int logical)
 {
-    widenSections(header, [list](int logical) { return list->sizeHintForColumn(logical); });
+    return qMax(list->sizeHintForColumn(logical), header->sectionSizeHint(logical));
 }
 
-int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header)
+// What a list shows beside its columns: row header, vertical scroll bar and frame.
+int chromeWidth(const QAbstractItemView *list)
 {
-    int width = 0;
-    for (int logical = 0; logical < header->count(); ++logical) {
-        if (header->isSectionHidden(logical))
-            continue;
-        const int own
-            = isStretchedSection(header, logical) ? header->sectionSizeHint(logical) : header->sectionSize(logical);
-        width += qMax(own, list->sizeHintForColumn(logical));
-    }
+    int width = 2 * list->frameWidth();
+    if (const auto *table = qobject_cast<const QTableView *>(list); table && !table->verticalHeader()->isHidden())
+        width += table->verticalHeader()->width();
+    if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
     return width;
+}
+
+// The widest texts give way first, down to a common width, so that every column keeps its title and as much of
+// its texts as the room allows; nothing is cut while the columns fit.
+int commonCap(const QVector<int> &needed, const QVector<int> &titles, int room)
+{
+    const auto total = [&](int cap) {
+        int sum = 0;
+        for (int i = 0; i < needed.size(); ++i)
+            sum += qMax(titles.at(i), qMin(needed.at(i), cap));
+        return sum;
+    };
+    int low = 0;
+    int high = *std::max_element(needed.cbegin(), needed.cend());
+    if (total(high) <= room)
+        return high;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (total(middle) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+// Sizes the columns to their texts within the room the list gives them: a stretched last column takes what the
+// others leave.
+void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
+{
+    QVector<int> sections;
+    QVector<int> needed;
+    QVector<int> titles;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical) || header->sectionResizeMode(logical) != QHeaderView::Interactive)
+            continue;
+        sections << logical;
+        needed << neededWidth(list, header, logical);
+        titles << header->sectionSizeHint(logical);
+    }
+    if (sections.isEmpty())
+        return;
+    const int cap = commonCap(needed, titles, room);
+    for (int i = 0; i < sections.size(); ++i) {
+        if (!isStretchedSection(header, sections.at(i)))
+            header->resizeSection(sections.at(i), qMax(titles.at(i), qMin(needed.at(i), cap)));
+    }
 }
 
 } // namespace
@@ -49,6 +96,11 @@ ListPaneFit::ListPaneFit(QSplitter *splitter)
     , m_splitter(splitter)
 {
     splitter->installEventFilter(this);
+    // A switch between the list and the table of a view shows the other one: it gets its fit too.
+    if (QWidget *pane = splitter->widget(0)) {
+        for (QAbstractItemView *list : pane->findChildren<QAbstractItemView *>())
+            list->installEventFilter(this);
+    }
     connect(splitter, &QSplitter::splitterMoved, this, &ListPaneFit::stop);
     // The first look ends when the other pane shows something: from then on the panes keep their widths.
     if (auto *other = qobject_cast<QStackedWidget *>(splitter->widget(1)))
@@ -56,20 +108,12 @@ ListPaneFit::ListPaneFit(QSplitter *splitter)
     fitLater();
 }
 
-int ListPaneFit::columnsWidth(const QAbstractItemView *list)
-{
-    const QHeaderView *header = columnHeader(list);
-    int width = header ? sectionsWidth(list, header) : list->sizeHintForColumn(0);
-    if (const auto *table = qobject_cast<const QTableView *>(list); table && !table->verticalHeader()->isHidden())
-        width += table->verticalHeader()->width();
-    if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
-    return width + 2 * list->frameWidth();
-}
-
 bool ListPaneFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_done && (event->type() == QEvent::Show || event->type() == QEvent::Resize))
+    // A press on a column header starts the user's own arrangement of the columns: a drag of an edge, a move.
+    if (qobject_cast<QHeaderView *>(watched->parent()) && event->type() == QEvent::MouseButtonPress)
+        stop();
+    else if (event->type() == QEvent::Show || (watched == m_splitter && event->type() == QEvent::Resize))
         fitLater();
     return QObject::eventFilter(watched, event);
 }
@@ -120,14 +164,13 @@ void ListPaneFit::fit()
     if (m_done || !list || m_splitter->count() != 2 || !m_splitter->isVisible() || room <= 0)
         return;
     watchModel(list->model());
-    if (QHeaderView *header = columnHeader(list))
-        widenCutColumns(list, header);
-    const int shown = m_splitter->widget(0)->width();
-    const int margins = qMax(0, shown - list->width());
-    // Rows come in over time: the list only widens, so that it does not jump back and forth with their texts.
-    const int width = qMin(qMax(columnsWidth(list) + margins, m_fitted ? shown : 0), room * 2 / 3);
+    const int margins = qMax(0, m_splitter->widget(0)->width() - list->width());
+    const int width = room * 2 / 3;
     m_splitter->setSizes({ width, room - width });
-    m_fitted = true;
+    if (QHeaderView *header = columnHeader(list)) {
+        header->viewport()->installEventFilter(this);
+        fitColumns(list, header, width - margins - chromeWidth(list));
+    }
 }
 
 void ListPaneFit::stop()

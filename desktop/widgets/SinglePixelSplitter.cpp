@@ -24,6 +24,9 @@ void SinglePixelSplitter::restoreOrReset(const QByteArray &state)
 
 void SinglePixelSplitter::restoreOrFitList(const QByteArray &state)
 {
+    // A window that grows gives most of the new room to the list, whose columns can use it.
+    setStretchFactor(0, 2);
+    setStretchFactor(1, 1);
     if (state.isEmpty() || !restoreState(state))
         new ListPaneFit(this);
 }

@@ -13,8 +13,8 @@ public:
     void resetSizes();
     // A saved state, or equal shares when there is none that can be restored.
     void restoreOrReset(const QByteArray &state);
-    // A saved state, or else a first look that gives the list in the first pane the width of its columns
-    // (ListPaneFit).
+    // A saved state, or else a first look that gives the list in the first pane most of the room and its columns the
+    // width of their texts (ListPaneFit). Either way a growing window widens the list more than the other pane.
     void restoreOrFitList(const QByteArray &state);
     void setHandlesEnabled(bool enabled);
 

@@ -308,3 +308,12 @@ void widenSectionsToTitles(QHeaderView *header)
 {
     widenSections(header, [header](int logical) { return header->sectionSizeHint(logical); });
 }
+
+QRect firstWindowGeometry(const QRect &available, const QSize &ownSize)
+{
+    // A sixth of the area stays free around the window, room for its frame and a glimpse of what lies behind it.
+    const QSize most = available.size() * 5 / 6;
+    QRect geometry(QPoint(), most.expandedTo(ownSize).boundedTo(available.size()));
+    geometry.moveCenter(available.center());
+    return geometry;
+}

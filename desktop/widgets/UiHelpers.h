@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QIcon>
+#include <QRect>
 #include <QString>
 #include <QTimeZone>
 #include <QUrl>
@@ -83,6 +84,11 @@ void widenSections(QHeaderView *header, const std::function<int(int logical)> &n
 // Sections narrower than their title get the title's width, so that no title is cut at a default width that suits
 // English: translated titles are often longer. A header state restored afterwards wins.
 void widenSectionsToTitles(QHeaderView *header);
+
+// Where a main window opens when it has no place of its own yet: most of the screen's free area, at least the
+// window's own size where the area allows it, and centred in the area, so that it neither hides at an edge nor
+// reaches beyond the screen.
+QRect firstWindowGeometry(const QRect &available, const QSize &ownSize);
 
 // Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
 void clearLayout(QLayout *layout);

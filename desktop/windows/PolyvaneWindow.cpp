@@ -203,16 +203,22 @@ void PolyvaneWindow::restoreSettings()
     AppSettings settings;
     settings.beginGroup(polyvaneWindowGroup);
     const bool maximized = settings.value(polyvaneMaximizedKey, false).toBool();
-    if (!maximized)
-        restoreGeometry(settings.value(polyvaneGeometryKey).toByteArray());
+    // The stored geometry is the one of the normal window, also for a window that opens maximised: it is where the
+    // window goes when it is no longer maximised.
+    restoreGeometry(settings.value(polyvaneGeometryKey).toByteArray());
     m_currentView = settings.value(polyvaneViewKey, DASHBOARD_VIEW).toInt();
     settings.endGroup();
     // A stored view this build cannot show opens the details instead; values outside the views are left to
     // setView, which reports them.
     if (m_currentView >= DASHBOARD_VIEW && m_currentView <= DEVICES_VIEW && !isViewAvailable(m_currentView))
         m_currentView = DETAILS_VIEW;
-    if (maximized)
-        QTimer::singleShot(0, this, &QWidget::showMaximized);
+    if (!maximized)
+        return;
+    m_maximizePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_maximizePending = false;
+        showMaximized();
+    });
 }
 
 void PolyvaneWindow::saveGeometrySettings()
@@ -227,7 +233,7 @@ void PolyvaneWindow::saveGeometrySettings()
 void PolyvaneWindow::writeGeometry(AppSettings &settings) const
 {
     // The geometry of a maximised window is not the one to return to.
-    const bool maximized = isMaximized() || isFullScreen();
+    const bool maximized = isMaximized() || isFullScreen() || m_maximizePending;
     if (!maximized)
         settings.setValue(polyvaneGeometryKey, saveGeometry());
     settings.setValue(polyvaneMaximizedKey, maximized);
@@ -403,6 +409,14 @@ void PolyvaneWindow::moveEvent(QMoveEvent *event)
     saveGeometrySettings();
 }
 
+// A window system may resize the window before it reports it maximised: the state is stored when it changes.
+void PolyvaneWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        saveGeometrySettings();
+}
+
 void PolyvaneWindow::addAccount(Account *account)
 {
     if (!account || m_trackedAccounts.contains(account->sqlId()))
@@ -420,18 +434,15 @@ void PolyvaneWindow::addAccount(Account *account)
 
 void PolyvaneWindow::removeAccount(int sqlId)
 {
-    // The totals shown change with the next status change of a tracked account.
-    if (m_trackedAccounts.remove(sqlId))
-        m_statusMap.remove(sqlId);
+    if (!m_trackedAccounts.remove(sqlId))
+        return;
+    m_statusMap.remove(sqlId);
+    // Its counts leave the totals at once, not with the next status of another server.
+    m_statusBar->showCounts(statusTotals());
 }
 
-void PolyvaneWindow::updateAccountStatus(Status *status, int sqlId)
+StatusStore PolyvaneWindow::statusTotals() const
 {
-    const Account *account = m_manager->account(sqlId);
-    if (account && account->isValid() && status)
-        m_statusMap.insert(sqlId, status);
-    else
-        m_statusMap.remove(sqlId);
     StatusStore totals;
     for (auto it = m_statusMap.cbegin(); it != m_statusMap.cend(); ++it) {
         const Account *owner = m_manager->account(it.key());
@@ -441,7 +452,17 @@ void PolyvaneWindow::updateAccountStatus(Status *status, int sqlId)
         QReadLocker locker(owner->lock());
         totals += StatusStore::fromStatus(*it.value());
     }
-    m_statusBar->updateStatus(sqlId, totals, true);
+    return totals;
+}
+
+void PolyvaneWindow::updateAccountStatus(Status *status, int sqlId)
+{
+    const Account *account = m_manager->account(sqlId);
+    if (account && account->isValid() && status)
+        m_statusMap.insert(sqlId, status);
+    else
+        m_statusMap.remove(sqlId);
+    m_statusBar->updateStatus(sqlId, statusTotals(), true);
 }
 
 void PolyvaneWindow::accountStatusChanged(bool automatic)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/core/StatusStore.h"
 #include "desktop/dashboard/UpdateQueue.h"
 #include "desktop/records/VraxObject.h"
 #include "desktop/windows/AbstractServerWindow.h"
@@ -81,11 +82,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void setupForm();
     void restoreSettings();
     void saveGeometrySettings();
+    // The summed counters of the valid accounts that have a status.
+    StatusStore statusTotals() const;
     void writeGeometry(AppSettings &settings) const;
     void setView(int type);
     void showView(ViewType type);
@@ -115,6 +119,8 @@ private:
     QHash<int, Status *> m_statusMap;
     QSet<int> m_trackedAccounts;
     int m_currentView = DASHBOARD_VIEW;
+    // Maximised at the last close, and not yet shown maximised again: the first show still has the normal size.
+    bool m_maximizePending = false;
     // Created on first showing and kept for the window's life, shown or not.
     QHash<int, QWidget *> m_views;
     // The dashboard's tiles, published to its QML page for the window's life.

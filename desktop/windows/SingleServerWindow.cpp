@@ -10,6 +10,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/views/NavigationWidget.h"
 #include "desktop/views/SensorsNavigationParameters.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/windows/MenuHelper.h"
 #include "desktop/windows/NavigatableWidget.h"
@@ -21,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QScreen>
 #include <QShortcut>
 #include <QSslCertificate>
 #include <QStackedWidget>
@@ -175,7 +177,8 @@ void SingleServerWindow::restoreSettings()
     AppSettings settings;
     const bool restoreLastView = settings.value(QStringLiteral("restoreLastView"), true).toBool();
     settings.beginGroup(settingsGroup());
-    restoreGeometry(settings.value(QStringLiteral("singleServerWindowGeometry")).toByteArray());
+    if (!restoreGeometry(settings.value(QStringLiteral("singleServerWindowGeometry")).toByteArray()) && screen())
+        setGeometry(firstWindowGeometry(screen()->availableGeometry(), size()));
     restoreState(settings.value(QStringLiteral("singleServerWindowState")).toByteArray(), 0);
     if (restoreLastView && settings.contains(QStringLiteral("lastview")))
         m_lastView = settings.value(QStringLiteral("lastview")).toInt();

@@ -43,6 +43,9 @@ public:
     void setOverallMode(bool overall);
     void setSearchPlaceholderText(const QString &text);
     void setSearchVisible(bool visible);
+    // The counters alone, as when a server leaves the totals: no refresh ended, so the refresh button keeps its
+    // time.
+    void showCounts(const StatusStore &statuses);
 
 signals:
     void widgetClicked(Vrax::SensorsRequestType type);
@@ -73,7 +76,6 @@ private:
     void setAdditionalMessage(AdditionalMessage message, bool on);
     void showTimeoutMessage();
     void startSearch();
-    void showCounts(const StatusStore &statuses);
     static void setCounter(StatusWidget *counter, int count);
 
     EventBus *m_eventBus;

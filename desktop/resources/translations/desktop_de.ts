@@ -553,7 +553,12 @@
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+36"/>
+        <source>Select an alarm to see its details.</source>
+        <translation>Wählen Sie einen Alarm aus, um seine Details zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Show sensors in the Down status</source>
         <translation>Sensoren im Status „Fehler“ anzeigen</translation>
     </message>
@@ -2576,7 +2581,7 @@
         <translation>Ungültige Auswahl</translation>
     </message>
     <message>
-        <location filename="../../views/DevicesModel.cpp" line="+334"/>
+        <location filename="../../views/DevicesModel.cpp" line="+356"/>
         <source>A fixed object was selected</source>
         <translation>Ein festes Objekt wurde ausgewählt</translation>
     </message>
@@ -2604,7 +2609,7 @@
 <context>
     <name>DevicesView</name>
     <message>
-        <location filename="../../views/DevicesView.cpp" line="+145"/>
+        <location filename="../../views/DevicesView.cpp" line="+147"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -4645,7 +4650,12 @@ Zeitzone: %5
 <context>
     <name>LogsView</name>
     <message>
-        <location filename="../../views/LogsView.cpp" line="+142"/>
+        <location filename="../../views/LogsView.cpp" line="+78"/>
+        <source>Select a log entry to see its sensor.</source>
+        <translation>Wählen Sie einen Logeintrag aus, um seinen Sensor zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Logs</source>
         <translation>Protokolle</translation>
     </message>
@@ -5468,7 +5478,7 @@ Zeitzone: %5
 <context>
     <name>NavigationWidget</name>
     <message>
-        <location filename="../../views/NavigationWidget.cpp" line="+67"/>
+        <location filename="../../views/NavigationWidget.cpp" line="+69"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -5865,7 +5875,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDevicesView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+129"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+131"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -7595,6 +7605,14 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
 </context>
 <context>
+    <name>SensorPageGridViewContainer</name>
+    <message>
+        <location filename="../../qml/polyvane/detailsview/SensorPageGridViewContainer.qml" line="+167"/>
+        <source>Sensors that match the status filter and the search: %1</source>
+        <translation>Sensoren, die zum Statusfilter und zur Suche passen: %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorPageTreeView</name>
     <message>
         <location filename="../../qml/polyvane/detailsview/SensorPageTreeView.qml" line="+12"/>
@@ -8105,7 +8123,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+76"/>
+        <source>Select a sensor to see its details.</source>
+        <translation>Wählen Sie einen Sensor aus, um seine Details zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Shown sensors</source>
         <translation>Angezeigte Sensoren</translation>
     </message>
@@ -9072,12 +9095,12 @@ werkzeuge</translation>
 <context>
     <name>SingleServerWindow</name>
     <message>
-        <location filename="../../windows/SingleServerWindow.cpp" line="+131"/>
+        <location filename="../../windows/SingleServerWindow.cpp" line="+133"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
     <message>
-        <location line="+150"/>
+        <location line="+151"/>
         <source>New Version</source>
         <translation>Neue Version</translation>
     </message>
@@ -10222,12 +10245,12 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-105"/>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -10242,7 +10265,12 @@ werkzeuge</translation>
         <translation>Betreff</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+79"/>
+        <source>Select a ticket to see its details.</source>
+        <translation>Wählen Sie ein Ticket aus, um seine Details zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>

@@ -230,7 +230,7 @@
 <context>
     <name>DevicesView</name>
     <message numerus="yes">
-        <location filename="../../views/DevicesView.cpp" line="+610"/>
+        <location filename="../../views/DevicesView.cpp" line="+612"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -349,7 +349,7 @@
 <context>
     <name>PolyvaneDevicesView</name>
     <message numerus="yes">
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+917"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+919"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -525,7 +525,7 @@
 <context>
     <name>TicketsView</name>
     <message numerus="yes">
-        <location filename="../../views/TicketsView.cpp" line="+542"/>
+        <location filename="../../views/TicketsView.cpp" line="+544"/>
         <source>Edit %n Ticket(s)...</source>
         <translation>
             <numerusform>Edit %n Ticket...</numerusform>

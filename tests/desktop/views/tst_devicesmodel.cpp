@@ -366,6 +366,25 @@ private slots:
         QCOMPARE(sensor.siblingAtRow(2).data(ObjectRoles::StatusRole), QVariant(4));
     }
 
+    // The account's row names the server's sensor total: a status that arrives after the row was shown changes it.
+    void accountRowFollowsTheAccountsStatus()
+    {
+        DeviceTreeFixture fixture(1);
+        Account *account = fixture.account();
+        DevicesModel model(fixture.dataStorage());
+        model.addAccount(fixture.storage(), nullptr, account);
+        const QModelIndex row = model.index(0, 0);
+        QVERIFY(row.data().toString().endsWith(QStringLiteral("(0)")));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        account->applyStatus(Status(R"({"UpSens": "2450", "Alarms": "50"})"), true);
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(changed.first().at(0).toModelIndex(), row);
+        QVERIFY2(row.data().toString().endsWith(QStringLiteral("(2500)")), qPrintable(row.data().toString()));
+        account->setValidity(false, VraxError::InvalidPassword);
+        QTRY_COMPARE(changed.size(), 2);
+        QVERIFY(row.data().toString().endsWith(QStringLiteral("Login failed.")));
+    }
+
     // A sensor shown under two devices changes in both rows; when one row goes, the other still changes.
     void anObjectShownTwiceChangesInEachRow()
     {

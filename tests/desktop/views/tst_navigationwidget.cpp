@@ -29,6 +29,19 @@ QList<QToolButton *> checkedButtons(const NavigationWidget &pane)
     return checked;
 }
 
+// A pane at the left of a wider window, on Devices with the filter box open; the pointer can leave it for the window.
+NavigationWidget *paneOnDevices(QWidget &window)
+{
+    window.resize(400, 800);
+    auto *pane = new NavigationWidget(&window);
+    pane->setGeometry(0, 0, 100, 800);
+    window.show();
+    child(*pane, "devicesButton")->click();
+    const bool open = QTest::qWaitForWindowExposed(&window)
+        && QTest::qWaitFor([pane] { return pane->filterBox()->height() == pane->filterBox()->sizeHint().height(); });
+    return open ? pane : nullptr;
+}
+
 const char *const mainButtons[] = { "devicesButton", "librariesButton", "sensorsButton", "alarmsButton", "mapsButton",
     "reportsButton", "logsButton", "ticketsButton", "toolsButton" };
 
@@ -157,6 +170,51 @@ private slots:
         // Open already: choosing All Objects does not replay the opening.
         child(pane, "allDevicesButton")->click();
         QCOMPARE(pane.filterBox()->height(), pane.filterBox()->sizeHint().height());
+    }
+
+    // Leaving Devices folds its filter box only once the pointer has left the column: a second click where the user
+    // saw Alarms must still land on Alarms, not on the entry that moved up into its place.
+    void entriesStayUnderThePointerUntilItLeaves()
+    {
+        QWidget window;
+        NavigationWidget *pane = paneOnDevices(window);
+        QVERIFY(pane);
+        QToolButton *alarms = child(*pane, "alarmsButton");
+        const QPoint point = alarms->mapTo(pane, alarms->rect().center());
+        QTest::mouseMove(pane, point);
+        QTRY_VERIFY(pane->underMouse());
+
+        QSignalSpy announced(pane, &NavigationWidget::navigationChanged);
+        QTest::mouseClick(alarms, Qt::LeftButton, {}, alarms->rect().center());
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.first().first().value<Navigator::Destination>(), Navigator::Alarms);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(pane->childAt(point), alarms);
+        QVERIFY(!pane->filterBox()->isHidden());
+
+        QTest::mouseMove(&window, QPoint(300, 400));
+        QTRY_VERIFY(pane->filterBox()->isHidden());
+        QTRY_VERIFY(pane->childAt(point) != alarms);
+        QCOMPARE(checkedButtons(*pane), QList<QToolButton *> { alarms });
+    }
+
+    // Back to Devices before the pointer left: the box that is still open stays open, without a new animation.
+    void returningToDevicesKeepsTheBoxOpen()
+    {
+        QWidget window;
+        NavigationWidget *pane = paneOnDevices(window);
+        QVERIFY(pane);
+        QToolButton *logs = child(*pane, "logsButton");
+        QTest::mouseMove(pane, logs->mapTo(pane, logs->rect().center()));
+        QTRY_VERIFY(pane->underMouse());
+        QTest::mouseClick(logs, Qt::LeftButton, {}, logs->rect().center());
+        QToolButton *favourites = child(*pane, "favDevicesButton");
+        QTest::mouseClick(favourites, Qt::LeftButton, {}, favourites->rect().center());
+        QCOMPARE(pane->filterBox()->height(), pane->filterBox()->sizeHint().height());
+        QTest::mouseMove(&window, QPoint(300, 400));
+        QTRY_VERIFY(!pane->underMouse());
+        QVERIFY(!pane->filterBox()->isHidden());
+        QCOMPARE(checkedButtons(*pane), QList<QToolButton *> { favourites });
     }
 
     void ticketBadge_data()

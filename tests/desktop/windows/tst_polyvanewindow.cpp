@@ -212,7 +212,8 @@ private slots:
         QCOMPARE(shownDownCount(window), QStringLiteral("7"));
         CentralInformationManager::instance()->removeAccount(laterId);
         QCOMPARE(window.trackedAccounts(), (QSet<int> { firstId, secondId }));
-        // A removed account leaves the totals with the next status of another account.
+        // A removed account leaves the totals at once, not with the next status of another account.
+        QCOMPARE(shownDownCount(window), QStringLiteral("2"));
         applyDownCount(firstId, 3);
         QCOMPARE(shownDownCount(window), QStringLiteral("3"));
     }
@@ -274,6 +275,28 @@ private slots:
         PolyvaneWindow window;
         QCOMPARE(window.size(), QSize(700, 500));
         QCOMPARE(window.currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
+    }
+
+    // Maximised at its close, the window comes back maximised: its first show, still at the normal size, must not
+    // store the window as not maximised. No longer maximised, it takes the normal geometry it had.
+    void maximisedWindowComesBackMaximised()
+    {
+        {
+            PolyvaneWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.setGeometry(60, 70, 700, 500);
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+            window.saveSettings();
+        }
+        PolyvaneWindow window;
+        window.show();
+        QVERIFY(AppSettings().value(QStringLiteral("multiCore/polyvaneWindowMaximized")).toBool());
+        QTRY_VERIFY(window.isMaximized());
+        QVERIFY(AppSettings().value(QStringLiteral("multiCore/polyvaneWindowMaximized")).toBool());
+        window.showNormal();
+        QTRY_COMPARE(window.size(), QSize(700, 500));
     }
 
     void storedViewsOpenWhatThisBuildShows_data()

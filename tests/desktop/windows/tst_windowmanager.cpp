@@ -8,6 +8,7 @@
 #include "desktop/views/AlarmNavigationParameters.h"
 #include "desktop/views/DevicesNavigationParameters.h"
 #include "desktop/views/ViewTestSupport.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
@@ -86,6 +87,11 @@ QString textOf(QQuickView *view, const char *objectName)
 void processDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 QList<int> intList(const QVariant &value)
@@ -294,7 +300,22 @@ private slots:
         m_manager->openServerWindow(5);
         m_manager->openServerWindow(3);
         QCOMPARE(m_manager->serverWindows().at(1)->size(), QSize(520, 410));
-        QCOMPARE(m_manager->serverWindows().at(0)->size(), QSize(800, 600));
+        const QWidget *other = m_manager->serverWindows().at(0);
+        QCOMPARE(other->size(), firstWindowGeometry(other->screen()->availableGeometry(), QSize(800, 600)).size());
+    }
+
+    // A server window without a place of its own opens large on its screen and in its middle, not small at an edge.
+    void firstServerWindowOpensCentredOnItsScreen()
+    {
+        AppSettings().remove(QStringLiteral("single-server-window-5"));
+        m_manager->openServerWindow(5);
+        const QWidget *window = m_manager->serverWindows().constFirst();
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY2(available.contains(window->frameGeometry()), qPrintable(rectText(window->frameGeometry())));
+        const QPoint offset = window->geometry().center() - available.center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(rectText(window->geometry())));
+        QVERIFY(window->width() > available.width() * 2 / 3);
+        QVERIFY(window->height() > available.height() * 2 / 3);
     }
 
     void oneWindowPerAccount()

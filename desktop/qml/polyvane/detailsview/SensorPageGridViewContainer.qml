@@ -161,6 +161,14 @@ MouseArea {
                     font: Constants.regularFont
                     color: Universal.baseMediumHighColor
                     onContentWidthChanged: titleRow.fitName()
+                    // The count is of the sensors listed here, not of all the server's sensors that other pages sum.
+                    ToolTip.visible: suffixHover.hovered && serverRow.sensorCount > 0
+                    ToolTip.delay: 500
+                    ToolTip.text: qsTr("Sensors that match the status filter and the search: %1").arg(serverRow.sensorCount)
+
+                    HoverHandler {
+                        id: suffixHover
+                    }
                 }
             }
         }

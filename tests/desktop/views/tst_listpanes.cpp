@@ -1,0 +1,141 @@
+#include "desktop/storage/Account.h"
+#include "desktop/views/MainViews.h"
+#include "desktop/windows/SingleServerWindow.h"
+#include "shared/AppSettings.h"
+#include "support/ApplicationTestMain.h"
+#include "support/RequestFixture.h"
+#include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+
+namespace {
+
+constexpr int accountId = 73;
+
+// The columns whose titles the user has to read whole, with the room they have.
+QStringList cutTitles(const QTableView &table)
+{
+    QStringList cut;
+    const QHeaderView *header = table.horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        const QString title = table.model()->headerData(section, Qt::Horizontal).toString();
+        if (!header->isSectionHidden(section)
+            && header->sectionSize(section) < header->fontMetrics().horizontalAdvance(title))
+            cut << QStringLiteral("%1 (%2 px)").arg(title).arg(header->sectionSize(section));
+    }
+    return cut;
+}
+
+// The columns whose cell texts are wider than the column.
+QStringList cutTexts(const QTableView &table)
+{
+    QStringList cut;
+    const QAbstractItemView &view = table;
+    for (int section = 0; section < table.horizontalHeader()->count(); ++section) {
+        if (view.sizeHintForColumn(section) > table.horizontalHeader()->sectionSize(section))
+            cut << table.model()->headerData(section, Qt::Horizontal).toString();
+    }
+    return cut;
+}
+
+} // namespace
+
+// The list views of a server window on a laptop screen, as a user opens them the first time: the list takes most of
+// the window, its columns are neither cut below their titles nor scrolled sideways, and the empty pane beside it says
+// what to choose.
+class tst_ListPanes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        RequestFixture::registeredAccount(m_server, accountId, QString(), QStringLiteral("{list-panes}"))
+            ->setTimeZone(QStringLiteral("UTC"));
+        registerMainViews();
+    }
+
+    void listTakesMostOfTheWindow_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("settingsGroup");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<bool>("textsFit");
+        QTest::newRow("alarms table") << int(Navigator::Alarms) << QStringLiteral("alarms")
+                                      << QStringLiteral("Select an alarm to see its details.") << false;
+        QTest::newRow("sensors table") << int(Navigator::Sensors) << QStringLiteral("sensorsview")
+                                       << QStringLiteral("Select a sensor to see its details.") << false;
+        QTest::newRow("logs") << int(Navigator::Logs) << QString()
+                              << QStringLiteral("Select a log entry to see its sensor.") << false;
+        QTest::newRow("tickets") << int(Navigator::Tickets) << QString()
+                                 << QStringLiteral("Select a ticket to see its details.") << true;
+    }
+
+    void listTakesMostOfTheWindow()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, settingsGroup);
+        QFETCH(QString, hint);
+        QFETCH(bool, textsFit);
+        if (!settingsGroup.isEmpty()) {
+            AppSettings settings;
+            settings.beginGroup(settingsGroup);
+            settings.setValue(QStringLiteral("showTable"), true);
+        }
+        SingleServerWindow window(accountId, Navigator::Destination(destination), nullptr);
+        // The available area of a maximised window on a 1366 x 768 screen.
+        window.resize(1366, 738);
+        window.show();
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QTableView *table = nullptr;
+        for (QTableView *candidate : splitter->widget(0)->findChildren<QTableView *>()) {
+            if (candidate->isVisible())
+                table = candidate;
+        }
+        QVERIFY(table);
+        QTRY_VERIFY_WITH_TIMEOUT(table->model()->rowCount() > 3, TestWaits::bound);
+
+        QTRY_VERIFY(splitter->widget(0)->width() > splitter->width() / 2);
+        QTRY_COMPARE(cutTitles(*table), QStringList());
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+        if (textsFit)
+            QCOMPARE(cutTexts(*table), QStringList());
+
+        auto *side = qobject_cast<QStackedWidget *>(splitter->widget(1));
+        QVERIFY(side);
+        auto *label = side->currentWidget()->findChild<QLabel *>(QStringLiteral("emptyPageLabel"));
+        QVERIFY(label);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), hint);
+    }
+
+    // A window that opens small and is then maximised gives the new room to the list first.
+    void maximisingWidensTheList()
+    {
+        SingleServerWindow window(accountId, Navigator::Logs, nullptr);
+        window.resize(1024, 700);
+        window.show();
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QTRY_VERIFY(splitter->widget(0)->width() > splitter->width() / 2);
+        const int small = splitter->widget(0)->width();
+        window.resize(1366, 738);
+        QTRY_VERIFY(splitter->widget(0)->width() > small + (1366 - 1024) / 2);
+        QTRY_VERIFY(splitter->widget(0)->width() > splitter->width() / 2);
+    }
+
+private:
+    SimulatedServer m_server;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_ListPanes)
+#include "tst_listpanes.moc"
