@@ -23,10 +23,12 @@ QHeaderView *columnHeader(const QAbstractItemView *list)
     return nullptr;
 }
 
-// Columns narrower than their texts get the width of their texts: a wider list alone would only widen the last one.
+// Columns narrower than their texts or titles get that width: a wider list alone would only widen the last one.
 void widenCutColumns(const QAbstractItemView *list, QHeaderView *header)
 {
-    widenSections(header, [list](int logical) { return list->sizeHintForColumn(logical); });
+    widenSections(header, [list, header](int logical) {
+        return qMax(list->sizeHintForColumn(logical), header->sectionSizeHint(logical));
+    });
 }
 
 int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header)
