@@ -67,6 +67,8 @@ void GaugeWidget::setSensor(Channel *record)
 {
     delete m_channel;
     m_channel = record;
+    // The size hint follows the record's title.
+    updateGeometry();
     m_displayText = record->message();
     // Names and texts come from the server: they are escaped before they reach the rich-text tooltip.
     const QString head
@@ -97,7 +99,33 @@ void GaugeWidget::setPointerColor(const QColor &color)
 
 QSize GaugeWidget::sizeHint() const
 {
-    return m_large ? QSize(316, 150) : QSize(154, 71);
+    // Texts are drawn in points: where a point takes more pixels (more dots per inch, a larger font setting) the
+    // gauge grows with them, so that its scale labels keep their room under the dial.
+    const qreal scale = qMax(1.0, logicalDpiY() / 96.0);
+    const QSize base = (m_large ? QSize(316, 150) : QSize(154, 71)) * scale;
+    if (!m_channel)
+        return base;
+    // A title that the room beside the dial cannot hold widens the gauge, up to twice its width; beyond that it is
+    // elided, and the tool tip names the channel in full.
+    const int height = base.height();
+    const qreal margin = wideMargin();
+    QFont title = m_titleFont;
+    title.setPointSize(wideTitleFontSize(height));
+    const QFontMetrics metrics(title);
+    const int icon = m_channel->isSensorRow() ? int(metrics.height() + margin) : 0;
+    const int needed = metrics.horizontalAdvance(m_channel->name()) + icon + height - int(margin) + 2;
+    return QSize(qBound(base.width(), needed, 2 * base.width()), height);
+}
+
+qreal GaugeWidget::wideMargin()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    return ratio > 1 ? 2 * ratio : 4 * ratio;
+}
+
+int GaugeWidget::wideTitleFontSize(int height) const
+{
+    return m_channel->isPrimary() ? qMax(12, int(height * 0.07)) : qMax(8, int(height * 0.04));
 }
 
 void GaugeWidget::mousePressEvent(QMouseEvent *event)
@@ -122,7 +150,7 @@ void GaugeWidget::resizeEvent(QResizeEvent *event)
     const int width = event->size().width();
     const int height = event->size().height();
     const qreal ratio = qApp->devicePixelRatio();
-    const qreal margin = ratio > 1 ? 2 * ratio : 4 * ratio;
+    const qreal margin = wideMargin();
     m_smallFontSize = qMax(8, int(height * 0.02));
     m_smallFont.setPointSize(m_smallFontSize);
     m_scalePen.setColor(QColor(135, 135, 135));
@@ -158,7 +186,7 @@ void GaugeWidget::layoutWide(int width, int height, qreal margin)
     m_valueFontSize = primary ? qMax(8, int(height * 0.07)) : qMax(8, int(height * 0.04));
     m_valueFont.setPointSize(m_valueFontSize);
     m_valueTextPos = QPointF(margin, height - margin);
-    setTitleFontSize(primary ? qMax(12, int(height * 0.07)) : qMax(8, int(height * 0.04)));
+    setTitleFontSize(wideTitleFontSize(height));
     const QFontMetrics titleMetrics(m_titleFont);
     m_titleRect = QRectF(margin, margin, this->width() - gw - arc - margin, titleMetrics.height());
     m_elidedTitle = titleMetrics.elidedText(m_channel->name(), Qt::ElideRight, int(m_titleRect.width()));

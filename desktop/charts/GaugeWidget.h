@@ -55,6 +55,8 @@ private:
     void layoutScaleLabels(int half, int available);
     void layoutSensorEntry(qreal margin);
     void setTitleFontSize(int size);
+    static qreal wideMargin();
+    int wideTitleFontSize(int height) const;
     void paintValueGauge(QPainter &painter);
     void paintLookupGauge(QPainter &painter);
     void paintBitFieldGauge(QPainter &painter);

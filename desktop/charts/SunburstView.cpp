@@ -31,6 +31,10 @@ constexpr int deviceType = 6;
 constexpr int sensorType = 7;
 constexpr int ringWidth = 50;
 constexpr int deviceRingWidth = 80;
+// Beside the graph column the rings need this much room to be read; with less they go above the column, at most
+// this high.
+constexpr int readableSide = 240;
+constexpr int stackedSide = 320;
 
 // Whether the item under the mouse is one of the group's: the group itself has no shape to be found by.
 bool belongsTo(const QGraphicsItem *item, const QGraphicsItem *group)
@@ -200,26 +204,63 @@ void SunburstView::fitInView(RAMObjectHierarchyStorage *storage, const Hierarchy
     if (m_root)
         resetScene();
     m_root = buildItem(storage, rootId, nullptr);
+    m_graphWidth = graphWidth;
     if (m_root) {
-        const qreal ratio = qApp->devicePixelRatio();
-        m_drawArea = viewport()->rect().adjusted(8, 8, -int(graphWidth / ratio), -8);
+        m_drawArea = sunburstArea();
+        m_columnTop = columnTop();
         m_root->startAngle = 1440;
         m_root->spanAngle = 5760;
         const QPoint centre = m_drawArea.center();
         m_root->rect.setCoords(centre.x() - 150, centre.y() - 150, centre.x() + 150, centre.y() + 150);
         layoutChildren(m_root);
-        const QSize bounds = mapFromScene(m_sunburstGroup->sceneBoundingRect()).boundingRect().size();
-        const QSize fitted = bounds.scaled(m_drawArea.size(), Qt::KeepAspectRatio);
-        const qreal scale = bounds.isEmpty()
-            ? 1.0
-            : qMin(qreal(fitted.width()) / bounds.width(), qreal(fitted.height()) / bounds.height());
-        m_sunburstGroup->setScale(scale);
-        m_zoom = scale;
-        m_maxZoom = qMax(1.5, scale);
-        m_sunburstGroup->moveBy(
-            -m_sunburstGroup->sceneBoundingRect().left(), -m_sunburstGroup->sceneBoundingRect().top());
+        scaleSunburst();
     }
     setUpdatesEnabled(updates);
+}
+
+QRect SunburstView::besideColumn() const
+{
+    return viewport()->rect().adjusted(8, 8, -int(m_graphWidth / qApp->devicePixelRatio()), -8);
+}
+
+// Too narrow beside the column (a small screen, large fonts): the rings take the whole width above it.
+bool SunburstView::ringsAboveColumn() const
+{
+    return besideColumn().width() < readableSide;
+}
+
+QRect SunburstView::sunburstArea() const
+{
+    const int width = viewport()->width() - 16;
+    return ringsAboveColumn() ? QRect(8, 8, width, qMin(width, stackedSide)) : besideColumn();
+}
+
+int SunburstView::columnTop() const
+{
+    return ringsAboveColumn() ? m_drawArea.bottom() + 8 : 0;
+}
+
+// The rings as large as the drawing area holds them, at its top left; a zoom or move of the user starts anew.
+void SunburstView::scaleSunburst()
+{
+    m_sunburstGroup->setTransform(QTransform());
+    m_sunburstGroup->setScale(1.0);
+    m_sunburstGroup->setPos(0, 0);
+    const QSize bounds = mapFromScene(m_sunburstGroup->sceneBoundingRect()).boundingRect().size();
+    const QSize fitted = bounds.scaled(m_drawArea.size(), Qt::KeepAspectRatio);
+    const qreal scale = bounds.isEmpty()
+        ? 1.0
+        : qMin(qreal(fitted.width()) / bounds.width(), qreal(fitted.height()) / bounds.height());
+    m_sunburstGroup->setScale(scale);
+    m_zoom = scale;
+    m_maxZoom = qMax(1.5, scale);
+    m_sunburstGroup->moveBy(-m_sunburstGroup->sceneBoundingRect().left(), -m_sunburstGroup->sceneBoundingRect().top());
+}
+
+// Above the column the view is as tall as both; beside it the view's own minimum holds.
+void SunburstView::updateMinimumHeight()
+{
+    setMinimumHeight(m_columnTop > 0 ? int(m_graphGroup->sceneBoundingRect().bottom()) + 8 : 0);
 }
 
 void SunburstView::resetScene()
@@ -263,7 +304,7 @@ void SunburstView::placeGraphItem(QGraphicsItem *item, int index, int width, int
     const qreal ratio = qApp->devicePixelRatio();
     const QRectF sceneArea = m_graphicsScene->sceneRect();
     const qreal x = sceneArea.right() - width / ratio - 2 / ratio;
-    const qreal y = sceneArea.top() + (8 * index + 8) * ratio + index * height / ratio;
+    const qreal y = sceneArea.top() + m_columnTop + (8 * index + 8) * ratio + index * height / ratio;
     item->setPos(x, y);
     item->setData(0, index + 1);
     item->setZValue(5000);
@@ -276,6 +317,7 @@ void SunburstView::placeGraphItem(QGraphicsItem *item, int index, int width, int
     frame->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     m_frameGroup->addToGroup(frame);
     m_frameGroup->setZValue(4999);
+    updateMinimumHeight();
 }
 
 void SunburstView::updateGraphShadow()
@@ -299,13 +341,19 @@ void SunburstView::resizeEvent(QResizeEvent *event)
         m_graphGroup->addToGroup(m_legendProxy);
     m_graphicsScene->setSceneRect(viewport()->rect());
     const qreal shift = event->size().width() - event->oldSize().width();
-    // The first resize reports no old size: the column is placed against the size it was laid out for.
-    if (event->oldSize().isValid()) {
-        const QPointF position = m_graphGroup->pos() + QPointF(shift, 0);
-        m_graphGroup->setPos(position);
-        m_frameGroup->setPos(position);
+    const int top = m_columnTop;
+    if (m_root && sunburstArea() != m_drawArea) {
+        m_drawArea = sunburstArea();
+        m_columnTop = columnTop();
+        scaleSunburst();
     }
+    // The first resize reports no old size: the column is placed against the size it was laid out for.
+    const QPointF position = m_graphGroup->pos() + QPointF(event->oldSize().isValid() ? shift : 0, m_columnTop - top);
+    m_graphGroup->setPos(position);
+    m_frameGroup->setPos(position);
     QGraphicsView::resizeEvent(event);
+    if (m_columnTop != top)
+        updateMinimumHeight();
 }
 
 void SunburstView::wheelEvent(QWheelEvent *event)

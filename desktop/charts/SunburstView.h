@@ -59,6 +59,12 @@ private:
     SunburstItem *buildItem(RAMObjectHierarchyStorage *storage, const HierarchyId &id, SunburstItem *parent);
     void layoutChildren(SunburstItem *node);
     void resetScene();
+    QRect besideColumn() const;
+    bool ringsAboveColumn() const;
+    QRect sunburstArea() const;
+    int columnTop() const;
+    void scaleSunburst();
+    void updateMinimumHeight();
     void placeGraphItem(QGraphicsItem *item, int index, int width, int height);
     void updateGraphShadow();
     void showHoverText(const QString &name);
@@ -75,6 +81,9 @@ private:
     QPointF m_lastPos;
     SunburstItem *m_root = nullptr;
     QRect m_drawArea;
+    int m_graphWidth = 0;
+    // Where the graph column starts: at the top beside the rings, or below them when they are above it.
+    int m_columnTop = 0;
     QGraphicsScene *m_graphicsScene;
     QGraphicsProxyWidget *m_legendProxy = nullptr;
 };

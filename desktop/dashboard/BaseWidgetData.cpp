@@ -1,5 +1,6 @@
 #include "desktop/dashboard/BaseWidgetData.h"
 
+#include "desktop/dashboard/DashboardWidgetModel.h"
 #include "desktop/dashboard/WidgetSettingsKeys.h"
 
 BaseWidgetData::BaseWidgetData(const QVariantMap &settings)
@@ -11,6 +12,11 @@ BaseWidgetData::BaseWidgetData(int widgetType, const QString &title)
     : m_widgetType(widgetType)
     , m_title(title)
 { }
+
+QString BaseWidgetData::title() const
+{
+    return DashboardWidgetModel::shownTitle(m_title);
+}
 
 void BaseWidgetData::setTitle(const QString &title)
 {

@@ -15,7 +15,7 @@ public:
     BaseWidgetData(int widgetType, const QString &title);
 
     int widgetType() const { return m_widgetType; }
-    QString title() const { return m_title; }
+    QString title() const;
     // Announces the title even when it stays the same.
     void setTitle(const QString &title);
     virtual QVariantMap toSettingsMap() const = 0;

@@ -14,6 +14,18 @@ namespace {
 // Whether the first start's example tiles were offered; they never come back once the user removed them.
 const QString ExamplesOfferedKey = QStringLiteral("dashboardExamplesAdded");
 const QString SettingsGroup = QStringLiteral("multiCore");
+// The example tiles' titles are stored untranslated, so that they show in the language the client runs in, also
+// after a change of language.
+enum ExampleTitle { ListWithServers, DonutWithServers, ChannelWithCoreHealth, ListWithSets, DonutWithSets };
+const char *const exampleTitles[] = { QT_TRANSLATE_NOOP("DashboardWidgetModel", "Example List Widget with Servers"),
+    QT_TRANSLATE_NOOP("DashboardWidgetModel", "Example Donut Widget with Servers"),
+    QT_TRANSLATE_NOOP("DashboardWidgetModel", "Example Channel Widget with Core Health"),
+    QT_TRANSLATE_NOOP("DashboardWidgetModel", "Example List Widget with Sets"),
+    QT_TRANSLATE_NOOP("DashboardWidgetModel", "Example Donut Widget with Sets") };
+QString exampleTitle(ExampleTitle title)
+{
+    return QString::fromLatin1(exampleTitles[title]);
+}
 } // namespace
 
 DashboardWidgetModel::DashboardWidgetModel(QObject *parent)
@@ -72,6 +84,15 @@ void DashboardWidgetModel::initialize(bool deferred)
     emit gotReady();
 }
 
+QString DashboardWidgetModel::shownTitle(const QString &stored)
+{
+    for (const char *example : exampleTitles) {
+        if (stored == QLatin1String(example))
+            return tr(example);
+    }
+    return stored;
+}
+
 void DashboardWidgetModel::addExampleWidgets()
 {
     const QList<int> accountIds = CentralInformationManager::instance()->sqlIds();
@@ -82,15 +103,15 @@ void DashboardWidgetModel::addExampleWidgets()
     const QVariant sets = StatusCountWidgetData::toVariantList(setIds);
     const int list = int(PolyvaneGlobals::WidgetType::List);
     const int donut = int(PolyvaneGlobals::WidgetType::Donut);
-    m_storage->addStatusCountWidget(tr("Example List Widget with Servers"), list, QVariant(), accounts);
-    m_storage->addStatusCountWidget(tr("Example Donut Widget with Servers"), donut, QVariant(), accounts);
+    m_storage->addStatusCountWidget(exampleTitle(ListWithServers), list, QVariant(), accounts);
+    m_storage->addStatusCountWidget(exampleTitle(DonutWithServers), donut, QVariant(), accounts);
     // Without a server there is no sensor to show.
     if (!accountIds.isEmpty()) {
-        m_storage->addSensorChannelWidget(tr("Example Channel Widget with Core Health"),
+        m_storage->addSensorChannelWidget(exampleTitle(ChannelWithCoreHealth),
             *std::min_element(accountIds.cbegin(), accountIds.cend()), 1002, QVariantList { 0, 1, 2, 3, 4 });
     }
-    m_storage->addStatusCountWidget(tr("Example List Widget with Sets"), list, sets, QVariant());
-    m_storage->addStatusCountWidget(tr("Example Donut Widget with Sets"), donut, sets, QVariant());
+    m_storage->addStatusCountWidget(exampleTitle(ListWithSets), list, sets, QVariant());
+    m_storage->addStatusCountWidget(exampleTitle(DonutWithSets), donut, sets, QVariant());
 }
 
 int DashboardWidgetModel::rowCount(const QModelIndex &parent) const

@@ -11,6 +11,8 @@ class DashboardWidgetModel : public QAbstractListModel
     Q_OBJECT
 
 public:
+    // The title a tile shows: the example titles the client made are shown in the language it runs in.
+    static QString shownTitle(const QString &stored);
     enum Roles { TypeRole = Qt::UserRole + 5, DataObjectRole };
 
     explicit DashboardWidgetModel(QObject *parent = nullptr);

@@ -157,6 +157,8 @@ void SensorsReportWidget::setupStatisticsTable(QWidget *parent)
     auto *header = new CustomHeaderView(Qt::Horizontal, m_statisticsTable);
     header->setSectionsMovable(true);
     header->setSectionResizeMode(QHeaderView::Interactive);
+    // Thirteen columns share the window: their titles wrap rather than widen the table past it.
+    header->setTitlesWrap(true);
     m_statisticsTable->setHorizontalHeader(header);
     setReadOnlyTableLook(m_statisticsTable);
     m_statisticsTable->setModel(&m_model);

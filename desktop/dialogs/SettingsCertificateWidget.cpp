@@ -27,8 +27,9 @@ void SettingsCertificateWidgetForm::setupUi(QWidget *page)
     label_2 = new QLabel(page);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setProperty("texttype", QString());
-    horizontalLayout_2->addWidget(label_2);
-    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    // The hint wraps beside the remove button where the page is narrower than its sentence (longer in German).
+    label_2->setWordWrap(true);
+    horizontalLayout_2->addWidget(label_2, 1);
     removeButton = createAddRemoveButton(
         page, "removeButton", QStringLiteral(":/settings/resources/graphics/settings_remove.png"));
     removeButton->setBaseSize(24, 24);

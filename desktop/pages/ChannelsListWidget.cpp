@@ -132,7 +132,11 @@ void ChannelsListWidget::refreshList()
         m_model->appendRow(row);
     }
     m_table->setVisible(m_model->rowCount() > 0);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The names take the room the value columns leave; those are as wide as their texts and titles, so that no
+    // title is cut in a language with longer words.
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
     sortList(m_sortColumn, m_sortOrder);
 }
 

@@ -161,6 +161,16 @@ void LogsListWidget::setupColumns(bool objectHistory)
     m_model->setPlainToolTipColumn(objectHistory ? 2 : 5);
     m_dateRangeContainer->setVisible(!objectHistory);
     m_tableActionWidget->setHeaderView(m_tableView->horizontalHeader(), m_columnTitles, false);
+    // An empty list gets no first page: its titles are sized now.
+    sizeColumns();
+}
+
+// Wide enough for the titles, or as the user left them.
+void LogsListWidget::sizeColumns()
+{
+    m_tableView->setColumnWidth(0, firstColumnWidth);
+    widenSectionsToTitles(m_tableView->horizontalHeader());
+    restoreHeaderState();
 }
 
 void LogsListWidget::setDateRangeVisible(bool visible)
@@ -286,9 +296,7 @@ void LogsListWidget::loadInitialPage()
 void LogsListWidget::initialPageLoaded()
 {
     disconnect(m_model, &InfiniteLoadItemModel::pageLoaded, this, &LogsListWidget::initialPageLoaded);
-    m_tableView->setColumnWidth(0, firstColumnWidth);
-    widenSectionsToTitles(m_tableView->horizontalHeader());
-    restoreHeaderState();
+    sizeColumns();
     if (m_pendingSelection != -1) {
         selectByObjectId(m_pendingSelection);
         m_pendingSelection = -1;

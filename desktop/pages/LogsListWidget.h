@@ -110,6 +110,7 @@ private:
     void onItemActivated(const QModelIndex &index, bool userInitiated);
     void selectRow(int role, qint64 value);
     void restoreHeaderState();
+    void sizeColumns();
     QString settingsGroup() const;
     Account *account() const;
     int currentPrimary() const;

@@ -9,17 +9,18 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/pages/DependencyHelper.h"
+#include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/pages/PageGraphs.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
 #include <QDebug>
-#include <QGridLayout>
 #include <QPixmap>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -68,31 +69,29 @@ void SunburstAndValuesWidget::setupForm()
     auto *facts = new QWidget(this);
     facts->setObjectName(QStringLiteral("borderedContainer"));
     facts->setMinimumSize(0, 0);
-    auto *grid = new QGridLayout(facts);
-    grid->setObjectName(QStringLiteral("gridLayout_2"));
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(4);
-    grid->setContentsMargins(8, 8, 8, 8);
+    // The facts flow onto further lines where the page is narrow, as those of a device page do.
+    FlowLayout *strip = pageFactStrip(facts);
+    strip->setObjectName(QStringLiteral("gridLayout_2"));
     m_dependencyLabel = new ClickableLabel(facts);
     struct Fact
     {
-        int column;
+        bool boldCaption;
         const char *caption;
         const char *captionName;
         const char *valueName;
         QLabel **value;
     };
-    const Fact factTable[] = { { 0, QT_TR_NOOP("Status"), "label_6", "statusLabel", &m_statusLabel },
-        { 1, QT_TR_NOOP("Sensors"), "label_2", "sensorsCountLabel", &m_sensorsCountLabel },
-        { 2, QT_TR_NOOP("Dependency"), "label_4", "dependencyLabel", nullptr },
-        { 3, QT_TR_NOOP("Default Interval"), "label_8", "intervalLabel", &m_intervalLabel },
-        { 4, QT_TR_NOOP("Last Auto-Discovery"), "label_10", "autodiscoLabel", &m_autodiscoLabel },
-        { 7, QT_TR_NOOP("ID"), "label", "idLabel", &m_idLabel } };
+    const Fact factTable[] = { { false, QT_TR_NOOP("Status"), "label_6", "statusLabel", &m_statusLabel },
+        { false, QT_TR_NOOP("Sensors"), "label_2", "sensorsCountLabel", &m_sensorsCountLabel },
+        { false, QT_TR_NOOP("Dependency"), "label_4", "dependencyLabel", nullptr },
+        { false, QT_TR_NOOP("Default Interval"), "label_8", "intervalLabel", &m_intervalLabel },
+        { false, QT_TR_NOOP("Last Auto-Discovery"), "label_10", "autodiscoLabel", &m_autodiscoLabel },
+        { true, QT_TR_NOOP("ID"), "label", "idLabel", &m_idLabel } };
     for (const Fact &fact : factTable) {
         auto *caption = new QLabel(tr(fact.caption), facts);
         caption->setObjectName(QLatin1String(fact.captionName));
         QFont captionFont = caption->font();
-        captionFont.setBold(fact.column == 7);
+        captionFont.setBold(fact.boldCaption);
         caption->setFont(captionFont);
         QLabel *value = fact.value ? new QLabel(facts) : m_dependencyLabel;
         value->setObjectName(QLatin1String(fact.valueName));
@@ -108,8 +107,7 @@ void SunburstAndValuesWidget::setupForm()
         } else {
             m_dependencyCaption = caption;
         }
-        grid->addWidget(caption, 0, fact.column);
-        grid->addWidget(value, 1, fact.column);
+        addPageFact(strip, caption, value);
     }
     layout->addWidget(facts);
 
@@ -141,8 +139,7 @@ void SunburstAndValuesWidget::updateHeader(Account *account, const StorageId &st
     m_statusLabel->update();
 
     // The root group has no dependency.
-    m_dependencyCaption->setVisible(m_objId > 0);
-    m_dependencyLabel->setVisible(m_objId > 0);
+    m_dependencyCaption->parentWidget()->setVisible(m_objId > 0);
     const QString dependency = object.dependency();
     m_dependencyLabel->setText(dependency.size() > longestDependencyText
             ? QStringLiteral("%1...").arg(dependency.left(longestDependencyText))

@@ -217,6 +217,11 @@ void SysInfoItemWidget::setupColumns()
     header->setSortIndicator(0, Qt::AscendingOrder);
     header->setCascadingSectionResizes(true);
     const int columns = m_model->columnCount();
+    // No column, stretched or fixed, is narrower than the widest title: translated titles are longer.
+    int widestTitle = header->minimumSectionSize();
+    for (int section = 0; section < columns; ++section)
+        widestTitle = qMax(widestTitle, header->sectionSizeHint(section));
+    header->setMinimumSectionSize(widestTitle);
     auto size = [header, columns](int section, QHeaderView::ResizeMode mode) {
         if (section < columns)
             header->setSectionResizeMode(section, mode);

@@ -1,9 +1,9 @@
 #include "desktop/pages/TicketHistoryItemWidget.h"
 
 #include "desktop/records/TicketHistoryItem.h"
+#include "desktop/widgets/FlowLayout.h"
 #include "shared/Translation.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -30,10 +30,9 @@ void TicketHistoryItemWidget::setupForm()
     auto *top = new QWidget(this);
     top->setObjectName(QStringLiteral("topContainer"));
     top->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *topLayout = new QHBoxLayout(top);
+    // The date and the action flow onto two lines where the page is narrow (long dates of a translation).
+    auto *topLayout = new FlowLayout(top, 8, 4, 0);
     topLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    topLayout->setSpacing(4);
-    topLayout->setContentsMargins(8, 8, 8, 8);
     m_dateTimeLabel = new QLabel(top);
     m_dateTimeLabel->setObjectName(QStringLiteral("dateTimeLabel"));
     m_dateTimeLabel->setMargin(4);
@@ -48,7 +47,6 @@ void TicketHistoryItemWidget::setupForm()
     // The action line is built by the client with the user's name escaped: its bold is the only markup.
     m_actionLabel->setTextFormat(Qt::RichText);
     topLayout->addWidget(m_actionLabel);
-    topLayout->addSpacerItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addWidget(top);
 
     auto *line = new QFrame(this);
@@ -66,6 +64,8 @@ void TicketHistoryItemWidget::setupForm()
     // The decoded message is shown as text: markup the server sent encoded never becomes a live link.
     m_messageLabel->setTextFormat(Qt::PlainText);
     m_messageLabel->setWordWrap(true);
+    // A word longer than the page (an address) is cut rather than widening the page.
+    m_messageLabel->setMinimumWidth(1);
     m_messageLabel->setMargin(8);
     m_messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_messageLabel->setProperty("texttype", QStringLiteral("text-subheader"));

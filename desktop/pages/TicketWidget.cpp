@@ -6,8 +6,10 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/TicketHistoryItemWidget.h"
 #include "desktop/records/TicketHistoryItem.h"
+#include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 
 #include <QDebug>
@@ -108,6 +110,10 @@ void TicketWidget::setupForm()
     // The ticket's message is the server's text: shown as it is, never as markup or a live link.
     m_messageLabel->setTextFormat(Qt::PlainText);
     m_messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A long message wraps instead of pushing the action buttons out of a narrow pane; a single word longer than the
+    // pane (an address) is cut rather than widening the page.
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setMinimumWidth(1);
     first->addWidget(m_messageLabel);
     m_priorityWidget = new PriorityWidget(header);
     m_priorityWidget->setObjectName(QStringLiteral("priorityWidget"));
@@ -131,16 +137,15 @@ void TicketWidget::setupForm()
         tool->setIcon(QIcon(QStringLiteral(":/tickets/ticket_action_%1").arg(QLatin1String(button.icon))));
         if (button.iconSize)
             tool->setIconSize(QSize(16, 16));
-        tool->setToolTip(tr(button.toolTip));
+        setControlAction(tool, tr(button.toolTip));
         first->addWidget(tool);
         m_buttons.append({ button.type, tool });
     }
     headerLayout->addLayout(first);
 
-    auto *second = new QHBoxLayout;
+    // The state line flows onto further lines where the pane is too narrow for it (longer words of a translation).
+    auto *second = new FlowLayout(0, 4, 2);
     second->setObjectName(QStringLiteral("horizontalLayout_2"));
-    second->setSpacing(4);
-    second->setContentsMargins(0, 0, 0, 0);
     m_stateIcon = ticketPageIcon(header, "stateSvgWidget");
     second->addWidget(m_stateIcon);
     m_stateLabel = ticketPageLabel(header, "stateLabel", "text-subheader");
@@ -157,7 +162,6 @@ void TicketWidget::setupForm()
     m_objectLabel->setProperty("texttype", QStringLiteral("text-subheader2"));
     m_objectLabel->setTextFormat(Qt::PlainText);
     second->addWidget(m_objectLabel);
-    second->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     headerLayout->addLayout(second);
     contentsLayout->addWidget(header);
 

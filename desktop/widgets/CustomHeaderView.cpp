@@ -50,6 +50,24 @@ bool CustomHeaderView::isSectionSortable(int logicalIndex) const
     return !m_sortable || m_sortable(logicalIndex);
 }
 
+void CustomHeaderView::setTitlesWrap(bool wrap)
+{
+    m_titlesWrap = wrap;
+    updateGeometries();
+}
+
+// The width a title asks for: its whole line, or its widest word where titles wrap.
+int CustomHeaderView::titleAdvance(int logicalIndex) const
+{
+    const QString text = title(logicalIndex);
+    if (!m_titlesWrap)
+        return fontMetrics().horizontalAdvance(text);
+    int widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, fontMetrics().horizontalAdvance(word));
+    return widest;
+}
+
 QString CustomHeaderView::title(int logicalIndex) const
 {
     return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
@@ -91,7 +109,10 @@ QRect CustomHeaderView::sortIconRect(int logicalIndex) const
 QSize CustomHeaderView::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    size.setWidth(fontMetrics().horizontalAdvance(title(logicalIndex)) + 1 + headerReserved);
+    size.setWidth(titleAdvance(logicalIndex) + 1 + headerReserved);
+    // Room for a title on two lines, with the padding of one.
+    if (m_titlesWrap)
+        size.setHeight(qMax(size.height(), size.height() + fontMetrics().lineSpacing()));
     return size;
 }
 
@@ -121,8 +142,14 @@ void CustomHeaderView::paintSection(QPainter *painter, const QRect &rect, int lo
         const QRect text = textRect(logicalIndex).translated(shift);
         painter->setFont(font());
         painter->setPen(m_textColor);
-        const QString elided = fontMetrics().elidedText(title(logicalIndex), Qt::ElideRight, text.width());
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, elided);
+        const QString whole = title(logicalIndex);
+        const QRect wrapped = fontMetrics().boundingRect(text, Qt::TextWordWrap, whole);
+        if (m_titlesWrap && wrapped.width() <= text.width() && wrapped.height() <= text.height()) {
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, whole);
+        } else {
+            const QString elided = fontMetrics().elidedText(whole, Qt::ElideRight, text.width());
+            painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter, elided);
+        }
     }
     const QRect sortIcon = sortIconRect(logicalIndex).translated(shift);
     if (logicalIndex == sortIndicatorSection() && isSortIndicatorShown())

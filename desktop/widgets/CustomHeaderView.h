@@ -28,6 +28,9 @@ public:
     CustomHeaderView(Qt::Orientation orientation, QWidget *parent = nullptr);
 
     void setSortablePredicate(std::function<bool(int)> predicate);
+    // Titles wider than their section go onto a second line instead of being elided; a section then needs only the
+    // width of its widest word.
+    void setTitlesWrap(bool wrap);
     bool isSectionSortable(int logicalIndex) const;
 
     QRect dragIconRect(int logicalIndex) const;
@@ -48,6 +51,7 @@ private:
     void updateHoverState(QMouseEvent *event);
     void updateCursor(QMouseEvent *event);
     QString title(int logicalIndex) const;
+    int titleAdvance(int logicalIndex) const;
     void repaintSection(int logicalIndex);
 
     HoverState m_hover;
@@ -60,4 +64,5 @@ private:
     QColor m_textColor;
     std::function<bool(int)> m_sortable;
     QColor m_lineColor;
+    bool m_titlesWrap = false;
 };

@@ -2230,7 +2230,7 @@
 <context>
     <name>DashboardWidgetModel</name>
     <message>
-        <location filename="../../dashboard/DashboardWidgetModel.cpp" line="+85"/>
+        <location filename="../../dashboard/DashboardWidgetModel.cpp" line="+20"/>
         <source>Example List Widget with Servers</source>
         <translation>Beispielliste mit Servern</translation>
     </message>
@@ -2240,12 +2240,12 @@
         <translation>Beispiel-Donut mit Servern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Example Channel Widget with Core Health</source>
         <translation>Beispielkanal mit Core-Zustand</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Example List Widget with Sets</source>
         <translation>Beispielliste mit Sets</translation>
     </message>
@@ -4526,7 +4526,7 @@ Zeitzone: %5
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+167"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -5495,7 +5495,7 @@ Zeitzone: %5
     <message>
         <location line="+9"/>
         <source>Libraries</source>
-        <translation>Bibliothek</translation>
+        <translation>Bibliotheken</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8475,7 +8475,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsCertificateWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsCertificateWidget.cpp" line="+48"/>
+        <location filename="../../dialogs/SettingsCertificateWidget.cpp" line="+49"/>
         <source>Expired, self-signed, or otherwise invalid certificates that you have explicitly trusted are listed here.</source>
         <translation>Abgelaufene, selbstsignierte oder anderweitig ungültige Zertifikate, denen Sie ausdrücklich vertraut haben, werden hier aufgelistet.</translation>
     </message>
@@ -9523,7 +9523,7 @@ werkzeuge</translation>
         <translation>Jetzt scannen</translation>
     </message>
     <message>
-        <location line="+185"/>
+        <location line="+190"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -10138,7 +10138,7 @@ werkzeuge</translation>
 <context>
     <name>TicketWidget</name>
     <message>
-        <location filename="../../pages/TicketWidget.cpp" line="+123"/>
+        <location filename="../../pages/TicketWidget.cpp" line="+129"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -10163,7 +10163,7 @@ werkzeuge</translation>
         <translation>Wieder öffnen</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>assigned to</source>
         <translation>zugewiesen an</translation>
     </message>
@@ -10173,7 +10173,7 @@ werkzeuge</translation>
         <translation>bezogen auf</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
         <source>Open</source>
         <translation>Offen</translation>
     </message>

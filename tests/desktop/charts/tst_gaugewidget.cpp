@@ -40,6 +40,8 @@ private slots:
     void lookupSegments_data();
     void lookupSegments();
     void displayTextIsElidedFromTheFullText();
+    void titleShowsWholeWhereTheGaugeCanGrow_data();
+    void titleShowsWholeWhereTheGaugeCanGrow();
     void tooltipEscapesServerTexts();
     void presses();
 };
@@ -96,6 +98,34 @@ void TestGaugeWidget::displayTextIsElidedFromTheFullText()
     resizeTo(gauge, QSize(900, 150));
     QCOMPARE(gauge.displayText(), message);
     QCOMPARE(gauge.sensor()->message(), message);
+}
+
+// At its size hint a gauge shows its whole title; only a title longer than twice its width is elided.
+void TestGaugeWidget::titleShowsWholeWhereTheGaugeCanGrow_data()
+{
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("small") << false << QStringLiteral("SSL Certificate") << true;
+    QTest::newRow("large") << true << QStringLiteral("Days to Expiration") << true;
+    QTest::newRow("too long") << false
+                              << QStringLiteral("Days to Expiration of the Certificate of the Intranet Web Server")
+                              << false;
+}
+
+void TestGaugeWidget::titleShowsWholeWhereTheGaugeCanGrow()
+{
+    QFETCH(bool, large);
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    GaugeWidget gauge(large);
+    gauge.setSensor(valueChannel(name, large));
+    const QSize base = large ? QSize(316, 150) : QSize(154, 71);
+    QCOMPARE(gauge.sizeHint().height(), base.height());
+    QVERIFY(gauge.sizeHint().width() <= 2 * base.width());
+    resizeTo(gauge, gauge.sizeHint());
+    QCOMPARE(gauge.elidedTitle() == name, whole);
+    QCOMPARE(gauge.width() == 2 * base.width(), !whole);
 }
 
 void TestGaugeWidget::tooltipEscapesServerTexts()

@@ -88,6 +88,8 @@ private slots:
     void graphImagesReportTheirPlace();
     void graphFrameFollowsHover();
     void arcsReachAScreenReader();
+    void ringsTakeTheRoomBesideOrAboveTheColumn_data();
+    void ringsTakeTheRoomBesideOrAboveTheColumn();
 
 private:
     void fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root);
@@ -351,5 +353,42 @@ void TestSunburst::arcsReachAScreenReader()
     QCOMPARE(chart->child(1)->child(1)->text(QAccessible::Name), QStringLiteral("db1"));
 }
 
+// The rings are read beside the graph column when there is room for them, above it when there is not; a view that
+// was fitted at another width fits them anew, so they never stay small beside empty room.
+void TestSunburst::ringsTakeTheRoomBesideOrAboveTheColumn_data()
+{
+    QTest::addColumn<int>("fittedWidth");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("wide") << 800 << 800 << false;
+    QTest::newRow("narrow") << 450 << 450 << true;
+    QTest::newRow("narrowed") << 800 << 450 << true;
+    QTest::newRow("widened") << 450 << 800 << false;
+}
+
+void TestSunburst::ringsTakeTheRoomBesideOrAboveTheColumn()
+{
+    QFETCH(int, fittedWidth);
+    QFETCH(int, width);
+    QFETCH(bool, above);
+    DeviceTreeFixture tree(7);
+    const HierarchyId group = oneDevice(tree);
+    SunburstView view;
+    view.resize(fittedWidth, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.fitInView(tree.storage(), group, 350);
+    QPixmap graph(350, 150);
+    graph.fill(Qt::gray);
+    view.addGraph(graph, 0);
+    view.resize(width, 500);
+    QTRY_COMPARE(view.viewport()->width(), width - 2 * view.frameWidth());
+    const QRect rings = view.mapFromScene(view.sunburstGroup()->sceneBoundingRect()).boundingRect();
+    const QRect column = view.mapFromScene(view.graphGroup()->sceneBoundingRect()).boundingRect();
+    QVERIFY2(rings.width() >= 240, qPrintable(QString::number(rings.width())));
+    QVERIFY(!rings.intersects(column));
+    QCOMPARE(column.top() > rings.bottom(), above);
+    QCOMPARE(view.minimumHeight() > column.bottom(), above);
+}
 VRAX_TEST_MAIN(TestSunburst)
 #include "tst_sunburst.moc"

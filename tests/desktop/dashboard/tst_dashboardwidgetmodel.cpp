@@ -7,6 +7,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
 #include "shared/AppSettings.h"
+#include "support/InterfaceLanguage.h"
 #include "support/QueuedSignalSpy.h"
 #include "support/TestEnvironment.h"
 
@@ -94,6 +95,20 @@ private slots:
         QCOMPARE(channel->toSettingsMap().value(QStringLiteral("sensorChannelAccountSqlId")).toInt(), 2);
         QCoreApplication::processEvents();
         QCOMPARE(ready.size(), 1);
+    }
+
+    // The example tiles the client made show in the language it runs in, also when they were made in another one; a
+    // title the user gave stays as it is.
+    void exampleTitlesFollowTheLanguage()
+    {
+        initializeSets();
+        DashboardWidgetModel model;
+        QTRY_VERIFY(model.isReady());
+        model.widgetStorage()->widgetData(1)->setTitle(QStringLiteral("Example Donut"));
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        QCOMPARE(rows(model).mid(0, 3),
+            QStringList({ "2:Beispielliste mit Servern", "1:Example Donut", "5:Beispielkanal mit Core-Zustand" }));
     }
 
     void examplesAreOfferedOnce()

@@ -9,6 +9,7 @@
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecordingProgram.h"
 
@@ -311,6 +312,33 @@ private slots:
         page.resize(rows->horizontalHeader()->length() + 100, 400);
         QTRY_VERIFY(!totals->horizontalScrollBar()->isVisible());
         QTRY_COMPARE(totals->viewport()->height(), totals->verticalHeader()->length());
+    }
+
+    // The German titles are long: they go onto a second line rather than widen the thirteen columns, and each of
+    // their words shows whole.
+    void germanTitlesWrapInsteadOfWidening()
+    {
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        SensorsReportWidget page;
+        page.resize(1266, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.loadAccounts();
+        applyCounts(northId, 2, 10);
+        QHeaderView *header = page.statisticsTable()->horizontalHeader();
+        const QFontMetrics metrics = header->fontMetrics();
+        QVERIFY(header->height() >= 2 * metrics.height());
+        const QString partial
+            = page.model()->headerData(SensorsReportModel::ColumnSensorPartialDown, Qt::Horizontal).toString();
+        QCOMPARE(partial, QStringLiteral("Fehler (teilweise)"));
+        QTRY_VERIFY(
+            header->sectionSize(SensorsReportModel::ColumnSensorPartialDown) < metrics.horizontalAdvance(partial) + 40);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString title = page.model()->headerData(section, Qt::Horizontal).toString();
+            for (const QString &word : title.split(QLatin1Char(' ')))
+                QVERIFY2(metrics.horizontalAdvance(word) + 40 <= header->sectionSize(section), qPrintable(title));
+        }
     }
 
     void columnLayoutComesBackInBothTables()

@@ -239,8 +239,8 @@ private slots:
         QTRY_COMPARE(table->columnWidth(0), 321);
     }
 
-    // German titles are longer than the English ones the default widths suit: each shows whole, while a width the
-    // user gave a column still wins.
+    // German titles are longer than the English ones the default widths suit: each shows whole, from the start,
+    // while a width the user gave a column still wins.
     void titlesShowWholeInGerman()
     {
         AppSettings().remove(QStringLiteral("loglistwidget"));
@@ -260,6 +260,8 @@ private slots:
             QWidget page;
             page.resize(1366, 600);
             QTableView *table = showLogOf(page, QStringLiteral("DeviceWidget"));
+            // Also before the first entries come: a log without any never gets them.
+            QVERIFY2(cutTitles(table).isEmpty(), qPrintable(cutTitles(table).join(QLatin1Char('\n'))));
             QTRY_VERIFY(table->model()->rowCount() > 0);
             QCOMPARE(table->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Übergeordnet"));
             QTRY_VERIFY2(cutTitles(table).isEmpty(), qPrintable(cutTitles(table).join(QLatin1Char('\n'))));
