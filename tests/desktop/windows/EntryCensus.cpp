@@ -493,7 +493,9 @@ void EntryCensus::visitQuickButtons(
     for (const QString &text : std::as_const(names)) {
         if (shown && !shown->isVisible()) {
             reshow();
-            QTest::qWaitFor([&shown] { return !shown || shown->isVisible(); }, TestWaits::bound);
+            if (!QTest::qWaitFor([&shown] { return !shown || shown->isVisible(); }, TestWaits::bound))
+                m_faults << QStringList { window, menu, text }.join(QStringLiteral(" › "))
+                        + QStringLiteral(": its page did not come back");
         }
         const QList<QQuickItem *> buttons = shown ? quickButtons(shown) : QList<QQuickItem *>();
         const auto found = std::find_if(buttons.cbegin(), buttons.cend(),
