@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -374,7 +375,9 @@ private slots:
 
             // The polls go on and meet the refused certificate again, without asking again.
             int told = 0;
-            connect(m_tlsAccount, &Account::validityChanged, window.get(), [&told] { ++told; });
+            const QMetaObject::Connection telling
+                = connect(m_tlsAccount, &Account::validityChanged, window.get(), [&told] { ++told; });
+            const auto untold = qScopeGuard([&telling] { disconnect(telling); });
             m_updateThread->update(tlsAccountId, false);
             QTRY_VERIFY_WITH_TIMEOUT(told > 0 && m_updateThread->runningTasks() == 0, TestWaits::bound);
             QCoreApplication::processEvents();
