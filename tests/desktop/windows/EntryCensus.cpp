@@ -187,6 +187,16 @@ QList<QQuickItem *> visibleItems(QQuickItem *item)
     return items;
 }
 
+// A web view draws its page through a scene of its own, whose items are the web engine's, not the client's.
+bool insideWebView(const QWidget *widget)
+{
+    for (const QWidget *above = widget; above; above = above->parentWidget()) {
+        if (above->inherits("QWebEngineView"))
+            return true;
+    }
+    return false;
+}
+
 QList<QQuickItem *> sceneItems(QQuickWidget *page)
 {
     return page->quickWindow() ? visibleItems(page->quickWindow()->contentItem()) : QList<QQuickItem *>();
@@ -252,7 +262,7 @@ QStringList windowState(QWidget *window)
         else if (qobject_cast<QLabel *>(widget) && !widget->objectName().isEmpty())
             // A named label that shows up is a message of the view (a host that was not found, for instance).
             state << QStringLiteral("label %1").arg(widgetName(widget));
-        else if (auto *page = qobject_cast<QQuickWidget *>(widget))
+        else if (auto *page = qobject_cast<QQuickWidget *>(widget); page && !insideWebView(page))
             state << QStringLiteral("items shown on %1: %2").arg(widgetName(page)).arg(sceneItems(page).size());
     }
     QSharedPointer<Clipboard> clipboard;
