@@ -607,6 +607,14 @@
     </message>
 </context>
 <context>
+    <name>AppMessageWidget</name>
+    <message>
+        <location filename="../../widgets/controls/AppMessageWidget.cpp" line="+43"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>AssetsRequest</name>
     <message>
         <location filename="../../api/AssetsRequest.cpp" line="+86"/>

@@ -2,6 +2,7 @@
 
 #include "ControlsResources.h"
 #include "CustomToolButton.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,7 @@ AppMessageWidget::AppMessageWidget(const QString &id, QWidget *parent)
     m_closeToastButton->setButtonType(CustomToolButton::controlButton);
     m_closeToastButton->setIcon(
         QIcon(darkModeActive() ? QStringLiteral(":/common/close_icon_dark") : QStringLiteral(":/common/close_icon")));
+    setControlAction(m_closeToastButton, tr("Close"));
     connect(m_dismissButton, &CustomToolButton::clicked, this, [this] { emit dismissClicked(m_id); });
     connect(m_confirmationButton, &CustomToolButton::clicked, this, [this] { emit confirmationClicked(m_id); });
     connect(m_closeToastButton, &CustomToolButton::clicked, this, [this] { emit closeRequested(m_id); });
