@@ -157,6 +157,8 @@ private slots:
         QVERIFY2(server->text(QAccessible::Description).endsWith(QStringLiteral("(%1)").arg(count)),
             qPrintable(server->text(QAccessible::Description)));
         QVERIFY(!server->text(QAccessible::Description).contains(QLatin1Char('<')));
+        // The row's own labels are not read a second time.
+        QCOMPARE(itemsWithRole(server, QAccessible::StaticText).size(), 0);
         QVERIFY(itemsWithRole(server, QAccessible::ListItem).isEmpty());
 
         server->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
