@@ -59,6 +59,14 @@ SunburstView *SunburstAccessible::view() const
     return static_cast<SunburstView *>(widget());
 }
 
+QString SunburstAccessible::text(QAccessible::Text t) const
+{
+    const QString text = QAccessibleWidget::text(t);
+    if (t != QAccessible::Name || !text.isEmpty() || !view()->root())
+        return text;
+    return view()->root()->name;
+}
+
 int SunburstAccessible::childCount() const
 {
     return view()->root() ? int(view()->root()->rings().size()) : 0;

@@ -20,6 +20,8 @@ public:
     // The arc of the ring beyond the node that is drawn under the point on the screen, or null.
     static QAccessibleInterface *ringAt(const SunburstItem *node, const QPoint &global);
 
+    // Named by the object in its centre, unless it was given a name.
+    QString text(QAccessible::Text t) const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

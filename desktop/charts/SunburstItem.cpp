@@ -12,16 +12,15 @@ void SunburstItem::incrementCount()
         ++node->m_value;
 }
 
-QList<SunburstItem *> SunburstItem::rings() const
+void SunburstItem::orderRings()
 {
-    QList<SunburstItem *> nodes;
+    m_rings.clear();
     for (QObject *child : children()) {
         if (auto *item = qobject_cast<SunburstItem *>(child))
-            nodes.append(item);
+            m_rings.append(item);
     }
-    std::sort(nodes.begin(), nodes.end(),
+    std::sort(m_rings.begin(), m_rings.end(),
         [](const SunburstItem *a, const SunburstItem *b) { return QString::compare(a->name, b->name) > 0; });
-    return nodes;
 }
 
 #include "moc_SunburstItem.cpp"

@@ -18,8 +18,10 @@ public:
     void incrementCount();
     void setValue(int value) { m_value = value; }
     int value() const { return m_value; }
-    // The nodes one ring further out, in the order their arcs follow each other: by name, descending.
-    QList<SunburstItem *> rings() const;
+    // Puts the nodes one ring further out in the order their arcs follow each other: by name, descending.
+    void orderRings();
+    // Those nodes in that order, once ordered.
+    const QList<SunburstItem *> &rings() const { return m_rings; }
 
     int id = 0;
     bool isDevice = false;
@@ -37,4 +39,5 @@ public:
 
 private:
     int m_value = 0;
+    QList<SunburstItem *> m_rings;
 };

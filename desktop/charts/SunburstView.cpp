@@ -157,7 +157,8 @@ SunburstItem *SunburstView::buildItem(RAMObjectHierarchyStorage *storage, const 
 
 void SunburstView::layoutChildren(SunburstItem *node)
 {
-    const QList<SunburstItem *> children = node->rings();
+    node->orderRings();
+    const QList<SunburstItem *> &children = node->rings();
     int total = 0;
     for (SunburstItem *child : std::as_const(children)) {
         if (child->isDevice)

@@ -152,6 +152,7 @@ void PolyvaneDevicesView::setupForm()
     treeLayout->addWidget(m_toolBar);
     m_treeView = new VraxTreeView(m_treeViewArea);
     m_treeView->setObjectName(QStringLiteral("treeView"));
+    m_treeView->setAccessibleName(title(true));
     m_treeView->setMinimumSize(128, 0);
     treeLayout->addWidget(m_treeView, 1);
     m_splitter->addWidget(m_treeViewArea);

@@ -614,7 +614,8 @@
 <context>
     <name>AppMessageWidget</name>
     <message>
-        <location filename="../../widgets/controls/AppMessageWidget.cpp" line="+45"/>
+        <location filename="../../widgets/controls/AppMessageWidget.cpp" line="+43"/>
+        <location line="+3"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -3389,7 +3390,7 @@ Zeitzone: %5
 <context>
     <name>GaugeWidget</name>
     <message>
-        <location filename="../../charts/GaugeWidget.cpp" line="+74"/>
+        <location filename="../../charts/GaugeWidget.cpp" line="+76"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
@@ -4453,7 +4454,7 @@ Zeitzone: %5
 <context>
     <name>ListWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/ListWidget.qml" line="+144"/>
+        <location filename="../../qml/polyvane/dashboard/ListWidget.qml" line="+137"/>
         <source>Previous Page</source>
         <translation>Vorherige Seite</translation>
     </message>
@@ -5495,7 +5496,7 @@ Zeitzone: %5
     <message>
         <location line="+9"/>
         <source>Libraries</source>
-        <translation>Bibliotheken</translation>
+        <translation>Bibliothek</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5880,7 +5881,7 @@ Zeitzone: %5
         <translation>Geräte</translation>
     </message>
     <message>
-        <location line="+311"/>
+        <location line="+312"/>
         <location line="+17"/>
         <source>You are not allowed to view detailed information about %1.</source>
         <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
@@ -7532,7 +7533,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorChannelWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+109"/>
+        <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+99"/>
         <source>Connection not available</source>
         <translation>Verbindung nicht verfügbar</translation>
     </message>
@@ -7607,7 +7608,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorPageGridViewContainer</name>
     <message>
-        <location filename="../../qml/polyvane/detailsview/SensorPageGridViewContainer.qml" line="+167"/>
+        <location filename="../../qml/polyvane/detailsview/SensorPageGridViewContainer.qml" line="+170"/>
         <source>Sensors that match the status filter and the search: %1</source>
         <translation>Sensoren, die zum Statusfilter und zur Suche passen: %1</translation>
     </message>
@@ -7805,7 +7806,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Herunterladen...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Total Sensors</source>
         <translation>Sensoren gesamt</translation>
     </message>
@@ -9395,7 +9396,7 @@ werkzeuge</translation>
 <context>
     <name>SunburstAndValuesWidget</name>
     <message>
-        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+85"/>
+        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+84"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -9425,7 +9426,7 @@ werkzeuge</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>not approved</source>
         <translation>nicht freigegeben</translation>
     </message>

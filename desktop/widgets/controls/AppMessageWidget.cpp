@@ -40,6 +40,7 @@ AppMessageWidget::AppMessageWidget(const QString &id, QWidget *parent)
     m_closeToastButton->setButtonType(CustomToolButton::controlButton);
     m_closeToastButton->setIcon(
         QIcon(darkModeActive() ? QStringLiteral(":/common/close_icon_dark") : QStringLiteral(":/common/close_icon")));
+    setControlAction(m_closeToastButton, tr("Close"));
     connect(m_dismissButton, &CustomToolButton::clicked, this, [this] { emit dismissClicked(m_id); });
     connect(m_confirmationButton, &CustomToolButton::clicked, this, [this] { emit confirmationClicked(m_id); });
     setControlAction(m_closeToastButton, tr("Close"));

@@ -309,6 +309,7 @@ void TestSunburst::arcsReachAScreenReader()
 
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(&view);
     QCOMPARE(chart->role(), QAccessible::Tree);
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Top"));
     QCOMPARE(chart->childCount(), 2);
     // Counter-clockwise from twelve o'clock, as the arcs are drawn: descending names.
     QCOMPARE(chart->child(0)->text(QAccessible::Name), QStringLiteral("web"));

@@ -496,6 +496,7 @@ void tst_PolyvaneDevicesView::treeItemsReachAScreenReader()
     VraxTreeView *tree = view->treeView();
     QAccessibleInterface *treeNode = QAccessible::queryAccessibleInterface(tree);
     QCOMPARE(treeNode->role(), QAccessible::Tree);
+    QCOMPARE(treeNode->text(QAccessible::Name), view->title(true));
     QCOMPARE(treeNode->childCount(), 2);
 
     QAccessibleInterface *deviceNode = treeNode;

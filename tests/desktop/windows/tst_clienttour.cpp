@@ -66,6 +66,7 @@ enum class Stop {
     Sensor,
     TwoDevices,
     PolyvaneView,
+    PolyvaneGroup,
     PolyvaneTwoDevices,
     MenuEntry,
     GraphWindow,
@@ -187,6 +188,7 @@ private slots:
                 { "polyvane-overview", Navigator::PolyvaneDevicesPage } };
             for (const auto &[name, page] : polyvane)
                 row(QLatin1String(name)) << int(Stop::PolyvaneView) << int(page) << QString();
+            row(QStringLiteral("polyvane-group")) << int(Stop::PolyvaneGroup) << 0 << QString();
             row(QStringLiteral("polyvane-multi-selection")) << int(Stop::PolyvaneTwoDevices) << 0 << QString();
             // The dialogs the menus open; entries that start a web browser or ask the update service are left out.
             const QStringList entries { QStringLiteral("Settings"), QStringLiteral("Configuration Import && Export"),
@@ -233,8 +235,11 @@ private slots:
         case Stop::PolyvaneView:
             showPolyvaneView(Navigator::Destination(target));
             break;
+        case Stop::PolyvaneGroup:
+            showPolyvanePage<ProbeGroupWidget>({ m_client.facts.sourceGroup });
+            break;
         case Stop::PolyvaneTwoDevices:
-            showPolyvaneTwoDevices();
+            showPolyvanePage<MultiSelectDetailsWidget>(m_client.facts.devices.mid(0, 2));
             break;
         case Stop::MenuEntry:
             openFromMenu(entry);
@@ -406,7 +411,8 @@ private:
         checkpoint(window);
     }
 
-    void showPolyvaneTwoDevices()
+    // The page the Overview of the Polyvane window shows for these objects of the source group, tab by tab.
+    template<typename Page> void showPolyvanePage(const QList<int> &objIds)
     {
         PolyvaneWindow *window = m_client.polyvaneWindow(Navigator::PolyvaneDevicesPage);
         QVERIFY(window);
@@ -415,16 +421,16 @@ private:
         QTRY_VERIFY(openTowards(devices, m_client.accountId, m_client.facts.sourceGroup));
         QItemSelectionModel *selection = devices->treeView()->selectionModel();
         selection->clear();
-        for (const int device : m_client.facts.devices.mid(0, 2)) {
+        for (const int objId : objIds) {
             QModelIndex row;
             QTRY_VERIFY(
-                (row = devices->proxy()->mapFromSource(devices->model()->indexForObject(device, m_client.accountId)))
+                (row = devices->proxy()->mapFromSource(devices->model()->indexForObject(objId, m_client.accountId)))
                     .isValid());
             selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
-        MultiSelectDetailsWidget *pane = nullptr;
-        QTRY_VERIFY((pane = RunningClient::shownPage<MultiSelectDetailsWidget>(window)) != nullptr);
-        visitTabs(window, pane);
+        Page *page = nullptr;
+        QTRY_VERIFY((page = RunningClient::shownPage<Page>(window)) != nullptr);
+        visitTabs(window, page);
     }
 
     // The new window a menu entry opened, checked while it is open (a modal one runs its own loop) and closed.

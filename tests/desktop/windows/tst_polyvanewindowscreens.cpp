@@ -157,6 +157,8 @@ private slots:
         QVERIFY2(server->text(QAccessible::Description).endsWith(QStringLiteral("(%1)").arg(count)),
             qPrintable(server->text(QAccessible::Description)));
         QVERIFY(!server->text(QAccessible::Description).contains(QLatin1Char('<')));
+        // The row's own labels are not read a second time.
+        QCOMPARE(itemsWithRole(server, QAccessible::StaticText).size(), 0);
         QVERIFY(itemsWithRole(server, QAccessible::ListItem).isEmpty());
 
         server->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -420,6 +422,14 @@ private slots:
         QVERIFY(firstUp > 0);
         QVERIFY2(rows.first()->text(QAccessible::Description).contains(QStringLiteral("%1 Up").arg(firstUp)),
             qPrintable(rows.first()->text(QAccessible::Description)));
+        // The server's name leads to its window, pressed by a screen reader as by a click.
+        const QList<QAccessibleInterface *> links = itemsWithRole(rows.first(), QAccessible::Link);
+        QCOMPARE(links.size(), 1);
+        QCOMPARE(links.first()->text(QAccessible::Name), first->name());
+        QSignalSpy jumps(page->rootObject(), SIGNAL(jumpTo(int, int, int, int)));
+        links.first()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(jumps.size(), 1);
+        QCOMPARE(jumps.first(), (QList<QVariant> { -1, firstServerId, -1, -1 }));
         storage->clearWidgets();
     }
 
@@ -454,6 +464,15 @@ private slots:
             stops << QString::fromLatin1(focused->metaObject()->className());
         }
         QVERIFY2(stops.filter(QStringLiteral("Button")).size() >= 2, qPrintable(stops.join(QLatin1Char(','))));
+
+        // A server's name in the list tile is reached by Tab too, and Return follows it.
+        QSignalSpy jumps(page->rootObject(), SIGNAL(jumpTo(int, int, int, int)));
+        for (int i = 0; i < 10 && page->quickWindow()->activeFocusItem()->objectName() != QLatin1String("rowName"); ++i)
+            QTest::keyClick(page, Qt::Key_Tab);
+        QCOMPARE(page->quickWindow()->activeFocusItem()->objectName(), QStringLiteral("rowName"));
+        QTest::keyClick(page, Qt::Key_Return);
+        QCOMPARE(jumps.size(), 1);
+        QCOMPARE(jumps.first().at(1).toInt(), firstServerId);
 
         QTest::keyClick(page, Qt::Key_F10);
         QMenu *file = window->menuBar()->actions().first()->menu();

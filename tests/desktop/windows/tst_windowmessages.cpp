@@ -61,6 +61,8 @@ void TestWindowMessages::kinds()
         return;
     AppMessageWidget *message = container->messages().first();
     QCOMPARE(message->closeButton()->isVisibleTo(message), closeButton);
+    // The icon-only close button is read by its action.
+    QCOMPARE(message->closeButton()->accessibleName(), QStringLiteral("Close"));
     emit message->confirmationClicked(message->id());
     QCOMPARE(window.calls, confirmation.isEmpty() ? QStringList() : QStringList { confirmation });
 }

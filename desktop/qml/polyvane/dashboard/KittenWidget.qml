@@ -14,6 +14,7 @@ Item {
     // The colours of the eight positions of the donut order.
     readonly property var tints: ["#e30613", "#e30613", "#e67278", "#f5c500", "#f59c00", "#b8c419", "#477ec0",
                                   "#878787"]
+    // What a screen reader reads of the tile beside its title: the counts of its states.
     readonly property string accessibleSummary: DashboardGlobals.statusCountsText(dataObject ? dataObject.statusCounts
                                                                                              : [])
     // Starts transparent; kept while no state qualifies.

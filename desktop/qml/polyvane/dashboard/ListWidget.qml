@@ -67,21 +67,14 @@ Item {
             Accessible.description: stripShown ? DashboardGlobals.statusCountsText(actualStatusCounts, statusList)
                                                : rowNotice.text
 
-            Text {
+            LinkText {
+                objectName: "rowName"
                 width: parent.width
                 text: row.serverName
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: 13
-                color: nameArea.containsMouse ? Constants.accentColor : Constants.textColor
-                MouseArea {
-                    id: nameArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: listTile.jumpToRow(row.index, -1)
-                }
+                color: lit ? Constants.accentColor : Constants.textColor
+                onActivated: listTile.jumpToRow(row.index, -1)
             }
 
             Row {

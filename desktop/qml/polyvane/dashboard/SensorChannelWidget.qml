@@ -25,38 +25,28 @@ Item {
         width: parent.width
         spacing: 8
 
-        Text {
+        LinkText {
+            objectName: "sensorLink"
             width: (parent.width - parent.spacing) / 2
             horizontalAlignment: Text.AlignRight
             text: channelTile.dataObject ? channelTile.dataObject.sensorName : ""
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
             font.pixelSize: 13
             color: Constants.textColor
-            font.underline: sensorArea.containsMouse
-            MouseArea {
-                id: sensorArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: channelTile.jumpTo(-1, channelTile.dataObject.accountSqlId,
-                                              channelTile.dataObject.sensorState, channelTile.dataObject.sensorObjId)
-            }
+            font.underline: lit
+            cursorShape: Qt.ArrowCursor
+            onActivated: channelTile.jumpTo(-1, channelTile.dataObject.accountSqlId,
+                                            channelTile.dataObject.sensorState, channelTile.dataObject.sensorObjId)
         }
-        Text {
+        LinkText {
+            objectName: "serverLink"
             width: (parent.width - parent.spacing) / 2
             text: channelTile.dataObject && channelTile.dataObject.accountName !== undefined
                   ? channelTile.dataObject.accountName : ""
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
             font.pixelSize: 13
             color: Constants.secondaryTextColor
-            font.underline: accountArea.containsMouse
-            MouseArea {
-                id: accountArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: channelTile.jumpTo(-1, channelTile.dataObject.accountSqlId, -1, -1)
-            }
+            font.underline: lit
+            cursorShape: Qt.ArrowCursor
+            onActivated: channelTile.jumpTo(-1, channelTile.dataObject.accountSqlId, -1, -1)
         }
     }
 

@@ -143,6 +143,8 @@ MouseArea {
                 Label {
                     id: nameLabel
                     objectName: "nameLabel"
+                    // The row itself reads the name and the suffix to a screen reader.
+                    Accessible.ignored: true
                     anchors.left: arrowArea.right
                     anchors.verticalCenter: parent.verticalCenter
                     textFormat: Text.PlainText
@@ -153,6 +155,7 @@ MouseArea {
                 Label {
                     id: suffixLabel
                     objectName: "suffixLabel"
+                    Accessible.ignored: true
                     anchors.left: nameLabel.right
                     anchors.verticalCenter: parent.verticalCenter
                     // The list escapes the server's texts; only its own bold count is markup.
