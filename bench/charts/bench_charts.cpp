@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMouseEvent>
 #include <QTextStream>
 
 namespace {
@@ -62,11 +63,20 @@ int main(int argc, char *argv[])
         chord.setData(parsed, 1200, false, true, "bench", 1, 1);
         chord.grab();
     });
+    // A move of the mouse over the painted diagram: the view and the scene look for the item under the pointer.
+    const QPoint inside = chord.viewport()->rect().center();
+    const qint64 hoverNs = longestOf(runs, [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(inside), chord.viewport()->mapToGlobal(QPointF(inside)),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(chord.viewport(), &move);
+    });
     out << "chord diagram of " << flowEntries << " flows (" << chord.chordItems().size() << " chords), parse "
         << toplistParseNs / 1000 << " us\n";
     out << "  longest build " << chordNs / 1000 << " us, ratio " << ratioText(chordNs, toplistParseNs) << "\n";
     out << "  longest build and first paint " << chordPaintNs / 1000 << " us, ratio "
         << ratioText(chordPaintNs, toplistParseNs) << "\n";
+    out << "  longest mouse move over it " << hoverNs / 1000 << " us, ratio " << ratioText(hoverNs, toplistParseNs)
+        << "\n";
 
     const QByteArray tree = treeReply();
     const qint64 treeParseNs = bestOf(runs, [&] { parsed = QJsonDocument::fromJson(tree).object(); });

@@ -290,7 +290,8 @@ void ChordDiagramView::setData(
 void ChordDiagramView::clearDiagram()
 {
     m_hoveredChord = -1;
-    m_scene->destroyItemGroup(m_group);
+    // The group goes with its items: taking thousands of items out of it one by one would measure the group anew
+    // for each.
     m_scene->clear();
     m_chordItems.clear();
     m_group = new ChordDiagramGroup;
