@@ -1,8 +1,10 @@
-// What the GUI thread pays for the two largest charts: building the chord diagram of a flow toplist of 1,700
-// entries, and fitting the sunburst of a group of 5,000 devices. Each is printed as the longest stall of several
-// runs, as a ratio to parsing the same reply with QJsonDocument in the same run, the least any screen of that reply
-// costs.
+// What the GUI thread pays for the two largest charts: building and painting the chord diagram of a flow toplist of
+// 1,700 entries (the time to the whole picture and the longest stall of the GUI thread on the way, which the
+// diagram's painting a slice at a time keeps short), and fitting the sunburst of a group of 5,000 devices. Each is
+// printed as the longest of several runs, as a ratio to parsing the same reply with QJsonDocument in the same run,
+// the least any screen of that reply costs.
 
+#include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
 #include "desktop/charts/ChordDiagramView.h"
 #include "desktop/charts/SunburstView.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMouseEvent>
 #include <QTextStream>
 
 namespace {
@@ -56,17 +59,36 @@ int main(int argc, char *argv[])
     ChordDiagramView chord;
     chord.resize(900, 900);
     chord.setZoomEnabled(true);
+    chord.show();
     const qint64 chordNs = longestOf(runs, [&] { chord.setData(parsed, 1200, false, true, "bench", 1, 1); });
-    // The first paint lays out the labels and caches the shapes of the new items.
+    // From the data to the whole picture on screen, with the longest stall of the GUI thread on the way.
+    qint64 stallNs = 0;
+    qint64 stallWorkNs = 0;
     const qint64 chordPaintNs = longestOf(runs, [&] {
+        GuiStallWatch stalls;
+        stalls.start();
         chord.setData(parsed, 1200, false, true, "bench", 1, 1);
-        chord.grab();
+        runEventLoopUntil([&chord] { return chord.isPictureFinished(); });
+        stalls.stop();
+        stallNs = std::max(stallNs, stalls.longestGapNs());
+        stallWorkNs = std::max(stallWorkNs, stalls.longestWorkNs());
+    });
+    // A move of the mouse over the painted diagram: the view and the scene look for the item under the pointer.
+    const QPoint inside = chord.viewport()->rect().center();
+    const qint64 hoverNs = longestOf(runs, [&] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(inside), chord.viewport()->mapToGlobal(QPointF(inside)),
+            Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(chord.viewport(), &move);
     });
     out << "chord diagram of " << flowEntries << " flows (" << chord.chordItems().size() << " chords), parse "
         << toplistParseNs / 1000 << " us\n";
     out << "  longest build " << chordNs / 1000 << " us, ratio " << ratioText(chordNs, toplistParseNs) << "\n";
-    out << "  longest build and first paint " << chordPaintNs / 1000 << " us, ratio "
+    out << "  longest time to the whole picture " << chordPaintNs / 1000 << " us, ratio "
         << ratioText(chordPaintNs, toplistParseNs) << "\n";
+    out << "  longest GUI-thread stall on the way " << stallNs / 1000 << " us (its own work " << stallWorkNs / 1000
+        << " us), ratio to one frame (16 ms) " << QString::number(double(stallNs) / 16e6, 'f', 2) << "\n";
+    out << "  longest mouse move over it " << hoverNs / 1000 << " us, ratio " << ratioText(hoverNs, toplistParseNs)
+        << "\n";
 
     const QByteArray tree = treeReply();
     const qint64 treeParseNs = bestOf(runs, [&] { parsed = QJsonDocument::fromJson(tree).object(); });

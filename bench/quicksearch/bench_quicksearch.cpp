@@ -23,7 +23,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <memory>
@@ -56,17 +55,9 @@ QList<QByteArray> searchReplies(const QList<int> &sqlIds)
 // longest time the GUI thread could not answer) and the longest GUI-thread work between two ticks.
 std::pair<qint64, qint64> longestStall(const std::function<bool()> &done)
 {
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
     GuiStallWatch stalls;
     stalls.start();
-    poll.start();
-    loop.exec();
+    runEventLoopUntil(done);
     stalls.stop();
     return { stalls.longestGapNs(), stalls.longestWorkNs() };
 }

@@ -29,6 +29,17 @@ ChordDiagramCubicGraphicsItem::~ChordDiagramCubicGraphicsItem() = default;
 
 QPainterPath ChordDiagramCubicGraphicsItem::shape() const
 {
+    // Laid out once, after the view placed the ribbon: the scene asks every chord for its shape at each move of
+    // the mouse over the diagram, and the paint uses it too.
+    if (!m_prepared) {
+        m_path = ribbon();
+        m_prepared = true;
+    }
+    return m_path;
+}
+
+QPainterPath ChordDiagramCubicGraphicsItem::ribbon() const
+{
     const double inset = m_bandWidth / 2;
     const QRectF inner = rect().adjusted(inset, inset, -inset, -inset);
     QPainterPath path;
@@ -50,14 +61,11 @@ QPainterPath ChordDiagramCubicGraphicsItem::shape() const
 
 void ChordDiagramCubicGraphicsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    if (!m_prepared) {
-        m_path = shape();
-        m_prepared = true;
-    }
+    const QPainterPath path = shape();
     painter->setPen(pen());
     painter->setBrush(brush());
-    painter->fillPath(m_path, brush());
+    painter->fillPath(path, brush());
     painter->setPen(m_outlinePen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawPath(m_path);
+    painter->drawPath(path);
 }

@@ -25,6 +25,8 @@ public:
     int type() const override { return Type; }
 
 private:
+    QPainterPath ribbon() const;
+
     int m_index;
     double m_bandWidth;
     double m_sourceStart;
@@ -32,9 +34,9 @@ private:
     double m_sourceSpan;
     double m_destinationSpan;
     QPointF m_centre;
-    bool m_prepared = false;
+    mutable bool m_prepared = false;
     QString m_source;
     QString m_destination;
     QPen m_outlinePen;
-    QPainterPath m_path;
+    mutable QPainterPath m_path;
 };

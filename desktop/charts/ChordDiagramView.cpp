@@ -5,10 +5,12 @@
 #include "desktop/charts/ChordDiagramCubicGraphicsItem.h"
 #include "desktop/charts/ChordDiagramGroup.h"
 #include "desktop/charts/ChordDiagramTextItem.h"
+#include "desktop/charts/SlicedSceneFrame.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSet>
 #include <QStyleOption>
 #include <QWheelEvent>
@@ -257,7 +259,9 @@ ChordDiagramLayout ChordDiagramView::layoutOf(const QJsonObject &data, int entry
 ChordDiagramView::ChordDiagramView(QWidget *parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(this))
+    , m_frame(new SlicedSceneFrame(this))
 {
+    connect(m_scene, &QGraphicsScene::changed, m_frame, &SlicedSceneFrame::restart);
     // Every chord spans the ring: a spatial index would sort thousands of items into the one cell they all fill.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_group = new ChordDiagramGroup;
@@ -270,6 +274,18 @@ ChordDiagramView::~ChordDiagramView() = default;
 QSize ChordDiagramView::minimumSizeHint() const
 {
     return QSize(152, 148);
+}
+
+bool ChordDiagramView::isPictureFinished() const
+{
+    return m_frame->isFinished();
+}
+
+void ChordDiagramView::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(viewport());
+    m_frame->paint(&painter);
 }
 
 void ChordDiagramView::setData(
@@ -290,7 +306,9 @@ void ChordDiagramView::setData(
 void ChordDiagramView::clearDiagram()
 {
     m_hoveredChord = -1;
-    m_scene->destroyItemGroup(m_group);
+    m_frame->restart();
+    // The group goes with its items: taking thousands of items out of it one by one would measure the group anew
+    // for each.
     m_scene->clear();
     m_chordItems.clear();
     m_group = new ChordDiagramGroup;

@@ -6,6 +6,7 @@
 
 class ChordDiagramCubicGraphicsItem;
 class ChordDiagramGroup;
+class SlicedSceneFrame;
 
 // One entry of a toplist while a diagram is built.
 struct ChordDiagramItem
@@ -68,6 +69,8 @@ public:
     QList<ChordDiagramCubicGraphicsItem *> chordItems() const { return m_chordItems; }
 
     QSize minimumSizeHint() const override;
+    // The picture of thousands of chords is painted a slice at a time: whether the one shown is whole.
+    bool isPictureFinished() const;
 
 signals:
     void triggerUpdate();
@@ -76,6 +79,7 @@ signals:
     void cubicItemClicked(const QString &name, const QString &destination);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
@@ -112,4 +116,5 @@ private:
     QString m_name;
     QList<ChordDiagramCubicGraphicsItem *> m_chordItems;
     QGraphicsScene *m_scene;
+    SlicedSceneFrame *m_frame;
 };

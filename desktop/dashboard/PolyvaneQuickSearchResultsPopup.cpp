@@ -296,10 +296,11 @@ void PolyvaneQuickSearchResultsPopup::clearResults()
     rebuildSections();
 }
 
-template<typename Record> void PolyvaneQuickSearchResultsPopup::addResults(int type, const QList<Record> &records)
+template<typename Record>
+void PolyvaneQuickSearchResultsPopup::addResults(int type, const QList<Record> &records, int total)
 {
     Category *target = category(type);
-    target->total += int(records.size());
+    target->total += total < 0 ? int(records.size()) : total;
     for (const Record &record : records) {
         if (target->kept.size() >= itemsWithChip)
             break;
@@ -311,24 +312,24 @@ template<typename Record> void PolyvaneQuickSearchResultsPopup::addResults(int t
     updateHeight();
 }
 
-void PolyvaneQuickSearchResultsPopup::addProbeResults(const QList<PGDObject> &probes)
+void PolyvaneQuickSearchResultsPopup::addProbeResults(const QList<PGDObject> &probes, int total)
 {
-    addResults(1, probes);
+    addResults(1, probes, total);
 }
 
-void PolyvaneQuickSearchResultsPopup::addGroupResults(const QList<PGDObject> &groups)
+void PolyvaneQuickSearchResultsPopup::addGroupResults(const QList<PGDObject> &groups, int total)
 {
-    addResults(2, groups);
+    addResults(2, groups, total);
 }
 
-void PolyvaneQuickSearchResultsPopup::addDeviceResults(const QList<PGDObject> &devices)
+void PolyvaneQuickSearchResultsPopup::addDeviceResults(const QList<PGDObject> &devices, int total)
 {
-    addResults(4, devices);
+    addResults(4, devices, total);
 }
 
-void PolyvaneQuickSearchResultsPopup::addSensorResults(const QList<Sensor> &sensors)
+void PolyvaneQuickSearchResultsPopup::addSensorResults(const QList<Sensor> &sensors, int total)
 {
-    addResults(8, sensors);
+    addResults(8, sensors, total);
 }
 
 bool PolyvaneQuickSearchResultsPopup::hasVisibleResults() const

@@ -36,10 +36,12 @@ public:
     void setCheckedChips(const QList<QVariant> &filters);
     void setLastSearches(const QList<QPair<QString, int>> &searches);
     void clearResults();
-    void addProbeResults(const QList<PGDObject> &probes);
-    void addGroupResults(const QList<PGDObject> &groups);
-    void addDeviceResults(const QList<PGDObject> &devices);
-    void addSensorResults(const QList<Sensor> &sensors);
+    // A batch of results, of which total were found (the size of the batch when not given); a section keeps only
+    // the first few it can show, so a batch may bring only those.
+    void addProbeResults(const QList<PGDObject> &probes, int total = -1);
+    void addGroupResults(const QList<PGDObject> &groups, int total = -1);
+    void addDeviceResults(const QList<PGDObject> &devices, int total = -1);
+    void addSensorResults(const QList<Sensor> &sensors, int total = -1);
     bool hasVisibleResults() const;
     // The bitwise or of the categories of the checked chips; 0 when none is checked.
     int checkedChipTypes() const;
@@ -74,7 +76,7 @@ private:
     void buildForm();
     void addCategory(int type, const char *sectionName, const char *titleName, const char *listName);
     void addChip(const QString &text, const QVariant &data);
-    template<typename Record> void addResults(int type, const QList<Record> &records);
+    template<typename Record> void addResults(int type, const QList<Record> &records, int total);
     Category *category(int type);
     bool isFilteredOut(int type) const;
     void rebuildSections();

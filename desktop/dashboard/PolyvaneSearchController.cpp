@@ -18,6 +18,7 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMediaPlayer>
 #include <QThread>
@@ -222,17 +223,35 @@ void PolyvaneSearchController::attachSearchField(SearchLineEdit *field)
         m_popup, &PolyvaneQuickSearchResultsPopup::retriggerSearch, this, &PolyvaneSearchController::retriggerSearch);
     connect(
         m_quickSearcher, &Search::Searcher::resultsCleared, m_popup, &PolyvaneQuickSearchResultsPopup::clearResults);
-    connect(m_quickSearcher, &Search::Searcher::receivedNewProbeResults, m_popup,
-        &PolyvaneQuickSearchResultsPopup::addProbeResults);
-    connect(m_quickSearcher, &Search::Searcher::receivedNewGroupResults, m_popup,
-        &PolyvaneQuickSearchResultsPopup::addGroupResults);
-    connect(m_quickSearcher, &Search::Searcher::receivedNewDeviceResults, m_popup,
-        &PolyvaneQuickSearchResultsPopup::addDeviceResults);
-    connect(m_quickSearcher, &Search::Searcher::receivedNewSensorResults, m_popup,
-        &PolyvaneQuickSearchResultsPopup::addSensorResults);
+    forwardQuickResults(&Search::Searcher::receivedNewProbeResults, &PolyvaneQuickSearchResultsPopup::addProbeResults);
+    forwardQuickResults(&Search::Searcher::receivedNewGroupResults, &PolyvaneQuickSearchResultsPopup::addGroupResults);
+    forwardQuickResults(
+        &Search::Searcher::receivedNewDeviceResults, &PolyvaneQuickSearchResultsPopup::addDeviceResults);
+    forwardQuickResults(
+        &Search::Searcher::receivedNewSensorResults, &PolyvaneQuickSearchResultsPopup::addSensorResults);
     connect(field, &QLineEdit::returnPressed, m_popup, &PolyvaneQuickSearchResultsPopup::onShowAll);
     if (field->parentWidget())
         field->parentWidget()->installEventFilter(this);
+}
+
+template<typename Record>
+void PolyvaneSearchController::forwardQuickResults(void (Search::Searcher::*received)(const QList<Record> &),
+    void (PolyvaneQuickSearchResultsPopup::*add)(const QList<Record> &, int))
+{
+    // Runs on the quick searcher's thread. The popup shows the first few results of a kind and counts the rest:
+    // only those few travel to the GUI thread, which would otherwise free batches of thousands it never shows.
+    const QPointer<PolyvaneQuickSearchResultsPopup> popup = m_popup;
+    connect(m_quickSearcher, received, m_quickSearcher, [popup, add](const QList<Record> &records) {
+        const QList<Record> shown = records.mid(0, PolyvaneQuickSearchResultsPopup::itemsWithChip);
+        const int total = int(records.size());
+        QMetaObject::invokeMethod(
+            qApp,
+            [popup, add, shown, total] {
+                if (popup)
+                    (popup.data()->*add)(shown, total);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 BaseRequest::ObjectTypes PolyvaneSearchController::fieldCategories() const

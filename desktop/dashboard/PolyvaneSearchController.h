@@ -124,6 +124,9 @@ private slots:
 
 private:
     Search::Searcher *startSearcher(QThread *thread, void (PolyvaneSearchController::*start)(int));
+    template<typename Record>
+    void forwardQuickResults(void (Search::Searcher::*received)(const QList<Record> &),
+        void (PolyvaneQuickSearchResultsPopup::*add)(const QList<Record> &, int));
     bool isFilteredOut(BaseRequest::ObjectType type) const;
     BaseRequest::ObjectTypes fieldCategories() const;
     void quickSearch();

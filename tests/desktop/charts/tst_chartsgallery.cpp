@@ -203,6 +203,8 @@ private slots:
         compact.setParams(params, true, 0);
         QVERIFY(run.parseWarnings().isEmpty());
         for (ChordDiagramWidget *widget : { &full, &compact }) {
+            // The diagram paints a slice at a time: the gallery keeps the whole picture.
+            QTRY_VERIFY(widget->findChild<ChordDiagramView *>()->isPictureFinished());
             const QImage picture = widget->grab().toImage();
             QVERIFY(paintsSomething(picture));
             keepThemedPicture(picture, QStringLiteral("chord-%1").arg(widget == &full ? "full" : "compact"), dark);

@@ -1,4 +1,5 @@
 #include "desktop/charts/ArcBand.h"
+#include "desktop/charts/ChartView.h"
 #include "desktop/charts/ChordDiagramArcGraphicsItem.h"
 #include "desktop/charts/ChordDiagramCubicGraphicsItem.h"
 #include "desktop/charts/ChordDiagramGroup.h"
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -61,6 +63,27 @@ QList<ChordDiagramArcGraphicsItem *> arcItems(const ChordDiagramView &view)
     return arcs;
 }
 
+// What a plain view of the same scene, seen the same way, paints: every item in one paint event.
+QImage paintedInOneGo(ChordDiagramView &view)
+{
+    QGraphicsView plain;
+    ChartView::setUp(&plain, view.scene());
+    plain.resize(view.size());
+    plain.show();
+    if (!QTest::qWaitForWindowExposed(&plain))
+        return {};
+    plain.horizontalScrollBar()->setValue(view.horizontalScrollBar()->value());
+    plain.verticalScrollBar()->setValue(view.verticalScrollBar()->value());
+    if (plain.viewportTransform() != view.viewportTransform())
+        return {};
+    return plain.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage shown(ChordDiagramView &view)
+{
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 } // namespace
 
 // The chord diagram of a flow toplist: what the reply becomes (entries, arcs, chords and their colours), what is
@@ -87,6 +110,7 @@ private slots:
     void compactDiagramHasNoLabels();
     void wheelStopsAtTheBounds();
     void hoverDimsUnrelatedChords();
+    void slicedPictureIsTheOneTheViewWouldPaint();
     void headerShowsNameOrError();
     void toolTipsShowFlowNamesAsTyped_data();
     void toolTipsShowFlowNamesAsTyped();
@@ -384,6 +408,33 @@ void TestChordDiagram::hoverDimsUnrelatedChords()
     moveTo(QPoint(2, 2));
     for (ChordDiagramCubicGraphicsItem *chord : view.chordItems())
         QCOMPARE(chord->opacity(), 0.3);
+}
+
+// The diagram is painted a slice at a time: the whole picture is the one a plain view of the same scene paints in one
+// go, and a change of the chords' opacity paints it anew.
+void TestChordDiagram::slicedPictureIsTheOneTheViewWouldPaint()
+{
+    ChordDiagramView view;
+    view.resize(500, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QJsonArray entries;
+    for (int i = 0; i < 300; ++i)
+        entries.append(
+            flow(i + 1, 5000 - i, QStringLiteral("10.0.%1.1").arg(i % 40), QStringLiteral("10.0.%1.1").arg(i % 13)));
+    view.setData(reply(entries), 600, false, true, "t", 1, 1);
+    QVERIFY(!view.isPictureFinished());
+    QTRY_VERIFY(view.isPictureFinished());
+    const QImage whole = paintedInOneGo(view);
+    QCOMPARE(shown(view), whole);
+
+    for (ChordDiagramCubicGraphicsItem *chord : view.chordItems())
+        chord->setOpacity(0.03);
+    QTRY_VERIFY(!view.isPictureFinished());
+    QTRY_VERIFY(view.isPictureFinished());
+    const QImage dimmed = paintedInOneGo(view);
+    QVERIFY(dimmed != whole);
+    QCOMPARE(shown(view), dimmed);
 }
 
 void TestChordDiagram::toolTipsShowFlowNamesAsTyped_data()

@@ -178,6 +178,21 @@ private slots:
         QVERIFY(shown(w.popup, "tbShowAll"));
     }
 
+    // The controller hands over the first few of a large batch with the batch's size: the counts stay whole.
+    void aBatchCutToWhatCanBeShownCountsInFull()
+    {
+        Window w;
+        w.popup->setResultsVisible(true);
+        w.popup->addSensorResults(records<Sensor>(0, PolyvaneQuickSearchResultsPopup::itemsWithChip, "Sensor"), 4000);
+        w.popup->addSensorResults(records<Sensor>(5000, 2, QStringLiteral("Sensor")), 600);
+        w.popup->addSensorResults(records<Sensor>(7000, 3, QStringLiteral("Sensor")));
+        QCOMPARE(title(w.popup, "sensorLabel"), QStringLiteral("Sensors (4603)"));
+        w.popup->setCheckedChips({ 8 });
+        QListWidget *sensors = list(w.popup, "sensorList");
+        QCOMPARE(sensors->count(), PolyvaneQuickSearchResultsPopup::itemsWithChip);
+        QCOMPARE(item(sensors, 9)->findChild<ElidedLabel *>()->text(), QStringLiteral("Sensor 9"));
+    }
+
     void fourFullSectionsScroll()
     {
         Window w;
