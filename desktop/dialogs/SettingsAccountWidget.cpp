@@ -127,13 +127,11 @@ void SettingsAccountWidget::removeAccount()
     const QModelIndex current = ui->listView->selectionModel()->currentIndex();
     if (!current.isValid() || m_model->rowCount() <= 1)
         return;
-    if (QMessageBox::warning(this, tr("Delete Account"), tr("Are you sure you want to delete this account?"),
-            QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-
     const int row = current.row();
     const int sqlId = sqlIdOfRow(row);
+    if (!confirmRemoval(CentralInformationManager::instance()->account(sqlId)))
+        return;
+
     // The stored row goes first: an account whose row stays would come back at the next start, so a refusal keeps
     // the account as it is.
     if (!m_model->removeRow(row)) {
@@ -172,6 +170,20 @@ void SettingsAccountWidget::removeAccount()
     m_model->select();
     if (m_model->rowCount() == 1)
         VraxDesktopApplication::instance()->openServerWindow(sqlIdOfRow(0));
+}
+
+bool SettingsAccountWidget::confirmRemoval(const Account *account)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Delete Account"), tr("Are you sure you want to delete this account?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    // The account the question is about, as the list names it; the names come from the user and the server.
+    if (account) {
+        box.setInformativeText(
+            QStringLiteral("%1 (%2)\n%3").arg(account->displayName(), account->username(), account->server()));
+    }
+    box.setTextFormat(Qt::PlainText);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void SettingsAccountWidget::removeCertificateIfUnused(const QUrl &server)

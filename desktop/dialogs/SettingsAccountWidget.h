@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <memory>
 
+class Account;
 class QHBoxLayout;
 class QItemSelection;
 class QModelIndex;
@@ -41,6 +42,8 @@ private:
     void addAccount();
     void editAccount(const QModelIndex &index);
     void removeAccount();
+    // Asks before the account goes, naming it; true for Yes.
+    bool confirmRemoval(const Account *account);
     void updateRemoveButton(const QItemSelection &selected);
     int sqlIdOfRow(int row) const;
     static void removeCertificateIfUnused(const QUrl &server);

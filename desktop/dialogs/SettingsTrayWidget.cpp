@@ -128,7 +128,8 @@ void SettingsTrayWidgetForm::setupUi(QWidget *page)
     label->setProperty("texttype", QStringLiteral("text-header"));
     label_error = named(new QLabel(page), "label_error");
     label_error->setWordWrap(true);
-    label_error->setProperty("texttype", QStringLiteral("text-header-red"));
+    // A desktop without a tray is no fault of the user's: the page says so in the tone of its other headline.
+    label_error->setProperty("texttype", QStringLiteral("text-header"));
     verticalLayout->addWidget(label);
     verticalLayout->addWidget(label_error);
 

@@ -31,6 +31,17 @@ int neededWidth(const QAbstractItemView *list, const QHeaderView *header, int lo
     return qMax(list->sizeHintForColumn(logical), header->sectionSizeHint(logical));
 }
 
+// The width the columns need for the texts of the rows shown, each at least as wide as its title.
+int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header)
+{
+    int width = 0;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (!header->isSectionHidden(logical))
+            width += neededWidth(list, header, logical);
+    }
+    return width;
+}
+
 // What a list shows beside its columns: row header, vertical scroll bar and frame.
 int chromeWidth(const QAbstractItemView *list)
 {
@@ -164,10 +175,16 @@ void ListPaneFit::fit()
     if (m_done || !list || m_splitter->count() != 2 || !m_splitter->isVisible() || room <= 0)
         return;
     watchModel(list->model());
-    const int margins = qMax(0, m_splitter->widget(0)->width() - list->width());
-    const int width = room * 2 / 3;
+    const int shown = m_splitter->widget(0)->width();
+    const int margins = qMax(0, shown - list->width());
+    QHeaderView *header = columnHeader(list);
+    const int needed
+        = (header ? sectionsWidth(list, header) : list->sizeHintForColumn(0)) + chromeWidth(list) + margins;
+    // Rows come in over time: the list only widens, so that it does not jump back and forth with their texts.
+    const int width = qBound(room / 2 + 1, qMax(needed, m_fitted ? shown : 0), room * 2 / 3);
     m_splitter->setSizes({ width, room - width });
-    if (QHeaderView *header = columnHeader(list)) {
+    m_fitted = true;
+    if (header) {
         header->viewport()->installEventFilter(this);
         fitColumns(list, header, width - margins - chromeWidth(list));
     }

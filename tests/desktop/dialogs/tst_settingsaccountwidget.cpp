@@ -31,6 +31,10 @@ private slots:
     void lastAccountIsNeverDeleted();
     void answeringNoChangesNothing_data();
     void answeringNoChangesNothing();
+    void confirmationNamesTheAccount_data();
+    void confirmationNamesTheAccount();
+    void removeButtonIsNoCloseCross_data();
+    void removeButtonIsNoCloseCross();
     void deletionRemovesRowAccountAndUnusedCertificate_data();
     void deletionRemovesRowAccountAndUnusedCertificate();
     void applicationKeyIsDeletedBeforeTheCertificate();
@@ -174,6 +178,57 @@ void TestSettingsAccountWidget::answeringNoChangesNothing()
     QCOMPARE(storedRows(), 2);
     QCOMPARE(CentralInformationManager::instance()->accountCount(), 2);
     QVERIFY(m_windows.calls.isEmpty());
+}
+
+void TestSettingsAccountWidget::confirmationNamesTheAccount_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("first") << 0 << QStringLiteral("Head <b>office</b>") << QStringLiteral("Branch");
+    QTest::newRow("second") << 1 << QStringLiteral("Branch") << QStringLiteral("Head <b>office</b>");
+}
+
+// The question says which account goes, with the name as the user gave it: plain text, not markup.
+void TestSettingsAccountWidget::confirmationNamesTheAccount()
+{
+    QFETCH(int, row);
+    QFETCH(QString, named);
+    QFETCH(QString, other);
+    addAccount(QStringLiteral("Head <b>office</b>"), QStringLiteral("https://head.example"));
+    addAccount(QStringLiteral("Branch"), QStringLiteral("https://branch.example"));
+    makePage();
+    selectRow(row);
+    m_answerer->answerNext(QMessageBox::No);
+    button("removeButton")->click();
+    QCOMPARE(m_answerer->shown().size(), 1);
+    const MessageBoxAnswerer::Shown &shown = m_answerer->shown().first();
+    QCOMPARE(shown.text, QStringLiteral("Are you sure you want to delete this account?"));
+    QVERIFY2(shown.informativeText.contains(named), qPrintable(shown.informativeText));
+    QVERIFY2(!shown.informativeText.contains(other), qPrintable(shown.informativeText));
+    QCOMPARE(shown.textFormat, Qt::PlainText);
+    QCOMPARE(storedRows(), 2);
+}
+
+void TestSettingsAccountWidget::removeButtonIsNoCloseCross_data()
+{
+    ThemedGallery::addThemeRows();
+}
+
+// Beside the plus that adds an account, the button that removes one must not look like the cross that closes.
+void TestSettingsAccountWidget::removeButtonIsNoCloseCross()
+{
+    QFETCH(bool, dark);
+    ThemedGallery::useDesktopStyle();
+    ThemedGallery::Run run(dark);
+    addAccount(QStringLiteral("One"), QStringLiteral("https://one.example"));
+    makePage();
+    const QImage shown = button("removeButton")->icon().pixmap(24).toImage();
+    const QString cross = dark ? QStringLiteral(":/common/remove_icon_dark") : QStringLiteral(":/common/remove_icon");
+    QVERIFY(!shown.isNull());
+    QVERIFY(shown != QIcon(cross).pixmap(24).toImage());
+    QCOMPARE(button("removeButton")->accessibleName(), QStringLiteral("Remove an account"));
+    QCOMPARE(button("removeButton")->toolTip(), QStringLiteral("Remove an account"));
 }
 
 void TestSettingsAccountWidget::deletionRemovesRowAccountAndUnusedCertificate_data()

@@ -66,6 +66,8 @@ private slots:
     void realTrayShowsTheIconAndTheBalloon();
     // Last: it ends the tray of the display.
     void withoutATrayNothingIsStored();
+    void withoutATrayTheNoticeIsNoError_data();
+    void withoutATrayTheNoticeIsNoError();
 
 private:
     template<typename T> T *control(const char *name) const { return m_page->findChild<T *>(QLatin1String(name)); }
@@ -345,6 +347,31 @@ void TestSettingsTrayWidget::withoutATrayNothingIsStored()
     m_page.reset();
     QCOMPARE(storedValues(), before);
     QVERIFY(Autostart().exists());
+}
+
+void TestSettingsTrayWidget::withoutATrayTheNoticeIsNoError_data()
+{
+    ThemedGallery::addThemeRows();
+}
+
+// A desktop without a tray is told so in the colour of the page's headline, not in the red of an error.
+void TestSettingsTrayWidget::withoutATrayTheNoticeIsNoError()
+{
+    QFETCH(bool, dark);
+    ThemedGallery::Run theme(dark);
+    QTRY_VERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    m_page = std::make_unique<SettingsTrayWidget>();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    auto *notice = control<QLabel>("label_error");
+    auto *headline = control<QLabel>("label");
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("Showing the tray icon is not allowed by your operating system settings."));
+    headline->ensurePolished();
+    const QColor shown = notice->palette().color(notice->foregroundRole());
+    QCOMPARE(shown, headline->palette().color(headline->foregroundRole()));
+    QVERIFY(shown.red() - qMax(shown.green(), shown.blue()) < 64);
+    QCOMPARE(theme.parseWarnings(), QStringList());
 }
 
 int main(int argc, char *argv[])

@@ -6,6 +6,7 @@
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
+#include "support/ThemedGallery.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -116,6 +117,35 @@ private slots:
         QVERIFY(label);
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), hint);
+    }
+
+    void emptyPaneLeavesTheRoomToTheList_data()
+    {
+        ThemedGallery::addThemeColumn();
+        QTest::addColumn<int>("destination");
+        for (const bool dark : { false, true }) {
+            ThemedGallery::themedRow(dark, "alarms, %s") << int(Navigator::Alarms);
+            ThemedGallery::themedRow(dark, "sensors, %s") << int(Navigator::Sensors);
+            ThemedGallery::themedRow(dark, "logs, %s") << int(Navigator::Logs);
+            ThemedGallery::themedRow(dark, "tickets, %s") << int(Navigator::Tickets);
+        }
+    }
+
+    // On a small screen the empty pane asks only the room of its hint, not that of the page it shows later.
+    void emptyPaneLeavesTheRoomToTheList()
+    {
+        QFETCH(int, destination);
+        QFETCH(bool, dark);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run theme(dark);
+        SingleServerWindow window(accountId, Navigator::Destination(destination), nullptr);
+        // The available area of a maximised window on a 1024 x 768 screen.
+        window.resize(1024, 738);
+        window.show();
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QTRY_VERIFY2(splitter->widget(0)->width() > splitter->width() / 2,
+            qPrintable(QStringLiteral("%1 of %2").arg(splitter->widget(0)->width()).arg(splitter->width())));
     }
 
     // A window that opens small and is then maximised gives the new room to the list first.
