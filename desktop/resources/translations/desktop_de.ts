@@ -3353,7 +3353,7 @@ Zeitzone: %5
 <context>
     <name>GaugeWidget</name>
     <message>
-        <location filename="../../charts/GaugeWidget.cpp" line="+74"/>
+        <location filename="../../charts/GaugeWidget.cpp" line="+76"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
@@ -4871,7 +4871,7 @@ Zeitzone: %5
 <context>
     <name>MultiGraphWidget</name>
     <message>
-        <location filename="../../pages/MultiGraphWidget.cpp" line="+88"/>
+        <location filename="../../pages/MultiGraphWidget.cpp" line="+90"/>
         <source>Live graphs are only available for sensors.</source>
         <translation>Live-Graphen gibt es nur für Sensoren.</translation>
     </message>
@@ -7737,12 +7737,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorsReportWidget</name>
     <message>
-        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+141"/>
+        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+143"/>
         <source>Download...</source>
         <translation>Herunterladen...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Total Sensors</source>
         <translation>Sensoren gesamt</translation>
     </message>
@@ -9327,7 +9327,7 @@ werkzeuge</translation>
 <context>
     <name>SunburstAndValuesWidget</name>
     <message>
-        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+85"/>
+        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+84"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -9357,7 +9357,7 @@ werkzeuge</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>not approved</source>
         <translation>nicht freigegeben</translation>
     </message>
@@ -10070,7 +10070,7 @@ werkzeuge</translation>
 <context>
     <name>TicketWidget</name>
     <message>
-        <location filename="../../pages/TicketWidget.cpp" line="+129"/>
+        <location filename="../../pages/TicketWidget.cpp" line="+127"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
