@@ -10070,7 +10070,7 @@ werkzeuge</translation>
 <context>
     <name>TicketWidget</name>
     <message>
-        <location filename="../../pages/TicketWidget.cpp" line="+127"/>
+        <location filename="../../pages/TicketWidget.cpp" line="+128"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
