@@ -193,7 +193,7 @@ void GaugeWidget::layoutWide(int width, int height, qreal margin)
     m_displayText = titleMetrics.elidedText(m_channel->message(), Qt::ElideRight, int(this->width() - margin));
     for (QPen *pen : { &m_scalePen, &m_okPen, &m_warningPen, &m_errorPen })
         pen->setWidth(arc);
-    layoutScaleLabels(half, int(gw * 0.7 - margin));
+    layoutScaleLabels(margin);
 }
 
 void GaugeWidget::layoutTall(int width, int height, qreal margin)
@@ -216,35 +216,32 @@ void GaugeWidget::layoutTall(int width, int height, qreal margin)
     m_needle = needleShape(-(gh / 2) - half, gw / 30);
     for (QPen *pen : { &m_scalePen, &m_okPen, &m_warningPen, &m_errorPen })
         pen->setWidth(arc);
-    layoutScaleLabels(half, int(gw * 0.7 - margin));
+    layoutScaleLabels(margin);
 }
 
-void GaugeWidget::layoutScaleLabels(int half, int available)
+// The scale's ends under the dial: the maximum ends where the dial ends, the minimum sits under the dial's left end.
+// They share the band from the last value to the gauge's right edge; only texts too long for it are elided.
+void GaugeWidget::layoutScaleLabels(qreal margin)
 {
     const auto *value = dynamic_cast<const ValueChannel *>(m_channel);
     if (!value || m_channel->kind() != 0 || !m_channel->isPrimary())
         return;
     const QFontMetrics metrics(m_smallFont);
+    const qreal start
+        = m_valueTextPos.x() + QFontMetrics(m_valueFont).horizontalAdvance(m_channel->lastValue()) + margin;
+    const qreal end = width() - margin;
+    const int band = int(end - start - margin);
     m_minLabel = value->graphMinText();
     m_maxLabel = value->graphMaxText();
-    int minWidth = metrics.horizontalAdvance(m_minLabel);
-    int maxWidth = metrics.horizontalAdvance(m_maxLabel);
+    const int minRoom = qMax(band / 2, band - metrics.horizontalAdvance(m_maxLabel));
+    m_minLabel = metrics.elidedText(m_minLabel, Qt::ElideRight, minRoom);
+    const int minWidth = metrics.horizontalAdvance(m_minLabel);
+    m_maxLabel = metrics.elidedText(m_maxLabel, Qt::ElideRight, band - minWidth);
+    const int maxWidth = metrics.horizontalAdvance(m_maxLabel);
     const qreal y = QRectF(m_gaugeRect).bottom() + m_smallFontSize;
-    const qreal right = QRectF(m_gaugeRect).right();
-    m_maxLabelPos = QPointF(right - maxWidth, y);
-    int extra = 0;
-    if (minWidth > available) {
-        m_minLabel = metrics.elidedText(m_minLabel, Qt::ElideRight, available);
-        minWidth = metrics.horizontalAdvance(m_minLabel);
-    } else {
-        extra = int(available - minWidth - half);
-    }
-    m_minLabelPos = QPointF(m_gaugeRect.left() - minWidth / 2, y);
-    if (maxWidth > available) {
-        m_maxLabel = metrics.elidedText(m_maxLabel, Qt::ElideRight, available + extra);
-        maxWidth = metrics.horizontalAdvance(m_maxLabel);
-        m_maxLabelPos = QPointF(right - maxWidth + half, y);
-    }
+    const qreal maxX = qMin(QRectF(m_gaugeRect).right(), end) - maxWidth;
+    m_maxLabelPos = QPointF(maxX, y);
+    m_minLabelPos = QPointF(qMax(start, qMin(m_gaugeRect.left() - minWidth / 2.0, maxX - margin - minWidth)), y);
 }
 
 void GaugeWidget::layoutSensorEntry(qreal margin)

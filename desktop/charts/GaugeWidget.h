@@ -35,6 +35,10 @@ public:
     QPolygonF needle() const { return m_needle; }
     QString elidedTitle() const { return m_elidedTitle; }
     QString displayText() const { return m_displayText; }
+    QString minLabel() const { return m_minLabel; }
+    QString maxLabel() const { return m_maxLabel; }
+    QPointF minLabelPos() const { return m_minLabelPos; }
+    QPointF maxLabelPos() const { return m_maxLabelPos; }
     int arcWidth() const { return m_scalePen.width(); }
     // Start and span, in sixteenths of a degree, of each lookup segment on the ring.
     static QList<QPair<int, int>> lookupSegments(int count);
@@ -52,7 +56,7 @@ protected:
 private:
     void layoutWide(int width, int height, qreal margin);
     void layoutTall(int width, int height, qreal margin);
-    void layoutScaleLabels(int half, int available);
+    void layoutScaleLabels(qreal margin);
     void layoutSensorEntry(qreal margin);
     void setTitleFontSize(int size);
     static qreal wideMargin();

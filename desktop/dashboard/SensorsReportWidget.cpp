@@ -105,6 +105,8 @@ SensorsReportWidget::SensorsReportWidget(QWidget *parent)
     connect(&m_model, &QAbstractItemModel::rowsInserted, this, &SensorsReportWidget::onRowsInserted);
     connect(&m_model, &QAbstractItemModel::rowsRemoved, this, &SensorsReportWidget::onRowsRemoved);
     connect(&m_model, &QStandardItemModel::itemChanged, this, &SensorsReportWidget::onItemChanged);
+    // The titles fit from the start, before the first counts come.
+    onUpdated();
 
     alignTotals();
     scrollTablesTogether();

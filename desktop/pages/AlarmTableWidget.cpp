@@ -95,6 +95,8 @@ void AlarmTableWidget::setupColumns(Account *account, int objId, bool showDevice
     for (int column = 1; column < columns; ++column)
         m_tableView->setItemDelegateForColumn(column, column == columns - 2 ? m_priorityDelegate : nullptr);
     m_tableActionWidget->setHeaderView(m_tableView->horizontalHeader(), titles, true);
+    // Translated titles are longer than the default widths suit; a state the user left wins afterwards.
+    widenSectionsToTitles(m_tableView->horizontalHeader());
 
     restoreSettings();
     if (!m_pageArrived) {

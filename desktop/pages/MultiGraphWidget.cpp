@@ -49,6 +49,8 @@ MultiGraphWidget::MultiGraphWidget(int accountId, int objectId, int graphId, con
     auto *title = new QLabel(pathText + nameText, this);
     title->setObjectName(QStringLiteral("titleLabel"));
     title->setTextFormat(Qt::PlainText);
+    // A long path wraps where the tile is narrower than it.
+    title->setWordWrap(true);
     layout->addWidget(title);
     m_pages = new QStackedLayout;
     m_spinner = new SpinnerWidget(this, true);

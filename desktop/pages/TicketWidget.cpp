@@ -110,11 +110,10 @@ void TicketWidget::setupForm()
     // The ticket's message is the server's text: shown as it is, never as markup or a live link.
     m_messageLabel->setTextFormat(Qt::PlainText);
     m_messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // A long message wraps instead of pushing the action buttons out of a narrow pane; a single word longer than the
-    // pane (an address) is cut rather than widening the page.
+    // A long message wraps instead of pushing the action buttons out of a narrow pane; it takes the room the line
+    // has, so that a short one stays on one line.
     m_messageLabel->setWordWrap(true);
-    m_messageLabel->setMinimumWidth(1);
-    first->addWidget(m_messageLabel);
+    first->addWidget(m_messageLabel, 1);
     m_priorityWidget = new PriorityWidget(header);
     m_priorityWidget->setObjectName(QStringLiteral("priorityWidget"));
     first->addWidget(m_priorityWidget, 0, Qt::AlignLeft | Qt::AlignVCenter);

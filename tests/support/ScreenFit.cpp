@@ -287,6 +287,17 @@ QList<QQuickWindow *> quickWindowsOf(QWidget *window)
     return found;
 }
 
+// Runs the check on the items of every shown QML widget and QML window of the window.
+template<typename Check> void checkQuickRoots(QWidget *window, Check check, QStringList &faults)
+{
+    for (QQuickWidget *quick : window->findChildren<QQuickWidget *>()) {
+        if (quick->isVisible() && quick->rootObject())
+            check(quick->rootObject(), faults);
+    }
+    for (QQuickWindow *quick : quickWindowsOf(window))
+        check(quick->contentItem(), faults);
+}
+
 // Whether a pane shows nothing: every shown widget in it is a plain container or an empty label.
 bool showsNothing(const QWidget *pane)
 {
@@ -304,7 +315,7 @@ bool showsNothing(const QWidget *pane)
         [&container](const QWidget *widget) { return !widget->isVisible() || container(widget); });
 }
 
-// How many pixels of a list's columns are not seen: scrolled out of sight, or cut off texts of its columns.
+// How many pixels of a list's columns are not seen: scrolled out of sight, or cut off texts or titles of its columns.
 int columnShortfall(const QAbstractItemView *list)
 {
     int shortfall = list->horizontalScrollBar()->maximum();
@@ -315,7 +326,8 @@ int columnShortfall(const QAbstractItemView *list)
         return shortfall;
     for (int column = 0; column < header->count(); ++column) {
         if (!header->isSectionHidden(column))
-            shortfall += qMax(0, list->sizeHintForColumn(column) - header->sectionSize(column));
+            shortfall += qMax(0,
+                qMax(list->sizeHintForColumn(column), header->sectionSizeHint(column)) - header->sectionSize(column));
     }
     return shortfall;
 }
@@ -344,6 +356,83 @@ void checkListsBesideEmptyPanes(QWidget *window, QStringList &faults)
             }
         }
     }
+}
+
+bool stretchedSection(const QHeaderView *header, int logical)
+{
+    return header->sectionResizeMode(logical) == QHeaderView::Stretch
+        || (header->stretchLastSection() && header->visualIndex(logical) == header->count() - 1);
+}
+
+// Pixels the list could give a cut column without scrolling sideways: the width of its viewport that no section
+// takes, and what stretched sections hold beyond their own title and texts.
+int spareWidth(const QAbstractItemView *list, const QHeaderView *header)
+{
+    int spare = list->viewport()->width() - header->length();
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (!header->isSectionHidden(logical) && stretchedSection(header, logical)) {
+            const int own = qMax(header->sectionSizeHint(logical), list->sizeHintForColumn(logical));
+            spare += qMax(0, header->sectionSize(logical) - own);
+        }
+    }
+    return spare;
+}
+
+void checkColumnTitles(const QHeaderView *header, QStringList &faults)
+{
+    const auto *list = qobject_cast<const QAbstractItemView *>(header->parentWidget());
+    if (!list || header->orientation() != Qt::Horizontal || !header->isVisible())
+        return;
+    const int spare = spareWidth(list, header);
+    for (int logical = 0; logical < header->count(); ++logical) {
+        const int missing = header->sectionSizeHint(logical) - header->sectionSize(logical);
+        if (header->isSectionHidden(logical) || missing <= 0 || missing > spare)
+            continue;
+        faults << QStringLiteral("title \"%1\" of %2 cut by %3 px beside %4 px to spare")
+                      .arg(header->model()->headerData(logical, Qt::Horizontal).toString(), describe(list))
+                      .arg(missing)
+                      .arg(spare);
+    }
+}
+
+// A label of one line that its layout made narrower than its text.
+void checkLabel(const QLabel *label, QStringList &faults)
+{
+    if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull())
+        return;
+    const int missing = label->minimumSizeHint().width() - label->width();
+    if (missing > 0) {
+        faults << QStringLiteral("%1 cut by %2 px (%3 of %4 px)")
+                      .arg(describe(label, shownText(label->text(), label->textFormat()).left(80)))
+                      .arg(missing)
+                      .arg(label->width())
+                      .arg(label->minimumSizeHint().width());
+    }
+}
+
+// An elided QML text that its parent has the room for.
+void checkItemElision(const QQuickItem *item, QStringList &faults)
+{
+    if (!item->inherits("QQuickText") || !item->property("truncated").toBool() || !item->parentItem())
+        return;
+    // The room reaches to the parent's right edge or to the first shown item beside the text, whichever is nearer.
+    qreal room = item->parentItem()->width() - item->x();
+    for (const QQuickItem *sibling : item->parentItem()->childItems()) {
+        if (sibling != item && shownItem(sibling) && sibling->x() >= item->x() + item->width() - 1)
+            room = qMin(room, sibling->x() - item->x());
+    }
+    if (item->implicitWidth() <= room) {
+        faults << QStringLiteral("%1 elided at %2 px beside %3 px of room")
+                      .arg(describe(item, itemText(item).left(80)))
+                      .arg(item->width())
+                      .arg(room);
+    }
+}
+
+void checkItemElisions(const QQuickItem *root, QStringList &faults)
+{
+    for (const QQuickItem *item : shownItems(root))
+        checkItemElision(item, faults);
 }
 
 } // namespace
@@ -433,12 +522,7 @@ QStringList literalMarkup(QWidget *window)
         if (!widget->toolTip().isEmpty())
             checkText(widget, QStringLiteral("tool tip"), shownText(widget->toolTip()), faults);
     }
-    for (QQuickWidget *quick : window->findChildren<QQuickWidget *>()) {
-        if (quick->isVisible() && quick->rootObject())
-            checkItemTexts(quick->rootObject(), faults);
-    }
-    for (QQuickWindow *quick : quickWindowsOf(window))
-        faults << literalMarkup(quick);
+    checkQuickRoots(window, checkItemTexts, faults);
     return faults;
 }
 
@@ -449,14 +533,36 @@ QStringList literalMarkup(QQuickWindow *window)
     return faults;
 }
 
+QStringList cutTexts(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || widget->window() != window)
+            continue;
+        if (const auto *header = qobject_cast<const QHeaderView *>(widget))
+            checkColumnTitles(header, faults);
+        else if (const auto *label = qobject_cast<const QLabel *>(widget); label && !insideItemView(label, window))
+            checkLabel(label, faults);
+    }
+    checkQuickRoots(window, checkItemElisions, faults);
+    return faults;
+}
+
+QStringList cutTexts(QQuickWindow *window)
+{
+    QStringList faults;
+    checkItemElisions(window->contentItem(), faults);
+    return faults;
+}
+
 QStringList allFaults(QWidget *window)
 {
-    return unreachableControls(window) + cutComboLists(window) + literalMarkup(window);
+    return unreachableControls(window) + cutComboLists(window) + literalMarkup(window) + cutTexts(window);
 }
 
 QStringList allFaults(QQuickWindow *window)
 {
-    return unreachableControls(window) + literalMarkup(window);
+    return unreachableControls(window) + literalMarkup(window) + cutTexts(window);
 }
 
 } // namespace ScreenFit

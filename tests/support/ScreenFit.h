@@ -24,6 +24,12 @@ QStringList cutComboLists(QWidget *window);
 QStringList literalMarkup(QWidget *window);
 QStringList literalMarkup(QQuickWindow *window);
 
+// Texts shown cut although there is room for them: column titles of tables and trees whose list could widen the
+// column without scrolling sideways, labels narrower than their single line of text, and elided QML texts whose item
+// is narrower than the room it could take in its parent.
+QStringList cutTexts(QWidget *window);
+QStringList cutTexts(QQuickWindow *window);
+
 // Every check above, for a window of widgets with the QML windows it holds, or for a QML window.
 QStringList allFaults(QWidget *window);
 QStringList allFaults(QQuickWindow *window);

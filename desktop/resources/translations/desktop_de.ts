@@ -4926,7 +4926,7 @@ Zeitzone: %5
 <context>
     <name>MultiGraphWidget</name>
     <message>
-        <location filename="../../pages/MultiGraphWidget.cpp" line="+88"/>
+        <location filename="../../pages/MultiGraphWidget.cpp" line="+90"/>
         <source>Live graphs are only available for sensors.</source>
         <translation>Live-Graphen gibt es nur für Sensoren.</translation>
     </message>
@@ -7801,7 +7801,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorsReportWidget</name>
     <message>
-        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+141"/>
+        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+143"/>
         <source>Download...</source>
         <translation>Herunterladen...</translation>
     </message>
@@ -10139,7 +10139,7 @@ werkzeuge</translation>
 <context>
     <name>TicketWidget</name>
     <message>
-        <location filename="../../pages/TicketWidget.cpp" line="+129"/>
+        <location filename="../../pages/TicketWidget.cpp" line="+128"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>

@@ -42,6 +42,8 @@ private slots:
     void displayTextIsElidedFromTheFullText();
     void titleShowsWholeWhereTheGaugeCanGrow_data();
     void titleShowsWholeWhereTheGaugeCanGrow();
+    void scaleEndsShowWholeBesideTheValue_data();
+    void scaleEndsShowWholeBesideTheValue();
     void tooltipEscapesServerTexts();
     void presses();
 };
@@ -126,6 +128,28 @@ void TestGaugeWidget::titleShowsWholeWhereTheGaugeCanGrow()
     resizeTo(gauge, gauge.sizeHint());
     QCOMPARE(gauge.elidedTitle() == name, whole);
     QCOMPARE(gauge.width() == 2 * base.width(), !whole);
+}
+
+// The scale's ends share the line under the dial with the last value: at the sizes the pages give, each shows whole
+// and none runs into another or out of the gauge.
+void TestGaugeWidget::scaleEndsShowWholeBesideTheValue_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QSize(154, 71);
+    QTest::newRow("large") << QSize(316, 150);
+}
+
+void TestGaugeWidget::scaleEndsShowWholeBesideTheValue()
+{
+    QFETCH(QSize, size);
+    GaugeWidget gauge(size.height() > 71);
+    gauge.setSensor(valueChannel());
+    resizeTo(gauge, size);
+    QCOMPARE(gauge.minLabel(), QStringLiteral("0 ms"));
+    QCOMPARE(gauge.maxLabel(), QStringLiteral("100 ms"));
+    const QFontMetricsF small(gauge.font());
+    QVERIFY(gauge.minLabelPos().x() < gauge.maxLabelPos().x());
+    QVERIFY(gauge.maxLabelPos().x() + small.horizontalAdvance(gauge.maxLabel()) <= size.width());
 }
 
 void TestGaugeWidget::tooltipEscapesServerTexts()

@@ -3,6 +3,7 @@
 #include "desktop/widgets/controls/BadgedToolButton.h"
 #include "support/ApplicationTestMain.h"
 #include "support/Contrast.h"
+#include "support/InterfaceLanguage.h"
 #include "support/ThemedGallery.h"
 
 #include <QPointer>
@@ -282,6 +283,16 @@ private slots:
         QTRY_VERIFY(!pane.isCompact());
         QCOMPARE(child(pane, "mapsButton")->iconSize(), QSize(32, 32));
         QCOMPARE(child(pane, "mapsButton")->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
+
+    // In German too, the entry names its page as the page names itself.
+    void germanEntryNamesItsPage()
+    {
+        InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        NavigationWidget pane;
+        QCOMPARE(child(pane, "librariesButton")->text(), QCoreApplication::translate("LibrariesView", "Libraries"));
+        QCOMPARE(child(pane, "librariesButton")->text(), QStringLiteral("Bibliotheken"));
     }
 
     void cutTextIsElidedWithTheFullTextAsTooltip()
