@@ -5496,7 +5496,7 @@ Zeitzone: %5
     <message>
         <location line="+9"/>
         <source>Libraries</source>
-        <translation>Bibliothek</translation>
+        <translation>Bibliotheken</translation>
     </message>
     <message>
         <location line="+2"/>

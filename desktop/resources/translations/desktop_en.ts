@@ -349,7 +349,7 @@
 <context>
     <name>PolyvaneDevicesView</name>
     <message numerus="yes">
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+919"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+920"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>

@@ -394,7 +394,7 @@ private:
         const QString place = checkpoint.section(QLatin1Char('-'), 1);
         for (const KnownFault &known : knownFaults()) {
             if (applies(known, place) && fault.contains(QLatin1String(known.text))) {
-                m_seenKnown.insert(&known);
+                m_seenKnown.insert(QLatin1String(known.reason));
                 qInfo().noquote() << QStringLiteral("known fault (%1): %2: %3").arg(known.reason, checkpoint, fault);
                 return;
             }
@@ -412,7 +412,7 @@ private:
     {
         for (const KnownFault &known : knownFaults()) {
             for (const QString &place : std::as_const(m_visited)) {
-                if (applies(known, place) && !m_seenKnown.contains(&known)) {
+                if (applies(known, place) && !m_seenKnown.contains(QLatin1String(known.reason))) {
                     qWarning().noquote() << QStringLiteral("%1: the known fault \"%2\" no longer shows")
                                                 .arg(place, QLatin1String(known.reason));
                     break;
@@ -497,9 +497,10 @@ private:
     template<typename View> static View *currentView(SingleServerWindow *window)
     {
         View *view = nullptr;
-        QTest::qWaitFor([&] { return (view = qobject_cast<View *>(window->navigator()->currentView())) != nullptr; },
+        const bool shown = QTest::qWaitFor(
+            [&] { return (view = qobject_cast<View *>(window->navigator()->currentView())) != nullptr; },
             TestWaits::bound);
-        return view;
+        return shown ? view : nullptr;
     }
 
     // The page of the view that it does not open on: the table when it opens on the list, and the other way round.
@@ -694,7 +695,8 @@ private:
     QStringList m_faults;
     // The checkpoints of the stop (without the theme), and the known faults that showed there.
     QSet<QString> m_visited;
-    QSet<const KnownFault *> m_seenKnown;
+    // The reasons of the known faults seen at this stop.
+    QSet<QString> m_seenKnown;
 };
 
 VRAX_APPLICATION_TEST_MAIN(tst_ClientTour)
