@@ -48,12 +48,13 @@ void TestStyleSheetBuilder::themeFilesHaveTheirKeys()
     QFETCH(bool, dark);
     const QVariantHash variables = StyleSheetBuilder::themeVariables(dark);
     // The theme's keys plus "darkmode".
-    QCOMPARE(variables.size(), (dark ? 187 : 188) + 1);
+    QCOMPARE(variables.size(), (dark ? 188 : 189) + 1);
     QCOMPARE(variables.value(QStringLiteral("darkmode")), QVariant(dark));
     QCOMPARE(variables.contains(QStringLiteral("navigation_hover_settings")), !dark);
     QCOMPARE(variables.contains(QStringLiteral("dialog_scrollarea")), !dark);
     QCOMPARE(variables.contains(QStringLiteral("secondary_divider")), dark);
     QVERIFY(variables.contains(QStringLiteral("calendar_weekend_text")));
+    QVERIFY(variables.contains(QStringLiteral("settings_remove_icon")));
 }
 
 void TestStyleSheetBuilder::themeValues_data()
