@@ -359,11 +359,16 @@ private slots:
             }
             return reads;
         };
+        // The page has settled once its status and its graphs' legend were read: a legend of the first load that
+        // reached the server only after the requests were cleared would count as a second read.
         const auto settled = [&view, &pageReads] {
             const QStringList read = pageReads().keys();
-            return view.findChildren<DeviceWidgetHelper *>().isEmpty()
-                && std::any_of(read.cbegin(), read.cend(),
-                    [](const QString &call) { return call.startsWith(QLatin1String("/api/objectstatus.json?")); });
+            const auto wasRead = [&read](const char *path) {
+                return std::any_of(read.cbegin(), read.cend(),
+                    [path](const QString &call) { return call.startsWith(QLatin1String(path)); });
+            };
+            return view.findChildren<DeviceWidgetHelper *>().isEmpty() && wasRead("/api/objectstatus.json?")
+                && wasRead("/api/chartlegend.json?");
         };
         m_server.clearRequests();
         selectRows(view, { 0 });
