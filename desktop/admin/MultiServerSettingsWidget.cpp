@@ -3,6 +3,7 @@
 #include "desktop/admin/MultiServerSettingsManager.h"
 #include "desktop/admin/MultiServerSettingsSession.h"
 #include "desktop/admin/SectionWidget.h"
+#include "desktop/widgets/RowBreakLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/theme/ThemeMode.h"
@@ -81,20 +82,27 @@ void MultiServerSettingsWidget::setupForm()
     m_bottomFrame->setObjectName(QStringLiteral("bottomFrame"));
     m_bottomFrame->setFrameShape(QFrame::NoFrame);
     m_bottomFrame->setFrameShadow(QFrame::Raised);
-    auto *bottom = new QHBoxLayout(m_bottomFrame);
+    // The count and the buttons share a line, or the buttons go below the count in a narrow pane.
+    auto *bottom = new RowBreakLayout(6);
     bottom->setObjectName(QStringLiteral("bottomFrameLayout"));
+    m_bottomFrame->setLayout(bottom);
+    bottom->setContentsMargins(9, 9, 9, 9);
     m_changesCount = new QLabel(tr("changes count"), m_bottomFrame);
     m_changesCount->setObjectName(QStringLiteral("lbChangesCount"));
+    m_changesCount->setWordWrap(true);
     bottom->addWidget(m_changesCount);
-    bottom->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_discardButton = new CustomToolButton(m_bottomFrame);
+    auto *buttons = new QWidget(m_bottomFrame);
+    auto *buttonsLayout = new QHBoxLayout(buttons);
+    buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    m_discardButton = new CustomToolButton(buttons);
     m_discardButton->setObjectName(QStringLiteral("btnDiscard"));
     m_discardButton->setText(tr("Discard"));
-    bottom->addWidget(m_discardButton);
-    m_saveButton = new CustomToolButton(m_bottomFrame);
+    buttonsLayout->addWidget(m_discardButton);
+    m_saveButton = new CustomToolButton(buttons);
     m_saveButton->setObjectName(QStringLiteral("btnSave"));
     m_saveButton->setText(tr("Save Settings"));
-    bottom->addWidget(m_saveButton);
+    buttonsLayout->addWidget(m_saveButton);
+    bottom->addWidget(buttons);
     layout->addWidget(m_bottomFrame);
     setWindowTitle(tr("Form"));
 }

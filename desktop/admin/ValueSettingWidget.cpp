@@ -50,7 +50,10 @@ QVBoxLayout *ValueSettingWidget::addTitleAndControl(QWidget *control)
         // A composite control types into a field of its own, which a screen reader reads.
         if (QWidget *field = control->focusProxy())
             field->setAccessibleName(mSetting->title());
-        control->setFixedWidth(450);
+        // The field takes the pane's width up to a comfortable line, and shrinks in a narrow pane instead of
+        // pushing the form sideways.
+        control->setMinimumWidth(200);
+        control->setMaximumWidth(450);
         layout->addWidget(control);
     }
     return layout;

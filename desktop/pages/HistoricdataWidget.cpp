@@ -5,6 +5,7 @@
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/InterfaceDateFormat.h"
@@ -16,7 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -106,14 +106,14 @@ void HistoricdataWidget::setupForm()
 
     auto *quickRanges = new QWidget(this);
     quickRanges->setObjectName(QStringLiteral("gridWidget2"));
-    addQuickRangeButtons(new QGridLayout(quickRanges));
+    // The ranges flow onto further lines in a narrow pane.
+    addQuickRangeButtons(new FlowLayout(quickRanges, 0));
     addRow(tr("Quick Range"), "quickRangeLabel", quickRanges);
 
     m_interval = addCombo("cmbInterval");
     addRow(tr("Average Interval"), "averageInternalLabel", m_interval);
     m_legend = new ChartLegend(this);
     m_legend->setObjectName(QStringLiteral("chartLegendWidget"));
-    m_legend->setMinimumWidth(500);
     addRow(tr("Channels in Graph"), "channelsInGraphLabel", m_legend);
 
     auto *channelButtons = new QHBoxLayout;
@@ -171,7 +171,7 @@ QComboBox *HistoricdataWidget::addCombo(const char *name)
     return combo;
 }
 
-void HistoricdataWidget::addQuickRangeButtons(QGridLayout *grid)
+void HistoricdataWidget::addQuickRangeButtons(FlowLayout *ranges)
 {
     struct Button
     {
@@ -186,12 +186,11 @@ void HistoricdataWidget::addQuickRangeButtons(QGridLayout *grid)
         { tr("Last Week (Su-Sa)"), "btnLastweek2", LastWeekSundayToSaturday },
         { tr("Last Month"), "btnLastmonth", LastMonth }, { tr("2 Months"), "btnTwoMonth", TwoMonths },
         { tr("6 Months"), "btnSixMonth", SixMonths }, { tr("12 Months"), "btnTwelveMonth", TwelveMonths } };
-    for (int index = 0; index < buttons.size(); ++index) {
-        const Button &button = buttons.at(index);
-        auto *push = new QPushButton(button.text, grid->parentWidget());
+    for (const Button &button : buttons) {
+        auto *push = new QPushButton(button.text, ranges->parentWidget());
         push->setObjectName(QLatin1String(button.name));
         push->setAutoDefault(false);
-        grid->addWidget(push, index / 4, index % 4);
+        ranges->addWidget(push);
         const QuickRange range = button.range;
         connect(push, &QPushButton::clicked, this, [this, range] { applyQuickRange(range); });
     }

@@ -8,7 +8,7 @@ class Account;
 class ChartLegend;
 class QComboBox;
 class QDateTimeEdit;
-class QGridLayout;
+class FlowLayout;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -70,7 +70,7 @@ private:
     void setupForm();
     QLabel *addRow(const QString &text, const char *labelName, QWidget *field);
     QComboBox *addCombo(const char *name);
-    void addQuickRangeButtons(QGridLayout *grid);
+    void addQuickRangeButtons(FlowLayout *ranges);
     void percentileResultsChanged(int index);
     void showOrHideAllChannels();
     void store(const QString &extension, const QUrl &url);

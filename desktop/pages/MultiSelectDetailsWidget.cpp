@@ -19,6 +19,7 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/RowBreakLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
@@ -29,7 +30,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
@@ -83,21 +83,20 @@ void MultiSelectDetailsWidget::setupForm()
     outer->setObjectName(QStringLiteral("verticalLayout_5"));
     outer->setSpacing(0);
     outer->setContentsMargins(8, 5, 0, 0);
-    auto *grid = new QGridLayout;
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setContentsMargins(-1, -1, 5, -1);
-    grid->setColumnStretch(1, 1);
-    grid->addItem(new QSpacerItem(10, 15, QSizePolicy::Minimum, QSizePolicy::Expanding), 0, 0);
+    // The tabs and the bulk actions share a line, or the actions go below the tabs in a narrow side pane.
+    auto *top = new RowBreakLayout(6);
+    top->setObjectName(QStringLiteral("gridLayout"));
+    top->setContentsMargins(0, 0, 5, 0);
     m_tabBar = new QTabBar(this);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
     m_tabBar->setElideMode(Qt::ElideRight);
     m_tabBar->setUsesScrollButtons(true);
-    grid->addWidget(m_tabBar, 1, 0);
-    grid->addItem(new QSpacerItem(40, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum), 1, 1);
+    top->addWidget(m_tabBar);
+    top->setAlignment(m_tabBar, Qt::AlignLeft | Qt::AlignBottom);
     m_bulkActionWidget = new BulkActionsWidget(this);
     m_bulkActionWidget->setObjectName(QStringLiteral("bulkActionWidget"));
-    grid->addWidget(m_bulkActionWidget, 0, 2, 2, 1);
-    outer->addLayout(grid);
+    top->addWidget(m_bulkActionWidget);
+    outer->addLayout(top);
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("line"));
     line->setFrameShape(QFrame::HLine);

@@ -57,6 +57,9 @@ void SysInfoWidget::setupForm()
     m_errorLabel = new QLabel(errorPage);
     m_errorLabel->setObjectName(QStringLiteral("errorLabel"));
     m_errorLabel->setTextFormat(Qt::PlainText);
+    // The stack is as wide as its widest page: the message wraps so that a narrow pane fits it in every language.
+    m_errorLabel->setWordWrap(true);
+    m_errorLabel->setAlignment(Qt::AlignCenter);
     errorLayout->addWidget(m_errorLabel, 0, Qt::AlignCenter);
     m_pages->addWidget(errorPage);
     outer->addWidget(m_pages);

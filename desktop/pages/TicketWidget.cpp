@@ -9,6 +9,7 @@
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/RowBreakLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 
@@ -118,6 +119,11 @@ void TicketWidget::setupForm()
     m_priorityWidget->setObjectName(QStringLiteral("priorityWidget"));
     first->addWidget(m_priorityWidget, 0, Qt::AlignLeft | Qt::AlignVCenter);
     first->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *actions = new QWidget(header);
+    actions->setObjectName(QStringLiteral("actionButtons"));
+    auto *actionsLayout = new QHBoxLayout(actions);
+    actionsLayout->setSpacing(4);
+    actionsLayout->setContentsMargins(0, 0, 0, 0);
     const struct
     {
         TicketActionDialog::ActionType type;
@@ -137,10 +143,14 @@ void TicketWidget::setupForm()
         if (button.iconSize)
             tool->setIconSize(QSize(16, 16));
         setControlAction(tool, tr(button.toolTip));
-        first->addWidget(tool);
+        actionsLayout->addWidget(tool);
         m_buttons.append({ button.type, tool });
     }
-    headerLayout->addLayout(first);
+    // The action buttons close the title line, or go onto a line of their own where the pane is too narrow for both.
+    auto *headLine = new RowBreakLayout(4);
+    headLine->addLayout(first);
+    headLine->addWidget(actions);
+    headerLayout->addLayout(headLine);
 
     // The state line flows onto further lines where the pane is too narrow for it (longer words of a translation).
     auto *second = new FlowLayout(0, 4, 2);

@@ -42,7 +42,6 @@ signals:
 
 private:
     void setupForm();
-    QToolButton *addActionButton(const char *name, const char *icon, const char *toolTip, bool iconSize);
     void refresh();
     void loadHistory();
     void showHistory(const QList<TicketHistoryItem *> &items);

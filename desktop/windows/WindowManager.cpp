@@ -100,9 +100,9 @@ WindowManager::WindowManager()
 WindowManager::~WindowManager()
 {
     delete m_polyvaneWindow.data();
-    for (QPointer<QQuickView> *view : { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView,
-             &m_testSsoView, &m_accountDebugView, &m_testApiV2View, &m_probeTransferView, &m_configShareView,
-             &m_templateTransferView })
+    for (QPointer<QQuickView> *view :
+        { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView, &m_testSsoView, &m_accountDebugView,
+            &m_testApiV2View, &m_probeTransferView, &m_configShareView, &m_templateTransferView })
         delete view->data();
     delete m_firstRunWindow.data();
     delete m_testUIComponentsDialog;
@@ -914,7 +914,8 @@ void WindowManager::activateConfigViewerWindow(
         m_configViewerWindows.removeOne(window);
         emit triggeredWindowChange();
     });
-    bringToFront(window);
+    if (bringToFront(window))
+        fitToScreen(window);
     emit triggeredWindowChange();
 }
 

@@ -2,6 +2,7 @@
 
 #include "shared/Translation.h"
 
+#include <QTest>
 #include <QVariant>
 
 // The client in a language ("de") for as long as this lives, chosen as the client's start chooses it: its own
@@ -28,6 +29,17 @@ public:
     InterfaceLanguage &operator=(const InterfaceLanguage &) = delete;
 
     bool isInstalled() const { return m_installed; }
+
+    // The rows of a test run in each language of the client: a column "language" with its code, English first.
+    static void addLanguageRows()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    // English is the client's own language, which has no catalogue to install.
+    bool shows(const QString &code) const { return m_installed || code == QLatin1String("en"); }
 
 private:
     QVariant m_stored;

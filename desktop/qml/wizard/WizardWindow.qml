@@ -95,13 +95,15 @@ Rectangle {
 
     ScrollView {
         anchors.fill: parent
-        contentWidth: Math.max(DesignSystemConstants.width, wizard.width)
+        // The page takes the window's width down to what the step bar needs, so that a small screen's window shows
+        // the whole page without scrolling sideways.
+        contentWidth: content.width
         contentHeight: Math.max(DesignSystemConstants.height, wizard.height)
         clip: true
 
         Item {
             id: content
-            width: Math.max(DesignSystemConstants.width, wizard.width)
+            width: Math.max(stepBar.rowWidth + 2 * DesignSystemConstants.spacingPageSectionInternal, wizard.width)
             height: Math.max(DesignSystemConstants.height, wizard.height)
 
             Rectangle {

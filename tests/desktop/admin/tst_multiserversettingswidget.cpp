@@ -48,6 +48,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <limits>
 
@@ -180,6 +181,8 @@ private slots:
     void loadedValuesAreNoChange_data();
     void loadedValuesAreNoChange();
     void userEdits();
+    void fieldsFollowThePaneWidth_data();
+    void fieldsFollowThePaneWidth();
     void integerUnchangedAtTheSmallestMinimum();
     void passwordShowsAndHides();
     void boundsBeyondSixtyFourBits_data();
@@ -282,6 +285,37 @@ void TestMultiServerSettingsWidget::loadedValuesAreNoChange()
     QJsonObject changes;
     widget->collectChange(changes);
     QVERIFY(changes.isEmpty());
+}
+
+void TestMultiServerSettingsWidget::fieldsFollowThePaneWidth_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::newRow("edit") << "edit" << QJsonValue("abc");
+    QTest::newRow("integer") << "integer" << QJsonValue(12);
+    QTest::newRow("date") << "datetime" << QJsonValue("2024-05-01T10:00:00");
+    QTest::newRow("combo") << "combo" << QJsonValue("b");
+}
+
+// A field takes the pane's width up to its comfortable 450 px and shrinks with a narrow pane, down to 200 px,
+// instead of making the form scroll sideways.
+void TestMultiServerSettingsWidget::fieldsFollowThePaneWidth()
+{
+    QFETCH(QString, kind);
+    QFETCH(QJsonValue, value);
+    QWidget pane;
+    auto *layout = new QVBoxLayout(&pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ValueSettingWidget *widget = widgetFor(kind, settingFor(kind, {}, { value }), &pane);
+    layout->addWidget(widget);
+    QWidget *field = widget->layout()->itemAt(1)->widget();
+    pane.resize(260, 300);
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    QTRY_COMPARE(field->width(), 260);
+    QCOMPARE(widget->minimumSizeHint().width(), 200);
+    pane.resize(700, 300);
+    QTRY_COMPARE(field->width(), 450);
 }
 
 void TestMultiServerSettingsWidget::userEdits()

@@ -4,6 +4,7 @@
 #include "desktop/storage/Account.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
 #include "support/ShownText.h"
 #include "support/SimulatedServer.h"
@@ -349,6 +350,22 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(m_recorder.urls.isEmpty());
         visibleBox()->close();
+    }
+
+    void fitsANarrowPane_data() { InterfaceLanguage::addLanguageRows(); }
+
+    // The page pane of a small screen's window has some 450 px for the tab: with its channels loaded, the form
+    // asks no more in any language, the quick ranges and the channels flowing onto further lines.
+    void fitsANarrowPane()
+    {
+        QFETCH(QString, language);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        HistoricdataWidget form;
+        form.load(m_account, m_sensor.id);
+        QSignalSpy legend(form.findChild<QWidget *>("chartLegendWidget"), SIGNAL(createdLegends()));
+        QVERIFY(legend.wait(TestWaits::bound));
+        QVERIFY2(form.minimumSizeHint().width() <= 420, qPrintable(QString::number(form.minimumSizeHint().width())));
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }

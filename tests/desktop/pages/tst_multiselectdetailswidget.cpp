@@ -13,6 +13,7 @@
 #include "desktop/views/VraxTableView.h"
 #include "desktop/web/WebPage.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
@@ -69,6 +70,19 @@ private slots:
     {
         m_server.clearFaults();
         m_server.clearRequests();
+    }
+
+    void fitsANarrowSidePane_data() { InterfaceLanguage::addLanguageRows(); }
+
+    // The views keep the page in a side pane that a small screen's window makes some 300 px wide; the page sits in
+    // a stack that is as wide as its widest page, so it must ask no more, or the list beside it loses the room.
+    void fitsANarrowSidePane()
+    {
+        QFETCH(QString, language);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        MultiSelectDetailsWidget pane;
+        QVERIFY2(pane.minimumSizeHint().width() <= 300, qPrintable(QString::number(pane.minimumSizeHint().width())));
     }
 
     void graphsOfTheFirstFive_data()

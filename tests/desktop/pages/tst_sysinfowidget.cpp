@@ -4,6 +4,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/SpinnerToolButton.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
 #include "support/ShownText.h"
 #include "support/SimulatedServer.h"
@@ -324,6 +325,22 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(m_server.requests().size(), 0);
         QVERIFY(!item.checkNowButton()->isHidden());
+    }
+
+    void fitsANarrowPane_data() { InterfaceLanguage::addLanguageRows(); }
+
+    // The page pane of a small screen's window has some 450 px for the tab: in every language the tab, its hidden
+    // message page included, asks no more, so that the page never scrolls sideways for it.
+    void fitsANarrowPane()
+    {
+        QFETCH(QString, language);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        SysInfoWidget tab;
+        tab.load(m_account, m_device);
+        QTRY_COMPARE(m_server.requests(tablePath).size(), 6);
+        QTRY_VERIFY(tab.findChildren<BaseRequest *>().isEmpty());
+        QVERIFY2(tab.minimumSizeHint().width() <= 400, qPrintable(QString::number(tab.minimumSizeHint().width())));
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }

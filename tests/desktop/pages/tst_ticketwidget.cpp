@@ -9,6 +9,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
+#include "support/ScreenFit.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
@@ -220,6 +221,33 @@ private slots:
             QCOMPARE(changed.first().at(0).toBool(), true);
         }
         QTRY_VERIFY(page.findChildren<BaseRequest *>().isEmpty());
+    }
+
+    void actionButtonsFitThePane_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("ownLine");
+        QTest::newRow("narrow pane") << 300 << true;
+        QTest::newRow("wide pane") << 700 << false;
+    }
+
+    // In a pane too narrow for the title and the actions together, the actions go onto a line of their own below
+    // the title, and every control stays in view without scrolling sideways; a wide pane keeps them on one line.
+    void actionButtonsFitThePane()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, ownLine);
+        TicketWidget page;
+        page.resize(width, 500);
+        const Ticket ticket = ticketOf(m_notedTicket.id, 1, 1);
+        page.setTicket(m_account->sqlId(), &ticket);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto *id = page.findChild<QLabel *>("idLabel");
+        const QToolButton *edit = page.button(TicketActionDialog::Edit);
+        const int idBottom = id->mapTo(&page, QPoint(0, id->height())).y();
+        QTRY_COMPARE(edit->mapTo(&page, QPoint()).y() >= idBottom, ownLine);
+        QCOMPARE(ScreenFit::unreachableControls(&page).join(QLatin1Char('\n')), QString());
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }

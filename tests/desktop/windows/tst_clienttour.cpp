@@ -160,20 +160,6 @@ const QList<KnownFault> &knownFaults()
         { 1920, { QStringLiteral("sensors-other-page"), QStringLiteral("alarms-other-page") },
             "beside the empty SensorSidePane",
             "the sensors and alarms views give their table page the splitter width saved for the list page" },
-        { 1024, { QStringLiteral("favorites") }, "beside the empty", "the favourites list is a few pixels short" },
-        { 1024,
-            { QStringLiteral("device-settings"), QStringLiteral("device-einstellungen"),
-                QStringLiteral("multi-selection-settings"), QStringLiteral("multi-selection-einstellungen"),
-                QStringLiteral("polyvane-multi-selection-settings"),
-                QStringLiteral("polyvane-multi-selection-einstellungen"), QStringLiteral("sensor-historic-data"),
-                QStringLiteral("sensor-historische-daten"), QStringLiteral("device-systeminformationen") },
-            "", "the form of this tab needs more width than the page pane of a 1024 px window" },
-        { 1024, { QStringLiteral("ticket") }, "sideways",
-            "the tickets list leaves the ticket page less than the width of its buttons" },
-        { 1024, { QStringLiteral("menu-configuration-viewer") }, "beyond the screen",
-            "the configuration viewer opens wider than a 1024 px screen" },
-        { 1024, { QStringLiteral("menu-template-transfer") }, "outside QQuickFlickable",
-            "the template transfer wizard's page is wider than a 1024 px screen" },
     };
     return faults;
 }
