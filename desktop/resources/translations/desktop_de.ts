@@ -322,6 +322,14 @@
     </message>
 </context>
 <context>
+    <name>ActionRename</name>
+    <message>
+        <location filename="../../dialogs/ActionRename.cpp" line="+53"/>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+</context>
+<context>
     <name>AddDialog</name>
     <message>
         <location filename="../../qml/polyvane/dashboard/AddDialog.qml" line="+87"/>
@@ -701,7 +709,7 @@
 <context>
     <name>BaseActionDialog</name>
     <message>
-        <location filename="../../dialogs/BaseActionDialog.cpp" line="+151"/>
+        <location filename="../../dialogs/BaseActionDialog.cpp" line="+152"/>
         <location line="+11"/>
         <source>Pause</source>
         <translation>Pausieren</translation>
@@ -2294,18 +2302,18 @@
     <name>DependenciesWidget</name>
     <message>
         <location filename="../../pages/DependenciesWidget.cpp" line="+26"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Probe</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-97"/>
+        <location line="+97"/>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Device</source>
         <translation>Gerät</translation>
     </message>
@@ -2315,7 +2323,7 @@
         <translation>Objektabhängigkeiten</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Used by</source>
         <translation>Verwendet von</translation>
     </message>
@@ -2411,7 +2419,7 @@
 <context>
     <name>DeviceToolEditDialog</name>
     <message>
-        <location filename="../../tools/DeviceToolEditDialog.cpp" line="+33"/>
+        <location filename="../../tools/DeviceToolEditDialog.cpp" line="+42"/>
         <source>Add Device Tool</source>
         <translation>Gerätewerkzeug hinzufügen</translation>
     </message>
@@ -2427,12 +2435,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Available keys for shortcuts are F6 to F12.</source>
         <translation>Als Tastenkürzel stehen F6 bis F12 zur Verfügung.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Go to Quick Tip</source>
         <translation>Zum Kurztipp</translation>
     </message>
@@ -2457,7 +2465,7 @@
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Interpreter:</source>
         <translation>Interpreter:</translation>
     </message>
@@ -3054,7 +3062,7 @@
         <translation>Stellen Sie Ihre Frage oder geben Sie uns Feedback</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
@@ -3389,7 +3397,7 @@ Zeitzone: %5
 <context>
     <name>GaugeWidget</name>
     <message>
-        <location filename="../../charts/GaugeWidget.cpp" line="+74"/>
+        <location filename="../../charts/GaugeWidget.cpp" line="+76"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
@@ -5536,7 +5544,7 @@ Zeitzone: %5
 <context>
     <name>NewTicket</name>
     <message>
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="+108"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="+109"/>
         <source>New Ticket</source>
         <translation>Neues Ticket</translation>
     </message>
@@ -5546,7 +5554,7 @@ Zeitzone: %5
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Subject</source>
         <translation>Betreff</translation>
     </message>
@@ -5784,6 +5792,11 @@ Zeitzone: %5
         <location filename="../../widgets/controls/PasswordLineEdit.cpp" line="+15"/>
         <source>Password</source>
         <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Show or hide the password</source>
+        <translation>Passwort zeigen oder verbergen</translation>
     </message>
 </context>
 <context>
@@ -6472,7 +6485,7 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     <message>
         <location line="+2"/>
         <location filename="../../widgets/UiHelpers.cpp" line="+132"/>
-        <location filename="../../windows/WindowManager.cpp" line="+56"/>
+        <location filename="../../windows/WindowManager.cpp" line="+57"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -6923,6 +6936,14 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <location line="+3"/>
         <source>Release notes of Vrax Desktop %1</source>
         <translation>Versionshinweise zu Vrax Desktop %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesWidget</name>
+    <message>
+        <location filename="../../widgets/ReleaseNotesWidget.cpp" line="+24"/>
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
     </message>
 </context>
 <context>
@@ -7805,7 +7826,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Herunterladen...</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Total Sensors</source>
         <translation>Sensoren gesamt</translation>
     </message>
@@ -9149,7 +9170,7 @@ werkzeuge</translation>
 <context>
     <name>StatusActions</name>
     <message>
-        <location filename="../../dialogs/StatusActions.cpp" line="+101"/>
+        <location filename="../../dialogs/StatusActions.cpp" line="+102"/>
         <source>Optional Message</source>
         <translation>Optionale Meldung</translation>
     </message>
@@ -9164,7 +9185,12 @@ werkzeuge</translation>
         <translation>Ende</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Indefinitely</source>
         <translation>Unbefristet</translation>
     </message>
@@ -9395,7 +9421,7 @@ werkzeuge</translation>
 <context>
     <name>SunburstAndValuesWidget</name>
     <message>
-        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+85"/>
+        <location filename="../../pages/SunburstAndValuesWidget.cpp" line="+84"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -9425,7 +9451,7 @@ werkzeuge</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+45"/>
         <source>not approved</source>
         <translation>nicht freigegeben</translation>
     </message>
@@ -9994,12 +10020,12 @@ werkzeuge</translation>
 <context>
     <name>TicketActionDialog</name>
     <message>
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="-128"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="-131"/>
         <source>Assign</source>
         <translation>Zuweisen</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+186"/>
         <source>Edit Ticket</source>
         <translation>Ticket bearbeiten</translation>
     </message>
@@ -11695,7 +11721,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+603"/>
+        <location filename="../../windows/WindowManager.cpp" line="+604"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>
