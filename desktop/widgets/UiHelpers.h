@@ -102,3 +102,8 @@ QRect firstWindowGeometry(const QRect &available, const QSize &ownSize);
 
 // Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
 void clearLayout(QLayout *layout);
+
+// Puts the Tab order of the page's controls back into the order of its layout, from its first item to its last.
+// Controls added after the page was built (rows that load later) join the window's Tab order at its end, behind the
+// controls shown below them and the window's own buttons.
+void orderTabStopsByLayout(QWidget *page);

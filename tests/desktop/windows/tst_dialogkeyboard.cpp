@@ -85,12 +85,23 @@ QList<QWidget *> tabStops(QWidget *window)
     return stops;
 }
 
+// How far Tab may go back up the window: to the next column, or along a row of controls of different heights.
+constexpr int furthestStepUp = 40;
+
+// Whether Tab went from one control up to another: higher in the window, and not to its right (a further column).
+bool goesBackUp(QWidget *window, const QWidget *from, const QWidget *to)
+{
+    const QPoint before = from->mapTo(window, QPoint(0, 0));
+    const QPoint after = to->mapTo(window, QPoint(0, 0));
+    return before.y() - after.y() > furthestStepUp && before.x() >= after.x();
+}
+
 // Tab steps through the sections of a date and time before it moves on.
 constexpr int mostSectionsOfOneControl = 6;
 
 // Walks the window with Tab from its first control, as a user does, and says where it goes wrong: the focus leaves
 // the window, a control keeps it (Tab typed into a field), a control is never reached, or the walk does not come back
-// round to where it began.
+// round to where it began, or it jumps back up the window more than once on its way round.
 QStringList tabFaults(QWidget *window)
 {
     const QList<QWidget *> stops = tabStops(window);
@@ -105,6 +116,7 @@ QStringList tabFaults(QWidget *window)
                                                      : QStringLiteral("no control")) };
     QSet<const QObject *> reached { stopOf(first) };
     QStringList faults;
+    QStringList ups;
     int kept = 0;
     // Twice round at most, each control given the steps of its sections: Tab may take another order than the chain's.
     for (int step = 0; step < 2 * stops.size() * mostSectionsOfOneControl; ++step) {
@@ -113,6 +125,9 @@ QStringList tabFaults(QWidget *window)
         QWidget *now = QApplication::focusWidget();
         if (!now || now->window() != window)
             return faults << QStringLiteral("Tab from %1 leaves the window").arg(describe(before));
+        // Round the window, Tab goes back up once: from its last control to its first.
+        if (goesBackUp(window, before, now))
+            ups << QStringLiteral("from %1 to %2").arg(describe(before), describe(now));
         if (now == first && (now != before || stops.size() == 1))
             break;
         kept = now == before ? kept + 1 : 0;
@@ -122,6 +137,8 @@ QStringList tabFaults(QWidget *window)
     }
     if (QApplication::focusWidget() != first)
         faults << QStringLiteral("Tab does not come back round to %1").arg(describe(first));
+    if (ups.size() > 1)
+        faults << QStringLiteral("Tab jumps back up the window: ") + ups.join(QStringLiteral(", "));
     for (QWidget *stop : stops) {
         if (!reached.contains(stopOf(stop)))
             faults << QStringLiteral("Tab never reaches %1").arg(describe(stop));
