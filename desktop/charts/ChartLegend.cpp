@@ -4,6 +4,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/charts/ChartLegendItem.h"
 #include "desktop/widgets/FlowLayout.h"
+#include "desktop/widgets/UiHelpers.h"
 
 ChartLegend::ChartLegend(QWidget *parent)
     : QWidget(parent)
@@ -71,6 +72,7 @@ void ChartLegend::buildItems(const QHash<int, QVariantMap> &legendValues, bool d
         connect(item, &QCheckBox::clicked, this,
             [this, item, channelId] { emit clickedLegend(updateHiddenChannels(2), item->isChecked(), channelId); });
     }
+    orderTabStopsByLayout(this);
     emit createdLegends();
 }
 

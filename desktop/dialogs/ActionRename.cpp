@@ -49,6 +49,8 @@ void ActionRename::setUp(int accountId, const QString &name)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_lineEdit = new QLineEdit(name, this);
     m_lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    // The field shows the current name, which a screen reader would otherwise read as the field's name.
+    m_lineEdit->setAccessibleName(tr("New name"));
     actionLayout()->addWidget(m_lineEdit);
     m_lineEdit->setFocus();
 }

@@ -16,6 +16,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -283,7 +284,13 @@ void BaseActionDialog::setValue(int value)
 
 void BaseActionDialog::setMaximizable(bool maximizable)
 {
-    setWindowFlag(Qt::WindowMaximizeButtonHint, maximizable);
+    // setWindowFlag() would make a new native window, which shows inactive: the dialog the user works in (the delete
+    // question when its dependencies arrive) would lose the keyboard. The shown window changes its buttons in place.
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowMaximizeButtonHint, maximizable);
+    overrideWindowFlags(flags);
+    if (QWindow *window = windowHandle())
+        window->setFlags(flags);
     show();
 }
 

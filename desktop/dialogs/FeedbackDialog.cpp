@@ -210,8 +210,7 @@ QWidget *FeedbackDialog::buildFeedbackPage()
     layout->addLayout(moodRow);
     m_text = new QPlainTextEdit(page);
     m_text->setObjectName(QStringLiteral("feedbackText"));
-    m_text->setPlaceholderText(tr("Ask your question or give us your feedback"));
-    m_text->setAccessibleName(m_text->placeholderText());
+    setMessageHint(m_text, tr("Ask your question or give us your feedback"));
     layout->addWidget(m_text, 1);
 
     QGroupBox *screenshots = feedbackGroup(tr("Screenshot"), "groupBox", page);

@@ -7,6 +7,7 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/DateTimePickerWidget.h"
 #include "desktop/widgets/controls/InterfaceDateFormat.h"
@@ -98,7 +99,7 @@ void StatusActions::finishSetup()
     actionLayout()->addLayout(row);
     m_messageEdit = new QTextEdit(this);
     m_messageEdit->setObjectName(QStringLiteral("ActionMessage"));
-    m_messageEdit->setPlaceholderText(tr("Optional Message"));
+    setMessageHint(m_messageEdit, tr("Optional Message"));
     m_messageEdit->setAcceptRichText(false);
     m_messageEdit->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContentsOnFirstShow);
     actionLayout()->addWidget(m_messageEdit);
@@ -124,6 +125,7 @@ void StatusActions::addDurationRow(QHBoxLayout *row)
 {
     auto *combo = new QComboBox(this);
     combo->setObjectName(QStringLiteral("durationCombo"));
+    setComboBoxName(combo, tr("Duration"));
     combo->setEditable(false);
     combo->setView(new ComboBoxListView(combo));
     m_dateTimeEdit = createDateTimeEdit();

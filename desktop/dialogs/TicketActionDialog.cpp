@@ -10,6 +10,7 @@
 #include "desktop/views/VraxListView.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDialogButtonBox>
@@ -132,6 +133,9 @@ void TicketActionDialog::buildForm()
     m_buttons->setObjectName(QStringLiteral("buttonBox"));
     m_save = m_buttons->button(QDialogButtonBox::Save);
     m_assign = m_buttons->button(QDialogButtonBox::Yes);
+    // The box hands the focus on to its first button, which is hidden on the ticket page: Tab would stop at the
+    // message field before it. Cancel shows on every page with buttons.
+    m_buttons->setFocusProxy(m_buttons->button(QDialogButtonBox::Cancel));
     buttonRow->addWidget(m_backButton);
     buttonRow->addWidget(m_buttons);
     column->addLayout(buttonRow);
@@ -151,7 +155,7 @@ QWidget *TicketActionDialog::buildTicketPage()
     grid->setVerticalSpacing(8);
     m_subject = new QLineEdit(page);
     m_subject->setObjectName(QStringLiteral("ticketSubject"));
-    m_subject->setPlaceholderText(QCoreApplication::translate("NewTicket", "Subject"));
+    setFieldHint(m_subject, QCoreApplication::translate("NewTicket", "Subject"));
     grid->addWidget(m_subject, 0, 0, 1, 4);
     m_priority = new PriorityWidget(page);
     m_priority->setObjectName(QStringLiteral("prioWidget"));
@@ -180,7 +184,7 @@ QWidget *TicketActionDialog::buildTicketPage()
     layout->addLayout(grid);
     m_message = new QTextEdit(page);
     m_message->setObjectName(QStringLiteral("ticketMessage"));
-    m_message->setPlaceholderText(QCoreApplication::translate("NewTicket", "Optional Message"));
+    setMessageHint(m_message, QCoreApplication::translate("NewTicket", "Optional Message"));
     m_message->setAcceptRichText(false);
     layout->addWidget(m_message);
     return page;

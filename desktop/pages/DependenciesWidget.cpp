@@ -103,6 +103,9 @@ void DependenciesWidget::setupForm()
     m_table->setFrameShape(QFrame::NoFrame);
     m_table->setFrameShadow(QFrame::Plain);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move through the rows; Tab goes on to the next control instead of from cell to cell, which would
+    // keep the keyboard in the table.
+    m_table->setTabKeyNavigation(false);
     m_table->setDragDropOverwriteMode(false);
     m_table->setDropIndicatorShown(false);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);

@@ -102,7 +102,7 @@ void MultiselectTableWidget::setupForm()
     headerLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_exportButton = new QToolButton(header);
     m_exportButton->setObjectName(QStringLiteral("exportButton"));
-    m_exportButton->setToolTip(tr("Export as CSV file"));
+    setControlAction(m_exportButton, tr("Export as CSV file"));
     m_exportButton->setIcon(colorizedSvgIcon(QStringLiteral(":/svg/download_light"),
         darkModeActive() ? QStringLiteral("#f1f1f3") : QStringLiteral("#252937")));
     m_exportButton->hide();

@@ -236,6 +236,7 @@ void TriggersAndNotifications::addReadOnlyTriggers(const QList<NotificationsData
         listLayout(list)->addWidget(editor);
         connect(editor, &ObjectTriggerWidget::navigateTo, this, &TriggersAndNotifications::navigateTo);
     }
+    orderTabStopsByLayout(this);
 }
 
 void TriggersAndNotifications::clickedAddTrigger()
@@ -268,6 +269,7 @@ void TriggersAndNotifications::addTriggerWidget(NotificationsData *trigger, bool
     auto *editor = new ObjectTriggerWidget(this);
     editor->setTrigger(m_sqlId, trigger, m_objId, ObjectTriggerWidget::ByAccount);
     listLayout(m_objectTriggersWidget)->addWidget(editor);
+    orderTabStopsByLayout(this);
     if (isNew) {
         emit editor->createdNewTrigger();
         connect(editor, &ObjectTriggerWidget::savedNewTrigger, this, &TriggersAndNotifications::newTriggerSaved);

@@ -2,6 +2,7 @@
 
 #include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/tools/DeviceTool.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/CustomKeySequenceEdit.h"
 
@@ -17,10 +18,18 @@
 #include <QVBoxLayout>
 
 namespace DeviceToolEditDialogInternal {
-QLabel *label(const QString &name, const QString &text, QWidget *parent)
+// The label of a field, which a screen reader reads as the field's name. A field that edits in a line of its own
+// inside (an editable list, a key sequence) has that line named by the label's words too, as the reader reads the
+// line and not the field around it.
+QLabel *label(const QString &name, const QString &text, QWidget *parent, QWidget *field = nullptr)
 {
     auto *created = new QLabel(text, parent);
     created->setObjectName(name);
+    if (!field)
+        return created;
+    created->setBuddy(field);
+    if (auto *line = field->findChild<QLineEdit *>())
+        line->setAccessibleName(QString(text).remove(QLatin1Char(':')).trimmed());
     return created;
 }
 } // namespace DeviceToolEditDialogInternal
@@ -80,17 +89,17 @@ void DeviceToolEditDialog::buildForm()
     m_quickTipButton
         = new QPushButton(QIcon(QStringLiteral(":/images/resources/graphics/info_icon.png")), QString(), this);
     m_quickTipButton->setObjectName(QStringLiteral("quickTipButton"));
-    m_quickTipButton->setToolTip(tr("Go to Quick Tip"));
-    m_parametersLabel = label(QStringLiteral("parametersLabel"), tr("Parameters:"), this);
-    m_shortcutLabel = label(QStringLiteral("shortcutLabel"), tr("Shortcut:"), this);
-    form->addWidget(label(QStringLiteral("nameLabel"), tr("Name:"), this), 0, 0);
+    setControlAction(m_quickTipButton, tr("Go to Quick Tip"));
+    m_parametersLabel = label(QStringLiteral("parametersLabel"), tr("Parameters:"), this, m_parametersLineEdit);
+    m_shortcutLabel = label(QStringLiteral("shortcutLabel"), tr("Shortcut:"), this, m_shortcutKeySequenceEdit);
+    form->addWidget(label(QStringLiteral("nameLabel"), tr("Name:"), this, m_nameLineEdit), 0, 0);
     form->addWidget(m_nameLineEdit, 0, 1, 1, 2);
-    form->addWidget(label(QStringLiteral("commandLabel"), tr("Command:"), this), 1, 0);
+    form->addWidget(label(QStringLiteral("commandLabel"), tr("Command:"), this, m_commandLineEdit), 1, 0);
     form->addWidget(m_commandLineEdit, 1, 1);
     form->addWidget(m_searchFileButton, 1, 2);
     form->addWidget(m_parametersLabel, 2, 0);
     form->addWidget(m_parametersLineEdit, 2, 1, 1, 2);
-    form->addWidget(label(QStringLiteral("interpreterLabel"), tr("Interpreter:"), this), 3, 0);
+    form->addWidget(label(QStringLiteral("interpreterLabel"), tr("Interpreter:"), this, m_interpreterComboBox), 3, 0);
     form->addWidget(m_interpreterComboBox, 3, 1, 1, 2);
     form->addWidget(m_shortcutLabel, 4, 0);
     form->addWidget(m_shortcutKeySequenceEdit, 4, 1);

@@ -20,6 +20,9 @@ void ReleaseNotesWidget::setupUi()
     layout->setContentsMargins(0, 0, 0, 0);
     m_textEdit = new QTextEdit(this);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    // A screen reader would otherwise announce the notes as a nameless field.
+    m_textEdit->setAccessibleName(tr("Release notes"));
+    m_textEdit->setTabChangesFocus(true);
     m_textEdit->setFrameShape(QFrame::Box);
     m_textEdit->setFrameShadow(QFrame::Plain);
     m_textEdit->setUndoRedoEnabled(false);

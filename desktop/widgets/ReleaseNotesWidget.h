@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class QTextEdit;
@@ -7,6 +8,8 @@ class QTextEdit;
 // A read-only rich-text view of release notes.
 class ReleaseNotesWidget : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(ReleaseNotesWidget)
+
 public:
     explicit ReleaseNotesWidget(QWidget *parent = nullptr);
 

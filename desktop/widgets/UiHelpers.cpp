@@ -317,3 +317,70 @@ QRect firstWindowGeometry(const QRect &available, const QSize &ownSize)
     geometry.moveCenter(available.center());
     return geometry;
 }
+
+namespace {
+
+// The widgets of the layout's items in their order, those of nested layouts in their place.
+QList<QWidget *> layoutWidgets(QLayout *layout)
+{
+    QList<QWidget *> widgets;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget())
+            widgets << item->widget();
+        else if (item->layout())
+            widgets << layoutWidgets(item->layout());
+    }
+    return widgets;
+}
+
+// The widget and its descendants that may take the focus, in the window's Tab order.
+QList<QWidget *> focusableInChain(QWidget *widget)
+{
+    QList<QWidget *> focusable;
+    QWidget *at = widget;
+    do {
+        if (at->focusPolicy() != Qt::NoFocus && (at == widget || widget->isAncestorOf(at)))
+            focusable << at;
+        at = at->nextInFocusChain();
+    } while (at != widget);
+    return focusable;
+}
+
+// The widget and its descendants that may take the focus: those in its layout in the layout's order, those of a
+// widget without a layout (a compound control, a scroll area) in the window's Tab order.
+QList<QWidget *> focusableIn(QWidget *widget)
+{
+    if (!widget->layout())
+        return focusableInChain(widget);
+    QList<QWidget *> focusable;
+    if (widget->focusPolicy() != Qt::NoFocus)
+        focusable << widget;
+    for (QWidget *part : layoutWidgets(widget->layout()))
+        focusable << focusableIn(part);
+    return focusable;
+}
+
+// The control Tab reaches just before the page: the page's controls follow it; null when none does.
+QWidget *focusableBefore(QWidget *page)
+{
+    for (QWidget *at = page->previousInFocusChain(); at != page; at = at->previousInFocusChain()) {
+        if (at->focusPolicy() != Qt::NoFocus && !page->isAncestorOf(at))
+            return at;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void orderTabStopsByLayout(QWidget *page)
+{
+    if (!page->layout())
+        return;
+    QList<QWidget *> stops;
+    if (QWidget *before = focusableBefore(page))
+        stops << before;
+    stops << focusableIn(page);
+    for (int i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+}

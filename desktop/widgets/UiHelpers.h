@@ -60,6 +60,16 @@ void setControlAction(QWidget *control, const QString &action);
 // The hint of a field without a label: its placeholder, and the name a screen reader reads for it.
 void setFieldHint(QLineEdit *field, const QString &hint);
 
+// The hint of a message field (a QTextEdit or QPlainTextEdit) without a label: its placeholder, and the name a screen
+// reader reads for it. Tab goes on to the next control rather than typing a tab character, which a message has no
+// use for: without it, the keyboard could never leave the field.
+template<typename MessageField> void setMessageHint(MessageField *field, const QString &hint)
+{
+    field->setPlaceholderText(hint);
+    field->setAccessibleName(hint);
+    field->setTabChangesFocus(true);
+}
+
 // The name a screen reader reads for a combo box that has no label beside it; without it, it would read the current
 // value as the name.
 void setComboBoxName(QComboBox *comboBox, const QString &name);
@@ -92,3 +102,8 @@ QRect firstWindowGeometry(const QRect &available, const QSize &ownSize);
 
 // Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
 void clearLayout(QLayout *layout);
+
+// Puts the Tab order of the page's controls back into the order of its layout, from its first item to its last.
+// Controls added after the page was built (rows that load later) join the window's Tab order at its end, behind the
+// controls shown below them and the window's own buttons.
+void orderTabStopsByLayout(QWidget *page);

@@ -25,6 +25,7 @@
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/ProductLinks.h"
+#include "desktop/windows/QuickWindowEscape.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
@@ -574,6 +575,7 @@ QQuickView *WindowManager::showQmlWindow(
         qWarning() << "QML window" << window.source << error.toString();
     view->setTitle(window.title);
     view->installEventFilter(this);
+    new QuickWindowEscape(view);
     if (exited) {
         m_qmlWindowExits.insert(view, exited);
         connect(view, &QObject::destroyed, this, [this, view] { m_qmlWindowExits.remove(view); });

@@ -322,6 +322,14 @@
     </message>
 </context>
 <context>
+    <name>ActionRename</name>
+    <message>
+        <location filename="../../dialogs/ActionRename.cpp" line="+53"/>
+        <source>New name</source>
+        <translation>Neuer Name</translation>
+    </message>
+</context>
+<context>
     <name>AddDialog</name>
     <message>
         <location filename="../../qml/polyvane/dashboard/AddDialog.qml" line="+87"/>
@@ -702,7 +710,7 @@
 <context>
     <name>BaseActionDialog</name>
     <message>
-        <location filename="../../dialogs/BaseActionDialog.cpp" line="+151"/>
+        <location filename="../../dialogs/BaseActionDialog.cpp" line="+152"/>
         <location line="+11"/>
         <source>Pause</source>
         <translation>Pausieren</translation>
@@ -2295,18 +2303,18 @@
     <name>DependenciesWidget</name>
     <message>
         <location filename="../../pages/DependenciesWidget.cpp" line="+26"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>Probe</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-97"/>
+        <location line="+97"/>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-95"/>
         <source>Device</source>
         <translation>Gerät</translation>
     </message>
@@ -2316,7 +2324,7 @@
         <translation>Objektabhängigkeiten</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Used by</source>
         <translation>Verwendet von</translation>
     </message>
@@ -2412,7 +2420,7 @@
 <context>
     <name>DeviceToolEditDialog</name>
     <message>
-        <location filename="../../tools/DeviceToolEditDialog.cpp" line="+33"/>
+        <location filename="../../tools/DeviceToolEditDialog.cpp" line="+42"/>
         <source>Add Device Tool</source>
         <translation>Gerätewerkzeug hinzufügen</translation>
     </message>
@@ -2428,12 +2436,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Available keys for shortcuts are F6 to F12.</source>
         <translation>Als Tastenkürzel stehen F6 bis F12 zur Verfügung.</translation>
     </message>
     <message>
-        <location line="-34"/>
+        <location line="-35"/>
         <source>Go to Quick Tip</source>
         <translation>Zum Kurztipp</translation>
     </message>
@@ -2458,7 +2466,7 @@
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Interpreter:</source>
         <translation>Interpreter:</translation>
     </message>
@@ -3055,7 +3063,7 @@
         <translation>Stellen Sie Ihre Frage oder geben Sie uns Feedback</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Screenshot</source>
         <translation>Screenshot</translation>
     </message>
@@ -5537,7 +5545,7 @@ Zeitzone: %5
 <context>
     <name>NewTicket</name>
     <message>
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="+108"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="+109"/>
         <source>New Ticket</source>
         <translation>Neues Ticket</translation>
     </message>
@@ -5547,7 +5555,7 @@ Zeitzone: %5
         <translation>Zurück</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Subject</source>
         <translation>Betreff</translation>
     </message>
@@ -5785,6 +5793,11 @@ Zeitzone: %5
         <location filename="../../widgets/controls/PasswordLineEdit.cpp" line="+15"/>
         <source>Password</source>
         <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Show or hide the password</source>
+        <translation>Passwort zeigen oder verbergen</translation>
     </message>
 </context>
 <context>
@@ -6473,7 +6486,7 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     <message>
         <location line="+2"/>
         <location filename="../../widgets/UiHelpers.cpp" line="+132"/>
-        <location filename="../../windows/WindowManager.cpp" line="+56"/>
+        <location filename="../../windows/WindowManager.cpp" line="+57"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -6924,6 +6937,14 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <location line="+3"/>
         <source>Release notes of Vrax Desktop %1</source>
         <translation>Versionshinweise zu Vrax Desktop %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseNotesWidget</name>
+    <message>
+        <location filename="../../widgets/ReleaseNotesWidget.cpp" line="+24"/>
+        <source>Release notes</source>
+        <translation>Versionshinweise</translation>
     </message>
 </context>
 <context>
@@ -9150,7 +9171,7 @@ werkzeuge</translation>
 <context>
     <name>StatusActions</name>
     <message>
-        <location filename="../../dialogs/StatusActions.cpp" line="+101"/>
+        <location filename="../../dialogs/StatusActions.cpp" line="+102"/>
         <source>Optional Message</source>
         <translation>Optionale Meldung</translation>
     </message>
@@ -9165,7 +9186,12 @@ werkzeuge</translation>
         <translation>Ende</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Indefinitely</source>
         <translation>Unbefristet</translation>
     </message>
@@ -9995,12 +10021,12 @@ werkzeuge</translation>
 <context>
     <name>TicketActionDialog</name>
     <message>
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="-128"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="-131"/>
         <source>Assign</source>
         <translation>Zuweisen</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+186"/>
         <source>Edit Ticket</source>
         <translation>Ticket bearbeiten</translation>
     </message>
@@ -11696,7 +11722,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+603"/>
+        <location filename="../../windows/WindowManager.cpp" line="+604"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>

@@ -39,7 +39,7 @@
 <context>
     <name>BaseActionDialog</name>
     <message numerus="yes">
-        <location filename="../../dialogs/BaseActionDialog.cpp" line="+204"/>
+        <location filename="../../dialogs/BaseActionDialog.cpp" line="+205"/>
         <source>%n Selected Object(s)</source>
         <translation>
             <numerusform>%n Selected Object</numerusform>
@@ -490,7 +490,7 @@
 <context>
     <name>TicketActionDialog</name>
     <message numerus="yes">
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="+256"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="+260"/>
         <source>Assign %n Ticket(s)</source>
         <translation>
             <numerusform>Assign %n Ticket</numerusform>

@@ -29,6 +29,9 @@ void PasswordLineEdit::setEyeVisible(bool visible)
         if (m_eyeAction)
             return;
         m_eyeAction = addAction(m_eyeIcon, QLineEdit::TrailingPosition);
+        // The eye is an icon only: its text names it for a screen reader, and its tool tip for the pointer.
+        m_eyeAction->setText(tr("Show or hide the password"));
+        m_eyeAction->setToolTip(m_eyeAction->text());
         connect(m_eyeAction, &QAction::triggered, this, &PasswordLineEdit::clickedIcon);
     } else if (m_eyeAction) {
         removeAction(m_eyeAction);
