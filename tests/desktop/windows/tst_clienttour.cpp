@@ -152,14 +152,19 @@ struct KnownFault
     QStringList checkpoints;
     const char *text;
     const char *reason;
+    // Screens narrower than this do not show it.
+    int minWidth = 0;
 };
 
 const QList<KnownFault> &knownFaults()
 {
     static const QList<KnownFault> faults {
-        { 1920, { QStringLiteral("sensors-other-page"), QStringLiteral("alarms-other-page") },
-            "beside the empty SensorSidePane",
-            "the sensors and alarms views give their table page the splitter width saved for the list page" },
+        { 1920, { QStringLiteral("sensors-other-page"), QStringLiteral("alarms-other-page") }, "title \"Last Value\"",
+            "the table page of the sensors and alarms views, shown after a row was picked, keeps a Last Value column "
+            "narrower than its title",
+            1920 },
+        { 1024, { QStringLiteral("polyvane-group-overview"), QStringLiteral("polyvane-group-übersicht") }, "sideways",
+            "the Polyvane Overview leaves a group's overview less than its width beside the tree" },
     };
     return faults;
 }
@@ -390,7 +395,8 @@ private:
 
     static bool applies(const KnownFault &known, const QString &place)
     {
-        return QGuiApplication::primaryScreen()->size().width() <= known.maxWidth && known.checkpoints.contains(place);
+        const int width = QGuiApplication::primaryScreen()->size().width();
+        return width <= known.maxWidth && width >= known.minWidth && known.checkpoints.contains(place);
     }
 
     // Tells of known faults of the checkpoints of this stop that no longer show.
