@@ -135,6 +135,13 @@ public:
         server.waitForQuietLog();
         const bool settled = QTest::qWaitFor([&busy] { return !busy(); }, TestWaits::bound);
         server.waitForQuietLog();
+        // A wait that found the window idle at once ran no event loop: the layouts that the last replies asked for
+        // are still queued, and a look now would see the page as it stood before them. A layout that moves its
+        // widgets asks the ones inside for theirs, so a few rounds place everything.
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
         return settled;
     }
 
