@@ -380,8 +380,11 @@ private:
         const QString place = QLatin1String(QTest::currentDataTag());
         QStringList faults;
         if (auto *quick = qobject_cast<QQuickWindow *>(opened)) {
-            faults << escapeFaults(quick, [quick] { return quick->isVisible(); });
-            quick->close();
+            // A QML window may be deleted as it closes.
+            const QPointer<QQuickWindow> shown(quick);
+            faults << escapeFaults(quick, [shown] { return shown && shown->isVisible(); });
+            if (shown)
+                shown->close();
         } else if (auto *widget = qobject_cast<QWidget *>(opened)) {
             // A dialog may delete itself as it closes.
             const QPointer<QWidget> shown(widget);
