@@ -42,6 +42,28 @@ bool belongsTo(const QGraphicsItem *item, const QGraphicsItem *group)
     return item && item->group() == group;
 }
 
+// The states an arc takes, most severe first: the first its object has a sensor in is the arc's.
+struct ArcState
+{
+    int (PGDObject::*count)() const;
+    int status;
+    const char *color;
+};
+
+const ArcState arcStates[] = { { &PGDObject::downSensors, 5, "#d71920" }, { &PGDObject::downAckSensors, 13, "#e67278" },
+    { &PGDObject::warningSensors, 4, "#f5c500" }, { &PGDObject::unusualSensors, 10, "#f59c00" },
+    { &PGDObject::upSensors, 3, "#b8c419" }, { &PGDObject::pausedSensors, 7, "#477ec0" },
+    { &PGDObject::unknownSensors, 1, "#878787" } };
+
+const ArcState *worstArcState(const PGDObject &object)
+{
+    for (const ArcState &state : arcStates) {
+        if ((object.*state.count)() >= 1)
+            return &state;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 SunburstView::SunburstView(QWidget *parent)
@@ -90,36 +112,14 @@ void SunburstView::createInfoText()
 
 int SunburstView::worstStatus(const PGDObject &object)
 {
-    const QList<QPair<int, int>> order = { { object.downSensors(), 5 }, { object.downAckSensors(), 13 },
-        { object.warningSensors(), 4 }, { object.unusualSensors(), 10 }, { object.upSensors(), 3 },
-        { object.pausedSensors(), 7 }, { object.unknownSensors(), 1 } };
-    for (const auto &entry : order) {
-        if (entry.first >= 1)
-            return entry.second;
-    }
-    return 0;
+    const ArcState *state = worstArcState(object);
+    return state ? state->status : 0;
 }
 
 QColor SunburstView::statusColor(const PGDObject &object)
 {
-    switch (worstStatus(object)) {
-    case 5:
-        return QColor(QStringLiteral("#d71920"));
-    case 13:
-        return QColor(QStringLiteral("#e67278"));
-    case 4:
-        return QColor(QStringLiteral("#f5c500"));
-    case 10:
-        return QColor(QStringLiteral("#f59c00"));
-    case 3:
-        return QColor(QStringLiteral("#b8c419"));
-    case 7:
-        return QColor(QStringLiteral("#477ec0"));
-    case 1:
-        return QColor(QStringLiteral("#878787"));
-    default:
-        return QColor(QStringLiteral("#d6d7d8"));
-    }
+    const ArcState *state = worstArcState(object);
+    return QColor(QLatin1String(state ? state->color : "#d6d7d8"));
 }
 
 QColor SunburstView::textColor(const PGDObject &object)
