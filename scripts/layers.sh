@@ -19,7 +19,7 @@ LAYERS=(
     "desktop/api"
     "desktop/model"
     "desktop/admin desktop/charts desktop/dashboard desktop/dialogs desktop/lifecycle desktop/pages desktop/tools
-     desktop/views desktop/web desktop/windows"
+     desktop/viewkit desktop/views desktop/web desktop/windows"
     "desktop/app"
 )
 

@@ -4,7 +4,7 @@
 #include "desktop/admin/MultiServerSettingsActionResultsModel.h"
 #include "desktop/admin/MultiServerSettingsManager.h"
 #include "desktop/admin/MultiServerSettingsSession.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 
 #include <QHBoxLayout>

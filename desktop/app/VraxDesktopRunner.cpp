@@ -3,7 +3,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/app/TypeRegistration.h"
-#include "desktop/charts/GraphDialog.h"
+#include "desktop/pages/GraphDialog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/core/EventBus.h"

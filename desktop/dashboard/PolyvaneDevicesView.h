@@ -6,7 +6,7 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/controls/AppMessageType.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QHash>
 #include <QPersistentModelIndex>

@@ -1,6 +1,6 @@
 #include "desktop/dashboard/PolyvaneListModel.h"
 
-#include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/model/SensorSync.h"
 #include "desktop/model/StorageId.h"
 #include "desktop/storage/Account.h"

@@ -2,7 +2,7 @@
 
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxError.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QFont>
 #include <QHash>

@@ -2,7 +2,7 @@
 
 #include "desktop/core/EventBus.h"
 #include "desktop/platform/LocalFileOpener.h"
-#include "desktop/views/FileSaveToast.h"
+#include "desktop/viewkit/FileSaveToast.h"
 #include "desktop/widgets/CustomHeaderView.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/TableActionWidget.h"

@@ -8,7 +8,7 @@
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
-#include "desktop/pages/DependenciesWidget.h"
+#include "desktop/dialogs/DependenciesWidget.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 

@@ -1,6 +1,6 @@
 #include "BulkActionsWidget.h"
 
-#include "desktop/dialogs/ContextMenuHelper.h"
+#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 

@@ -1,6 +1,6 @@
 #include "CloneConfirmationDialog.h"
 
-#include "desktop/pages/ServiceUrlHelper.h"
+#include "desktop/dialogs/ServiceUrlHelper.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -10,7 +10,7 @@
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
-#include "desktop/windows/ProductLinks.h"
+#include "desktop/dialogs/ProductLinks.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/Paths.h"

@@ -4,7 +4,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDialogButtonBox>

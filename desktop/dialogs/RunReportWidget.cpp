@@ -9,7 +9,7 @@
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/InterfaceDateFormat.h"
-#include "desktop/windows/WebWindow.h"
+#include "desktop/web/WebWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>

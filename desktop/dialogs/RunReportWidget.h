@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QDate>
 #include <QPointer>

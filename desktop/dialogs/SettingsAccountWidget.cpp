@@ -9,7 +9,7 @@
 #include "desktop/storage/ScopedConnection.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
-#include "desktop/views/VraxListView.h"
+#include "desktop/viewkit/VraxListView.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/VraxDesktopApplication.h"
 

@@ -4,7 +4,7 @@
 #include "desktop/dialogs/SettingsCertificateWidgetDelegate.h"
 #include "desktop/dialogs/SettingsPageButtons.h"
 #include "desktop/storage/TrustManager.h"
-#include "desktop/views/VraxListView.h"
+#include "desktop/viewkit/VraxListView.h"
 
 #include <QCryptographicHash>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ToplistListView.h"
 
-#include "desktop/views/VraxListView.h"
+#include "desktop/viewkit/VraxListView.h"
 
 #include <QStandardItemModel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/windows/BaseDesktopWindow.h"
+#include "desktop/lifecycle/BaseDesktopWindow.h"
 
 class Account;
 class AccountSettingsWidget;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/GetSensorsRequest.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QFrame>
 #include <QModelIndexList>

@@ -2,7 +2,7 @@
 
 #include "desktop/pages/ChannellistSortProxyModel.h"
 #include "desktop/records/Channel.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QApplication>

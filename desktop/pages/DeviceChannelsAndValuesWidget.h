@@ -3,7 +3,7 @@
 #include "desktop/model/StorageId.h"
 #include "desktop/records/Channel.h"
 #include "desktop/records/Sensor.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QModelIndex>
 #include <QPixmap>

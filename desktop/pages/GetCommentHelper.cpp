@@ -1,6 +1,6 @@
 #include "desktop/pages/GetCommentHelper.h"
 
-#include "desktop/pages/PropertyReading.h"
+#include "desktop/dialogs/PropertyReading.h"
 
 GetCommentHelper::GetCommentHelper(Account *account, int objId, QObject *parent)
     : QObject(parent)

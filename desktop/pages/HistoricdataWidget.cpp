@@ -9,7 +9,7 @@
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/InterfaceDateFormat.h"
-#include "desktop/windows/WebWindow.h"
+#include "desktop/web/WebWindow.h"
 #include "shared/AppSettings.h"
 
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "desktop/model/LogsListInfiniteLoadItemModel.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/LogEntryDelegate.h"
 #include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
 #include "desktop/widgets/TableActionWidget.h"

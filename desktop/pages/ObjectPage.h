@@ -3,7 +3,7 @@
 #include "desktop/model/StorageId.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QFrame>
 #include <QList>

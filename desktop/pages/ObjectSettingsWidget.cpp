@@ -5,7 +5,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/widgets/UiHelpers.h"
-#include "desktop/windows/WebWindow.h"
+#include "desktop/web/WebWindow.h"
 #include "shared/CredentialMask.h"
 #include "shared/SpinnerWidget.h"
 

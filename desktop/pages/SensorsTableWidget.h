@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/records/Sensor.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QFrame>
 #include <QPoint>

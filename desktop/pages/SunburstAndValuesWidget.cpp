@@ -13,7 +13,7 @@
 #include "desktop/pages/PageGraphs.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "shared/BaseWindowManager.h"

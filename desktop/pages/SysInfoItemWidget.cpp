@@ -3,7 +3,7 @@
 #include "desktop/api/GetSysInfoRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/views/SysInfoDelegate.h"
+#include "desktop/viewkit/SysInfoDelegate.h"
 #include "desktop/widgets/SpinnerToolButton.h"
 #include "desktop/widgets/UiHelpers.h"
 

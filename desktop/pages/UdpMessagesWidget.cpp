@@ -8,7 +8,7 @@
 #include "desktop/pages/UdpMessageFilterWidget.h"
 #include "desktop/pages/UdpMessagesHelper.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/UdpMessageDelegate.h"
+#include "desktop/viewkit/UdpMessageDelegate.h"
 #include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "DnsWidget.h"
 
 #include "desktop/tools/DnsListViewDelegate.h"
-#include "desktop/views/VraxListView.h"
+#include "desktop/viewkit/VraxListView.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QStackedWidget>

@@ -4,7 +4,7 @@
 #include "desktop/tools/DeviceToolListModel.h"
 #include "desktop/tools/DeviceToolModel.h"
 #include "desktop/tools/SettingsDeviceToolsWidgetDelegate.h"
-#include "desktop/views/VraxListView.h"
+#include "desktop/viewkit/VraxListView.h"
 #include "desktop/widgets/PlainMessageBox.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "desktop/platform/IcmpEcho.h"
 #include "desktop/tools/TracerouteListViewDelegate.h"
 #include "desktop/tools/WindowsPing.h"
-#include "desktop/views/VraxListView.h"
+#include "desktop/viewkit/VraxListView.h"
 
 #include <QDebug>
 #include <QHBoxLayout>

@@ -2,9 +2,9 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
-#include "desktop/dialogs/ContextMenuHelper.h"
-#include "desktop/dialogs/HistoricDataDialog.h"
-#include "desktop/dialogs/TriggersAndNotificationsDialog.h"
+#include "desktop/views/ContextMenuHelper.h"
+#include "desktop/pages/HistoricDataDialog.h"
+#include "desktop/pages/TriggersAndNotificationsDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/SensorWidget.h"
@@ -14,7 +14,7 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/tools/DeviceToolHelper.h"
 #include "desktop/tools/DeviceToolShortcutController.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/web/WebModalDialog.h"
 
 #include <QAbstractItemView>

@@ -4,7 +4,7 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/widgets/controls/AppMessageType.h"
-#include "desktop/windows/NavigatableWidget.h"
+#include "desktop/viewkit/NavigatableWidget.h"
 
 #include <QModelIndexList>
 

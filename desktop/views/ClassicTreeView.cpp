@@ -1,6 +1,6 @@
 #include "ClassicTreeView.h"
 
-#include "ItemViewHelpers.h"
+#include "desktop/viewkit/ItemViewHelpers.h"
 #include "TreeClipboard.h"
 #include "desktop/core/Clipboard.h"
 

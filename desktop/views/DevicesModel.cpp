@@ -1,7 +1,7 @@
 #include "desktop/views/DevicesModel.h"
 
 #include "desktop/core/StatusStore.h"
-#include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/DeviceSync.h"

@@ -7,7 +7,7 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/FavDevicesModel.h"
-#include "desktop/views/FavDevicesNavigationParameters.h"
+#include "desktop/viewkit/FavDevicesNavigationParameters.h"
 #include "desktop/views/FavDevicesSortProxyModel.h"
 #include "desktop/views/MainViewParts.h"
 #include "desktop/widgets/SinglePixelSplitter.h"

@@ -7,9 +7,9 @@
 #include "desktop/model/InfiniteLoadItemModel.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
 #include "desktop/views/MainViewParts.h"
-#include "desktop/views/StatusTreeViewDelegate.h"
-#include "desktop/views/TicketListViewDelegate.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/StatusTreeViewDelegate.h"
+#include "desktop/viewkit/TicketListViewDelegate.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/TableActionWidget.h"
 
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 #include "desktop/pages/LogsListWidget.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/LogsNavigationParameters.h"
+#include "desktop/viewkit/LogsNavigationParameters.h"
 #include "desktop/views/MainViewParts.h"
 #include "desktop/views/SensorSidePane.h"
 #include "desktop/widgets/SinglePixelSplitter.h"

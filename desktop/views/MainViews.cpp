@@ -11,7 +11,7 @@
 #include "desktop/views/SensorsView.h"
 #include "desktop/views/TicketsView.h"
 #include "desktop/views/ToolsView.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "desktop/tools/PingWidget.h"
 #include "desktop/tools/RawHTTPWidget.h"
 #include "desktop/tools/TracerouteWidget.h"
-#include "desktop/views/ToolNavigationParameters.h"
+#include "desktop/viewkit/ToolNavigationParameters.h"
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/windows/NavigatableWidget.h"
+#include "desktop/viewkit/NavigatableWidget.h"
 
 class DnsWidget;
 class PingWidget;

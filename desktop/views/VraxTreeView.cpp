@@ -1,6 +1,6 @@
 #include "VraxTreeView.h"
 
-#include "ItemViewHelpers.h"
+#include "desktop/viewkit/ItemViewHelpers.h"
 #include "TreeClipboard.h"
 #include "VraxTreeAccessible.h"
 #include "desktop/core/Clipboard.h"

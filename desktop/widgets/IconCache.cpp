@@ -1,7 +1,7 @@
 #include "IconCache.h"
 
-#include "theme/ThemeMode.h"
-#include "theme/ThemeResources.h"
+#include "desktop/widgets/theme/ThemeMode.h"
+#include "desktop/widgets/theme/ThemeResources.h"
 
 #include <QCache>
 

@@ -1,6 +1,6 @@
 #include "MenuHelper.h"
 
-#include "desktop/charts/CompareWindow.h"
+#include "desktop/pages/CompareWindow.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/AboutDialog.h"
 #include "desktop/dialogs/FeedbackDialog.h"
@@ -8,7 +8,7 @@
 #include "desktop/lifecycle/ReleaseNotesDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/PolyvaneWindow.h"
-#include "desktop/windows/ProductLinks.h"
+#include "desktop/dialogs/ProductLinks.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"

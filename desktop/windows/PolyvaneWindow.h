@@ -5,7 +5,7 @@
 #include "desktop/dashboard/UpdateQueue.h"
 #include "desktop/records/VraxObject.h"
 #include "desktop/windows/AbstractServerWindow.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -4,7 +4,7 @@
 #include "desktop/api/GetStatusRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/storage/Account.h"
-#include "desktop/windows/ProductLinks.h"
+#include "desktop/dialogs/ProductLinks.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"

@@ -2,7 +2,7 @@
 
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/windows/AbstractServerWindow.h"
-#include "desktop/windows/Navigator.h"
+#include "desktop/viewkit/Navigator.h"
 
 #include <QMainWindow>
 #include <QSharedPointer>

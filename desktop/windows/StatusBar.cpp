@@ -10,8 +10,8 @@
 #include "desktop/widgets/StatusWidget.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
-#include "desktop/windows/Navigator.h"
-#include "desktop/windows/ProductLinks.h"
+#include "desktop/viewkit/Navigator.h"
+#include "desktop/dialogs/ProductLinks.h"
 #include "shared/Translation.h"
 #include "shared/VraxDesktopApplication.h"
 

@@ -1376,7 +1376,7 @@
 <context>
     <name>CompareWindow</name>
     <message>
-        <location filename="../../charts/CompareWindow.cpp" line="+98"/>
+        <location filename="../../pages/CompareWindow.cpp" line="+98"/>
         <source>Compare Sensors</source>
         <translation>Sensoren vergleichen</translation>
     </message>
@@ -1738,7 +1738,7 @@
 <context>
     <name>ContextMenuHelper</name>
     <message>
-        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+105"/>
+        <location filename="../../views/ContextMenuHelper.cpp" line="+105"/>
         <source>This device provides an empty or invalid Service URL.</source>
         <translation>Dieses Gerät hat eine leere oder ungültige Dienst-URL.</translation>
     </message>
@@ -2302,7 +2302,7 @@
 <context>
     <name>DependenciesWidget</name>
     <message>
-        <location filename="../../pages/DependenciesWidget.cpp" line="+26"/>
+        <location filename="../../dialogs/DependenciesWidget.cpp" line="+26"/>
         <location line="+99"/>
         <source>Probe</source>
         <translation>Probe</translation>
@@ -2436,12 +2436,12 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Available keys for shortcuts are F6 to F12.</source>
         <translation>Als Tastenkürzel stehen F6 bis F12 zur Verfügung.</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-34"/>
         <source>Go to Quick Tip</source>
         <translation>Zum Kurztipp</translation>
     </message>
@@ -2466,7 +2466,7 @@
         <translation>Befehl:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Interpreter:</source>
         <translation>Interpreter:</translation>
     </message>
@@ -3170,7 +3170,7 @@
 <context>
     <name>FileSaveToast</name>
     <message>
-        <location filename="../../views/FileSaveToast.cpp" line="+15"/>
+        <location filename="../../viewkit/FileSaveToast.cpp" line="+15"/>
         <source>The file %1 was saved to %2</source>
         <translation>Die Datei %1 wurde unter %2 gespeichert</translation>
     </message>
@@ -3741,7 +3741,7 @@ Zeitzone: %5
 <context>
     <name>GraphDialog</name>
     <message>
-        <location filename="../../charts/GraphDialog.cpp" line="+101"/>
+        <location filename="../../pages/GraphDialog.cpp" line="+101"/>
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
@@ -3869,7 +3869,7 @@ Zeitzone: %5
 <context>
     <name>HistoricDataDialog</name>
     <message>
-        <location filename="../../dialogs/HistoricDataDialog.cpp" line="+17"/>
+        <location filename="../../pages/HistoricDataDialog.cpp" line="+17"/>
         <source>Historic data</source>
         <translation>Historische Daten</translation>
     </message>
@@ -3998,7 +3998,7 @@ Zeitzone: %5
         <translation>Ende</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Quick Range</source>
         <translation>Schnellauswahl</translation>
     </message>
@@ -4008,7 +4008,7 @@ Zeitzone: %5
         <translation>Mittelungsintervall</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Channels in Graph</source>
         <translation>Kanäle im Graphen</translation>
     </message>
@@ -4108,7 +4108,7 @@ Zeitzone: %5
         <translation>12 Monate</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+118"/>
         <source>Historic Data for Sensor</source>
         <translation>Historische Daten für Sensor</translation>
     </message>
@@ -5005,7 +5005,7 @@ Zeitzone: %5
         <translation>365 Tage</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+82"/>
         <location line="+93"/>
         <source>Showing</source>
         <translation>Anzeige:</translation>
@@ -5191,12 +5191,12 @@ Zeitzone: %5
 <context>
     <name>MultiServerSettingsWidget</name>
     <message>
-        <location filename="../../admin/MultiServerSettingsWidget.cpp" line="+86"/>
+        <location filename="../../admin/MultiServerSettingsWidget.cpp" line="+90"/>
         <source>changes count</source>
         <translation>Anzahl der Änderungen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
@@ -5206,7 +5206,7 @@ Zeitzone: %5
         <translation>Einstellungen speichern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -6041,7 +6041,7 @@ Zeitzone: %5
         <translation>Sensoren</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+180"/>
         <source>Filter: No filter applied</source>
         <translation>Filter: Kein Filter aktiv</translation>
     </message>
@@ -6544,7 +6544,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>vor %1 h %2 min</translation>
     </message>
     <message>
-        <location filename="../../dashboard/ConnectionErrorText.cpp" line="+13"/>
+        <location filename="../../views/ConnectionErrorText.cpp" line="+13"/>
         <source>Login failed.</source>
         <translation>Anmeldung fehlgeschlagen.</translation>
     </message>
@@ -8478,18 +8478,18 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Konto entfernen</translation>
     </message>
     <message>
-        <location line="+68"/>
-        <location line="+13"/>
+        <location line="+79"/>
+        <location line="+36"/>
         <source>Delete Account</source>
         <translation>Konto löschen</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="+0"/>
         <source>Are you sure you want to delete this account?</source>
         <translation>Möchten Sie dieses Konto wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-36"/>
         <source>The account could not be deleted: %1</source>
         <translation>Das Konto konnte nicht gelöscht werden: %1</translation>
     </message>
@@ -8640,7 +8640,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../../dialogs/SettingsDialog.cpp" line="+27"/>
+        <location filename="../../windows/SettingsDialog.cpp" line="+27"/>
         <source>Accounts</source>
         <translation>Konten</translation>
     </message>
@@ -8803,7 +8803,7 @@ werkzeuge</translation>
 <context>
     <name>SettingsTrayWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsTrayWidget.cpp" line="+181"/>
+        <location filename="../../dialogs/SettingsTrayWidget.cpp" line="+182"/>
         <source>Vrax Desktop can notify you when there are new warning or down states, even if the application is closed.</source>
         <translation>Vrax Desktop kann Sie über neue Warnungen und Fehler benachrichtigen, auch wenn die Anwendung geschlossen ist.</translation>
     </message>
@@ -9908,7 +9908,7 @@ werkzeuge</translation>
 <context>
     <name>TestUIComponentsDialog</name>
     <message>
-        <location filename="../../dialogs/TestUIComponentsDialog.cpp" line="+123"/>
+        <location filename="../../windows/TestUIComponentsDialog.cpp" line="+123"/>
         <source>Primary Button</source>
         <translation>Primäre Schaltfläche</translation>
     </message>
@@ -10165,7 +10165,7 @@ werkzeuge</translation>
 <context>
     <name>TicketWidget</name>
     <message>
-        <location filename="../../pages/TicketWidget.cpp" line="+128"/>
+        <location filename="../../pages/TicketWidget.cpp" line="+134"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -10190,7 +10190,7 @@ werkzeuge</translation>
         <translation>Wieder öffnen</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+26"/>
         <source>assigned to</source>
         <translation>zugewiesen an</translation>
     </message>
@@ -10822,12 +10822,12 @@ werkzeuge</translation>
     <name>TriggersAndNotifications</name>
     <message>
         <location filename="../../pages/TriggersAndNotifications.cpp" line="+59"/>
-        <location line="+291"/>
+        <location line="+293"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
-        <location line="-288"/>
+        <location line="-290"/>
         <location line="+32"/>
         <source>There are no triggers defined</source>
         <translation>Es sind keine Trigger definiert</translation>
@@ -10888,7 +10888,7 @@ werkzeuge</translation>
         <translation>Die Benachrichtigungs-Trigger konnten nicht geladen werden: %1</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>Add Trigger</source>
         <translation>Trigger hinzufügen</translation>
     </message>
@@ -10898,7 +10898,7 @@ werkzeuge</translation>
         <translation>Der neue Trigger konnte nicht vorbereitet werden.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>The inheritance of triggers could not be changed.</source>
         <translation>Die Vererbung der Trigger konnte nicht geändert werden.</translation>
     </message>
@@ -10906,7 +10906,7 @@ werkzeuge</translation>
 <context>
     <name>TriggersAndNotificationsDialog</name>
     <message>
-        <location filename="../../dialogs/TriggersAndNotificationsDialog.cpp" line="+19"/>
+        <location filename="../../pages/TriggersAndNotificationsDialog.cpp" line="+19"/>
         <source>Edit Notifications</source>
         <translation>Benachrichtigungen bearbeiten</translation>
     </message>
@@ -11547,7 +11547,7 @@ werkzeuge</translation>
 <context>
     <name>VraxListView</name>
     <message>
-        <location filename="../../views/VraxListView.cpp" line="+57"/>
+        <location filename="../../viewkit/VraxListView.cpp" line="+57"/>
         <source>No items</source>
         <translation>Keine Einträge</translation>
     </message>
@@ -11555,7 +11555,7 @@ werkzeuge</translation>
 <context>
     <name>VraxTableView</name>
     <message>
-        <location filename="../../views/VraxTableView.cpp" line="+89"/>
+        <location filename="../../viewkit/VraxTableView.cpp" line="+89"/>
         <source>Select sensors on the left for a detailed comparison.</source>
         <translation>Wählen Sie links Sensoren für einen detaillierten Vergleich aus.</translation>
     </message>
@@ -11694,7 +11694,7 @@ werkzeuge</translation>
 <context>
     <name>WebWindow</name>
     <message>
-        <location filename="../../windows/WebWindow.cpp" line="+201"/>
+        <location filename="../../web/WebWindow.cpp" line="+201"/>
         <source>PDF File</source>
         <translation>PDF-Datei</translation>
     </message>

@@ -115,7 +115,7 @@
 <context>
     <name>ContextMenuHelper</name>
     <message numerus="yes">
-        <location filename="../../dialogs/ContextMenuHelper.cpp" line="+457"/>
+        <location filename="../../views/ContextMenuHelper.cpp" line="+457"/>
         <source>Run Auto-Discovery on %n Object(s)</source>
         <translation>
             <numerusform>Run Auto-Discovery on %n Object</numerusform>

@@ -26,7 +26,7 @@
 #include "desktop/admin/StringPasswordWidget.h"
 #include "desktop/admin/StringRadioSetting.h"
 #include "desktop/admin/StringRadioWidget.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/TagsEditInputLineWidget.h"
 #include "desktop/widgets/TagsEditWidget.h"

@@ -1,4 +1,4 @@
-#include "../storage/LocalDatabaseFixture.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "RunnerStart.h"
 #include "desktop/model/PolyvaneSetsDatabase.h"
 #include "shared/Paths.h"

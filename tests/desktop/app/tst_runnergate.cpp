@@ -1,4 +1,4 @@
-#include "../storage/LocalDatabaseFixture.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SSOWebDialogHelper.h"
 #include "desktop/api/WebPopupDialog.h"

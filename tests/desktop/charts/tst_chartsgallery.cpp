@@ -3,7 +3,7 @@
 #include "desktop/charts/ChordDiagramView.h"
 #include "desktop/charts/ChordDiagramWidget.h"
 #include "desktop/charts/GaugeWidget.h"
-#include "desktop/charts/GraphDialog.h"
+#include "desktop/pages/GraphDialog.h"
 #include "desktop/charts/SunburstView.h"
 #include "desktop/records/Channel.h"
 #include "support/ApplicationTestMain.h"

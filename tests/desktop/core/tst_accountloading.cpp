@@ -1,4 +1,4 @@
-#include "../storage/LocalDatabaseFixture.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/LocalDatabaseKeying.h"
 #include "desktop/storage/Account.h"

@@ -1,4 +1,4 @@
-#include "desktop/dashboard/ConnectionErrorText.h"
+#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/storage/VraxError.h"
 #include "support/TestEnvironment.h"
 

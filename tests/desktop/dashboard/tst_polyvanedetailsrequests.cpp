@@ -5,7 +5,7 @@
 #include "desktop/dashboard/StatusFilterMenuWidget.h"
 #include "desktop/model/UpdateThread.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"

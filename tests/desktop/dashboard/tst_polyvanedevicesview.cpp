@@ -12,7 +12,7 @@
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/storage/Status.h"
 #include "desktop/views/DevicesModel.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/windows/PolyvaneWindow.h"

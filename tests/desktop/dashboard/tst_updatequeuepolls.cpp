@@ -1,4 +1,4 @@
-#include "../storage/LocalDatabaseFixture.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/dashboard/UpdateQueue.h"
 #include "desktop/model/UpdateThread.h"
 #include "support/ApplicationTestMain.h"

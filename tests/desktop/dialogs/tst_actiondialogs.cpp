@@ -3,7 +3,7 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/ActionRename.h"
-#include "desktop/dialogs/ContextMenuHelper.h"
+#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/dialogs/StatusActions.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/records/AccountIdentifier.h"

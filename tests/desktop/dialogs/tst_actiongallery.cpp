@@ -4,7 +4,7 @@
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/ActionRename.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
-#include "desktop/dialogs/ContextMenuHelper.h"
+#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/dialogs/GenericRenameDialog.h"
 #include "desktop/dialogs/StatusActions.h"
 #include "desktop/storage/Account.h"

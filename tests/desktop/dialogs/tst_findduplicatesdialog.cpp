@@ -3,7 +3,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/FindDuplicatesDialog.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "shared/SpinnerWidget.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedAccount.h"

@@ -1,4 +1,4 @@
-#include "desktop/dialogs/SettingsDialog.h"
+#include "desktop/windows/SettingsDialog.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/controls/CustomCheckBox.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"

@@ -3,7 +3,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/widgets/theme/StyleSheetBuilder.h"
-#include "desktop/windows/WebWindow.h"
+#include "desktop/web/WebWindow.h"
 #include "shared/Translation.h"
 #include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"

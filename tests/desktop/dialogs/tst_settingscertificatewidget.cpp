@@ -1,7 +1,7 @@
 #include "desktop/dialogs/SettingsCertificateWidget.h"
 #include "desktop/dialogs/SettingsCertificateWidgetItem.h"
 #include "desktop/storage/TrustManager.h"
-#include "desktop/views/VraxListView.h"
+#include "desktop/viewkit/VraxListView.h"
 #include "shared/Translation.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"

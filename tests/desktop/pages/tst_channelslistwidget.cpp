@@ -1,7 +1,7 @@
 #include "desktop/pages/ChannellistSortProxyModel.h"
 #include "desktop/pages/ChannelsListWidget.h"
 #include "desktop/records/Channel.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "support/ApplicationTestMain.h"
 #include "support/ThemedGallery.h"
 

@@ -1,4 +1,4 @@
-#include "desktop/pages/DependenciesWidget.h"
+#include "desktop/dialogs/DependenciesWidget.h"
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"

@@ -10,7 +10,7 @@
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/web/WebPage.h"
 #include "support/ApplicationTestMain.h"
 #include "support/InterfaceLanguage.h"

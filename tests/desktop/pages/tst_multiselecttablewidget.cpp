@@ -2,7 +2,7 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxTypes.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"

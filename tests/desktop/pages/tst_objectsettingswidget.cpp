@@ -3,7 +3,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/web/WebTestSupport.h"
-#include "desktop/windows/WebWindow.h"
+#include "desktop/web/WebWindow.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/RequestFixture.h"

@@ -12,7 +12,7 @@
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "support/ApplicationTestMain.h"

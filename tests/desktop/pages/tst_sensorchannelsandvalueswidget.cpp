@@ -5,7 +5,7 @@
 #include "desktop/pages/SensorChannelsAndValuesWidget.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/VraxTableView.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/ClickableWidget.h"
 #include "support/ApplicationTestMain.h"

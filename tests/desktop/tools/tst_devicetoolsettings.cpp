@@ -8,7 +8,7 @@
 #include "desktop/tools/DeviceToolModel.h"
 #include "desktop/tools/ImportDeviceToolListDialog.h"
 #include "desktop/tools/SettingsDeviceToolsWidget.h"
-#include "desktop/views/VraxListView.h"
+#include "desktop/viewkit/VraxListView.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestEnvironment.h"
 

@@ -3,7 +3,7 @@
 #include "desktop/tools/PingWidget.h"
 #include "desktop/tools/TracerouteWidget.h"
 #include "desktop/tools/WindowsPing.h"
-#include "desktop/views/ToolNavigationParameters.h"
+#include "desktop/viewkit/ToolNavigationParameters.h"
 #include "desktop/views/ToolsView.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/PrivateNetwork.h"

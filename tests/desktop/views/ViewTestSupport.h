@@ -3,11 +3,11 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/SensorWidget.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/web/WebTestSupport.h"
-#include "desktop/windows/NavigatableWidget.h"
+#include "desktop/viewkit/NavigatableWidget.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
 

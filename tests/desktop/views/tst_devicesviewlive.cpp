@@ -3,7 +3,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/views/DevicesModel.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/DevicesView.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/views/VraxTreeInterface.h"

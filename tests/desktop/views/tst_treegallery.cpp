@@ -5,7 +5,7 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/views/ClassicTreeView.h"
-#include "desktop/views/StatusTreeViewDelegate.h"
+#include "desktop/viewkit/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeView.h"
 #include "support/ApplicationTestMain.h"
 #include "support/ThemedGallery.h"

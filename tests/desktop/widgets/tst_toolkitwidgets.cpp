@@ -1,7 +1,7 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/dashboard/StatusFilterComboBoxModel.h"
 #include "desktop/dashboard/TreeViewToolBar.h"
-#include "desktop/views/FileSaveToast.h"
+#include "desktop/viewkit/FileSaveToast.h"
 #include "desktop/widgets/BrickGameBall.h"
 #include "desktop/widgets/ClickableWidget.h"
 #include "desktop/widgets/ProgressDialog.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "desktop/app/TypeRegistration.h"
-#include "desktop/charts/GraphDialog.h"
+#include "desktop/pages/GraphDialog.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/model/UpdateThread.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
-#include "desktop/views/DevicesNavigationParameters.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"

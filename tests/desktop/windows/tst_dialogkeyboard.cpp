@@ -1,6 +1,6 @@
 #include "EntryCensus.h"
 #include "RunningClient.h"
-#include "desktop/dialogs/SettingsDialog.h"
+#include "desktop/windows/SettingsDialog.h"
 #include "desktop/lifecycle/UpdateManager.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/views/VraxTreeView.h"

@@ -9,7 +9,7 @@
 #include "desktop/pages/ObjectPage.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/views/NavigationWidget.h"
-#include "desktop/windows/NavigatableWidget.h"
+#include "desktop/viewkit/NavigatableWidget.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/VraxDesktopApplication.h"

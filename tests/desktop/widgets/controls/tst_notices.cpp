@@ -1,5 +1,5 @@
 #include "desktop/core/EventBus.h"
-#include "desktop/views/FileSaveToast.h"
+#include "desktop/viewkit/FileSaveToast.h"
 #include "desktop/widgets/ToolButton.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/AppMessageWidget.h"

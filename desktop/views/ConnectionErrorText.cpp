@@ -1,0 +1,27 @@
+#include "desktop/views/ConnectionErrorText.h"
+
+#include "desktop/storage/VraxError.h"
+
+#include <QObject>
+
+QString connectionErrorText(int errorCode)
+{
+    switch (errorCode) {
+    case VraxError::None:
+        return {};
+    case VraxError::InvalidPassword:
+        return QObject::tr("Login failed.");
+    case VraxError::InvalidHostname:
+        return QObject::tr("Invalid hostname.");
+    case VraxError::CouldNotConnect:
+        return QObject::tr("Connection refused.");
+    case VraxError::InvalidOperation:
+        return QObject::tr("Invalid operation.");
+    case VraxError::Starting:
+        return QObject::tr("The Vrax server is unavailable. Vrax Desktop will keep trying to connect.");
+    case VraxError::SSL:
+        return QObject::tr("SSL error.");
+    default:
+        return QObject::tr("An unknown error occurred.");
+    }
+}
