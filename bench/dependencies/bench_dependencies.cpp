@@ -4,7 +4,7 @@
 // Usage: bench_dependencies [objects, default 100000]
 
 #include "../BenchTiming.h"
-#include "desktop/pages/DependenciesWidget.h"
+#include "desktop/dialogs/DependenciesWidget.h"
 
 #include <QApplication>
 #include <QJsonArray>
