@@ -237,6 +237,14 @@ endfunction()
 # scripts/headers.sh compiles every header on its own with its target's compile line. The unity batches would hide a
 # header that leans on what another one included before it.
 function(vrax_header_check)
+    # A target that is gone (a layer renamed or split) leaves no list behind for the script to trip over.
+    file(GLOB listed ${CMAKE_BINARY_DIR}/headercheck/*.headers)
+    foreach(list IN LISTS listed)
+        get_filename_component(name ${list} NAME_WE)
+        if(NOT name IN_LIST ARGN)
+            file(REMOVE ${list})
+        endif()
+    endforeach()
     foreach(target IN LISTS ARGN)
         get_target_property(sources ${target} SOURCES)
         get_target_property(source_dir ${target} SOURCE_DIR)

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Lists every include that runs from a lower folder of the sources into a higher one, one line each
 # ("file:line: lower -> higher"), and exits with 1 if it found any. The folders stand in the order of LAYERS below,
-# from the bottom up: a file may include its own folder and the folders below it. The screens share one layer, in
-# which folders may include each other; below them every folder is a layer of its own, so that no two include each
-# other in a loop, and above them stand the start-up and the registration of QML types. A file belongs to the longest
-# folder of the table its path starts with.
+# from the bottom up: a file may include its own folder and the folders below it. Every folder is a layer of its own,
+# the screens too, so that no two include each other in a loop; above them stand the start-up and the registration
+# of QML types. A file belongs to the longest folder of the table its path starts with.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,8 +17,17 @@ LAYERS=(
     "desktop/records"
     "desktop/api"
     "desktop/model"
-    "desktop/admin desktop/charts desktop/dashboard desktop/dialogs desktop/lifecycle desktop/pages desktop/tools
-     desktop/viewkit desktop/views desktop/web desktop/windows"
+    "desktop/viewkit"
+    "desktop/web"
+    "desktop/charts"
+    "desktop/dialogs"
+    "desktop/tools"
+    "desktop/admin"
+    "desktop/pages"
+    "desktop/views"
+    "desktop/dashboard"
+    "desktop/lifecycle"
+    "desktop/windows"
     "desktop/app"
 )
 

@@ -2,6 +2,7 @@
 
 #include "desktop/admin/DataTransferUtils.h"
 #include "desktop/admin/FileTransferHandler.h"
+#include "desktop/admin/SelectedServersFilterModel.h"
 #include "desktop/admin/ServerSelectListModel.h"
 #include "desktop/admin/TemplatesSelectionModel.h"
 #include "desktop/admin/VraxDeviceTemplate.h"
@@ -9,7 +10,6 @@
 #include "desktop/api/AssetsRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/dashboard/SelectedServersFilterModel.h"
 
 using VraxConfigDataTransfer::DataTransferUtils;
 using VraxConfigDataTransfer::ServerSelectListModel;

@@ -1,6 +1,5 @@
 #include "TypeRegistration.h"
 
-#include "desktop/admin/ConfigShareDialogViewController.h"
 #include "desktop/admin/DataTransferModel.h"
 #include "desktop/admin/DataTransferUtils.h"
 #include "desktop/admin/ServerSelectListModel.h"
@@ -22,6 +21,7 @@
 #include "desktop/charts/DonutContent.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/StatusStore.h"
+#include "desktop/dashboard/ConfigShareDialogViewController.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/lifecycle/UpdateInfo.h"
 #include "desktop/model/HierarchyId.h"

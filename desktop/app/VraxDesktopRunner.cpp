@@ -3,7 +3,6 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/app/TypeRegistration.h"
-#include "desktop/pages/GraphDialog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/core/EventBus.h"
@@ -19,6 +18,7 @@
 #include "desktop/model/SensorChannelListStorage.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/UpdateThread.h"
+#include "desktop/pages/GraphDialog.h"
 #include "desktop/storage/GlobalConstants.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxCryptKeyResolver.h"
@@ -199,7 +199,7 @@ void VraxDesktopRunner::createWindowManager()
     // Every window opens through the window manager, from before the first window until shut-down; the windows
     // build their main views through the navigator.
     registerMainViews();
-    GraphDialog::registerWithWindowManager();
+    WindowManager::setObjectWindowFactory(&GraphDialog::fromArguments);
     VraxDesktopApplication::instance()->setWindowManager(new WindowManager);
 }
 

@@ -3,8 +3,6 @@
 #include "desktop/views/NavigationResources.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
-#include "desktop/windows/WindowManager.h"
-#include "shared/VraxDesktopApplication.h"
 
 #include <QButtonGroup>
 #include <QMenu>
@@ -103,11 +101,7 @@ void NavigationMulticoreWidget::createMoreMenu()
 {
     m_moreMenu = new QMenu(m_moreButton);
     m_moreMenu->setProperty("menuType", QStringLiteral("polyvaneControls"));
-    m_moreMenu->addAction(tr("Configuration Import && Export"), this, [] {
-        // A pane without the application's window manager (in a test) has nothing to open it with.
-        if (auto *manager = qobject_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager()))
-            manager->openConfigShareDialog();
-    });
+    m_moreMenu->addAction(tr("Configuration Import && Export"), this, &NavigationMulticoreWidget::configShareRequested);
 }
 
 void NavigationMulticoreWidget::showMoreMenu()

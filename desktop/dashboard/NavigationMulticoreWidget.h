@@ -30,6 +30,8 @@ public:
 
 signals:
     void navigationChanged(Navigator::Destination button);
+    // The More menu's "Configuration Import & Export": the window opens the share dialog.
+    void configShareRequested();
 
 public slots:
     void navigationClicked(bool checked);

@@ -1,7 +1,6 @@
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 
 #include "desktop/core/EventBus.h"
-#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/dashboard/IconProvider.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneListModel.h"
@@ -23,6 +22,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/viewkit/BaseNavigationParameters.h"
 #include "desktop/viewkit/VraxTableView.h"
+#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/widgets/CustomHeaderView.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/SortActionWidget.h"

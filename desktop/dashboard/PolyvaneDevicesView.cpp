@@ -5,9 +5,6 @@
 #include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/TreeViewToolBar.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
-#include "desktop/views/ContextMenuHelper.h"
-#include "desktop/pages/HistoricDataDialog.h"
-#include "desktop/pages/TriggersAndNotificationsDialog.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -15,24 +12,27 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/HistoricDataDialog.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/pages/SensorWidget.h"
+#include "desktop/pages/TriggersAndNotificationsDialog.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"
 #include "desktop/tools/DeviceToolHelper.h"
 #include "desktop/tools/DeviceToolShortcutController.h"
-#include "desktop/views/DevicesModel.h"
+#include "desktop/viewkit/AbstractServerWindow.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
-#include "desktop/views/MainViewParts.h"
 #include "desktop/viewkit/StatusTreeViewDelegate.h"
 #include "desktop/viewkit/ToolNavigationParameters.h"
+#include "desktop/views/ContextMenuHelper.h"
+#include "desktop/views/DevicesModel.h"
+#include "desktop/views/MainViewParts.h"
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
-#include "desktop/windows/PolyvaneWindow.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -108,7 +108,7 @@ PolyvaneDevicesView::PolyvaneDevicesView(QWidget *parent)
 
     m_emptyPageLabel = MainViewParts::addEmptyPageLabel(m_emptyPage);
     showMessage(QString(), QString());
-    if (auto *window = qobject_cast<PolyvaneWindow *>(parent))
+    if (auto *window = dynamic_cast<AbstractServerWindow *>(parent))
         m_treeView->clipboardData(window->clipboard());
     m_treeView->setModel(m_proxy);
     wireForm();

@@ -5,8 +5,8 @@
 #include "desktop/model/StorageId.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/storage/VraxTypes.h"
-#include "desktop/widgets/controls/AppMessageType.h"
 #include "desktop/viewkit/Navigator.h"
+#include "desktop/widgets/controls/AppMessageType.h"
 
 #include <QHash>
 #include <QPersistentModelIndex>

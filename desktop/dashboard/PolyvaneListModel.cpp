@@ -1,10 +1,10 @@
 #include "desktop/dashboard/PolyvaneListModel.h"
 
-#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/model/SensorSync.h"
 #include "desktop/model/StorageId.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"
+#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/views/SensorListModel.h"
 
 struct PolyvaneListModel::AccountItem

@@ -4,11 +4,11 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/DeleteWarningCounter.h"
+#include "desktop/dialogs/DependenciesWidget.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
-#include "desktop/dialogs/DependenciesWidget.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 

@@ -1,6 +1,6 @@
 #include "BulkActionsWidget.h"
 
-#include "desktop/views/ContextMenuHelper.h"
+#include "desktop/dialogs/DurationMenus.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 
@@ -22,7 +22,7 @@ BulkActionsWidget::BulkActionsWidget(QWidget *parent)
         [this] { emit statusActionTriggered(BaseActionDialog::CheckNow, 0); });
     m_pauseMenu = new QMenu(this);
     m_pauseMenu->setProperty("menuType", QStringLiteral("newStyle"));
-    QActionGroup *durations = ContextMenuHelper::addPauseDurationActions(m_pauseMenu);
+    QActionGroup *durations = DurationMenus::addPauseDurations(m_pauseMenu);
     connect(durations, &QActionGroup::triggered, this,
         [this](QAction *action) { emit statusActionTriggered(BaseActionDialog::Pause, action->data().toInt()); });
     m_pauseButton->setMenu(m_pauseMenu);

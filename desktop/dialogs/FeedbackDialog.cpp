@@ -1,6 +1,7 @@
 #include "FeedbackDialog.h"
 
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dialogs/ProductLinks.h"
 #include "desktop/dialogs/SendFeedbackHelper.h"
 #include "desktop/dialogs/SuggestionWidget.h"
 #include "desktop/dialogs/TicketIdValidator.h"
@@ -10,7 +11,6 @@
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
-#include "desktop/dialogs/ProductLinks.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/Paths.h"

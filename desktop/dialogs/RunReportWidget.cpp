@@ -7,9 +7,9 @@
 #include "desktop/dialogs/SuggestionWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
+#include "desktop/web/WebWindow.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/InterfaceDateFormat.h"
-#include "desktop/web/WebWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -6,7 +6,6 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
-#include "desktop/views/TicketsView.h"
 #include "desktop/viewkit/VraxListView.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
@@ -28,6 +27,13 @@
 #include <QVBoxLayout>
 
 namespace {
+
+QStandardItem *userGroupComboItem(const QString &text, const QString &kind)
+{
+    auto *item = new QStandardItem(text);
+    item->setData(kind, Qt::AccessibleDescriptionRole);
+    return item;
+}
 
 enum Page { TicketPage = 0, UserPage = 1, SpinnerPage = 2 };
 
@@ -51,6 +57,22 @@ QString idList(const QList<int> &ids)
 }
 
 } // namespace
+
+void appendUserGroupSection(const QString &title, const QList<UserGroup *> &entries, QStandardItemModel *model)
+{
+    QStandardItem *header = userGroupComboItem(title, QStringLiteral("parent"));
+    header->setFlags(header->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    QFont bold = header->font();
+    bold.setBold(true);
+    header->setFont(bold);
+    model->appendRow(header);
+    for (const UserGroup *entry : entries) {
+        QStandardItem *item = userGroupComboItem(entry->name() + QStringLiteral("    "), QStringLiteral("child"));
+        item->setData(entry->id(), Qt::UserRole);
+        item->setData(entry->kind(), userGroupKindRole);
+        model->appendRow(item);
+    }
+}
 
 TicketActionDialog::TicketActionDialog(int accountId, ActionType action, QWidget *parent)
     : QDialog(parent)

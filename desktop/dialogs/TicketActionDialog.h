@@ -20,6 +20,12 @@ class SpinnerWidget;
 class UserGroup;
 class VraxListView;
 
+// The role of an assignee entry that holds its kind (UserGroup::User or UserGroup::Group).
+constexpr int userGroupKindRole = Qt::UserRole + 1;
+// Appends a section to an assignee list: a bold header that cannot be chosen, then one entry per user or group
+// with its id and kind. The four trailing spaces of each name leave room for the entries' indent in the popup.
+void appendUserGroupSection(const QString &title, const QList<UserGroup *> &entries, QStandardItemModel *model);
+
 // Opens a ticket about objects, or edits, assigns, resolves, re-opens or closes tickets: one request per queued id,
 // strictly one after another. Deletes itself when closed.
 class TicketActionDialog : public QDialog

@@ -15,7 +15,6 @@
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/TimelineWidget.h"
 #include "desktop/widgets/theme/ThemeMode.h"
-#include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/Translation.h"
@@ -62,17 +61,12 @@ QString settingsGroup()
 
 } // namespace
 
-void GraphDialog::registerWithWindowManager()
+GraphDialog *GraphDialog::fromArguments(Account *account, int objectId, const QVariantMap &arguments, QWidget *parent)
 {
-    WindowManager::setObjectWindowFactory(
-        [](Account *account, int objectId, const QVariantMap &arguments, QWidget *parent) -> QWidget * {
-            return new GraphDialog(account, objectId, arguments.value(QStringLiteral("liveInterval")).toInt(),
-                arguments.value(QStringLiteral("graphIndex")).toInt(),
-                arguments.value(QStringLiteral("objectText")).toString(),
-                arguments.value(QStringLiteral("secondText")).toString(),
-                arguments.value(QStringLiteral("status")).toInt(), arguments.value(QStringLiteral("flagA")).toBool(),
-                arguments.value(QStringLiteral("flagB")).toBool(), parent);
-        });
+    return new GraphDialog(account, objectId, arguments.value(QStringLiteral("liveInterval")).toInt(),
+        arguments.value(QStringLiteral("graphIndex")).toInt(), arguments.value(QStringLiteral("objectText")).toString(),
+        arguments.value(QStringLiteral("secondText")).toString(), arguments.value(QStringLiteral("status")).toInt(),
+        arguments.value(QStringLiteral("flagA")).toBool(), arguments.value(QStringLiteral("flagB")).toBool(), parent);
 }
 
 void GraphDialog::setClock(const std::function<QDateTime()> &clock)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
+#include <QVariantMap>
 #include <functional>
 
 class Account;
@@ -31,8 +32,9 @@ public:
         int rawStatus, bool navigable, bool sensorMode, QWidget *parent = nullptr);
     ~GraphDialog() override;
 
-    // Makes the window manager open graph windows as this dialog.
-    static void registerWithWindowManager();
+    // The graph window of an object from the arguments the window manager hands on when it opens one (the
+    // window manager's object window factory).
+    static GraphDialog *fromArguments(Account *account, int objectId, const QVariantMap &arguments, QWidget *parent);
     // The clock the time windows are computed from; tests fix it.
     static void setClock(const std::function<QDateTime()> &clock);
 

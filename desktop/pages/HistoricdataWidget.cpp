@@ -5,11 +5,11 @@
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
+#include "desktop/web/WebWindow.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/InterfaceDateFormat.h"
-#include "desktop/web/WebWindow.h"
 #include "shared/AppSettings.h"
 
 #include <QComboBox>

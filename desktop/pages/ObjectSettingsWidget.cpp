@@ -4,8 +4,8 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/storage/Account.h"
 #include "desktop/web/WebPage.h"
-#include "desktop/widgets/UiHelpers.h"
 #include "desktop/web/WebWindow.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/CredentialMask.h"
 #include "shared/SpinnerWidget.h"
 

@@ -2,12 +2,11 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
-#include "desktop/views/ContextMenuHelper.h"
-#include "desktop/pages/HistoricDataDialog.h"
-#include "desktop/pages/TriggersAndNotificationsDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/HistoricDataDialog.h"
 #include "desktop/pages/SensorWidget.h"
+#include "desktop/pages/TriggersAndNotificationsDialog.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
@@ -15,6 +14,7 @@
 #include "desktop/tools/DeviceToolHelper.h"
 #include "desktop/tools/DeviceToolShortcutController.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
+#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/web/WebModalDialog.h"
 
 #include <QAbstractItemView>

@@ -3,8 +3,8 @@
 #include "desktop/model/StorageId.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
-#include "desktop/widgets/controls/AppMessageType.h"
 #include "desktop/viewkit/NavigatableWidget.h"
+#include "desktop/widgets/controls/AppMessageType.h"
 
 #include <QModelIndexList>
 

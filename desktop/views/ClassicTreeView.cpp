@@ -1,8 +1,8 @@
 #include "ClassicTreeView.h"
 
-#include "desktop/viewkit/ItemViewHelpers.h"
 #include "TreeClipboard.h"
 #include "desktop/core/Clipboard.h"
+#include "desktop/viewkit/ItemViewHelpers.h"
 
 #include <QDragEnterEvent>
 #include <QHeaderView>

@@ -7,20 +7,21 @@
 #include "desktop/api/SetPriorityRequest.h"
 #include "desktop/api/SetSortObjectRequest.h"
 #include "desktop/api/VraxClient.h"
-#include "desktop/pages/CompareWindow.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/ActionRename.h"
+#include "desktop/dialogs/DurationMenus.h"
 #include "desktop/dialogs/FindDuplicatesDialog.h"
 #include "desktop/dialogs/InstallRemoteProbeDialog.h"
+#include "desktop/dialogs/ServiceUrlHelper.h"
 #include "desktop/dialogs/StatusActions.h"
 #include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SyncRegistry.h"
-#include "desktop/dialogs/ServiceUrlHelper.h"
+#include "desktop/pages/CompareWindow.h"
 #include "desktop/platform/RemoteDesktop.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
@@ -66,32 +67,6 @@ bool isAcknowledgeable(int status)
 bool isResumable(int status)
 {
     return status == Vrax::RawStatusPausedByUser || status == Vrax::RawStatusPaused;
-}
-
-QActionGroup *newGroup(QMenu *menu)
-{
-    auto *group = new QActionGroup(menu);
-    group->setExclusive(false);
-    return group;
-}
-
-QAction *addGroupEntry(QMenu *menu, QActionGroup *group, const QString &text, const QVariant &data)
-{
-    QAction *action = menu->addAction(text);
-    action->setData(data);
-    group->addAction(action);
-    return action;
-}
-
-QActionGroup *addDurations(QMenu *menu, const QList<QPair<QString, int>> &entries, const QList<int> &separatorsAfter)
-{
-    QActionGroup *group = newGroup(menu);
-    for (const auto &entry : entries) {
-        addGroupEntry(menu, group, entry.first, entry.second);
-        if (separatorsAfter.contains(entry.second))
-            menu->addSeparator();
-    }
-    return group;
 }
 
 // Server links open only on the web: anything but http and https gets the box of an unusable address.
@@ -519,12 +494,12 @@ void ContextMenuHelper::addEditMenu(ContextMenu *menu, const Subject &subject)
     const bool sensor = type == sensorType;
     if (!sensor && (type < probeType || type > deviceType))
         return;
-    QActionGroup *group = newGroup(edit);
-    addGroupEntry(edit, group, tr("Settings..."), Settings);
+    QActionGroup *group = DurationMenus::newGroup(edit);
+    DurationMenus::addEntry(edit, group, tr("Settings..."), Settings);
     if (!sensor)
-        addGroupEntry(edit, group, tr("Notification Triggers..."), NotificationTrigger);
-    addGroupEntry(edit, group, tr("Access Rights..."), AccessRights);
-    QAction *renameEntry = addGroupEntry(edit, group, tr("Rename..."), Rename);
+        DurationMenus::addEntry(edit, group, tr("Notification Triggers..."), NotificationTrigger);
+    DurationMenus::addEntry(edit, group, tr("Access Rights..."), AccessRights);
+    QAction *renameEntry = DurationMenus::addEntry(edit, group, tr("Rename..."), Rename);
     PGDObject object;
     if (!sensor) {
         object = subject.legacy() ? PGDObject() : m_dataStorage->pgdObject(subject.id);
@@ -557,7 +532,7 @@ void ContextMenuHelper::addPauseMenu(ContextMenu *menu, const QList<Subject> &su
 {
     const int n = int(subjects.size());
     QMenu *pause = menu->addSubmenu(n != 1 || forceCount ? tr("Pause %n Object(s)", "", n) : tr("Pause"));
-    connect(addPauseDurationActions(pause), &QActionGroup::triggered, this,
+    connect(DurationMenus::addPauseDurations(pause), &QActionGroup::triggered, this,
         [this, subjects](QAction *action) { statusAction(BaseActionDialog::Pause, action->data().toInt(), subjects); });
 }
 
@@ -566,29 +541,10 @@ void ContextMenuHelper::addAcknowledgeMenu(ContextMenu *menu, const QList<Subjec
     const int n = int(subjects.size());
     QMenu *ack
         = menu->addSubmenu(n != 1 || forceCount ? tr("Acknowledge %n Alarm(s)", "", n) : tr("Acknowledge Alarm"));
-    connect(addAcknowledgeDurationActions(ack), &QActionGroup::triggered, this, [this, subjects](QAction *action) {
-        statusAction(BaseActionDialog::Acknowledge, action->data().toInt(), subjects);
-    });
-}
-
-QActionGroup *ContextMenuHelper::addPauseDurationActions(QMenu *menu)
-{
-    return addDurations(menu,
-        { { tr("Pause Indefinitely..."), 0 }, { tr("Pause for 5 Minutes..."), 5 },
-            { tr("Pause for 15 Minutes..."), 15 }, { tr("Pause for 1 Hour..."), 60 },
-            { tr("Pause for 3 Hours..."), 180 }, { tr("Pause for 1 Day..."), 1440 },
-            { tr("Pause Until..."), pauseUntil }, { tr("One-Time Maintenance Window..."), oneTimeMaintenance } },
-        { 0, pauseUntil });
-}
-
-QActionGroup *ContextMenuHelper::addAcknowledgeDurationActions(QMenu *menu)
-{
-    return addDurations(menu,
-        { { tr("Acknowledge Indefinitely..."), 0 }, { tr("Acknowledge for 5 Minutes..."), 5 },
-            { tr("Acknowledge for 15 Minutes..."), 15 }, { tr("Acknowledge for 1 Hour..."), 60 },
-            { tr("Acknowledge for 3 Hours..."), 180 }, { tr("Acknowledge for 1 Day..."), 1440 },
-            { tr("Acknowledge Until..."), pauseUntil } },
-        { 0 });
+    connect(
+        DurationMenus::addAcknowledgeDurations(ack), &QActionGroup::triggered, this, [this, subjects](QAction *action) {
+            statusAction(BaseActionDialog::Acknowledge, action->data().toInt(), subjects);
+        });
 }
 
 void ContextMenuHelper::addPriorityFavoriteMenu(ContextMenu *menu, const Subject &subject, int priority, int favourite)
@@ -675,17 +631,17 @@ QMenu *ContextMenuHelper::addToolsSubmenu(ContextMenu *menu)
 void ContextMenuHelper::addHistoricDataMenu(ContextMenu *menu, const VraxObject &object, bool isSensor)
 {
     QMenu *historic = menu->addSubmenu(tr("Historic Data"));
-    QActionGroup *group = newGroup(historic);
+    QActionGroup *group = DurationMenus::newGroup(historic);
     Account *account = this->account();
     if (isSensor)
-        addGroupEntry(historic, group, tr("Live Data..."), 0);
+        DurationMenus::addEntry(historic, group, tr("Live Data..."), 0);
     if (account) {
         for (int span = 1; span <= 3; ++span)
-            addGroupEntry(historic, group, tr("Last %n days...", "", account->graphSize(span)), span);
+            DurationMenus::addEntry(historic, group, tr("Last %n days...", "", account->graphSize(span)), span);
     }
     if (isSensor) {
         historic->addSeparator();
-        addGroupEntry(historic, group, tr("View Historic Data..."), 4);
+        DurationMenus::addEntry(historic, group, tr("View Historic Data..."), 4);
     }
     const int objId = object.objId();
     const QString name = object.name();
@@ -748,10 +704,10 @@ void ContextMenuHelper::addAutoDiscoveryMenu(ContextMenu *menu, int objId, const
 
 void ContextMenuHelper::addApproveEntries(QMenu *menu, const PGDObject &probe)
 {
-    QActionGroup *group = newGroup(menu);
-    addGroupEntry(menu, group, tr("Approve and auto-discover new probe"), 0);
-    addGroupEntry(menu, group, tr("Approve new probe"), 1);
-    addGroupEntry(menu, group, tr("Deny new probe"), 2);
+    QActionGroup *group = DurationMenus::newGroup(menu);
+    DurationMenus::addEntry(menu, group, tr("Approve and auto-discover new probe"), 0);
+    DurationMenus::addEntry(menu, group, tr("Approve new probe"), 1);
+    DurationMenus::addEntry(menu, group, tr("Deny new probe"), 2);
     connect(group, &QActionGroup::triggered, this,
         [this, probe](QAction *action) { triggeredInstallRemoteProbe(action, probe); });
 }

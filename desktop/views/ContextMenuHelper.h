@@ -30,10 +30,6 @@ public:
     enum EditMenuType { Settings = 0, NotificationTrigger = 1, AccessRights = 2, Rename = 3 };
     Q_ENUM(EditMenuType)
 
-    // The value of the entry that asks for an end time.
-    static constexpr int pauseUntil = 2147483647;
-    static constexpr int oneTimeMaintenance = -2;
-
     ContextMenuHelper(int accountId, EventBus *eventBus, QObject *parent);
 
     QMenu *createMenu(const StorageId &id, bool hideSortAlphabetically);
@@ -57,10 +53,6 @@ public:
     // Shows an action dialog whose failures are reported once, as a toast naming the objects; with refreshAfter the
     // account is refreshed when the dialog has finished.
     void runActionDialog(BaseActionDialog *dialog, bool refreshAfter);
-
-    // Each action's data is the number of minutes (0: indefinitely, pauseUntil, oneTimeMaintenance).
-    static QActionGroup *addPauseDurationActions(QMenu *menu);
-    static QActionGroup *addAcknowledgeDurationActions(QMenu *menu);
 
 signals:
     void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters);

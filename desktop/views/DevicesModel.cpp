@@ -1,7 +1,6 @@
 #include "desktop/views/DevicesModel.h"
 
 #include "desktop/core/StatusStore.h"
-#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/DeviceSync.h"
@@ -11,6 +10,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"
 #include "desktop/storage/VraxTypes.h"
+#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/views/DeviceModelMimeData.h"
 #include "desktop/views/DropRule.h"
 #include "desktop/widgets/DeviceIcons.h"

@@ -3,7 +3,6 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
-#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -17,15 +16,16 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
+#include "desktop/viewkit/AbstractServerWindow.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
+#include "desktop/viewkit/StatusTreeViewDelegate.h"
 #include "desktop/views/ClassicTreeSwitcherWidget.h"
 #include "desktop/views/ClassicTreeViewDelegate.h"
+#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/views/DevicesModel.h"
-#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/MainViewParts.h"
-#include "desktop/viewkit/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeInterface.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
-#include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -123,7 +123,7 @@ void DevicesView::wireTree(Account *account)
     m_model = new DevicesModel(m_dataStorage, this);
     m_model->addAccount(m_hierarchyStorage, m_deviceSync, account);
     // Cut, copy and paste share the window's clipboard, so that a cut row can be pasted in another view.
-    if (auto *window = qobject_cast<SingleServerWindow *>(parentWidget()))
+    if (auto *window = dynamic_cast<AbstractServerWindow *>(parentWidget()))
         m_treeViewWrapper->treeInterface()->clipboardData(window->clipboard());
     m_treeViewWrapper->setModel(m_model);
 

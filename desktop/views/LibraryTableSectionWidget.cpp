@@ -6,10 +6,10 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/InfiniteLoadItemModel.h"
 #include "desktop/model/SensorsJsonMarshaller.h"
-#include "desktop/views/MainViewParts.h"
 #include "desktop/viewkit/StatusTreeViewDelegate.h"
 #include "desktop/viewkit/TicketListViewDelegate.h"
 #include "desktop/viewkit/VraxTableView.h"
+#include "desktop/views/MainViewParts.h"
 #include "desktop/widgets/TableActionWidget.h"
 
 #include <QHBoxLayout>

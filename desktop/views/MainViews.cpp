@@ -1,6 +1,7 @@
 #include "MainViews.h"
 
 #include "desktop/storage/Account.h"
+#include "desktop/viewkit/Navigator.h"
 #include "desktop/views/AlarmsView.h"
 #include "desktop/views/DevicesView.h"
 #include "desktop/views/FavDevicesView.h"
@@ -11,7 +12,6 @@
 #include "desktop/views/SensorsView.h"
 #include "desktop/views/TicketsView.h"
 #include "desktop/views/ToolsView.h"
-#include "desktop/viewkit/Navigator.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
-#include "desktop/views/MainViewParts.h"
 #include "desktop/viewkit/TicketListViewDelegate.h"
 #include "desktop/viewkit/TicketNavigationParameters.h"
-#include "desktop/views/UserGroupComboDelegate.h"
 #include "desktop/viewkit/VraxTableView.h"
+#include "desktop/views/MainViewParts.h"
+#include "desktop/views/UserGroupComboDelegate.h"
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
@@ -51,35 +51,10 @@ constexpr int ticketColumnCount = 6;
 constexpr int ticketNumberColumn = 1;
 constexpr int ticketPriorityColumn = 3;
 constexpr int ticketSubjectColumn = 5;
-constexpr int userKindRole = Qt::UserRole + 1;
 // Ticket statuses and the status filter's entries share their numbers.
 constexpr int openTicketStatus = 1;
 
-QStandardItem *userGroupComboItem(const QString &text, const QString &kind)
-{
-    auto *item = new QStandardItem(text);
-    item->setData(kind, Qt::AccessibleDescriptionRole);
-    return item;
-}
-
 } // namespace TicketsViewInternal
-
-void appendUserGroupSection(const QString &title, const QList<UserGroup *> &entries, QStandardItemModel *model)
-{
-    using namespace TicketsViewInternal;
-    QStandardItem *header = userGroupComboItem(title, QStringLiteral("parent"));
-    header->setFlags(header->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-    QFont bold = header->font();
-    bold.setBold(true);
-    header->setFont(bold);
-    model->appendRow(header);
-    for (const UserGroup *entry : entries) {
-        QStandardItem *item = userGroupComboItem(entry->name() + QStringLiteral("    "), QStringLiteral("child"));
-        item->setData(entry->id(), Qt::UserRole);
-        item->setData(entry->kind(), userKindRole);
-        model->appendRow(item);
-    }
-}
 
 TicketsView::TicketsView(Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent)
     : BaseView(account->sqlId(), eventBus, parent)
@@ -400,7 +375,7 @@ void TicketsView::userComboChanged(int index)
         return;
     m_userId = id;
     m_userName = m_userComboBox->currentText();
-    m_isGroup = m_userComboBox->currentData(TicketsViewInternal::userKindRole).toInt() == UserGroup::Group;
+    m_isGroup = m_userComboBox->currentData(userGroupKindRole).toInt() == UserGroup::Group;
     reloadTickets();
     emit internalNavigation(Navigator::Tickets);
 }

@@ -22,10 +22,6 @@ class TicketWidget;
 class UserGroup;
 class VraxTableView;
 
-// Appends a section to an assignee list: a bold header that cannot be chosen, then one entry per user or group
-// with its id and kind. The four trailing spaces of each name leave room for the entries' indent in the popup.
-void appendUserGroupSection(const QString &title, const QList<UserGroup *> &entries, QStandardItemModel *model);
-
 // The tickets of one server in a paged table, filtered by status, ticket type and assignee and sorted by one
 // column, beside the page of the selected ticket.
 class TicketsView : public BaseView

@@ -1,10 +1,10 @@
 #include "VraxTreeView.h"
 
-#include "desktop/viewkit/ItemViewHelpers.h"
 #include "TreeClipboard.h"
 #include "VraxTreeAccessible.h"
 #include "desktop/core/Clipboard.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/viewkit/ItemViewHelpers.h"
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/SpinnerWidgetAnimator.h"

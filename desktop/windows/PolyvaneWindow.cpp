@@ -20,13 +20,14 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
+#include "desktop/web/WebWindow.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/InfoBanner.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
 #include "desktop/windows/MenuHelper.h"
 #include "desktop/windows/StatusBar.h"
-#include "desktop/web/WebWindow.h"
+#include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -116,6 +117,11 @@ PolyvaneWindow::PolyvaneWindow(QWidget *parent)
     connect(m_manager, &CentralInformationManager::accountsChanged, this, &PolyvaneWindow::updatedAccounts);
     connect(
         m_navigationWidget, &NavigationMulticoreWidget::navigationChanged, this, &PolyvaneWindow::navigationChanged);
+    connect(m_navigationWidget, &NavigationMulticoreWidget::configShareRequested, this, [] {
+        // A window without the application's window manager (in a test) has nothing to open it with.
+        if (auto *manager = qobject_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager()))
+            manager->openConfigShareDialog();
+    });
 
     AppSettings settings;
     settings.beginGroup(polyvaneWindowGroup);

@@ -4,7 +4,7 @@
 #include "desktop/core/StatusStore.h"
 #include "desktop/dashboard/UpdateQueue.h"
 #include "desktop/records/VraxObject.h"
-#include "desktop/windows/AbstractServerWindow.h"
+#include "desktop/viewkit/AbstractServerWindow.h"
 #include "desktop/viewkit/Navigator.h"
 
 #include <QHash>
@@ -44,7 +44,7 @@ public:
     ~PolyvaneWindow() override;
 
     void saveSettings();
-    QSharedPointer<Clipboard> clipboard() const { return m_clipboard; }
+    QSharedPointer<Clipboard> clipboard() const override { return m_clipboard; }
 
     int currentView() const { return m_currentView; }
     // The view of that type once it was shown, else null.

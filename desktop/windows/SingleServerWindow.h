@@ -1,7 +1,7 @@
 #pragma once
 
 #include "desktop/api/SensorsRequestType.h"
-#include "desktop/windows/AbstractServerWindow.h"
+#include "desktop/viewkit/AbstractServerWindow.h"
 #include "desktop/viewkit/Navigator.h"
 
 #include <QMainWindow>
@@ -36,7 +36,7 @@ public:
     void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters);
     void showAppMessage(int kind);
     void hideAppMessage(int kind);
-    QSharedPointer<Clipboard> clipboard() const { return m_clipboard; }
+    QSharedPointer<Clipboard> clipboard() const override { return m_clipboard; }
 
     Navigator *navigator() const { return m_navigator; }
     StatusBar *statusBar() const { return m_statusBar; }

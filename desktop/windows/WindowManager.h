@@ -26,7 +26,8 @@ class WindowManager : public BaseWindowManager
 {
     Q_OBJECT
 public:
-    // Builds the graph window of one object; the charts register it. The arguments are handed on unchanged.
+    // Builds the graph window of one object; the start-up sets the graph window of the pages. The arguments are handed
+    // on unchanged.
     using ObjectWindowFactory
         = std::function<QWidget *(Account *account, int objectId, const QVariantMap &arguments, QWidget *parent)>;
     static void setObjectWindowFactory(const ObjectWindowFactory &factory);

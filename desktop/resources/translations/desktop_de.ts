@@ -1540,7 +1540,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message>
-        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+66"/>
+        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+66"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -1665,7 +1665,7 @@
 <context>
     <name>ConfigShareJson</name>
     <message>
-        <location filename="../../admin/ConfigShareDocument.cpp" line="+56"/>
+        <location filename="../../dashboard/ConfigShareDocument.cpp" line="+56"/>
         <source>The configuration file is damaged: %1 %2.</source>
         <translation>Die Konfigurationsdatei ist beschädigt: %1 %2.</translation>
     </message>
@@ -1738,7 +1738,7 @@
 <context>
     <name>ContextMenuHelper</name>
     <message>
-        <location filename="../../views/ContextMenuHelper.cpp" line="+105"/>
+        <location filename="../../views/ContextMenuHelper.cpp" line="+80"/>
         <source>This device provides an empty or invalid Service URL.</source>
         <translation>Dieses Gerät hat eine leere oder ungültige Dienst-URL.</translation>
     </message>
@@ -1770,14 +1770,14 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+759"/>
+        <location line="+740"/>
         <location line="+2"/>
         <location line="+4"/>
         <source>Recommend Now</source>
         <translation>Jetzt empfehlen</translation>
     </message>
     <message>
-        <location line="-763"/>
+        <location line="-744"/>
         <source>Add Group...</source>
         <translation>Gruppe hinzufügen...</translation>
     </message>
@@ -1793,12 +1793,12 @@
     </message>
     <message>
         <location line="+6"/>
-        <location line="+770"/>
+        <location line="+751"/>
         <source>Sort Alphabetically</source>
         <translation>Alphabetisch sortieren</translation>
     </message>
     <message>
-        <location line="-765"/>
+        <location line="-746"/>
         <location line="+65"/>
         <source>Delete...</source>
         <translation>Löschen...</translation>
@@ -1947,81 +1947,6 @@
     </message>
     <message>
         <location line="+9"/>
-        <source>Pause Indefinitely...</source>
-        <translation>Unbefristet pausieren...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Pause for 5 Minutes...</source>
-        <translation>Für 5 Minuten pausieren...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pause for 15 Minutes...</source>
-        <translation>Für 15 Minuten pausieren...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Pause for 1 Hour...</source>
-        <translation>Für 1 Stunde pausieren...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pause for 3 Hours...</source>
-        <translation>Für 3 Stunden pausieren...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Pause for 1 Day...</source>
-        <translation>Für 1 Tag pausieren...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Pause Until...</source>
-        <translation>Pausieren bis...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>One-Time Maintenance Window...</source>
-        <translation>Einmaliges Wartungsfenster...</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Acknowledge Indefinitely...</source>
-        <translation>Unbefristet bestätigen...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Acknowledge for 5 Minutes...</source>
-        <translation>Für 5 Minuten bestätigen...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Acknowledge for 15 Minutes...</source>
-        <translation>Für 15 Minuten bestätigen...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Acknowledge for 1 Hour...</source>
-        <translation>Für 1 Stunde bestätigen...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Acknowledge for 3 Hours...</source>
-        <translation>Für 3 Stunden bestätigen...</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Acknowledge for 1 Day...</source>
-        <translation>Für 1 Tag bestätigen...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Acknowledge Until...</source>
-        <translation>Bestätigen bis...</translation>
-    </message>
-    <message>
-        <location line="+6"/>
         <location line="+308"/>
         <location line="+338"/>
         <source>Priority</source>
@@ -2812,6 +2737,84 @@
         <location line="+0"/>
         <source>Sets</source>
         <translation>Sets</translation>
+    </message>
+</context>
+<context>
+    <name>DurationMenus</name>
+    <message>
+        <location filename="../../dialogs/DurationMenus.cpp" line="+26"/>
+        <source>Pause Indefinitely...</source>
+        <translation>Unbefristet pausieren...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause for 5 Minutes...</source>
+        <translation>Für 5 Minuten pausieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause for 15 Minutes...</source>
+        <translation>Für 15 Minuten pausieren...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause for 1 Hour...</source>
+        <translation>Für 1 Stunde pausieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause for 3 Hours...</source>
+        <translation>Für 3 Stunden pausieren...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause for 1 Day...</source>
+        <translation>Für 1 Tag pausieren...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause Until...</source>
+        <translation>Pausieren bis...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>One-Time Maintenance Window...</source>
+        <translation>Einmaliges Wartungsfenster...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Acknowledge Indefinitely...</source>
+        <translation>Unbefristet bestätigen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acknowledge for 5 Minutes...</source>
+        <translation>Für 5 Minuten bestätigen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acknowledge for 15 Minutes...</source>
+        <translation>Für 15 Minuten bestätigen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acknowledge for 1 Hour...</source>
+        <translation>Für 1 Stunde bestätigen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acknowledge for 3 Hours...</source>
+        <translation>Für 3 Stunden bestätigen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acknowledge for 1 Day...</source>
+        <translation>Für 1 Tag bestätigen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Acknowledge Until...</source>
+        <translation>Bestätigen bis...</translation>
     </message>
 </context>
 <context>
@@ -3741,7 +3744,7 @@ Zeitzone: %5
 <context>
     <name>GraphDialog</name>
     <message>
-        <location filename="../../pages/GraphDialog.cpp" line="+101"/>
+        <location filename="../../pages/GraphDialog.cpp" line="+95"/>
         <source>from %1 to %2</source>
         <translation>von %1 bis %2</translation>
     </message>
@@ -5449,7 +5452,7 @@ Zeitzone: %5
 <context>
     <name>NavigationMulticoreWidget</name>
     <message>
-        <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+57"/>
+        <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+55"/>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
     </message>
@@ -5545,7 +5548,7 @@ Zeitzone: %5
 <context>
     <name>NewTicket</name>
     <message>
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="+109"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="+131"/>
         <source>New Ticket</source>
         <translation>Neues Ticket</translation>
     </message>
@@ -6141,12 +6144,12 @@ Zeitzone: %5
 <context>
     <name>PolyvaneWindow</name>
     <message>
-        <location filename="../../windows/PolyvaneWindow.cpp" line="+94"/>
+        <location filename="../../windows/PolyvaneWindow.cpp" line="+95"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+101"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -10261,7 +10264,7 @@ werkzeuge</translation>
 <context>
     <name>TicketsView</name>
     <message>
-        <location filename="../../views/TicketsView.cpp" line="+92"/>
+        <location filename="../../views/TicketsView.cpp" line="+67"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>

@@ -80,7 +80,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message numerus="yes">
-        <location filename="../../admin/ConfigShareDialogViewController.cpp" line="+169"/>
+        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+169"/>
         <source>%n sensor(s)</source>
         <translation>
             <numerusform>%n sensor</numerusform>
@@ -115,7 +115,7 @@
 <context>
     <name>ContextMenuHelper</name>
     <message numerus="yes">
-        <location filename="../../views/ContextMenuHelper.cpp" line="+457"/>
+        <location filename="../../views/ContextMenuHelper.cpp" line="+432"/>
         <source>Run Auto-Discovery on %n Object(s)</source>
         <translation>
             <numerusform>Run Auto-Discovery on %n Object</numerusform>
@@ -195,7 +195,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+60"/>
+        <location line="+41"/>
         <source>Add %n Object(s) to Favorites</source>
         <translation>
             <numerusform>Add %n Object to Favorites</numerusform>
@@ -490,7 +490,7 @@
 <context>
     <name>TicketActionDialog</name>
     <message numerus="yes">
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="+260"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="+282"/>
         <source>Assign %n Ticket(s)</source>
         <translation>
             <numerusform>Assign %n Ticket</numerusform>
@@ -525,7 +525,7 @@
 <context>
     <name>TicketsView</name>
     <message numerus="yes">
-        <location filename="../../views/TicketsView.cpp" line="+544"/>
+        <location filename="../../views/TicketsView.cpp" line="+519"/>
         <source>Edit %n Ticket(s)...</source>
         <translation>
             <numerusform>Edit %n Ticket...</numerusform>

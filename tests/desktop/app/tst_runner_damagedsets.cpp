@@ -1,9 +1,9 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "RunnerStart.h"
 #include "desktop/model/PolyvaneSetsDatabase.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestFiles.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,3 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "RunnerStart.h"
 #include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/model/PolyvaneSetsDatabase.h"
@@ -7,6 +6,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/PrivateMounts.h"
 #include "support/TestFiles.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QDir>
 #include <QScopeGuard>

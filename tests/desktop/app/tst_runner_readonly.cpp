@@ -1,10 +1,10 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "RunnerStart.h"
 #include "desktop/model/PolyvaneSetsDatabase.h"
 #include "shared/Paths.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/PrivateMounts.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QDir>
 #include <QtTest>

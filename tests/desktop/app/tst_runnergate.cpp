@@ -1,4 +1,3 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SSOWebDialogHelper.h"
 #include "desktop/api/WebPopupDialog.h"
@@ -10,6 +9,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/IdentityProvider.h"
 #include "support/SimulatedServer.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QQuickItem>
 #include <QQuickView>

@@ -1,7 +1,7 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/LocalDatabaseKeying.h"
 #include "desktop/storage/Account.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QCryptographicHash>
 #include <QSignalSpy>

@@ -1,4 +1,3 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/core/ConnectionParameterImport.h"
 #include "desktop/platform/Autostart.h"
 #include "desktop/storage/Account.h"
@@ -7,6 +6,7 @@
 #include "support/PrivateMounts.h"
 #include "support/TestCertificates.h"
 #include "support/TestFiles.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,5 +1,5 @@
-#include "desktop/views/ConnectionErrorText.h"
 #include "desktop/storage/VraxError.h"
+#include "desktop/views/ConnectionErrorText.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>

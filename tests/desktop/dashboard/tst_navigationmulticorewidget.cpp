@@ -1,12 +1,9 @@
-#include "desktop/app/TypeRegistration.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
-#include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"
 #include "support/Contrast.h"
 #include "support/ThemedGallery.h"
 
 #include <QMenu>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -123,11 +120,9 @@ private slots:
         QCOMPARE(backgrounds.size(), 1);
     }
 
-    void moreMenuOpensTheShareDialog()
+    // The window answers the More menu's entry (the window manager's tests open the dialog through it).
+    void moreMenuAsksForTheShareDialog()
     {
-        registerApplicationTypes();
-        WindowManager manager;
-        VraxDesktopApplication::instance()->setWindowManager(&manager);
         NavigationMulticoreWidget pane;
         QMenu *more = pane.findChild<QMenu *>();
         QVERIFY(more);
@@ -136,16 +131,9 @@ private slots:
         QAction *share = more->actions().constFirst();
         QCOMPARE(share->text(), QStringLiteral("Configuration Import && Export"));
         QVERIFY(share->isEnabled());
+        QSignalSpy requests(&pane, &NavigationMulticoreWidget::configShareRequested);
         share->trigger();
-        QQuickView *dialog = nullptr;
-        for (QWindow *window : QGuiApplication::topLevelWindows()) {
-            if (auto *view = qobject_cast<QQuickView *>(window); view && view->isVisible())
-                dialog = view;
-        }
-        QVERIFY(dialog);
-        QCOMPARE(dialog->title(), QStringLiteral("Configuration Import & Export"));
-        QCOMPARE(dialog->status(), QQuickView::Ready);
-        VraxDesktopApplication::instance()->setWindowManager(nullptr);
+        QCOMPARE(requests.count(), 1);
     }
 };
 

@@ -1,8 +1,8 @@
+#include "desktop/admin/SelectedServersFilterModel.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/SearchCategoryModel.h"
 #include "desktop/dashboard/SearchServersModel.h"
 #include "desktop/dashboard/SearchServersModelFilter.h"
-#include "desktop/dashboard/SelectedServersFilterModel.h"
 #include "desktop/storage/Account.h"
 #include "support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/dashboard/UpdateQueue.h"
 #include "desktop/model/UpdateThread.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServerSet.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 // The ticket dialog against the simulated server: what each action sends, who the ticket goes to, the queue that
 // runs one request after the other and stops on a failure, and the search in the user list.
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"

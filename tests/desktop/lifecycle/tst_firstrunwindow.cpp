@@ -1,4 +1,3 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/app/VraxDesktopRunner.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/LocalDatabaseKeying.h"
@@ -10,6 +9,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/SimulatedServer.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>

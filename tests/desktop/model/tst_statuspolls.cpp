@@ -1,4 +1,3 @@
-#include "tests/desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/api/GetLogsRequest.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/StatusUpdateTask.h"
@@ -6,6 +5,7 @@
 #include "desktop/storage/Account.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
+#include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QNetworkAccessManager>
 #include <QSemaphore>

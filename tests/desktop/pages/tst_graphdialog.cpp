@@ -1,7 +1,7 @@
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/charts/ChartLegendItem.h"
-#include "desktop/pages/GraphDialog.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/pages/GraphDialog.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/windows/WindowManager.h"
@@ -115,7 +115,7 @@ GraphDialog *TestGraphDialog::open(int graphIndex, int interval, bool sensor)
 // As a click on a graph opens it: shown, then sized and placed by the window manager.
 QWidget *TestGraphDialog::openThroughTheWindowManager(WindowManager &windows)
 {
-    GraphDialog::registerWithWindowManager();
+    WindowManager::setObjectWindowFactory(&GraphDialog::fromArguments);
     windows.openObjectWindow(m_account->sqlId(), m_sensor,
         { { QStringLiteral("liveInterval"), 60 }, { QStringLiteral("objectText"), QStringLiteral("Probe > Device") },
             { QStringLiteral("secondText"), QStringLiteral("Ping") }, { QStringLiteral("status"), 3 },

@@ -1,7 +1,7 @@
+#include "desktop/dialogs/ServiceUrlHelper.h"
 #include "desktop/pages/DependencyHelper.h"
 #include "desktop/pages/GetCommentHelper.h"
 #include "desktop/pages/GraphCachesizeHelper.h"
-#include "desktop/dialogs/ServiceUrlHelper.h"
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"

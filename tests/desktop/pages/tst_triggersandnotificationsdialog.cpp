@@ -1,7 +1,7 @@
 // The trigger window around the object page's trigger tab, against the simulated server.
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/pages/TriggersAndNotificationsDialog.h"
 #include "desktop/pages/TriggersAndNotifications.h"
+#include "desktop/pages/TriggersAndNotificationsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "support/ApplicationTestMain.h"

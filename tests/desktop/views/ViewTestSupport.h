@@ -4,10 +4,10 @@
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
+#include "desktop/viewkit/NavigatableWidget.h"
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/web/WebTestSupport.h"
-#include "desktop/viewkit/NavigatableWidget.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
 

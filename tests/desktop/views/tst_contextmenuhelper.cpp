@@ -3,12 +3,12 @@
 // server: clipboard, remote desktop, the device tool settings, the sync's answers.
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
-#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/GenericSync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
 #include "desktop/viewkit/ToolNavigationParameters.h"
+#include "desktop/views/ContextMenuHelper.h"
 #include "desktop/views/ToolsView.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"

@@ -2,7 +2,6 @@
 // selection, and that moves and clones the user confirmed reach the server's tree (and nothing else does).
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/charts/ChartLegendItem.h"
-#include "desktop/pages/GraphDialog.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ActionDelete.h"
@@ -10,6 +9,7 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/GraphDialog.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/MultiselectTableWidget.h"
 #include "desktop/pages/SensorChannelsAndValuesWidget.h"
@@ -17,12 +17,12 @@
 #include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
+#include "desktop/viewkit/DevicesNavigationParameters.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/views/ClassicTreeSwitcherWidget.h"
 #include "desktop/views/DevicesModel.h"
-#include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/DevicesView.h"
 #include "desktop/views/MainViews.h"
-#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/views/VraxTreeInterface.h"
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/widgets/StatusPresentation.h"
@@ -686,7 +686,7 @@ void tst_DevicesView::sensorMenuGraphEntriesOpenTheGraphWindow()
 {
     QFETCH(int, graphIndex);
     WindowManager windows;
-    GraphDialog::registerWithWindowManager();
+    WindowManager::setObjectWindowFactory(&GraphDialog::fromArguments);
     VraxDesktopApplication::instance()->setWindowManager(&windows);
     const auto restore = qScopeGuard([] { VraxDesktopApplication::instance()->setWindowManager(nullptr); });
     const int device = m_facts.devices.at(0);

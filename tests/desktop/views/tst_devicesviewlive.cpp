@@ -2,8 +2,8 @@
 // onto another group, the keyboard copies, cuts and pastes, and the simulated server logs the moves that follow.
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/ObjectRoles.h"
-#include "desktop/views/DevicesModel.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
+#include "desktop/views/DevicesModel.h"
 #include "desktop/views/DevicesView.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/views/VraxTreeInterface.h"

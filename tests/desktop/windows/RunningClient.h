@@ -1,9 +1,9 @@
 #pragma once
 
 #include "desktop/app/TypeRegistration.h"
-#include "desktop/pages/GraphDialog.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/model/UpdateThread.h"
+#include "desktop/pages/GraphDialog.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/MainViews.h"
@@ -46,7 +46,7 @@ public:
             return false;
         registerApplicationTypes();
         registerMainViews();
-        GraphDialog::registerWithWindowManager();
+        WindowManager::setObjectWindowFactory(&GraphDialog::fromArguments);
         ThemedGallery::useDesktopStyle();
         windows = std::make_unique<WindowManager>();
         auto *application = VraxDesktopApplication::instance();

@@ -1,11 +1,11 @@
 #include "desktop/core/CentralInformationManager.h"
-#include "desktop/windows/TestUIComponentsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/AbstractMultiSelectComboBoxModel.h"
 #include "desktop/widgets/controls/CustomComboBox.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "desktop/widgets/controls/NotificationInlineWidget.h"
+#include "desktop/windows/TestUIComponentsDialog.h"
 #include "support/ApplicationTestMain.h"
 #include "support/ThemedGallery.h"
 

@@ -1,7 +1,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
-#include "desktop/web/WebTestSupport.h"
 #include "desktop/viewkit/Navigator.h"
+#include "desktop/web/WebTestSupport.h"
 #include "desktop/web/WebWindow.h"
 #include "shared/VraxDesktopApplication.h"
 #include "support/ApplicationTestMain.h"

@@ -1,14 +1,15 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/app/TypeRegistration.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dialogs/QuickTipsDialog.h"
-#include "desktop/windows/SettingsDialog.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/viewkit/AlarmNavigationParameters.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/ViewTestSupport.h"
 #include "desktop/widgets/UiHelpers.h"
+#include "desktop/windows/SettingsDialog.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
@@ -19,6 +20,7 @@
 
 #include <QDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQmlEngine>
@@ -588,6 +590,25 @@ private slots:
         QVERIFY(secondApi);
         QVERIFY(secondApi->isVisible());
         delete secondApi.data();
+    }
+
+    // The Polyvane navigation's More menu opens the share dialog through the window.
+    void polyvaneMoreMenuOpensTheShareDialog()
+    {
+        QVERIFY(m_manager->openPolyvaneWindow());
+        QPointer<QWidget> window = m_manager->polyvaneWindow();
+        auto *pane = window->findChild<NavigationMulticoreWidget *>();
+        QVERIFY(pane);
+        QMenu *more = pane->findChild<QMenu *>();
+        QVERIFY(more && !more->actions().isEmpty());
+        more->actions().constFirst()->trigger();
+        QPointer<QQuickView> view = onlyQmlWindow();
+        QVERIFY(view);
+        QCOMPARE(view->title(), QStringLiteral("Configuration Import & Export"));
+        QCOMPARE(view->status(), QQuickView::Ready);
+        view->close();
+        window->close();
+        processDeletions();
     }
 
     // The share dialog's own signals close it, and the next open builds a new one.

@@ -1,7 +1,7 @@
+#include "desktop/viewkit/AbstractServerWindow.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/AppMessageWidget.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
-#include "desktop/windows/AbstractServerWindow.h"
 #include "support/ApplicationTestMain.h"
 
 #include <QWidget>
@@ -13,6 +13,7 @@ class RecordingWindow : public AbstractServerWindow
 public:
     void newVersionClicked() override { calls << QStringLiteral("newVersion"); }
     void clearClipboard() override { calls << QStringLiteral("clearClipboard"); }
+    QSharedPointer<Clipboard> clipboard() const override { return {}; }
     void showSystemStatus() override { calls << QStringLiteral("systemStatus"); }
     QStringList calls;
 };

@@ -3,20 +3,24 @@
 #include "desktop/widgets/controls/AppMessageType.h"
 
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 
 class AppMessageContainerWidget;
+class Clipboard;
 class QDockWidget;
 class QMainWindow;
 class QWidget;
 
-// What the in-window messages ask of a server window, whichever kind of window shows them.
+// What the in-window messages and the trees ask of a server window, whichever kind of window shows them.
 class AbstractServerWindow
 {
 public:
     virtual ~AbstractServerWindow();
 
     virtual void newVersionClicked() = 0;
+    // The window's tree clipboard, shared by the trees of its views so that a row cut in one pastes in another.
+    virtual QSharedPointer<Clipboard> clipboard() const = 0;
     // Empties the window's tree clipboard and removes the clipboard message.
     virtual void clearClipboard() = 0;
     virtual void showSystemStatus() = 0;

@@ -1,6 +1,6 @@
-#include "desktop/admin/ConfigShareDialogViewController.h"
-#include "desktop/admin/ConfigShareDocument.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/ConfigShareDialogViewController.h"
+#include "desktop/dashboard/ConfigShareDocument.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/DonutWidgetData.h"
 #include "desktop/dashboard/SensorChannelWidgetData.h"

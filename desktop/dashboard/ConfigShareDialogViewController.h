@@ -1,6 +1,6 @@
 #pragma once
 
-#include "desktop/admin/ConfigShareDocument.h"
+#include "desktop/dashboard/ConfigShareDocument.h"
 
 #include <QHash>
 #include <QObject>

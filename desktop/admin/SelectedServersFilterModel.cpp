@@ -1,4 +1,4 @@
-#include "desktop/dashboard/SelectedServersFilterModel.h"
+#include "desktop/admin/SelectedServersFilterModel.h"
 
 bool SelectedServersFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {

@@ -1,6 +1,6 @@
-#include "desktop/admin/ConfigShareDialogViewController.h"
 #include "desktop/app/TypeRegistration.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/ConfigShareDialogViewController.h"
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/storage/Account.h"

@@ -1,4 +1,4 @@
-#include "desktop/admin/ConfigShareDocument.h"
+#include "desktop/dashboard/ConfigShareDocument.h"
 #include "support/JqProgram.h"
 #include "support/TestEnvironment.h"
 
