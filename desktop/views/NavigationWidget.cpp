@@ -227,8 +227,9 @@ void NavigationWidget::openFilterBox()
     m_filterOpenPending = false;
     m_devicesFilterWidget->show();
     m_devicesFilterWidget->resize(m_devicesFilterWidget->width(), 0);
-    // Not parented: it disposes of itself when done, and a pane deleted meanwhile stops it through its target.
-    auto *animation = new QPropertyAnimation(m_devicesFilterWidget, "geometry");
+    // A child of the box it unfolds, so that a look at the window finds it while it runs; it disposes of itself when
+    // done, and goes with the box when the pane is deleted meanwhile.
+    auto *animation = new QPropertyAnimation(m_devicesFilterWidget, "geometry", m_devicesFilterWidget);
     const QPoint topLeft = m_devicesFilterWidget->geometry().topLeft();
     animation->setStartValue(QRect(topLeft, QSize(width(), 0)));
     animation->setEndValue(QRect(topLeft, QSize(width(), filterBoxHeight)));

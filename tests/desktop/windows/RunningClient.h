@@ -18,6 +18,7 @@
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
+#include <QAbstractAnimation>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -124,13 +125,18 @@ public:
         return nullptr;
     }
 
-    // Waits until the window has nothing more to load: no spinner shown and no request on its way. False when it
-    // still loads after the suite's bound.
+    // Waits until the window has nothing more to load or move: no spinner shown, no request on its way and no
+    // animation of its widgets running to an end (a look during one sees the rows it moves on top of each other; a
+    // spinner's endless turn is no such move). False when it still loads after the suite's bound.
     bool settle(QWidget *window)
     {
         const auto busy = [window] {
             const QList<SpinnerWidget *> spinners = window->findChildren<SpinnerWidget *>();
-            return std::any_of(spinners.cbegin(), spinners.cend(), [](SpinnerWidget *s) { return s->isVisible(); });
+            const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
+            return std::any_of(spinners.cbegin(), spinners.cend(), [](SpinnerWidget *s) { return s->isVisible(); })
+                || std::any_of(animations.cbegin(), animations.cend(), [](QAbstractAnimation *a) {
+                       return a->state() == QAbstractAnimation::Running && a->totalDuration() >= 0;
+                   });
         };
         server.waitForQuietLog();
         const bool settled = QTest::qWaitFor([&busy] { return !busy(); }, TestWaits::bound);
