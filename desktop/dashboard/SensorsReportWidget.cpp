@@ -2,6 +2,7 @@
 
 #include "desktop/core/EventBus.h"
 #include "desktop/platform/LocalFileOpener.h"
+#include "desktop/viewkit/CutCellToolTipDelegate.h"
 #include "desktop/viewkit/FileSaveToast.h"
 #include "desktop/widgets/CustomHeaderView.h"
 #include "desktop/widgets/PlainMessageBox.h"
@@ -22,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -34,10 +36,13 @@ const QString statisticsSettingsGroup = QStringLiteral("sensorsreportdata");
 const QString statisticsSaveFolderKey = QStringLiteral("saveDestPath");
 const QString statisticsHeaderStateKey = QStringLiteral("headerState");
 
-// Both tables show all their rows: the page's scroll area scrolls down. Columns wider than the page scroll sideways
-// inside the tables, so that the page itself never does.
+// Both tables show all their rows: the page's scroll area scrolls down. Where even the columns' titles need more
+// than the page's width, the columns scroll sideways inside the tables, so that the page itself never does. A cell
+// keeps its text on one line, cut at its end where the column is narrower.
 void setReadOnlyTableLook(QTableView *table)
 {
+    table->setWordWrap(false);
+    table->setItemDelegate(new CutCellToolTipDelegate(false, table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setDropIndicatorShown(false);
     table->setDragDropOverwriteMode(false);
@@ -94,6 +99,7 @@ SensorsReportWidget::SensorsReportWidget(QWidget *parent)
     setupStatisticsTable(content);
     setupTotalsTable(content);
     restoreSettings();
+    rememberWantedWidths();
     contentLayout->addWidget(m_statisticsTable);
     contentLayout->addWidget(m_totalsTable);
     contentLayout->addStretch();
@@ -116,8 +122,12 @@ SensorsReportWidget::SensorsReportWidget(QWidget *parent)
         titles << m_model.headerData(column, Qt::Horizontal).toString();
     m_columnMenuButton->setHeaderView(header, titles, true);
     // A hidden column leaves the totals too, so that every line of an export has the header's columns.
-    connect(m_columnMenuButton, &TableActionWidget::headerSectionHiddenChanged, this,
-        [this](int logicalIndex, bool hide) { m_totalsTable->setColumnHidden(logicalIndex, hide); });
+    connect(
+        m_columnMenuButton, &TableActionWidget::headerSectionHiddenChanged, this, [this](int logicalIndex, bool hide) {
+            m_totalsTable->setColumnHidden(logicalIndex, hide);
+            fitColumns();
+        });
+    m_statisticsTable->viewport()->installEventFilter(this);
     adjustSize();
 }
 
@@ -161,6 +171,7 @@ void SensorsReportWidget::setupStatisticsTable(QWidget *parent)
     header->setSectionResizeMode(QHeaderView::Interactive);
     // Thirteen columns share the window: their titles wrap rather than widen the table past it.
     header->setTitlesWrap(true);
+    header->setMinimumSectionSize(48);
     m_statisticsTable->setHorizontalHeader(header);
     setReadOnlyTableLook(m_statisticsTable);
     m_statisticsTable->setModel(&m_model);
@@ -247,6 +258,40 @@ void SensorsReportWidget::resizeEvent(QResizeEvent *event)
     m_messageContainer->updatePosition();
 }
 
+bool SensorsReportWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_statisticsTable->viewport() && event->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SensorsReportWidget::rememberWantedWidths()
+{
+    const QHeaderView *header = m_statisticsTable->horizontalHeader();
+    m_wantedWidths.clear();
+    for (int logical = 0; logical < header->count(); ++logical)
+        m_wantedWidths << header->sectionSize(logical);
+}
+
+void SensorsReportWidget::fitColumns()
+{
+    QHeaderView *header = m_statisticsTable->horizontalHeader();
+    QList<int> shown;
+    QList<int> wanted;
+    QList<int> titles;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        shown << logical;
+        wanted << m_wantedWidths.value(logical, header->sectionSize(logical));
+        titles << header->sectionSizeHint(logical);
+    }
+    const QList<int> widths = sharedWidths(wanted, titles, m_statisticsTable->viewport()->width());
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
+    for (int i = 0; i < shown.size(); ++i)
+        header->resizeSection(shown.at(i), widths.at(i));
+}
+
 void SensorsReportWidget::onDownloadButtonClicked()
 {
     QMenu menu(this);
@@ -287,6 +332,11 @@ void SensorsReportWidget::onUpdated()
     if (m_userSorted || m_headerRestored)
         return;
     m_statisticsTable->resizeColumnsToContents();
+    // The totals' first cell names the line: its column is wide enough for it too.
+    const QAbstractItemView *totals = m_totalsTable;
+    widenSections(
+        m_statisticsTable->horizontalHeader(), [totals](int logical) { return totals->sizeHintForColumn(logical); });
+    fitColumns();
 }
 
 void SensorsReportWidget::onHorizontalSectionClicked(int)
@@ -297,6 +347,9 @@ void SensorsReportWidget::onHorizontalSectionClicked(int)
 void SensorsReportWidget::onHorizontalSectionResized(int logicalIndex, int, int newSize)
 {
     m_totalsTable->horizontalHeader()->resizeSection(logicalIndex, newSize);
+    // Sizes to the texts and the user's own drags are what the column wants; the share of the page is not.
+    if (!m_fitting && logicalIndex < m_wantedWidths.size())
+        m_wantedWidths[logicalIndex] = newSize;
 }
 
 void SensorsReportWidget::onHorizontalSectionMoved(int, int oldVisualIndex, int newVisualIndex)

@@ -16,7 +16,8 @@ class TableActionWidget;
 
 // The Statistics page of the Polyvane window: the sensor counts of every server account above a line of totals,
 // with sortable, movable and hideable columns kept across runs, and an export of both as a semicolon-separated
-// file.
+// file. The columns share the page's width: the widest texts are cut first, never below a column's title, and a cut
+// cell shows its whole text as a tooltip.
 class SensorsReportWidget : public QWidget
 {
     Q_OBJECT
@@ -45,6 +46,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void onDownloadButtonClicked();
@@ -68,6 +70,8 @@ private:
     void alignTotals();
     void scrollTablesTogether();
     void updateTableHeights();
+    void rememberWantedWidths();
+    void fitColumns();
     void updateTotal(int column);
     void updateLatestTime();
     bool writeReport(const QString &path);
@@ -79,6 +83,10 @@ private:
     QTableView *m_totalsTable = nullptr;
     bool m_userSorted = false;
     bool m_headerRestored = false;
+    // The width each column would have with room enough: its texts' or the user's; the columns share the page's
+    // width from these, so that a wider page gives back what a narrower one took.
+    QList<int> m_wantedWidths;
+    bool m_fitting = false;
     EventBus *m_eventBus;
     AppMessageContainerWidget *m_messageContainer = nullptr;
     CustomToolButton *m_downloadButton = nullptr;

@@ -113,7 +113,10 @@ void SunburstAndValuesWidget::setupForm()
 
     m_sunburstView = new SunburstView(this);
     m_sunburstView->setObjectName(QStringLiteral("sunburstView"));
-    m_sunburstView->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    // The view's size hint follows the scene, which follows the view: taken as its least width, it would keep the
+    // width the view was first laid out at, and a narrower pane would scroll sideways. Sideways it may shrink to its
+    // own minimum; downwards it keeps the room of the graph column.
+    m_sunburstView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
     m_sunburstView->setFrameShape(QFrame::NoFrame);
     m_sunburstView->setFrameShadow(QFrame::Plain);
     m_sunburstView->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "desktop/viewkit/CutCellToolTipDelegate.h"
 
 // The rows of syslog and trap messages: text from the top left of tall rows, and the whole message as a tooltip
 // when the cell cuts it in width or height.
-class UdpMessageDelegate : public QStyledItemDelegate
+class UdpMessageDelegate : public CutCellToolTipDelegate
 {
     Q_OBJECT
 
@@ -12,8 +12,4 @@ public:
     explicit UdpMessageDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
-public slots:
-    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
-        const QModelIndex &index) override;
 };

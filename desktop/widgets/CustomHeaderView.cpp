@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -62,9 +63,16 @@ int CustomHeaderView::titleAdvance(int logicalIndex) const
     const QString text = title(logicalIndex);
     if (!m_titlesWrap)
         return fontMetrics().horizontalAdvance(text);
+    // The title's pieces between the places a wrapped line may break, as the painting wraps it: at spaces and after
+    // hyphens ("Login-Name").
     int widest = 0;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = qMax(widest, fontMetrics().horizontalAdvance(word));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const int end = breaks.position();
+        widest = qMax(widest, fontMetrics().horizontalAdvance(text.mid(start, end - start).trimmed()));
+        start = end;
+    }
     return widest;
 }
 

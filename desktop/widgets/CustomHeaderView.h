@@ -29,7 +29,7 @@ public:
 
     void setSortablePredicate(std::function<bool(int)> predicate);
     // Titles wider than their section go onto a second line instead of being elided; a section then needs only the
-    // width of its widest word.
+    // width of its widest piece between the places a line may break (spaces, hyphens).
     void setTitlesWrap(bool wrap);
     bool isSectionSortable(int logicalIndex) const;
 

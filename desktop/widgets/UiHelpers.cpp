@@ -22,7 +22,9 @@
 #include <QSvgRenderer>
 #include <QTextDocument>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace UiHelpersInternal {
 
@@ -307,6 +309,31 @@ void widenSections(QHeaderView *header, const std::function<int(int logical)> &n
 void widenSectionsToTitles(QHeaderView *header)
 {
     widenSections(header, [header](int logical) { return header->sectionSizeHint(logical); });
+}
+
+QList<int> sharedWidths(const QList<int> &wanted, const QList<int> &least, int room)
+{
+    const auto capped = [&](int cap) {
+        QList<int> widths;
+        for (int i = 0; i < wanted.size(); ++i)
+            widths << qMax(least.value(i), qMin(wanted.at(i), cap));
+        return widths;
+    };
+    const auto fits = [&](int cap) {
+        const QList<int> widths = capped(cap);
+        return std::accumulate(widths.cbegin(), widths.cend(), 0) <= room;
+    };
+    // The largest common width at which the columns fit.
+    int low = 0;
+    int high = wanted.isEmpty() ? 0 : *std::max_element(wanted.cbegin(), wanted.cend());
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return capped(low);
 }
 
 QRect firstWindowGeometry(const QRect &available, const QSize &ownSize)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QIcon>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QTimeZone>
@@ -94,6 +95,11 @@ void widenSections(QHeaderView *header, const std::function<int(int logical)> &n
 // Sections narrower than their title get the title's width, so that no title is cut at a default width that suits
 // English: translated titles are often longer. A header state restored afterwards wins.
 void widenSectionsToTitles(QHeaderView *header);
+
+// Widths for columns that want `wanted` and need at least `least` (index by index) in a room of that width: the
+// widest give way first, down to a common width, so that each keeps what it needs and as much of what it wants as
+// the room allows. Where even their needs do not fit, each gets what it needs.
+QList<int> sharedWidths(const QList<int> &wanted, const QList<int> &least, int room);
 
 // Where a main window opens when it has no place of its own yet: most of the screen's free area, at least the
 // window's own size where the area allows it, and centred in the area, so that it neither hides at an edge nor

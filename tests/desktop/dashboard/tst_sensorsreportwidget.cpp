@@ -15,17 +15,20 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <memory>
 
 namespace {
@@ -70,6 +73,16 @@ QJsonArray readWithPythonCsv(const QString &path)
     if (!python.waitForFinished(20000))
         return {};
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+// The page shown at this width with its rows loaded.
+bool showLoaded(SensorsReportWidget &page, int width)
+{
+    page.resize(width, 400);
+    page.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&page);
+    page.loadAccounts();
+    return exposed;
 }
 
 } // namespace
@@ -287,10 +300,7 @@ private slots:
     void wideColumnsScrollInsideTheTables()
     {
         SensorsReportWidget page;
-        page.resize(480, 400);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.loadAccounts();
+        QVERIFY(showLoaded(page, 480));
         applyCounts(northId, 2, 10);
         QTableView *rows = page.statisticsTable();
         QTableView *totals = page.totalsTable();
@@ -315,16 +325,14 @@ private slots:
     }
 
     // The German titles are long: they go onto a second line rather than widen the thirteen columns, and each of
-    // their words shows whole.
+    // their words shows whole (one with a hyphen may break after it, as "Login-Name" does). The wrapped title fits
+    // beside the header's icons, so that it is painted wrapped rather than cut.
     void germanTitlesWrapInsteadOfWidening()
     {
         InterfaceLanguage german(QStringLiteral("de"));
         QVERIFY(german.isInstalled());
         SensorsReportWidget page;
-        page.resize(1266, 400);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        page.loadAccounts();
+        QVERIFY(showLoaded(page, 1266));
         applyCounts(northId, 2, 10);
         QHeaderView *header = page.statisticsTable()->horizontalHeader();
         const QFontMetrics metrics = header->fontMetrics();
@@ -336,9 +344,76 @@ private slots:
             header->sectionSize(SensorsReportModel::ColumnSensorPartialDown) < metrics.horizontalAdvance(partial) + 40);
         for (int section = 0; section < header->count(); ++section) {
             const QString title = page.model()->headerData(section, Qt::Horizontal).toString();
-            for (const QString &word : title.split(QLatin1Char(' ')))
+            for (const QString &word : title.split(QRegularExpression(QStringLiteral(" |(?<=-)")), Qt::SkipEmptyParts))
                 QVERIFY2(metrics.horizontalAdvance(word) + 40 <= header->sectionSize(section), qPrintable(title));
+            const int room = header->sectionSize(section) - 40;
+            QVERIFY2(metrics.horizontalAdvance(title) <= room
+                    || metrics.boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, title).width() <= room,
+                qPrintable(title));
         }
+    }
+
+    // The page beside the navigation of a 1366 pixels wide window: with a long server address and the time stamps in,
+    // the thirteen columns share its width instead of scrolling, in either language. The widest texts give way and
+    // no title is cut; a wider page gives the texts their room back.
+    void columnsShareThePageWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de");
+    }
+
+    void columnsShareThePageWidth()
+    {
+        QFETCH(QString, language);
+        std::unique_ptr<InterfaceLanguage> catalogue;
+        if (language != QLatin1String("en")) {
+            catalogue = std::make_unique<InterfaceLanguage>(language);
+            QVERIFY(catalogue->isInstalled());
+        }
+        addAccount(southId, QStringLiteral("https://monitoring-gateway.south-east.region.example:8443"));
+        SensorsReportWidget page;
+        QVERIFY(showLoaded(page, 1269));
+        applyCounts(northId, 2, 10);
+        applyCounts(southId, 3, 1);
+        QTableView *rows = page.statisticsTable();
+        QHeaderView *header = rows->horizontalHeader();
+        QTRY_VERIFY(!page.totalsModel()->index(0, SensorsReportModel::ColumnDateTime).data().toString().isEmpty());
+        QTRY_VERIFY(header->length() <= rows->viewport()->width());
+        QVERIFY(!page.totalsTable()->horizontalScrollBar()->isVisible());
+        for (int section = 0; section < header->count(); ++section)
+            QVERIFY2(
+                header->sectionSize(section) >= header->sectionSizeHint(section), qPrintable(QString::number(section)));
+        const int cut = header->sectionSize(SensorsReportModel::ColumnServer);
+        QVERIFY(cut < rows->fontMetrics().horizontalAdvance(page.model()->index(1, 0).data().toString()));
+
+        page.resize(2400, 400);
+        QTRY_VERIFY(header->sectionSize(SensorsReportModel::ColumnServer) > cut);
+        QVERIFY(header->sectionSize(SensorsReportModel::ColumnServer)
+            >= rows->fontMetrics().horizontalAdvance(page.model()->index(1, 0).data().toString()));
+    }
+
+    // A cell its column cuts shows its whole text as a tooltip; one that shows whole keeps the account's name.
+    void cutCellsShowTheirWholeText()
+    {
+        const QString address = QStringLiteral("https://monitoring-gateway.south-east.region.example:8443");
+        addAccount(southId, address);
+        SensorsReportWidget page;
+        QVERIFY(showLoaded(page, 1000));
+        QTableView *rows = page.statisticsTable();
+        const QModelIndex server = page.model()->match(page.model()->index(0, 0), Qt::DisplayRole, address).value(0);
+        QVERIFY(server.isValid());
+        QTRY_VERIFY(rows->columnWidth(0) < rows->fontMetrics().horizontalAdvance(address));
+        const auto toolTipAt = [rows](const QModelIndex &index) {
+            QToolTip::hideText();
+            const QPoint centre = rows->visualRect(index).center();
+            QHelpEvent event(QEvent::ToolTip, centre, rows->viewport()->mapToGlobal(centre));
+            QApplication::sendEvent(rows->viewport(), &event);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QVERIFY(toolTipAt(server).contains(address));
+        const QModelIndex login = server.siblingAtColumn(SensorsReportModel::ColumnLoginName);
+        QCOMPARE(toolTipAt(login), CentralInformationManager::instance()->account(southId)->displayName());
     }
 
     void columnLayoutComesBackInBothTables()

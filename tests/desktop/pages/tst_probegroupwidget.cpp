@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QToolButton>
@@ -424,6 +426,24 @@ private slots:
             QVERIFY(control && control->isVisible());
             QVERIFY2(page.rect().contains(QRect(control->mapTo(&page, QPoint(0, 0)), control->size())), name);
         }
+    }
+
+    // The page is filled before it is shown, as a view fills the page it is about to show: the overview takes the
+    // width of the pane once it shows there, not the width it was built with, and the page never scrolls sideways.
+    void overviewFilledWhileHiddenFitsItsPane()
+    {
+        const StorageId id = storedBySync(Administrator, m_group, Vrax::GroupType);
+        QVERIFY(id.isValid());
+        ProbeGroupWidget page;
+        page.resize(510, 700);
+        page.setInit(m_accounts[Administrator], id, false);
+        QTRY_VERIFY(page.overviewWidget()->sunburstView()->root());
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *area = page.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        QVERIFY(area);
+        QTRY_VERIFY(page.overviewWidget()->width() < 510);
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
     }
 
     void overviewFacts_data()

@@ -1,6 +1,7 @@
 #include "desktop/dashboard/StatusFilterMenuWidget.h"
 #include "desktop/widgets/CustomHeaderView.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomCheckBox.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "support/TestEnvironment.h"
@@ -38,6 +39,22 @@ struct ManagedTable
     QStandardItemModel model;
     QTableView view;
     TableActionWidget actions;
+};
+
+// A table with the custom header over columns of these titles.
+struct HeaderedTable
+{
+    explicit HeaderedTable(const QStringList &titles)
+    {
+        model.setHorizontalHeaderLabels(titles);
+        view.setModel(&model);
+        header = new CustomHeaderView(Qt::Horizontal, &view);
+        view.setHorizontalHeader(header);
+    }
+
+    QStandardItemModel model;
+    QTableView view;
+    CustomHeaderView *header = nullptr;
 };
 
 // Translates every text of every context, so a style key passed through tr() shows up changed.
@@ -255,12 +272,8 @@ private slots:
 
     void headerResizeHandlesAndSizes()
     {
-        QStandardItemModel model;
-        model.setHorizontalHeaderLabels({ "Name", "A title far longer than its section can show" });
-        QTableView view;
-        view.setModel(&model);
-        auto *header = new CustomHeaderView(Qt::Horizontal, &view);
-        view.setHorizontalHeader(header);
+        HeaderedTable table({ "Name", "A title far longer than its section can show" });
+        CustomHeaderView *header = table.header;
         header->setSectionResizeMode(QHeaderView::Interactive);
         header->resizeSection(0, 100);
         header->resizeSection(1, 100);
@@ -272,8 +285,52 @@ private slots:
         header->setSectionResizeMode(0, QHeaderView::Fixed);
         QVERIFY(!header->isOnResizeHandle(1, QPoint(102, y)));
         QCOMPARE(header->textRect(1).width(), 60);
-        const QString title = model.headerData(1, Qt::Horizontal).toString();
+        const QString title = table.model.headerData(1, Qt::Horizontal).toString();
         QCOMPARE(header->sectionSizeHint(1), header->fontMetrics().horizontalAdvance(title) + 41);
+    }
+
+    // A wrapped title needs the width of its widest piece between line breaks: a space, or after a hyphen.
+    void wrappedTitlesBreakAtSpacesAndHyphens()
+    {
+        HeaderedTable table({ "Login-Name", "Down (Partial)" });
+        CustomHeaderView *header = table.header;
+        header->setMinimumSectionSize(1);
+        header->setTitlesWrap(true);
+        const QFontMetrics metrics = header->fontMetrics();
+        const auto widest = [&metrics](const QStringList &pieces) {
+            int width = 0;
+            for (const QString &piece : pieces)
+                width = qMax(width, metrics.horizontalAdvance(piece));
+            return width;
+        };
+        QCOMPARE(header->sectionSizeHint(0), widest({ "Login-", "Name" }) + 41);
+        QCOMPARE(header->sectionSizeHint(1), widest({ "Down", "(Partial)" }) + 41);
+    }
+
+    void sharedWidths_data()
+    {
+        QTest::addColumn<QList<int>>("wanted");
+        QTest::addColumn<QList<int>>("least");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("room for all") << QList<int> { 50, 200, 80 } << QList<int> { 40, 40, 40 } << 400
+                                      << QList<int> { 50, 200, 80 };
+        QTest::newRow("the widest gives way")
+            << QList<int> { 50, 200, 80 } << QList<int> { 40, 40, 40 } << 250 << QList<int> { 50, 120, 80 };
+        QTest::newRow("two wide share alike")
+            << QList<int> { 300, 200, 20 } << QList<int> { 40, 40, 20 } << 320 << QList<int> { 150, 150, 20 };
+        QTest::newRow("never below the least")
+            << QList<int> { 300, 60 } << QList<int> { 40, 90 } << 100 << QList<int> { 40, 90 };
+        QTest::newRow("no columns") << QList<int> {} << QList<int> {} << 100 << QList<int> {};
+    }
+
+    void sharedWidths()
+    {
+        QFETCH(QList<int>, wanted);
+        QFETCH(QList<int>, least);
+        QFETCH(int, room);
+        QFETCH(QList<int>, widths);
+        QCOMPARE(::sharedWidths(wanted, least, room), widths);
     }
 };
 

@@ -163,8 +163,6 @@ const QList<KnownFault> &knownFaults()
             "the table page of the sensors and alarms views, shown after a row was picked, keeps a Last Value column "
             "narrower than its title",
             1920 },
-        { 1024, { QStringLiteral("polyvane-group-overview"), QStringLiteral("polyvane-group-übersicht") }, "sideways",
-            "the Polyvane Overview leaves a group's overview less than its width beside the tree" },
     };
     return faults;
 }
