@@ -73,8 +73,9 @@ void DeviceWidget::setupForm()
 
     auto *header = new QWidget(contents);
     header->setObjectName(QStringLiteral("detailsHeaderWidget"));
+    // As high as its rows, more than 66 pixels (the crumbs and the name row of 48) at any font: a set minimum would
+    // let a tab taller than the pane squeeze the header onto its name row at large fonts.
     header->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    header->setMinimumHeight(66);
     auto *headerLayout = new QVBoxLayout(header);
     headerLayout->setContentsMargins(0, 0, 0, 0);
     auto *crumbs = new QHBoxLayout;

@@ -13,7 +13,8 @@
         testEnvironment();                                                                                             \
         VraxDesktopApplication application(argc, argv, QStringLiteral(VRAX_VERSION));                                  \
         application.startLogging();                                                                                    \
-        application.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
+        /* Drawn at 96 dpi whatever the screen says, unless VRAX_TEST_SCREEN_DPI asks for the screen's own. */         \
+        application.setAttribute(Qt::AA_Use96Dpi, qEnvironmentVariableIsEmpty("VRAX_TEST_SCREEN_DPI"));                \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
         return QTest::qExec(&tc, argc, argv);                                                                          \

@@ -18,6 +18,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
+#include "support/ScaledApplicationFont.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
@@ -335,6 +336,31 @@ private slots:
             const auto *control = page.findChild<QWidget *>(QLatin1String(name));
             QVERIFY(control && control->isVisible());
             QVERIFY2(page.rect().contains(QRect(control->mapTo(&page, QPoint(0, 0)), control->size())), name);
+        }
+    }
+
+    // With the fonts of a 150 % font setting, the System Information tab asks for more height than the pane has: the
+    // page scrolls, and its header keeps the height of its rows rather than cutting the name row with its buttons.
+    void headerStaysWholeAtLargeFonts()
+    {
+        const ScaledApplicationFont larger(1.5);
+        DeviceWidget page;
+        page.resize(760, 400);
+        page.show();
+        page.setDevice(m_accounts[Administrator], storedBySync(Administrator));
+        QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
+        QVERIFY(page.showTab(DeviceWidget::SysInfoTab));
+        auto *sysInfo = qobject_cast<SysInfoWidget *>(page.currentTabWidget());
+        QVERIFY(sysInfo);
+        QTRY_VERIFY(sysInfo->categories().at(SysInfoItemWidget::System)->model()->rowCount() > 0);
+        // The rows are laid out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto *header = page.findChild<QWidget *>(QStringLiteral("detailsHeaderWidget"));
+        QVERIFY(header);
+        for (const char *name : { "nameLabel", "favoriteButton", "priorityStarsWidget", "overflowButton" }) {
+            const auto *control = header->findChild<QWidget *>(QLatin1String(name));
+            QVERIFY2(control, name);
+            QVERIFY2(header->rect().contains(control->geometry()), name);
         }
     }
 

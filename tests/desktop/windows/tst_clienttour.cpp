@@ -163,6 +163,10 @@ const QList<KnownFault> &knownFaults()
             "the table page of the sensors and alarms views, shown after a row was picked, keeps a Last Value column "
             "narrower than its title",
             1920 },
+        { 1600, { QStringLiteral("menu-settings-user-interface") }, "QLabel label_4",
+            "at 144 dpi the settings' User Interface page keeps its explanation of the two tree views on one line, "
+            "wider than the dialog",
+            1600 },
     };
     return faults;
 }
@@ -173,13 +177,23 @@ QString tourLanguage()
     return qEnvironmentVariable("VRAX_TOUR_LANGUAGE", QStringLiteral("en"));
 }
 
+// The themes the tour takes the client in: both, unless its CTest entry names one ("light" or "dark").
+QList<bool> tourThemes()
+{
+    const QString theme = qEnvironmentVariable("VRAX_TOUR_THEME");
+    if (theme.isEmpty())
+        return { false, true };
+    return { theme == QLatin1String("dark") };
+}
+
 } // namespace
 
 // A tour of the real client as a new user takes it: the server window, the Polyvane window and the dialogs of the
 // menus against the simulated server, maximised on the screen the test runs with (see the CMake entries), in both
-// themes and in the language its entry names. Every stop is checked for controls out of reach, combo lists that cut
-// rows and markup shown as text, and every interactive control must have a name a screen reader can read (the counts
-// are printed per stop); its picture is kept; at the end the client is watched for a quiet minute.
+// themes (or the one its entry names) and in the language its entry names. Every stop is checked for controls out of
+// reach, combo lists that cut rows and markup shown as text, and every interactive control must have a name a screen
+// reader can read (the counts are printed per stop); its picture is kept; at the end the client is watched for a quiet
+// minute.
 class tst_ClientTour : public QObject
 {
     Q_OBJECT
@@ -209,7 +223,7 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<QString>("entry");
 
-        for (const bool dark : { false, true }) {
+        for (const bool dark : tourThemes()) {
             const auto row = [dark](const QString &name) -> QTestData & {
                 return ThemedGallery::themedRow(dark, "%s-%s", qPrintable(name));
             };
