@@ -4,12 +4,15 @@
 //   - a refresh in which 1% of the sensors change their state (one queued update per sensor), and
 //   - the expansion of a group of 1,000 devices (fetchMore, then the storage's batch of 1,000 rows, made over
 //     several passes of the event loop),
-//   - the addition and the removal of the account (each the call and the pass of the event loop after it), and
-//   - dropping the account's objects from the data storage.
+//   - the addition and the removal of the account (each the call and the pass of the event loop after it), its rows
+//     made at once and, as the devices view makes them, in slices (the longest pass of the event loop), and
+//   - dropping the account's objects from the data storage, in slices as the devices view does, and at once for an
+//     account of as many objects.
 // Each is printed as the longest GUI-thread stall and its ratio to one 16 ms frame.
 //
 // Usage: bench_devicesmodel [sensors, default 100000]
 
+#include "desktop/model/AccountDataRemoval.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/storage/Account.h"
@@ -20,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QTreeView>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -46,6 +50,28 @@ double stallMs()
 void report(const char *what, double ms)
 {
     std::printf("%-46s %9.2f ms  = %6.2f frames of 16 ms\n", what, ms, ms / FrameMs);
+}
+
+// Passes of the event loop until the work is done: the longest one, and the time from the start to the end.
+struct Passes
+{
+    double longestMs = 0;
+    double totalMs = 0;
+};
+
+Passes passesUntil(const std::function<bool()> &done, double firstMs, const QElapsedTimer &since)
+{
+    Passes passes { firstMs, 0 };
+    while (!done())
+        passes.longestMs = std::max(passes.longestMs, stallMs());
+    passes.totalMs = elapsedMs(since);
+    return passes;
+}
+
+void reportSliced(const char *what, const Passes &passes, double atOnceMs)
+{
+    std::printf("%-46s %9.2f ms  = %6.2f frames of 16 ms (%.2f x the stall at once; done after %.0f ms)\n", what,
+        passes.longestMs, passes.longestMs / FrameMs, passes.longestMs / atOnceMs, passes.totalMs);
 }
 
 } // namespace
@@ -134,11 +160,43 @@ int main(int argc, char *argv[])
     model.removeAccount(fixture.account()->sqlId());
     const double removed = std::max(elapsedMs(removal), stallMs());
     report("account removed", removed);
-    std::printf("longest stall of adding or removing the account: %.2f ms = %.2f x a 16 ms frame\n",
-        std::max(added, removed), std::max(added, removed) / FrameMs);
-    // Dropping its objects from the data storage, one key at a time under the storage's lock.
+
+    // Added again as the devices view adds it: the rows are made over several passes of the event loop.
+    QElapsedTimer sliced;
+    sliced.start();
+    model.addAccount(fixture.storage(), nullptr, fixture.account(), DevicesModel::Loading::InSlices);
+    bool made = false;
+    model.whenApplied(&model, [&made] { made = true; });
+    const Passes addedInSlices = passesUntil([&made] { return made; }, elapsedMs(sliced), sliced);
+    reportSliced("account added in slices", addedInSlices, added);
     removal.restart();
-    fixture.dataStorage()->deleteItemsOfAccount(fixture.key());
-    report("its objects dropped from the data storage", elapsedMs(removal));
+    model.removeAccount(fixture.account()->sqlId());
+    const double removedAgain = std::max(elapsedMs(removal), stallMs());
+    report("account removed again", removedAgain);
+    std::printf("longest stall of adding or removing the account: %.2f ms = %.2f x a 16 ms frame\n",
+        std::max(addedInSlices.longestMs, std::max(removed, removedAgain)),
+        std::max(addedInSlices.longestMs, std::max(removed, removedAgain)) / FrameMs);
+
+    // Dropping its objects from the data storage as the devices view does: a slice per pass of the event loop. The
+    // baseline: as many objects of a second account, dropped at once.
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    // In the client the removed account's hierarchy storage goes with it, and the other accounts' storages hear of
+    // the removal on their syncs' threads: none of them works on the GUI thread's time.
+    QObject::disconnect(data, &AbstractObjectDataStorage::itemsRemoved, fixture.storage(), nullptr);
+    const AccountKey twin(QStringLiteral("bench-twin"), QStringLiteral("bench"));
+    QList<Sensor> twinSensors;
+    for (const StorageId &id : qAsConst(sensorIds))
+        twinSensors.append(data->sensor(id));
+    const qsizetype objects = data->idsOfAccount(fixture.key()).size();
+    data->updateItems(std::move(twinSensors), twin);
+    removal.restart();
+    AccountDataRemoval::start(data, fixture.key());
+    const Passes dropped = passesUntil(
+        [data, &fixture] { return data->idsOfAccount(fixture.key()).isEmpty(); }, elapsedMs(removal), removal);
+    removal.restart();
+    data->deleteItemsOfAccount(twin);
+    const double droppedAtOnce = elapsedMs(removal);
+    report(qPrintable(QStringLiteral("%1 objects dropped at once").arg(sensorIds.size())), droppedAtOnce);
+    reportSliced(qPrintable(QStringLiteral("%1 objects dropped in slices").arg(objects)), dropped, droppedAtOnce);
     return expanded ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "desktop/dashboard/TreeViewToolBar.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/AccountDataRemoval.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/ObjectRoles.h"
@@ -299,7 +300,9 @@ void PolyvaneDevicesView::addAccount(int sqlId)
         m_model->whenApplied(this, [this, sqlId] { accountLoaded(sqlId); });
     });
 
-    m_model->addAccount(storage, sync, account);
+    // Records a removal of the same account left behind are gone before its new rows read any.
+    AccountDataRemoval::finish(m_dataStorage, accountIdentifier(account));
+    m_model->addAccount(storage, sync, account, DevicesModel::Loading::InSlices);
     if (account->readOnly() || account->readOnlyAcknowledge()) {
         m_dragAndDrop = false;
         m_treeView->setDragAndDropEnabled(false);
@@ -326,7 +329,7 @@ void PolyvaneDevicesView::removeAccount(int sqlId)
         if (account && account->sqlId() != sqlId)
             continue;
         if (account) {
-            m_dataStorage->deleteItemsOfAccount(accountIdentifier(account));
+            AccountDataRemoval::start(m_dataStorage, accountIdentifier(account));
             disconnect(account, &Account::statusUpdated, this, nullptr);
         }
         m_accounts.removeAt(i);

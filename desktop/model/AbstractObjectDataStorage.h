@@ -50,6 +50,11 @@ public:
     virtual bool deleteItem(const StorageId &id) = 0;
     virtual bool deleteItems(const StorageIdList &ids) = 0;
     virtual bool deleteItemsOfAccount(const AccountKey &key) = 0;
+    // The storage as parts of about equal size, each read under a lock of its own: work over all records, such as
+    // finding an account's, can be done a part at a time.
+    virtual int partCount() const = 0;
+    // The keys of the records held for the account in one part.
+    virtual StorageIdList idsOfAccount(const AccountKey &key, int part) const = 0;
 
 signals:
     // The records one write changed, in one signal per write: a refresh that changes a thousand sensors reaches a

@@ -375,7 +375,22 @@ bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
 
 bool RAMObjectDataStorage::deleteItemsOfAccount(const AccountKey &key)
 {
-    return deleteItems(m_entries.idsOfAccount(key));
+    return deleteItems(idsOfAccount(key));
+}
+
+int RAMObjectDataStorage::partCount() const
+{
+    return StorageEntryTable::ShardCount;
+}
+
+StorageIdList RAMObjectDataStorage::idsOfAccount(const AccountKey &key, int part) const
+{
+    return m_entries.idsOfAccount(key, part);
+}
+
+StorageIdList RAMObjectDataStorage::idsOfAccount(const AccountKey &key) const
+{
+    return m_entries.idsOfAccount(key);
 }
 
 void RAMObjectDataStorage::pinItems(const StorageIdList &ids)

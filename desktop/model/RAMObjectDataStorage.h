@@ -83,6 +83,9 @@ public:
     bool deleteItem(const StorageId &id) override;
     bool deleteItems(const StorageIdList &ids) override;
     bool deleteItemsOfAccount(const AccountKey &key) override;
+    int partCount() const override;
+    StorageIdList idsOfAccount(const AccountKey &key, int part) const override;
+    StorageIdList idsOfAccount(const AccountKey &key) const;
 
     // Saved sets are user data: the objects they name must survive the daily eviction even when no view has read
     // them for a day (an account that stayed offline, say). Pins are counted, one per holder.

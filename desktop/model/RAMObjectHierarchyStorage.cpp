@@ -645,7 +645,7 @@ void RAMObjectHierarchyStorage::updateChanged(
 }
 
 void RAMObjectHierarchyStorage::removeIn(
-    HierarchyNode *node, const StorageIdList &removedIds, HierarchyChangeBatch *pairs)
+    HierarchyNode *node, const QSet<StorageId> &removedIds, HierarchyChangeBatch *pairs)
 {
     if (!node->children)
         return;
@@ -677,9 +677,12 @@ void RAMObjectHierarchyStorage::removeIn(
 
 void RAMObjectHierarchyStorage::dataStorageItemsRemoved(const StorageIdList &removedIds)
 {
+    // Every node is looked up: a list searched per node would cost the nodes times the ids, which for a removed
+    // account of a hundred thousand objects holds each other account's storage for seconds.
+    const QSet<StorageId> removed(removedIds.cbegin(), removedIds.cend());
     HierarchyChangeBatch pairs;
     lockForWrite();
-    removeIn(&m_root, removedIds, &pairs);
+    removeIn(&m_root, removed, &pairs);
     unlockWrite();
     announce(std::move(pairs), {});
 }

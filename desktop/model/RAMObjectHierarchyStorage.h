@@ -106,7 +106,7 @@ private:
     // The parent's changes as one pair, none when there are none.
     static HierarchyChangeBatch changesOf(const HierarchyId &parent, const HierarchyChangeList &changes);
     bool findIn(const HierarchyNode *node, const StorageId &id, HierarchyIdList *hits, bool firstOnly) const;
-    void removeIn(HierarchyNode *node, const StorageIdList &removedIds, HierarchyChangeBatch *pairs);
+    void removeIn(HierarchyNode *node, const QSet<StorageId> &removedIds, HierarchyChangeBatch *pairs);
 
     HierarchyChangeList replaceLocked(HierarchyNode *parent, const QList<HierarchyObject> &objects);
     void removeAbsent(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);

@@ -23,12 +23,21 @@ RAMObjectData *StorageEntryTable::take(const StorageId &id)
 StorageIdList StorageEntryTable::idsOfAccount(const AccountKey &key) const
 {
     StorageIdList ids;
-    for (const Shard &shard : m_shards) {
-        const QReadLocker lock(&shard.lock);
-        for (auto it = shard.entries.cbegin(); it != shard.entries.cend(); ++it) {
-            if (it.key().accountKey() == key)
-                ids.append(it.key());
-        }
+    for (int shard = 0; shard < ShardCount; ++shard)
+        ids += idsOfAccount(key, shard);
+    return ids;
+}
+
+StorageIdList StorageEntryTable::idsOfAccount(const AccountKey &key, int shard) const
+{
+    StorageIdList ids;
+    if (shard < 0 || shard >= ShardCount)
+        return ids;
+    const Shard &entries = m_shards[size_t(shard)];
+    const QReadLocker lock(&entries.lock);
+    for (auto it = entries.entries.cbegin(); it != entries.entries.cend(); ++it) {
+        if (it.key().accountKey() == key)
+            ids.append(it.key());
     }
     return ids;
 }

@@ -15,6 +15,7 @@ class StorageEntryTable
 {
 public:
     static constexpr int ShardBits = 8;
+    static constexpr int ShardCount = 1 << ShardBits;
 
     StorageEntryTable() = default;
     StorageEntryTable(const StorageEntryTable &) = delete;
@@ -47,6 +48,8 @@ public:
     // Removes the entry and hands it, with its ownership, to the caller; null when the id is not in the table.
     RAMObjectData *take(const StorageId &id);
     StorageIdList idsOfAccount(const AccountKey &key) const;
+    // Those of one shard, 0 to ShardCount - 1.
+    StorageIdList idsOfAccount(const AccountKey &key, int shard) const;
     // Deletes the entries the test picks and returns their ids.
     StorageIdList removeWhere(const std::function<bool(const RAMObjectData &)> &test);
 
@@ -61,5 +64,5 @@ private:
     Shard &shardOf(const StorageId &id) { return m_shards[shardIndexOf<ShardBits>(id)]; }
     const Shard &shardOf(const StorageId &id) const { return m_shards[shardIndexOf<ShardBits>(id)]; }
 
-    std::array<Shard, size_t(1) << ShardBits> m_shards;
+    std::array<Shard, size_t(ShardCount)> m_shards;
 };

@@ -20,7 +20,6 @@
 #include <QColor>
 #include <QReadLocker>
 #include <QStringList>
-#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -103,7 +102,8 @@ DevicesModel::DevicesModel(AbstractObjectDataStorage *dataStorage, QObject *pare
 
 DevicesModel::~DevicesModel() = default;
 
-void DevicesModel::addAccount(AbstractObjectHierarchyStorage *storage, DeviceSync *sync, Account *account)
+void DevicesModel::addAccount(
+    AbstractObjectHierarchyStorage *storage, DeviceSync *sync, Account *account, Loading loading)
 {
     if (!storage || !account)
         return;
@@ -115,6 +115,10 @@ void DevicesModel::addAccount(AbstractObjectHierarchyStorage *storage, DeviceSyn
         Qt::QueuedConnection);
     connect(account, &Account::statusUpdated, this, [this, account] { accountChanged(account); });
     connect(account, &Account::validityChanged, this, [this, account] { accountChanged(account); });
+    if (sync) {
+        connect(this, &DevicesModel::loadChildren, sync, &DeviceSync::loadChildren, Qt::QueuedConnection);
+        connect(this, &DevicesModel::loadChildrenForDeviceList, sync, &DeviceSync::loadChildrenOfList);
+    }
 
     // The account's rows are made before the views hear of them, and arrive as one row of the top level: the other
     // accounts' rows keep their expansion and selection, and the views lay out the new subtree once.
@@ -123,41 +127,68 @@ void DevicesModel::addAccount(AbstractObjectHierarchyStorage *storage, DeviceSyn
     node->setFetched();
     node->setAccountSqlId(account->sqlId());
     registerItem(node.get());
+    if (loading == Loading::InSlices) {
+        m_building.push_back(std::move(entry));
+        enqueueSubtree(storage, std::move(node));
+        return;
+    }
     populateChildren(storage, node.get());
+    showAccount(std::move(entry), std::move(node));
+}
+
+void DevicesModel::subtreeBuilt(AbstractObjectHierarchyStorage *storage, std::unique_ptr<DeviceTreeItem> node)
+{
+    const auto found = std::find_if(
+        m_building.begin(), m_building.end(), [storage](const auto &entry) { return entry->storage == storage; });
+    if (found == m_building.end())
+        return;
+    std::unique_ptr<DeviceTreeAccount> entry = std::move(*found);
+    m_building.erase(found);
+    showAccount(std::move(entry), std::move(node));
+}
+
+void DevicesModel::showAccount(std::unique_ptr<DeviceTreeAccount> entry, std::unique_ptr<DeviceTreeItem> node)
+{
     const int row = rootItem()->childCount();
     beginInsertRows(QModelIndex(), row, row);
     m_accounts.push_back(std::move(entry));
     rootItem()->appendChild(std::move(node));
     endInsertRows();
-
-    if (sync) {
-        connect(this, &DevicesModel::loadChildren, sync, &DeviceSync::loadChildren, Qt::QueuedConnection);
-        connect(this, &DevicesModel::loadChildrenForDeviceList, sync, &DeviceSync::loadChildrenOfList);
-    }
 }
 
 void DevicesModel::removeAccount(int sqlId)
 {
-    const auto found = std::find_if(m_accounts.begin(), m_accounts.end(),
-        [sqlId](const auto &entry) { return entry->account && entry->account->sqlId() == sqlId; });
+    const auto ofAccount = [sqlId](const auto &entry) { return entry->account && entry->account->sqlId() == sqlId; };
+    // An account whose rows are still being made leaves no row behind; its batches go with the rows made so far.
+    const auto building = std::find_if(m_building.begin(), m_building.end(), ofAccount);
+    if (building != m_building.end()) {
+        unwire(building->get());
+        m_building.erase(building);
+        return;
+    }
+    const auto found = std::find_if(m_accounts.begin(), m_accounts.end(), ofAccount);
     if (found == m_accounts.end())
         return;
     const int row = int(found - m_accounts.begin());
-    DeviceTreeAccount *entry = found->get();
     beginRemoveRows(QModelIndex(), row, row);
-    // A large server's rows take long to free: a worker frees them, since nothing refers to them any more.
-    std::shared_ptr<DeviceTreeItem> rows(takeRow(rootItem(), row));
-    QThreadPool::globalInstance()->start([rows = std::move(rows)] { Q_UNUSED(rows) });
+    forgetInSlices(rootItem()->takeChild(row));
+    unwire(found->get());
+    m_accounts.erase(found);
+    endRemoveRows();
+}
+
+void DevicesModel::unwire(DeviceTreeAccount *entry)
+{
     disconnect(entry->storage, &AbstractObjectHierarchyStorage::childrenModified, this,
         &DevicesModel::storageChildrenModified);
     if (entry->account)
         disconnect(entry->account, nullptr, this, nullptr);
-    if (entry->sync)
+    if (entry->sync) {
         disconnect(this, &DevicesModel::loadChildren, entry->sync, &DeviceSync::loadChildren);
+        disconnect(this, &DevicesModel::loadChildrenForDeviceList, entry->sync, &DeviceSync::loadChildrenOfList);
+    }
     // Batches already queued for this storage have no rows left to apply to.
     dropBatchesOf(entry->storage);
-    m_accounts.erase(found);
-    endRemoveRows();
 }
 
 void DevicesModel::accountChanged(const Account *account)
@@ -199,9 +230,12 @@ QModelIndex DevicesModel::indexForObject(int objId, int accountSqlId) const
 
 AbstractObjectHierarchyStorage *DevicesModel::hierarchyStorageOf(HierarchyId id) const
 {
-    for (const auto &entry : m_accounts) {
-        if (entry->storage->ownsId(id))
-            return entry->storage;
+    // The storages of accounts still being made too: their notices wait behind the rows being made.
+    for (const auto *entries : { &m_accounts, &m_building }) {
+        for (const auto &entry : *entries) {
+            if (entry->storage->ownsId(id))
+                return entry->storage;
+        }
     }
     return nullptr;
 }
@@ -490,13 +524,13 @@ void DevicesModel::storageDataUpdated(const StorageIdList &ids)
 {
     // Only loaded rows can change on screen; the model's own index finds them without walking the storages.
     for (const StorageId &id : ids) {
-        const QList<DeviceTreeItem *> items = itemsShowing(id);
-        if (items.isEmpty())
-            continue;
-        if (DeviceTreeAccount *entry = accountOf(items.first()))
-            entry->cache.drop(id);
-        for (DeviceTreeItem *item : items)
-            emitRowChanged(item);
+        // Rows out of the tree are among them while an account's rows are made or forgotten.
+        for (DeviceTreeItem *item : itemsShowing(id)) {
+            if (DeviceTreeAccount *entry = accountOf(item)) {
+                entry->cache.drop(id);
+                emitRowChanged(item);
+            }
+        }
     }
 }
 
@@ -512,7 +546,9 @@ void DevicesModel::storageChildrenModified(const HierarchyChangeBatch &changes)
 
 bool DevicesModel::isMirrored(const AbstractObjectHierarchyStorage *storage) const
 {
-    return accountOfStorage(storage) != nullptr;
+    return accountOfStorage(storage) != nullptr
+        || std::any_of(
+            m_building.begin(), m_building.end(), [storage](const auto &entry) { return entry->storage == storage; });
 }
 
 void DevicesModel::itemForgotten(DeviceTreeItem *item)
@@ -524,7 +560,8 @@ DeviceTreeAccount *DevicesModel::accountOf(const DeviceTreeItem *item) const
 {
     while (item && item->parent() && !item->isAccountNode())
         item = item->parent();
-    if (!item || !item->isAccountNode())
+    // The rows of an account still being made belong to none in the tree.
+    if (!item || !item->isAccountNode() || item->parent() != rootItem())
         return nullptr;
     const int row = item->row();
     return row < int(m_accounts.size()) ? m_accounts[size_t(row)].get() : nullptr;

@@ -20,10 +20,15 @@ class DevicesModel : public HierarchyTreeModel
 public:
     static constexpr int MaxColumns = 5;
 
+    // How an account's rows are made: at once, or in slices between which the event loop runs (the account's row
+    // appears once all are made; whenApplied waits for it).
+    enum class Loading { AtOnce, InSlices };
+
     explicit DevicesModel(AbstractObjectDataStorage *dataStorage, QObject *parent = nullptr);
     ~DevicesModel() override;
 
-    void addAccount(AbstractObjectHierarchyStorage *storage, DeviceSync *sync, Account *account);
+    void addAccount(
+        AbstractObjectHierarchyStorage *storage, DeviceSync *sync, Account *account, Loading loading = Loading::AtOnce);
     void removeAccount(int sqlId);
     void setColumnCount(int count);
     QModelIndex indexForObject(int objId, int accountSqlId) const;
@@ -68,12 +73,15 @@ public slots:
 
 protected:
     void placeholderSettled(DeviceTreeItem *item) override;
+    void subtreeBuilt(AbstractObjectHierarchyStorage *storage, std::unique_ptr<DeviceTreeItem> node) override;
     void itemForgotten(DeviceTreeItem *item) override;
     bool isMirrored(const AbstractObjectHierarchyStorage *storage) const override;
 
 private:
     // An account's row names its sensor total and its errors: both change with the account, not with the tree.
     void accountChanged(const Account *account);
+    void showAccount(std::unique_ptr<DeviceTreeAccount> entry, std::unique_ptr<DeviceTreeItem> node);
+    void unwire(DeviceTreeAccount *entry);
     DeviceTreeAccount *accountOf(const DeviceTreeItem *item) const;
     DeviceTreeAccount *accountOfStorage(const AbstractObjectHierarchyStorage *storage) const;
     PGDObject pgdObjectOf(const DeviceTreeItem *item) const;
@@ -91,7 +99,9 @@ private:
     QString accountCountsText(const Account *account) const;
     QString accountText(const Account *account) const;
 
+    // The accounts shown, in the order of their rows, and those whose rows are still being made.
     std::vector<std::unique_ptr<DeviceTreeAccount>> m_accounts;
+    std::vector<std::unique_ptr<DeviceTreeAccount>> m_building;
     QList<DeviceTreeItem *> m_pending;
     QStringList m_headers;
     int m_columnCount = 1;

@@ -4,6 +4,7 @@
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/storage/VraxTypes.h"
 
+#include <QThreadPool>
 #include <algorithm>
 
 HierarchyTreeModel::HierarchyTreeModel(AbstractObjectDataStorage *dataStorage, QObject *parent)
@@ -11,7 +12,16 @@ HierarchyTreeModel::HierarchyTreeModel(AbstractObjectDataStorage *dataStorage, Q
     , m_dataStorage(dataStorage)
 { }
 
-HierarchyTreeModel::~HierarchyTreeModel() = default;
+HierarchyTreeModel::~HierarchyTreeModel()
+{
+    // Rows that left the tree go to a worker as they would have once forgotten; the indexes go with the model.
+    for (Forgetting &forgetting : m_forgetting)
+        releaseRows(std::move(forgetting.rows));
+    for (Batch &batch : m_batches) {
+        if (batch.build)
+            releaseRows(std::move(batch.build->node));
+    }
+}
 
 QString HierarchyTreeModel::sensorPath(const Sensor &sensor)
 {
@@ -126,15 +136,73 @@ std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::createItem(const HierarchyId
 
 void HierarchyTreeModel::populateChildren(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item)
 {
+    std::vector<BuildFrame> frames;
+    openFrame(storage, frames, item);
+    makeRows(storage, frames, false);
+}
+
+void HierarchyTreeModel::openFrame(
+    AbstractObjectHierarchyStorage *storage, std::vector<BuildFrame> &frames, DeviceTreeItem *item)
+{
     quint32 generation = 0;
-    const HierarchyIdList children = storage->children(item->hierarchyId(), &generation);
+    HierarchyIdList children = storage->children(item->hierarchyId(), &generation);
     item->setChildrenGeneration(generation);
-    if (children.isEmpty()) {
+    if (children.isEmpty())
         addPlaceholder(storage, item, false);
-        return;
+    else
+        frames.push_back({ item, std::move(children), item->childCount() });
+}
+
+// Depth first, each node's rows in the storage's order: a node's children are read when its row is made.
+bool HierarchyTreeModel::makeRows(AbstractObjectHierarchyStorage *storage, std::vector<BuildFrame> &frames, bool sliced)
+{
+    while (!frames.empty()) {
+        if (sliced && !sliceLeft())
+            return false;
+        BuildFrame &frame = frames.back();
+        if (frame.next >= frame.children.size()) {
+            frames.pop_back();
+            continue;
+        }
+        DeviceTreeItem *child = frame.item->appendChild(createItem(storage, frame.children.at(frame.next++)));
+        if (sliced)
+            ++m_sliceRows;
+        openFrame(storage, frames, child);
     }
-    for (int i = item->childCount(); i < children.size(); ++i)
-        populateChildren(storage, item->appendChild(createItem(storage, children.at(i))));
+    return true;
+}
+
+void HierarchyTreeModel::enqueueSubtree(AbstractObjectHierarchyStorage *storage, std::unique_ptr<DeviceTreeItem> node)
+{
+    Batch batch { ++m_lastBatch, storage, node->hierarchyId(), {} };
+    batch.build = std::make_unique<SubtreeBuild>();
+    batch.build->node = std::move(node);
+    m_batches.push_back(std::move(batch));
+    applyBatches();
+}
+
+bool HierarchyTreeModel::buildSubtree(Batch &batch)
+{
+    SubtreeBuild &build = *batch.build;
+    if (!batch.started) {
+        batch.started = true;
+        openFrame(batch.storage, build.frames, build.node.get());
+    }
+    if (!makeRows(batch.storage, build.frames, true))
+        return false;
+    std::unique_ptr<DeviceTreeItem> node = std::move(build.node);
+    batch.build.reset();
+    subtreeBuilt(batch.storage, std::move(node));
+    return true;
+}
+
+// The rows made so far are in the indexes already, though in no view.
+void HierarchyTreeModel::discardSubtree(Batch &batch)
+{
+    if (!batch.build)
+        return;
+    forgetInSlices(std::move(batch.build->node));
+    batch.build.reset();
 }
 
 void HierarchyTreeModel::addPlaceholder(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item, bool notify)
@@ -178,13 +246,58 @@ void HierarchyTreeModel::forget(DeviceTreeItem *item)
         return;
     for (int row = 0; row < item->childCount(); ++row)
         forget(item->child(row));
+    forgetItem(item);
+}
+
+void HierarchyTreeModel::forgetItem(DeviceTreeItem *item)
+{
+    // The node's row may be a newer one by now: an account added again while its old rows are still forgotten.
     const HierarchyId &id = item->hierarchyId();
-    if (id.isValid() && mayHaveChildren(item))
-        m_parentItems.with(id, [&id](auto &items) { items.remove(id); });
+    if (id.isValid() && mayHaveChildren(item)) {
+        m_parentItems.with(id, [&id, item](auto &items) {
+            const auto found = items.constFind(id);
+            if (found != items.cend() && found.value() == item)
+                items.erase(found);
+        });
+    }
     const StorageId &key = item->storageId();
     if (key.isValid())
         forgetObjectRow(key, item);
     itemForgotten(item);
+}
+
+void HierarchyTreeModel::forgetInSlices(std::unique_ptr<DeviceTreeItem> rows)
+{
+    if (!rows)
+        return;
+    DeviceTreeItem *top = rows.get();
+    m_forgetting.push_back({ std::move(rows), { top } });
+    if (m_forgetting.size() == 1)
+        QMetaObject::invokeMethod(this, &HierarchyTreeModel::forgetSlice, Qt::QueuedConnection);
+}
+
+void HierarchyTreeModel::forgetSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    int forgotten = 0;
+    while (!m_forgetting.empty()) {
+        Forgetting &forgetting = m_forgetting.front();
+        while (!forgetting.due.empty()) {
+            if (forgotten >= MinSliceRows && slice.elapsed() >= SliceMs) {
+                QMetaObject::invokeMethod(this, &HierarchyTreeModel::forgetSlice, Qt::QueuedConnection);
+                return;
+            }
+            DeviceTreeItem *item = forgetting.due.back();
+            forgetting.due.pop_back();
+            for (int row = 0; row < item->childCount(); ++row)
+                forgetting.due.push_back(item->child(row));
+            forgetItem(item);
+            ++forgotten;
+        }
+        releaseRows(std::move(forgetting.rows));
+        m_forgetting.pop_front();
+    }
 }
 
 void HierarchyTreeModel::forgetObjectRow(const StorageId &key, DeviceTreeItem *item)
@@ -205,6 +318,12 @@ std::unique_ptr<DeviceTreeItem> HierarchyTreeModel::takeRow(DeviceTreeItem *pare
 {
     forget(parent->child(row));
     return parent->takeChild(row);
+}
+
+void HierarchyTreeModel::releaseRows(std::unique_ptr<DeviceTreeItem> rows)
+{
+    std::shared_ptr<DeviceTreeItem> held(std::move(rows));
+    QThreadPool::globalInstance()->start([held = std::move(held)] { Q_UNUSED(held) });
 }
 
 namespace {
@@ -316,6 +435,10 @@ void HierarchyTreeModel::runDueWaiters()
 
 void HierarchyTreeModel::dropBatchesOf(const AbstractObjectHierarchyStorage *storage)
 {
+    for (Batch &batch : m_batches) {
+        if (batch.storage == storage)
+            discardSubtree(batch);
+    }
     m_batches.erase(std::remove_if(m_batches.begin(), m_batches.end(),
                         [storage](const Batch &batch) { return batch.storage == storage; }),
         m_batches.end());
@@ -329,8 +452,12 @@ void HierarchyTreeModel::dropBatchesOf(const AbstractObjectHierarchyStorage *sto
 
 bool HierarchyTreeModel::applyBatch(Batch &batch)
 {
-    if (!isMirrored(batch.storage))
+    if (!isMirrored(batch.storage)) {
+        discardSubtree(batch);
         return true;
+    }
+    if (batch.build)
+        return buildSubtree(batch);
     DeviceTreeItem *parent = itemOf(batch.storage, batch.parent);
     if (!parent) {
         qWarning() << Q_FUNC_INFO << "Invalid hierarchy ID!";

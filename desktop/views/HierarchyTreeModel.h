@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class AbstractObjectDataStorage;
 class AbstractObjectHierarchyStorage;
@@ -58,12 +60,19 @@ protected:
     std::unique_ptr<DeviceTreeItem> createItem(AbstractObjectHierarchyStorage *storage, const HierarchyId &id);
     std::unique_ptr<DeviceTreeItem> createItem(const HierarchyId &id, const HierarchyObject &node);
     void populateChildren(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item);
+    // Makes the rows under a node that is not in the tree yet in slices, in turn with the storage's batches, and
+    // hands the node to subtreeBuilt once all are made: a large server's rows, made at once, would hold the event
+    // loop for all of them. The batches of the storage that arrive meanwhile wait behind it.
+    void enqueueSubtree(AbstractObjectHierarchyStorage *storage, std::unique_ptr<DeviceTreeItem> node);
     void addPlaceholder(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item, bool notify);
     void removePlaceholder(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *item, bool notify);
     // Drops the item and its subtree from the indexes; the caller deletes them.
     void forget(DeviceTreeItem *item);
     // Forgets the row and its subtree and hands them to the caller; dropped, they are deleted at once.
     std::unique_ptr<DeviceTreeItem> takeRow(DeviceTreeItem *parent, int row);
+    // Drops rows that left the tree from the indexes a slice at a time, then releases them: a large server's rows,
+    // forgotten at once, would hold the event loop for all of them. Until then no change reaches them.
+    void forgetInSlices(std::unique_ptr<DeviceTreeItem> rows);
 
     // Queues each parent's change records of a storage's notice as a batch of its own, the unit a slice applies;
     // batches are applied in order of arrival, never one inside another.
@@ -73,6 +82,12 @@ protected:
 
     // Called after a placeholder was dealt with at the end of a batch or by a changed row.
     virtual void placeholderSettled(DeviceTreeItem *item) { Q_UNUSED(item) }
+    // Called with the node of enqueueSubtree once every row under it is made.
+    virtual void subtreeBuilt(AbstractObjectHierarchyStorage *storage, std::unique_ptr<DeviceTreeItem> node)
+    {
+        Q_UNUSED(storage)
+        Q_UNUSED(node)
+    }
     // Called for every item that leaves the tree, before it is deleted.
     virtual void itemForgotten(DeviceTreeItem *item) { Q_UNUSED(item) }
     virtual bool isMirrored(const AbstractObjectHierarchyStorage *storage) const = 0;
@@ -80,6 +95,21 @@ protected:
     AbstractObjectDataStorage *const m_dataStorage;
 
 private:
+    // A node whose rows are being made: its children in the storage and the next one to make.
+    struct BuildFrame
+    {
+        DeviceTreeItem *item;
+        HierarchyIdList children;
+        int next;
+    };
+
+    // A subtree made a slice at a time, depth first.
+    struct SubtreeBuild
+    {
+        std::unique_ptr<DeviceTreeItem> node;
+        std::vector<BuildFrame> frames;
+    };
+
     struct Batch
     {
         quint64 sequence;
@@ -94,6 +124,8 @@ private:
         int structuralChanges = 0;
         int nextChange = 0;
         int insertedRows = 0;
+        // Set when the batch makes a subtree rather than applying changes.
+        std::unique_ptr<SubtreeBuild> build;
     };
 
     // A storage's notice, held until its batches are applied, so that its records are freed on the storage's thread.
@@ -111,7 +143,23 @@ private:
         std::function<void()> action;
     };
 
+    // Rows that left the tree and the ones among them still to forget.
+    struct Forgetting
+    {
+        std::unique_ptr<DeviceTreeItem> rows;
+        std::vector<DeviceTreeItem *> due;
+    };
+
+    // A large server's rows take long to free: a worker frees rows that nothing refers to any more.
+    static void releaseRows(std::unique_ptr<DeviceTreeItem> rows);
+    void forgetItem(DeviceTreeItem *item);
     void forgetObjectRow(const StorageId &key, DeviceTreeItem *item);
+    void forgetSlice();
+    void openFrame(AbstractObjectHierarchyStorage *storage, std::vector<BuildFrame> &frames, DeviceTreeItem *item);
+    // Makes the rows of the open frames; false when the slice ran out first.
+    bool makeRows(AbstractObjectHierarchyStorage *storage, std::vector<BuildFrame> &frames, bool sliced);
+    bool buildSubtree(Batch &batch);
+    void discardSubtree(Batch &batch);
     void applyBatches();
     void releaseAppliedNotices();
     bool sliceLeft() const;
@@ -136,6 +184,7 @@ private:
     std::deque<Notice> m_notices;
     quint64 m_lastBatch = 0;
     std::deque<Waiter> m_waiters;
+    std::deque<Forgetting> m_forgetting;
     QElapsedTimer m_slice;
     int m_sliceRows = 0;
     bool m_sliceEndPosted = false;

@@ -8,6 +8,7 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
+#include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/storage/Status.h"
@@ -60,6 +61,7 @@ private slots:
     void quickSearchPickJumpsToTheObject();
     void twinServerIdsKeepTheirObjectsApartAndSettle();
     void treeItemsReachAScreenReader();
+    void aRemovedServersRecordsGoAndItComesBackWhole();
 
 private:
     std::unique_ptr<PolyvaneDevicesView> createView();
@@ -481,6 +483,33 @@ void tst_PolyvaneDevicesView::twinServerIdsKeepTheirObjectsApartAndSettle()
         },
         TestWaits::bound);
     QVERIFY2(settled, qPrintable(QStringLiteral("%1 updates and counting").arg(updates)));
+}
+
+// A server removed from the client takes its row and, over the next passes of the event loop, its records with it;
+// added again, it shows its tree anew.
+void tst_PolyvaneDevicesView::aRemovedServersRecordsGoAndItComesBackWhole()
+{
+    constexpr int removedId = 75;
+    const QString guid = QStringLiteral("{polyvane-devices-removed}");
+    const auto forget = qScopeGuard([] { CentralInformationManager::instance()->removeAccount(removedId); });
+    Account *account = RequestFixture::registeredAccount(m_first, removedId, QString(), guid);
+    const AccountKey key = accountIdentifier(account);
+    auto view = createView();
+    const auto accountRow = [&] { return view->proxy()->index(view->accountIds().indexOf(removedId), 0); };
+    view->treeView()->expand(accountRow());
+    QTRY_VERIFY_WITH_TIMEOUT(view->proxy()->rowCount(accountRow()) > 0, 30000);
+    QVERIFY(!RAMObjectDataStorage::instance()->idsOfAccount(key).isEmpty());
+
+    CentralInformationManager::instance()->removeAccount(removedId);
+    QVERIFY(!view->accountIds().contains(removedId));
+    QCOMPARE(view->model()->rowCount(), 2);
+    QTRY_VERIFY(RAMObjectDataStorage::instance()->idsOfAccount(key).isEmpty());
+
+    RequestFixture::registeredAccount(m_first, removedId, QString(), guid);
+    QTRY_COMPARE(view->model()->rowCount(), 3);
+    view->treeView()->expand(accountRow());
+    QTRY_VERIFY_WITH_TIMEOUT(view->proxy()->rowCount(accountRow()) > 0, 30000);
+    QVERIFY(!RAMObjectDataStorage::instance()->idsOfAccount(key).isEmpty());
 }
 
 VRAX_APPLICATION_TEST_MAIN(tst_PolyvaneDevicesView)

@@ -83,6 +83,71 @@ void deliverStorageSignals()
     QCoreApplication::sendPostedEvents();
 }
 
+// probe 1 > 4 groups > 25 devices each > 200 sensors: enough rows that making them takes several slices.
+struct LargeTree
+{
+    static constexpr int Groups = 4;
+    static constexpr int DevicesPerGroup = 25;
+    static constexpr int SensorsPerDevice = 200;
+
+    explicit LargeTree(int sqlId = 1)
+        : fixture(sqlId)
+    {
+        const HierarchyId probe = fixture.addObject(fixture.root(), Vrax::ProbeType, 1, QStringLiteral("Probe"));
+        int objId = 100;
+        for (int group = 0; group < Groups; ++group) {
+            const HierarchyId groupId
+                = fixture.addObject(probe, Vrax::GroupType, objId++, QStringLiteral("Group %1").arg(group));
+            for (int device = 0; device < DevicesPerGroup; ++device) {
+                devices.append(fixture.addObject(groupId, Vrax::DeviceType, objId++, QStringLiteral("Device")));
+                fixture.addSensors(devices.last(), objId, SensorsPerDevice);
+                objId += SensorsPerDevice;
+            }
+        }
+    }
+
+    // A new state for the first sensor of the first device, as a refresh stores it.
+    void changeFirstSensor(int rawStatus)
+    {
+        Sensor sensor
+            = fixture.dataStorage()->sensor(fixture.storage()->data(fixture.child(devices.first(), 0)).storageId());
+        sensor.setStatusRaw(rawStatus);
+        fixture.dataStorage()->updateItem(sensor, fixture.key());
+    }
+
+    DeviceTreeFixture fixture;
+    HierarchyIdList devices;
+};
+
+// The object of every row under the parent, depth first.
+QList<int> subtreeObjIds(const QAbstractItemModel &model, const QModelIndex &parent)
+{
+    QList<int> result;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        const QModelIndex child = model.index(row, 0, parent);
+        result.append(child.data(ObjectRoles::ObjIdRole).toInt());
+        result += subtreeObjIds(model, child);
+    }
+    return result;
+}
+
+// Delivers the storages' notices and waits until the model has applied them.
+bool appliedInTime(DevicesModel &model)
+{
+    deliverStorageSignals();
+    const auto applied = std::make_shared<bool>(false);
+    model.whenApplied(&model, [applied] { *applied = true; });
+    return QTest::qWaitFor([applied] { return *applied; });
+}
+
+// The rows a model made at once shows for the account now: what the storage holds.
+QList<int> storageRows(DeviceTreeFixture &fixture)
+{
+    DevicesModel model(fixture.dataStorage());
+    model.addAccount(fixture.storage(), nullptr, fixture.account());
+    return subtreeObjIds(model, model.index(0, 0));
+}
+
 } // namespace
 
 class TestDevicesModel : public QObject
@@ -590,6 +655,137 @@ private slots:
         QVERIFY(!laterRan);
     }
 
+    // A large account's rows are made over several passes of the event loop, out of the views' sight, and arrive
+    // complete as one row; what waits for the model waits for them.
+    void anAccountMadeInSlicesArrivesWholeAsOneRow()
+    {
+        SmallTree other(2);
+        LargeTree large(1);
+        DevicesModel model(large.fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(other.fixture.storage(), nullptr, other.fixture.account());
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        model.addAccount(large.fixture.storage(), nullptr, large.fixture.account(), DevicesModel::Loading::InSlices);
+        bool applied = false;
+        model.whenApplied(this, [&] { applied = true; });
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(!applied);
+        QVERIFY(!model.indexForObject(100, 1).isValid());
+        // A record of a row made already but not shown yet changes no row of the model.
+        large.changeFirstSensor(Vrax::RawStatusDown);
+        deliverStorageSignals();
+        QCOMPARE(changed.count(), 0);
+
+        QTRY_VERIFY(applied);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(0).toModelIndex(), QModelIndex());
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(subtreeObjIds(model, model.index(1, 0)), storageRows(large.fixture));
+        QCOMPARE(model.indexForObject(100, 1), indexAt(model, { 1, 0, 0 }));
+    }
+
+    // The storage changes while the rows are made: under a device made already, under one not made yet, and a
+    // device goes. The rows end up as the storage holds them, each change applied once.
+    void changesWhileTheRowsAreMadeAreAppliedOnce()
+    {
+        LargeTree large(1);
+        DevicesModel model(large.fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(large.fixture.storage(), nullptr, large.fixture.account(), DevicesModel::Loading::InSlices);
+        QCOMPARE(model.rowCount(), 0);
+
+        large.fixture.addSensors(large.devices.first(), 90000, 3);
+        large.fixture.addSensors(large.devices.last(), 91000, 3);
+        large.fixture.storage()->removeNode(large.devices.at(1));
+        QVERIFY(appliedInTime(model));
+        QCOMPARE(subtreeObjIds(model, model.index(0, 0)), storageRows(large.fixture));
+    }
+
+    // The account goes while its rows are being made: no row ever shows, nothing waits for them, and added again
+    // it is made anew.
+    void anAccountRemovedWhileItsRowsAreMadeLeavesNoRows()
+    {
+        LargeTree large(1);
+        DevicesModel model(large.fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.addAccount(large.fixture.storage(), nullptr, large.fixture.account(), DevicesModel::Loading::InSlices);
+        large.fixture.addSensors(large.devices.first(), 90000, 3);
+        deliverStorageSignals();
+
+        model.removeAccount(large.fixture.account()->sqlId());
+        bool applied = false;
+        model.whenApplied(this, [&] { applied = true; });
+        QVERIFY(applied);
+        // The records of rows made before the removal reach no row.
+        large.changeFirstSensor(Vrax::RawStatusDown);
+        deliverStorageSignals();
+        deliverStorageSignals();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(inserted.count(), 0);
+        QCOMPARE(changed.count(), 0);
+
+        model.addAccount(large.fixture.storage(), nullptr, large.fixture.account(), DevicesModel::Loading::InSlices);
+        QTRY_COMPARE(model.rowCount(), 1);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(subtreeObjIds(model, model.index(0, 0)), storageRows(large.fixture));
+    }
+
+    // A removed account's row goes at once, its rows leave the indexes over the next passes. Added again meanwhile,
+    // its new rows get every change, before and after the old ones are forgotten.
+    void anAccountAddedAgainWhileItsOldRowsAreForgottenGetsItsChanges()
+    {
+        LargeTree large(1);
+        DevicesModel model(large.fixture.dataStorage());
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addAccount(large.fixture.storage(), nullptr, large.fixture.account());
+        model.removeAccount(large.fixture.account()->sqlId());
+        QCOMPARE(model.rowCount(), 0);
+        model.addAccount(large.fixture.storage(), nullptr, large.fixture.account());
+        const QModelIndex device = indexAt(model, { 0, 0, 0, 0 });
+        const QPersistentModelIndex sensorRow = model.index(0, 0, device);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        large.changeFirstSensor(Vrax::RawStatusDown);
+        deliverStorageSignals();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), QModelIndex(sensorRow));
+
+        // Each pass forgets a slice of at least the floor's rows.
+        const int passes = int(storageRows(large.fixture).size()) / DevicesModel::MinSliceRows + 2;
+        for (int pass = 0; pass < passes; ++pass)
+            deliverStorageSignals();
+        large.changeFirstSensor(Vrax::RawStatusUp);
+        deliverStorageSignals();
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.at(1).at(0).toModelIndex(), QModelIndex(sensorRow));
+        large.fixture.addSensors(large.devices.first(), 90000, 2);
+        QVERIFY(appliedInTime(model));
+        QCOMPARE(subtreeObjIds(model, model.index(0, 0)), storageRows(large.fixture));
+    }
+
+    // The model goes while an account's rows are being made and another's are forgotten, with slices still due.
+    void aModelDeletedWhileRowsAreMadeLeavesNothingDue()
+    {
+        LargeTree large(1);
+        LargeTree removed(2);
+        auto *model = new DevicesModel(large.fixture.dataStorage());
+        model->addAccount(removed.fixture.storage(), nullptr, removed.fixture.account());
+        model->removeAccount(removed.fixture.account()->sqlId());
+        bool applied = false;
+        model->addAccount(large.fixture.storage(), nullptr, large.fixture.account(), DevicesModel::Loading::InSlices);
+        model->whenApplied(this, [&] { applied = true; });
+        deliverStorageSignals();
+        delete model;
+        deliverStorageSignals();
+        QVERIFY(!applied);
+        QCOMPARE(storageRows(large.fixture).size(),
+            1 + LargeTree::Groups * (1 + LargeTree::DevicesPerGroup * (1 + LargeTree::SensorsPerDevice)));
+    }
+
     void headerTexts()
     {
         DevicesModel model(RAMObjectDataStorage::instance());
@@ -626,9 +822,17 @@ private slots:
         QCOMPARE(model.indexForObject(10, 2), indexAt(model, { 0, 0, 0, 0, 0 }));
     }
 
+    void addingOrRemovingAnAccountKeepsTheOtherAccountsRows_data()
+    {
+        QTest::addColumn<bool>("inSlices");
+        QTest::newRow("at once") << false;
+        QTest::newRow("in slices") << true;
+    }
+
     // An account comes and goes as one row of the top level: the other accounts' rows stay open and selected.
     void addingOrRemovingAnAccountKeepsTheOtherAccountsRows()
     {
+        QFETCH(bool, inSlices);
         SmallTree first(1);
         SmallTree second(2);
         SmallTree third(3);
@@ -645,8 +849,9 @@ private slots:
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
-        model.addAccount(second.fixture.storage(), nullptr, second.fixture.account());
-        QCOMPARE(inserted.count(), 1);
+        model.addAccount(second.fixture.storage(), nullptr, second.fixture.account(),
+            inSlices ? DevicesModel::Loading::InSlices : DevicesModel::Loading::AtOnce);
+        QTRY_COMPARE(inserted.count(), 1);
         QCOMPARE(inserted.first().at(0).toModelIndex(), QModelIndex());
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.indexForObject(10, 2), indexAt(model, { 2, 0, 0, 0, 0 }));
