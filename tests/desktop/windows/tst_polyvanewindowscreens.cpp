@@ -524,12 +524,38 @@ private slots:
             QTRY_COMPARE(selection->property("text").toString(), tiles.at(index).second);
         }
         storage->clearWidgets();
-        PolyvaneSetStorage *sets = PolyvaneSetStorage::instance();
-        QueuedSignalSpy removed(sets, &PolyvaneSetStorage::removedSet);
-        for (int sqlId : { typedSet, importedSet })
-            QMetaObject::invokeMethod(
-                sets, [sets, sqlId] { sets->removeSet(sqlId); }, Qt::QueuedConnection);
-        QTRY_COMPARE_WITH_TIMEOUT(removed.size(), 2, 30000);
+        QVERIFY(removeSets({ typedSet, importedSet }));
+    }
+
+    // A donut's toggles hold all their rows inside the tile, and the button under the ring stays clear of them,
+    // even when it names a set too long for the room.
+    void donutTogglesStayClearOfItsSelection()
+    {
+        QQuickWidget *page = nullptr;
+        const auto window = openDashboard(false, &page);
+        QVERIFY(window && page);
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        storage->clearWidgets();
+        const int set = storeSet(QStringLiteral("Core switches and firewalls of the northern data centre"), { 1001 });
+        QVERIFY(set > 0);
+        storage->addStatusCountWidget(
+            QStringLiteral("Core"), int(PolyvaneGlobals::WidgetType::Donut), QVariantList { set }, QVariantList());
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (tile = findItem(page->rootObject(), QStringLiteral("widgetTile0"))) != nullptr, TestWaits::bound);
+        QQuickItem *toggles = nullptr;
+        QTRY_VERIFY((toggles = findItem(tile, QStringLiteral("toggleColumn"))) && toggles->isVisible());
+        QQuickItem *selection = findItem(tile, QStringLiteral("selectionButton"));
+        QVERIFY(selection);
+        QTRY_COMPARE(toggles->property("count").toInt(), 8);
+        QTRY_VERIFY(toggles->property("contentHeight").toReal() > 0);
+        const auto area
+            = [](const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        QVERIFY(toggles->property("contentHeight").toReal() <= toggles->height());
+        QVERIFY(area(tile).contains(area(toggles)));
+        QVERIFY2(!area(toggles).intersects(area(selection)), qPrintable(selection->property("text").toString()));
+        storage->clearWidgets();
+        QVERIFY(removeSets({ set }));
     }
 
     // The first search of a new set lays out what it found: the count beside the field, the table under the hint,
@@ -744,6 +770,17 @@ private:
                 return row;
         }
         return -1;
+    }
+
+    // Removes the sets through the storage's thread; whether all went.
+    static bool removeSets(const QList<int> &sqlIds)
+    {
+        PolyvaneSetStorage *sets = PolyvaneSetStorage::instance();
+        QueuedSignalSpy removed(sets, &PolyvaneSetStorage::removedSet);
+        for (int sqlId : sqlIds)
+            QMetaObject::invokeMethod(
+                sets, [sets, sqlId] { sets->removeSet(sqlId); }, Qt::QueuedConnection);
+        return QTest::qWaitFor([&] { return removed.size() == sqlIds.size(); }, 30000);
     }
 
     // A set of the first server's sensors, stored through the storage's thread; its id once stored.

@@ -6,7 +6,8 @@ import donutseries 1.0
 import dashboardglobals 1.0
 
 // A donut tile: the ring of the summed states of its servers or sets, the toggles of the states it shows, and a
-// button naming the selection.
+// button naming the selection. The toggles take the tile's height at its right; the ring and the button under it
+// share what is left beside them, so that a long name never runs under the toggles.
 Item {
     id: donut
 
@@ -76,11 +77,13 @@ Item {
 
     StatusToggleColumn {
         id: toggleColumn
+        objectName: "toggleColumn"
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.top: parent.top
         anchors.topMargin: 10
-        anchors.bottom: selectionButton.top
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
         visible: donut.togglesShown
         model: donut.toggles
     }
@@ -90,7 +93,7 @@ Item {
         objectName: "selectionButton"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenter: chart.horizontalCenter
         flat: true
         text: {
             if (donut.names.length === 1)
@@ -113,7 +116,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, donut.width - 60)
+                width: Math.min(implicitWidth, chart.width - 60)
                 text: selectionButton.text
                 textFormat: Text.PlainText
                 color: Constants.accentColor
