@@ -159,10 +159,6 @@ struct KnownFault
 const QList<KnownFault> &knownFaults()
 {
     static const QList<KnownFault> faults {
-        { 1920, { QStringLiteral("sensors-other-page"), QStringLiteral("alarms-other-page") }, "title \"Last Value\"",
-            "the table page of the sensors and alarms views, shown after a row was picked, keeps a Last Value column "
-            "narrower than its title",
-            1920 },
         { 1024, { QStringLiteral("polyvane-group-overview"), QStringLiteral("polyvane-group-übersicht") }, "sideways",
             "the Polyvane Overview leaves a group's overview less than its width beside the tree" },
     };
