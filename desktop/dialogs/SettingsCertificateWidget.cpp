@@ -5,6 +5,7 @@
 #include "desktop/dialogs/SettingsPageButtons.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QCryptographicHash>
 #include <QHBoxLayout>
@@ -49,7 +50,7 @@ void SettingsCertificateWidgetForm::retranslateUi(QWidget *page)
     label_2->setText(tr("Expired, self-signed, or otherwise invalid certificates that you have explicitly trusted are "
                         "listed here."));
     removeButton->setText(QString());
-    removeButton->setAccessibleName(tr("Remove a certificate"));
+    setControlAction(removeButton, tr("Remove a certificate"));
 }
 
 SettingsCertificateWidget::SettingsCertificateWidget(QWidget *parent)

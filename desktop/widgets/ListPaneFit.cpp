@@ -100,11 +100,43 @@ void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
     }
 }
 
+// Room the list has beyond what its columns take: the viewport no section covers, and what a stretched section
+// holds beyond its own title and texts.
+int spareWidth(const QAbstractItemView *list, const QHeaderView *header)
+{
+    int spare = list->viewport()->width() - header->length();
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (!header->isSectionHidden(logical) && isStretchedSection(header, logical))
+            spare += qMax(0, header->sectionSize(logical) - neededWidth(list, header, logical));
+    }
+    return spare;
+}
+
+// Widens the columns whose titles are cut, from the left, as far as the spare room reaches; no column is narrowed, so
+// that widths the user chose stay.
+void widenCutTitles(const QAbstractItemView *list, QHeaderView *header)
+{
+    int spare = spareWidth(list, header);
+    for (int visual = 0; visual < header->count() && spare > 0; ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (header->isSectionHidden(logical) || isStretchedSection(header, logical)
+            || header->sectionResizeMode(logical) != QHeaderView::Interactive)
+            continue;
+        const int grow = qMin(spare, header->sectionSizeHint(logical) - header->sectionSize(logical));
+        if (grow > 0) {
+            header->resizeSection(logical, header->sectionSize(logical) + grow);
+            spare -= grow;
+        }
+    }
+}
+
 } // namespace
 
-ListPaneFit::ListPaneFit(QSplitter *splitter)
+ListPaneFit::ListPaneFit(QSplitter *splitter, Panes panes)
     : QObject(splitter)
     , m_splitter(splitter)
+    , m_panesRestored(panes == Panes::Restored)
+    , m_panesKept(m_panesRestored)
 {
     splitter->installEventFilter(this);
     // A switch between the list and the table of a view shows the other one: it gets its fit too.
@@ -112,18 +144,19 @@ ListPaneFit::ListPaneFit(QSplitter *splitter)
         for (QAbstractItemView *list : pane->findChildren<QAbstractItemView *>())
             list->installEventFilter(this);
     }
-    connect(splitter, &QSplitter::splitterMoved, this, &ListPaneFit::stop);
+    connect(splitter, &QSplitter::splitterMoved, this, &ListPaneFit::keepPanes);
     // The first look ends when the other pane shows something: from then on the panes keep their widths.
     if (auto *other = qobject_cast<QStackedWidget *>(splitter->widget(1)))
-        connect(other, &QStackedWidget::currentChanged, this, &ListPaneFit::stop);
+        connect(other, &QStackedWidget::currentChanged, this, &ListPaneFit::keepPanes);
     fitLater();
 }
 
 bool ListPaneFit::eventFilter(QObject *watched, QEvent *event)
 {
     // A press on a column header starts the user's own arrangement of the columns: a drag of an edge, a move.
-    if (qobject_cast<QHeaderView *>(watched->parent()) && event->type() == QEvent::MouseButtonPress)
-        stop();
+    if (auto *header = qobject_cast<QHeaderView *>(watched->parent());
+        header && event->type() == QEvent::MouseButtonPress)
+        leaveToUser(qobject_cast<QAbstractItemView *>(header->parentWidget()));
     else if (event->type() == QEvent::Show || (watched == m_splitter && event->type() == QEvent::Resize))
         fitLater();
     return QObject::eventFilter(watched, event);
@@ -132,7 +165,7 @@ bool ListPaneFit::eventFilter(QObject *watched, QEvent *event)
 // Once the layouts have placed the list: its margins in the pane are known then.
 void ListPaneFit::fitLater()
 {
-    if (m_pending || m_done)
+    if (m_pending)
         return;
     m_pending = true;
     QTimer::singleShot(0, this, [this] {
@@ -172,25 +205,53 @@ void ListPaneFit::fit()
 {
     QAbstractItemView *list = shownList();
     const int room = m_splitter->width() - m_splitter->handleWidth();
-    if (m_done || !list || m_splitter->count() != 2 || !m_splitter->isVisible() || room <= 0)
+    if (!list || m_splitter->count() != 2 || !m_splitter->isVisible() || room <= 0)
         return;
+    // Panes and columns as a user left them: only titles that the room can show whole are widened.
+    if (m_panesRestored) {
+        if (QHeaderView *header = columnHeader(list); header && !m_settledLists.contains(list)) {
+            header->viewport()->installEventFilter(this);
+            widenCutTitles(list, header);
+        }
+        return;
+    }
+    // Once the panes are kept, only a list whose columns never saw its rows is fitted still.
+    if (m_panesKept && m_settledLists.contains(list)) {
+        watchModel(nullptr);
+        return;
+    }
     watchModel(list->model());
+    const int margins = qMax(0, m_splitter->widget(0)->width() - list->width());
+    const int width = m_panesKept ? m_splitter->widget(0)->width() : fitPanes(list, room, margins);
+    if (QHeaderView *header = columnHeader(list)) {
+        header->viewport()->installEventFilter(this);
+        fitColumns(list, header, width - margins - chromeWidth(list));
+    }
+    if (list->model() && list->model()->rowCount() > 0)
+        m_settledLists.insert(list);
+}
+
+// Gives the list the width its columns need within the room and returns that width.
+int ListPaneFit::fitPanes(const QAbstractItemView *list, int room, int margins)
+{
     const int shown = m_splitter->widget(0)->width();
-    const int margins = qMax(0, shown - list->width());
-    QHeaderView *header = columnHeader(list);
+    const QHeaderView *header = columnHeader(list);
     const int needed
         = (header ? sectionsWidth(list, header) : list->sizeHintForColumn(0)) + chromeWidth(list) + margins;
     // Rows come in over time: the list only widens, so that it does not jump back and forth with their texts.
     const int width = qBound(room / 2 + 1, qMax(needed, m_fitted ? shown : 0), room * 2 / 3);
     m_splitter->setSizes({ width, room - width });
     m_fitted = true;
-    if (header) {
-        header->viewport()->installEventFilter(this);
-        fitColumns(list, header, width - margins - chromeWidth(list));
-    }
+    return width;
 }
 
-void ListPaneFit::stop()
+void ListPaneFit::keepPanes()
 {
-    m_done = true;
+    m_panesKept = true;
+}
+
+void ListPaneFit::leaveToUser(const QAbstractItemView *list)
+{
+    keepPanes();
+    m_settledLists.insert(list);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 
 class QAbstractItemModel;
 class QAbstractItemView;
@@ -12,12 +13,17 @@ class QSplitter;
 // columns get the width of their texts within that, so that none is cut below its title nor scrolled sideways. The
 // other pane keeps at least a third for the page of a selected row.
 // The fit follows the rows as they come in and the window as it is resized, until the other pane shows something
-// or the user moves the splitter.
+// or the user moves the splitter. A list of the pane shown only later, the table beside a list, still gets columns
+// that fit the width the pane has then; columns the user has started to arrange are left to the user.
 class ListPaneFit : public QObject
 {
     Q_OBJECT
 public:
-    explicit ListPaneFit(QSplitter *splitter);
+    // Fitted: the first look. Restored: the panes and the columns keep the widths a user left them at, and only the
+    // titles they cut are widened where the list has room to spare.
+    enum class Panes { Fitted, Restored };
+
+    explicit ListPaneFit(QSplitter *splitter, Panes panes = Panes::Fitted);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -27,11 +33,16 @@ private:
     void fit();
     QAbstractItemView *shownList() const;
     void watchModel(QAbstractItemModel *model);
-    void stop();
+    int fitPanes(const QAbstractItemView *list, int room, int margins);
+    void keepPanes();
+    void leaveToUser(const QAbstractItemView *list);
 
     QSplitter *m_splitter;
     QPointer<QAbstractItemModel> m_watchedModel;
+    // The lists whose columns were fitted to their rows, or that the user arranged: only compared, never used.
+    QSet<const QAbstractItemView *> m_settledLists;
     bool m_pending = false;
     bool m_fitted = false;
-    bool m_done = false;
+    const bool m_panesRestored;
+    bool m_panesKept;
 };

@@ -27,8 +27,8 @@ void SinglePixelSplitter::restoreOrFitList(const QByteArray &state)
     // A window that grows gives most of the new room to the list, whose columns can use it.
     setStretchFactor(0, 2);
     setStretchFactor(1, 1);
-    if (state.isEmpty() || !restoreState(state))
-        new ListPaneFit(this);
+    const bool restored = !state.isEmpty() && restoreState(state);
+    new ListPaneFit(this, restored ? ListPaneFit::Panes::Restored : ListPaneFit::Panes::Fitted);
 }
 
 void SinglePixelSplitter::resetSizes()

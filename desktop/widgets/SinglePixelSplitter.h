@@ -14,7 +14,8 @@ public:
     // A saved state, or equal shares when there is none that can be restored.
     void restoreOrReset(const QByteArray &state);
     // A saved state, or else a first look that gives the list in the first pane most of the room and its columns the
-    // width of their texts (ListPaneFit). Either way a growing window widens the list more than the other pane.
+    // width of their texts (ListPaneFit); after a saved state only the column titles the list has room for are
+    // widened. Either way a growing window widens the list more than the other pane.
     void restoreOrFitList(const QByteArray &state);
     void setHandlesEnabled(bool enabled);
 

@@ -8500,7 +8500,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsCertificateWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsCertificateWidget.cpp" line="+49"/>
+        <location filename="../../dialogs/SettingsCertificateWidget.cpp" line="+50"/>
         <source>Expired, self-signed, or otherwise invalid certificates that you have explicitly trusted are listed here.</source>
         <translation>Abgelaufene, selbstsignierte oder anderweitig ungültige Zertifikate, denen Sie ausdrücklich vertraut haben, werden hier aufgelistet.</translation>
     </message>

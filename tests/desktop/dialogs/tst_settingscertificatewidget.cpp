@@ -33,6 +33,8 @@ private slots:
     void removeAsksAndRemovesTheSelectedHost();
     void pageInBothThemes_data();
     void pageInBothThemes();
+    void removeButtonIsNoCloseCross_data();
+    void removeButtonIsNoCloseCross();
 
 private:
     void makePage();
@@ -241,6 +243,26 @@ void TestSettingsCertificateWidget::pageInBothThemes()
     }
     QVERIFY(red);
     QCOMPARE(run.parseWarnings(), QStringList());
+}
+
+void TestSettingsCertificateWidget::removeButtonIsNoCloseCross_data()
+{
+    ThemedGallery::addThemeRows();
+}
+
+// The button that removes a trusted certificate must not look like the cross that closes, and says what it does.
+void TestSettingsCertificateWidget::removeButtonIsNoCloseCross()
+{
+    QFETCH(bool, dark);
+    ThemedGallery::Run run(dark);
+    makePage();
+    const QImage shown = removeButton()->icon().pixmap(24).toImage();
+    const QString cross = dark ? QStringLiteral(":/common/remove_icon_dark") : QStringLiteral(":/common/remove_icon");
+    QVERIFY(!shown.isNull());
+    QVERIFY(shown != QIcon(cross).pixmap(24).toImage());
+    QVERIFY(removeButton()->text().isEmpty());
+    QCOMPARE(removeButton()->accessibleName(), QStringLiteral("Remove a certificate"));
+    QCOMPARE(removeButton()->toolTip(), QStringLiteral("Remove a certificate"));
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestSettingsCertificateWidget)

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -29,6 +30,22 @@ QStringList cutTitles(const QTableView &table)
         if (!header->isSectionHidden(section)
             && header->sectionSize(section) < header->fontMetrics().horizontalAdvance(title))
             cut << QStringLiteral("%1 (%2 px)").arg(title).arg(header->sectionSize(section));
+    }
+    return cut;
+}
+
+// The columns narrower than their header asks for its title, its margins and its sort mark.
+QStringList shortTitles(const QTableView &table)
+{
+    QStringList cut;
+    const QHeaderView *header = table.horizontalHeader();
+    for (int section = 0; section < header->count(); ++section) {
+        if (!header->isSectionHidden(section) && header->sectionSize(section) < header->sectionSizeHint(section)) {
+            cut << QStringLiteral("%1 (%2 of %3 px)")
+                       .arg(table.model()->headerData(section, Qt::Horizontal).toString())
+                       .arg(header->sectionSize(section))
+                       .arg(header->sectionSizeHint(section));
+        }
     }
     return cut;
 }
@@ -146,6 +163,52 @@ private slots:
         QVERIFY(splitter);
         QTRY_VERIFY2(splitter->widget(0)->width() > splitter->width() / 2,
             qPrintable(QStringLiteral("%1 of %2").arg(splitter->widget(0)->width()).arg(splitter->width())));
+    }
+
+    void tableShownAfterAPickFitsItsTitles_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("settingsGroup");
+        QTest::newRow("alarms") << int(Navigator::Alarms) << QStringLiteral("alarms");
+        QTest::newRow("sensors") << int(Navigator::Sensors) << QStringLiteral("sensorsview");
+    }
+
+    // A row picked in the list shows its page beside it and keeps the panes as they are; the table the user then
+    // switches to still gets columns as wide as their titles, sort mark and margins included.
+    void tableShownAfterAPickFitsItsTitles()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, settingsGroup);
+        {
+            // A first look, on the list page.
+            AppSettings settings;
+            settings.remove(settingsGroup);
+        }
+        SingleServerWindow window(accountId, Navigator::Destination(destination), nullptr);
+        // The available area of a maximised window on a 1920 x 1080 screen: room for every title beside the page.
+        window.resize(1920, 1050);
+        window.show();
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        auto *list = splitter->widget(0)->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        auto *table = splitter->widget(0)->findChild<QTableView *>(QStringLiteral("tableView"));
+        auto *side = qobject_cast<QStackedWidget *>(splitter->widget(1));
+        QVERIFY(list && table && side);
+        QVERIFY(list->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 3, TestWaits::bound);
+        const int emptyPage = side->currentIndex();
+        list->selectionModel()->select(
+            list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QTRY_VERIFY(side->currentIndex() != emptyPage);
+        const int listWidth = splitter->widget(0)->width();
+
+        auto *toggle = window.findChild<QToolButton *>(QStringLiteral("viewButton"));
+        QVERIFY(toggle);
+        toggle->click();
+        QVERIFY(table->isVisible());
+        QTRY_VERIFY(table->model()->rowCount() > 3);
+        QTRY_VERIFY2(shortTitles(*table).isEmpty(), qPrintable(shortTitles(*table).join(QStringLiteral(", "))));
+        QCOMPARE(splitter->widget(0)->width(), listWidth);
     }
 
     // A window that opens small and is then maximised gives the new room to the list first.

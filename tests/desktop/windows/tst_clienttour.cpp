@@ -159,10 +159,6 @@ struct KnownFault
 const QList<KnownFault> &knownFaults()
 {
     static const QList<KnownFault> faults {
-        { 1920, { QStringLiteral("sensors-other-page"), QStringLiteral("alarms-other-page") }, "title \"Last Value\"",
-            "the table page of the sensors and alarms views, shown after a row was picked, keeps a Last Value column "
-            "narrower than its title",
-            1920 },
         { 1600, { QStringLiteral("menu-settings-user-interface") }, "QLabel label_4",
             "at 144 dpi the settings' User Interface page keeps its explanation of the two tree views on one line, "
             "wider than the dialog",
