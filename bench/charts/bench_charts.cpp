@@ -1,6 +1,7 @@
 // What the GUI thread pays for the two largest charts: building and painting the chord diagram of a flow toplist of
-// 1,700 entries (the time to the whole picture and the longest stall of the GUI thread on the way, which the
-// diagram's painting a slice at a time keeps short), and fitting the sunburst of a group of 5,000 devices. Each is
+// 1,700 entries (the call that hands the diagram its data, the time to the whole picture and the longest stall of
+// the GUI thread on the way, which the diagram's layout on a worker and its making and painting a slice at a time
+// keep short), and fitting the sunburst of a group of 5,000 devices. Each is
 // printed as the longest of several runs, as a ratio to parsing the same reply with QJsonDocument in the same run,
 // the least any screen of that reply costs.
 
@@ -82,7 +83,8 @@ int main(int argc, char *argv[])
     });
     out << "chord diagram of " << flowEntries << " flows (" << chord.chordItems().size() << " chords), parse "
         << toplistParseNs / 1000 << " us\n";
-    out << "  longest build " << chordNs / 1000 << " us, ratio " << ratioText(chordNs, toplistParseNs) << "\n";
+    out << "  longest call handing over the data " << chordNs / 1000 << " us, ratio "
+        << ratioText(chordNs, toplistParseNs) << "\n";
     out << "  longest time to the whole picture " << chordPaintNs / 1000 << " us, ratio "
         << ratioText(chordPaintNs, toplistParseNs) << "\n";
     out << "  longest GUI-thread stall on the way " << stallNs / 1000 << " us (its own work " << stallWorkNs / 1000

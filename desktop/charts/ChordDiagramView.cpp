@@ -8,12 +8,15 @@
 #include "desktop/charts/SlicedSceneFrame.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 #include <QStyleOption>
+#include <QTimer>
 #include <QWheelEvent>
+#include <QtConcurrent>
 #include <QtMath>
 
 namespace {
@@ -260,8 +263,10 @@ ChordDiagramView::ChordDiagramView(QWidget *parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(this))
     , m_frame(new SlicedSceneFrame(this))
+    , m_layoutWatcher(new QFutureWatcher<ChordDiagramLayout>(this))
 {
     connect(m_scene, &QGraphicsScene::changed, m_frame, &SlicedSceneFrame::restart);
+    connect(m_layoutWatcher, &QFutureWatcher<ChordDiagramLayout>::finished, this, &ChordDiagramView::layoutReady);
     // Every chord spans the ring: a spatial index would sort thousands of items into the one cell they all fill.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     m_group = new ChordDiagramGroup;
@@ -278,7 +283,7 @@ QSize ChordDiagramView::minimumSizeHint() const
 
 bool ChordDiagramView::isPictureFinished() const
 {
-    return m_frame->isFinished();
+    return !m_drawing && m_frame->isFinished();
 }
 
 void ChordDiagramView::paintEvent(QPaintEvent *event)
@@ -300,33 +305,70 @@ void ChordDiagramView::setData(
     m_toplistId = toplistId;
     clearDiagram();
     m_fitted = false;
-    buildDiagram();
+    const qsizetype entries
+        = data.value(QLatin1String("data")).toObject().value(QLatin1String("topdata")).toArray().size();
+    if (entries <= EntriesDrawnAtOnce) {
+        buildDiagram();
+        return;
+    }
+    ensurePolished();
+    m_drawing = true;
+    m_layoutPending = true;
+    m_layoutWatcher->setFuture(QtConcurrent::run(&ChordDiagramView::layoutOf, data, entryLimit()));
+}
+
+void ChordDiagramView::layoutReady()
+{
+    // The watcher follows the newest future only; a layout of data replaced meanwhile is not the one wanted.
+    if (!m_layoutPending || !m_layoutWatcher->isFinished())
+        return;
+    m_layoutPending = false;
+    if (startDrawing(m_layoutWatcher->result()))
+        workSlice();
+    else
+        m_drawing = false;
 }
 
 void ChordDiagramView::clearDiagram()
 {
     m_hoveredChord = -1;
     m_frame->restart();
-    // The group goes with its items: taking thousands of items out of it one by one would measure the group anew
-    // for each.
-    m_scene->clear();
+    m_layout = ChordDiagramLayout();
+    m_drawing = false;
+    m_layoutPending = false;
+    // The group goes with its items, out of the scene at once and freed a slice at a time: taking thousands of
+    // items out of it one by one would measure the group anew for each.
+    m_scene->removeItem(m_group);
+    m_discarded.emplace_back(m_group);
     m_chordItems.clear();
     m_group = new ChordDiagramGroup;
     m_scene->addItem(m_group);
     m_total = 0;
     m_startAngle = 1440;
+    scheduleSlice();
+}
+
+int ChordDiagramView::entryLimit() const
+{
+    return int(std::floor(M_PI * (10.0 * m_size) * 0.1 * m_zoom));
 }
 
 void ChordDiagramView::buildDiagram()
 {
     ensurePolished();
-    const int limit = int(std::floor(M_PI * (10.0 * m_size) * 0.1 * m_zoom));
-    const ChordDiagramLayout layout = layoutOf(m_data, limit);
+    if (!startDrawing(layoutOf(m_data, entryLimit())))
+        return;
+    drawItems([] { return true; });
+    finishDrawing();
+}
+
+bool ChordDiagramView::startDrawing(ChordDiagramLayout layout)
+{
     m_mode = layout.mode;
     m_total = layout.total;
     // Nothing to share out: an empty diagram instead of a division by zero.
     if (m_mode == 0 || m_total <= 0)
-        return;
+        return false;
     const double ratio = qApp->devicePixelRatio();
     int width = 0;
     if (m_mode == 1) {
@@ -344,71 +386,135 @@ void ChordDiagramView::buildDiagram()
     const int logical = int(m_size / ratio);
     const QPoint centre = viewport()->rect().adjusted(8, 8, -logical, -8).center();
     m_diagramRect.setCoords(centre.x() - 100, centre.y() - 100, centre.x() + logical, centre.y() + logical);
-    drawLayout(layout);
-    if (!m_fitted)
-        fitDiagram();
+    m_layout = std::move(layout);
+    m_nextItem = 0;
+    m_drawing = true;
+    // Unseen until it is whole and fitted: a diagram half made would show in its place before the fit.
+    m_group->setOpacity(0);
+    return true;
 }
 
-void ChordDiagramView::drawLayout(const ChordDiagramLayout &layout)
+bool ChordDiagramView::drawItems(const std::function<bool()> &timeLeft)
 {
-    QStyleOption option;
-    option.initFrom(this);
-    int ci = 0;
-    const QPointF centre = QRectF(m_diagramRect).center();
-    const QRectF ring = QRectF(m_diagramRect).adjusted(-15, -15, 15, 15);
-    for (const ChordDiagramItem &arc : layout.arcs) {
-        const double fraction = double(arc.size) / m_total;
-        const double span = m_fullSpan * fraction;
-        auto *item = new ChordDiagramArcGraphicsItem(
-            arc.source, fraction * 100, m_startAngle, span, centre, m_compact, m_mode);
-        item->setRect(ring);
-        const QColor colour = colours().at(ci);
-        QPen pen(colour, m_arcWidth, Qt::NoPen, Qt::FlatCap);
-        item->setOutlineColor(colour);
-        item->setBrush(QBrush(colour, Qt::SolidPattern));
-        item->setPen(pen);
-        item->setStartAngle(int(m_startAngle));
-        item->setSpanAngle(int(span));
-        m_scene->addItem(item);
-        m_group->addToGroup(item);
-        if (!m_compact) {
-            auto *label = new ChordDiagramTextItem(arc.source, fraction * 100);
-            label->setBrush(option.palette.brush(QPalette::Text));
-            item->placeNameLabel(arc.source, m_arcWidth, label->boundingRect().height());
-            label->setRotation(-item->labelAngle());
-            label->setPos(item->namePos());
-            if (item->namePos() != QPointF(0, 0)) {
-                m_scene->addItem(label);
-                m_group->addToGroup(label);
-            } else {
-                delete label;
-            }
+    const int arcs = int(m_layout.arcs.size());
+    const int chords = m_mode == 1 ? int(m_layout.chords.size()) : 0;
+    for (; m_nextItem < arcs + chords; ++m_nextItem) {
+        if (!timeLeft())
+            return false;
+        if (m_nextItem < arcs) {
+            drawArc(m_layout.arcs.at(m_nextItem), m_nextItem);
+        } else {
+            // The chords are stacked from the last one up, each numbered by its place in the stack.
+            const int stacked = m_nextItem - arcs;
+            drawChord(m_layout.chords.at(chords - 1 - stacked), stacked);
         }
-        m_startAngle += span;
-        ci = ci < 6 ? ci + 1 : 0;
     }
-    if (m_mode != 1)
+    return true;
+}
+
+QRectF ChordDiagramView::ringRect() const
+{
+    return QRectF(m_diagramRect).adjusted(-15, -15, 15, 15);
+}
+
+void ChordDiagramView::drawArc(const ChordDiagramItem &arc, int index)
+{
+    const QRectF ring = ringRect();
+    const QPointF centre = ring.center();
+    const double fraction = double(arc.size) / m_total;
+    const double span = m_fullSpan * fraction;
+    auto *item
+        = new ChordDiagramArcGraphicsItem(arc.source, fraction * 100, m_startAngle, span, centre, m_compact, m_mode);
+    item->setRect(ring);
+    const QColor colour = colours().at(index % 7);
+    QPen pen(colour, m_arcWidth, Qt::NoPen, Qt::FlatCap);
+    item->setOutlineColor(colour);
+    item->setBrush(QBrush(colour, Qt::SolidPattern));
+    item->setPen(pen);
+    item->setStartAngle(int(m_startAngle));
+    item->setSpanAngle(int(span));
+    m_scene->addItem(item);
+    m_group->addToGroup(item);
+    if (!m_compact) {
+        QStyleOption option;
+        option.initFrom(this);
+        auto *label = new ChordDiagramTextItem(arc.source, fraction * 100);
+        label->setBrush(option.palette.brush(QPalette::Text));
+        item->placeNameLabel(arc.source, m_arcWidth, label->boundingRect().height());
+        label->setRotation(-item->labelAngle());
+        label->setPos(item->namePos());
+        if (item->namePos() != QPointF(0, 0)) {
+            m_scene->addItem(label);
+            m_group->addToGroup(label);
+        } else {
+            delete label;
+        }
+    }
+    m_startAngle += span;
+}
+
+void ChordDiagramView::drawChord(const ChordDiagramCubicItem &record, int index)
+{
+    const QRectF ring = ringRect();
+    const QPointF centre = ring.center();
+    const double sourceStart = m_fullSpan * double(record.sourceOffset) / m_total + 1440;
+    const double sourceSpan = m_fullSpan * double(record.sourceSize) / m_total;
+    const bool open = record.destinationOffset == -1;
+    const double destinationStart = open ? 0 : m_fullSpan * double(record.destinationOffset) / m_total + 1440;
+    const double destinationSpan = open ? 0 : m_fullSpan * double(record.destinationSize) / m_total;
+    auto *item = new ChordDiagramCubicGraphicsItem(record.source, record.destination, sourceStart, destinationStart,
+        sourceSpan, destinationSpan, centre, m_arcWidth, index);
+    item->setRect(ring);
+    item->setBrush(QBrush(record.colour, Qt::SolidPattern));
+    const QColor outline = record.colour.darker(120);
+    item->setOutlineColor(outline);
+    item->setPen(QPen(outline, 1, Qt::SolidLine, Qt::FlatCap));
+    item->setStartAngle(int(sourceStart));
+    m_scene->addItem(item);
+    m_chordItems.append(item);
+    m_group->addToGroup(item);
+}
+
+void ChordDiagramView::finishDrawing()
+{
+    if (!m_fitted)
+        fitDiagram();
+    m_group->setOpacity(1);
+    // The picture painted so far shows the diagram unseen; the scene reports the change only later.
+    m_frame->restart();
+    m_layout = ChordDiagramLayout();
+    m_drawing = false;
+}
+
+void ChordDiagramView::scheduleSlice()
+{
+    if (m_sliceQueued)
         return;
-    int n = 0;
-    for (int i = int(layout.chords.size()) - 1; i >= 0; --i, ++n) {
-        const ChordDiagramCubicItem &record = layout.chords.at(i);
-        const double sourceStart = m_fullSpan * double(record.sourceOffset) / m_total + 1440;
-        const double sourceSpan = m_fullSpan * double(record.sourceSize) / m_total;
-        const bool open = record.destinationOffset == -1;
-        const double destinationStart = open ? 0 : m_fullSpan * double(record.destinationOffset) / m_total + 1440;
-        const double destinationSpan = open ? 0 : m_fullSpan * double(record.destinationSize) / m_total;
-        auto *item = new ChordDiagramCubicGraphicsItem(record.source, record.destination, sourceStart, destinationStart,
-            sourceSpan, destinationSpan, centre, m_arcWidth, n);
-        item->setRect(ring);
-        item->setBrush(QBrush(record.colour, Qt::SolidPattern));
-        const QColor outline = record.colour.darker(120);
-        item->setOutlineColor(outline);
-        item->setPen(QPen(outline, 1, Qt::SolidLine, Qt::FlatCap));
-        item->setStartAngle(int(sourceStart));
-        m_scene->addItem(item);
-        m_chordItems.append(item);
-        m_group->addToGroup(item);
+    m_sliceQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_sliceQueued = false;
+        workSlice();
+    });
+}
+
+// A slice makes the next items of the diagram being drawn, then frees what is left of earlier ones.
+void ChordDiagramView::workSlice()
+{
+    QElapsedTimer slice;
+    slice.start();
+    const auto timeLeft = [&slice] { return slice.elapsed() < SliceMs; };
+    if (m_drawing && !m_layoutPending && drawItems(timeLeft))
+        finishDrawing();
+    while (!m_discarded.empty() && timeLeft()) {
+        ChordDiagramGroup *old = m_discarded.front().get();
+        const QList<QGraphicsItem *> items = old->childItems();
+        for (qsizetype i = items.size() - 1; i >= 0 && timeLeft(); --i)
+            delete items.at(i);
+        if (old->childItems().isEmpty())
+            m_discarded.erase(m_discarded.begin());
     }
+    if (!m_discarded.empty() || (m_drawing && !m_layoutPending))
+        scheduleSlice();
 }
 
 void ChordDiagramView::fitDiagram()

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFutureWatcher>
 #include <QGraphicsView>
 #include <QJsonObject>
+#include <functional>
+#include <memory>
+#include <vector>
 
 class ChordDiagramCubicGraphicsItem;
 class ChordDiagramGroup;
@@ -69,8 +73,13 @@ public:
     QList<ChordDiagramCubicGraphicsItem *> chordItems() const { return m_chordItems; }
 
     QSize minimumSizeHint() const override;
-    // The picture of thousands of chords is painted a slice at a time: whether the one shown is whole.
+    // The picture of thousands of chords is painted a slice at a time: whether the one shown is whole, the diagram
+    // of the last data included.
     bool isPictureFinished() const;
+    // A reply of more entries than this is laid out on a worker and its items made a slice at a time; a smaller
+    // one is drawn at once.
+    static constexpr int EntriesDrawnAtOnce = 100;
+    static constexpr int SliceMs = 2;
 
 signals:
     void triggerUpdate();
@@ -87,7 +96,19 @@ protected:
 private:
     void clearDiagram();
     void buildDiagram();
-    void drawLayout(const ChordDiagramLayout &layout);
+    int entryLimit() const;
+    // Takes the layout to draw; false when it draws nothing.
+    bool startDrawing(ChordDiagramLayout layout);
+    // Makes the next items of the layout; false when the time ran out first.
+    bool drawItems(const std::function<bool()> &timeLeft);
+    // The ring the arcs and chords are drawn on; its centre is the diagram's.
+    QRectF ringRect() const;
+    void drawArc(const ChordDiagramItem &arc, int index);
+    void drawChord(const ChordDiagramCubicItem &record, int index);
+    void finishDrawing();
+    void layoutReady();
+    void scheduleSlice();
+    void workSlice();
     void fitDiagram();
     void dimChordsAwayFrom(const QString &node);
 
@@ -117,4 +138,13 @@ private:
     QList<ChordDiagramCubicGraphicsItem *> m_chordItems;
     QGraphicsScene *m_scene;
     SlicedSceneFrame *m_frame;
+    // The layout being drawn and its next item, arcs first; the layout a worker makes meanwhile.
+    ChordDiagramLayout m_layout;
+    int m_nextItem = 0;
+    bool m_drawing = false;
+    bool m_layoutPending = false;
+    bool m_sliceQueued = false;
+    QFutureWatcher<ChordDiagramLayout> *m_layoutWatcher;
+    // Earlier diagrams out of the scene, freed a slice at a time.
+    std::vector<std::unique_ptr<ChordDiagramGroup>> m_discarded;
 };

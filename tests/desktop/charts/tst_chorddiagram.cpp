@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -42,6 +43,16 @@ QJsonArray distinctFlows(int count)
     QJsonArray entries;
     for (int i = 0; i < count; ++i)
         entries.append(flow(i + 1, 100 + i, QStringLiteral("10.0.0.%1").arg(i), QStringLiteral("sink")));
+    return entries;
+}
+
+// Flows of as many sources, some of them also destinations, as a busy network's toplist has them.
+QJsonArray manyFlows(int count)
+{
+    QJsonArray entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(flow(i + 1, 5000 - i, QStringLiteral("10.0.%1.%2").arg(i % 40).arg(i / 40),
+            QStringLiteral("10.0.%1.%2").arg(i * 7 % 40).arg(i % 13)));
     return entries;
 }
 
@@ -111,6 +122,10 @@ private slots:
     void wheelStopsAtTheBounds();
     void hoverDimsUnrelatedChords();
     void slicedPictureIsTheOneTheViewWouldPaint();
+    void aLargeDiagramIsMadeInSlicesAsTheLayoutHasIt();
+    void newDataWhileADiagramIsMadeShowsOnlyTheNewOne_data();
+    void newDataWhileADiagramIsMadeShowsOnlyTheNewOne();
+    void aViewDeletedWhileItsDiagramIsMadeLeavesNothingDue();
     void headerShowsNameOrError();
     void toolTipsShowFlowNamesAsTyped_data();
     void toolTipsShowFlowNamesAsTyped();
@@ -418,11 +433,7 @@ void TestChordDiagram::slicedPictureIsTheOneTheViewWouldPaint()
     view.resize(500, 500);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QJsonArray entries;
-    for (int i = 0; i < 300; ++i)
-        entries.append(
-            flow(i + 1, 5000 - i, QStringLiteral("10.0.%1.1").arg(i % 40), QStringLiteral("10.0.%1.1").arg(i % 13)));
-    view.setData(reply(entries), 600, false, true, "t", 1, 1);
+    view.setData(reply(manyFlows(300)), 600, false, true, "t", 1, 1);
     QVERIFY(!view.isPictureFinished());
     QTRY_VERIFY(view.isPictureFinished());
     const QImage whole = paintedInOneGo(view);
@@ -435,6 +446,95 @@ void TestChordDiagram::slicedPictureIsTheOneTheViewWouldPaint()
     const QImage dimmed = paintedInOneGo(view);
     QVERIFY(dimmed != whole);
     QCOMPARE(shown(view), dimmed);
+}
+
+// A reply of many entries is laid out on a worker and its items made a slice at a time, unseen until whole: the
+// diagram then holds the layout's arcs and chords, in its order.
+void TestChordDiagram::aLargeDiagramIsMadeInSlicesAsTheLayoutHasIt()
+{
+    ChordDiagramView view;
+    view.resize(500, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QJsonObject data = reply(manyFlows(1000));
+    view.setData(data, 600, false, true, "t", 1, 1);
+    QVERIFY(view.chordItems().isEmpty());
+    QVERIFY(!view.isPictureFinished());
+    // The first slice after the layout came back makes some items, which stay unseen.
+    QElapsedTimer waited;
+    waited.start();
+    while (view.chordItems().isEmpty() && waited.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QVERIFY(!view.chordItems().isEmpty());
+    QVERIFY(!view.isPictureFinished());
+    QCOMPARE(view.group()->opacity(), 0.0);
+
+    QTRY_VERIFY_WITH_TIMEOUT(view.isPictureFinished(), 30000);
+    QCOMPARE(view.group()->opacity(), 1.0);
+    const ChordDiagramLayout layout = ChordDiagramView::layoutOf(data, int(std::floor(M_PI * 600 * 0.5)));
+    QCOMPARE(sourcesOf(layout.arcs), [&view] {
+        QStringList names;
+        for (ChordDiagramArcGraphicsItem *arc : arcItems(view))
+            names.append(arc->name());
+        return names;
+    }());
+    QCOMPARE(view.chordItems().size(), layout.chords.size());
+    QCOMPARE(view.chordItems().first()->source(), layout.chords.last().source);
+    QCOMPARE(view.chordItems().last()->source(), layout.chords.first().source);
+    // Only the diagram's own items are in the scene.
+    QCOMPARE(view.scene()->items().size(), view.group()->childItems().size() + 1);
+}
+
+void TestChordDiagram::newDataWhileADiagramIsMadeShowsOnlyTheNewOne_data()
+{
+    QTest::addColumn<int>("newFlows");
+    QTest::addColumn<bool>("whileLaidOut");
+    QTest::newRow("small, while laid out") << 4 << true;
+    QTest::newRow("small, while its items are made") << 4 << false;
+    QTest::newRow("large, while laid out") << 500 << true;
+    QTest::newRow("large, while its items are made") << 500 << false;
+}
+
+// New data replaces a diagram still being made, whether its layout is still on the worker or its items half made:
+// only the new diagram is shown, and the old one's items leave the scene.
+void TestChordDiagram::newDataWhileADiagramIsMadeShowsOnlyTheNewOne()
+{
+    QFETCH(int, newFlows);
+    QFETCH(bool, whileLaidOut);
+    ChordDiagramView view;
+    view.resize(500, 500);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.setData(reply(manyFlows(1000)), 600, false, true, "old", 1, 1);
+    if (!whileLaidOut)
+        QTRY_VERIFY(!view.chordItems().isEmpty());
+
+    const QJsonObject data = reply(distinctFlows(newFlows));
+    view.setData(data, 600, false, true, "new", 1, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isPictureFinished(), 30000);
+    const ChordDiagramLayout layout = ChordDiagramView::layoutOf(data, int(std::floor(M_PI * 600 * 0.5)));
+    QCOMPARE(view.chordItems().size(), layout.chords.size());
+    for (ChordDiagramCubicGraphicsItem *chord : view.chordItems())
+        QCOMPARE(chord->destination(), QStringLiteral("sink"));
+    QCOMPARE(view.scene()->items().size(), view.group()->childItems().size() + 1);
+}
+
+// The view goes while its layout is on the worker, or while its items are made.
+void TestChordDiagram::aViewDeletedWhileItsDiagramIsMadeLeavesNothingDue()
+{
+    for (const bool whileLaidOut : { true, false }) {
+        auto view = std::make_unique<ChordDiagramView>();
+        view->resize(500, 500);
+        view->show();
+        view->setData(reply(manyFlows(1000)), 600, false, true, "t", 1, 1);
+        if (!whileLaidOut)
+            QTRY_VERIFY(!view->chordItems().isEmpty());
+        QVERIFY(!view->isPictureFinished());
+        view.reset();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
 }
 
 void TestChordDiagram::toolTipsShowFlowNamesAsTyped_data()
