@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -106,9 +107,22 @@ FeedbackDialog::FeedbackDialog(Account *account, QWidget *parent)
     m_email->setFocus();
     restoreStoredFeedback();
     updateSendButton(false);
+    fitFormWidth();
 }
 
 FeedbackDialog::~FeedbackDialog() = default;
+
+// At large fonts the form's longest choice can be wider than the dialog's 800 pixels: the dialog then takes the width
+// the form needs, as far as its screen has room, rather than scrolling sideways.
+void FeedbackDialog::fitFormWidth()
+{
+    ensurePolished();
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = m_scrollArea->widget()->minimumSizeHint().width()
+        + m_scrollArea->verticalScrollBar()->sizeHint().width() + margins.left() + margins.right();
+    if (needed > width())
+        resize(qMin(needed, screen()->availableGeometry().width()), height());
+}
 
 const QStringList &FeedbackDialog::moods()
 {

@@ -51,6 +51,7 @@ protected:
 
 private:
     void buildForm();
+    void fitFormWidth();
     QWidget *buildFeedbackPage();
     void fillAccounts(Account *account);
     Account *currentAccount() const;

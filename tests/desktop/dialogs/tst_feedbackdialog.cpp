@@ -8,7 +8,9 @@
 #include "shared/DebugLog.h"
 #include "shared/Paths.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/ScaledApplicationFont.h"
 #include "support/SimulatedAccount.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
@@ -23,6 +25,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -51,6 +55,8 @@ private slots:
     void closedIdleDialogIsFreed();
     void screens_data();
     void screens();
+    void fitsItsFormAtLargeFonts_data();
+    void fitsItsFormAtLargeFonts();
 
 private:
     template<typename T> static T *child(QWidget *dialog, const char *name)
@@ -296,6 +302,31 @@ void tst_FeedbackDialog::screens()
     QVERIFY(ThemedGallery::saveBesideBinary(dialog.grab().toImage(), QStringLiteral("feedback"), dark));
     ThemedGallery::lingerIfAsked();
     QCOMPARE(theme.parseWarnings(), QStringList());
+}
+
+void tst_FeedbackDialog::fitsItsFormAtLargeFonts_data()
+{
+    InterfaceLanguage::addLanguageRows();
+}
+
+// With the fonts of a 150 % font setting the longest choice of the form, in either language, is wider than the
+// dialog's usual 800 pixels: the dialog opens wide enough for it and its form never scrolls sideways.
+void tst_FeedbackDialog::fitsItsFormAtLargeFonts()
+{
+    QFETCH(QString, language);
+    const InterfaceLanguage shown(language);
+    QVERIFY(shown.isInstalled());
+    ThemedGallery::Run theme(false);
+    const ScaledApplicationFont larger(1.5);
+    FeedbackDialog dialog(CentralInformationManager::instance()->account(1));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto *scrollArea = child<QScrollArea>(&dialog, "scrollArea");
+    QTRY_VERIFY2(scrollArea->widget()->width() <= scrollArea->viewport()->width(),
+        qPrintable(QStringLiteral("form %1 px in %2 px")
+                       .arg(scrollArea->widget()->width())
+                       .arg(scrollArea->viewport()->width())));
+    QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
 }
 
 VRAX_APPLICATION_TEST_MAIN(tst_FeedbackDialog)
