@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStackedWidget>
@@ -309,6 +310,10 @@ void TicketsView::fillUserCombo(const QList<UserGroup *> &users, const QList<Use
         entries.append(users);
         appendUserGroupSection(tr("Users"), entries, m_userModel);
     }
+    // The box measures itself by its entries in its own font; the bold section titles can be wider at large fonts.
+    QAbstractItemView *list = m_userComboBox->view();
+    list->setMinimumWidth(
+        list->sizeHintForColumn(0) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
     restoreUserCombo();
     reloadTickets();
 }

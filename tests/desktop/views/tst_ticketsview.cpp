@@ -18,8 +18,11 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
+#include "support/ScaledApplicationFont.h"
 #include "support/SimulatedServer.h"
+#include "support/ThemedGallery.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -551,6 +554,31 @@ private slots:
         QTRY_VERIFY(!dialog);
         m_server->waitForQuietLog();
         QCOMPARE(listRequests().size(), 1);
+    }
+
+    // With the fonts of a 150 % font setting, in German, the bold section titles of the assignee list are wider than
+    // the entries the box measures itself by: its open list still shows every row whole. Last: the client keeps a
+    // catalogue from then on, whose English texts the menus of the tests above do not expect.
+    void assigneeListShowsItsTitlesWholeAtLargeFonts()
+    {
+        const InterfaceLanguage german(QStringLiteral("de"));
+        QVERIFY(german.isInstalled());
+        ThemedGallery::Run theme(false);
+        const ScaledApplicationFont larger(1.5);
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QTRY_COMPARE(listRequests().size(), 1);
+        QComboBox *users = combo(view, QStringLiteral("userComboBox"));
+        users->showPopup();
+        const auto hide = qScopeGuard([users] { users->hidePopup(); });
+        QAbstractItemView *list = users->view();
+        QTRY_VERIFY(list->isVisible());
+        const QRect viewport = list->viewport()->rect();
+        for (int row = 0; row < users->count(); ++row) {
+            const QRect shown = list->visualRect(users->model()->index(row, 0));
+            if (!shown.isEmpty() && viewport.intersects(shown))
+                QVERIFY2(viewport.contains(shown), qPrintable(users->itemText(row)));
+        }
     }
 
     void cleanupTestCase() { m_server.reset(); }
