@@ -66,6 +66,8 @@ void SettingsUpdatesWidgetForm::setupUi(QWidget *page)
     uiMessageLabel = named(new QLabel(page), "uiMessageLabel");
     themeCombo = named(new QComboBox(page), "themeCombo");
     label_4 = named(new QLabel(page), "label_4");
+    // A sentence, not a caption: at large fonts it is wider than the dialog and breaks into lines.
+    label_4->setWordWrap(true);
     label_5 = named(new QLabel(page), "label_5");
     classicNewTreeCombo = named(new QComboBox(page), "classicNewTreeCombo");
     label = named(new QLabel(page), "label");

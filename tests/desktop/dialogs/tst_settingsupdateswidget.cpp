@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QStandardPaths>
 
 namespace {
@@ -51,6 +52,7 @@ private slots:
     void languagesListUserFilesFirst();
     void pageInBothThemes_data();
     void pageInBothThemes();
+    void explanationWrapsInANarrowPage();
 
 private:
     template<typename T> T *control(const char *name) const { return m_page->findChild<T *>(QLatin1String(name)); }
@@ -218,6 +220,23 @@ void TestSettingsUpdatesWidget::pageInBothThemes()
     keepThemedPicture(m_page->grab().toImage(), QStringLiteral("settings-ui-page"), dark);
     QCOMPARE(run.parseWarnings(), QStringList());
     QVERIFY(storedPageKeys().isEmpty());
+}
+
+// The explanation of the two tree views is a sentence: in a page narrower than its one line (large fonts, a small
+// screen) it breaks into lines instead of running past the page's edge.
+void TestSettingsUpdatesWidget::explanationWrapsInANarrowPage()
+{
+    m_page = std::make_unique<SettingsUpdatesWidget>();
+    auto *explanation = control<QLabel>("label_4");
+    QVERIFY(explanation);
+    const int line = explanation->fontMetrics().horizontalAdvance(explanation->text());
+    const int least = m_page->minimumSizeHint().width();
+    QVERIFY2(least < line, qPrintable(QStringLiteral("the page needs %1 px for a %2 px line").arg(least).arg(line)));
+    m_page->resize(qMax(least, line * 2 / 3), 600);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QVERIFY(explanation->geometry().right() < m_page->width());
+    QVERIFY(explanation->height() >= explanation->heightForWidth(explanation->width()));
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestSettingsUpdatesWidget)

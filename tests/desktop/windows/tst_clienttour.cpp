@@ -158,12 +158,7 @@ struct KnownFault
 
 const QList<KnownFault> &knownFaults()
 {
-    static const QList<KnownFault> faults {
-        { 1600, { QStringLiteral("menu-settings-user-interface") }, "QLabel label_4",
-            "at 144 dpi the settings' User Interface page keeps its explanation of the two tree views on one line, "
-            "wider than the dialog",
-            1600 },
-    };
+    static const QList<KnownFault> faults {};
     return faults;
 }
 
