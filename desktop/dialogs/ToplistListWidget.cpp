@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -85,10 +86,40 @@ void ToplistListWidget::setEntries(const QJsonArray &topdata)
     for (int column = 0; column < shown.size(); ++column)
         m_table->setColumnHidden(column, !shown.at(column));
     m_table->show();
-    m_table->resizeColumnsToContents();
+    m_table->scrollToTop();
+    // The rows just made are a pass's work already.
+    m_nextColumn = 0;
+    queueFit();
+}
+
+// One pass at a time, also when new entries restart the columns while a pass is due.
+void ToplistListWidget::queueFit()
+{
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitQueued = false;
+        fitNextColumn();
+    });
+}
+
+// Each column's distinct texts are measured once, into the delegate's cache: the header's later passes over the
+// fitted columns find them there.
+void ToplistListWidget::fitNextColumn()
+{
+    if (m_nextColumn < 0)
+        return;
+    while (m_nextColumn < ToplistFlowModel::ColumnCount && m_table->isColumnHidden(m_nextColumn))
+        ++m_nextColumn;
+    if (m_nextColumn < ToplistFlowModel::ColumnCount) {
+        m_table->resizeColumnToContents(m_nextColumn++);
+        queueFit();
+        return;
+    }
+    m_nextColumn = -1;
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->scrollToTop();
 }
 
 QString ToplistListWidget::formatSize(quint64 bytes)
