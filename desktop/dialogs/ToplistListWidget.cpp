@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -89,6 +90,7 @@ void ToplistListWidget::setEntries(const QJsonArray &topdata)
     m_table->scrollToTop();
     // The rows just made are a pass's work already.
     m_nextColumn = 0;
+    m_fittedWidths.clear();
     queueFit();
 }
 
@@ -112,14 +114,23 @@ void ToplistListWidget::fitNextColumn()
         return;
     while (m_nextColumn < ToplistFlowModel::ColumnCount && m_table->isColumnHidden(m_nextColumn))
         ++m_nextColumn;
+    QHeaderView *header = m_table->horizontalHeader();
     if (m_nextColumn < ToplistFlowModel::ColumnCount) {
-        m_table->resizeColumnToContents(m_nextColumn++);
+        // Measured only, as the table measures it for a fit (the item view's public entry to the table's
+        // measure): a column resized per pass would lay out and paint the table anew in every pass.
+        const QAbstractItemView *view = m_table;
+        m_fittedWidths.append(
+            { m_nextColumn, std::max(view->sizeHintForColumn(m_nextColumn), header->sectionSizeHint(m_nextColumn)) });
+        ++m_nextColumn;
         queueFit();
         return;
     }
+    for (const auto &[column, width] : qAsConst(m_fittedWidths))
+        header->resizeSection(column, width);
+    m_fittedWidths.clear();
     m_nextColumn = -1;
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
 }
 
 QString ToplistListWidget::formatSize(quint64 bytes)
