@@ -1,7 +1,9 @@
-// What the GUI thread pays when a toplist period of 10,000 flows arrives: filling, sorting and sizing the flow
-// table, printed as the longest of several runs and as a ratio to parsing the same reply with QJsonDocument in the
-// same run.
+// What the GUI thread pays when a toplist period of 10,000 flows arrives: filling and sorting the flow table, and
+// from the data to the fitted columns, which are measured one per pass of the event loop, with the longest stall of
+// the GUI thread on the way. Printed as the longest of several runs and as a ratio to parsing the same reply with
+// QJsonDocument in the same run, the stall also as a ratio to one 16 ms frame.
 
+#include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
 #include "desktop/dialogs/ToplistListWidget.h"
 
@@ -43,7 +45,22 @@ int main(int argc, char *argv[])
     table.resize(1200, 700);
     table.show();
     const qint64 fillNs = longestOf(runs, [&] { table.setEntries(topdata); });
+    qint64 stallNs = 0;
+    qint64 stallWorkNs = 0;
+    const qint64 fittedNs = longestOf(runs, [&] {
+        GuiStallWatch stalls;
+        stalls.start();
+        table.setEntries(topdata);
+        runEventLoopUntil([&table] { return table.columnsFitted(); });
+        stalls.stop();
+        stallNs = std::max(stallNs, stalls.longestGapNs());
+        stallWorkNs = std::max(stallWorkNs, stalls.longestWorkNs());
+    });
     out << "flow table of " << flowEntries << " flows, parse " << parseNs / 1000 << " us\n";
     out << "  longest fill " << fillNs / 1000 << " us, ratio " << ratioText(fillNs, parseNs) << "\n";
+    out << "  longest time to the fitted columns " << fittedNs / 1000 << " us, ratio " << ratioText(fittedNs, parseNs)
+        << "\n";
+    out << "  longest GUI-thread stall on the way " << stallNs / 1000 << " us (its own work " << stallWorkNs / 1000
+        << " us), ratio to one frame (16 ms) " << QString::number(double(stallNs) / 16e6, 'f', 2) << "\n";
     return 0;
 }

@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,10 +87,50 @@ void ToplistListWidget::setEntries(const QJsonArray &topdata)
     for (int column = 0; column < shown.size(); ++column)
         m_table->setColumnHidden(column, !shown.at(column));
     m_table->show();
-    m_table->resizeColumnsToContents();
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setStretchLastSection(true);
     m_table->scrollToTop();
+    // The rows just made are a pass's work already.
+    m_nextColumn = 0;
+    m_fittedWidths.clear();
+    queueFit();
+}
+
+// One pass at a time, also when new entries restart the columns while a pass is due.
+void ToplistListWidget::queueFit()
+{
+    if (m_fitQueued)
+        return;
+    m_fitQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fitQueued = false;
+        fitNextColumn();
+    });
+}
+
+// Each column's distinct texts are measured once, into the delegate's cache: the header's later passes over the
+// fitted columns find them there.
+void ToplistListWidget::fitNextColumn()
+{
+    if (m_nextColumn < 0)
+        return;
+    while (m_nextColumn < ToplistFlowModel::ColumnCount && m_table->isColumnHidden(m_nextColumn))
+        ++m_nextColumn;
+    QHeaderView *header = m_table->horizontalHeader();
+    if (m_nextColumn < ToplistFlowModel::ColumnCount) {
+        // Measured only, as the table measures it for a fit (the item view's public entry to the table's
+        // measure): a column resized per pass would lay out and paint the table anew in every pass.
+        const QAbstractItemView *view = m_table;
+        m_fittedWidths.append(
+            { m_nextColumn, std::max(view->sizeHintForColumn(m_nextColumn), header->sectionSizeHint(m_nextColumn)) });
+        ++m_nextColumn;
+        queueFit();
+        return;
+    }
+    for (const auto &[column, width] : qAsConst(m_fittedWidths))
+        header->resizeSection(column, width);
+    m_fittedWidths.clear();
+    m_nextColumn = -1;
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
 }
 
 QString ToplistListWidget::formatSize(quint64 bytes)

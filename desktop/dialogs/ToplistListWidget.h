@@ -22,12 +22,22 @@ public:
 
     static QString formatSize(quint64 bytes);
     QTableView *table() const { return m_table; }
+    // The columns are measured one per pass of the event loop and then fitted together: measuring all of a large
+    // period's texts at once would hold the window. Whether the last entries' columns are all fitted.
+    bool columnsFitted() const { return m_nextColumn < 0; }
 
     static constexpr int bytesRole = Qt::UserRole + 5;
 
 private:
+    void queueFit();
+    void fitNextColumn();
+
     QTableView *m_table = nullptr;
     ToplistFlowModel *m_model = nullptr;
     ToplistSortFilterProxyModel *m_proxy = nullptr;
     TextSizeCachingDelegate *m_delegate = nullptr;
+    // The next column to fit, -1 once all are, and the widths measured so far, set together at the end.
+    int m_nextColumn = -1;
+    QList<QPair<int, int>> m_fittedWidths;
+    bool m_fitQueued = false;
 };

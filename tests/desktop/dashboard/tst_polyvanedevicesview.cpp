@@ -107,6 +107,9 @@ std::unique_ptr<PolyvaneDevicesView> tst_PolyvaneDevicesView::createView()
     auto view = std::make_unique<PolyvaneDevicesView>();
     view->resize(1000, 700);
     view->show();
+    // The accounts' rows are made a slice at a time: on a busy machine the last ones come a pass or two later.
+    if (!QTest::qWaitFor([&view] { return view->proxy()->rowCount() == view->accountIds().size(); }))
+        QTest::qFail("not every account's row came", __FILE__, __LINE__);
     return view;
 }
 

@@ -28,6 +28,33 @@ QStringList column(ToplistListWidget &widget, int column)
     return texts;
 }
 
+// The widths of the columns, then those the standard delegate gives them over the same rows.
+QPair<QList<int>, QList<int>> widthsAndStandardWidths(ToplistListWidget &widget, const QList<int> &columns)
+{
+    QTableView *table = widget.table();
+    QList<int> widths;
+    for (const int c : columns)
+        widths.append(table->columnWidth(c));
+    table->setItemDelegate(new QStyledItemDelegate(table));
+    table->resizeColumnsToContents();
+    QList<int> standard;
+    for (const int c : columns)
+        standard.append(table->columnWidth(c));
+    return { widths, standard };
+}
+
+// Many flows of distinct sources and ports.
+QJsonArray manyFlows(int count, const QString &destination)
+{
+    QJsonArray entries;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject entry = flow(i + 1, 1000.0 * (i % 7), QStringLiteral("10.0.%1.%2").arg(i % 5).arg(i), destination);
+        entry.insert(QStringLiteral("SourcePort"), 1024 + i);
+        entries.append(entry);
+    }
+    return entries;
+}
+
 } // namespace
 
 class tst_ToplistListWidget : public QObject
@@ -118,16 +145,52 @@ private slots:
         for (int i = 0; i < 300; ++i)
             entries.append(flow(i + 1, 1000.0 * (i % 7), QStringLiteral("10.0.%1.%2").arg(i % 5).arg(i), "10.1.1.1"));
         widget.setEntries(entries);
-        QTableView *table = widget.table();
-        QList<int> widths;
-        for (const int c : { int(Position), int(SourceIp), int(Protocol) })
-            widths.append(table->columnWidth(c));
-        table->setItemDelegate(new QStyledItemDelegate(table));
-        table->resizeColumnsToContents();
-        QList<int> standard;
-        for (const int c : { int(Position), int(SourceIp), int(Protocol) })
-            standard.append(table->columnWidth(c));
+        QTRY_VERIFY(widget.columnsFitted());
+        const auto [widths, standard] = widthsAndStandardWidths(widget, { Position, SourceIp, Protocol });
         QCOMPARE(widths, standard);
+    }
+
+    // A large period's columns are fitted one per pass of the event loop, then follow their contents.
+    void columnsAreFittedOnePassAtATime()
+    {
+        ToplistListWidget widget;
+        widget.resize(900, 500);
+        widget.show();
+        widget.setEntries(manyFlows(3000, QStringLiteral("10.1.1.1")));
+        QHeaderView *header = widget.table()->horizontalHeader();
+        QVERIFY(!widget.columnsFitted());
+        QCOMPARE(header->sectionResizeMode(Protocol), QHeaderView::Interactive);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!widget.columnsFitted());
+
+        QTRY_VERIFY(widget.columnsFitted());
+        QCOMPARE(header->sectionResizeMode(Protocol), QHeaderView::ResizeToContents);
+        QVERIFY(header->stretchLastSection());
+        const auto [widths, standard] = widthsAndStandardWidths(widget, { Position, SourceIp, 2, Protocol });
+        QCOMPARE(widths, standard);
+    }
+
+    // New flows while the columns are fitted start the fitting anew, for the new flows only; a table that goes
+    // meanwhile leaves nothing due.
+    void newEntriesWhileFittingFitTheNewOnes()
+    {
+        ToplistListWidget widget;
+        widget.resize(900, 500);
+        widget.show();
+        widget.setEntries(manyFlows(3000, QStringLiteral("10.1.1.1")));
+        QCoreApplication::sendPostedEvents();
+        widget.setEntries(manyFlows(3000, QStringLiteral("a-much-longer-destination.example")));
+        QTRY_VERIFY(widget.columnsFitted());
+        const auto [widths, standard] = widthsAndStandardWidths(widget, { Position, SourceIp, 3, Protocol });
+        QCOMPARE(widths, standard);
+
+        auto gone = std::make_unique<ToplistListWidget>();
+        gone->setEntries(manyFlows(3000, QStringLiteral("10.1.1.1")));
+        QVERIFY(!gone->columnsFitted());
+        gone.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(widget.columnsFitted());
     }
 
     void selectFlow_data()
