@@ -42,6 +42,9 @@
 namespace {
 
 constexpr int mostGraphs = 5;
+// The most the tabs ask as their whole width: with the page's margins, within the some 300 px of a side pane on a small
+// screen, so that the list beside it keeps its room.
+constexpr int mostTabsWidth = 280;
 constexpr int settingsPageIndex = 2;
 constexpr int multiSettingsPageIndex = 3;
 const char *const multiEditDevicesOnly = QT_TRANSLATE_NOOP(
@@ -56,6 +59,7 @@ MultiSelectDetailsWidget::MultiSelectDetailsWidget(QWidget *parent)
     setupForm();
     m_tabBar->setTabData(m_tabBar->addTab(tr("Overview")), OverviewTab);
     m_tabBar->setTabData(m_tabBar->addTab(tr("Graphs")), GraphsTab);
+    keepTabsWhole();
     setComboBoxName(m_graphSelectionComboBox, tr("Graph period"));
     m_graphSelectionComboBox->addItems({ tr("Live"), tr("2 days"), tr("30 days"), tr("365 days") });
     connect(m_bulkActionWidget, &BulkActionsWidget::statusActionTriggered, this,
@@ -265,6 +269,14 @@ void MultiSelectDetailsWidget::setTabPresent(Tab tab, const QString &text, bool 
         m_tabBar->setTabData(m_tabBar->addTab(text), tab);
     else if (!present && index >= 0)
         m_tabBar->removeTab(index);
+    keepTabsWhole();
+}
+
+// The tabs ask the width of their whole texts, up to what a narrow side pane has: there the bulk actions go onto a
+// line of their own below them instead of leaving the tabs cut.
+void MultiSelectDetailsWidget::keepTabsWhole()
+{
+    m_tabBar->setMinimumWidth(qMin(m_tabBar->sizeHint().width(), mostTabsWidth));
     // A bar changed while hidden keeps its old size in the layout until told: the new tab would lie beyond it.
     m_tabBar->updateGeometry();
 }
@@ -370,6 +382,7 @@ void MultiSelectDetailsWidget::setCompareMode(bool compareMode)
 void MultiSelectDetailsWidget::removeGraphsTab()
 {
     m_tabBar->removeTab(1);
+    keepTabsWhole();
 }
 
 void MultiSelectDetailsWidget::tabChanged(int index)

@@ -120,6 +120,7 @@ private:
     void updateGraphsHeader();
     void updateTabs();
     void setTabPresent(Tab tab, const QString &text, bool present);
+    void keepTabsWhole();
     int tabIndexOf(Tab tab) const;
     void tabChanged(int index);
     void returnToLastTab();

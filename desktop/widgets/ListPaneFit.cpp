@@ -25,10 +25,18 @@ QHeaderView *columnHeader(const QAbstractItemView *list)
     return nullptr;
 }
 
-// What a section needs: the width of its cells' texts, and never less than its title.
+// The least a section takes: its title. A stretched last section never shrinks below its size from before it was
+// stretched, the default size: giving it less room would push the list into a sideways scroll.
+int leastWidth(const QHeaderView *header, int logical)
+{
+    const int title = header->sectionSizeHint(logical);
+    return isStretchedSection(header, logical) ? qMax(title, header->defaultSectionSize()) : title;
+}
+
+// What a section needs: the width of its cells' texts, and never less than its least width.
 int neededWidth(const QAbstractItemView *list, const QHeaderView *header, int logical)
 {
-    return qMax(list->sizeHintForColumn(logical), header->sectionSizeHint(logical));
+    return qMax(list->sizeHintForColumn(logical), leastWidth(header, logical));
 }
 
 // The width the columns need for the texts of the rows shown, each at least as wide as its title.
@@ -89,7 +97,7 @@ void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
             continue;
         sections << logical;
         needed << neededWidth(list, header, logical);
-        titles << header->sectionSizeHint(logical);
+        titles << leastWidth(header, logical);
     }
     if (sections.isEmpty())
         return;

@@ -4968,7 +4968,7 @@ Zeitzone: %5
 <context>
     <name>MultiSelectDetailsWidget</name>
     <message>
-        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+47"/>
+        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+50"/>
         <source>Multi-edit across multiple servers is currently only available for devices.</source>
         <translation>Die gemeinsame Bearbeitung über mehrere Server hinweg ist derzeit nur für Geräte möglich.</translation>
     </message>
@@ -4983,7 +4983,7 @@ Zeitzone: %5
         <translation>Graphen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Graph period</source>
         <translation>Zeitraum der Graphen</translation>
     </message>
@@ -5025,17 +5025,17 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+20"/>
-        <location line="+360"/>
+        <location line="+369"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-359"/>
+        <location line="-368"/>
         <source>Channel Settings</source>
         <translation>Kanaleinstellungen</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+203"/>
         <source>One or more of the selected Vrax servers are not reachable.</source>
         <translation>Mindestens einer der ausgewählten Vrax-Server ist nicht erreichbar.</translation>
     </message>

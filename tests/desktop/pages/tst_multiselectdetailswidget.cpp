@@ -311,6 +311,29 @@ private slots:
             QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
     }
 
+    void tabsStayWholeInASidePane_data() { InterfaceLanguage::addLanguageRows(); }
+
+    // In the side pane of a small screen the tabs show their whole titles: the bulk actions beside them go onto a
+    // line of their own first.
+    void tabsStayWholeInASidePane()
+    {
+        QFETCH(QString, language);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        QWidget view;
+        view.resize(455, 600);
+        auto *pane = new MultiSelectDetailsWidget(&view);
+        select(*pane, QStringLiteral("aD aD"));
+        pane->setGeometry(view.rect());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTabBar *tabs = pane->tabBar();
+        QVERIFY(tabs->count() >= 3);
+        // A bar as wide as its whole tabs neither shortens a title nor scrolls one away.
+        QVERIFY2(tabs->width() >= tabs->sizeHint().width(),
+            qPrintable(QStringLiteral("%1 of %2 px").arg(tabs->width()).arg(tabs->sizeHint().width())));
+    }
+
     // Objects the object cache does not hold are left out; with none left no dialog opens.
     void bulkActionWithoutCachedObjects()
     {

@@ -18,12 +18,18 @@
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "support/TestEnvironment.h"
 
+#include <QHeaderView>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <algorithm>
 
@@ -292,6 +298,39 @@ private slots:
         QVERIFY(!splitter.childrenCollapsible());
         splitter.setHandlesEnabled(false);
         QVERIFY(!splitter.handle(0)->isEnabled() && !splitter.handle(1)->isEnabled());
+    }
+
+    // Long texts in the first columns and a short stretched last one: capping the long ones must leave the last at
+    // least the size a stretched section keeps, or the list scrolls sideways after all.
+    void listFitLeavesTheStretchedColumnItsRoom()
+    {
+        QStandardItemModel model(3, 6);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount() - 1; ++column)
+                model.setItem(
+                    row, column, new QStandardItem(QStringLiteral("A rather long text of a cell %1").arg(row)));
+            model.setItem(row, model.columnCount() - 1, new QStandardItem(QStringLiteral("x")));
+        }
+        SinglePixelSplitter splitter;
+        auto *pane = new QWidget;
+        auto *table = new QTableView(pane);
+        (new QVBoxLayout(pane))->addWidget(table);
+        table->setModel(&model);
+        table->horizontalHeader()->setStretchLastSection(true);
+        splitter.addWidget(pane);
+        splitter.addWidget(new QStackedWidget);
+        splitter.resize(900, 300);
+        splitter.restoreOrFitList(QByteArray());
+        splitter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splitter));
+        QTRY_VERIFY(splitter.sizes().at(0) > splitter.width() / 2);
+        const QHeaderView *header = table->horizontalHeader();
+        QTRY_VERIFY2(header->length() <= table->viewport()->width(),
+            qPrintable(QStringLiteral("%1 px of columns in %2 px, the last %3 px")
+                           .arg(header->length())
+                           .arg(table->viewport()->width())
+                           .arg(header->sectionSize(model.columnCount() - 1))));
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     }
 
     void webWrapperEnablesOnlyWithFocus()
