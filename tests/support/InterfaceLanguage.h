@@ -2,11 +2,13 @@
 
 #include "shared/Translation.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <QVariant>
 
 // The client in a language ("de") for as long as this lives, chosen as the client's start chooses it: its own
-// catalogue is installed and dates are written in that language, so widgets built meanwhile show their texts and
+// catalogue and Qt's (the standard buttons, file dialogs and web pages) are installed and dates are written in that
+// language, so widgets built meanwhile show their texts and
 // dates as a user of that language reads them. The stored language setting is put back afterwards; the client is
 // then in that language again (English where the system's has no catalogue).
 class InterfaceLanguage
@@ -19,11 +21,14 @@ public:
         translation->setLanguage(code);
         m_installed = translation->loadAppTranslation(QStringLiteral("desktop"))
             && translation->languageLocale() == QLocale(code);
+        translation->installQtTranslations(QCoreApplication::instance());
     }
     ~InterfaceLanguage()
     {
-        Translation::instance()->setLanguage(m_stored);
-        Translation::instance()->loadAppTranslation(QStringLiteral("desktop"));
+        Translation *translation = Translation::instance();
+        translation->setLanguage(m_stored);
+        translation->loadAppTranslation(QStringLiteral("desktop"));
+        translation->installQtTranslations(QCoreApplication::instance());
     }
     InterfaceLanguage(const InterfaceLanguage &) = delete;
     InterfaceLanguage &operator=(const InterfaceLanguage &) = delete;
