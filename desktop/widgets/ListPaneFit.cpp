@@ -5,14 +5,13 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QList>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
-#include <QVector>
-#include <algorithm>
 
 namespace {
 
@@ -61,37 +60,13 @@ int chromeWidth(const QAbstractItemView *list)
     return width;
 }
 
-// The widest texts give way first, down to a common width, so that every column keeps its title and as much of
-// its texts as the room allows; nothing is cut while the columns fit.
-int commonCap(const QVector<int> &needed, const QVector<int> &titles, int room)
-{
-    const auto total = [&](int cap) {
-        int sum = 0;
-        for (int i = 0; i < needed.size(); ++i)
-            sum += qMax(titles.at(i), qMin(needed.at(i), cap));
-        return sum;
-    };
-    int low = 0;
-    int high = *std::max_element(needed.cbegin(), needed.cend());
-    if (total(high) <= room)
-        return high;
-    while (low < high) {
-        const int middle = (low + high + 1) / 2;
-        if (total(middle) <= room)
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return low;
-}
-
 // Sizes the columns to their texts within the room the list gives them: a stretched last column takes what the
 // others leave.
 void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
 {
-    QVector<int> sections;
-    QVector<int> needed;
-    QVector<int> titles;
+    QList<int> sections;
+    QList<int> needed;
+    QList<int> titles;
     for (int logical = 0; logical < header->count(); ++logical) {
         if (header->isSectionHidden(logical) || header->sectionResizeMode(logical) != QHeaderView::Interactive)
             continue;
@@ -101,10 +76,12 @@ void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
     }
     if (sections.isEmpty())
         return;
-    const int cap = commonCap(needed, titles, room);
+    // The widest texts give way first, so that every column keeps its title and as much of its texts as the room
+    // allows; nothing is cut while the columns fit.
+    const QList<int> widths = sharedWidths(needed, titles, room);
     for (int i = 0; i < sections.size(); ++i) {
         if (!isStretchedSection(header, sections.at(i)))
-            header->resizeSection(sections.at(i), qMax(titles.at(i), qMin(needed.at(i), cap)));
+            header->resizeSection(sections.at(i), widths.at(i));
     }
 }
 
