@@ -222,6 +222,11 @@ const QList<QColor> &ChordDiagramView::colours()
     return list;
 }
 
+QColor ChordDiagramView::colourAt(int index)
+{
+    return colours().at(index % colours().size());
+}
+
 ChordDiagramLayout ChordDiagramView::layoutOf(const QJsonObject &data, int entryLimit)
 {
     ChordDiagramLayout layout;
@@ -255,7 +260,7 @@ ChordDiagramLayout ChordDiagramView::layoutOf(const QJsonObject &data, int entry
     for (const QString &source : sourcesInOrder(layout.entries))
         sourceIndex.insert(source, int(sourceIndex.size()));
     for (ChordDiagramCubicItem &item : layout.chords)
-        item.colour = colours().at(sourceIndex.value(item.source) % 7);
+        item.colour = colourAt(sourceIndex.value(item.source));
     return layout;
 }
 
@@ -426,7 +431,7 @@ void ChordDiagramView::drawArc(const ChordDiagramItem &arc, int index)
     auto *item
         = new ChordDiagramArcGraphicsItem(arc.source, fraction * 100, m_startAngle, span, centre, m_compact, m_mode);
     item->setRect(ring);
-    const QColor colour = colours().at(index % 7);
+    const QColor colour = colourAt(index);
     QPen pen(colour, m_arcWidth, Qt::NoPen, Qt::FlatCap);
     item->setOutlineColor(colour);
     item->setBrush(QBrush(colour, Qt::SolidPattern));

@@ -65,6 +65,8 @@ public:
     // The entries, arcs and chords of a reply, with at most entryLimit entries before the remainder.
     static ChordDiagramLayout layoutOf(const QJsonObject &data, int entryLimit);
     static const QList<QColor> &colours();
+    // The colour of the index-th arc: the colours in turn.
+    static QColor colourAt(int index);
 
     int mode() const { return m_mode; }
     int arcWidth() const { return m_arcWidth; }

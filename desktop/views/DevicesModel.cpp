@@ -138,12 +138,11 @@ void DevicesModel::addAccount(
 
 void DevicesModel::subtreeBuilt(AbstractObjectHierarchyStorage *storage, std::unique_ptr<DeviceTreeItem> node)
 {
-    const auto found = std::find_if(
-        m_building.begin(), m_building.end(), [storage](const auto &entry) { return entry->storage == storage; });
-    if (found == m_building.end())
+    const int building = buildingIndexOf(storage);
+    if (building < 0)
         return;
-    std::unique_ptr<DeviceTreeAccount> entry = std::move(*found);
-    m_building.erase(found);
+    std::unique_ptr<DeviceTreeAccount> entry = std::move(m_building[size_t(building)]);
+    m_building.erase(m_building.begin() + building);
     showAccount(std::move(entry), std::move(node));
 }
 
@@ -546,9 +545,7 @@ void DevicesModel::storageChildrenModified(const HierarchyChangeBatch &changes)
 
 bool DevicesModel::isMirrored(const AbstractObjectHierarchyStorage *storage) const
 {
-    return accountOfStorage(storage) != nullptr
-        || std::any_of(
-            m_building.begin(), m_building.end(), [storage](const auto &entry) { return entry->storage == storage; });
+    return accountOfStorage(storage) != nullptr || buildingIndexOf(storage) >= 0;
 }
 
 void DevicesModel::itemForgotten(DeviceTreeItem *item)
@@ -565,6 +562,13 @@ DeviceTreeAccount *DevicesModel::accountOf(const DeviceTreeItem *item) const
         return nullptr;
     const int row = item->row();
     return row < int(m_accounts.size()) ? m_accounts[size_t(row)].get() : nullptr;
+}
+
+int DevicesModel::buildingIndexOf(const AbstractObjectHierarchyStorage *storage) const
+{
+    const auto found = std::find_if(
+        m_building.cbegin(), m_building.cend(), [storage](const auto &entry) { return entry->storage == storage; });
+    return found == m_building.cend() ? -1 : int(found - m_building.cbegin());
 }
 
 DeviceTreeAccount *DevicesModel::accountOfStorage(const AbstractObjectHierarchyStorage *storage) const

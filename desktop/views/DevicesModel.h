@@ -84,6 +84,8 @@ private:
     void unwire(DeviceTreeAccount *entry);
     DeviceTreeAccount *accountOf(const DeviceTreeItem *item) const;
     DeviceTreeAccount *accountOfStorage(const AbstractObjectHierarchyStorage *storage) const;
+    // The place in m_building of the account whose rows are still being made from the storage; -1 for none.
+    int buildingIndexOf(const AbstractObjectHierarchyStorage *storage) const;
     PGDObject pgdObjectOf(const DeviceTreeItem *item) const;
     Sensor sensorOf(const DeviceTreeItem *item) const;
     LibraryNode libraryNodeOf(const DeviceTreeItem *item) const;

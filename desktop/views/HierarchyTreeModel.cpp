@@ -284,7 +284,7 @@ void HierarchyTreeModel::forgetSlice()
     while (!m_forgetting.empty()) {
         Forgetting &forgetting = m_forgetting.front();
         while (!forgetting.due.empty()) {
-            if (forgotten >= MinSliceRows && slice.elapsed() >= SliceMs) {
+            if (!withinSlice(slice, forgotten)) {
                 QMetaObject::invokeMethod(this, &HierarchyTreeModel::forgetSlice, Qt::QueuedConnection);
                 return;
             }
@@ -403,7 +403,12 @@ void HierarchyTreeModel::applyBatches()
 bool HierarchyTreeModel::sliceLeft() const
 {
     // A view that spun the event loop inside a batch may have ended the slice under it.
-    return m_slice.isValid() && (m_sliceRows < MinSliceRows || m_slice.elapsed() < SliceMs);
+    return m_slice.isValid() && withinSlice(m_slice, m_sliceRows);
+}
+
+bool HierarchyTreeModel::withinSlice(const QElapsedTimer &slice, int rows)
+{
+    return rows < MinSliceRows || slice.elapsed() < SliceMs;
 }
 
 void HierarchyTreeModel::endSlice()

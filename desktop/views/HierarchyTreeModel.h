@@ -163,6 +163,8 @@ private:
     void applyBatches();
     void releaseAppliedNotices();
     bool sliceLeft() const;
+    // Whether a slice that started then and made that many rows may go on: at least its rows, or until its time.
+    static bool withinSlice(const QElapsedTimer &slice, int rows);
     void endSlice();
     void runDueWaiters();
     // Applies the batch as far as the slice allows; false when some of it is left for the next slice.
