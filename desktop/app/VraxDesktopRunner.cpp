@@ -138,6 +138,13 @@ void VraxDesktopRunner::start()
     useCompatibleCredentialNames();
     if (!createMissingDatabase())
         return;
+    // The database's key derivation is the longest step of a start: it runs on a worker while the steps that need
+    // no database go first.
+    VraxDesktopDatabase().prepareConnectionKey();
+    installFonts();
+    setApplicationFont();
+    applySettings();
+    setupStyleSheets();
     m_gated = ssoGateEnforced();
     if (!m_gated && !initDb())
         return;
@@ -146,13 +153,9 @@ void VraxDesktopRunner::start()
     PolyvaneSetStorage::instance();
     SensorChannelListStorage::instance();
     checkPolyvaneSetsDatabase();
-    installFonts();
     if (!m_gated)
         importAccount();
     startUpdateThread();
-    setApplicationFont();
-    applySettings();
-    setupStyleSheets();
     if (m_gated)
         showSsoGate();
     else

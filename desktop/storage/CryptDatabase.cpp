@@ -80,6 +80,12 @@ QString CryptDatabase::connectionKey() const
     return cipherDriverAvailable() ? CipherRawKeys::connectionKey(databasePath(), key()) : key();
 }
 
+void CryptDatabase::prepareConnectionKey() const
+{
+    if (cipherDriverAvailable() && canConnect())
+        CipherRawKeys::prepare(databasePath(), key());
+}
+
 bool CryptDatabase::open()
 {
     if (keyResolver.failed()) {

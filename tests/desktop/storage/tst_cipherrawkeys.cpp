@@ -1,6 +1,7 @@
 #include "LocalDatabaseFixture.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/CipherRawKeys.h"
+#include "desktop/storage/VraxCryptKeyResolver.h"
 
 #include <QtTest>
 #include <memory>
@@ -8,23 +9,51 @@
 using namespace LocalDatabaseFixture;
 
 namespace {
-// A connection of the encrypting driver to the database file, keyed with the given text as it is.
-bool opensWith(const QString &key)
+// A file made by the cipher itself from the password, with one table in it.
+bool makeWithPassword(const QString &path, const QString &password)
+{
+    QFile::remove(path);
+    bool made = false;
+    {
+        QSqlDatabase connection
+            = QSqlDatabase::addDatabase(QStringLiteral("SQLITE3MULTIPLECIPHERS"), QStringLiteral("rawkeys-make"));
+        connection.setDatabaseName(path);
+        connection.setPassword(password);
+        connection.setConnectOptions(QStringLiteral("QSQLITE_USE_CIPHER=sqlcipher;QSQLITE_CREATE_KEY"));
+        made = connection.open() && QSqlQuery(connection).exec(QStringLiteral("CREATE TABLE made (id INTEGER)"));
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rawkeys-make"));
+    return made;
+}
+
+// A connection of the encrypting driver to the file, keyed with the given text as it is, that reads the table.
+bool fileOpensWith(const QString &path, const QString &key, const QString &table = QStringLiteral("made"))
 {
     bool opened = false;
     {
         QSqlDatabase connection
             = QSqlDatabase::addDatabase(QStringLiteral("SQLITE3MULTIPLECIPHERS"), QStringLiteral("rawkeys"));
-        connection.setDatabaseName(VraxDesktopDatabase().databasePath());
+        connection.setDatabaseName(path);
         connection.setPassword(key);
         connection.setConnectOptions(QStringLiteral("QSQLITE_USE_CIPHER=sqlcipher;"));
         opened = connection.open();
         QSqlQuery query(connection);
-        opened = opened && query.exec(QStringLiteral("SELECT count(*) FROM accounts")) && query.next();
+        opened = opened && query.exec(QStringLiteral("SELECT count(*) FROM %1").arg(table)) && query.next();
         connection.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("rawkeys"));
     return opened;
+}
+
+bool opensWith(const QString &key)
+{
+    return fileOpensWith(VraxDesktopDatabase().databasePath(), key, QStringLiteral("accounts"));
+}
+
+QString fixturePath()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("rawkeys-made.db"));
 }
 
 int saveNamedAccount(const QString &name)
@@ -112,6 +141,65 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromLatin1(file.read(16).toHex()), key.mid(2 + 64, 32));
         QVERIFY(opensWith(password));
+    }
+
+    // The key derived here must be the cipher's own for every password: the short and the long HMAC key, the
+    // exact block length and text beyond ASCII.
+    void rawKeyOpensWhatThePasswordMade_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("one character") << QStringLiteral("k");
+        QTest::newRow("a stored key") << VraxCryptKeyResolver::generatePassword(32);
+        QTest::newRow("one block") << QString(128, QLatin1Char('b'));
+        QTest::newRow("longer than a block") << QString(300, QLatin1Char('l'));
+        QTest::newRow("beyond ASCII") << QStringLiteral(u"Schl\u00fcssel \u20ac \u4e2d\u6587");
+    }
+
+    void rawKeyOpensWhatThePasswordMade()
+    {
+        QFETCH(QString, password);
+        QVERIFY(makeWithPassword(fixturePath(), password));
+        const QString raw = CipherRawKeys::connectionKey(fixturePath(), password);
+        QVERIFY(raw.startsWith(QLatin1String("x'")));
+        QVERIFY(fileOpensWith(fixturePath(), raw));
+        QFile::remove(fixturePath());
+    }
+
+    // The start derives the key on a worker while it goes on; the first connection takes that key, derives none of
+    // its own, and a second preparation of the same key derives nothing either.
+    void aPreparedKeyIsTheOneTheConnectionsTake()
+    {
+        QVERIFY(makeWithPassword(fixturePath(), QStringLiteral("prepared")));
+        const int before = CipherRawKeys::derivations();
+        CipherRawKeys::prepare(fixturePath(), QStringLiteral("prepared"));
+        CipherRawKeys::prepare(fixturePath(), QStringLiteral("prepared"));
+        QVERIFY(fileOpensWith(fixturePath(), CipherRawKeys::connectionKey(fixturePath(), QStringLiteral("prepared"))));
+        QVERIFY(fileOpensWith(fixturePath(), CipherRawKeys::connectionKey(fixturePath(), QStringLiteral("prepared"))));
+        QCOMPARE(CipherRawKeys::derivations() - before, 1);
+        QFile::remove(fixturePath());
+    }
+
+    // A key prepared for another password or for the file before it was made anew is never handed out.
+    void aPreparedKeyThatNoLongerFitsIsDerivedAgain_data()
+    {
+        QTest::addColumn<QString>("preparedPassword");
+        QTest::addColumn<bool>("fileMadeAnew");
+        QTest::newRow("another password") << QStringLiteral("not this one") << false;
+        QTest::newRow("file made anew") << QStringLiteral("current") << true;
+    }
+
+    void aPreparedKeyThatNoLongerFitsIsDerivedAgain()
+    {
+        QFETCH(QString, preparedPassword);
+        QFETCH(bool, fileMadeAnew);
+        QVERIFY(makeWithPassword(fixturePath(), QStringLiteral("current")));
+        CipherRawKeys::prepare(fixturePath(), preparedPassword);
+        if (fileMadeAnew)
+            QVERIFY(makeWithPassword(fixturePath(), QStringLiteral("current")));
+        const int before = CipherRawKeys::derivations();
+        QVERIFY(fileOpensWith(fixturePath(), CipherRawKeys::connectionKey(fixturePath(), QStringLiteral("current"))));
+        QCOMPARE(CipherRawKeys::derivations() - before, 1);
+        QFile::remove(fixturePath());
     }
 
     void passwordWhileTheFileHasNoSalt_data()
