@@ -20,6 +20,7 @@
 #include "desktop/viewkit/AlarmNavigationParameters.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/viewkit/SensorsNavigationParameters.h"
+#include "desktop/widgets/FirstExposeNotifier.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/windows/PolyvaneWindow.h"
@@ -180,7 +181,19 @@ void WindowManager::showWindows()
     }
     showFullWindow();
     if (QuickTipsDialog::showOnStartup())
+        showStartupTips();
+}
+
+void WindowManager::showStartupTips()
+{
+    // Building the tips would hold up the first picture of the full window: they open over it once it is on screen.
+    QWidget *window = m_polyvaneWindow ? static_cast<QWidget *>(m_polyvaneWindow)
+                                       : (m_serverWindows.isEmpty() ? nullptr : m_serverWindows.first());
+    if (!window) {
         showQuickTips(false);
+        return;
+    }
+    FirstExposeNotifier::whenExposed(window, this, [this] { showQuickTips(false); });
 }
 
 void WindowManager::showQuickTips(bool all)

@@ -172,6 +172,7 @@ private:
     SingleServerWindow *createServerWindow(int sqlId, int destination, BaseNavigationParameters *parameters);
     void showFullWindow();
     void restoreSingleServerWindows();
+    void showStartupTips();
     void ensureSingleServerWindowVisible();
     void closeServerWindow(SingleServerWindow *window);
 

@@ -133,7 +133,7 @@ private slots:
         AppSettings().setValue(QStringLiteral("quickTips/showOnStartup"), 0);
     }
 
-    // With tips not seen yet, the start opens the full window and the new tips, in one dialog.
+    // With tips not seen yet, the start opens the full window and then the new tips, in one dialog.
     void startShowsTheNewTips()
     {
         AppSettings settings;
@@ -141,8 +141,11 @@ private slots:
         storeActiveAccounts(QVariantList { 2 });
         m_manager->showWindows();
         QCOMPARE(openIds(*m_manager), QList<int> { 2 });
+        // The tips wait for the full window's first picture.
+        QCOMPARE(m_manager->quickTipsDialog(), nullptr);
+        QTRY_VERIFY(m_manager->quickTipsDialog());
+        QVERIFY(m_manager->serverWindows().first()->windowHandle()->isExposed());
         QPointer<QuickTipsDialog> tips = m_manager->quickTipsDialog();
-        QVERIFY(tips);
         QVERIFY(tips->isVisible());
         QVERIFY(!tips->findChild<QListWidget *>()->isVisible());
         m_manager->showWindows();
