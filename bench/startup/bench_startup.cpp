@@ -3,7 +3,8 @@
 // in the same run: the first start (no local database yet, the account handed over in a connection-parameter file)
 // and warm starts (the database and its key in place). Each start runs in a process of its own, against a simulated
 // server in that process, whose own start is left out of the figures. Every start also counts the key derivations
-// of the local database and the tree requests the server saw.
+// of the local database and the tree requests the server saw. The key derivation is also timed alone, beside
+// OpenSSL's own PBKDF2 of the same key.
 //
 // Usage: bench_startup [warm starts, default 5]. Needs a credential store (the test command's session has one).
 
@@ -35,6 +36,8 @@
 #include <QTreeView>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -210,9 +213,41 @@ double median(QList<double> values)
     return values.isEmpty() ? -1 : values.at(values.size() / 2);
 }
 
+// The key derivation alone, the longest step of a start: the client's against OpenSSL's own PBKDF2 of the same
+// password and salt, the better of three each.
+void printDerivation(QTextStream &out)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("salted.db"));
+    QFile file(path);
+    const QByteArray salt("a salt of 16 byt");
+    if (!file.open(QIODevice::WriteOnly) || file.write(salt + QByteArray(64, 'x')) < 0)
+        return;
+    file.close();
+    const QByteArray password("a password of the 32 characters.");
+    qint64 client = std::numeric_limits<qint64>::max();
+    qint64 openssl = client;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        // Another password each time: a key known already is not derived again.
+        CipherRawKeys::connectionKey(path, QString::fromLatin1(password) + QString::number(i));
+        client = std::min(client, timer.nsecsElapsed());
+        unsigned char key[32];
+        timer.restart();
+        PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+            reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()), 256000, EVP_sha512(),
+            int(sizeof key), key);
+        openssl = std::min(openssl, timer.nsecsElapsed());
+    }
+    out << "key derivation of the local database: " << client / 1e6 << " ms = " << ratio(client, openssl)
+        << " x OpenSSL's PBKDF2 of the same key (" << openssl / 1e6 << " ms), on a worker beside the start\n";
+}
+
 int run(int warmStarts)
 {
     QTextStream out(stdout);
+    printDerivation(out);
     const QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
