@@ -306,7 +306,7 @@ void PolyvaneQuickSearchResultsPopup::addResults(int type, const QList<Record> &
             break;
         target->kept.append(record);
     }
-    fillSection(*target);
+    extendSection(*target);
     updateShowAllButton();
     updateNoResultsLabel();
     updateHeight();
@@ -369,29 +369,35 @@ QWidget *PolyvaneQuickSearchResultsPopup::addItem(QListWidget *list, const QMarg
 
 void PolyvaneQuickSearchResultsPopup::fillSection(Category &category)
 {
+    category.list->clear();
+    extendSection(category);
+}
+
+void PolyvaneQuickSearchResultsPopup::extendSection(Category &category)
+{
     if (isFilteredOut(category.type)) {
         category.section->hide();
         return;
     }
-    category.list->clear();
     const int limit = checkedChipTypes() == 0 ? itemsWithoutChip : itemsWithChip;
-    for (const VraxObject &object : std::as_const(category.kept)) {
-        if (category.list->count() >= limit)
-            break;
-        QWidget *button = addItem(category.list, { 8, 0, 8, 0 });
-        button->layout()->addWidget(
-            itemLabel(new ElidedLabel(object.name(), Qt::ElideRight), Qt::AlignBottom, "searchResultMainLabel"));
-        button->layout()->addWidget(
-            itemLabel(new PathElidedLabel(object.pathList(true, false), nullptr, Qt::ElideMiddle), Qt::AlignTop,
-                "searchResultSecondaryLabel"));
-        connect(static_cast<QPushButton *>(button), &QPushButton::clicked, this,
-            [this, object] { emit objectActivated(object); });
-    }
+    for (int row = category.list->count(); row < category.kept.size() && row < limit; ++row)
+        addResultItem(category, category.kept.at(row));
     category.title->setText(QStringLiteral("%1 (%2)").arg(categoryName(category.type)).arg(category.total));
     category.list->setFixedHeight(category.list->count() * itemHeight + 2 * category.list->frameWidth());
     category.section->setVisible(category.total > 0);
     const int titleHeight = qMax(category.title->minimumHeight(), category.title->sizeHint().height());
     category.section->setFixedHeight(category.list->height() + titleHeight + category.section->layout()->spacing());
+}
+
+void PolyvaneQuickSearchResultsPopup::addResultItem(Category &category, const VraxObject &object)
+{
+    QWidget *button = addItem(category.list, { 8, 0, 8, 0 });
+    button->layout()->addWidget(
+        itemLabel(new ElidedLabel(object.name(), Qt::ElideRight), Qt::AlignBottom, "searchResultMainLabel"));
+    button->layout()->addWidget(itemLabel(new PathElidedLabel(object.pathList(true, false), nullptr, Qt::ElideMiddle),
+        Qt::AlignTop, "searchResultSecondaryLabel"));
+    connect(static_cast<QPushButton *>(button), &QPushButton::clicked, this,
+        [this, object] { emit objectActivated(object); });
 }
 
 void PolyvaneQuickSearchResultsPopup::addLastSearchItem(const QString &term, int filter)

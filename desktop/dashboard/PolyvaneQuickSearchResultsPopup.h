@@ -80,7 +80,12 @@ private:
     Category *category(int type);
     bool isFilteredOut(int type) const;
     void rebuildSections();
+    // Lists the kept results of a section anew, as a change of chips asks.
     void fillSection(Category &category);
+    // Lists the kept results the section does not show yet, up to what it may show, and sizes it: what a further
+    // server's results add, with the items shown so far left as they are.
+    void extendSection(Category &category);
+    void addResultItem(Category &category, const VraxObject &object);
     QWidget *addItem(QListWidget *list, const QMargins &margins);
     void addLastSearchItem(const QString &term, int filter);
     void updateShowAllButton();

@@ -193,6 +193,43 @@ private slots:
         QCOMPARE(item(sensors, 9)->findChild<ElidedLabel *>()->text(), QStringLiteral("Sensor 9"));
     }
 
+    // Each server's results arrive on their own: the items listed so far stay, the new ones follow in order, and
+    // the count grows. Listing them all anew for every server held the window for tens of servers.
+    void laterResultsKeepTheItemsListedSoFar_data()
+    {
+        QTest::addColumn<QVariantList>("chips");
+        QTest::addColumn<int>("listed");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("no chip") << QVariantList() << int(PolyvaneQuickSearchResultsPopup::itemsWithoutChip)
+                                 << QStringLiteral("Sensor 100");
+        QTest::newRow("sensors chosen") << QVariantList { 8 } << int(PolyvaneQuickSearchResultsPopup::itemsWithChip)
+                                        << QStringLiteral("Sensor 203");
+    }
+
+    void laterResultsKeepTheItemsListedSoFar()
+    {
+        QFETCH(QVariantList, chips);
+        QFETCH(int, listed);
+        QFETCH(QString, last);
+        Window w;
+        w.popup->setResultsVisible(true);
+        w.popup->setCheckedChips(chips);
+        w.popup->addSensorResults(records<Sensor>(0, 2, QStringLiteral("Sensor")));
+        QListWidget *sensors = list(w.popup, "sensorList");
+        const QPointer<QPushButton> first = item(sensors, 0);
+        const QPointer<QPushButton> second = item(sensors, 1);
+        for (int server = 1; server <= 3; ++server)
+            w.popup->addSensorResults(records<Sensor>(100 * server, 4, QStringLiteral("Sensor")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(title(w.popup, "sensorLabel"), QStringLiteral("Sensors (14)"));
+        QCOMPARE(sensors->count(), listed);
+        QVERIFY(first && second);
+        QCOMPARE(item(sensors, 0), first.data());
+        QCOMPARE(item(sensors, 1), second.data());
+        QCOMPARE(item(sensors, 2)->findChild<ElidedLabel *>()->text(), QStringLiteral("Sensor 100"));
+        QCOMPARE(item(sensors, listed - 1)->findChild<ElidedLabel *>()->text(), last);
+    }
+
     void fourFullSectionsScroll()
     {
         Window w;
