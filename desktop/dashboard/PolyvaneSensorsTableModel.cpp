@@ -4,6 +4,7 @@
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/PacedCallQueue.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "shared/SameElements.h"
 
@@ -74,19 +75,16 @@ PolyvaneSensorsTableModel::PolyvaneSensorsTableModel(
         tr("Last Value"), tr("Priority"), tr("Last Message") }
     , m_dataStorage(dataStorage)
     , m_list(list)
+    , m_changes(new PacedCallQueue(this))
 {
-    connect(m_list, &PolyvaneSensorList::rowsInserted, this, &PolyvaneSensorsTableModel::sensorTableRowsInserted,
-        Qt::QueuedConnection);
-    connect(m_list, &PolyvaneSensorList::rowsMoved, this, &PolyvaneSensorsTableModel::sensorTableRowsMoved,
-        Qt::QueuedConnection);
-    connect(m_list, &PolyvaneSensorList::rowsRemoved, this, &PolyvaneSensorsTableModel::sensorTableRowsRemoved,
-        Qt::QueuedConnection);
-    connect(m_list, &PolyvaneSensorList::rowsUpdated, this, &PolyvaneSensorsTableModel::sensorTableRowsUpdated,
-        Qt::QueuedConnection);
-    connect(m_list, &PolyvaneSensorList::reseted, this, &PolyvaneSensorsTableModel::sensorTableReseted,
-        Qt::QueuedConnection);
-    connect(m_list, &PolyvaneSensorList::orderChanged, this, &PolyvaneSensorsTableModel::sensorTableOrderChanged,
-        Qt::QueuedConnection);
+    // The list's changes come from its own thread, in bursts when many servers' pages arrive together; they are
+    // applied in their order, a few per pass of the event loop.
+    follow(&PolyvaneSensorList::rowsInserted, &PolyvaneSensorsTableModel::sensorTableRowsInserted);
+    follow(&PolyvaneSensorList::rowsMoved, &PolyvaneSensorsTableModel::sensorTableRowsMoved);
+    follow(&PolyvaneSensorList::rowsRemoved, &PolyvaneSensorsTableModel::sensorTableRowsRemoved);
+    follow(&PolyvaneSensorList::rowsUpdated, &PolyvaneSensorsTableModel::sensorTableRowsUpdated);
+    follow(&PolyvaneSensorList::reseted, &PolyvaneSensorsTableModel::sensorTableReseted);
+    follow(&PolyvaneSensorList::orderChanged, &PolyvaneSensorsTableModel::sensorTableOrderChanged);
     copyRows(m_list->items(&m_generation, &m_order));
 }
 
@@ -166,6 +164,17 @@ void PolyvaneSensorsTableModel::fetchMore(const QModelIndex &parent)
 bool PolyvaneSensorsTableModel::canFetchMore(const QModelIndex &parent) const
 {
     return !parent.isValid() && m_list->canFetchMore();
+}
+
+template<typename... Args>
+void PolyvaneSensorsTableModel::follow(
+    void (PolyvaneSensorList::*signal)(Args...), void (PolyvaneSensorsTableModel::*apply)(Args...))
+{
+    connect(
+        m_list, signal, this,
+        [this, apply](
+            Args... arguments) { m_changes->enqueue([this, apply, arguments...] { (this->*apply)(arguments...); }); },
+        Qt::QueuedConnection);
 }
 
 bool PolyvaneSensorsTableModel::isNewer(quint64 generation)

@@ -8,11 +8,13 @@
 #include <deque>
 
 class AbstractObjectDataStorage;
+class PacedCallQueue;
 
 // The details table over a PolyvaneSensorList: keeps its own copy of the list's rows, replays the list's queued row
 // signals on it and reads each cell from the object data cache, so that painting never waits for the list's lock.
-// It shows the rows in the list's order (sorted on the list's thread): new rows come at the end until the order that
-// follows them puts every row in its place in one layout change.
+// The list's signals are applied in their order, a few per pass of the event loop. It shows the rows in the list's
+// order (sorted on the list's thread): new rows come at the end until the order that follows them puts every row in its
+// place in one layout change.
 class PolyvaneSensorsTableModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ public slots:
 private:
     // False for a signal the copy already holds; otherwise it takes the signal's generation.
     bool isNewer(quint64 generation);
+    template<typename... Args>
+    void follow(void (PolyvaneSensorList::*signal)(Args...), void (PolyvaneSensorsTableModel::*apply)(Args...));
     void fullReset();
     // Where each row of the list is shown.
     QList<int> shownRows() const;
@@ -57,4 +61,5 @@ private:
     mutable bool m_cacheValid = false;
     AbstractObjectDataStorage *const m_dataStorage;
     PolyvaneSensorList *const m_list;
+    PacedCallQueue *const m_changes;
 };

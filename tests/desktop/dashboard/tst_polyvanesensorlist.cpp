@@ -34,9 +34,11 @@ RAMObjectDataStorage *cache()
     return RAMObjectDataStorage::instance();
 }
 
+// Each round delivers what the one before posted: the storages' notices, the list's signals, the table's paced
+// application of them.
 void settle()
 {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         QCoreApplication::sendPostedEvents();
 }
 
