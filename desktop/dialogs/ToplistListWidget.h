@@ -24,9 +24,9 @@ public:
 
     static QString formatSize(quint64 bytes);
     QTableView *table() const { return m_table; }
-    // The rows of a large period are made on a worker and shown once made; the columns are then measured one per
-    // pass of the event loop and fitted together: measuring all of a large period's texts at once would hold the
-    // window. Whether the last entries are shown and their columns all fitted.
+    // The rows of a large period are made on a worker, and painted once their columns are fitted; the columns are
+    // measured one per pass of the event loop and fitted together: measuring all of a large period's texts at once
+    // would hold the window. Whether the last entries are in the table and their columns all fitted.
     bool columnsFitted() const { return !m_rowsPending && m_nextColumn < 0; }
 
     static constexpr int bytesRole = Qt::UserRole + 5;
