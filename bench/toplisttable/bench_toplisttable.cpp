@@ -57,15 +57,21 @@ int main(int argc, char *argv[])
         stalls.start();
         table.setEntries(topdata);
         runEventLoopUntil([&table] { return table.columnsFitted(); });
+        // The fitted table's paint is still due.
+        QCoreApplication::processEvents();
         stalls.stop();
         stallNs = std::max(stallNs, stalls.longestGapNs());
         stallWorkNs = std::max(stallWorkNs, stalls.longestWorkNs());
     });
+    // A paint of the filled table's cells, as scrolling by a page costs it: the least that showing new rows costs.
+    const qint64 paintNs = bestOf(runs, [&table] { table.table()->viewport()->repaint(); });
     out << "flow table of " << flowEntries << " flows, parse " << parseNs / 1000 << " us\n";
     out << "  longest fill " << fillNs / 1000 << " us, ratio " << ratioText(fillNs, parseNs) << "\n";
     out << "  longest time to the fitted columns " << fittedNs / 1000 << " us, ratio " << ratioText(fittedNs, parseNs)
         << "\n";
     out << "  longest GUI-thread stall on the way " << stallNs / 1000 << " us (its own work " << stallWorkNs / 1000
         << " us), ratio to one frame (16 ms) " << QString::number(double(stallNs) / 16e6, 'f', 2) << "\n";
+    out << "  one paint of the filled table's cells " << paintNs / 1000 << " us, the longest stall's ratio to it "
+        << ratioText(stallNs, paintNs) << "\n";
     return 0;
 }
