@@ -92,7 +92,7 @@ void ToplistListWidget::setEntries(const QJsonArray &topdata)
     m_delegate->clear();
     m_nextColumn = -1;
     m_fittedWidths.clear();
-    m_table->setUpdatesEnabled(true);
+    m_table->viewport()->setUpdatesEnabled(true);
     if (topdata.size() <= EntriesShownAtOnce) {
         m_rowsPending = false;
         showRows(ToplistFlowModel::rowsOf(topdata));
@@ -110,8 +110,9 @@ void ToplistListWidget::rowsReady()
     if (!m_rowsPending || !m_rowsWatcher->isFinished())
         return;
     m_rowsPending = false;
-    // Shown once fitted: painting the rows while their columns are measured would make passes of both.
-    m_table->setUpdatesEnabled(false);
+    // The cells are painted once their columns are fitted: painting them while the columns are measured would make
+    // passes of both.
+    m_table->viewport()->setUpdatesEnabled(false);
     showRows(m_rowsWatcher->future().takeResult());
 }
 
@@ -165,7 +166,7 @@ void ToplistListWidget::fitNextColumn()
     m_nextColumn = -1;
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
-    m_table->setUpdatesEnabled(true);
+    m_table->viewport()->setUpdatesEnabled(true);
 }
 
 QString ToplistListWidget::formatSize(quint64 bytes)
