@@ -91,6 +91,7 @@ void ToplistListWidget::setEntries(const QJsonArray &topdata)
     m_proxy->sort(-1);
     m_delegate->clear();
     m_nextColumn = -1;
+    m_measuredRows = 0;
     m_fittedWidths.clear();
     m_table->viewport()->setUpdatesEnabled(true);
     if (topdata.size() <= EntriesShownAtOnce) {
@@ -154,9 +155,11 @@ void ToplistListWidget::fitNextColumn()
         // Measured only, as the table measures it for a fit (the item view's public entry to the table's
         // measure): a column resized per pass would lay out and paint the table anew in every pass.
         const QAbstractItemView *view = m_table;
-        m_fittedWidths.append(
-            { m_nextColumn, std::max(view->sizeHintForColumn(m_nextColumn), header->sectionSizeHint(m_nextColumn)) });
-        ++m_nextColumn;
+        if (measureNextRows()) {
+            m_fittedWidths.append({ m_nextColumn,
+                std::max(view->sizeHintForColumn(m_nextColumn), header->sectionSizeHint(m_nextColumn)) });
+            ++m_nextColumn;
+        }
         queueFit();
         return;
     }
@@ -167,6 +170,24 @@ void ToplistListWidget::fitNextColumn()
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
     m_table->viewport()->setUpdatesEnabled(true);
+}
+
+// A large column is measured a slice of rows per pass, the rows the table's fit measures first: the fit then finds
+// their texts in the delegate's cache. True once the column is up for its fit.
+bool ToplistListWidget::measureNextRows()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const int fitRows = header->resizeContentsPrecision();
+    m_measuredRows += RowsMeasuredPerPass;
+    if (fitRows > 0 && m_measuredRows < std::min(fitRows, m_model->rowCount())) {
+        const QAbstractItemView *view = m_table;
+        header->setResizeContentsPrecision(m_measuredRows);
+        view->sizeHintForColumn(m_nextColumn);
+        header->setResizeContentsPrecision(fitRows);
+        return false;
+    }
+    m_measuredRows = 0;
+    return true;
 }
 
 QString ToplistListWidget::formatSize(quint64 bytes)

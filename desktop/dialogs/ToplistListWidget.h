@@ -25,19 +25,21 @@ public:
     static QString formatSize(quint64 bytes);
     QTableView *table() const { return m_table; }
     // The rows of a large period are made on a worker, and painted once their columns are fitted; the columns are
-    // measured one per pass of the event loop and fitted together: measuring all of a large period's texts at once
-    // would hold the window. Whether the last entries are in the table and their columns all fitted.
+    // measured a slice of rows per pass of the event loop and fitted together: measuring all of a large period's
+    // texts at once would hold the window. Whether the last entries are in the table and their columns all fitted.
     bool columnsFitted() const { return !m_rowsPending && m_nextColumn < 0; }
 
     static constexpr int bytesRole = Qt::UserRole + 5;
     // A period of up to this many flows is shown at once, a larger one once a worker has made its rows.
     static constexpr int EntriesShownAtOnce = 500;
+    static constexpr int RowsMeasuredPerPass = 250;
 
 private:
     void rowsReady();
     void showRows(ToplistFlowModel::Rows rows);
     void queueFit();
     void fitNextColumn();
+    bool measureNextRows();
 
     QTableView *m_table = nullptr;
     ToplistFlowModel *m_model = nullptr;
@@ -48,6 +50,7 @@ private:
     bool m_rowsPending = false;
     // The next column to fit, -1 once all are, and the widths measured so far, set together at the end.
     int m_nextColumn = -1;
+    int m_measuredRows = 0;
     QList<QPair<int, int>> m_fittedWidths;
     bool m_fitQueued = false;
 };

@@ -223,8 +223,18 @@ private slots:
         QCOMPARE(header->sectionResizeMode(Protocol), QHeaderView::Interactive);
         QCoreApplication::sendPostedEvents();
         QVERIFY(!widget.columnsFitted());
+        // A slice of a column's rows is measured per pass; the rows the table measures for its own fits stay as
+        // many as ever.
+        const int fitRows = header->resizeContentsPrecision();
+        QTRY_COMPARE(widget.table()->model()->rowCount(), 3000);
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(header->resizeContentsPrecision(), fitRows);
+        }
+        QVERIFY(!widget.columnsFitted());
 
         QTRY_VERIFY(widget.columnsFitted());
+        QCOMPARE(header->resizeContentsPrecision(), fitRows);
         QCOMPARE(header->sectionResizeMode(Protocol), QHeaderView::ResizeToContents);
         QVERIFY(header->stretchLastSection());
         const auto [widths, standard] = widthsAndStandardWidths(widget, { Position, SourceIp, 2, Protocol });
