@@ -221,12 +221,14 @@ private slots:
         QHeaderView *header = widget.table()->horizontalHeader();
         QVERIFY(!widget.columnsFitted());
         QCOMPARE(header->sectionResizeMode(Protocol), QHeaderView::Interactive);
+        QSignalSpy rowsShown(widget.table()->model(), &QAbstractItemModel::modelReset);
         QCoreApplication::sendPostedEvents();
         QVERIFY(!widget.columnsFitted());
         // A slice of a column's rows is measured per pass; the rows the table measures for its own fits stay as
         // many as ever.
         const int fitRows = header->resizeContentsPrecision();
-        QTRY_COMPARE(widget.table()->model()->rowCount(), 3000);
+        QVERIFY(!rowsShown.isEmpty() || rowsShown.wait(TestWaits::bound));
+        QCOMPARE(widget.table()->model()->rowCount(), 3000);
         for (int pass = 0; pass < 3; ++pass) {
             QCoreApplication::sendPostedEvents();
             QCOMPARE(header->resizeContentsPrecision(), fitRows);
