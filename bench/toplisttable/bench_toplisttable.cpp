@@ -1,7 +1,7 @@
-// What the GUI thread pays when a toplist period of 10,000 flows arrives: filling and sorting the flow table, and
-// from the data to the fitted columns, which are measured one per pass of the event loop, with the longest stall of
-// the GUI thread on the way. Printed as the longest of several runs and as a ratio to parsing the same reply with
-// QJsonDocument in the same run, the stall also as a ratio to one 16 ms frame.
+// What a toplist period of 10,000 flows costs when it arrives: the time until the flow table shows its rows, made on
+// a worker and sorted, and until its columns are fitted, which are measured one per pass of the event loop, with the
+// longest stall of the GUI thread on the way. Printed as the longest of several runs and as a ratio to parsing the same
+// reply with QJsonDocument in the same run, the stall also as a ratio to one 16 ms frame.
 
 #include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTableView>
 #include <QTextStream>
 
 namespace {
@@ -44,7 +45,11 @@ int main(int argc, char *argv[])
     ToplistListWidget table;
     table.resize(1200, 700);
     table.show();
-    const qint64 fillNs = longestOf(runs, [&] { table.setEntries(topdata); });
+    const QAbstractItemModel *rows = table.table()->model();
+    const qint64 fillNs = longestOf(runs, [&] {
+        table.setEntries(topdata);
+        runEventLoopUntil([rows] { return rows->rowCount() == flowEntries; });
+    });
     qint64 stallNs = 0;
     qint64 stallWorkNs = 0;
     const qint64 fittedNs = longestOf(runs, [&] {
@@ -52,15 +57,21 @@ int main(int argc, char *argv[])
         stalls.start();
         table.setEntries(topdata);
         runEventLoopUntil([&table] { return table.columnsFitted(); });
+        // The fitted table's paint is still due.
+        QCoreApplication::processEvents();
         stalls.stop();
         stallNs = std::max(stallNs, stalls.longestGapNs());
         stallWorkNs = std::max(stallWorkNs, stalls.longestWorkNs());
     });
+    // A paint of the filled table's cells, as scrolling by a page costs it: the least that showing new rows costs.
+    const qint64 paintNs = bestOf(runs, [&table] { table.table()->viewport()->repaint(); });
     out << "flow table of " << flowEntries << " flows, parse " << parseNs / 1000 << " us\n";
     out << "  longest fill " << fillNs / 1000 << " us, ratio " << ratioText(fillNs, parseNs) << "\n";
     out << "  longest time to the fitted columns " << fittedNs / 1000 << " us, ratio " << ratioText(fittedNs, parseNs)
         << "\n";
     out << "  longest GUI-thread stall on the way " << stallNs / 1000 << " us (its own work " << stallWorkNs / 1000
         << " us), ratio to one frame (16 ms) " << QString::number(double(stallNs) / 16e6, 'f', 2) << "\n";
+    out << "  one paint of the filled table's cells " << paintNs / 1000 << " us, the longest stall's ratio to it "
+        << ratioText(stallNs, paintNs) << "\n";
     return 0;
 }

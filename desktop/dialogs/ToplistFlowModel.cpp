@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 #include <QtNumeric>
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -58,64 +60,74 @@ ToplistFlowModel::ToplistFlowModel(QObject *parent)
         m_titles.append(ToplistListWidget::tr(column.title));
 }
 
-void ToplistFlowModel::makeFlow(Flow &flow, const QJsonObject &entry)
+ToplistFlowModel::Flow ToplistFlowModel::flowOf(const QJsonObject &entry)
 {
+    Flow flow;
+    flow.bytes = qQNaN();
     for (int column = 0; column < ColumnCount; ++column) {
         const QLatin1String key(flowColumns[column].key);
         const auto found = entry.constFind(key);
         if (found == entry.constEnd())
             continue;
         flow.present[column] = true;
-        flow.texts[column]
-            = column == bytesColumn ? ToplistListWidget::formatSize(quint64(found->toDouble())) : cellText(key, *found);
+        if (column != bytesColumn) {
+            flow.texts[column] = cellText(key, *found);
+            continue;
+        }
+        flow.bytes = found->toDouble();
+        flow.texts[column] = ToplistListWidget::formatSize(quint64(flow.bytes));
     }
-    flow.made = true;
-}
-
-const ToplistFlowModel::Flow &ToplistFlowModel::flowAt(int row) const
-{
-    Flow &flow = m_flows[size_t(row)];
-    if (!flow.made)
-        makeFlow(flow, m_entries.at(row).toObject());
     return flow;
 }
 
-QList<bool> ToplistFlowModel::setEntries(const QJsonArray &topdata)
+ToplistFlowModel::Rows ToplistFlowModel::rowsOf(const QJsonArray &topdata)
 {
-    std::vector<double> bytes;
-    bytes.reserve(size_t(topdata.size()));
-    for (const QJsonValue &value : topdata) {
-        const QJsonValue size = value.toObject().value(QLatin1String(flowColumns[bytesColumn].key));
-        bytes.push_back(size.isUndefined() ? qQNaN() : size.toDouble());
-    }
-    QList<bool> shown;
+    std::vector<Flow> flows;
+    flows.reserve(size_t(topdata.size()));
+    for (const QJsonValue &value : topdata)
+        flows.push_back(flowOf(value.toObject()));
+    // The order the table's sort by bytes gives, which the table then keeps without sorting them again: largest
+    // first, flows without a byte count last, equal ones as they came.
+    std::vector<size_t> order(flows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&flows](size_t left, size_t right) {
+        const double leftBytes = flows[left].bytes;
+        const double rightBytes = flows[right].bytes;
+        return qIsNaN(rightBytes) ? !qIsNaN(leftBytes) : leftBytes > rightBytes;
+    });
+    Rows rows;
+    rows.flows.reserve(flows.size());
+    for (const size_t index : order)
+        rows.flows.push_back(std::move(flows[index]));
     if (!topdata.isEmpty()) {
         const QJsonObject last = topdata.last().toObject();
         for (const FlowColumn &column : flowColumns)
-            shown.append(last.contains(QLatin1String(column.key)));
+            rows.shown.append(last.contains(QLatin1String(column.key)));
     }
-    beginResetModel();
-    m_entries = topdata;
-    m_bytes = std::move(bytes);
-    m_flows = std::vector<Flow>(m_bytes.size());
-    endResetModel();
-    return shown;
+    return rows;
 }
 
-void ToplistFlowModel::clear()
+void ToplistFlowModel::setRows(Rows rows)
 {
-    if (m_bytes.empty())
-        return;
     beginResetModel();
-    m_entries = {};
-    m_bytes.clear();
+    m_flows = std::move(rows.flows);
+    endResetModel();
+}
+
+std::vector<ToplistFlowModel::Flow> ToplistFlowModel::takeFlows()
+{
+    if (m_flows.empty())
+        return {};
+    beginResetModel();
+    std::vector<Flow> flows = std::move(m_flows);
     m_flows.clear();
     endResetModel();
+    return flows;
 }
 
 int ToplistFlowModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_bytes.size());
+    return parent.isValid() ? 0 : int(m_flows.size());
 }
 
 int ToplistFlowModel::columnCount(const QModelIndex &parent) const
@@ -125,18 +137,14 @@ int ToplistFlowModel::columnCount(const QModelIndex &parent) const
 
 QVariant ToplistFlowModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(m_bytes.size()))
+    if (!index.isValid() || index.row() >= int(m_flows.size()))
         return {};
+    const Flow &flow = m_flows[size_t(index.row())];
     const int column = index.column();
-    const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
-    const bool bytes = role == ToplistListWidget::bytesRole && column == bytesColumn;
-    if (bytes) {
-        const double count = m_bytes[size_t(index.row())];
-        return qIsNaN(count) ? QVariant() : QVariant(count);
-    }
-    if (!text)
+    if (role == ToplistListWidget::bytesRole && column == bytesColumn)
+        return qIsNaN(flow.bytes) ? QVariant() : QVariant(flow.bytes);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    const Flow &flow = flowAt(index.row());
     return flow.present[column] ? QVariant(flow.texts[column]) : QVariant();
 }
 

@@ -6,19 +6,39 @@
 #include <vector>
 
 // The rows of a toplist's flow table, handed to the views in one reset: tens of thousands of flows would otherwise
-// cost one item per cell and one insertion notice per row. Only the byte counts, which the table sorts by, are read
-// up front; a row's texts are made the first time one of its cells is asked for.
+// cost one item per cell and one insertion notice per row. The rows are made from the reply alone, so that a large
+// reply's are made off the GUI thread.
 class ToplistFlowModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     static constexpr int ColumnCount = 21;
 
+    struct Flow
+    {
+        // Not a number for an entry without a byte count.
+        double bytes = 0;
+        // A key the entry lacks leaves its cell without text.
+        bool present[ColumnCount] = {};
+        QString texts[ColumnCount];
+    };
+
+    // A reply's flows, largest first as the table first shows them, and the columns whose key the last entry
+    // carries (empty for no entries).
+    struct Rows
+    {
+        std::vector<Flow> flows;
+        QList<bool> shown;
+    };
+
     explicit ToplistFlowModel(QObject *parent = nullptr);
 
-    // Replaces every row; the columns whose key the last entry carries are given back (empty for no entries).
-    QList<bool> setEntries(const QJsonArray &topdata);
-    void clear();
+    // Touches nothing but the reply: safe on any thread.
+    static Rows rowsOf(const QJsonArray &topdata);
+    // Replaces every row.
+    void setRows(Rows rows);
+    // Empties the table and hands its rows to the caller: freeing a large period's rows holds the thread that does.
+    std::vector<Flow> takeFlows();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -27,20 +47,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    struct Flow
-    {
-        bool made = false;
-        // A key the entry lacks leaves its cell without text.
-        bool present[ColumnCount] = {};
-        QString texts[ColumnCount];
-    };
+    static Flow flowOf(const QJsonObject &entry);
 
-    static void makeFlow(Flow &flow, const QJsonObject &entry);
-    const Flow &flowAt(int row) const;
-
-    QJsonArray m_entries;
-    // Not a number for an entry without a byte count.
-    std::vector<double> m_bytes;
-    mutable std::vector<Flow> m_flows;
+    std::vector<Flow> m_flows;
     QStringList m_titles;
 };

@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +67,8 @@ ToplistListWidget::ToplistListWidget(QWidget *parent)
     m_delegate = new TextSizeCachingDelegate(m_table);
     m_table->setItemDelegate(m_delegate);
     m_table->horizontalHeader()->setSectionsMovable(true);
+    m_rowsWatcher = new QFutureWatcher<ToplistFlowModel::Rows>(this);
+    connect(m_rowsWatcher, &QFutureWatcherBase::finished, this, &ToplistListWidget::rowsReady);
 
     AppSettings settings;
     settings.beginGroup(toplistSettingsGroup);
@@ -76,21 +79,54 @@ ToplistListWidget::ToplistListWidget(QWidget *parent)
 
 void ToplistListWidget::setEntries(const QJsonArray &topdata)
 {
-    // The old rows go before the sort indicator moves: sorting them first would be wasted.
-    m_model->clear();
-    m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // The rows arrive as one reset, which the proxy sorts once, by the order the table ends with.
+    // The old rows go at once, also while the new ones are made, and before the sort indicator moves: sorting them
+    // first would be wasted.
+    std::vector<ToplistFlowModel::Flow> oldRows = m_model->takeFlows();
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSortIndicator(0, Qt::AscendingOrder);
+    header->setSectionResizeMode(QHeaderView::Interactive);
     m_table->sortByColumn(ToplistFlowModel::ColumnCount - 1, Qt::DescendingOrder);
+    // The rows come in the order of that sort: the proxy keeps them as they come, and sorts again only when a
+    // header is clicked, starting from the order shown, as it would from its own.
+    m_proxy->sort(-1);
     m_delegate->clear();
-    const QList<bool> shown = m_model->setEntries(topdata);
+    m_nextColumn = -1;
+    m_measuredRows = 0;
+    m_fittedWidths.clear();
+    m_table->viewport()->setUpdatesEnabled(true);
+    if (topdata.size() <= EntriesShownAtOnce) {
+        m_rowsPending = false;
+        showRows(ToplistFlowModel::rowsOf(topdata));
+        return;
+    }
+    m_rowsPending = true;
+    // The worker frees the old rows too.
+    m_rowsWatcher->setFuture(
+        QtConcurrent::run([topdata, oldRows = std::move(oldRows)] { return ToplistFlowModel::rowsOf(topdata); }));
+}
+
+void ToplistListWidget::rowsReady()
+{
+    // The watcher follows the newest future only; rows of entries replaced meanwhile are not the ones wanted.
+    if (!m_rowsPending || !m_rowsWatcher->isFinished())
+        return;
+    m_rowsPending = false;
+    // The cells are painted once their columns are fitted: painting them while the columns are measured would make
+    // passes of both.
+    m_table->viewport()->setUpdatesEnabled(false);
+    showRows(m_rowsWatcher->future().takeResult());
+}
+
+void ToplistListWidget::showRows(ToplistFlowModel::Rows rows)
+{
+    const QList<bool> shown = rows.shown;
+    m_model->setRows(std::move(rows));
     for (int column = 0; column < shown.size(); ++column)
         m_table->setColumnHidden(column, !shown.at(column));
     m_table->show();
     m_table->scrollToTop();
-    // The rows just made are a pass's work already.
+    // The rows just shown are a pass's work already.
     m_nextColumn = 0;
-    m_fittedWidths.clear();
     queueFit();
 }
 
@@ -119,9 +155,11 @@ void ToplistListWidget::fitNextColumn()
         // Measured only, as the table measures it for a fit (the item view's public entry to the table's
         // measure): a column resized per pass would lay out and paint the table anew in every pass.
         const QAbstractItemView *view = m_table;
-        m_fittedWidths.append(
-            { m_nextColumn, std::max(view->sizeHintForColumn(m_nextColumn), header->sectionSizeHint(m_nextColumn)) });
-        ++m_nextColumn;
+        if (measureNextRows()) {
+            m_fittedWidths.append({ m_nextColumn,
+                std::max(view->sizeHintForColumn(m_nextColumn), header->sectionSizeHint(m_nextColumn)) });
+            ++m_nextColumn;
+        }
         queueFit();
         return;
     }
@@ -131,6 +169,25 @@ void ToplistListWidget::fitNextColumn()
     m_nextColumn = -1;
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setStretchLastSection(true);
+    m_table->viewport()->setUpdatesEnabled(true);
+}
+
+// A large column is measured a slice of rows per pass, the rows the table's fit measures first: the fit then finds
+// their texts in the delegate's cache. True once the column is up for its fit.
+bool ToplistListWidget::measureNextRows()
+{
+    QHeaderView *header = m_table->horizontalHeader();
+    const int fitRows = header->resizeContentsPrecision();
+    m_measuredRows += RowsMeasuredPerPass;
+    if (fitRows > 0 && m_measuredRows < std::min(fitRows, m_model->rowCount())) {
+        const QAbstractItemView *view = m_table;
+        header->setResizeContentsPrecision(m_measuredRows);
+        view->sizeHintForColumn(m_nextColumn);
+        header->setResizeContentsPrecision(fitRows);
+        return false;
+    }
+    m_measuredRows = 0;
+    return true;
 }
 
 QString ToplistListWidget::formatSize(quint64 bytes)

@@ -1,13 +1,18 @@
+#include "desktop/dialogs/ToplistFlowModel.h"
 #include "desktop/dialogs/ToplistListWidget.h"
+#include "desktop/model/ToplistSortFilterProxyModel.h"
 #include "shared/AppSettings.h"
 #include "support/TestEnvironment.h"
 
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QThreadPool>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -53,6 +58,62 @@ QJsonArray manyFlows(int count, const QString &destination)
         entries.append(entry);
     }
     return entries;
+}
+
+// Flows out of order, many of the same size and protocol, some without a size: the cases a sort can get wrong.
+QJsonArray mixedFlows(int count, const QString &destination)
+{
+    QJsonArray entries;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject entry
+            = flow(i + 1, 1000.0 * ((i * 7919) % 97), QStringLiteral("10.0.%1.%2").arg(i % 5).arg(i), destination);
+        if (i % 50 == 7)
+            entry.remove(QStringLiteral("Size"));
+        if (i % 3 == 0)
+            entry.insert(QStringLiteral("Protocol"), QStringLiteral("UDP"));
+        entries.append(entry);
+    }
+    return entries;
+}
+
+// Each row's texts and byte count, in the order shown.
+QStringList rowTexts(const QAbstractItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells.append(model->index(row, c).data().toString());
+        cells.append(model->index(row, Bytes).data(ToplistListWidget::bytesRole).toString());
+        rows.append(cells.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+// The table a direct fill shows: the flows in the order they came, each flow's cells made on its own, sorted by the
+// table's proxy, largest first; further sorts start from there.
+struct ReferenceTable
+{
+    explicit ReferenceTable(const QJsonArray &entries)
+    {
+        ToplistFlowModel::Rows rows;
+        for (const QJsonValue &entry : entries)
+            rows.flows.push_back(std::move(ToplistFlowModel::rowsOf({ entry }).flows.front()));
+        model.setRows(std::move(rows));
+        proxy.setSourceModel(&model);
+        proxy.sort(Bytes, Qt::DescendingOrder);
+    }
+
+    ToplistFlowModel model;
+    ToplistSortFilterProxyModel proxy;
+};
+
+void clickHeader(ToplistListWidget &widget, int section)
+{
+    QHeaderView *header = widget.table()->horizontalHeader();
+    const QPoint centre(
+        header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
 }
 
 } // namespace
@@ -160,10 +221,22 @@ private slots:
         QHeaderView *header = widget.table()->horizontalHeader();
         QVERIFY(!widget.columnsFitted());
         QCOMPARE(header->sectionResizeMode(Protocol), QHeaderView::Interactive);
+        QSignalSpy rowsShown(widget.table()->model(), &QAbstractItemModel::modelReset);
         QCoreApplication::sendPostedEvents();
+        QVERIFY(!widget.columnsFitted());
+        // A slice of a column's rows is measured per pass; the rows the table measures for its own fits stay as
+        // many as ever.
+        const int fitRows = header->resizeContentsPrecision();
+        QVERIFY(!rowsShown.isEmpty() || rowsShown.wait(TestWaits::bound));
+        QCOMPARE(widget.table()->model()->rowCount(), 3000);
+        for (int pass = 0; pass < 3; ++pass) {
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(header->resizeContentsPrecision(), fitRows);
+        }
         QVERIFY(!widget.columnsFitted());
 
         QTRY_VERIFY(widget.columnsFitted());
+        QCOMPARE(header->resizeContentsPrecision(), fitRows);
         QCOMPARE(header->sectionResizeMode(Protocol), QHeaderView::ResizeToContents);
         QVERIFY(header->stretchLastSection());
         const auto [widths, standard] = widthsAndStandardWidths(widget, { Position, SourceIp, 2, Protocol });
@@ -191,6 +264,112 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QVERIFY(widget.columnsFitted());
+    }
+
+    // A large period's rows are made on a worker, then shown as a direct fill shows them; a small one at once.
+    void periodsAreShownInTheOrderOfADirectFill_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("atOnce");
+        QTest::newRow("as many as are shown at once") << ToplistListWidget::EntriesShownAtOnce << true;
+        QTest::newRow("one more") << ToplistListWidget::EntriesShownAtOnce + 1 << false;
+        QTest::newRow("thousands") << 4000 << false;
+    }
+
+    void periodsAreShownInTheOrderOfADirectFill()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, atOnce);
+        ToplistListWidget widget;
+        widget.setEntries(mixedFlows(ToplistListWidget::EntriesShownAtOnce + 1, QStringLiteral("earlier.example")));
+        QTRY_VERIFY(widget.columnsFitted());
+        const QJsonArray entries = mixedFlows(count, QStringLiteral("10.1.1.1"));
+        widget.setEntries(entries);
+        // Until they are made, the table shows none of the earlier period's rows either.
+        QCOMPARE(widget.table()->model()->rowCount(), atOnce ? count : 0);
+        QCOMPARE(widget.columnsFitted(), false);
+        QTRY_VERIFY(widget.columnsFitted());
+        const ReferenceTable reference(entries);
+        QCOMPARE(rowTexts(widget.table()->model()), rowTexts(&reference.proxy));
+        QCOMPARE(widget.table()->horizontalHeader()->sortIndicatorSection(), int(Bytes));
+        QCOMPARE(widget.table()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    }
+
+    // A click on a header sorts a large period as it sorts a direct fill: flows equal in the clicked column keep
+    // the order they were shown in.
+    void headerClicksSortALargePeriodAsADirectFill_data()
+    {
+        QTest::addColumn<QList<int>>("clicks");
+        QTest::newRow("protocol") << QList<int> { Protocol };
+        QTest::newRow("bytes, smallest first") << QList<int> { Bytes };
+        QTest::newRow("bytes twice") << QList<int> { Bytes, Bytes };
+        QTest::newRow("protocol, then position") << QList<int> { Protocol, Position };
+    }
+
+    void headerClicksSortALargePeriodAsADirectFill()
+    {
+        QFETCH(QList<int>, clicks);
+        ToplistListWidget widget;
+        widget.resize(1400, 500);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const QJsonArray entries = mixedFlows(3000, QStringLiteral("10.1.1.1"));
+        widget.setEntries(entries);
+        QTRY_VERIFY(widget.columnsFitted());
+        ReferenceTable reference(entries);
+        QHeaderView *header = widget.table()->horizontalHeader();
+        for (const int section : qAsConst(clicks)) {
+            clickHeader(widget, section);
+            QCOMPARE(header->sortIndicatorSection(), section);
+            reference.proxy.sort(section, header->sortIndicatorOrder());
+            QCOMPARE(rowTexts(widget.table()->model()), rowTexts(&reference.proxy));
+        }
+    }
+
+    // Entries that come while a large period's rows are made replace them: the earlier rows never show, not even
+    // when their worker ends after the newer entries are shown.
+    void theNewestEntriesWinOverRowsStillBeingMade_data()
+    {
+        QTest::addColumn<int>("newerCount");
+        QTest::newRow("newer large period") << 3000;
+        QTest::newRow("newer small period") << 20;
+        QTest::newRow("newer empty period") << 0;
+    }
+
+    void theNewestEntriesWinOverRowsStillBeingMade()
+    {
+        QFETCH(int, newerCount);
+        ToplistListWidget widget;
+        QAbstractItemModel *model = widget.table()->model();
+        QStringList shownDestinations;
+        connect(model, &QAbstractItemModel::modelReset, this, [&] {
+            if (model->rowCount() > 0)
+                shownDestinations.append(model->index(0, 3).data().toString());
+        });
+        widget.setEntries(mixedFlows(3000, QStringLiteral("older.example")));
+        const QJsonArray newer = mixedFlows(newerCount, QStringLiteral("newer.example"));
+        widget.setEntries(newer);
+        QTRY_VERIFY(widget.columnsFitted());
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(TestWaits::bound));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(widget.columnsFitted());
+        QVERIFY2(!shownDestinations.contains(QStringLiteral("older.example")), qPrintable(shownDestinations.join(',')));
+        const ReferenceTable reference(newer);
+        QCOMPARE(rowTexts(model), rowTexts(&reference.proxy));
+    }
+
+    // A table that goes while its rows are made leaves its worker nothing to hand them to.
+    void aTableGoneWhileItsRowsAreMadeLeavesNothingDue()
+    {
+        auto widget = std::make_unique<ToplistListWidget>();
+        QPointer<QAbstractItemModel> model = widget->table()->model();
+        widget->setEntries(mixedFlows(3000, QStringLiteral("10.1.1.1")));
+        widget.reset();
+        QVERIFY(model.isNull());
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(TestWaits::bound));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     void selectFlow_data()
