@@ -136,15 +136,15 @@ void VraxDesktopRunner::start()
     loadTrustedCertificates();
     installStyle();
     useCompatibleCredentialNames();
-    if (!createMissingDatabase())
-        return;
-    // The database's key derivation is the longest step of a start: it runs on a worker while the steps that need
-    // no database go first.
+    // The database's key derivation is the longest step of a start, also of the first one that makes the file: it
+    // runs on a worker while the steps that need no database go first.
     VraxDesktopDatabase().prepareConnectionKey();
     installFonts();
     setApplicationFont();
     applySettings();
     setupStyleSheets();
+    if (!createMissingDatabase())
+        return;
     m_gated = ssoGateEnforced();
     if (!m_gated && !initDb())
         return;

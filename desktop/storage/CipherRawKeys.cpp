@@ -167,17 +167,20 @@ QString CipherRawKeys::connectionKey(const QString &path, const QString &passwor
 
 void CipherRawKeys::prepare(const QString &path, const QString &password)
 {
-    const QByteArray salt = fileSalt(path);
-    if (password.isEmpty() || salt.isEmpty())
+    const bool newFile = !QFileInfo::exists(path);
+    const QByteArray salt = newFile ? QByteArray() : fileSalt(path);
+    if (password.isEmpty() || (!newFile && salt.isEmpty()))
         return;
     const QByteArray utf8 = password.toUtf8();
     const QByteArray digest = passwordDigest(utf8);
     QMutexLocker locker(&keysMutex);
     const auto known = keys.constFind(path);
-    if (known != keys.cend() && known->passwordDigest == digest && known->salt == salt)
+    if (known != keys.cend() && known->passwordDigest == digest && (newFile ? known->unwritten : known->salt == salt))
         return;
+    // A file not made yet gets the salt its key is derived for when a connection makes it.
+    const QByteArray keySalt = newFile ? newSalt() : salt;
     ++derivationCount;
-    keys.insert(path, { salt, digest, QtConcurrent::run(&deriveRawKey, utf8, salt), false });
+    keys.insert(path, { keySalt, digest, QtConcurrent::run(&deriveRawKey, utf8, keySalt), newFile });
 }
 
 int CipherRawKeys::derivations()

@@ -15,9 +15,10 @@ public:
     // itself while the file has no salt of its own (too short, or a plain SQLite file), or when it is empty.
     static QString connectionKey(const QString &path, const QString &password);
 
-    // Starts deriving the key of an existing file on a worker thread, so that the first connection to it, made
-    // while other work goes on, finds its key ready or waits for it rather than deriving it again. Nothing for a
-    // file without a salt of its own or a key known already.
+    // Starts deriving the key of a file on a worker thread, so that the first connection to it, made while other
+    // work goes on, finds its key ready or waits for it rather than deriving it again; for a file not made yet, the
+    // key of the salt the connection then makes it with. Nothing for a file without a salt of its own or a key
+    // known already.
     static void prepare(const QString &path, const QString &password);
 
     // How many keys of files have been derived in this process so far: by this class, or by the cipher for a

@@ -38,7 +38,8 @@ public:
     // The key connections open the file with: the cipher's raw key once this process has derived it for the file,
     // so that only the first connection pays the key derivation.
     QString connectionKey() const;
-    // Derives the key of an existing file on a worker while the caller goes on, for the first connection to take.
+    // Derives the file's key on a worker while the caller goes on, for the first connection to take; for a file not
+    // made yet, the key of the salt it is then made with.
     void prepareConnectionKey() const;
 
 private:

@@ -179,6 +179,24 @@ private slots:
         QFile::remove(fixturePath());
     }
 
+    // The first start prepares the key of the database it is about to make: the file is made with that key's
+    // salt, the password opens it, and nothing derives again.
+    void aFileMadeAfterItsKeyWasPreparedTakesThatKey()
+    {
+        removeDatabaseFile();
+        const QString path = VraxDesktopDatabase().databasePath();
+        const QString password = VraxDesktopDatabase().key();
+        const int before = CipherRawKeys::derivations();
+        VraxDesktopDatabase().prepareConnectionKey();
+        VraxDesktopDatabase().prepareConnectionKey();
+        QVERIFY(VraxDesktopDatabase().open());
+        QVERIFY(saveNamedAccount(QStringLiteral("Made with the prepared key")) > 0);
+        QCOMPARE(CipherRawKeys::derivations() - before, 1);
+        QVERIFY(opensWith(password));
+        QCOMPARE(VraxDesktopDatabase().accountCount(), 1);
+        QVERIFY(QFileInfo::exists(path));
+    }
+
     // A key prepared for another password or for the file before it was made anew is never handed out.
     void aPreparedKeyThatNoLongerFitsIsDerivedAgain_data()
     {
