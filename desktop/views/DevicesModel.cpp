@@ -18,6 +18,7 @@
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QReadLocker>
 #include <QStringList>
 #include <QTimer>
@@ -521,14 +522,44 @@ DeviceTreeAccount *DevicesModel::accountEntryOf(const QModelIndex &index) const
 
 void DevicesModel::storageDataUpdated(const StorageIdList &ids)
 {
-    // Only loaded rows can change on screen; the model's own index finds them without walking the storages.
-    for (const StorageId &id : ids) {
-        // Rows out of the tree are among them while an account's rows are made or forgotten.
-        for (DeviceTreeItem *item : itemsShowing(id)) {
-            if (DeviceTreeAccount *entry = accountOf(item)) {
-                entry->cache.drop(id);
-                emitRowChanged(item);
+    if (ids.isEmpty())
+        return;
+    // Behind the announcements still under way, so that the views hear of each row's changes in order.
+    m_shownChanges.push_back(ids);
+    if (m_shownChanges.size() == 1)
+        announceShownChanges();
+}
+
+void DevicesModel::announceShownChanges()
+{
+    QElapsedTimer slice;
+    slice.start();
+    int announced = 0;
+    while (!m_shownChanges.empty()) {
+        const StorageIdList &ids = m_shownChanges.front();
+        for (; m_nextShownChange < ids.size(); ++m_nextShownChange, ++announced) {
+            if (!withinSlice(slice, announced)) {
+                // A row read before its turn shows the stored change, not a record kept from before it.
+                for (const auto &entry : m_accounts)
+                    entry->cache = {};
+                QMetaObject::invokeMethod(this, &DevicesModel::announceShownChanges, Qt::QueuedConnection);
+                return;
             }
+            announceShownChange(ids.at(m_nextShownChange));
+        }
+        m_shownChanges.pop_front();
+        m_nextShownChange = 0;
+    }
+}
+
+void DevicesModel::announceShownChange(const StorageId &id)
+{
+    // Only loaded rows can change on screen; the model's own index finds them without walking the storages. Rows
+    // out of the tree are among them while an account's rows are made or forgotten.
+    for (DeviceTreeItem *item : itemsShowing(id)) {
+        if (DeviceTreeAccount *entry = accountOf(item)) {
+            entry->cache.drop(id);
+            emitRowChanged(item);
         }
     }
 }

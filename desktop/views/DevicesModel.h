@@ -6,6 +6,7 @@
 
 #include <QPersistentModelIndex>
 #include <QStringList>
+#include <deque>
 
 class AbstractObjectDataStorage;
 class DeviceModelMimeData;
@@ -78,6 +79,10 @@ protected:
     bool isMirrored(const AbstractObjectHierarchyStorage *storage) const override;
 
 private:
+    // Tells the views of the rows whose objects' shown data changed, a slice at a time: a refresh of a large server
+    // announces tens of thousands of sensors at once, each a look-up and a repaint of its rows.
+    void announceShownChanges();
+    void announceShownChange(const StorageId &id);
     // An account's row names its sensor total and its errors: both change with the account, not with the tree.
     void accountChanged(const Account *account);
     void showAccount(std::unique_ptr<DeviceTreeAccount> entry, std::unique_ptr<DeviceTreeItem> node);
@@ -105,6 +110,9 @@ private:
     std::vector<std::unique_ptr<DeviceTreeAccount>> m_accounts;
     std::vector<std::unique_ptr<DeviceTreeAccount>> m_building;
     QList<DeviceTreeItem *> m_pending;
+    // The announcements of changed objects still to reach their rows, in order, and the next object of the first.
+    std::deque<StorageIdList> m_shownChanges;
+    qsizetype m_nextShownChange = 0;
     QStringList m_headers;
     int m_columnCount = 1;
     bool m_allLoadedQueued = false;

@@ -174,7 +174,7 @@ bool HierarchyTreeModel::makeRows(AbstractObjectHierarchyStorage *storage, std::
 
 void HierarchyTreeModel::enqueueSubtree(AbstractObjectHierarchyStorage *storage, std::unique_ptr<DeviceTreeItem> node)
 {
-    Batch batch { ++m_lastBatch, storage, node->hierarchyId(), {} };
+    Batch batch { ++m_lastBatch, storage, {} };
     batch.build = std::make_unique<SubtreeBuild>();
     batch.build->node = std::move(node);
     m_batches.push_back(std::move(batch));
@@ -184,8 +184,8 @@ void HierarchyTreeModel::enqueueSubtree(AbstractObjectHierarchyStorage *storage,
 bool HierarchyTreeModel::buildSubtree(Batch &batch)
 {
     SubtreeBuild &build = *batch.build;
-    if (!batch.started) {
-        batch.started = true;
+    if (!build.started) {
+        build.started = true;
         openFrame(batch.storage, build.frames, build.node.get());
     }
     if (!makeRows(batch.storage, build.frames, true))
@@ -347,8 +347,7 @@ quint32 generationOf(const HierarchyChangeList &changes)
 
 void HierarchyTreeModel::enqueueBatches(AbstractObjectHierarchyStorage *storage, const HierarchyChangeBatch &changes)
 {
-    for (const HierarchyParentChanges &parentChanges : changes)
-        m_batches.push_back({ ++m_lastBatch, storage, parentChanges.first, parentChanges.second });
+    m_batches.push_back({ ++m_lastBatch, storage, changes });
     m_notices.push_back({ m_lastBatch, storage, changes });
     applyBatches();
 }
@@ -358,10 +357,10 @@ void HierarchyTreeModel::enqueueBatches(AbstractObjectHierarchyStorage *storage,
 void HierarchyTreeModel::releaseAppliedNotices()
 {
     const quint64 pending = m_batches.empty() ? m_lastBatch + 1 : m_batches.front().sequence;
-    while (!m_notices.empty() && m_notices.front().lastBatch < pending) {
+    while (!m_notices.empty() && m_notices.front().batch < pending) {
         AbstractObjectHierarchyStorage *storage = m_notices.front().storage;
         QList<HierarchyChangeBatch> spent;
-        while (!m_notices.empty() && m_notices.front().lastBatch < pending && m_notices.front().storage == storage) {
+        while (!m_notices.empty() && m_notices.front().batch < pending && m_notices.front().storage == storage) {
             spent.append(std::move(m_notices.front().changes));
             m_notices.pop_front();
         }
@@ -463,74 +462,89 @@ bool HierarchyTreeModel::applyBatch(Batch &batch)
     }
     if (batch.build)
         return buildSubtree(batch);
-    DeviceTreeItem *parent = itemOf(batch.storage, batch.parent);
+    // Between two parents the slice may run out, and a view that spun the event loop may have dropped the storage.
+    for (; batch.nextParent < batch.changes.size(); ++batch.nextParent, batch.progress = {}) {
+        if (!sliceLeft() || !isMirrored(batch.storage)
+            || !applyParentChanges(batch.storage, batch.changes.at(batch.nextParent), batch.progress))
+            return false;
+    }
+    return true;
+}
+
+bool HierarchyTreeModel::applyParentChanges(
+    AbstractObjectHierarchyStorage *storage, const HierarchyParentChanges &changes, ParentProgress &progress)
+{
+    DeviceTreeItem *parent = itemOf(storage, changes.first);
     if (!parent) {
         qWarning() << Q_FUNC_INFO << "Invalid hierarchy ID!";
         return true;
     }
-    if (!batch.started)
-        startBatch(batch, parent);
-    for (; batch.nextChange < batch.changes.size(); ++batch.nextChange) {
-        const HierarchyChange &change = batch.changes.at(batch.nextChange);
-        if (batch.readAlready && change.type != HierarchyChange::Updated)
+    const HierarchyChangeList &list = changes.second;
+    if (!progress.started)
+        startParentChanges(progress, list, parent);
+    for (; progress.nextChange < list.size(); ++progress.nextChange) {
+        const HierarchyChange &change = list.at(progress.nextChange);
+        if (progress.readAlready && change.type != HierarchyChange::Updated)
             continue;
-        if (batch.insertedRows == 0) {
+        if (progress.insertedRows == 0) {
             if (change.type == HierarchyChange::Reset)
-                batch.structuralChanges = 0;
+                progress.structuralChanges = 0;
             else if (change.type != HierarchyChange::Updated)
-                ++batch.structuralChanges;
+                ++progress.structuralChanges;
         }
         if (change.type == HierarchyChange::Inserted) {
-            if (!insertRowsInPieces(batch, parent, change))
+            if (!insertRowsInPieces(storage, progress, parent, change))
                 return false;
             continue;
         }
         m_sliceRows += rowsOf(change);
-        applyChange(batch.storage, parent, change);
+        applyChange(storage, parent, change);
     }
-    removePlaceholder(batch.storage, parent, true);
-    announceUpdates(parent, batch.changes, batch.structuralChanges);
+    removePlaceholder(storage, parent, true);
+    announceUpdates(parent, list, progress.structuralChanges);
     return true;
 }
 
-void HierarchyTreeModel::startBatch(Batch &batch, DeviceTreeItem *parent) const
+void HierarchyTreeModel::startParentChanges(
+    ParentProgress &progress, const HierarchyChangeList &changes, DeviceTreeItem *parent) const
 {
-    batch.started = true;
+    progress.started = true;
     // The storage announces after it changed, so rows read from it in between hold the change already; applying
     // it again would show them twice.
-    const quint32 generation = generationOf(batch.changes);
-    batch.readAlready = HierarchyChange::readAlready(generation, parent->childrenGeneration());
+    const quint32 generation = generationOf(changes);
+    progress.readAlready = HierarchyChange::readAlready(generation, parent->childrenGeneration());
     if (generation > parent->childrenGeneration())
         parent->setChildrenGeneration(generation);
 }
 
 // A parent's new rows come in pieces, as many as the slice has time for: a device with thousands of sensors would
 // otherwise hold the event loop for all of them at once. Every piece leaves the rows in the storage's order.
-bool HierarchyTreeModel::insertRowsInPieces(Batch &batch, DeviceTreeItem *parent, const HierarchyChange &change)
+bool HierarchyTreeModel::insertRowsInPieces(AbstractObjectHierarchyStorage *storage, ParentProgress &progress,
+    DeviceTreeItem *parent, const HierarchyChange &change)
 {
     const int total = int(change.ids.size());
-    if (batch.insertedRows == 0 && (change.first < 0 || change.first > parent->childCount() || total == 0))
+    if (progress.insertedRows == 0 && (change.first < 0 || change.first > parent->childCount() || total == 0))
         return true;
     const QModelIndex parentIndex = indexForItem(parent);
     do {
-        const int from = batch.insertedRows;
+        const int from = progress.insertedRows;
         const int to = std::min(total, from + MinSliceRows);
         beginInsertRows(parentIndex, change.first + from, change.first + to - 1);
         for (int i = from; i < to; ++i) {
             // One read of the node serves the new row and its loading row.
             const HierarchyId &id = change.ids.at(i);
-            const HierarchyObject node = batch.storage->data(id);
+            const HierarchyObject node = storage->data(id);
             DeviceTreeItem *item = parent->insertChild(change.first + i, createItem(id, node));
             if (node.hasChildren() && !node.childrenLoaded())
                 item->appendChild(std::make_unique<DeviceTreeItem>());
         }
-        batch.insertedRows = to;
+        progress.insertedRows = to;
         m_sliceRows += to - from;
         endInsertRows();
-    } while (batch.insertedRows < total && sliceLeft());
-    if (batch.insertedRows < total)
+    } while (progress.insertedRows < total && sliceLeft());
+    if (progress.insertedRows < total)
         return false;
-    batch.insertedRows = 0;
+    progress.insertedRows = 0;
     return true;
 }
 

@@ -74,11 +74,13 @@ protected:
     // forgotten at once, would hold the event loop for all of them. Until then no change reaches them.
     void forgetInSlices(std::unique_ptr<DeviceTreeItem> rows);
 
-    // Queues each parent's change records of a storage's notice as a batch of its own, the unit a slice applies;
-    // batches are applied in order of arrival, never one inside another.
+    // Queues a storage's notice as one batch, its parents' change records applied one parent after the other, a
+    // parent's records the unit a slice applies; batches are applied in order of arrival, never one inside another.
     void enqueueBatches(AbstractObjectHierarchyStorage *storage, const HierarchyChangeBatch &changes);
     void dropBatchesOf(const AbstractObjectHierarchyStorage *storage);
     void emitRowChanged(DeviceTreeItem *item);
+    // Whether a slice that started then and made that many rows may go on: at least its rows, or until its time.
+    static bool withinSlice(const QElapsedTimer &slice, int rows);
 
     // Called after a placeholder was dealt with at the end of a batch or by a changed row.
     virtual void placeholderSettled(DeviceTreeItem *item) { Q_UNUSED(item) }
@@ -108,30 +110,39 @@ private:
     {
         std::unique_ptr<DeviceTreeItem> node;
         std::vector<BuildFrame> frames;
+        bool started = false;
     };
 
-    struct Batch
+    // What the changes of a parent that a slice left half-way resume with: what their start found (it raises the
+    // parent's generation, so it runs once), the changes counted so far, the next change and the rows of an
+    // insertion made so far.
+    struct ParentProgress
     {
-        quint64 sequence;
-        AbstractObjectHierarchyStorage *storage;
-        HierarchyId parent;
-        HierarchyChangeList changes;
-        // What a batch that its slice left half-way resumes with: what its start found (it raises the parent's
-        // generation, so it runs once), the changes counted so far, the next change and the rows of an insertion
-        // made so far.
         bool started = false;
         bool readAlready = false;
         int structuralChanges = 0;
         int nextChange = 0;
         int insertedRows = 0;
+    };
+
+    // A notice is kept whole and walked parent by parent: split into a batch per parent on arrival, a load's notice
+    // of tens of thousands of parents would hold the event loop for the splitting alone.
+    struct Batch
+    {
+        quint64 sequence;
+        AbstractObjectHierarchyStorage *storage;
+        HierarchyChangeBatch changes;
+        // The parent whose changes are applied next, and how far they got.
+        qsizetype nextParent = 0;
+        ParentProgress progress;
         // Set when the batch makes a subtree rather than applying changes.
         std::unique_ptr<SubtreeBuild> build;
     };
 
-    // A storage's notice, held until its batches are applied, so that its records are freed on the storage's thread.
+    // A storage's notice, held until its batch is applied, so that its records are freed on the storage's thread.
     struct Notice
     {
-        quint64 lastBatch;
+        quint64 batch;
         AbstractObjectHierarchyStorage *storage;
         HierarchyChangeBatch changes;
     };
@@ -163,14 +174,15 @@ private:
     void applyBatches();
     void releaseAppliedNotices();
     bool sliceLeft() const;
-    // Whether a slice that started then and made that many rows may go on: at least its rows, or until its time.
-    static bool withinSlice(const QElapsedTimer &slice, int rows);
     void endSlice();
     void runDueWaiters();
     // Applies the batch as far as the slice allows; false when some of it is left for the next slice.
     bool applyBatch(Batch &batch);
-    void startBatch(Batch &batch, DeviceTreeItem *parent) const;
-    bool insertRowsInPieces(Batch &batch, DeviceTreeItem *parent, const HierarchyChange &change);
+    bool applyParentChanges(
+        AbstractObjectHierarchyStorage *storage, const HierarchyParentChanges &changes, ParentProgress &progress);
+    void startParentChanges(ParentProgress &progress, const HierarchyChangeList &changes, DeviceTreeItem *parent) const;
+    bool insertRowsInPieces(AbstractObjectHierarchyStorage *storage, ParentProgress &progress, DeviceTreeItem *parent,
+        const HierarchyChange &change);
     void applyChange(AbstractObjectHierarchyStorage *storage, DeviceTreeItem *parent, const HierarchyChange &change);
     void announceUpdates(DeviceTreeItem *parent, const HierarchyChangeList &changes, int structuralChanges);
 

@@ -431,6 +431,55 @@ private slots:
         QCOMPARE(sensor.siblingAtRow(2).data(ObjectRoles::StatusRole), QVariant(4));
     }
 
+    void aRefreshOfManySensorsReachesTheirRowsOverSeveralPasses_data()
+    {
+        QTest::addColumn<bool>("accountGoes");
+        QTest::newRow("every row") << false;
+        QTest::newRow("the account goes meanwhile") << true;
+    }
+
+    // A refresh of a large server announces the new states of all its sensors at once: each row is told once, over
+    // several passes, and a row read before its turn shows its new state already.
+    void aRefreshOfManySensorsReachesTheirRowsOverSeveralPasses()
+    {
+        QFETCH(bool, accountGoes);
+        LargeTree large(1);
+        DeviceTreeFixture &fixture = large.fixture;
+        DevicesModel model(fixture.dataStorage());
+        model.setColumnCount(2);
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        const QModelIndex lastDevice = indexAt(model, { 0, 0, LargeTree::Groups - 1, LargeTree::DevicesPerGroup - 1 });
+        const QModelIndex lastSensor = model.index(LargeTree::SensorsPerDevice - 1, 0, lastDevice);
+        QCOMPARE(lastSensor.data(ObjectRoles::StatusRole), QVariant(3)); // now cached
+        QList<Sensor> sensors;
+        for (const HierarchyId &device : qAsConst(large.devices)) {
+            for (const HierarchyId &id : fixture.storage()->children(device)) {
+                sensors.append(fixture.dataStorage()->sensor(fixture.storage()->data(id).storageId()));
+                sensors.last().setStatusRaw(Vrax::RawStatusDown);
+            }
+        }
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        fixture.dataStorage()->updateItems(sensors, fixture.key());
+
+        deliverStorageSignals();
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(changed.count() < sensors.size());
+        QCOMPARE(lastSensor.data(ObjectRoles::StatusRole), QVariant(Vrax::RawStatusDown));
+        if (accountGoes) {
+            model.removeAccount(fixture.account()->sqlId());
+            const int before = changed.count();
+            QTest::qWait(50);
+            QCOMPARE(changed.count(), before);
+            return;
+        }
+        QTRY_COMPARE(changed.count(), sensors.size());
+        QSet<QModelIndex> rows;
+        for (const QList<QVariant> &signal : qAsConst(changed))
+            rows.insert(signal.at(0).toModelIndex());
+        QCOMPARE(rows.size(), sensors.size());
+        QCOMPARE(changed.last().at(0).toModelIndex(), lastSensor);
+    }
+
     // The account's row names the server's sensor total: a status that arrives after the row was shown changes it.
     void accountRowFollowsTheAccountsStatus()
     {
@@ -634,6 +683,61 @@ private slots:
         QVERIFY(applied);
         QTest::qWait(20);
         QCOMPARE(model.rowCount(), 0);
+    }
+
+    void aNoticeOfManyDevicesIsAppliedOverSeveralPasses_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing else") << QString();
+        QTest::newRow("the storage changes again") << QStringLiteral("change");
+        QTest::newRow("the account goes") << QStringLiteral("remove");
+    }
+
+    // A sync loads the sensors of thousands of devices in one write, which reaches the model as one notice: it is
+    // applied device after device over several passes, and what comes meanwhile applies after it, or drops its rest.
+    void aNoticeOfManyDevicesIsAppliedOverSeveralPasses()
+    {
+        QFETCH(QString, meanwhile);
+        constexpr int Devices = 2000;
+        constexpr int SensorsPerDevice = 10;
+        DeviceTreeFixture fixture(1);
+        const HierarchyId group = fixture.addObject(fixture.root(), Vrax::GroupType, 2, QStringLiteral("Servers"));
+        HierarchyIdList devices;
+        for (int i = 0; i < Devices; ++i)
+            devices.append(fixture.addObject(group, Vrax::DeviceType, 100 + i, QStringLiteral("Device"), true, false));
+        DevicesModel model(fixture.dataStorage());
+        model.addAccount(fixture.storage(), nullptr, fixture.account());
+        QList<AbstractObjectHierarchyStorage::ChildrenReplacement> replacements;
+        for (int i = 0; i < Devices; ++i) {
+            QList<int> objIds;
+            for (int sensor = 0; sensor < SensorsPerDevice; ++sensor)
+                objIds.append(10000 + i * SensorsPerDevice + sensor);
+            replacements.append({ devices.at(i), sensorNodes(fixture, objIds) });
+        }
+        fixture.storage()->replaceChildrenOfParents(replacements);
+
+        deliverStorageSignals();
+        const QModelIndex groupIndex = indexAt(model, { 0, 0 });
+        const auto rowsOfDevice = [&](int device) { return childObjIds(model, model.index(device, 0, groupIndex)); };
+        QCOMPARE(rowsOfDevice(0), storageObjIds(fixture, devices.first()));
+        QCOMPARE(rowsOfDevice(Devices - 1), QList<int>({ 0 }));
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        if (meanwhile == QLatin1String("change")) {
+            fixture.addSensors(devices.last(), 90000, 2);
+            fixture.addSensors(devices.first(), 91000, 2);
+            fixture.storage()->removeNode(devices.at(Devices / 2));
+        } else if (meanwhile == QLatin1String("remove")) {
+            model.removeAccount(fixture.account()->sqlId());
+        }
+
+        QVERIFY(appliedInTime(model));
+        if (meanwhile == QLatin1String("remove")) {
+            QTest::qWait(20);
+            QCOMPARE(model.rowCount(), 0);
+            QCOMPARE(inserted.count(), 0);
+            return;
+        }
+        QCOMPARE(subtreeObjIds(model, model.index(0, 0)), storageRows(fixture));
     }
 
     // A waiter may spin the event loop, in which the model's owner deletes it: the waiters after it go with the model.
