@@ -106,6 +106,44 @@ private slots:
         QCOMPARE(columnTexts(table, NameColumn).size(), kept.size() + 2);
     }
 
+    void columnsOutlastTheirRows_data()
+    {
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("every row removed") << false;
+        QTest::newRow("cleared") << true;
+    }
+
+    // The user's columns stay as they were when every row leaves the table at once: hidden, moved and sorted alike,
+    // and the rows that come next take their sorted places.
+    void columnsOutlastTheirRows()
+    {
+        QFETCH(bool, cleared);
+        MultiselectTableWidget table;
+        // A window of its own, so that the header kept for it meets no other test.
+        table.setWindowId(11);
+        QSet<QPair<int, int>> keys;
+        for (int objId = 1; objId <= 3; ++objId) {
+            table.addObject(device(objId, QStringLiteral("D%1").arg(objId), "OK", "a"));
+            keys.insert({ 1, objId });
+        }
+        QHeaderView *header = table.tableView()->horizontalHeader();
+        table.tableView()->setColumnHidden(HostColumn, true);
+        header->moveSection(header->visualIndex(MessageColumn), 0);
+        table.sortIndicatorChanged(NameColumn, Qt::DescendingOrder);
+        if (cleared)
+            table.clear();
+        else
+            table.removeObjects(keys);
+        QCOMPARE(table.tableView()->model()->rowCount(), 0);
+        for (int objId = 4; objId <= 6; ++objId)
+            table.addObject(device(objId, QStringLiteral("D%1").arg(objId), "OK", "a"));
+        QVERIFY(table.tableView()->isColumnHidden(HostColumn));
+        QCOMPARE(header->visualIndex(MessageColumn), 0);
+        QCOMPARE(header->sortIndicatorSection(), int(NameColumn));
+        QCOMPARE(columnTexts(table, NameColumn), QStringList({ "D6 (6)", "D5 (5)", "D4 (4)" }));
+        QTRY_VERIFY(!table.rowsPending());
+    }
+
     // The time columns sort by the server's raw values, not by their texts.
     void timesSortByRawValue()
     {
