@@ -46,9 +46,9 @@ constexpr int rowSortRole = ObjectRoles::RawValue;
 constexpr int rowAccountRole = ObjectRoles::SqlIdRole;
 // The rows a refresh adds at once: enough for the visible part of the table, which never shows empty in between.
 constexpr int firstRows = 30;
-// The work one pass of the event loop does on pending rows: a quarter of a frame, so that the refresh itself, input and
+// The work one pass of the event loop does on pending rows: a fifth of a frame, so that the refresh itself, input and
 // painting fit in the same frame.
-constexpr qint64 sliceBudgetNs = 4000000;
+constexpr qint64 sliceBudgetNs = 3000000;
 // The rows of a discarded model deleted between two looks at the clock.
 constexpr int discardedRowsAtOnce = 64;
 
@@ -95,6 +95,15 @@ struct RowCells
     QList<QVariant> sortValues;
 };
 
+// The sort compares the numbers of two cells first and their texts otherwise: a text that reads as a number sorts
+// as that number, read once here rather than at every comparison; any other text leaves its sort value empty.
+QVariant textSortValue(const QString &text)
+{
+    bool number = false;
+    const double value = text.toDouble(&number);
+    return number ? QVariant(value) : QVariant();
+}
+
 QString serverText(int accountSqlId)
 {
     Account *account = CentralInformationManager::instance()->account(accountSqlId);
@@ -124,7 +133,7 @@ RowCells objectCells(const PGDObject &object)
         object.message().toHtmlEscaped(), serverText(object.accountSqlId()), object.host(), object.probeName(),
         object.groupName(), object.deviceName(), total, QString(), QString(), QString(), QString(), QString() };
     for (const QString &text : std::as_const(cells.texts))
-        cells.sortValues.append(text);
+        cells.sortValues.append(textSortValue(text));
     return cells;
 }
 
@@ -139,7 +148,7 @@ RowCells sensorCells(const Sensor &sensor)
         sensor.lastUp(), sensor.lastDown(), sensor.interval(),
         QStringLiteral("%1 (%2)").arg(sensor.uptime(), sensor.downtime()) };
     for (int column = 0; column < 10; ++column)
-        cells.sortValues.append(cells.texts.at(column));
+        cells.sortValues.append(textSortValue(cells.texts.at(column)));
     cells.sortValues << sensor.lastCheckRaw() << sensor.lastUpRaw() << sensor.lastDownRaw() << sensor.intervalRaw()
                      << sensor.uptimeRaw();
     return cells;

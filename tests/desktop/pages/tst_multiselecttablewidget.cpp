@@ -144,6 +144,19 @@ private slots:
         QTRY_VERIFY(!table.rowsPending());
     }
 
+    // Texts that read as numbers sort as numbers, also with decimals; other texts sort as texts.
+    void numberTextsSortAsNumbers()
+    {
+        MultiselectTableWidget table;
+        const QStringList hosts { "12.5", "9", "100.25", "beta", "alpha" };
+        for (int objId = 1; objId <= hosts.size(); ++objId)
+            table.addObject(device(objId, "D", "OK", hosts.at(objId - 1)));
+        table.sortIndicatorChanged(HostColumn, Qt::AscendingOrder);
+        const QStringList sorted = columnTexts(table, HostColumn);
+        QCOMPARE(sorted.mid(sorted.indexOf("9"), 3), QStringList({ "9", "12.5", "100.25" }));
+        QVERIFY(sorted.indexOf("alpha") < sorted.indexOf("beta"));
+    }
+
     // The time columns sort by the server's raw values, not by their texts.
     void timesSortByRawValue()
     {
