@@ -38,10 +38,13 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+#include <optional>
 
 namespace {
 
 constexpr int mostGraphs = 5;
+// Probes, groups and devices carry no scanning interval; their graph window gets the usual minute.
+constexpr int objectGraphInterval = 60;
 // The most the tabs ask as their whole width: with the page's margins, within the some 300 px of a side pane on a small
 // screen, so that the list beside it keeps its room.
 constexpr int mostTabsWidth = 280;
@@ -49,6 +52,26 @@ constexpr int settingsPageIndex = 2;
 constexpr int multiSettingsPageIndex = 3;
 const char *const multiEditDevicesOnly = QT_TRANSLATE_NOOP(
     "MultiSelectDetailsWidget", "Multi-edit across multiple servers is currently only available for devices.");
+
+using Record = MultiselectTableWidget::Record;
+
+// The row's record, with the row's account (sqlId): the row's account decides, also for records stored before their
+// account was known. Other rows than those of sensors, probes, groups and devices have none.
+std::optional<Record> recordOf(const QModelIndex &row, int sqlId)
+{
+    const int type = row.data(ObjectRoles::ObjectTypeRole).toInt();
+    if (type == Vrax::SensorType) {
+        Sensor sensor = row.data(ObjectRoles::ObjectRole).value<Sensor>();
+        sensor.setAccountSqlId(sqlId);
+        return sensor;
+    }
+    if (type == Vrax::ProbeType || type == Vrax::GroupType || type == Vrax::DeviceType) {
+        PGDObject object = row.data(ObjectRoles::ObjectRole).value<PGDObject>();
+        object.setAccountSqlId(sqlId);
+        return object;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -162,41 +185,57 @@ void MultiSelectDetailsWidget::setupForm()
 
 void MultiSelectDetailsWidget::addObject(const PGDObject &object)
 {
-    m_table->addObject(object);
-    if (!m_compareMode)
-        // Probes, groups and devices carry no scanning interval; their graph window gets the usual minute.
-        addGraph(object, 60);
+    addRecord(object);
 }
 
 void MultiSelectDetailsWidget::addSensor(const Sensor &sensor)
 {
-    m_table->addSensor(sensor);
-    if (!m_compareMode)
-        addGraph(sensor, sensor.intervalRaw());
+    addRecord(sensor);
 }
 
-void MultiSelectDetailsWidget::addGraph(const VraxObject &object, int interval)
+void MultiSelectDetailsWidget::addRecord(const MultiselectTableWidget::Record &record)
+{
+    m_table->addRecord(record);
+    if (!m_compareMode && listRecord(record)) {
+        updateTabs();
+        updateGraphsHeader();
+    }
+}
+
+bool MultiSelectDetailsWidget::listRecord(const MultiselectTableWidget::Record &record)
+{
+    if (const auto *sensor = std::get_if<Sensor>(&record))
+        return listObject(*sensor, sensor->intervalRaw());
+    return listObject(std::get<PGDObject>(record), objectGraphInterval);
+}
+
+// Lists the object, with a graph while fewer than five are shown; false when it was listed already.
+bool MultiSelectDetailsWidget::listObject(const VraxObject &object, int interval)
 {
     const ObjectKey key { object.accountSqlId(), object.objId(), int(object.type()) };
     if (m_listedKeys.contains(key))
-        return;
+        return false;
     leaveSettingsTab();
     m_objectKeys.append(key);
     m_listedKeys.insert(key);
     ++m_keysPerAccount[key.accountSqlId];
     m_otherThanSensors += key.type != Vrax::SensorType;
-    updateTabs();
-    if (m_graphs.size() >= mostGraphs)
-        return;
-    auto *graph = new MultiGraphWidget(key.accountSqlId, key.objId, m_graphSelectionComboBox->currentIndex(),
-        object.pathText(true, false), object.name(), key.type == Vrax::SensorType, interval, this);
+    if (m_graphs.size() < mostGraphs)
+        addGraph(object, interval);
+    return true;
+}
+
+void MultiSelectDetailsWidget::addGraph(const VraxObject &object, int interval)
+{
+    const bool sensor = object.type() == Vrax::SensorType;
+    auto *graph = new MultiGraphWidget(object.accountSqlId(), object.objId(), m_graphSelectionComboBox->currentIndex(),
+        object.pathText(true, false), object.name(), sensor, interval, this);
     graph->setCopyMenuEnabled(true);
     graph->hide();
-    m_graphs.append({ key.accountSqlId, key.objId, graph });
+    m_graphs.append({ object.accountSqlId(), object.objId(), graph });
     m_scrollAreaLayout->addWidget(graph);
     graph->show();
     graph->reload(false, true);
-    updateGraphsHeader();
 }
 
 void MultiSelectDetailsWidget::removeObject(int objId, int accountSqlId)
@@ -327,6 +366,8 @@ void MultiSelectDetailsWidget::setWindowId(int windowId)
     m_table->setWindowId(windowId);
 }
 
+// The rows are replaced in one batch: the table takes them in slices between passes of the event loop, while the
+// listed objects, the graphs, the tabs and the header are up to date at once.
 void MultiSelectDetailsWidget::updateSelection(const QModelIndexList &selectedRows)
 {
     // A refresh of the view while the settings are edited leaves the selection and its form alone.
@@ -334,27 +375,28 @@ void MultiSelectDetailsWidget::updateSelection(const QModelIndexList &selectedRo
         return;
     QSet<QPair<int, int>> keys;
     keys.reserve(selectedRows.size());
-    for (const QModelIndex &row : selectedRows)
-        keys.insert({ row.data(ObjectRoles::SqlIdRole).toInt(), row.data(ObjectRoles::ObjIdRole).toInt() });
+    QList<Record> records;
+    records.reserve(selectedRows.size());
+    for (const QModelIndex &row : selectedRows) {
+        const int sqlId = row.data(ObjectRoles::SqlIdRole).toInt();
+        keys.insert({ sqlId, row.data(ObjectRoles::ObjIdRole).toInt() });
+        if (std::optional<Record> record = recordOf(row, sqlId))
+            records.append(std::move(*record));
+    }
     removeObjects(keys);
-    for (const QModelIndex &row : selectedRows)
-        addRow(row);
+    if (!m_compareMode) {
+        for (const Record &record : std::as_const(records))
+            listRecord(record);
+        updateTabs();
+        updateGraphsHeader();
+    }
+    m_table->addRecords(std::move(records));
 }
 
 void MultiSelectDetailsWidget::addRow(const QModelIndex &row)
 {
-    // The row's account decides, also for records stored before their account was known.
-    const int sqlId = row.data(ObjectRoles::SqlIdRole).toInt();
-    const int type = row.data(ObjectRoles::ObjectTypeRole).toInt();
-    if (type == Vrax::SensorType) {
-        Sensor sensor = row.data(ObjectRoles::ObjectRole).value<Sensor>();
-        sensor.setAccountSqlId(sqlId);
-        addSensor(sensor);
-    } else if (type == Vrax::ProbeType || type == Vrax::GroupType || type == Vrax::DeviceType) {
-        PGDObject object = row.data(ObjectRoles::ObjectRole).value<PGDObject>();
-        object.setAccountSqlId(sqlId);
-        addObject(object);
-    }
+    if (const std::optional<Record> record = recordOf(row, row.data(ObjectRoles::SqlIdRole).toInt()))
+        addRecord(*record);
 }
 
 void MultiSelectDetailsWidget::clear()

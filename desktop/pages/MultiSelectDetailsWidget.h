@@ -2,6 +2,7 @@
 
 #include "desktop/dialogs/BaseActionDialog.h"
 #include "desktop/model/StorageId.h"
+#include "desktop/pages/MultiselectTableWidget.h"
 #include "desktop/widgets/controls/AppMessageType.h"
 
 #include <QHash>
@@ -14,8 +15,6 @@
 class BulkActionsWidget;
 class MultiGraphWidget;
 class MultiServerSettingsWidget;
-class MultiselectTableWidget;
-class PGDObject;
 class QComboBox;
 class QDialogButtonBox;
 class QLabel;
@@ -24,7 +23,6 @@ class QTabBar;
 class QVBoxLayout;
 class QWebEngineView;
 class RAMObjectDataStorage;
-class Sensor;
 class SpinnerWidget;
 class VraxObject;
 class WebFocusWrapper;
@@ -115,6 +113,9 @@ private:
     };
 
     void setupForm();
+    void addRecord(const MultiselectTableWidget::Record &record);
+    bool listRecord(const MultiselectTableWidget::Record &record);
+    bool listObject(const VraxObject &object, int interval);
     void addGraph(const VraxObject &object, int interval);
     void removeGraphs(const QSet<QPair<int, int>> &keys);
     void updateGraphsHeader();

@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -31,9 +32,11 @@
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +44,65 @@ namespace {
 constexpr int rowObjIdRole = Qt::UserRole + 5;
 constexpr int rowSortRole = ObjectRoles::RawValue;
 constexpr int rowAccountRole = ObjectRoles::SqlIdRole;
+// The rows a refresh adds at once: enough for the visible part of the table, which never shows empty in between.
+constexpr int firstRows = 30;
+// The work one pass of the event loop does on pending rows: a fifth of a frame, so that the refresh itself, input and
+// painting fit in the same frame.
+constexpr qint64 sliceBudgetNs = 3000000;
+// The rows of a discarded model deleted between two looks at the clock.
+constexpr int discardedRowsAtOnce = 64;
+
+// A cell keeps its text, its sort value and its row's key itself: a refresh builds the cells of thousands of rows,
+// and the item's own list of values costs allocations for every role set.
+class TableCell : public QStandardItem
+{
+public:
+    TableCell(const QString &text, const QVariant &sortValue, const QPair<int, int> &key)
+        : m_text(text)
+        , m_sortValue(sortValue)
+        , m_key(key)
+    { }
+
+    QVariant data(int role) const override
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return m_text;
+        case rowSortRole:
+            return m_sortValue;
+        case rowObjIdRole:
+            return m_key.second;
+        case rowAccountRole:
+            return m_key.first;
+        default:
+            return QStandardItem::data(role);
+        }
+    }
+
+    // The account's database id and the object id of the row.
+    QPair<int, int> key() const { return m_key; }
+
+private:
+    QString m_text;
+    QVariant m_sortValue;
+    QPair<int, int> m_key;
+};
+
+struct RowCells
+{
+    QStringList texts;
+    QList<QVariant> sortValues;
+};
+
+// The sort compares the numbers of two cells first and their texts otherwise: a text that reads as a number sorts
+// as that number, read once here rather than at every comparison; any other text leaves its sort value empty.
+QVariant textSortValue(const QString &text)
+{
+    bool number = false;
+    const double value = text.toDouble(&number);
+    return number ? QVariant(value) : QVariant();
+}
 
 QString serverText(int accountSqlId)
 {
@@ -62,6 +124,48 @@ QString kindText(int type)
     }
 }
 
+RowCells objectCells(const PGDObject &object)
+{
+    const QString total = QString::number(object.sensorCounts().total());
+    RowCells cells;
+    cells.texts = QStringList { kindText(object.type()),
+        QStringLiteral("%1 (%2)").arg(object.name()).arg(object.objId()), statusText(object.statusRaw()),
+        object.message().toHtmlEscaped(), serverText(object.accountSqlId()), object.host(), object.probeName(),
+        object.groupName(), object.deviceName(), total, QString(), QString(), QString(), QString(), QString() };
+    for (const QString &text : std::as_const(cells.texts))
+        cells.sortValues.append(textSortValue(text));
+    return cells;
+}
+
+RowCells sensorCells(const Sensor &sensor)
+{
+    const QString message = sensor.lastValue().size() >= 2 ? sensor.lastValue() : sensor.message().toHtmlEscaped();
+    RowCells cells;
+    cells.texts = QStringList { MultiselectTableWidget::tr("Sensor") + QStringLiteral(": ") + sensor.typeName(),
+        QStringLiteral("%1 (%2)").arg(sensor.name()).arg(sensor.objId()), statusText(sensor.statusRaw()), message,
+        serverText(sensor.accountSqlId()), QString(), sensor.probeName(), sensor.groupName(),
+        QStringLiteral("%1 (%2)").arg(sensor.deviceName()).arg(sensor.deviceId()), QString(), sensor.lastCheck(),
+        sensor.lastUp(), sensor.lastDown(), sensor.interval(),
+        QStringLiteral("%1 (%2)").arg(sensor.uptime(), sensor.downtime()) };
+    for (int column = 0; column < 10; ++column)
+        cells.sortValues.append(textSortValue(cells.texts.at(column)));
+    cells.sortValues << sensor.lastCheckRaw() << sensor.lastUpRaw() << sensor.lastDownRaw() << sensor.intervalRaw()
+                     << sensor.uptimeRaw();
+    return cells;
+}
+
+const VraxObject &objectOf(const MultiselectTableWidget::Record &record)
+{
+    return std::visit([](const VraxObject &object) -> const VraxObject & { return object; }, record);
+}
+
+// A row's key: its account's database id and its object id.
+QPair<int, int> keyOf(const MultiselectTableWidget::Record &record)
+{
+    const VraxObject &object = objectOf(record);
+    return { object.accountSqlId(), object.objId() };
+}
+
 } // namespace
 
 MultiselectTableWidget::MultiselectTableWidget(QWidget *parent)
@@ -71,6 +175,9 @@ MultiselectTableWidget::MultiselectTableWidget(QWidget *parent)
     })
 {
     setupForm();
+    m_pendingTimer = new QTimer(this);
+    m_pendingTimer->setInterval(0);
+    connect(m_pendingTimer, &QTimer::timeout, this, &MultiselectTableWidget::applyPendingSlice);
     setupTable(false);
     restoreHeaderState();
     m_messageContainer = new AppMessageContainerWidget(this);
@@ -133,15 +240,22 @@ void MultiselectTableWidget::setupTable(bool compareForm)
         tr("Interval"), tr("Uptime (Downtime)") };
     auto *oldModel = m_itemModel;
     auto *oldProxy = m_sortProxy;
-    m_itemModel = new QStandardItemModel(this);
+    m_itemModel = newItemModel();
     m_sortProxy = new MultiselectSortFilterProxyModel(this);
     m_sortProxy->setSourceModel(m_itemModel);
     m_tableView->setModel(m_sortProxy);
-    m_itemModel->setHorizontalHeaderLabels(m_columnTitles);
     m_tableActionWidget->setHeaderView(m_tableView->horizontalHeader(), m_columnTitles, true);
     delete oldProxy;
     delete oldModel;
     m_rowKeys.clear();
+    m_pendingRecords.clear();
+}
+
+QStandardItemModel *MultiselectTableWidget::newItemModel()
+{
+    auto *model = new QStandardItemModel(this);
+    model->setHorizontalHeaderLabels(m_columnTitles);
+    return model;
 }
 
 void MultiselectTableWidget::setExportVisible(bool visible)
@@ -156,54 +270,110 @@ void MultiselectTableWidget::setWindowId(int windowId)
 
 void MultiselectTableWidget::addObject(const PGDObject &object)
 {
-    const QString total = QString::number(object.sensorCounts().total());
-    const QStringList texts { kindText(object.type()), QStringLiteral("%1 (%2)").arg(object.name()).arg(object.objId()),
-        statusText(object.statusRaw()), object.message().toHtmlEscaped(), serverText(object.accountSqlId()),
-        object.host(), object.probeName(), object.groupName(), object.deviceName(), total, QString(), QString(),
-        QString(), QString(), QString() };
-    QList<QVariant> sortValues;
-    for (const QString &text : texts)
-        sortValues.append(text);
-    addRow(object.accountSqlId(), object.objId(), texts, sortValues);
+    addRecord(object);
 }
 
 void MultiselectTableWidget::addSensor(const Sensor &sensor)
 {
-    const QString message = sensor.lastValue().size() >= 2 ? sensor.lastValue() : sensor.message().toHtmlEscaped();
-    const QStringList texts { tr("Sensor") + QStringLiteral(": ") + sensor.typeName(),
-        QStringLiteral("%1 (%2)").arg(sensor.name()).arg(sensor.objId()), statusText(sensor.statusRaw()), message,
-        serverText(sensor.accountSqlId()), QString(), sensor.probeName(), sensor.groupName(),
-        QStringLiteral("%1 (%2)").arg(sensor.deviceName()).arg(sensor.deviceId()), QString(), sensor.lastCheck(),
-        sensor.lastUp(), sensor.lastDown(), sensor.interval(),
-        QStringLiteral("%1 (%2)").arg(sensor.uptime(), sensor.downtime()) };
-    QList<QVariant> sortValues;
-    for (int column = 0; column < 10; ++column)
-        sortValues.append(texts.at(column));
-    sortValues << sensor.lastCheckRaw() << sensor.lastUpRaw() << sensor.lastDownRaw() << sensor.intervalRaw()
-               << sensor.uptimeRaw();
-    addRow(sensor.accountSqlId(), sensor.objId(), texts, sortValues);
+    addRecord(sensor);
 }
 
-void MultiselectTableWidget::addRow(
-    int accountSqlId, int objId, const QStringList &texts, const QList<QVariant> &sortValues)
+// One object as the user selects it: its row comes at once, or behind the rows a refresh is still adding, in the
+// order the two were asked for.
+void MultiselectTableWidget::addRecord(const Record &record)
 {
-    const QPair<int, int> key(accountSqlId, objId);
+    if (!m_pendingRecords.empty())
+        m_pendingRecords.push_back(record);
+    else if (claimKey(record))
+        appendRow(record);
+}
+
+void MultiselectTableWidget::addRecords(QList<Record> records)
+{
+    for (Record &record : records)
+        m_pendingRecords.push_back(std::move(record));
+    for (int row = 0; row < firstRows && !m_pendingRecords.empty(); ++row)
+        appendNextPending();
+    schedulePending();
+}
+
+bool MultiselectTableWidget::rowsPending() const
+{
+    return !m_pendingRecords.empty() || !m_discardedModels.isEmpty();
+}
+
+// A listed object keeps its row as it was: false when the record's key has a row already.
+bool MultiselectTableWidget::claimKey(const Record &record)
+{
+    const QPair<int, int> key = keyOf(record);
     if (m_rowKeys.contains(key))
-        return;
+        return false;
     m_rowKeys.insert(key);
+    return true;
+}
+
+void MultiselectTableWidget::appendRow(const Record &record)
+{
+    const QPair<int, int> key = keyOf(record);
+    const auto *sensor = std::get_if<Sensor>(&record);
+    const RowCells cells = sensor ? sensorCells(*sensor) : objectCells(std::get<PGDObject>(record));
     QList<QStandardItem *> row;
-    for (int column = 0; column < texts.size(); ++column) {
-        auto *item = new QStandardItem(texts.at(column));
-        item->setData(objId, rowObjIdRole);
-        item->setData(sortValues.at(column), rowSortRole);
-        item->setData(accountSqlId, rowAccountRole);
-        row.append(item);
-    }
+    row.reserve(cells.texts.size());
+    for (int column = 0; column < cells.texts.size(); ++column)
+        row.append(new TableCell(cells.texts.at(column), cells.sortValues.at(column), key));
     m_itemModel->appendRow(row);
     if (!m_rowsAdded) {
         m_rowsAdded = true;
         restoreHeaderState();
     }
+}
+
+void MultiselectTableWidget::appendNextPending()
+{
+    const Record record = std::move(m_pendingRecords.front());
+    m_pendingRecords.pop_front();
+    if (claimKey(record))
+        appendRow(record);
+}
+
+void MultiselectTableWidget::schedulePending()
+{
+    if (rowsPending() && !m_pendingTimer->isActive())
+        m_pendingTimer->start();
+}
+
+// Rows to add go first, as they are what the user waits for; the cells of discarded rows are deleted afterwards.
+void MultiselectTableWidget::applyPendingSlice()
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_pendingRecords.empty() && spent.nsecsElapsed() < sliceBudgetNs)
+        appendNextPending();
+    while (!m_discardedModels.isEmpty() && spent.nsecsElapsed() < sliceBudgetNs)
+        discardSomeRows();
+    if (!rowsPending())
+        m_pendingTimer->stop();
+}
+
+// Every row leaves at once by a fresh model taking the place of the old one, which is emptied between passes of the
+// event loop: deleting the cells of thousands of rows in one go would hold the window for longer than a frame.
+void MultiselectTableWidget::discardRows()
+{
+    m_discardedModels.append(m_itemModel);
+    m_itemModel = newItemModel();
+    m_sortProxy->setSourceModel(m_itemModel);
+    schedulePending();
+}
+
+void MultiselectTableWidget::discardSomeRows()
+{
+    QStandardItemModel *model = m_discardedModels.last();
+    const int count = std::min(model->rowCount(), discardedRowsAtOnce);
+    model->removeRows(model->rowCount() - count, count);
+    if (model->rowCount() > 0)
+        return;
+    m_discardedModels.removeLast();
+    delete model;
 }
 
 void MultiselectTableWidget::removeObject(int objId, int accountSqlId)
@@ -212,16 +382,27 @@ void MultiselectTableWidget::removeObject(int objId, int accountSqlId)
 }
 
 // From the last row up, each run of neighbouring rows to remove goes at once: a refresh that replaces a selection of
-// thousands removes them in a few steps, not one search and one shift of the rows below per object.
+// thousands removes them in a few steps, not one search and one shift of the rows below per object. Rows still
+// waiting to be added go too, so that the newest refresh or removal always wins.
 void MultiselectTableWidget::removeObjects(const QSet<QPair<int, int>> &keys)
 {
     for (const QPair<int, int> &key : keys)
         m_rowKeys.remove(key);
+    m_pendingRecords.erase(std::remove_if(m_pendingRecords.begin(), m_pendingRecords.end(),
+                               [&keys](const Record &record) { return keys.contains(keyOf(record)); }),
+        m_pendingRecords.end());
     const auto listed = [this, &keys](int row) {
-        const QStandardItem *first = m_itemModel->item(row);
-        return keys.contains(QPair<int, int>(first->data(rowAccountRole).toInt(), first->data(rowObjIdRole).toInt()));
+        return keys.contains(static_cast<const TableCell *>(m_itemModel->item(row))->key());
     };
     int runEnd = m_itemModel->rowCount();
+    int firstKept = 0;
+    while (firstKept < runEnd && listed(firstKept))
+        ++firstKept;
+    // A refresh replaces every row: they leave together.
+    if (runEnd > 0 && firstKept == runEnd) {
+        discardRows();
+        return;
+    }
     for (int row = runEnd - 1; row >= -1; --row) {
         if (row >= 0 && listed(row))
             continue;
@@ -233,8 +414,10 @@ void MultiselectTableWidget::removeObjects(const QSet<QPair<int, int>> &keys)
 
 void MultiselectTableWidget::clear()
 {
-    m_itemModel->removeRows(0, m_itemModel->rowCount());
+    m_pendingRecords.clear();
     m_rowKeys.clear();
+    if (m_itemModel->rowCount() > 0)
+        discardRows();
 }
 
 void MultiselectTableWidget::sortIndicatorChanged(int logicalIndex, Qt::SortOrder order)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "desktop/records/PGDObject.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/widgets/controls/AppMessageType.h"
 
 #include <QList>
@@ -7,15 +9,16 @@
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+#include <deque>
 #include <functional>
+#include <variant>
 
 class AppMessageContainerWidget;
 class MultiselectSortFilterProxyModel;
-class PGDObject;
 class QStandardItem;
 class QStandardItemModel;
+class QTimer;
 class QToolButton;
-class Sensor;
 class TableActionWidget;
 class VraxTableView;
 
@@ -28,6 +31,8 @@ class MultiselectTableWidget : public QWidget
 
 public:
     using SaveFileNameChooser = std::function<QString(QWidget *, const QString &, const QString &)>;
+    // The record a row shows: a sensor, or a probe, group or device.
+    using Record = std::variant<Sensor, PGDObject>;
 
     explicit MultiselectTableWidget(QWidget *parent = nullptr);
     ~MultiselectTableWidget() override;
@@ -37,6 +42,12 @@ public:
     void setWindowId(int windowId);
     void addObject(const PGDObject &object);
     void addSensor(const Sensor &sensor);
+    void addRecord(const Record &record);
+    // The rows of the records not listed yet, behind the listed ones: the first few at once, the rest between passes
+    // of the event loop, so that thousands never hold the window for longer than a frame.
+    void addRecords(QList<Record> records);
+    // Whether rows are still to be added or taken away between passes of the event loop.
+    bool rowsPending() const;
     void removeObject(int objId, int accountSqlId);
     // The rows of these objects, each named by its account and object id, removed in one pass.
     void removeObjects(const QSet<QPair<int, int>> &keys);
@@ -56,7 +67,14 @@ protected:
 
 private:
     void setupForm();
-    void addRow(int accountSqlId, int objId, const QStringList &texts, const QList<QVariant> &sortValues);
+    QStandardItemModel *newItemModel();
+    bool claimKey(const Record &record);
+    void appendRow(const Record &record);
+    void appendNextPending();
+    void discardRows();
+    void discardSomeRows();
+    void schedulePending();
+    void applyPendingSlice();
     QString settingsGroup() const;
     void restoreHeaderState();
     void saveHeaderState();
@@ -67,6 +85,11 @@ private:
     bool m_rowsAdded = false;
     bool m_exporting = false;
     QSet<QPair<int, int>> m_rowKeys;
+    // Records still to be added, in order; each gets its row when no earlier one took its key.
+    std::deque<Record> m_pendingRecords;
+    // Models whose rows left the table all at once, emptied a slice at a time.
+    QList<QStandardItemModel *> m_discardedModels;
+    QTimer *m_pendingTimer = nullptr;
     QStringList m_columnTitles;
     QString m_lastExportFolder;
     QByteArray m_headerState;

@@ -1,6 +1,7 @@
 #include "desktop/admin/MultiServerSettingsWidget.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/dialogs/BulkActionsWidget.h"
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/MultiGraphWidget.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
@@ -21,9 +22,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabBar>
 #include <QWebEngineView>
 
@@ -32,6 +35,35 @@ namespace {
 const QString chartPath = QStringLiteral("/chart.png");
 // The accounts of a multi-edit case, by the letters of its selection text.
 enum Accounts { First, Second, ReadOnly, ApiV2First, ApiV2Second, AccountCount };
+// What arrives while a refresh of many rows is still being applied.
+enum Next { RefreshedAgain, HalfDeselected, Cleared, ClearedTwoSelected };
+// Enough rows of a view's selection that a refresh hands most of them over between passes of the event loop.
+constexpr int manyRows = 1500;
+
+// The texts of every cell as the table shows them, row by row.
+QStringList cellTexts(MultiSelectDetailsWidget &pane)
+{
+    QStringList texts;
+    const QAbstractItemModel *model = pane.table()->tableView()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column)
+            texts << model->index(row, column).data().toString();
+    }
+    return texts;
+}
+
+int shownRows(MultiSelectDetailsWidget &pane)
+{
+    return pane.table()->tableView()->model()->rowCount();
+}
+
+QStringList tabTexts(MultiSelectDetailsWidget &pane)
+{
+    QStringList texts;
+    for (int index = 0; index < pane.tabBar()->count(); ++index)
+        texts << pane.tabBar()->tabText(index);
+    return texts;
+}
 
 } // namespace
 
@@ -133,6 +165,128 @@ private slots:
         QCOMPARE(pane.table()->tableView()->model()->rowCount(), 6);
         QCOMPARE(pane.graphsHeader(), QStringLiteral("Showing"));
         QVERIFY(!pane.objectIds().contains(m_sensors.at(1)));
+    }
+
+    void refreshMatchesAddingOneByOne_data()
+    {
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<int>("sortColumn");
+        QTest::newRow("sensors") << "S" << -1;
+        QTest::newRow("every kind and rows the pane skips") << "SDGPL" << -1;
+        QTest::newRow("sorted by name, descending") << "SD" << 1;
+    }
+
+    // A refresh of many rows returns with the first of them shown and hands the rest over between passes of the
+    // event loop. It ends with the table, the tabs and the header of the same rows added one by one, and with new
+    // graphs of the first five, each asked from the server again.
+    void refreshMatchesAddingOneByOne()
+    {
+        QFETCH(QString, kinds);
+        QFETCH(int, sortColumn);
+        QStandardItemModel staleModel;
+        QStandardItemModel freshModel;
+        const QModelIndexList staleRows = selectionRows(staleModel, kinds, QStringLiteral("before"));
+        const QModelIndexList freshRows = selectionRows(freshModel, kinds, QStringLiteral("after"));
+        MultiSelectDetailsWidget reference;
+        MultiSelectDetailsWidget pane;
+        if (sortColumn >= 0) {
+            reference.table()->sortIndicatorChanged(sortColumn, Qt::DescendingOrder);
+            pane.table()->sortIndicatorChanged(sortColumn, Qt::DescendingOrder);
+        }
+        for (const QModelIndex &row : freshRows)
+            reference.addRow(row);
+        pane.updateSelection(staleRows);
+        QTRY_VERIFY(!pane.table()->rowsPending());
+        QTRY_COMPARE(m_server.requests(chartPath).size(), 10);
+        m_server.clearRequests();
+        QList<QPointer<MultiGraphWidget>> staleGraphs;
+        for (MultiGraphWidget *graph : pane.graphs())
+            staleGraphs.append(graph);
+
+        pane.updateSelection(freshRows);
+        QVERIFY2(shownRows(pane) < shownRows(reference), qPrintable(QString::number(shownRows(pane))));
+        QVERIFY(shownRows(pane) > 0);
+        QTRY_VERIFY(!pane.table()->rowsPending());
+        QCOMPARE(cellTexts(pane), cellTexts(reference));
+        QCOMPARE(pane.objectIds(), reference.objectIds());
+        QCOMPARE(tabTexts(pane), tabTexts(reference));
+        QCOMPARE(pane.graphsHeader(), reference.graphsHeader());
+        QCOMPARE(pane.graphs().size(), 5);
+        for (const QPointer<MultiGraphWidget> &graph : std::as_const(staleGraphs))
+            QTRY_VERIFY(graph.isNull());
+        QTRY_COMPARE(m_server.requests(chartPath).size(), 5);
+        QStringList asked;
+        for (const VraxSim::HttpRequest &request : m_server.requests(chartPath))
+            asked << request.item("id");
+        asked.sort();
+        QStringList firstFive;
+        for (int row = 0; row < 5; ++row)
+            firstFive << QString::number(freshRows.at(row).data(ObjectRoles::ObjIdRole).toInt());
+        QCOMPARE(asked, firstFive);
+    }
+
+    void newestRefreshWins_data()
+    {
+        QTest::addColumn<int>("next");
+        QTest::newRow("refreshed again") << int(RefreshedAgain);
+        QTest::newRow("every second row deselected") << int(HalfDeselected);
+        QTest::newRow("cleared") << int(Cleared);
+        QTest::newRow("cleared, then two rows selected") << int(ClearedTwoSelected);
+    }
+
+    // Whatever reaches the pane while a refresh is still being applied decides: the table ends as if the refresh
+    // had been applied whole before, with no row of an earlier refresh left over or coming back.
+    void newestRefreshWins()
+    {
+        QFETCH(int, next);
+        QStandardItemModel staleModel;
+        QStandardItemModel freshModel;
+        const QModelIndexList staleRows = selectionRows(staleModel, QStringLiteral("SD"), QStringLiteral("before"));
+        const QModelIndexList freshRows = selectionRows(freshModel, QStringLiteral("SD"), QStringLiteral("after"));
+        MultiSelectDetailsWidget reference;
+        for (const QModelIndex &row : staleRows)
+            reference.addRow(row);
+        applyNext(reference, Next(next), staleRows, freshRows, false);
+        MultiSelectDetailsWidget pane;
+        pane.updateSelection(staleRows);
+        QVERIFY2(shownRows(pane) < staleRows.size(), qPrintable(QString::number(shownRows(pane))));
+        applyNext(pane, Next(next), staleRows, freshRows, true);
+        QTRY_VERIFY(!pane.table()->rowsPending());
+        QCOMPARE(shownRows(pane), shownRows(reference));
+        QCOMPARE(cellTexts(pane), cellTexts(reference));
+        QCOMPARE(pane.objectIds(), reference.objectIds());
+        QCOMPARE(tabTexts(pane), tabTexts(reference));
+    }
+
+    void refreshLeavesOpenSettingsAlone_data()
+    {
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("settings") << QStringLiteral("aG aG") << int(MultiSelectDetailsWidget::SettingsTab);
+        QTest::newRow("channel settings")
+            << QStringLiteral("aS aS") << int(MultiSelectDetailsWidget::ChannelSettingsTab);
+    }
+
+    // While settings are edited, a refresh of the view changes nothing in the pane: neither its rows, nor its
+    // objects, nor the tab and the form shown.
+    void refreshLeavesOpenSettingsAlone()
+    {
+        QFETCH(QString, selection);
+        QFETCH(int, tab);
+        MultiSelectDetailsWidget pane;
+        const QList<int> objects = select(pane, selection);
+        QVERIFY(pane.showTab(MultiSelectDetailsWidget::Tab(tab)));
+        const QStringList cells = cellTexts(pane);
+        const QStringList tabs = tabTexts(pane);
+        const int currentTab = pane.tabBar()->currentIndex();
+        QStandardItemModel model;
+        pane.updateSelection(selectionRows(model, QStringLiteral("SD"), QStringLiteral("refreshed")));
+        QVERIFY(!pane.table()->rowsPending());
+        QCOMPARE(cellTexts(pane), cells);
+        QCOMPARE(pane.objectIds(), objects);
+        QCOMPARE(tabTexts(pane), tabs);
+        QCOMPARE(pane.tabBar()->currentIndex(), currentTab);
+        QCOMPARE(pane.pages()->currentIndex(), 2);
     }
 
     // In the compare window only the table is left.
@@ -403,6 +557,69 @@ private:
             objects.append(objId);
         }
         return objects;
+    }
+
+    // Rows of a view's selection: the first five sensors, then objects of the kinds in turn ("S" sensor, "D" device,
+    // "G" group, "P" probe, "L" a library node, which the pane skips), each named with the given word.
+    QModelIndexList selectionRows(QStandardItemModel &model, const QString &kinds, const QString &word) const
+    {
+        QModelIndexList rows;
+        for (int row = 0; row < manyRows; ++row) {
+            const QChar kind = row < 5 ? QLatin1Char('S') : kinds.at(row % kinds.size());
+            const int objId = 900000 + row;
+            const QString name = QStringLiteral("%1 %2 %3").arg(kind).arg(row).arg(word);
+            auto *item = new QStandardItem(name);
+            QVariant record;
+            int type = Vrax::LibraryNodeType;
+            if (kind == QLatin1Char('S')) {
+                Sensor sensor;
+                sensor.setObjId(objId);
+                sensor.setName(name);
+                sensor.setIntervalRaw(30);
+                record = QVariant::fromValue(sensor);
+                type = Vrax::SensorType;
+            } else if (kind != QLatin1Char('L')) {
+                type = kind == QLatin1Char('D') ? Vrax::DeviceType
+                    : kind == QLatin1Char('G')  ? Vrax::GroupType
+                                                : Vrax::ProbeType;
+                PGDObject object;
+                object.setObjId(objId);
+                object.setType(Vrax::TreeObjectType(type));
+                object.setName(name);
+                record = QVariant::fromValue(object);
+            }
+            item->setData(type, ObjectRoles::ObjectTypeRole);
+            item->setData(record, ObjectRoles::ObjectRole);
+            item->setData(objId, ObjectRoles::ObjIdRole);
+            item->setData(m_account->sqlId(), ObjectRoles::SqlIdRole);
+            model.appendRow(item);
+            rows.append(item->index());
+        }
+        return rows;
+    }
+
+    // What reaches the pane after a refresh of the stale rows: in the pane's own calls, or as they went one by one.
+    static void applyNext(MultiSelectDetailsWidget &pane, Next next, const QModelIndexList &staleRows,
+        const QModelIndexList &freshRows, bool refresh)
+    {
+        if (next == RefreshedAgain && refresh) {
+            pane.updateSelection(freshRows);
+        } else if (next == RefreshedAgain) {
+            for (const QModelIndex &row : freshRows)
+                pane.removeObject(row.data(ObjectRoles::ObjIdRole).toInt(), row.data(ObjectRoles::SqlIdRole).toInt());
+            for (const QModelIndex &row : freshRows)
+                pane.addRow(row);
+        } else if (next == HalfDeselected) {
+            for (int row = 1; row < staleRows.size(); row += 2)
+                pane.removeObject(staleRows.at(row).data(ObjectRoles::ObjIdRole).toInt(),
+                    staleRows.at(row).data(ObjectRoles::SqlIdRole).toInt());
+        } else {
+            pane.clear();
+            if (next == ClearedTwoSelected) {
+                pane.addRow(freshRows.at(7));
+                pane.addRow(freshRows.at(1));
+            }
+        }
     }
 
     Account *m_accounts[AccountCount] = {};

@@ -106,6 +106,57 @@ private slots:
         QCOMPARE(columnTexts(table, NameColumn).size(), kept.size() + 2);
     }
 
+    void columnsOutlastTheirRows_data()
+    {
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("every row removed") << false;
+        QTest::newRow("cleared") << true;
+    }
+
+    // The user's columns stay as they were when every row leaves the table at once: hidden, moved and sorted alike,
+    // and the rows that come next take their sorted places.
+    void columnsOutlastTheirRows()
+    {
+        QFETCH(bool, cleared);
+        MultiselectTableWidget table;
+        // A window of its own, so that the header kept for it meets no other test.
+        table.setWindowId(11);
+        QSet<QPair<int, int>> keys;
+        for (int objId = 1; objId <= 3; ++objId) {
+            table.addObject(device(objId, QStringLiteral("D%1").arg(objId), "OK", "a"));
+            keys.insert({ 1, objId });
+        }
+        QHeaderView *header = table.tableView()->horizontalHeader();
+        table.tableView()->setColumnHidden(HostColumn, true);
+        header->moveSection(header->visualIndex(MessageColumn), 0);
+        table.sortIndicatorChanged(NameColumn, Qt::DescendingOrder);
+        if (cleared)
+            table.clear();
+        else
+            table.removeObjects(keys);
+        QCOMPARE(table.tableView()->model()->rowCount(), 0);
+        for (int objId = 4; objId <= 6; ++objId)
+            table.addObject(device(objId, QStringLiteral("D%1").arg(objId), "OK", "a"));
+        QVERIFY(table.tableView()->isColumnHidden(HostColumn));
+        QCOMPARE(header->visualIndex(MessageColumn), 0);
+        QCOMPARE(header->sortIndicatorSection(), int(NameColumn));
+        QCOMPARE(columnTexts(table, NameColumn), QStringList({ "D6 (6)", "D5 (5)", "D4 (4)" }));
+        QTRY_VERIFY(!table.rowsPending());
+    }
+
+    // Texts that read as numbers sort as numbers, also with decimals; other texts sort as texts.
+    void numberTextsSortAsNumbers()
+    {
+        MultiselectTableWidget table;
+        const QStringList hosts { "12.5", "9", "100.25", "beta", "alpha" };
+        for (int objId = 1; objId <= hosts.size(); ++objId)
+            table.addObject(device(objId, "D", "OK", hosts.at(objId - 1)));
+        table.sortIndicatorChanged(HostColumn, Qt::AscendingOrder);
+        const QStringList sorted = columnTexts(table, HostColumn);
+        QCOMPARE(sorted.mid(sorted.indexOf("9"), 3), QStringList({ "9", "12.5", "100.25" }));
+        QVERIFY(sorted.indexOf("alpha") < sorted.indexOf("beta"));
+    }
+
     // The time columns sort by the server's raw values, not by their texts.
     void timesSortByRawValue()
     {
