@@ -125,9 +125,40 @@ QString withSalt(const QString &rawKey, const QByteArray &salt)
     return rawKey.chopped(1) + QString::fromLatin1(salt.toHex()) + QLatin1Char('\'');
 }
 
-QByteArray passwordDigest(const QByteArray &utf8)
+// What a connection's key is derived from: the password, and the file's salt or, for a file not made yet, none so far.
+struct KeyRequest
 {
-    return QCryptographicHash::hash(utf8, QCryptographicHash::Sha256);
+    KeyRequest(const QString &path, const QString &password)
+        : newFile(!QFileInfo::exists(path))
+        , salt(newFile ? QByteArray() : fileSalt(path))
+        , utf8(password.toUtf8())
+        , digest(QCryptographicHash::hash(utf8, QCryptographicHash::Sha256))
+    { }
+
+    // A file the cipher keys with the password itself: too short, or a plain SQLite file.
+    bool withoutSalt() const { return !newFile && salt.isEmpty(); }
+
+    const bool newFile;
+    const QByteArray salt;
+    const QByteArray utf8;
+    const QByteArray digest;
+};
+
+// The known key that fits the request, else a new one, derived here or on a worker. Until the file is made, every
+// request for it gets the same salt. Called with keysMutex held.
+RawKey &fittingKey(const QString &path, const KeyRequest &request, bool onWorker)
+{
+    const auto known = keys.find(path);
+    if (known != keys.end() && known->passwordDigest == request.digest
+        && (request.newFile ? known->unwritten : known->salt == request.salt)) {
+        known->unwritten = request.newFile;
+        return *known;
+    }
+    const QByteArray salt = request.newFile ? newSalt() : request.salt;
+    ++derivationCount;
+    QFuture<QString> key = onWorker ? QtConcurrent::run(&deriveRawKey, request.utf8, salt)
+                                    : QtFuture::makeReadyFuture(deriveRawKey(request.utf8, salt));
+    return *keys.insert(path, { salt, request.digest, std::move(key), request.newFile });
 }
 } // namespace
 
@@ -135,52 +166,28 @@ QString CipherRawKeys::connectionKey(const QString &path, const QString &passwor
 {
     if (password.isEmpty())
         return password;
-    const bool newFile = !QFileInfo::exists(path);
-    const QByteArray salt = newFile ? QByteArray() : fileSalt(path);
-    if (!newFile && salt.isEmpty()) {
+    const KeyRequest request(path, password);
+    QMutexLocker locker(&keysMutex);
+    if (request.withoutSalt()) {
         // The cipher derives the key of a file without a salt of its own from the password itself.
-        QMutexLocker locker(&keysMutex);
         ++derivationCount;
         return password;
     }
-    const QByteArray utf8 = password.toUtf8();
-    const QByteArray digest = passwordDigest(utf8);
-
-    QMutexLocker locker(&keysMutex);
-    const auto known = keys.find(path);
-    if (known != keys.end() && known->passwordDigest == digest) {
-        // Until the file is made, every connection makes it with the same salt.
-        if (newFile && known->unwritten)
-            return withSalt(known->key.result(), known->salt);
-        if (!newFile && known->salt == salt) {
-            known->unwritten = false;
-            // A key still being derived on a worker is waited for rather than derived a second time.
-            return known->key.result();
-        }
-    }
-    const QByteArray keySalt = newFile ? newSalt() : salt;
-    const QString key = deriveRawKey(utf8, keySalt);
-    ++derivationCount;
-    keys.insert(path, { keySalt, digest, QtFuture::makeReadyFuture(key), newFile });
-    return newFile ? withSalt(key, keySalt) : key;
+    const RawKey &key = fittingKey(path, request, false);
+    // A key still being derived on a worker is waited for rather than derived a second time.
+    const QString raw = key.key.result();
+    return request.newFile ? withSalt(raw, key.salt) : raw;
 }
 
 void CipherRawKeys::prepare(const QString &path, const QString &password)
 {
-    const bool newFile = !QFileInfo::exists(path);
-    const QByteArray salt = newFile ? QByteArray() : fileSalt(path);
-    if (password.isEmpty() || (!newFile && salt.isEmpty()))
+    if (password.isEmpty())
         return;
-    const QByteArray utf8 = password.toUtf8();
-    const QByteArray digest = passwordDigest(utf8);
+    const KeyRequest request(path, password);
+    if (request.withoutSalt())
+        return;
     QMutexLocker locker(&keysMutex);
-    const auto known = keys.constFind(path);
-    if (known != keys.cend() && known->passwordDigest == digest && (newFile ? known->unwritten : known->salt == salt))
-        return;
-    // A file not made yet gets the salt its key is derived for when a connection makes it.
-    const QByteArray keySalt = newFile ? newSalt() : salt;
-    ++derivationCount;
-    keys.insert(path, { keySalt, digest, QtConcurrent::run(&deriveRawKey, utf8, keySalt), newFile });
+    fittingKey(path, request, true);
 }
 
 int CipherRawKeys::derivations()
