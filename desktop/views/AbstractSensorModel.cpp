@@ -382,6 +382,8 @@ QVariant AbstractSensorModel::sensorData(int role) const
         return AbstractSensorModelInternal::sensorPath(sensor);
     case StatusTextRole:
         return statusText(sensor.statusRaw());
+    case Qt::AccessibleDescriptionRole:
+        return statusSpokenText(sensor.statusRaw(), sensor.lastValue(), sensor.message());
     default:
         return QVariant();
     }

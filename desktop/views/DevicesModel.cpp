@@ -45,13 +45,6 @@ QString countsText(const StatusStore &counts)
     return statusCountsText(shown);
 }
 
-QString sensorDescription(const Sensor &sensor)
-{
-    QStringList parts { sensor.lastValue(), sensor.message() };
-    parts.removeAll(QString());
-    return parts.join(QStringLiteral(", "));
-}
-
 bool isCloneOrMove(Qt::DropAction action)
 {
     return action == Qt::CopyAction || action == Qt::MoveAction;
@@ -802,7 +795,7 @@ QVariant DevicesModel::sensorData(const DeviceTreeItem *item, int column, int ro
     case ObjectRoles::StatusTextRole:
         return statusText(sensor.statusRaw());
     case Qt::AccessibleDescriptionRole:
-        return sensorDescription(sensor);
+        return statusSpokenText(sensor.statusRaw(), sensor.lastValue(), sensor.message());
     default:
         return {};
     }

@@ -755,7 +755,7 @@ void VraxTreeView::keyPressEvent(QKeyEvent *event)
             emit deleteKeyPressed();
         return;
     }
-    const std::optional<int> move = ItemViewHelpers::cursorMoveForKey(event->key(), false);
+    const std::optional<int> move = cursorMoveForKey(event->key());
     if (!move) {
         if (!ItemViewHelpers::selectAndActivate(this, event, QItemSelectionModel::NoUpdate))
             QAbstractItemView::keyPressEvent(event);
@@ -763,6 +763,17 @@ void VraxTreeView::keyPressEvent(QKeyEvent *event)
     }
     ItemViewHelpers::moveCurrent(this, moveCursor(CursorAction(*move), event->modifiers()), event->key(),
         event->modifiers(), QItemSelectionModel::NoUpdate);
+}
+
+std::optional<int> VraxTreeView::cursorMoveForKey(int key)
+{
+    // Home and End (with or without Ctrl) and Left to the parent move the current item as Up and Down do, leaving
+    // the selection, and so the open page, alone.
+    if (key == Qt::Key_Home)
+        return MoveHome;
+    if (key == Qt::Key_End)
+        return MoveEnd;
+    return ItemViewHelpers::cursorMoveForKey(key, true);
 }
 
 void VraxTreeView::copyOrCut(QKeyEvent *event, bool cut)
@@ -811,9 +822,16 @@ QModelIndex VraxTreeView::moveCursor(CursorAction cursorAction, Qt::KeyboardModi
     }
     switch (cursorAction) {
     case MoveLeft:
-        if (m_expandedSet.contains(current))
+        if (m_expandedSet.contains(current)) {
             collapse(current, r);
-        return current;
+            return current;
+        }
+        // Left on a collapsed item goes up to the item it belongs to, as in any tree.
+        return current.parent() != rootIndex() ? current.parent() : current;
+    case MoveHome:
+        return firstIndexOfRow(0);
+    case MoveEnd:
+        return lastIndexOfRow(int(m_rows.size()) - 1);
     case MoveRight:
         if (!m_expandedSet.contains(current))
             expand(current, r);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 class QHeaderView;
 class QLabel;
@@ -165,6 +166,7 @@ private:
     void updateCursor(const QPoint &position);
     bool onBranch(int row, const QPoint &contentPoint) const;
     void copyOrCut(QKeyEvent *event, bool cut);
+    static std::optional<int> cursorMoveForKey(int key);
     void paste();
 
     // Drag and drop.

@@ -66,6 +66,13 @@ QString statusCountsText(const QList<QPair<int, int>> &counts)
     return parts.join(QStringLiteral(", "));
 }
 
+QString statusSpokenText(int rawStatus, const QString &lastValue, const QString &message)
+{
+    QStringList parts { statusText(rawStatus), lastValue, message };
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
 QColor statusColor(int rawStatus)
 {
     return QColor(StatusPresentationInternal::statusLook(rawStatus).colour);

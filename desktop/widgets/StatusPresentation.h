@@ -13,6 +13,9 @@ QString statusText(int rawStatus);
 // Sensor counts as a screen reader reads them, in the order given, leaving out states without sensors:
 // "2 Down, 10 Up". Each pair is a raw status and its count.
 QString statusCountsText(const QList<QPair<int, int>> &counts);
+// What a screen reader reads of a sensor after its name: its state first, as the icon shows it to a sighted user,
+// then its last value and message: "Down, 313.8 ms, Connection timed out".
+QString statusSpokenText(int rawStatus, const QString &lastValue, const QString &message);
 QColor statusColor(int rawStatus);
 QString statusIconPath(int rawStatus);
 QString roundStatusIconPath(int rawStatus);

@@ -336,6 +336,9 @@ void tst_DevicesView::treeItemsReachAScreenReader()
     QCOMPARE(sensorNode->role(), QAccessible::TreeItem);
     QCOMPARE(sensorNode->text(QAccessible::Value), statusText(sensorRow.data(ObjectRoles::StatusRole).toInt()));
     QVERIFY(!sensorNode->text(QAccessible::Value).isEmpty());
+    // A screen reader speaks the name and the description of a tree item, not its value: the state leads it.
+    QVERIFY2(sensorNode->text(QAccessible::Description).startsWith(sensorNode->text(QAccessible::Value) + u','),
+        qPrintable(sensorNode->text(QAccessible::Description)));
     QTRY_VERIFY(!sensorNode->rect().isEmpty());
     QAccessibleInterface *deviceNode = sensorNode->parent();
     QCOMPARE(deviceNode->text(QAccessible::Name), serverName(m_server, device));

@@ -125,6 +125,8 @@ private slots:
         QTest::newRow("root group leaves the probe out") << sensorRow(2003, 5, QStringLiteral("Remote"),
             QStringLiteral("Remote")) << int(PathRole) << QVariant("Remote > web01");
         QTest::newRow("status text") << warning << int(StatusTextRole) << QVariant("Warning");
+        QTest::newRow("spoken state leads")
+            << down << int(Qt::AccessibleDescriptionRole) << QVariant("Down, 12 ms, Connection refused");
         QTest::newRow("not highlighted") << down << int(HighlightedRole) << QVariant(false);
         QTest::newRow("unknown role") << down << int(Qt::UserRole + 40) << QVariant();
     }

@@ -54,6 +54,7 @@ QKeyCombination keyFromName(const QString &name)
         { QStringLiteral("pageup"), Qt::Key_PageUp },
         { QStringLiteral("home"), Qt::Key_Home },
         { QStringLiteral("end"), Qt::Key_End },
+        { QStringLiteral("ctrl+home"), Qt::ControlModifier | Qt::Key_Home },
         { QStringLiteral("right"), Qt::Key_Right },
         { QStringLiteral("left"), Qt::Key_Left },
     };
@@ -196,8 +197,11 @@ private slots:
         QTest::newRow("up leaves the tiles") << 3 << "1/0" << QStringList { "up" } << "1";
         QTest::newRow("page down past the end") << 3 << "0" << QStringList { "pagedown" } << "1/2";
         QTest::newRow("page up before the start") << 3 << "1/2" << QStringList { "pageup" } << "1/2";
-        QTest::newRow("home keeps the current index") << 3 << "1/1" << QStringList { "home" } << "1/1";
-        QTest::newRow("end keeps the current index") << 3 << "1/1" << QStringList { "end" } << "1/1";
+        QTest::newRow("home goes to the first row") << 3 << "1/1" << QStringList { "home" } << "0";
+        QTest::newRow("end goes to the last tile") << 3 << "0" << QStringList { "end" } << "1/2";
+        QTest::newRow("end then ctrl+home") << 3 << "1/0" << QStringList { "end", "ctrl+home" } << "0";
+        QTest::newRow("left on a tile goes to its device") << 3 << "1/2" << QStringList { "left" } << "1";
+        QTest::newRow("left on a top row stays") << 0 << "1" << QStringList { "left" } << "1";
     }
     void keyboardMovesTheCurrentIndex()
     {
@@ -213,7 +217,7 @@ private slots:
             f.view.expand(f.at(QStringLiteral("1")));
         f.view.selectionModel()->setCurrentIndex(f.at(start), QItemSelectionModel::ClearAndSelect);
         for (const QString &key : keys)
-            QTest::keyClick(&f.view, keyFromName(key).key());
+            QTest::keyClick(&f.view, keyFromName(key).key(), keyFromName(key).keyboardModifiers());
         QCOMPARE(pathOf(f.view.currentIndex()), expected);
         QCOMPARE(selectedPaths(f.view), QList<QString> { start });
     }
