@@ -25,6 +25,7 @@
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/tools/DeviceToolModel.h"
 #include "desktop/views/MainViews.h"
+#include "desktop/widgets/ComboBoxAccessible.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/widgets/theme/ThemeMode.h"
@@ -129,6 +130,8 @@ VraxDesktopRunner::~VraxDesktopRunner()
 
 void VraxDesktopRunner::start()
 {
+    // Before any window: a combo box keeps the accessible interface it was first read through.
+    ComboBoxAccessible::install();
     setLoggingRules();
     installTranslations();
     warnOfReadOnlyDataFolder();

@@ -1,6 +1,6 @@
 #include "UiHelpers.h"
 
-#include "NamedComboBoxAccessible.h"
+#include "ComboBoxAccessible.h"
 #include "NavigationEntryAccessible.h"
 #include "shared/CredentialMask.h"
 
@@ -166,8 +166,8 @@ template<typename Interface, typename Control> void registerInterfaceOnce(Contro
 
 void setComboBoxName(QComboBox *comboBox, const QString &name)
 {
+    ComboBoxAccessible::install();
     comboBox->setAccessibleName(name);
-    registerInterfaceOnce<NamedComboBoxAccessible>(comboBox);
 }
 
 void setNavigationEntry(QAbstractButton *button)

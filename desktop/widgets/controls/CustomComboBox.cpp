@@ -3,6 +3,7 @@
 #include "RichTextElider.h"
 #include "RichTextItemDelegate.h"
 #include "StandardMultiShadowEffect.h"
+#include "desktop/widgets/ComboBoxAccessible.h"
 
 #include <QAbstractItemView>
 #include <QAbstractTextDocumentLayout>
@@ -19,6 +20,7 @@ CustomComboBox::CustomComboBox(QWidget *parent)
     : QComboBox(parent)
     , m_document(new QTextDocument(this))
 {
+    ComboBoxAccessible::install();
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     // Asking for the view makes the combo box create its popup container.

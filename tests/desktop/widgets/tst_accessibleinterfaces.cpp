@@ -1,11 +1,15 @@
 #include "desktop/views/NavigationWidget.h"
+#include "desktop/widgets/ComboBoxAccessible.h"
 #include "desktop/widgets/UiHelpers.h"
+#include "desktop/widgets/controls/CustomComboBox.h"
 #include "support/ApplicationTestMain.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -15,6 +19,48 @@ class tst_AccessibleInterfaces : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { ComboBoxAccessible::install(); }
+
+    // Orca reads a combo box's name (or its label) and then its text: the text is the current value, in words.
+    void labelledComboBoxReadsItsLabelAndValue_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("combo box") << false;
+        QTest::newRow("custom combo box") << true;
+    }
+    void labelledComboBoxReadsItsLabelAndValue()
+    {
+        QFETCH(bool, custom);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *label = new QLabel(QStringLiteral("Which UI theme would you like to use?"), &window);
+        QComboBox *box = custom ? new CustomComboBox(&window) : new QComboBox(&window);
+        box->addItems({ QStringLiteral("Dark"), QStringLiteral("<b>Light</b>") });
+        label->setBuddy(box);
+        layout->addWidget(label);
+        layout->addWidget(box);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(box);
+        QCOMPARE(read->text(QAccessible::Name), label->text());
+        QAccessibleTextInterface *text = read->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Dark"));
+        box->setCurrentIndex(1);
+        QCOMPARE(read->text(QAccessible::Value), QStringLiteral("Light"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Light"));
+    }
+
+    // Orca announces a new value of a focused combo box by the selected row of its list, which follows the value.
+    void comboBoxListSelectsTheNewValue()
+    {
+        QComboBox box;
+        box.addItems({ QStringLiteral("HTTPS"), QStringLiteral("HTTP") });
+        setComboBoxName(&box, QStringLiteral("Protocol"));
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+        box.setCurrentIndex(1);
+        QTRY_COMPARE(box.view()->selectionModel()->selectedIndexes(), QModelIndexList { box.model()->index(1, 0) });
+        QCOMPARE(read->textInterface()->text(0, 4), QStringLiteral("HTTP"));
+    }
+
     // On Linux Qt's own interface reads a combo box's value as its name: the client's reads the name it was given.
     void comboBoxReadsItsNameAndValue()
     {
