@@ -1,5 +1,6 @@
 #include "SettingsAccountDelegate.h"
 
+#include "AccountListModel.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 
@@ -9,22 +10,10 @@
 #include <QTextOption>
 
 namespace SettingsAccountDelegateInternal {
-enum Column { IdColumn = 0, NameColumn = 2, ServerColumn = 3, UsernameColumn = 4 };
-
 QByteArray readResource(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString columnText(const QModelIndex &index, int column)
-{
-    return index.sibling(index.row(), column).data().toString();
-}
-
-QString title(const QModelIndex &index)
-{
-    return QStringLiteral("%1 (%2)").arg(columnText(index, NameColumn), columnText(index, UsernameColumn));
 }
 
 void renderIcon(QPainter *painter, const QByteArray &source, const QRect &rect)
@@ -46,8 +35,8 @@ void SettingsAccountDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     using namespace SettingsAccountDelegateInternal;
-    const QString titleText = title(index);
-    const QString host = columnText(index, ServerColumn);
+    const QString titleText = AccountListModel::title(index);
+    const QString host = AccountListModel::columnText(index, AccountListModel::ServerColumn);
     const QString activatedLabel = tr("API v2 activated:");
     const QString enabledLabel = tr("API v2 enabled:");
 
@@ -72,8 +61,8 @@ void SettingsAccountDelegate::paint(
     const QFontMetrics rowMetrics(labelFont);
     const QFontMetrics smallMetrics(smallFont);
     const int flags = Qt::AlignLeft | Qt::AlignTop;
-    const Account *account
-        = CentralInformationManager::instance()->account(index.sibling(index.row(), IdColumn).data().toInt());
+    const Account *account = CentralInformationManager::instance()->account(
+        index.sibling(index.row(), AccountListModel::IdColumn).data().toInt());
 
     painter->save();
     painter->setFont(labelFont);
@@ -90,8 +79,9 @@ void SettingsAccountDelegate::paint(
 QSize SettingsAccountDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     using namespace SettingsAccountDelegateInternal;
-    const QRect titleRect = QFontMetrics(labelFont).boundingRect(title(index));
-    const QRect hostRect = QFontMetrics(smallFont).boundingRect(columnText(index, ServerColumn));
+    const QRect titleRect = QFontMetrics(labelFont).boundingRect(AccountListModel::title(index));
+    const QRect hostRect
+        = QFontMetrics(smallFont).boundingRect(AccountListModel::columnText(index, AccountListModel::ServerColumn));
     return { qMax(titleRect.width(), hostRect.width()) + 2 * margin,
         titleRect.height() + hostRect.height() + 2 * margin + itemSpacing };
 }

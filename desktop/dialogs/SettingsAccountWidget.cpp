@@ -3,6 +3,7 @@
 #include "desktop/api/APIv2Helper.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/dialogs/AccountEditDialog.h"
+#include "desktop/dialogs/AccountListModel.h"
 #include "desktop/dialogs/SettingsAccountDelegate.h"
 #include "desktop/dialogs/SettingsPageButtons.h"
 #include "desktop/storage/Account.h"
@@ -17,7 +18,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlError>
-#include <QSqlTableModel>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -69,9 +69,8 @@ SettingsAccountWidget::SettingsAccountWidget(QWidget *parent)
 {
     ui->setupUi(this);
     m_connection = VraxDesktopDatabase().createConnection(QStringLiteral("SettingsAccountWidget"));
-    m_model = new QSqlTableModel(this, m_connection->database());
+    m_model = new AccountListModel(this, m_connection->database());
     ui->listView->setModel(m_model);
-    m_model->setTable(QStringLiteral("accounts"));
     ui->listView->setAttribute(Qt::WA_MacShowFocusRect, false);
     ui->listView->setItemDelegate(new SettingsAccountDelegate(this));
     m_model->select();

@@ -9,7 +9,7 @@ class QHBoxLayout;
 class QItemSelection;
 class QModelIndex;
 class QPushButton;
-class QSqlTableModel;
+class AccountListModel;
 class QVBoxLayout;
 class VraxListView;
 struct ScopedConnection;
@@ -50,5 +50,5 @@ private:
 
     SettingsAccountWidgetForm *ui;
     std::unique_ptr<ScopedConnection> m_connection;
-    QSqlTableModel *m_model = nullptr;
+    AccountListModel *m_model = nullptr;
 };

@@ -173,6 +173,9 @@ void StatusBar::setupForm()
         dark ? QStringLiteral(":/common/search_magnifier_dark") : QStringLiteral(":/common/search_magnifier"));
     m_searchButton->setIconSize(QSize(16, 16));
     m_searchButton->setText(QStringLiteral("..."));
+    // The button shows only its magnifier: a screen reader and the tool tip say what it does.
+    m_searchButton->setAccessibleName(tr("Search"));
+    m_searchButton->setToolTip(tr("Search"));
     layout->addWidget(m_searchButton);
     layout->addItem(expandingSpacer());
 

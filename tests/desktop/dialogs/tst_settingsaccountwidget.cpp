@@ -12,6 +12,7 @@
 #include "support/TestCertificates.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlTableModel>
@@ -41,6 +42,7 @@ private slots:
     void refusedRowRemovalKeepsTheAccount();
     void rowsInBothThemes_data();
     void rowsInBothThemes();
+    void rowsReadAsTheirAccounts();
 
 private:
     int addAccount(const QString &name, const QString &server, const APIkey::Token &key = {});
@@ -361,4 +363,18 @@ void TestSettingsAccountWidget::rowsInBothThemes()
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestSettingsAccountWidget)
+// A screen reader reads what the row shows, not the account's id that the row's item holds.
+void TestSettingsAccountWidget::rowsReadAsTheirAccounts()
+{
+    addAccount(QStringLiteral("Head office"), QStringLiteral("https://head.example"));
+    addAccount(QStringLiteral("Lab"), QStringLiteral("https://lab.example"));
+    makePage();
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list());
+    QVERIFY(read && read->tableInterface());
+    QCOMPARE(read->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+        QStringLiteral("Head office (admin), https://head.example"));
+    QCOMPARE(read->tableInterface()->cellAt(1, 0)->text(QAccessible::Name),
+        QStringLiteral("Lab (admin), https://lab.example"));
+}
+
 #include "tst_settingsaccountwidget.moc"

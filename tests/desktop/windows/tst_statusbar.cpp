@@ -9,6 +9,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/UrlRecorder.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -245,6 +246,14 @@ private slots:
         QVERIFY(!suggestions->isVisible());
         QCOMPARE(reached.count(), 1);
         QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(2, edit->height() / 2));
+    }
+
+    void searchButtonIsNamedByWhatItDoes()
+    {
+        auto *button = m_bar->findChild<QToolButton *>(QStringLiteral("searchButton"));
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Search"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Search"));
     }
 
     void returnAndButtonRecordTheSameTermOnce()
