@@ -84,6 +84,11 @@ bool VraxTreeView::event(QEvent *event)
     const bool result = QAbstractItemView::event(event);
     if (ItemViewHelpers::isPolishEvent(event))
         ItemViewHelpers::handOverColors(itemDelegate(), m_focusColor, m_hoverColor);
+    // Entering the tree, a screen reader hears where in it the user is: after Qt has announced the tree itself.
+    if (event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(
+            this, [this] { VraxTreeAccessible::announceCurrent(this, currentIndex()); }, Qt::QueuedConnection);
+    }
     return result;
 }
 

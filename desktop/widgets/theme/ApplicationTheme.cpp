@@ -1,6 +1,7 @@
 #include "ApplicationTheme.h"
 
 #include "StyleSheetBuilder.h"
+#include "desktop/widgets/FocusFrame.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ QPalette darkPalette()
 void applyApplicationStyleSheet(QApplication *application, bool dark)
 {
     application->setStyleSheet(StyleSheetBuilder::buildStyleSheet(dark));
+    // The sheet gives the frame its colour; the frame marks every control that shows no focus of its own.
+    FocusFrame::install();
 }
 
 void applyColorScheme(QApplication *application, bool dark)

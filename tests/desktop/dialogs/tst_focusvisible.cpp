@@ -21,7 +21,16 @@ namespace {
 constexpr int fewestChangedPixels = 20;
 constexpr int marginAround = 3;
 
-enum class Control { ToolButton, CheckBox, LabelledCheckBox, LineEdit, TreeRow, SettingsSidebar };
+enum class Control {
+    ToolButton,
+    PlainToolButton,
+    Page,
+    CheckBox,
+    LabelledCheckBox,
+    LineEdit,
+    TreeRow,
+    SettingsSidebar
+};
 
 int changedPixels(const QImage &before, const QImage &after)
 {
@@ -60,7 +69,10 @@ private slots:
 
     void focusShows_data()
     {
+        // A plain tool button and a page that takes the focus draw no focus of their own, as a page header's
+        // actions and an object page do not.
         const QList<QPair<const char *, int>> controls { { "tool-button", int(Control::ToolButton) },
+            { "plain-tool-button", int(Control::PlainToolButton) }, { "page", int(Control::Page) },
             { "check-box", int(Control::CheckBox) }, { "check-box-beside-its-label", int(Control::LabelledCheckBox) },
             { "line-edit", int(Control::LineEdit) }, { "tree-current-row", int(Control::TreeRow) },
             { "settings-sidebar", int(Control::SettingsSidebar) } };
@@ -118,6 +130,19 @@ private:
             button->setButtonType(CustomToolButton::ghostButton);
             button->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_pause.svg")));
             return button;
+        }
+        case Control::PlainToolButton: {
+            auto *button = new QToolButton(parent);
+            button->setAutoRaise(true);
+            button->setFocusPolicy(Qt::StrongFocus);
+            button->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_pause.svg")));
+            return button;
+        }
+        case Control::Page: {
+            auto *page = new QWidget(parent);
+            page->setFocusPolicy(Qt::StrongFocus);
+            page->setMinimumSize(200, 120);
+            return page;
         }
         case Control::CheckBox: {
             auto *box = new CustomCheckBox(parent);

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# outside_a11y.sh BUILD SCREEN [STOPS]: starts the client of the build folder on an X display, D-Bus session,
+# keyring and accessibility bus of its own, beside the simulated server, and reads it from a second process as a
+# screen reader does (read_client.py). SCREEN is "first-run" (the first-run window of empty folders) or "server"
+# (the server window of an imported demo account). Pictures of each Tab stop stay in BUILD/outside-SCREEN/.
+set -euo pipefail
+build=$(readlink -f "$1")
+screen=$2
+stops=${3:-16}
+here=$(dirname "$(readlink -f "$0")")
+
+if [ -z "${OUTSIDE_SESSION:-}" ]; then
+    for tool in xvfb-run dbus-run-session gnome-keyring-daemon openbox xdotool import compare jq curl; do
+        command -v "$tool" >/dev/null || { echo "outside: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+    done
+    [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
+        || { echo "outside: at-spi2-core and python3-pyatspi are missing (scripts/setup.sh installs them)" >&2; exit 1; }
+    export OUTSIDE_SESSION=1
+    unset QT_QPA_PLATFORM
+    exec xvfb-run -a -s "-screen 0 1366x768x24" dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# The single-instance check lives in the temporary folder: a client of its own, beside any other.
+export HOME=$work/home XDG_DATA_HOME=$work/share XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run TMPDIR=$work/tmp
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+eval "$(printf 'outside\n' | gnome-keyring-daemon --unlock --components=secrets 2>/dev/null)"
+export GNOME_KEYRING_CONTROL
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+/usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
+pids+=($!)
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+"$build/bin/vraxsim" --demo --port "$port" >"$work/vraxsim.log" 2>&1 &
+pids+=($!)
+server=http://127.0.0.1:$port
+for _ in $(seq 100); do curl -s -o /dev/null "$server/" && break; sleep 0.2; done
+if [ "$screen" = server ]; then
+    user=vraxadmin password=vraxdemo
+    passhash=$(curl -fsS --get --data-urlencode "username=$user" --data-urlencode "password=$password" \
+        "$server/api/getpasshash.htm")
+    status=$(curl -fsS --get --data-urlencode "username=$user" --data-urlencode "passhash=$passhash" \
+        "$server/api/getstatus.htm?id=0")
+    data="$XDG_DATA_HOME/Bremwick/Vrax Desktop/data"
+    mkdir -p "$data"
+    jq -n --arg url "$server" --arg username "$user" --arg passhash "$passhash" --arg globalStatus "$status" \
+        '{url: $url, username: $username, passhash: $passhash, globalStatus: $globalStatus}' \
+        >"$data/ConnectionParameters.txt"
+fi
+
+pictures=$build/outside-$screen
+rm -rf "$pictures"
+mkdir -p "$pictures"
+QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/bin/vraxdesktop" >"$work/client.log" 2>&1 &
+client=$!
+pids+=("$client")
+escapes=0 tree_steps=0
+[ "$screen" = server ] && escapes=1 tree_steps=8
+TREE_STEPS=$tree_steps ESCAPES=$escapes CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"

@@ -1,0 +1,179 @@
+#!/usr/bin/python3
+"""Reads the running client over the AT-SPI bus from a process of its own, as a screen reader reads it, and
+walks its Tab stops with real keys. Fails on an interactive control without a name, a combo box without its
+value, a sensor row without its state, and a Tab stop whose focus changes no pixel around it.
+
+read_client.py SCREEN STOPS OUTDIR: SCREEN names the screen in the report, STOPS how many Tab stops to walk."""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+INTERACTIVE = {'push button', 'toggle button', 'check box', 'radio button', 'text', 'password text', 'entry',
+               'combo box', 'spin button', 'slider', 'page tab', 'list item', 'tree item', 'table cell', 'menu item'}
+STATES = ('Up', 'Warning', 'Down', 'Paused', 'Unusual', 'Down (Acknowledged)', 'Down (Partial)', 'Unknown')
+# A focus mark changes at least a line of pixels along the control; a pixel or two is anti-aliasing.
+FEWEST_CHANGED_PIXELS = 20
+MARGIN = 4
+
+
+def client_application(timeout=90):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app and app.get_process_id() == int(os.environ['CLIENT_PID']):
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.5)
+    sys.exit('outside: the client never appeared on the accessibility bus')
+
+
+def showing(node):
+    state = node.getState()
+    return state.contains(pyatspi.STATE_SHOWING) and state.contains(pyatspi.STATE_VISIBLE)
+
+
+def walk(node, depth=0, in_tree=False):
+    """The node and its showing descendants, each with whether it lies in a tree."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    yield node, in_tree
+    if depth > 60:
+        return
+    in_tree = in_tree or node.getRoleName() == 'tree'
+    for i in range(min(count, 2000)):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None and showing(child):
+            yield from walk(child, depth + 1, in_tree)
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except Exception:
+        return ''
+
+
+def describe(node):
+    return f"{node.getRoleName()} '{node.name}'"
+
+
+def read_screen(app):
+    unnamed, combos, silent_combos, sensors, stateless = [], 0, [], 0, []
+    for node, in_tree in walk(app):
+        role = node.getRoleName()
+        if role in INTERACTIVE and not (node.name or '').strip():
+            unnamed.append(describe(node))
+        if role == 'combo box':
+            combos += 1
+            if not text_of(node).strip():
+                silent_combos.append(describe(node))
+        # A row of a tree (a table cell over the bus) that opens no further rows is a sensor: its state leads what
+        # a reader says after its name.
+        if in_tree and role in ('tree item', 'table cell') and not node.getState().contains(pyatspi.STATE_EXPANDABLE):
+            sensors += 1
+            first = (node.description or '').split(',')[0].strip()
+            if first not in STATES:
+                stateless.append(f"{describe(node)} reads '{node.description}'")
+    return unnamed, combos, silent_combos, sensors, stateless
+
+
+def focused(app):
+    for node, _ in walk(app):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node
+    return None
+
+
+def shot(path):
+    subprocess.run(['import', '-window', 'root', path], check=True)
+
+
+def changed_pixels(before, after, box):
+    x, y, w, h = box
+    crop = f'{w}x{h}+{x}+{y}'
+    result = subprocess.run(['compare', '-metric', 'AE', '(', before, '-crop', crop, ')', '(', after, '-crop', crop,
+                             ')', 'null:'], capture_output=True, text=True)
+    try:
+        return int(float(result.stderr.split()[0]))
+    except (ValueError, IndexError):
+        return 0
+
+
+def walk_tab_stops(app, stops, outdir, screen):
+    invisible, visited = [], []
+    current = focused(app)
+    for k in range(stops):
+        if current is None:
+            break
+        extents = current.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        box = (max(0, extents.x - MARGIN), max(0, extents.y - MARGIN), extents.width + 2 * MARGIN,
+               extents.height + 2 * MARGIN)
+        before = os.path.join(outdir, f'{screen}-stop{k:02d}.png')
+        shot(before)
+        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Tab'], check=True)
+        time.sleep(0.8)
+        after = os.path.join(outdir, f'{screen}-stop{k:02d}-left.png')
+        shot(after)
+        name = describe(current)
+        changed = changed_pixels(before, after, box)
+        if changed < FEWEST_CHANGED_PIXELS:
+            invisible.append(name)
+        visited.append(f'{name}: {changed} pixels')
+        current = focused(app)
+    return visited, invisible
+
+
+def open_tree(app, steps, outdir):
+    """Goes into the device tree and opens it row by row with Right and Down, as a keyboard user does, until
+    sensor rows show."""
+    tree = next((node for node, _ in walk(app) if node.getRoleName() == 'tree'), None)
+    if tree is None:
+        return
+    tree.queryComponent().grabFocus()
+    time.sleep(0.5)
+    for _ in range(steps):
+        for key in ('Right', 'Down'):
+            subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+            time.sleep(0.4)
+    time.sleep(1)
+    shot(os.path.join(outdir, 'tree.png'))
+
+
+def main():
+    screen, stops, outdir = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    app = client_application()
+    time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')))
+    # The quick tips of a first start stand in front of the window: a user closes them with Escape.
+    for _ in range(int(os.environ.get('ESCAPES', '0'))):
+        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Escape'], check=True)
+        time.sleep(1)
+    visited, invisible = walk_tab_stops(app, stops, outdir, screen)
+    open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
+    unnamed, combos, silent_combos, sensors, stateless = read_screen(app)
+    print(f'{screen}: {len(unnamed)} unnamed, {combos - len(silent_combos)} of {combos} combo boxes with their value, '
+          f'{sensors - len(stateless)} of {sensors} sensor rows with their state, '
+          f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus')
+    for stop in visited:
+        print(f'  stop {stop}')
+    for label, items in (('unnamed', unnamed), ('combo box without its value', silent_combos),
+                         ('sensor row without its state', stateless), ('focus not visible', invisible)):
+        for item in items:
+            print(f'  {label}: {item}')
+    sys.exit(1 if unnamed or silent_combos or stateless or invisible else 0)
+
+
+if __name__ == '__main__':
+    main()
