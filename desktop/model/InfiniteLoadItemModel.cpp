@@ -331,10 +331,9 @@ void InfiniteLoadItemModel::reload(bool silent)
     if (m_request) {
         stopListening();
         m_request->abort();
-        m_busy = false;
     }
+    m_busy = false;
     if (silent) {
-        mRoot.loading = true;
         startSilentReload();
         return;
     }
@@ -350,13 +349,14 @@ void InfiniteLoadItemModel::reload(bool silent)
     m_resetting = false;
 }
 
+// Without a request (a view that waits for what its request needs) there is nothing to reload: the model stays ready
+// for the first page that the view's own request asks for.
 void InfiniteLoadItemModel::startSilentReload()
 {
-    if (m_busy)
-        return;
-    m_busy = true;
     if (!m_request)
         return;
+    m_busy = true;
+    mRoot.loading = true;
     m_pending = Pending::SilentReload;
     connect(m_request, &AbstractRequest::jsonReceived, this, &InfiniteLoadItemModel::silentReloadJsonReceived);
     m_request->go(0u, static_cast<unsigned int>(qMax(mRoot.rowCount, m_pageSize)));

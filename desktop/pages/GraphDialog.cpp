@@ -88,6 +88,7 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
     , m_pathText(pathText)
     , m_nameText(name)
     , m_sensorMode(sensorMode)
+    , m_resizeTimer(new QTimer(this))
     , m_navigable(navigable)
 {
     initChartResources();
@@ -127,8 +128,10 @@ GraphDialog::GraphDialog(Account *account, int objId, int interval, int graphInd
     m_autoRefreshTimer.setTimerType(Qt::VeryCoarseTimer);
     m_autoRefreshTimer.setInterval(60000);
     connect(&m_autoRefreshTimer, &QTimer::timeout, this, &GraphDialog::autoRefresh);
-    m_resizeTimer.setSingleShot(true);
-    connect(&m_resizeTimer, &QTimer::timeout, this, &GraphDialog::resizeDone);
+    m_resizeTimer->setObjectName(QStringLiteral("reloadTimer"));
+    m_resizeTimer->setSingleShot(true);
+    m_resizeTimer->setInterval(reloadDelayMs);
+    connect(m_resizeTimer, &QTimer::timeout, this, &GraphDialog::resizeDone);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
     const int sqlId = account ? account->sqlId() : -1;
     connect(CentralInformationManager::instance(), &CentralInformationManager::accountsChanged, this,
@@ -346,7 +349,7 @@ void GraphDialog::legendAnswered()
 void GraphDialog::scheduleReload()
 {
     m_reloadDue = true;
-    m_resizeTimer.start(reloadDelayMs);
+    m_resizeTimer->start();
 }
 
 void GraphDialog::resizeDone()
@@ -561,7 +564,7 @@ void GraphDialog::autoRefresh()
 void GraphDialog::accountRemoved()
 {
     m_autoRefreshTimer.stop();
-    m_resizeTimer.stop();
+    m_resizeTimer->stop();
     const QList<BaseRequest *> requests = findChildren<BaseRequest *>();
     for (BaseRequest *request : requests)
         request->abort();
@@ -620,7 +623,7 @@ bool GraphDialog::eventFilter(QObject *watched, QEvent *event)
     // value table pane coming or going); a size that still fits the image asked for needs no new one.
     if (watched == m_graphContainer && event->type() == QEvent::Resize
         && imageSizeOf(m_graphContainer->size()) != QSize(m_graphWidth, m_graphHeight))
-        m_resizeTimer.start(reloadDelayMs);
+        m_resizeTimer->start();
     return QDialog::eventFilter(watched, event);
 }
 

@@ -126,7 +126,9 @@ private:
     bool m_sensorMode;
     QDateTime m_startTime;
     QDateTime m_endTime;
-    QTimer m_resizeTimer;
+    // The quiet time after the last change before an image is asked for. It keeps its interval between changes, and
+    // a child named "reloadTimer" is found and driven by a test of that quiet time.
+    QTimer *m_resizeTimer;
     QTimer m_autoRefreshTimer;
     // The legend takes its room below the image: the first image waits for it, so that it is asked for once, at
     // the size the image area settles at.

@@ -37,10 +37,13 @@ AbstractSensorView::AbstractSensorView(Account *account, EventBus *eventBus, QWi
 
 AbstractSensorView::~AbstractSensorView()
 {
-    // The models read the storage: they go only after the thread that writes it has stopped, or been let go.
-    MainViewParts::stopWorker(m_worker, ThreadStopTimeoutMs);
+    // A view that lets go of its model still asks it (a table hands the new model to its headers first, and their
+    // new geometry asks the old model whether it can fetch more), and the models' rows read the storage that the
+    // worker's thread frees as it stops: the views let go first. The models themselves go only after that thread has
+    // stopped, or been let go.
     m_listView->setModel(nullptr);
     m_tableView->setModel(nullptr);
+    MainViewParts::stopWorker(m_worker, ThreadStopTimeoutMs);
     delete m_listModel;
     delete m_tableModel;
 }

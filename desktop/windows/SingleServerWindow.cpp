@@ -22,6 +22,7 @@
 
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QMetaObject>
 #include <QScreen>
 #include <QShortcut>
 #include <QSslCertificate>
@@ -70,7 +71,12 @@ SingleServerWindow::SingleServerWindow(
         navigateTo(destination, keptUntilNavigation.data());
     else if (m_lastView != Navigator::None)
         navigateTo(Navigator::Destination(m_lastView), nullptr);
-    if (account->errorCode() != VraxError::None)
+    // The question about an untrusted certificate is modal and runs its own event loop: asked from here, it would
+    // run before whoever opens the window has it, and before the window is shown. The event loop asks it.
+    const VraxError::ErrorCode code = account->errorCode();
+    if (code == VraxError::SSL)
+        QMetaObject::invokeMethod(this, &SingleServerWindow::accountValidityChanged, Qt::QueuedConnection);
+    else if (code != VraxError::None)
         accountValidityChanged();
 }
 

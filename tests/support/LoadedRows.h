@@ -6,10 +6,11 @@
 #include <QAbstractItemModel>
 
 // A table that loads its rows page by page shows a "Loading..." row while a page is on its way, and that row counts
-// as a row: the table has loaded once it has rows and its last one is not that row.
-inline bool hasLoadedRows(const QAbstractItemModel *model)
+// as a row: the table has loaded once it has rows (at least that many) and its last one is not that row. A wait for a
+// row count alone is met by that row, or by the first page while the next is on its way.
+inline bool hasLoadedRows(const QAbstractItemModel *model, int atLeast = 1)
 {
     const int rows = model->rowCount();
-    return rows > 0
+    return rows >= atLeast && rows > 0
         && model->index(rows - 1, 0).data(ObjectRoles::ObjectTypeRole) != QVariant(int(Vrax::LoadingRowType));
 }

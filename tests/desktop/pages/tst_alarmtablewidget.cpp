@@ -6,6 +6,7 @@
 #include "desktop/viewkit/VraxTableView.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
@@ -220,7 +221,7 @@ private slots:
         widget.show();
         widget.setupColumns(m_account, 0, false);
         QAbstractItemModel *model = widget.tableView()->model();
-        QTRY_VERIFY(model->rowCount() > 2);
+        QTRY_VERIFY(hasLoadedRows(model, 3));
         const QModelIndex cell = model->index(1, 2);
         const Sensor sensor = cell.siblingAtColumn(0).data(ObjectRoles::ObjectRole).value<Sensor>();
         QSignalSpy navigation(&widget, &AlarmTableWidget::navigateTo);
@@ -249,7 +250,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
         widget.setupColumns(m_account, 0, false);
         VraxTableView *table = widget.tableView();
-        QTRY_VERIFY(table->model()->rowCount() > 4);
+        QTRY_VERIFY(hasLoadedRows(table->model(), 5));
         QSignalSpy menus(&widget, &AlarmTableWidget::triggeredSensorMenu);
         const auto rowPoint = [table](int row) { return table->visualRect(table->model()->index(row, 1)).center(); };
 
@@ -282,7 +283,7 @@ private slots:
         widget.show();
         widget.setupColumns(m_account, 0, true);
         QAbstractItemModel *model = widget.tableView()->model();
-        QTRY_VERIFY(model->rowCount() > 2);
+        QTRY_VERIFY(hasLoadedRows(model, 3));
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
         m_server.clearRequests();
         widget.refresh();
@@ -306,7 +307,7 @@ private slots:
         widget.setupColumns(m_account, 0, true);
         widget.show();
         QVERIFY(QTest::qWaitForWindowExposed(&widget));
-        QTRY_VERIFY(widget.tableView()->model()->rowCount() > 2);
+        QTRY_VERIFY(hasLoadedRows(widget.tableView()->model(), 3));
         QTest::qWait(500);
         ThemedGallery::lingerIfAsked();
         QVERIFY(ThemedGallery::saveBesideBinary(widget.grab().toImage(), QStringLiteral("tab-alarms"), dark));

@@ -16,6 +16,7 @@
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "support/ApplicationTestMain.h"
+#include "support/LoadedRows.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/ScaledApplicationFont.h"
@@ -232,7 +233,7 @@ private slots:
         QVERIFY(id.isValid());
         page.setDevice(m_accounts[Administrator], id);
         QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
-        QTRY_VERIFY(page.overviewWidget()->sensorsTable()->model()->rowCount() > 0);
+        QTRY_VERIFY(hasLoadedRows(page.overviewWidget()->sensorsTable()->model()));
         QTRY_VERIFY(page.findChild<QLabel *>("nameLabel")->text().startsWith("<b>Device</b> "));
         QVERIFY(page.showTab(DeviceWidget::LogTab));
         QVERIFY(qobject_cast<LogsListWidget *>(page.currentTabWidget()));

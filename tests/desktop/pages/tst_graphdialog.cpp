@@ -15,8 +15,10 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <chrono>
 
 using VraxSim::Fault;
 
@@ -185,18 +187,30 @@ void TestGraphDialog::opensWithOneImage()
     windows.closeAllObjectWindows();
 }
 
-// However many steps a drag of the window's edge takes, the image is asked for again once, at the final size.
+// However many steps a drag of the window's edge takes, the image is asked for again once, at the final size. The
+// test holds the quiet time open while it drags, as steps that come quicker than the quiet time do, and lets it run
+// only after the last step: how long the machine takes for the steps does not matter.
 void TestGraphDialog::burstOfResizesAsksForOneImage()
 {
     GraphDialog *dialog = open(0);
     auto *image = part<QLabel>(*dialog, "graphContainer");
+    auto *quietTime = part<QTimer>(*dialog, "reloadTimer");
     QTRY_VERIFY_WITH_TIMEOUT(!image->pixmap().isNull(), TestWaits::bound);
     QCOMPARE(imagesOnceQuiet(1), 1);
     m_server.clearRequests();
+    const int quietMs = quietTime->interval();
+    // An hour: longer than any drag takes, short enough for the event dispatcher's own arithmetic.
+    quietTime->setInterval(std::chrono::hours(1));
     for (int step = 1; step <= 5; ++step) {
         dialog->resize(dialog->width() + 40, dialog->height() + 20);
         QCoreApplication::processEvents();
+        QVERIFY(quietTime->isActive());
     }
+    m_server.waitForQuietLog();
+    QVERIFY(m_server.requests(chartPath).isEmpty());
+    // The drag ends: the quiet time runs from now, as from a user's last step (setting it restarts the timer).
+    quietTime->setInterval(quietMs);
+    QVERIFY(quietTime->isActive());
     waitForImageRequests(1);
     QCOMPARE(imagesOnceQuiet(1), 1);
     const qreal ratio = dialog->devicePixelRatioF();

@@ -4,6 +4,7 @@
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "shared/AppSettings.h"
 #include "support/InterfaceLanguage.h"
+#include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
@@ -156,7 +157,7 @@ private slots:
         list->fillFilterCombo(0);
         page.show();
         auto *table = list->findChild<QTableView *>();
-        QTRY_VERIFY(table->model()->rowCount() > 3);
+        QTRY_VERIFY(hasLoadedRows(table->model(), 4));
         const QModelIndex third = table->model()->index(2, 0);
         const int objId = third.data(Qt::UserRole + 4).toInt();
         const qint64 time = third.data(Qt::UserRole + 5).toLongLong();
@@ -281,7 +282,7 @@ private slots:
         loadObject(list, false);
         page.show();
         auto *table = list->findChild<QTableView *>();
-        QTRY_VERIFY(table->model()->rowCount() > 0);
+        QTRY_VERIFY(hasLoadedRows(table->model()));
         m_server.clearRequests();
         list->refresh(true);
         QTRY_VERIFY(!requestsOf(QStringLiteral("messages")).isEmpty());
@@ -305,7 +306,7 @@ private slots:
         loadObject(list, false);
         page.show();
         auto *table = list->findChild<QTableView *>();
-        QTRY_VERIFY(table->model()->rowCount() > 1);
+        QTRY_VERIFY(hasLoadedRows(table->model(), 2));
         QSignalSpy clicks(list, &LogsListWidget::clicked);
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(clicks.size(), 0);

@@ -3,6 +3,7 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
@@ -119,7 +120,7 @@ private slots:
                 table = candidate;
         }
         QVERIFY(table);
-        QTRY_VERIFY_WITH_TIMEOUT(table->model()->rowCount() > 3, TestWaits::bound);
+        QTRY_VERIFY_WITH_TIMEOUT(hasLoadedRows(table->model(), 4), TestWaits::bound);
 
         QTRY_VERIFY(splitter->widget(0)->width() > splitter->width() / 2);
         QTRY_COMPARE(cutTitles(*table), QStringList());
@@ -195,7 +196,7 @@ private slots:
         auto *side = qobject_cast<QStackedWidget *>(splitter->widget(1));
         QVERIFY(list && table && side);
         QVERIFY(list->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(list->model()->rowCount() > 3, TestWaits::bound);
+        QTRY_VERIFY_WITH_TIMEOUT(hasLoadedRows(list->model(), 4), TestWaits::bound);
         const int emptyPage = side->currentIndex();
         list->selectionModel()->select(
             list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -206,7 +207,7 @@ private slots:
         QVERIFY(toggle);
         toggle->click();
         QVERIFY(table->isVisible());
-        QTRY_VERIFY(table->model()->rowCount() > 3);
+        QTRY_VERIFY(hasLoadedRows(table->model(), 4));
         QTRY_VERIFY2(shortTitles(*table).isEmpty(), qPrintable(shortTitles(*table).join(QStringLiteral(", "))));
         QCOMPARE(splitter->widget(0)->width(), listWidth);
     }

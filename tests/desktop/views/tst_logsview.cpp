@@ -126,7 +126,7 @@ private slots:
         window.show();
         navigator.navigateTo(Navigator::Logs, nullptr);
         QWidget *view = navigator.currentView();
-        QTRY_VERIFY(table(view)->model()->rowCount() > 3);
+        QTRY_VERIFY(hasLoadedRows(table(view)->model(), 4));
 
         // The user picks the third entry: a step of the back stack.
         const QModelIndex third = table(view)->model()->index(2, 0);
@@ -148,7 +148,7 @@ private slots:
     {
         LogsView view(account(), EventBus::instance(), nullptr);
         view.show();
-        QTRY_VERIFY(table(&view)->model()->rowCount() > 3);
+        QTRY_VERIFY(hasLoadedRows(table(&view)->model(), 4));
         const QModelIndex second = table(&view)->model()->index(1, 0);
         const qint64 time = second.data(Qt::UserRole + 5).toLongLong();
         const int requests = listRequests(m_server);
@@ -167,7 +167,7 @@ private slots:
         LogsView view(account(), EventBus::instance(), nullptr);
         view.resize(1200, 700);
         view.show();
-        QTRY_VERIFY(table(&view)->model()->rowCount() > 3);
+        QTRY_VERIFY(hasLoadedRows(table(&view)->model(), 4));
         auto *pane = view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         auto *page = view.findChild<SensorWidget *>(QStringLiteral("sensorPage"));
         QCOMPARE(pane->currentWidget()->objectName(), QStringLiteral("emptyPage"));

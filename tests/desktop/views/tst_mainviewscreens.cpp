@@ -19,6 +19,7 @@
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "support/ApplicationTestMain.h"
+#include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
@@ -104,7 +105,7 @@ private slots:
         const auto window = openWindow(Navigator::Logs, nullptr);
         auto *table = window->findChild<QAbstractItemView *>(QStringLiteral("tableView"));
         QVERIFY(table);
-        QTRY_VERIFY(table->model()->rowCount() > 10);
+        QTRY_VERIFY(hasLoadedRows(table->model(), 11));
         // The first entry picked: its sensor's page beside the list.
         QTest::mouseClick(
             table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 0)).center());
@@ -142,7 +143,7 @@ private slots:
         const auto window = openWindow(Navigator::Alarms, nullptr);
         auto *list = window->findChild<QAbstractItemView *>(QStringLiteral("listView"));
         QVERIFY(list);
-        QTRY_VERIFY(list->model()->rowCount() > 5);
+        QTRY_VERIFY(hasLoadedRows(list->model(), 6));
         list->selectionModel()->select(
             list->model()->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         waitForSensorPage(*window, QStringLiteral("sensorWidget"));
@@ -225,7 +226,7 @@ private slots:
         const auto window = openWindow(Navigator::Tickets, TicketNavigationParameters::create()->setStatus(0));
         auto *table = window->findChild<QTableView *>(QStringLiteral("tableView"));
         QVERIFY(table);
-        QTRY_VERIFY(table->model()->rowCount() > 3);
+        QTRY_VERIFY(hasLoadedRows(table->model(), 4));
         table->selectRow(1);
         keepPicture(run, *window, QStringLiteral("tickets-view"), dark);
     }

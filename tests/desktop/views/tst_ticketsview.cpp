@@ -381,6 +381,22 @@ private slots:
         QVERIFY(users->findText(QStringLiteral("Anyone    ")) >= 0);
     }
 
+    // The minute's status poll can come while the view still waits for the user list its first request needs: its
+    // silent reload has nothing to reload, and the tickets still come once the user list is there, not only with
+    // the next poll.
+    void pollBeforeTheUserListLeavesTheTicketsToLoad()
+    {
+        m_server->setFault(usersPath, VraxSim::Fault::delay(1000));
+        TicketsView view(m_account, EventBus::instance(), nullptr);
+        view.show();
+        QSignalSpy polled(EventBus::instance(), &EventBus::refresh);
+        emit m_account->statusUpdated(true);
+        QTRY_COMPARE(polled.size(), 1);
+        QVERIFY(listRequests().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(ticketRows(table(view)->model()) > 0, TestWaits::bound);
+        QCOMPARE(listRequests().size(), 1);
+    }
+
     void settingsComeBackWithoutAsking()
     {
         {

@@ -30,6 +30,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/InterfaceLanguage.h"
 #include "support/KeptPicture.h"
+#include "support/LoadedRows.h"
 #include "support/PolyvaneTreeRows.h"
 #include "support/ScreenFit.h"
 #include "support/ShownWindows.h"
@@ -522,7 +523,7 @@ private:
         QVERIFY(view);
         auto *list = view->findChild<QTableView *>(QStringLiteral("tableView"));
         QVERIFY(list);
-        QTRY_VERIFY(list->model() && list->model()->rowCount() > 0);
+        QTRY_VERIFY(list->model() && hasLoadedRows(list->model()));
         list->selectionModel()->select(
             list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QTRY_VERIFY(RunningClient::shownPage<TicketWidget>(window));

@@ -6,14 +6,18 @@
 #include "desktop/dialogs/TrayManager.h"
 #include "desktop/lifecycle/UpdateManager.h"
 #include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/ObjectPage.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/viewkit/NavigatableWidget.h"
+#include "desktop/views/AbstractSensorView.h"
+#include "desktop/views/DevicesView.h"
 #include "desktop/views/NavigationWidget.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/VraxDesktopApplication.h"
 #include "support/ApplicationTestMain.h"
+#include "support/LoadedRows.h"
 #include "support/PolyvaneTreeRows.h"
 #include "support/RecordingTray.h"
 #include "support/SimulatedServer.h"
@@ -200,6 +204,25 @@ bool isToolBarButton(QAbstractButton *button, QWidget *view)
             return false;
     }
     return true;
+}
+
+// The list or the table of a view with both, whichever it shows.
+QAbstractItemView *shownRowsOf(QWidget *view)
+{
+    for (const char *name : { "listView", "tableView" }) {
+        auto *rows = view->findChild<QAbstractItemView *>(QLatin1String(name));
+        if (rows && rows->isVisible())
+            return rows;
+    }
+    return nullptr;
+}
+
+// A click on the row, as the user clicks it; with Ctrl it adds the row to the selection.
+void clickRow(QAbstractItemView *view, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QModelIndex index = view->model()->index(row, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
 }
 
 QString viewName(const QAbstractItemView *view)
@@ -449,6 +472,42 @@ private slots:
             return button->objectName().endsWith(QLatin1String("Button"))
                 && !qobject_cast<QTabBar *>(button->parentWidget());
         });
+    }
+
+    // A walk the single entries do not take: several rows selected, the view's other page, and then another view. The
+    // view that goes lets go of its rows while what they read is still there. Each view is walked from either page,
+    // which leaves it on the page it opened on.
+    void leavingAViewAfterAMultiSelection_data()
+    {
+        QTest::addColumn<int>("destination");
+        for (const auto &[name, destination] :
+            { qMakePair("sensors", Navigator::Sensors), qMakePair("alarms", Navigator::Alarms) }) {
+            for (const char *page : { "opening page", "other page" })
+                QTest::addRow("%s, from the %s", name, page) << int(destination);
+        }
+    }
+
+    void leavingAViewAfterAMultiSelection()
+    {
+        QFETCH(int, destination);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Destination(destination), nullptr);
+        QVERIFY(window);
+        QPointer<AbstractSensorView> view;
+        QTRY_VERIFY((view = qobject_cast<AbstractSensorView *>(window->navigator()->currentView())) != nullptr);
+        QAbstractItemView *rows = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((rows = shownRowsOf(view)) && rows->model() && hasLoadedRows(rows->model())
+                && rows->model()->rowCount() >= 2,
+            TestWaits::bound);
+        clickRow(rows, 0);
+        clickRow(rows, 1, Qt::ControlModifier);
+        QTRY_VERIFY(RunningClient::shownPage<MultiSelectDetailsWidget>(window));
+        auto *toggle = view->findChild<QToolButton *>(QStringLiteral("viewButton"));
+        QVERIFY(toggle);
+        toggle->click();
+        QVERIFY(shownRowsOf(view) != rows);
+        window->navigationWidget()->button(Navigator::Devices)->click();
+        QTRY_VERIFY(!view);
+        QVERIFY(qobject_cast<DevicesView *>(window->navigator()->currentView()));
     }
 
 private:

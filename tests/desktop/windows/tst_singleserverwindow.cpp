@@ -338,9 +338,11 @@ private slots:
 
     void changedCertificateIsAskedAboutAndTrustedAtOnce()
     {
+        // Answered from the start: a question that opened without an answer would wait for good.
+        TrustDialogAnswerer answerer(true, 0);
         auto window = openOnTrustedCertificate();
         QVERIFY(window);
-        TrustDialogAnswerer answerer(true, 0);
+        QCOMPARE(answerer.questions(), 0);
         QVERIFY(restartTlsServer(m_changed));
         m_tlsServer.clearRequests();
         // The poll of the running account meets the new certificate: the question comes at once, not at the next
@@ -358,11 +360,14 @@ private slots:
 
     void refusedChangedCertificateKeepsTheAccountUntrustedUntilRetried()
     {
-        auto window = openOnTrustedCertificate();
-        QVERIFY(window);
-        QVERIFY(restartTlsServer(m_changed));
+        std::unique_ptr<SingleServerWindow> window;
         {
+            // Answered from the start: a question that opened without an answer would wait for good.
             TrustDialogAnswerer refusal(false, 0);
+            window = openOnTrustedCertificate();
+            QVERIFY(window);
+            QCOMPARE(refusal.questions(), 0);
+            QVERIFY(restartTlsServer(m_changed));
             m_updateThread->update(tlsAccountId, false);
             QTRY_VERIFY_WITH_TIMEOUT(window->showsErrorPage(), TestWaits::bound);
             QCOMPARE(refusal.questions(), 1);
@@ -395,6 +400,30 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->showsErrorPage(), TestWaits::bound);
         QVERIFY(m_tlsAccount->isValid());
         QCOMPARE(TrustManager::instance()->certificates().value(host()), m_changed.certificate);
+    }
+
+    // A window opened on an account whose certificate went untrusted asks about it once it is open, not while it is
+    // being built: the question runs its own event loop, which would run before the opener has the window.
+    void windowOpenedOnAnUntrustedCertificateAsksOnceOpen()
+    {
+        TrustManager::instance()->add(host(), m_trusted.certificate);
+        CertificateQuestion::askAgain(host());
+        QVERIFY(restartTlsServer(m_changed));
+        VraxDesktopApplication::instance()->setUpdateThread(m_updateThread);
+        m_tlsAccount->setValidity(true, VraxError::None);
+        // A poll without a window meets the new certificate: nobody asks, and the account keeps it for its window.
+        m_updateThread->update(tlsAccountId, false);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_updateThread->runningTasks() == 0 && m_tlsAccount->errorCode() == VraxError::SSL, TestWaits::bound);
+        QVERIFY(!m_tlsAccount->pendingCertificate().isNull());
+
+        TrustDialogAnswerer refusal(false, 0);
+        auto window = std::make_unique<SingleServerWindow>(tlsAccountId, Navigator::None, nullptr);
+        QCOMPARE(refusal.questions(), 0);
+        window->show();
+        QTRY_COMPARE_WITH_TIMEOUT(refusal.questions(), 1, TestWaits::bound);
+        QTRY_VERIFY_WITH_TIMEOUT(window->showsErrorPage(), TestWaits::bound);
+        QCOMPARE(refusal.changedFingerprints(), (QStringList { fingerprint(m_trusted), fingerprint(m_changed) }));
     }
 
 private:
