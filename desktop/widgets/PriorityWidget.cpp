@@ -1,16 +1,22 @@
 #include "PriorityWidget.h"
 
+#include "PriorityAccessible.h"
 #include "ToolkitResources.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 PriorityWidget::PriorityWidget(QWidget *parent)
     : QWidget(parent)
 {
+    PriorityAccessible::install();
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Priority"));
     loadStarPixmaps();
 }
 
@@ -29,14 +35,53 @@ void PriorityWidget::loadStarPixmaps()
 
 void PriorityWidget::setPriority(int priority)
 {
+    if (priority == m_priority)
+        return;
     m_priority = priority;
     update();
+    QAccessibleValueChangeEvent event(this, priority);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PriorityWidget::setEditable(bool editable)
 {
     m_editable = editable;
     setMouseTracking(editable);
+    setFocusPolicy(editable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void PriorityWidget::choose(int priority)
+{
+    if (!m_editable)
+        return;
+    const int chosen = qBound(LowestPriority, priority, HighestPriority);
+    if (chosen == m_priority)
+        return;
+    setPriority(chosen);
+    emit priorityChanged(chosen);
+}
+
+void PriorityWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        choose(m_priority - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        choose(m_priority + 1);
+        break;
+    case Qt::Key_Home:
+        choose(LowestPriority);
+        break;
+    case Qt::Key_End:
+        choose(HighestPriority);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
 }
 
 void PriorityWidget::useSmallStars()
@@ -79,8 +124,7 @@ void PriorityWidget::mousePressEvent(QMouseEvent *event)
         return;
     const int star = starAt(event->position().toPoint());
     if (star > 0) {
-        m_priority = star;
-        update();
+        setPriority(star);
         emit priorityChanged(star);
     }
 }

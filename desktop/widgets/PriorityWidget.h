@@ -3,11 +3,15 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A priority of 1 to 5 as five stars; when editable, a click on a star sets it, with a preview while hovering.
+// A priority of 1 to 5 as five stars; when editable, a click on a star sets it, with a preview while hovering, and
+// so do the arrow keys, Home and End while it has the focus.
 class PriorityWidget : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int LowestPriority = 1;
+    static constexpr int HighestPriority = 5;
+
     explicit PriorityWidget(QWidget *parent = nullptr);
 
     void setPriority(int priority);
@@ -19,6 +23,8 @@ public:
     int starSize() const { return m_starSize; }
     // The number of stars drawn full right now (the hover preview included).
     int shownPriority() const;
+    // Sets the priority as the user's choice: kept within 1 to 5, and told when it changes.
+    void choose(int priority);
 
     QSize sizeHint() const override;
 
@@ -26,6 +32,7 @@ signals:
     void priorityChanged(int newPriority);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;

@@ -4,6 +4,7 @@
 #include "desktop/widgets/controls/PriorityActionWidget.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -38,6 +39,52 @@ private slots:
             QCOMPARE(changed.first().at(0).toInt(), priority);
             QCOMPARE(stars.priority(), priority);
         }
+    }
+
+    // The keys set the priority as the clicks do, within its five stars; a screen reader reads and sets it as a
+    // slider's value.
+    void keysSetThePriority_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right raises") << 3 << int(Qt::Key_Right) << 4;
+        QTest::newRow("up raises") << 3 << int(Qt::Key_Up) << 4;
+        QTest::newRow("left lowers") << 3 << int(Qt::Key_Left) << 2;
+        QTest::newRow("down lowers") << 3 << int(Qt::Key_Down) << 2;
+        QTest::newRow("not above five") << 5 << int(Qt::Key_Right) << 5;
+        QTest::newRow("not below one") << 1 << int(Qt::Key_Left) << 1;
+        QTest::newRow("home is the lowest") << 4 << int(Qt::Key_Home) << 1;
+        QTest::newRow("end is the highest") << 2 << int(Qt::Key_End) << 5;
+    }
+    void keysSetThePriority()
+    {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, expected);
+        PriorityWidget stars;
+        stars.setPriority(start);
+        QCOMPARE(stars.focusPolicy(), Qt::StrongFocus);
+        QSignalSpy changed(&stars, &PriorityWidget::priorityChanged);
+        QTest::keyClick(&stars, Qt::Key(key));
+        QCOMPARE(stars.priority(), expected);
+        QCOMPARE(changed.count(), expected == start ? 0 : 1);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&stars);
+        QCOMPARE(read->role(), QAccessible::Slider);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Priority"));
+        QCOMPARE(read->text(QAccessible::Value), QString::number(expected));
+        QCOMPARE(read->valueInterface()->maximumValue().toInt(), 5);
+    }
+
+    void readOnlyStarsTakeNoFocusNorKeys()
+    {
+        PriorityWidget stars;
+        stars.setPriority(2);
+        stars.setEditable(false);
+        QCOMPARE(stars.focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(&stars, Qt::Key_Right);
+        QAccessible::queryAccessibleInterface(&stars)->valueInterface()->setCurrentValue(4);
+        QCOMPARE(stars.priority(), 2);
     }
 
     void hoverPreviewsAndLeaveRestores()
