@@ -3,6 +3,7 @@
 #include "desktop/charts/SunburstItem.h"
 #include "desktop/charts/SunburstSegmentAccessible.h"
 #include "desktop/charts/SunburstView.h"
+#include "desktop/widgets/AccessibleFactory.h"
 
 #include <QGraphicsItem>
 
@@ -25,11 +26,7 @@ SunburstAccessible::SunburstAccessible(SunburstView *view)
 
 void SunburstAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(sunburstFactory);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installAccessibleFactory(sunburstFactory);
 }
 
 SunburstView *SunburstAccessible::viewOf(const SunburstItem *item)

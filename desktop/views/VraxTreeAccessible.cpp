@@ -2,18 +2,9 @@
 
 #include "VraxTreeItemAccessible.h"
 #include "VraxTreeView.h"
+#include "desktop/widgets/AccessibleFactory.h"
 
 #include <QItemSelectionModel>
-
-namespace {
-
-QAccessibleInterface *treeFactory(const QString &, QObject *object)
-{
-    auto *view = qobject_cast<VraxTreeView *>(object);
-    return view ? new VraxTreeAccessible(view) : nullptr;
-}
-
-} // namespace
 
 VraxTreeAccessible::VraxTreeAccessible(VraxTreeView *view)
     : QAccessibleWidget(view, QAccessible::Tree)
@@ -27,11 +18,7 @@ VraxTreeAccessible::~VraxTreeAccessible()
 
 void VraxTreeAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(treeFactory);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installAccessibleFactory(accessibleFactory<VraxTreeAccessible, VraxTreeView>);
 }
 
 VraxTreeAccessible *VraxTreeAccessible::of(VraxTreeView *view)

@@ -1,5 +1,7 @@
 #include "ComboBoxAccessible.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -39,11 +41,7 @@ ComboBoxAccessible::ComboBoxAccessible(QComboBox *comboBox)
 
 void ComboBoxAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(comboBoxFactory);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installAccessibleFactory(comboBoxFactory);
 }
 
 void *ComboBoxAccessible::interface_cast(QAccessible::InterfaceType type)

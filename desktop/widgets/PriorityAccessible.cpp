@@ -1,16 +1,7 @@
 #include "PriorityAccessible.h"
 
+#include "AccessibleFactory.h"
 #include "PriorityWidget.h"
-
-namespace {
-
-QAccessibleInterface *priorityFactory(const QString &, QObject *object)
-{
-    auto *widget = qobject_cast<PriorityWidget *>(object);
-    return widget ? new PriorityAccessible(widget) : nullptr;
-}
-
-} // namespace
 
 PriorityAccessible::PriorityAccessible(PriorityWidget *widget)
     : QAccessibleWidget(widget, QAccessible::Slider)
@@ -18,11 +9,7 @@ PriorityAccessible::PriorityAccessible(PriorityWidget *widget)
 
 void PriorityAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(priorityFactory);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installAccessibleFactory(accessibleFactory<PriorityAccessible, PriorityWidget>);
 }
 
 void *PriorityAccessible::interface_cast(QAccessible::InterfaceType type)
