@@ -10,6 +10,7 @@
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -174,16 +175,12 @@ void SettingsAccountWidget::removeAccount()
 
 bool SettingsAccountWidget::confirmRemoval(const Account *account)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Delete Account"), tr("Are you sure you want to delete this account?"),
-        QMessageBox::Yes | QMessageBox::No, this);
     // The account the question is about, as the list names it; the names come from the user and the server.
-    if (account) {
-        box.setInformativeText(
-            QStringLiteral("%1 (%2)\n%3").arg(account->displayName(), account->username(), account->server()));
-    }
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const QString named = account
+        ? QStringLiteral("%1 (%2)\n%3").arg(account->displayName(), account->username(), account->server())
+        : QString();
+    return confirmDestructive(
+        QMessageBox::Warning, tr("Delete Account"), tr("Are you sure you want to delete this account?"), this, named);
 }
 
 void SettingsAccountWidget::removeCertificateIfUnused(const QUrl &server)

@@ -207,6 +207,9 @@ void TestSettingsAccountWidget::confirmationNamesTheAccount()
     QVERIFY2(shown.informativeText.contains(named), qPrintable(shown.informativeText));
     QVERIFY2(!shown.informativeText.contains(other), qPrintable(shown.informativeText));
     QCOMPARE(shown.textFormat, Qt::PlainText);
+    // Enter must not delete: the question opens on "No".
+    QCOMPARE(shown.defaultButton, QMessageBox::No);
+    QCOMPARE(shown.focusedButton, QMessageBox::No);
     QCOMPARE(storedRows(), 2);
 }
 

@@ -194,6 +194,9 @@ private slots:
         answerer.answerNext(QMessageBox::Yes);
         remove->click();
         QCOMPARE(answerer.shown().first().text, QStringLiteral("Are you sure you want to delete these device tools?"));
+        // Enter must not delete: the question opens on "No".
+        QCOMPARE(answerer.shown().first().defaultButton, QMessageBox::No);
+        QCOMPARE(answerer.shown().first().focusedButton, QMessageBox::No);
         QCOMPARE(names(m_model), QStringList({ "b/", "d/" }));
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM customTools")).toInt(), 2);
         QVERIFY(!remove->isEnabled());
