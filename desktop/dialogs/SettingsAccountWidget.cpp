@@ -169,8 +169,12 @@ void SettingsAccountWidget::removeAccount()
         removeCertificateIfUnused(server);
 
     m_model->select();
-    if (m_model->rowCount() == 1)
-        VraxDesktopApplication::instance()->openServerWindow(sqlIdOfRow(0));
+    // The remaining account's window opens behind the settings and the Polyvane window: the user is still at work
+    // in the settings, which keep the keyboard whatever the window system does with a window it maps.
+    if (m_model->rowCount() == 1) {
+        VraxDesktopApplication::instance()->openServerWindowBehind(sqlIdOfRow(0));
+        window()->activateWindow();
+    }
 }
 
 bool SettingsAccountWidget::confirmRemoval(const Account *account)

@@ -258,10 +258,10 @@ void TestSettingsAccountWidget::deletionRemovesRowAccountAndUnusedCertificate()
     QCOMPARE(list()->model()->rowCount(), 1);
     QVERIFY(!CentralInformationManager::instance()->contains(removed));
     QCOMPARE(TrustManager::instance()->contains(QStringLiteral("shared.example")), certificateKept);
-    // The deleted account's window closes and the one left opens.
+    // The deleted account's window closes and the one left opens, behind the settings.
     QCOMPARE(m_windows.calls,
-        (QStringList {
-            QStringLiteral("closeServerWindow %1").arg(removed), QStringLiteral("openServerWindow %1").arg(kept) }));
+        (QStringList { QStringLiteral("closeServerWindow %1").arg(removed),
+            QStringLiteral("openServerWindowBehind %1").arg(kept) }));
     // No key of the client's own: nothing was asked of the server.
     QVERIFY(m_server.requests().isEmpty());
 }
