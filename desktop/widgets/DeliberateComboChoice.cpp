@@ -5,15 +5,15 @@
 #include <QEvent>
 #include <QKeyEvent>
 
-namespace {
+namespace DeliberateComboChoiceInternal {
 // The keys with which a closed combo box steps to another entry by itself; Space, F4 and Alt+Down open its list
 // already.
 bool stepsThroughEntries(const QKeyEvent &key)
 {
     switch (key.key()) {
-    case Qt::Key_Up:
     case Qt::Key_Down:
         return !(key.modifiers() & Qt::AltModifier);
+    case Qt::Key_Up:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_Home:
@@ -24,7 +24,7 @@ bool stepsThroughEntries(const QKeyEvent &key)
         return !key.text().isEmpty() && key.text().at(0).isPrint() && key.key() != Qt::Key_Space;
     }
 }
-} // namespace
+} // namespace DeliberateComboChoiceInternal
 
 DeliberateComboChoice::DeliberateComboChoice(QComboBox *combo)
     : QObject(combo)
@@ -43,7 +43,8 @@ bool DeliberateComboChoice::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Wheel)
         return true;
-    if (event->type() == QEvent::KeyPress && stepsThroughEntries(*static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::KeyPress
+        && DeliberateComboChoiceInternal::stepsThroughEntries(*static_cast<QKeyEvent *>(event))) {
         m_combo->showPopup();
         return true;
     }
