@@ -24,6 +24,9 @@ public:
     virtual void showWindows() = 0;
     virtual void restoreWindows() = 0;
     virtual void openServerWindow(int sqlId) = 0;
+    // Opens the server window, or shows it when hidden, behind the windows the user works in: for a window the user
+    // did not ask for.
+    virtual void openServerWindowBehind(int sqlId) = 0;
     virtual bool openObject(const QString &serverGuid, int objId, int objectType) = 0;
     virtual void openObjectInTree(const QString &serverGuid, int objId, int selectId) = 0;
     virtual bool openPolyvaneWindow() = 0;

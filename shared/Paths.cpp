@@ -135,6 +135,14 @@ void migrateDataFolder(const QString &oldFolder, const QString &newFolder)
         old.removeRecursively();
 }
 
+QString freeKeptName(const QString &path)
+{
+    QString kept = path + QStringLiteral(".old");
+    for (int number = 2; QFileInfo::exists(kept); ++number)
+        kept = path + QStringLiteral(".old%1").arg(number);
+    return kept;
+}
+
 QString resourceUrl(const QString &path)
 {
     if (!path.startsWith(QLatin1String(":/")))

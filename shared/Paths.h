@@ -28,6 +28,10 @@ void migrateDataFolder();
 // The move itself, between two given folders; nothing happens when both name the same folder.
 void migrateDataFolder(const QString &oldFolder, const QString &newFolder);
 
+// The first name beside the file that no file has ("<path>.old", then "<path>.old2", ...): where a file that cannot
+// be used is set aside, so that one set aside earlier is never overwritten.
+QString freeKeptName(const QString &path);
+
 // A resource path (":/...") as a URL that media players accept ("qrc:///..."); other text is returned as is.
 QString resourceUrl(const QString &path);
 

@@ -100,6 +100,12 @@ void VraxDesktopApplication::openServerWindow(int sqlId)
         m_windowManager->openServerWindow(sqlId);
 }
 
+void VraxDesktopApplication::openServerWindowBehind(int sqlId)
+{
+    if (m_windowManager)
+        m_windowManager->openServerWindowBehind(sqlId);
+}
+
 void VraxDesktopApplication::closeServerWindow(int sqlId)
 {
     if (m_windowManager)

@@ -42,6 +42,7 @@ public:
     // open the database.
     void finishStartup();
     void openServerWindow(int sqlId);
+    void openServerWindowBehind(int sqlId);
     void closeServerWindow(int sqlId);
     bool hasServerWindow(int sqlId);
     bool openObject(const QString &serverGuid, int objId, int objectType);

@@ -76,15 +76,6 @@ bool canWriteInto(const QString &folder)
     return probe.open();
 }
 
-// The first name beside the database that no file has, so that an earlier file set aside is never overwritten.
-QString freeOldName(const QString &path)
-{
-    QString old = path + QStringLiteral(".old");
-    for (int number = 2; QFileInfo::exists(old); ++number)
-        old = path + QStringLiteral(".old%1").arg(number);
-    return old;
-}
-
 // The database's key is gone from the credential store: the file is likely intact, only unreadable. The user
 // decides between bringing the key back (quit, nothing changes) and a new database, with the old file kept.
 bool askForNewDatabase(const QString &path, const QString &old)
@@ -246,7 +237,7 @@ bool VraxDesktopRunner::replaceDatabaseWithoutKey()
 {
     VraxCryptKeyResolver &keys = VraxCryptKeyResolver::instance();
     const QString path = VraxDesktopDatabase().databasePath();
-    const QString old = VraxDesktopRunnerInternal::freeOldName(path);
+    const QString old = freeKeptName(path);
     if (!VraxDesktopRunnerInternal::askForNewDatabase(path, old))
         return false;
     if (!QFile::rename(path, old)) {
@@ -339,8 +330,8 @@ void VraxDesktopRunner::checkPolyvaneSetsDatabase()
     PolyvaneSetsDatabase sets;
     if (PolyvaneSetsDatabase::wasIntact())
         return;
-    const QString old = PolyvaneSetsDatabase::oldPath();
-    const QString outcome = QFileInfo::exists(old)
+    const QString old = PolyvaneSetsDatabase::keptPath();
+    const QString outcome = !old.isEmpty() && QFileInfo::exists(old)
         ? QObject::tr("The Polyvane sets file could not be used. It is kept as %1, and the client starts with empty "
                       "Polyvane sets.")
               .arg(QDir::toNativeSeparators(old))

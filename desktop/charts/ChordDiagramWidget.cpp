@@ -151,9 +151,8 @@ void ChordDiagramWidget::editToplist()
 
 void ChordDiagramWidget::deleteToplist()
 {
-    const QMessageBox::StandardButton answer = execPlainMessageBox(QMessageBox::Warning, tr("Delete Toplist"),
-        tr("Are you sure you want to delete \"%1\"?").arg(m_name), this, QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!confirmDestructive(QMessageBox::Warning, tr("Delete Toplist"),
+            tr("Are you sure you want to delete \"%1\"?").arg(m_name), this))
         return;
     Account *account = CentralInformationManager::instance()->account(m_accountId);
     if (!account)

@@ -57,8 +57,10 @@ void CentralInformationManager::addOrUpdateAccount(Account *account)
 
 bool CentralInformationManager::saveAndRegister(Account *account)
 {
-    const int sqlId = VraxDesktopDatabase().saveAccount(account);
-    if (sqlId <= 0)
+    // An update that the database refused (a full disk, say) keeps the old row: the registered account stays too.
+    bool stored = false;
+    const int sqlId = VraxDesktopDatabase().saveAccount(account, &stored);
+    if (!stored)
         return false;
     account->setSqlId(sqlId);
     addOrUpdateAccount(account);

@@ -153,8 +153,16 @@ void ServerListModel::setColumnCount(int newColumnCount)
 void ServerListModel::accountsChanged(CentralInformationManager::UpdateType updateType, int id)
 {
     const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(), [id](const Entry &row) { return row.sqlId == id; });
-    if (found == m_rows.cend())
+    if (found == m_rows.cend()) {
+        // An account added while the dialog lives is offered at once, unchecked, after those listed before it.
+        if (updateType == CentralInformationManager::Added && CentralInformationManager::instance()->contains(id)) {
+            beginInsertRows(QModelIndex(), int(m_rows.size()), int(m_rows.size()));
+            appendAccount(id);
+            endInsertRows();
+            emit allSelectedChanged(allSelected());
+        }
         return;
+    }
     const int row = int(found - m_rows.cbegin());
     if (updateType == CentralInformationManager::Removed) {
         beginRemoveRows(QModelIndex(), row, row);
@@ -162,7 +170,12 @@ void ServerListModel::accountsChanged(CentralInformationManager::UpdateType upda
         endRemoveRows();
         emit allSelectedChanged(allSelected());
     } else if (updateType == CentralInformationManager::Updated) {
-        emit dataChanged(index(row), index(row), {});
+        // A renamed or moved account is shown as it is now.
+        if (const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(id)) {
+            m_rows[row].name = account->displayName();
+            m_rows[row].address = account->server();
+        }
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
 }
 

@@ -136,6 +136,9 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
         validateEntries();
     });
     connect(this, &AccountSettingsWidget::accountError, this, &AccountSettingsWidget::showError);
+    // The entries stay as the user left them: Save is offered again where they still allow it (after a full disk
+    // was cleared, say).
+    connect(this, &AccountSettingsWidget::accountError, this, &AccountSettingsWidget::validateEntries);
     connect(ui->btnLogin, &QPushButton::clicked, this, &AccountSettingsWidget::tryTraditionalLogin);
     connect(ui->btnLoginSso, &QPushButton::clicked, this, &AccountSettingsWidget::openSsoLogin);
     connect(ui->btnLoginAuth0, &QPushButton::clicked, this, &AccountSettingsWidget::openHostedServiceLogin);
@@ -419,10 +422,11 @@ void AccountSettingsWidget::saveTrivialAccountChanges()
         return;
     setLoading(true);
     const QString name = ui->nameLineEdit->text().isEmpty() ? ui->serverLineEdit->text() : ui->nameLineEdit->text();
-    m_account->setName(AccountSettingsWidgetInternal::storedName(name));
+    // The registered account takes the new name only once it is stored: a refused save leaves it as it was.
     auto *copy = new Account(this);
     copy->copyFrom(*m_account);
     copy->setSqlId(m_account->sqlId());
+    copy->setName(AccountSettingsWidgetInternal::storedName(name));
     emit accountLoaded(copy);
     emit m_account->validityChanged();
 }

@@ -13,9 +13,11 @@
 #include "desktop/storage/Account.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -107,6 +109,11 @@ void ActionDelete::setUp(Account *account, bool needsTree)
     }
     m_counter = std::make_unique<DeleteWarningCounter>(storage(), m_hierarchyStorage);
     setMinimumSize(500, 100);
+    // Enter must never delete: the question opens with Cancel focused and default, OK is a deliberate choice.
+    if (QPushButton *cancel = buttonBox()->button(QDialogButtonBox::Cancel)) {
+        cancel->setDefault(true);
+        cancel->setFocus();
+    }
 }
 
 int ActionDelete::deviceCount() const

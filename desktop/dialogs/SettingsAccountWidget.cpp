@@ -11,6 +11,7 @@
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -167,22 +168,22 @@ void SettingsAccountWidget::removeAccount()
         removeCertificateIfUnused(server);
 
     m_model->select();
-    if (m_model->rowCount() == 1)
-        VraxDesktopApplication::instance()->openServerWindow(sqlIdOfRow(0));
+    // The remaining account's window opens behind the settings and the Polyvane window: the user is still at work
+    // in the settings, which keep the keyboard whatever the window system does with a window it maps.
+    if (m_model->rowCount() == 1) {
+        VraxDesktopApplication::instance()->openServerWindowBehind(sqlIdOfRow(0));
+        window()->activateWindow();
+    }
 }
 
 bool SettingsAccountWidget::confirmRemoval(const Account *account)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Delete Account"), tr("Are you sure you want to delete this account?"),
-        QMessageBox::Yes | QMessageBox::No, this);
     // The account the question is about, as the list names it; the names come from the user and the server.
-    if (account) {
-        box.setInformativeText(
-            QStringLiteral("%1 (%2)\n%3").arg(account->displayName(), account->username(), account->server()));
-    }
-    box.setTextFormat(Qt::PlainText);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    const QString named = account
+        ? QStringLiteral("%1 (%2)\n%3").arg(account->displayName(), account->username(), account->server())
+        : QString();
+    return confirmDestructive(
+        QMessageBox::Warning, tr("Delete Account"), tr("Are you sure you want to delete this account?"), this, named);
 }
 
 void SettingsAccountWidget::removeCertificateIfUnused(const QUrl &server)

@@ -5,6 +5,7 @@
 #include "desktop/dialogs/SettingsPageButtons.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QCryptographicHash>
@@ -125,9 +126,8 @@ void SettingsCertificateWidget::updateRemoveButton(const QItemSelection &selecte
 
 void SettingsCertificateWidget::removeSelectedCertificate()
 {
-    if (QMessageBox::question(this, tr("Delete Certificate"), tr("Are you sure you want to delete this certificate?"),
-            QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!confirmDestructive(QMessageBox::Question, tr("Delete Certificate"),
+            tr("Are you sure you want to delete this certificate?"), this))
         return;
     const QModelIndexList selected = ui->listView->selectionModel()->selectedIndexes();
     // The row goes when the trust store announces the removal.

@@ -1,5 +1,7 @@
 #include "SettingsUpdatesWidget.h"
 
+#include "desktop/widgets/DeliberateComboChoice.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/AppSettings.h"
@@ -128,13 +130,13 @@ SettingsUpdatesWidget::SettingsUpdatesWidget(QWidget *parent)
     ui->restoreViewCheckbox->setChecked(rootBool(restoreLastViewKey, true));
     ui->enableAutoUpdateCheckBox->setChecked(rootBool(enableAutoUpdateKey, true));
 
-    // Only now: filling the controls must neither store a setting nor ask a question.
-    connect(
-        ui->themeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &SettingsUpdatesWidget::themeChanged);
-    connect(ui->languageComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &SettingsUpdatesWidget::languageChanged);
-    connect(ui->classicNewTreeCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &SettingsUpdatesWidget::classicModeChanged);
+    // Only now: filling the controls must neither store a setting nor ask a question. Each of the three asks for a
+    // restart, so only an entry picked from the opened list counts, never stepping through the closed box.
+    for (QComboBox *combo : { ui->themeCombo, ui->languageComboBox, ui->classicNewTreeCombo })
+        DeliberateComboChoice::install(combo);
+    connect(ui->themeCombo, &QComboBox::activated, this, &SettingsUpdatesWidget::themeChanged);
+    connect(ui->languageComboBox, &QComboBox::activated, this, &SettingsUpdatesWidget::languageChanged);
+    connect(ui->classicNewTreeCombo, &QComboBox::activated, this, &SettingsUpdatesWidget::classicModeChanged);
     connect(ui->restoreViewCheckbox, &QCheckBox::toggled, this, [this](bool) { saveSettings(0); });
     connect(ui->cbUseDateTimeFromSystem, &QCheckBox::toggled, this, &SettingsUpdatesWidget::dateFormatChanged);
     connect(ui->enableAutoUpdateCheckBox, &QCheckBox::toggled, this, &SettingsUpdatesWidget::autoUpdateChanged);
@@ -169,7 +171,7 @@ void SettingsUpdatesWidget::fillLanguages()
 
 void SettingsUpdatesWidget::offerRestart(const QString &title, const QString &text)
 {
-    if (QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+    if (confirmDestructive(QMessageBox::Question, title, text, this))
         VraxDesktopApplication::instance()->restart(false);
 }
 
@@ -192,20 +194,29 @@ void SettingsUpdatesWidget::saveSettings(int)
 
 void SettingsUpdatesWidget::themeChanged(int index)
 {
+    // The entry shown already, picked again, changes nothing.
+    if ((index == 1) == SettingsUpdatesWidgetInternal::rootBool(SettingsUpdatesWidgetInternal::darkModeKey, false))
+        return;
     SettingsUpdatesWidgetInternal::storeRootValue(SettingsUpdatesWidgetInternal::darkModeKey, index == 1);
     offerRestartForTheme();
 }
 
 void SettingsUpdatesWidget::classicModeChanged(int)
 {
-    SettingsUpdatesWidgetInternal::storeRootValue(
-        SettingsUpdatesWidgetInternal::classicTreeKey, ui->classicNewTreeCombo->currentIndex() == 1);
+    using namespace SettingsUpdatesWidgetInternal;
+    const bool classic = ui->classicNewTreeCombo->currentIndex() == 1;
+    if (classic == rootBool(classicTreeKey, false))
+        return;
+    storeRootValue(classicTreeKey, classic);
     offerRestartForTheme();
 }
 
 void SettingsUpdatesWidget::languageChanged(int)
 {
-    Translation::instance()->setLanguage(ui->languageComboBox->currentData());
+    const QVariant chosen = ui->languageComboBox->currentData();
+    if (chosen.toString() == Translation::instance()->languageSetting().toString())
+        return;
+    Translation::instance()->setLanguage(chosen);
     offerRestart(tr("Language Changed"),
         tr("The chosen language will be applied on the next application start. Would you like to restart Vrax "
            "Desktop now?"));

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,6 +23,9 @@
 
 namespace PolyvaneSetsDatabaseInternal {
 QAtomicInt intact(1);
+// Objects on several threads may set a file aside.
+QMutex keptMutex;
+QString kept;
 
 QVariant firstValue(QSqlQuery &query)
 {
@@ -77,9 +82,10 @@ QString PolyvaneSetsDatabase::path()
     return appDataFolderPath() + QStringLiteral("/polyvanesets.db");
 }
 
-QString PolyvaneSetsDatabase::oldPath()
+QString PolyvaneSetsDatabase::keptPath()
 {
-    return path() + QStringLiteral(".old");
+    QMutexLocker locker(&PolyvaneSetsDatabaseInternal::keptMutex);
+    return PolyvaneSetsDatabaseInternal::kept;
 }
 
 bool PolyvaneSetsDatabase::isNewFile() const
@@ -164,10 +170,15 @@ bool PolyvaneSetsDatabase::tableColumnsEqual(const QString &table, const QString
 bool PolyvaneSetsDatabase::reset()
 {
     close();
-    const QString old = oldPath();
-    QFile::remove(old);
-    if (QFileInfo::exists(path()) && !QFile::rename(path(), old))
-        return false;
+    if (QFileInfo::exists(path())) {
+        // A free name: a file kept at an earlier start may still hold sets the user wants back.
+        const QString kept = freeKeptName(path());
+        if (!QFile::rename(path(), kept))
+            return false;
+        qInfo() << "The Polyvane sets file that could not be used is kept as" << kept;
+        QMutexLocker locker(&PolyvaneSetsDatabaseInternal::keptMutex);
+        PolyvaneSetsDatabaseInternal::kept = kept;
+    }
     return open();
 }
 

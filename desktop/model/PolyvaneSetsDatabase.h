@@ -9,7 +9,8 @@ class QSqlDatabase;
 class StorageId;
 
 // The plain SQLite file "polyvanesets.db" of the Polyvane sets. Opening checks that the file is the client's own
-// and of the expected shape; a file that is not is moved aside to "<name>.old" and created anew. Each object has a
+// and of the expected shape; a file that is not is moved aside under a free name ("<name>.old", "<name>.old2", ...)
+// and created anew. Each object has a
 // connection of its own, so objects on different threads never share one.
 class PolyvaneSetsDatabase
 {
@@ -37,8 +38,8 @@ public:
     void removeSet(int id);
 
     static QString path();
-    // Where a file that could not be used is kept.
-    static QString oldPath();
+    // Where this process last kept a file that could not be used; empty while it kept none.
+    static QString keptPath();
 
 private:
     bool open();

@@ -11,6 +11,7 @@
 #include "desktop/viewkit/LibrariesNavigationParameters.h"
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/FlowLayout.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
@@ -659,11 +660,10 @@ void ObjectTriggerWidget::cancel()
 
 void ObjectTriggerWidget::deleteTrigger()
 {
-    const auto answer = QMessageBox::warning(this, tr("Delete Trigger"),
-        QStringLiteral("%1\n%2").arg(tr("This trigger will be permanently deleted and cannot be recovered."),
-            tr("Are you sure that you want to delete it?")),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    if (!confirmDestructive(QMessageBox::Warning, tr("Delete Trigger"),
+            QStringLiteral("%1\n%2").arg(tr("This trigger will be permanently deleted and cannot be recovered."),
+                tr("Are you sure that you want to delete it?")),
+            this))
         return;
     Account *account = CentralInformationManager::instance()->account(m_accountSqlId);
     if (!account)

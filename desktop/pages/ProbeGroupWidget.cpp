@@ -13,6 +13,7 @@
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
+#include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
@@ -378,15 +379,15 @@ void ProbeGroupWidget::triggeredRestart()
 {
     const bool core = m_restartAction->data().toBool();
     const int objId = m_objectRecord.objId();
-    const QMessageBox::StandardButton answer = core
-        ? QMessageBox::question(this, tr("Vrax Core Server Restart Required"),
+    const bool confirmed = core
+        ? confirmDestructive(QMessageBox::Question, tr("Vrax Core Server Restart Required"),
             tr("Would you like to restart your Vrax core server now?") + QLatin1String("\n\n")
                 + tr("Please keep in mind that all users of the desktop app, web interface or the mobile apps will "
                      "be disconnected for a few minutes."),
-            QMessageBox::Yes | QMessageBox::No)
-        : QMessageBox::question(this, tr("Vrax Probe Service Restart Required"),
-            tr("Would you like to restart your Vrax probe service now?"), QMessageBox::Yes | QMessageBox::No);
-    if (answer != QMessageBox::Yes || !m_currentAccount)
+            this)
+        : confirmDestructive(QMessageBox::Question, tr("Vrax Probe Service Restart Required"),
+            tr("Would you like to restart your Vrax probe service now?"), this);
+    if (!confirmed || !m_currentAccount)
         return;
     m_restartAction->setEnabled(false);
     const StorageId target = m_storageId;

@@ -224,9 +224,14 @@ int VraxDesktopDatabase::accountCount()
     return query.getValue(0).toInt();
 }
 
-int VraxDesktopDatabase::saveAccount(Account *account)
+int VraxDesktopDatabase::saveAccount(Account *account, bool *stored)
 {
-    return account->sqlId() <= 0 ? createAccount(account) : updateAccount(account);
+    if (account->sqlId() > 0)
+        return updateAccount(account, stored);
+    const int sqlId = createAccount(account);
+    if (stored)
+        *stored = sqlId > 0;
+    return sqlId;
 }
 
 QVariantList VraxDesktopDatabase::accountValues(const Account &account)
@@ -266,7 +271,7 @@ int VraxDesktopDatabase::createAccount(Account *account)
     return query.query().lastInsertId().toInt();
 }
 
-int VraxDesktopDatabase::updateAccount(Account *account)
+int VraxDesktopDatabase::updateAccount(Account *account, bool *stored)
 {
     const int sqlId = account->sqlId();
     const auto connection = createConnection();
@@ -278,7 +283,10 @@ int VraxDesktopDatabase::updateAccount(Account *account)
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(placeholders.at(i), values.at(i));
     query.bindValue(QStringLiteral(":id"), sqlId);
-    if (query.exec(QStringLiteral("updateAccount")))
+    const bool written = query.exec(QStringLiteral("updateAccount"));
+    if (stored)
+        *stored = written;
+    if (written)
         return sqlId;
 
     qCritical().noquote() << QStringLiteral("Couldn't update account: ") + query.query().lastError().text();

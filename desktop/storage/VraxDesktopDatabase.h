@@ -26,10 +26,11 @@ public:
     QList<Account *> accounts();
     int accountCount();
     // Inserts an account without a row (sqlId 0 or less) and returns its new id, 0 when the insert failed;
-    // otherwise updates its row and returns its sqlId.
-    int saveAccount(Account *account);
+    // otherwise updates its row and returns its sqlId, also when the update failed. stored, when given, tells
+    // whether the row was written (a full disk refuses it).
+    int saveAccount(Account *account, bool *stored = nullptr);
     int createAccount(Account *account);
-    int updateAccount(Account *account);
+    int updateAccount(Account *account, bool *stored = nullptr);
 
     void saveSearchTerm(const QString &term);
     bool isSearchTermPresent(const QString &term);

@@ -216,7 +216,7 @@ void SettingsDeviceToolsWidget::removeSelected()
     const QModelIndexList rows = m_listView->selectionModel()->selectedRows();
     const QString text = rows.size() == 1 ? tr("Are you sure you want to delete this device tool?")
                                           : tr("Are you sure you want to delete these device tools?");
-    if (SettingsDeviceToolsWidgetInternal::ask(this, tr("Delete Device Tool"), text) != QMessageBox::Yes)
+    if (!confirmDestructive(QMessageBox::Warning, tr("Delete Device Tool"), text, this))
         return;
     // The tools are taken before the first removal: removing moves the rows below it.
     QList<DeviceTool *> tools;

@@ -722,11 +722,10 @@ void LibrariesView::deleteLibrary(const QPersistentModelIndex &row)
 {
     if (!row.isValid())
         return;
-    const auto answer = execPlainMessageBox(QMessageBox::Warning, tr("Delete Object"),
-        tr("Are you sure you want to delete \"%1\"?").arg(row.data().toString()), this,
-        QMessageBox::Yes | QMessageBox::No);
+    const bool confirmed = confirmDestructive(QMessageBox::Warning, tr("Delete Object"),
+        tr("Are you sure you want to delete \"%1\"?").arg(row.data().toString()), this);
     Account *account = this->account();
-    if (answer != QMessageBox::Yes || !account || !row.isValid())
+    if (!confirmed || !account || !row.isValid())
         return;
     const StorageId storageId = m_hierarchyStorage->data(m_model->hierarchyId(row)).storageId();
     auto *request

@@ -562,10 +562,10 @@ void MapsView::cloneMap(int mapId)
 
 void MapsView::deleteMap(int mapId, const QString &name)
 {
-    const auto answer = execPlainMessageBox(QMessageBox::Warning, tr("Delete Object"),
-        tr("Are you sure you want to delete \"%1\"?").arg(name), this, QMessageBox::Yes | QMessageBox::No);
+    const bool confirmed = confirmDestructive(
+        QMessageBox::Warning, tr("Delete Object"), tr("Are you sure you want to delete \"%1\"?").arg(name), this);
     Account *account = this->account();
-    if (answer != QMessageBox::Yes || !account)
+    if (!confirmed || !account)
         return;
     m_webView->stop();
     auto *request = new SetDeleteRequest(VraxClient::instance(), account, mapId, this);
@@ -595,10 +595,8 @@ void MapsView::renameMap(const QPersistentModelIndex &row)
 void MapsView::deleteMultipleMaps()
 {
     const QModelIndexList rows = m_mapsList->selectionModel()->selectedRows();
-    const auto answer = QMessageBox::warning(this, tr("Delete Objects"),
-        tr("Are you sure you want to delete %n map(s)?", "", int(rows.size())), QMessageBox::Yes | QMessageBox::No,
-        QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    if (!confirmDestructive(QMessageBox::Warning, tr("Delete Objects"),
+            tr("Are you sure you want to delete %n map(s)?", "", int(rows.size())), this))
         return;
     VraxObjectList maps;
     for (const QModelIndex &row : rows) {

@@ -751,11 +751,10 @@ void ReportsView::cloneReport()
 
 void ReportsView::deleteReport(const QModelIndex &index)
 {
-    const auto answer = execPlainMessageBox(QMessageBox::Warning, tr("Delete Object"),
-        tr("Are you sure you want to delete \"%1\"?").arg(index.data().toString()), this,
-        QMessageBox::Yes | QMessageBox::No);
+    const bool confirmed = confirmDestructive(QMessageBox::Warning, tr("Delete Object"),
+        tr("Are you sure you want to delete \"%1\"?").arg(index.data().toString()), this);
     Account *account = this->account();
-    if (answer != QMessageBox::Yes || !account)
+    if (!confirmed || !account)
         return;
     auto *request = new SetDeleteRequest(VraxClient::instance(), account, m_currentReportId, this);
     connect(request, &BaseRequest::success, this, [this, request] {

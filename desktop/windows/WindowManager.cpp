@@ -135,6 +135,27 @@ bool WindowManager::bringToFront(QWidget *window)
     if (!checkSsoAccess())
         return false;
     window->show();
+    keepOnScreen(window);
+    window->raise();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->activateWindow();
+    return true;
+}
+
+bool WindowManager::showBehind(QWidget *window)
+{
+    if (!checkSsoAccess())
+        return false;
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->show();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    keepOnScreen(window);
+    window->lower();
+    return true;
+}
+
+void WindowManager::keepOnScreen(QWidget *window)
+{
     QScreen *screen = QGuiApplication::screenAt(window->pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -145,10 +166,6 @@ bool WindowManager::bringToFront(QWidget *window)
         window->move(available.topLeft()
             + QPoint((available.width() - window->width()) / 2, (available.height() - window->height()) / 2));
     }
-    window->raise();
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->activateWindow();
-    return true;
 }
 
 void WindowManager::showAppMessage(int kind)
@@ -350,7 +367,8 @@ SingleServerWindow *WindowManager::serverWindow(const QString &serverGuid) const
     return nullptr;
 }
 
-SingleServerWindow *WindowManager::createServerWindow(int sqlId, int destination, BaseNavigationParameters *parameters)
+SingleServerWindow *WindowManager::createServerWindow(
+    int sqlId, int destination, BaseNavigationParameters *parameters, bool inFront)
 {
     if (!CentralInformationManager::instance()->contains(sqlId)) {
         NavigationParametersPointer released(parameters);
@@ -359,7 +377,10 @@ SingleServerWindow *WindowManager::createServerWindow(int sqlId, int destination
     }
     auto *window = new SingleServerWindow(sqlId, Navigator::Destination(destination), parameters, nullptr);
     registerServerWindow(window);
-    bringToFront(window);
+    if (inFront)
+        bringToFront(window);
+    else
+        showBehind(window);
     emit triggeredWindowChange();
     return window;
 }
@@ -378,6 +399,16 @@ void WindowManager::openServerWindow(int sqlId)
         bringToFront(window);
     else
         createServerWindow(sqlId, Navigator::None, nullptr);
+}
+
+void WindowManager::openServerWindowBehind(int sqlId)
+{
+    if (SingleServerWindow *window = serverWindow(sqlId)) {
+        if (!window->isVisible())
+            showBehind(window);
+        return;
+    }
+    createServerWindow(sqlId, Navigator::None, nullptr, false);
 }
 
 void WindowManager::navigateServerWindow(int sqlId, int destination, BaseNavigationParameters *parameters)

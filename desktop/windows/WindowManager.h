@@ -40,6 +40,7 @@ public:
     void showWindows() override;
     void restoreWindows() override;
     void openServerWindow(int sqlId) override;
+    void openServerWindowBehind(int sqlId) override;
     bool openObject(const QString &serverGuid, int objId, int objectType) override;
     void openObjectInTree(const QString &serverGuid, int objId, int selectId) override;
     bool openPolyvaneWindow() override;
@@ -67,6 +68,9 @@ public:
     bool isServerWindowActive(int sqlId) const;
     // Brings a window to the front on a screen where it can be seen; false when access is refused.
     bool bringToFront(QWidget *window);
+    // Shows a window on a screen where it can be seen, behind the others and without taking the keyboard from the
+    // window the user works in; false when access is refused.
+    bool showBehind(QWidget *window);
 
     // The window of a start without any account; created once, in the light theme, and only hidden when closed.
     void openFirstRunWindow();
@@ -169,7 +173,9 @@ private:
     SingleServerWindow *serverWindow(int sqlId) const;
     SingleServerWindow *serverWindow(const QString &serverGuid) const;
     // Null, and the failure reported, when no account has that id: a window never opens for nothing.
-    SingleServerWindow *createServerWindow(int sqlId, int destination, BaseNavigationParameters *parameters);
+    SingleServerWindow *createServerWindow(
+        int sqlId, int destination, BaseNavigationParameters *parameters, bool inFront = true);
+    static void keepOnScreen(QWidget *window);
     void showFullWindow();
     void restoreSingleServerWindows();
     void showStartupTips();

@@ -32,7 +32,8 @@ void MessageBoxAnswerer::answerOpenBoxes()
             continue;
         box->setProperty("answeredByTest", true);
         Shown shown { box->icon(), box->windowTitle(), box->text(), box->informativeText(), QMessageBox::NoButton,
-            box->textFormat() };
+            box->textFormat(), box->standardButton(DialogAnswers::defaultButton(box)),
+            box->standardButton(DialogAnswers::focusedButton(box)), DialogAnswers::of(box) };
         QAbstractButton *button = nullptr;
         if (!m_answers.isEmpty()) {
             shown.answer = m_answers.takeFirst();

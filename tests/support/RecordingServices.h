@@ -27,6 +27,11 @@ public:
         openWindows.insert(sqlId);
         calls << QStringLiteral("openServerWindow %1").arg(sqlId);
     }
+    void openServerWindowBehind(int sqlId) override
+    {
+        openWindows.insert(sqlId);
+        calls << QStringLiteral("openServerWindowBehind %1").arg(sqlId);
+    }
     bool openObject(const QString &guid, int objId, int type) override
     {
         calls << QStringLiteral("openObject %1 %2 %3").arg(guid).arg(objId).arg(type);

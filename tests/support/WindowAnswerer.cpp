@@ -43,8 +43,10 @@ void WindowAnswerer::closeNewWindows()
         QPointer<QObject> window(object);
         if (auto *widget = qobject_cast<QWidget *>(object)) {
             m_shown.append({ QString::fromLatin1(widget->metaObject()->className()), widget->windowTitle() });
-            if (auto *dialog = qobject_cast<QDialog *>(widget))
+            if (auto *dialog = qobject_cast<QDialog *>(widget)) {
+                m_shown.last().answers = DialogAnswers::of(dialog);
                 dialog->reject();
+            }
             if (window && widget->isVisible())
                 widget->close();
             m_shown.last().stayedOpen = window && widget->isVisible();

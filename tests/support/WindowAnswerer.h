@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/DialogAnswers.h"
+
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -19,6 +21,8 @@ public:
         QString title;
         // Still shown after it was asked to close (its own close handling kept it open).
         bool stayedOpen = false;
+        // The answers a dialog opened with (none for other windows).
+        DialogAnswers answers;
     };
 
     WindowAnswerer();

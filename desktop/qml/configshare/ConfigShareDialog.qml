@@ -232,13 +232,11 @@ Rectangle {
         }
     }
 
-    Dialog {
+    SafeQuestionDialog {
         id: replaceTilesDialog
         objectName: "replaceTilesDialog"
         anchors.centerIn: parent
-        modal: true
         title: qsTr("Replace Dashboard Tiles")
-        standardButtons: Dialog.Yes | Dialog.No
         onAccepted: root.runImport()
         onAboutToShow: replaceText.text = qsTr("The imported tiles replace the %n tile(s) of your dashboard. Continue?", "",
                                               controller.existingWidgetCount())

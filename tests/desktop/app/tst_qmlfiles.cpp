@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QWindow>
 #include <QtTest>
 #include <memory>
 
@@ -92,6 +93,7 @@ private slots:
     void loads_data();
     void loads();
     void everySourceFileIsShipped();
+    void safeQuestionOpensWithNoFocused();
 
 private:
     QHash<QString, QString> m_texts;
@@ -154,6 +156,37 @@ void TestQmlFiles::loads()
         QCoreApplication::processEvents();
     }
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+}
+
+// The questions whose Yes deletes or replaces (a dashboard tile, a Polyvane set, the tiles an import replaces) open
+// with No focused: the first key the user presses never goes ahead.
+void TestQmlFiles::safeQuestionOpensWithNoFocused()
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/imports"));
+    QQmlComponent component(&engine);
+    component.setData(R"(import QtQuick
+import QtQuick.Controls
+import components 1.0
+ApplicationWindow {
+    width: 400
+    height: 300
+    visible: true
+    readonly property bool noFocused: question.opened && question.standardButton(Dialog.No).activeFocus
+    readonly property bool yesFocused: question.opened && question.standardButton(Dialog.Yes).activeFocus
+    function ask() { question.open() }
+    SafeQuestionDialog {
+        id: question
+        Label { text: "Delete this widget?" }
+    }
+})",
+        QUrl(QStringLiteral("qrc:/safequestionuser.qml")));
+    std::unique_ptr<QObject> window(component.create());
+    QVERIFY2(window, qPrintable(component.errorString()));
+    QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QWindow *>(window.get())));
+    QVERIFY(QMetaObject::invokeMethod(window.get(), "ask"));
+    QTRY_VERIFY(window->property("noFocused").toBool());
+    QVERIFY(!window->property("yesFocused").toBool());
 }
 
 // A file of the source tree that no bundle carries would never be loaded here.

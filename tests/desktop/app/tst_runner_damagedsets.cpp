@@ -14,24 +14,44 @@ class TestRunnerDamagedSets : public QObject
 {
     Q_OBJECT
 private slots:
+    void theMessageSaysWhereTheOldFileIsAndThatTheSetsAreEmpty_data()
+    {
+        QTest::addColumn<bool>("keptBefore");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("first damaged file") << false << QStringLiteral(".old");
+        // A file kept at an earlier start may still hold sets the user wants back.
+        QTest::newRow("a damaged file kept before") << true << QStringLiteral(".old2");
+    }
+
     void theMessageSaysWhereTheOldFileIsAndThatTheSetsAreEmpty()
     {
+        QFETCH(bool, keptBefore);
+        QFETCH(QString, suffix);
         QVERIFY(LocalDatabaseFixture::openFresh());
+        const QString path = PolyvaneSetsDatabase::path();
+        for (const char *old : { ".old", ".old2", ".old3" })
+            QFile::remove(path + QLatin1String(old));
+        const QByteArray earlier("the first damaged file");
+        if (keptBefore)
+            TestFiles::write(path + QStringLiteral(".old"), earlier);
         const QByteArray damaged("no database, only text");
-        QFile::remove(PolyvaneSetsDatabase::oldPath());
-        TestFiles::write(PolyvaneSetsDatabase::path(), damaged);
+        TestFiles::write(path, damaged);
 
         MessageBoxAnswerer answerer;
         runStartUp();
 
+        const QString kept = path + suffix;
+        QCOMPARE(PolyvaneSetsDatabase::keptPath(), kept);
         QCOMPARE(answerer.shown().size(), 1);
         const MessageBoxAnswerer::Shown box = answerer.shown().constFirst();
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.title, QStringLiteral("Error"));
         QVERIFY2(box.text.startsWith(QLatin1String("Unknown database error")), qPrintable(box.text));
-        QVERIFY2(box.text.contains(QDir::toNativeSeparators(PolyvaneSetsDatabase::oldPath())), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QDir::toNativeSeparators(kept) + QLatin1Char(',')), qPrintable(box.text));
         QVERIFY2(box.text.contains(QLatin1String("empty Polyvane sets")), qPrintable(box.text));
-        QCOMPARE(TestFiles::read(PolyvaneSetsDatabase::oldPath()), damaged);
+        QCOMPARE(TestFiles::read(kept), damaged);
+        if (keptBefore)
+            QCOMPARE(TestFiles::read(path + QStringLiteral(".old")), earlier);
     }
 };
 

@@ -111,6 +111,34 @@ private slots:
         QCOMPARE(selected.size(), 0);
     }
 
+    // The dialog's list lives as long as the dashboard: accounts added and renamed in the settings meanwhile are
+    // offered as they are, without a restart.
+    void accountsAddedAndRenamedMeanwhileAreOffered()
+    {
+        ServerListModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setSelectedSqlIds(QVariantList { 1, 2, 3 });
+        QCOMPARE(model.allSelected(), Qt::Checked);
+        QSignalSpy all(&model, &ServerListModel::allSelectedChanged);
+        addAccount(5, QStringLiteral("server 5"));
+        QCOMPARE(names(model), QStringList({ "server 1", "server 2", "server 3", "server 5" }));
+        QCOMPARE(model.data(model.index(3), ServerListModel::ServerAddressRole).toString(),
+            QStringLiteral("https://5.example"));
+        QCOMPARE(model.data(model.index(3), ServerListModel::CheckedRole).toBool(), false);
+        QCOMPARE(model.allSelected(), Qt::PartiallyChecked);
+        QCOMPARE(all.size(), 1);
+        QVERIFY(model.setData(model.index(3), true, ServerListModel::CheckedRole));
+        QCOMPARE(ids(model.selectedSqlIds()), QList<int>({ 1, 2, 3, 5 }));
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        addAccount(5, QStringLiteral("server five"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(names(model).last(), QStringLiteral("server five"));
+        QVERIFY(model.data(model.index(3), ServerListModel::CheckedRole).toBool());
+        CentralInformationManager::instance()->removeAccount(5);
+        QCOMPARE(model.rowCount(), 3);
+    }
+
     void columnCountTakesOneOrTwo_data()
     {
         QTest::addColumn<int>("requested");

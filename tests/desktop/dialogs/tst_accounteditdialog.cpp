@@ -5,7 +5,9 @@
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
+#include "shared/Paths.h"
 #include "support/ApplicationTestMain.h"
+#include "support/PrivateMounts.h"
 #include "support/SimulatedServer.h"
 #include "support/TestCertificates.h"
 #include "support/ThemedGallery.h"
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -38,6 +41,8 @@ private slots:
     void certificateOfTheOldHost();
     void looksRightInBothThemes_data();
     void looksRightInBothThemes();
+    // Last: it opens the database on a disk of its own.
+    void nameChangeOnAFullDiskIsReportedAndKept();
 
 private:
     QPushButton *button(QDialogButtonBox::StandardButton which) const
@@ -159,6 +164,42 @@ void TestAccountEditDialog::nameChangeIsSavedWithoutALogin()
     // No login: the server was asked only whether it offers single sign-on.
     for (const VraxSim::HttpRequest &request : m_server.requests())
         QCOMPARE(request.path, QStringLiteral("/public/sso.config.htm"));
+}
+
+// The local database refuses the new name (the data folder is full): the dialog says so as when an account is
+// added, and stays open with what the user typed; the account keeps its stored name.
+void TestAccountEditDialog::nameChangeOnAFullDiskIsReportedAndKept()
+{
+    const QString folder = appDataFolderPath();
+    const QString mounted = PrivateMounts::mountSmallDisk(folder, 2 * 1024 * 1024);
+    QVERIFY2(mounted.isEmpty(), qPrintable(mounted));
+    const auto unmount = qScopeGuard([&] { PrivateMounts::unmount(folder); });
+    QVERIFY(LocalDatabaseFixture::openFresh());
+    Account *stored = registeredAccount(m_server.url(), m_server.user());
+    QVERIFY(stored->sqlId() > 0);
+    QVERIFY(PrivateMounts::fill(folder));
+
+    m_dialog->updateTitle(stored);
+    m_dialog->show();
+    auto *name = control<QLineEdit>("nameLineEdit");
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("Sales"));
+    QSignalSpy accepted(m_dialog.get(), &QDialog::accepted);
+    QTest::mouseClick(button(QDialogButtonBox::Save), Qt::LeftButton);
+
+    auto *message = control<QLabel>("errorMessageLabel");
+    QTRY_VERIFY(message->isVisible());
+    QCOMPARE(message->text(), AccountEditDialog::accountNotSavedText());
+    QCOMPARE(accepted.size(), 0);
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(name->text(), QStringLiteral("Sales"));
+    QCOMPARE(control<QStackedWidget>("stackedWidget")->currentIndex(), 0);
+    QVERIFY(button(QDialogButtonBox::Save)->isEnabled());
+    QCOMPARE(stored->name(), QStringLiteral("Head office"));
+    QCOMPARE(
+        LocalDatabaseFixture::scalar(QStringLiteral("SELECT name FROM accounts WHERE _id = %1").arg(stored->sqlId()))
+            .toString(),
+        QStringLiteral("Head office"));
 }
 
 void TestAccountEditDialog::cancelStopsTheLoginThenCloses()

@@ -11,6 +11,7 @@
 #include "desktop/views/ContextMenuHelper.h"
 #include "desktop/web/WebModalDialog.h"
 #include "support/ApplicationTestMain.h"
+#include "support/DialogAnswers.h"
 #include "support/RequestFixture.h"
 #include "support/ShownText.h"
 #include "support/SimulatedServer.h"
@@ -58,6 +59,8 @@ private slots:
     void nameToolTipShowsTheNameOnce();
     void returnInAnEmptyMessageConfirms();
     void deleteOfSeveralObjectsIsOneRequest();
+    void enterDoesNotDelete_data();
+    void enterDoesNotDelete();
     void refusedDeletesStayInTheView();
     void mapsAreDeletedOneRequestEach();
     void dependentObjectsAreShownWhenFoundOrUnknown_data();
@@ -425,6 +428,36 @@ void tst_ActionDialogs::deleteOfSeveralObjectsIsOneRequest()
     QCOMPARE(deleted.first().first().value<VraxObjectList>().size(), 3);
     for (const StorageId &id : ids)
         QCOMPARE(RAMObjectDataStorage::instance()->sensor(id).objId(), -1);
+    delete helper;
+}
+
+void tst_ActionDialogs::enterDoesNotDelete_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+}
+
+// The delete question opens with Cancel focused and default: Enter closes it and nothing is deleted.
+void tst_ActionDialogs::enterDoesNotDelete()
+{
+    QFETCH(int, key);
+    const StorageIdList ids = storeSensors(3);
+    auto *helper = new ContextMenuHelper(accountId, EventBus::instance(), this);
+    QSignalSpy deleted(helper, &ContextMenuHelper::triggeredDeleteNodes);
+    helper->deleteObjects(ids);
+    QPointer<BaseActionDialog> dialog;
+    QTRY_VERIFY(dialog = qobject_cast<BaseActionDialog *>(QApplication::activeModalWidget()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+    const DialogAnswers answers = DialogAnswers::of(dialog);
+    QCOMPARE(answers.defaultText, QStringLiteral("Cancel"));
+    QCOMPARE(answers.focusedText, QStringLiteral("Cancel"));
+    QTest::keyClick(dialog->focusWidget(), Qt::Key(key));
+    waitClosed(dialog);
+    QVERIFY(m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
+    QCOMPARE(deleted.size(), 0);
+    for (const StorageId &id : ids)
+        QVERIFY(RAMObjectDataStorage::instance()->sensor(id).objId() != -1);
     delete helper;
 }
 

@@ -209,6 +209,9 @@ void TestSettingsAccountWidget::confirmationNamesTheAccount()
     QVERIFY2(shown.informativeText.contains(named), qPrintable(shown.informativeText));
     QVERIFY2(!shown.informativeText.contains(other), qPrintable(shown.informativeText));
     QCOMPARE(shown.textFormat, Qt::PlainText);
+    // Enter must not delete: the question opens on "No".
+    QCOMPARE(shown.defaultButton, QMessageBox::No);
+    QCOMPARE(shown.focusedButton, QMessageBox::No);
     QCOMPARE(storedRows(), 2);
 }
 
@@ -257,10 +260,10 @@ void TestSettingsAccountWidget::deletionRemovesRowAccountAndUnusedCertificate()
     QCOMPARE(list()->model()->rowCount(), 1);
     QVERIFY(!CentralInformationManager::instance()->contains(removed));
     QCOMPARE(TrustManager::instance()->contains(QStringLiteral("shared.example")), certificateKept);
-    // The deleted account's window closes and the one left opens.
+    // The deleted account's window closes and the one left opens, behind the settings.
     QCOMPARE(m_windows.calls,
-        (QStringList {
-            QStringLiteral("closeServerWindow %1").arg(removed), QStringLiteral("openServerWindow %1").arg(kept) }));
+        (QStringList { QStringLiteral("closeServerWindow %1").arg(removed),
+            QStringLiteral("openServerWindowBehind %1").arg(kept) }));
     // No key of the client's own: nothing was asked of the server.
     QVERIFY(m_server.requests().isEmpty());
 }

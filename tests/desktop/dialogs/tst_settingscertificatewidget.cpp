@@ -205,6 +205,9 @@ void TestSettingsCertificateWidget::removeAsksAndRemovesTheSelectedHost()
     QCOMPARE(answerer.shown().first().icon, QMessageBox::Question);
     QCOMPARE(answerer.shown().first().title, QStringLiteral("Delete Certificate"));
     QCOMPARE(answerer.shown().first().text, QStringLiteral("Are you sure you want to delete this certificate?"));
+    // Enter must not delete: the question opens on "No".
+    QCOMPARE(answerer.shown().first().defaultButton, QMessageBox::No);
+    QCOMPARE(answerer.shown().first().focusedButton, QMessageBox::No);
     QStringList hosts = listedHosts();
     hosts.sort();
     QCOMPARE(hosts, left);

@@ -6,12 +6,14 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/ThemedGallery.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QWheelEvent>
 
 namespace {
 const QStringList pageKeys { "darkMode", "classicTree", "restoreLastView", "enableAutoUpdate", "translation",
@@ -26,6 +28,24 @@ QVariantMap storedPageKeys()
             values.insert(key, settings.value(key));
     }
     return values;
+}
+
+// Picks the entry from the opened list, as a user does: the list opened with F4, the entry made current, Return.
+void pick(QComboBox *combo, int index)
+{
+    QTest::keyClick(combo, Qt::Key_F4);
+    QTRY_VERIFY(combo->view()->isVisible());
+    combo->view()->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QTRY_VERIFY(!combo->view()->isVisible());
+}
+
+void turnWheel(QComboBox *combo)
+{
+    const QPointF centre = QRectF(combo->rect()).center();
+    QWheelEvent wheel(centre, combo->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
 }
 
 QString userTranslationsFolder()
@@ -48,6 +68,9 @@ private slots:
     void openingAndClosingWritesNothing();
     void eachControlWritesItsKey_data();
     void eachControlWritesItsKey();
+    void steppingThroughAClosedComboAsksNothing_data();
+    void steppingThroughAClosedComboAsksNothing();
+    void pickingTheShownEntryAgainAsksNothing();
     void languagesListUserFilesFirst_data();
     void languagesListUserFilesFirst();
     void pageInBothThemes_data();
@@ -136,10 +159,11 @@ void TestSettingsUpdatesWidget::eachControlWritesItsKey()
     QFETCH(QVariantMap, written);
     QFETCH(QString, question);
     m_page = std::make_unique<SettingsUpdatesWidget>();
+    m_page->show();
     m_answerer->answerNext(QMessageBox::No);
     QWidget *widget = m_page->findChild<QWidget *>(control);
     if (auto *combo = qobject_cast<QComboBox *>(widget))
-        combo->setCurrentIndex(1);
+        pick(combo, 1);
     else
         qobject_cast<QCheckBox *>(widget)->toggle();
 
@@ -156,8 +180,60 @@ void TestSettingsUpdatesWidget::eachControlWritesItsKey()
     QCOMPARE(m_answerer->shown().first().title, question);
     QCOMPARE(m_answerer->shown().first().icon, QMessageBox::Question);
     QVERIFY(m_answerer->shown().first().text.endsWith(QStringLiteral("Would you like to restart Vrax Desktop now?")));
+    // Enter must not restart: the question opens on "No".
+    QCOMPARE(m_answerer->shown().first().defaultButton, QMessageBox::No);
+    QCOMPARE(m_answerer->shown().first().focusedButton, QMessageBox::No);
     // "No" keeps the new value.
     QCOMPARE(storedPageKeys().keys(), written.keys());
+}
+
+void TestSettingsUpdatesWidget::steppingThroughAClosedComboAsksNothing_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("way");
+    for (const char *combo : { "themeCombo", "classicNewTreeCombo", "languageComboBox" }) {
+        for (const char *way : { "down", "end", "letter", "wheel" })
+            QTest::addRow("%s %s", combo, way) << QString::fromLatin1(combo) << QString::fromLatin1(way);
+    }
+}
+
+// Moving through the entries of the closed box is not choosing one: nothing is stored and no restart is offered;
+// the keys open the list instead.
+void TestSettingsUpdatesWidget::steppingThroughAClosedComboAsksNothing()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, way);
+    m_page = std::make_unique<SettingsUpdatesWidget>();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    auto *combo = m_page->findChild<QComboBox *>(control);
+    combo->setFocus();
+    const int before = combo->currentIndex();
+    if (way == QLatin1String("down"))
+        QTest::keyClick(combo, Qt::Key_Down);
+    else if (way == QLatin1String("end"))
+        QTest::keyClick(combo, Qt::Key_End);
+    else if (way == QLatin1String("letter"))
+        QTest::keyClicks(combo, combo->itemText(combo->count() - 1).left(1));
+    else
+        turnWheel(combo);
+    QCOMPARE(combo->currentIndex(), before);
+    QCOMPARE(combo->view()->isVisible(), way != QLatin1String("wheel"));
+    combo->hidePopup();
+    QTest::qWait(100);
+    QVERIFY(m_answerer->shown().isEmpty());
+    QVERIFY(storedPageKeys().isEmpty());
+}
+
+void TestSettingsUpdatesWidget::pickingTheShownEntryAgainAsksNothing()
+{
+    m_page = std::make_unique<SettingsUpdatesWidget>();
+    m_page->show();
+    for (const char *name : { "themeCombo", "classicNewTreeCombo", "languageComboBox" })
+        pick(control<QComboBox>(name), 0);
+    QTest::qWait(100);
+    QVERIFY(m_answerer->shown().isEmpty());
+    QVERIFY(storedPageKeys().isEmpty());
 }
 
 void TestSettingsUpdatesWidget::languagesListUserFilesFirst_data()
@@ -193,11 +269,12 @@ void TestSettingsUpdatesWidget::languagesListUserFilesFirst()
     QCOMPARE(languages->currentText(), shown);
 
     // Choosing the operating system's language stores an empty value, which means exactly that.
+    m_page->show();
     m_answerer->answerNext(QMessageBox::No);
-    languages->setCurrentIndex(1);
+    pick(languages, 1);
     QCOMPARE(Translation::instance()->languageSetting().toString(), QStringLiteral("de"));
     m_answerer->answerNext(QMessageBox::No);
-    languages->setCurrentIndex(0);
+    pick(languages, 0);
     QVERIFY(Translation::instance()->languageSetting().toString().isEmpty());
     QTRY_COMPARE(m_answerer->shown().size(), 2);
     QCOMPARE(m_answerer->shown().first().title, QStringLiteral("Language Changed"));

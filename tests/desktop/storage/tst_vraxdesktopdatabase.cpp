@@ -206,9 +206,11 @@ private slots:
         account->setSqlId(3);
         capturedMessages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
-        const int result = VraxDesktopDatabase().updateAccount(account.get());
+        bool stored = true;
+        const int result = VraxDesktopDatabase().updateAccount(account.get(), &stored);
         qInstallMessageHandler(previous);
         QCOMPARE(result, 3);
+        QVERIFY(!stored);
         const QString log = capturedMessages.join(QLatin1Char('\n'));
         QVERIFY2(!log.contains(QLatin1String("1234567890")), qPrintable(log));
         QVERIFY2(!log.contains(QLatin1String("secret-token")), qPrintable(log));

@@ -9,6 +9,8 @@
 #include "desktop/tools/ImportDeviceToolListDialog.h"
 #include "desktop/tools/SettingsDeviceToolsWidget.h"
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
+#include "desktop/widgets/theme/StyleSheetBuilder.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/TestEnvironment.h"
 
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -191,9 +194,36 @@ private slots:
         answerer.answerNext(QMessageBox::Yes);
         remove->click();
         QCOMPARE(answerer.shown().first().text, QStringLiteral("Are you sure you want to delete these device tools?"));
+        // Enter must not delete: the question opens on "No".
+        QCOMPARE(answerer.shown().first().defaultButton, QMessageBox::No);
+        QCOMPARE(answerer.shown().first().focusedButton, QMessageBox::No);
         QCOMPARE(names(m_model), QStringList({ "b/", "d/" }));
         QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM customTools")).toInt(), 2);
         QVERIFY(!remove->isEnabled());
+    }
+
+    void removeButtonIsTheListsMinus_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // Beside the plus, as on the accounts and certificates pages: a cross would read as closing the page.
+    void removeButtonIsTheListsMinus()
+    {
+        QFETCH(bool, dark);
+        applyApplicationStyleSheet(qApp, dark);
+        const auto plain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        SettingsDeviceToolsWidget page;
+        page.show();
+        auto *remove = page.findChild<QPushButton *>(QStringLiteral("removeButton"));
+        const QString minus
+            = StyleSheetBuilder::themeVariables(dark).value(QStringLiteral("settings_remove_icon")).toString();
+        QVERIFY(!minus.isEmpty());
+        const QImage shown = remove->icon().pixmap(24).toImage();
+        QVERIFY(!shown.isNull());
+        QCOMPARE(shown, QIcon(minus).pixmap(24).toImage());
     }
 
     void exportWritesTheSelectedCurrentTools()

@@ -72,6 +72,15 @@ bool isQtNoise(const QString &warning)
         noise.cbegin(), noise.cend(), [&warning](const QString &text) { return warning.contains(text); });
 }
 
+// Whether a question is about deleting, removing, overwriting or restarting something: its Yes or OK destroys.
+bool isDestructive(const QString &question)
+{
+    static const QStringList verbs { QStringLiteral("delete"), QStringLiteral("remove"), QStringLiteral("overwrite"),
+        QStringLiteral("replace"), QStringLiteral("restart") };
+    return std::any_of(verbs.cbegin(), verbs.cend(),
+        [&question](const QString &verb) { return question.contains(verb, Qt::CaseInsensitive); });
+}
+
 // The widget an entry shows in place of a text (a row of stars, for instance), or null.
 QWidget *entryWidget(const QAction *action)
 {
@@ -567,6 +576,8 @@ void EntryCensus::visit(const QString &window, const QString &menu, const QStrin
     m_windows.closeNewWindows();
     m_windows.stop();
     const QStringList done = effects();
+    for (const QString &unsafe : unsafeQuestions())
+        m_faults << where + QStringLiteral(": ") + unsafe;
     const QStringList warnings = warningsSince(int(before.warnings));
     if (!warnings.isEmpty())
         m_faults << where + QStringLiteral(": logged ") + warnings.join(QLatin1String("; "));
@@ -643,6 +654,21 @@ QStringList EntryCensus::effectsSince(const Snapshot &before, QWidget *observed,
         }
     }
     return effects;
+}
+
+QStringList EntryCensus::unsafeQuestions() const
+{
+    QStringList unsafe;
+    const auto check = [&unsafe](const QString &question, const DialogAnswers &answers) {
+        if (isDestructive(question) && !answers.safe())
+            unsafe << QStringLiteral("the question \"%1\" opens with \"%2\" as its default and \"%3\" focused")
+                          .arg(question.left(80), answers.defaultText, answers.focusedText);
+    };
+    for (const MessageBoxAnswerer::Shown &box : m_boxes.shown())
+        check(QStringList { box.title, box.text, box.informativeText }.join(QLatin1Char(' ')).trimmed(), box.answers);
+    for (const WindowAnswerer::Shown &window : m_windows.shown())
+        check(window.title, window.answers);
+    return unsafe;
 }
 
 QStringList EntryCensus::warningsSince(int logged) const

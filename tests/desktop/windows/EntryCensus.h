@@ -25,7 +25,8 @@ class SimulatedServer;
 // Triggers every way into the running client that a user has (the entries of its menus, context menus and the
 // buttons of its headers and tool bars) and records what each one did: a window or dialog shown, a request the
 // server saw, a page opened in the browser, a notice, a change of the clipboard, of the settings or of what the window
-// shows. An entry that did nothing, or that logged a warning, is a fault unless a known list gives the reason.
+// shows. An entry that did nothing, or that logged a warning, is a fault unless a known list gives the reason; so is a
+// question that deletes, removes, overwrites or restarts and opens with its accepting answer as default or focused.
 class EntryCensus
 {
 public:
@@ -105,6 +106,9 @@ private:
     Snapshot snapshot(QWidget *observed) const;
     QStringList effectsSince(const Snapshot &before, QWidget *observed, bool observedGone) const;
     QStringList warningsSince(int logged) const;
+    // The questions the entry opened that delete, remove, overwrite or restart and would go ahead on Enter or on
+    // the focused button.
+    QStringList unsafeQuestions() const;
     void record(const QString &window, const QString &menu, const QString &entry, const QString &effect);
 
     SimulatedServer &m_server;

@@ -20,8 +20,10 @@
 #include "support/SimulatedServer.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -146,6 +148,29 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The remaining account's window opens behind the settings, where the user removed the other account, and the
+    // settings keep the keyboard.
+    void remainingAccountsWindowOpensBehindTheSettings()
+    {
+        const int removed = saveAccount(m_server, QStringLiteral("Removed behind"));
+        QVERIFY(removed > 0);
+        m_windows->closeServerWindow(m_kept);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(m_windows->openPolyvaneWindow());
+        QPointer<QWidget> polyvane = m_windows->polyvaneWindow();
+        QVERIFY(QTest::qWaitForWindowActive(polyvane));
+        removeInSettings(removed, [this](QWidget *page) {
+            QTRY_VERIFY(serverWindowOf(m_kept));
+            QVERIFY(serverWindowOf(m_kept)->isVisible());
+            QTRY_COMPARE(QApplication::activeWindow(), page);
+            // Also once the window system has dealt with the new window.
+            QTest::qWait(200);
+            QCOMPARE(QApplication::activeWindow(), page);
+        });
+        delete polyvane.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
 private:
     SingleServerWindow *serverWindowOf(int sqlId) const
     {
@@ -157,12 +182,14 @@ private:
         return nullptr;
     }
 
-    // As the user does it: the account's row chosen in the settings' account page, removed and "Yes" answered.
-    void removeInSettings(int sqlId)
+    // As the user does it: the account's row chosen in the settings' account page, removed and "Yes" answered; then
+    // the page is looked at while it is still open.
+    void removeInSettings(int sqlId, const std::function<void(QWidget *page)> &afterwards = {})
     {
         MessageBoxAnswerer answerer;
         SettingsAccountWidget page;
         page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
         auto *list = page.findChild<QAbstractItemView *>(QStringLiteral("listView"));
         QVERIFY(list);
         const QModelIndexList rows
@@ -172,6 +199,8 @@ private:
         answerer.answerNext(QMessageBox::Yes);
         page.findChild<QPushButton *>(QStringLiteral("removeButton"))->click();
         QCOMPARE(answerer.shown().size(), 1);
+        if (afterwards)
+            afterwards(&page);
     }
 
     SimulatedServer m_server;

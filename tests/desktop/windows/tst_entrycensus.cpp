@@ -288,13 +288,16 @@ private slots:
     }
 
     // The census itself: an entry added to a real menu bar is found without being listed, and one that does nothing,
-    // logs a warning or is disabled without a reason fails it.
+    // logs a warning, is disabled without a reason or asks before deleting with Yes as the default fails it.
     void faultyEntryFails_data()
     {
         QTest::addColumn<QString>("fault");
         QTest::newRow("dead") << QStringLiteral("did nothing");
         QTest::newRow("warning") << QStringLiteral("logged default: an entry's own warning");
         QTest::newRow("disabled") << QStringLiteral("disabled, and no reason is listed");
+        QTest::newRow("destructive default")
+            << QStringLiteral("the question \"Faults Delete every sensor?\" opens with \"Yes\" as its default and "
+                              "\"Yes\" focused");
     }
 
     void faultyEntryFails()
@@ -309,6 +312,12 @@ private slots:
             QObject::connect(entry, &QAction::triggered, menu, [] {
                 qWarning("an entry's own warning");
                 QMessageBox::information(nullptr, QStringLiteral("Faults"), QStringLiteral("shown"));
+            });
+        }
+        if (fault.startsWith(QLatin1String("the question"))) {
+            // It asks before deleting, with Yes as the answer Enter gives.
+            QObject::connect(entry, &QAction::triggered, menu, [] {
+                QMessageBox::question(nullptr, QStringLiteral("Faults"), QStringLiteral("Delete every sensor?"));
             });
         }
         entry->setEnabled(!fault.startsWith(QLatin1String("disabled")));

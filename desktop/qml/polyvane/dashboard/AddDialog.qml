@@ -212,12 +212,10 @@ Popup {
         }
     }
 
-    Dialog {
+    SafeQuestionDialog {
         id: confirmDelete
         anchors.centerIn: parent
-        modal: true
         title: qsTr("Delete widget")
-        standardButtons: Dialog.Yes | Dialog.No
         Label {
             text: qsTr("Are you sure you want to delete this widget?")
         }

@@ -106,7 +106,7 @@ ColumnLayout {
         }
     }
 
-    Dialog {
+    SafeQuestionDialog {
         id: confirmDelete
         property int targetRow: -1
         property string setTitle: ""
@@ -116,8 +116,6 @@ ColumnLayout {
             open()
         }
         anchors.centerIn: Overlay.overlay
-        modal: true
-        standardButtons: Dialog.Yes | Dialog.No
         background: Rectangle {
             color: Constants.tileColor
             border.color: Constants.tileBorderColor
