@@ -3,6 +3,7 @@
 #include "NamedComboBoxAccessible.h"
 #include "NavigationEntryAccessible.h"
 #include "shared/CredentialMask.h"
+#include "shared/Translation.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -83,6 +84,23 @@ QDateTime oleDateToDateTime(double days, const QTimeZone &timeZone)
 {
     const qint64 msecs = std::llround((days - 25569.0) * 86400.0 * 1000.0);
     return QDateTime::fromMSecsSinceEpoch(msecs, timeZone);
+}
+
+QString serverDateTimeText(
+    const QDateTime &moment, const QTimeZone &zone, const std::function<QString(const QDateTime &)> &format)
+{
+    if (!zone.isValid())
+        return format(moment.toLocalTime());
+    const QDateTime shown = moment.toTimeZone(zone);
+    if (shown.offsetFromUtc() == moment.toLocalTime().offsetFromUtc())
+        return format(shown);
+    return format(shown) + QLatin1Char(' ') + zone.abbreviation(shown);
+}
+
+QString serverDateTimeText(const QDateTime &moment, const QTimeZone &zone, QLocale::FormatType format)
+{
+    return serverDateTimeText(moment, zone,
+        [format](const QDateTime &shown) -> QString { return Translation::instance()->formatDateTime(shown, format); });
 }
 
 bool isWebAddress(const QUrl &url)
