@@ -69,7 +69,7 @@
 <context>
     <name>ConfigShareDialog</name>
     <message numerus="yes">
-        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+243"/>
+        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+215"/>
         <source>The imported tiles replace the %n tile(s) of your dashboard. Continue?</source>
         <translation>
             <numerusform>The imported tiles replace the %n tile of your dashboard. Continue?</numerusform>
@@ -80,7 +80,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message numerus="yes">
-        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+169"/>
+        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+219"/>
         <source>%n sensor(s)</source>
         <translation>
             <numerusform>%n sensor</numerusform>
@@ -349,7 +349,7 @@
 <context>
     <name>PolyvaneDevicesView</name>
     <message numerus="yes">
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+920"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+923"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -404,7 +404,7 @@
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+150"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+151"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 out of %n Probe</numerusform>
@@ -525,7 +525,7 @@
 <context>
     <name>TicketsView</name>
     <message numerus="yes">
-        <location filename="../../views/TicketsView.cpp" line="+519"/>
+        <location filename="../../views/TicketsView.cpp" line="+524"/>
         <source>Edit %n Ticket(s)...</source>
         <translation>
             <numerusform>Edit %n Ticket...</numerusform>
