@@ -196,7 +196,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+189"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+195"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -236,7 +236,7 @@
         <translation>Geben Sie Ihr Passwort erneut ein</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+218"/>
         <source>The Vrax server is unavailable. Vrax Desktop will keep trying to connect.</source>
         <translation>Der Vrax-Server ist nicht erreichbar. Vrax Desktop versucht weiterhin, eine Verbindung herzustellen.</translation>
     </message>
@@ -1033,6 +1033,14 @@
     </message>
 </context>
 <context>
+    <name>CertificateQuestion</name>
+    <message>
+        <location filename="../../api/CertificateQuestion.cpp" line="+37"/>
+        <source>The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not trust this certificate.</source>
+        <translation>Der Vrax-Server verwendet ein Zertifikat, das nicht geprüft werden kann. Vrax Desktop vertraut diesem Zertifikat nicht.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateTrustDialog</name>
     <message>
         <location filename="../../api/CertificateTrustDialog.ui" line="+7"/>
@@ -1519,7 +1527,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message>
-        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+91"/>
+        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+93"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -6488,7 +6496,8 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+152"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+156"/>
+        <location line="+10"/>
         <location filename="../../windows/WindowManager.cpp" line="+58"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -6531,7 +6540,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="-110"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="-121"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -6607,7 +6616,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Bitte sehen Sie sich %1 an</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
+        <source>No web browser was found to open %1.</source>
+        <translation>Es wurde kein Webbrowser gefunden, der %1 öffnen kann.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Sorry, but you can&apos;t send an email right now. Please install and configure a default mail client in your operating system settings and try again.</source>
         <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
@@ -9087,11 +9101,6 @@ werkzeuge</translation>
         <translation>SSL-Fehler</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not trust this certificate.</source>
-        <translation>Der Vrax-Server verwendet ein Zertifikat, das nicht geprüft werden kann. Vrax Desktop vertraut diesem Zertifikat nicht.</translation>
-    </message>
-    <message>
         <location line="+4"/>
         <source>Invalid Response.</source>
         <translation>Ungültige Antwort.</translation>
@@ -9717,7 +9726,7 @@ werkzeuge</translation>
 <context>
     <name>TestAPIv2Window</name>
     <message>
-        <location filename="../../qml/components/TestAPIv2Window.qml" line="+61"/>
+        <location filename="../../qml/components/TestAPIv2Window.qml" line="+64"/>
         <source>second API available</source>
         <translation>zweite API verfügbar</translation>
     </message>
@@ -11459,7 +11468,12 @@ werkzeuge</translation>
 <context>
     <name>VraxConfigViewer::TreeWindow</name>
     <message>
-        <location filename="../../admin/TreeWindow.cpp" line="+35"/>
+        <location filename="../../admin/TreeWindow.cpp" line="+33"/>
+        <source>Configuration Viewer</source>
+        <translation>Konfigurationsanzeige</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>  Add File (Server/Local)</source>
         <translation>  Datei hinzufügen (Server/lokal)</translation>
     </message>

@@ -80,7 +80,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message numerus="yes">
-        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+219"/>
+        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+221"/>
         <source>%n sensor(s)</source>
         <translation>
             <numerusform>%n sensor</numerusform>
@@ -595,7 +595,7 @@
 <context>
     <name>VraxConfigViewer::TreeWindow</name>
     <message numerus="yes">
-        <location filename="../../admin/TreeWindow.cpp" line="+186"/>
+        <location filename="../../admin/TreeWindow.cpp" line="+187"/>
         <source>%n file(s) you are about to open has a size over 500 MByte.</source>
         <translation>
             <numerusform>%n file you are about to open has a size over 500 MByte.</numerusform>
