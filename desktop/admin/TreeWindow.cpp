@@ -29,7 +29,8 @@ TreeWindow::TreeWindow(const SelectedFilesList &files, QWidget *parent)
     : InactiveBluredWindow(parent)
 {
     setupUi();
-    setWindowTitle(QStringLiteral("%1").arg(QCoreApplication::applicationName()));
+    // Named as the menus name it: the application's name is a folder name ("Bremwick"), not one for a window.
+    setWindowTitle(tr("Configuration Viewer"));
     setStyleSheet(qApp->styleSheet());
     m_btnAddConfig->setButtonType(CustomToolButton::primaryButton);
     m_btnAddConfig->setText(tr("  Add File (Server/Local)"));

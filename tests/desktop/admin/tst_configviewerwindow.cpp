@@ -235,6 +235,7 @@ void TestConfigViewerWindow::menuOpensOneWindowWithTheSelectionDialog()
     manager.activateConfigViewerWindow({}, false, false);
     QCOMPARE(manager.configViewerWindows().size(), 1);
     auto *window = qobject_cast<TreeWindow *>(manager.configViewerWindows().first());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Configuration Viewer"));
     QTRY_VERIFY(window->selectionDialog());
     QVERIFY(window->selectionDialog()->isVisible());
     manager.activateConfigViewerWindow({}, false, false);
