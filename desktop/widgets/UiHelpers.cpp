@@ -2,14 +2,17 @@
 
 #include "NamedComboBoxAccessible.h"
 #include "NavigationEntryAccessible.h"
+#include "PlainMessageBox.h"
 #include "shared/CredentialMask.h"
 #include "shared/Translation.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QBitArray>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDomDocument>
 #include <QFile>
@@ -143,6 +146,17 @@ QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectI
                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(subject)),
                         QString::fromLatin1(QUrl::toPercentEncoding(body))),
         QUrl::StrictMode);
+}
+
+bool openInBrowser(const QUrl &url)
+{
+    if (QDesktopServices::openUrl(url))
+        return true;
+    qWarning() << "No web browser opened" << url.toDisplayString();
+    execPlainMessageBox(QMessageBox::Warning, QCoreApplication::translate("QObject", "Error"),
+        QCoreApplication::translate("QObject", "No web browser was found to open %1.").arg(url.toDisplayString()),
+        QApplication::activeWindow());
+    return false;
 }
 
 void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName)

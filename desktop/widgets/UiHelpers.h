@@ -44,6 +44,9 @@ bool isWebAddress(const QUrl &url);
 // of an object name such as "&" or "#" cannot add or cut fields.
 QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);
 
+// Opens the address in the user's web browser; tells the user when none was found, and is false then.
+bool openInBrowser(const QUrl &url);
+
 // Opens the user's mail program with a link to the object; tells the user when there is none.
 void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);
 
