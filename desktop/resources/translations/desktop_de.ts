@@ -11443,6 +11443,14 @@ werkzeuge</translation>
     </message>
 </context>
 <context>
+    <name>VraxConfigViewer::FileReader</name>
+    <message>
+        <location filename="../../admin/FileReader.cpp" line="+49"/>
+        <source>it holds no configuration</source>
+        <translation>sie enthält keine Konfiguration</translation>
+    </message>
+</context>
+<context>
     <name>VraxConfigViewer::TreeView</name>
     <message>
         <location filename="../../admin/TreeView.cpp" line="+92"/>
@@ -11468,12 +11476,13 @@ werkzeuge</translation>
 <context>
     <name>VraxConfigViewer::TreeWindow</name>
     <message>
-        <location filename="../../admin/TreeWindow.cpp" line="+33"/>
+        <location filename="../../admin/TreeWindow.cpp" line="+35"/>
+        <location line="+234"/>
         <source>Configuration Viewer</source>
         <translation>Konfigurationsanzeige</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-231"/>
         <source>  Add File (Server/Local)</source>
         <translation>  Datei hinzufügen (Server/lokal)</translation>
     </message>
@@ -11517,6 +11526,11 @@ werkzeuge</translation>
         <location line="+9"/>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The file %1 could not be opened: %2.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>

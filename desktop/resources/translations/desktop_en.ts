@@ -595,7 +595,7 @@
 <context>
     <name>VraxConfigViewer::TreeWindow</name>
     <message numerus="yes">
-        <location filename="../../admin/TreeWindow.cpp" line="+187"/>
+        <location filename="../../admin/TreeWindow.cpp" line="+189"/>
         <source>%n file(s) you are about to open has a size over 500 MByte.</source>
         <translation>
             <numerusform>%n file you are about to open has a size over 500 MByte.</numerusform>
