@@ -8,7 +8,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
-#include "shared/Translation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -320,7 +320,7 @@ void AssetTransferTest::fillTable(QTableWidget *table, const QList<AssetElement>
         const AssetElement &asset = assets.at(row);
         const QStringList cells { asset.name, QString::number(asset.size),
             asset.isDefault ? QStringLiteral("yes") : QStringLiteral("NO"),
-            Translation::instance()->formatDateTime(asset.lastModified, QLocale::ShortFormat), asset.hash };
+            serverDateTimeText(asset.lastModified, asset.lastModified.timeZone(), QLocale::ShortFormat), asset.hash };
         for (int column = 0; column < cells.size(); ++column)
             table->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }

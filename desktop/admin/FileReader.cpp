@@ -41,11 +41,16 @@ void FileReader::readXmlConfigFile()
                                      .arg(QStringLiteral("VraxConfigViewer::FileReader::readXmlConfigFile"), m_filePath,
                                          utf8(result.description())),
             FileTransfer::Log::Info);
+        m_failure = utf8(result.description());
         return;
     }
     const pugi::xml_node root = document.child("root");
+    if (!root) {
+        m_failure = tr("it holds no configuration");
+        return;
+    }
     const QHash<const void *, QString> baseNodeNames = markBaseNodes(root);
-    if (m_storage && root)
+    if (m_storage)
         readNode(root, baseNodeNames);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QString>
 #include <QThread>
 
 namespace pugi {
@@ -21,6 +22,9 @@ public:
 
     // The line of an element: its name and " name=value" per attribute, values as parsed.
     static QString elementLine(const pugi::xml_node &element);
+    // Why the file gave nothing to show, in a few words for the user; empty when it was read. Valid once the thread
+    // has finished.
+    QString failure() const { return m_failure; }
 
 signals:
     void progressStart(int pId, int pMin, int pMax);
@@ -39,6 +43,7 @@ private:
     QString m_filePath;
     int m_progressId;
     AbstractConfigStorage *m_storage;
+    QString m_failure;
 };
 
 } // namespace VraxConfigViewer

@@ -1,6 +1,6 @@
 #include "TemplatesSelectionModel.h"
 
-#include "shared/Translation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -51,7 +51,7 @@ QVariant TemplatesSelectionModel::data(const QModelIndex &index, int role) const
     case SizeColumn:
         return QLocale::system().formattedDataSize(item.size, 0, QLocale::DataSizeTraditionalFormat);
     case LastModifiedColumn:
-        return Translation::instance()->formatDateTime(item.lastModified, QLocale::ShortFormat);
+        return serverDateTimeText(item.lastModified, item.lastModified.timeZone(), QLocale::ShortFormat);
     default:
         return {};
     }

@@ -13,10 +13,12 @@
 #include "desktop/widgets/controls/CustomToolButton.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QShortcut>
 #include <QSplitter>
 #include <QTimer>
@@ -29,7 +31,8 @@ TreeWindow::TreeWindow(const SelectedFilesList &files, QWidget *parent)
     : InactiveBluredWindow(parent)
 {
     setupUi();
-    setWindowTitle(QStringLiteral("%1").arg(QCoreApplication::applicationName()));
+    // Named as the menus name it: the application's name is a folder name ("Bremwick"), not one for a window.
+    setWindowTitle(tr("Configuration Viewer"));
     setStyleSheet(qApp->styleSheet());
     m_btnAddConfig->setButtonType(CustomToolButton::primaryButton);
     m_btnAddConfig->setText(tr("  Add File (Server/Local)"));
@@ -213,7 +216,8 @@ void TreeWindow::openFile(const SelectedFile &file, bool removeAfterReading)
 {
     SplunkAnalyticsTrackingData::incValue(SplunkAnalyticsTrackingData::ConfigViewerFileOpened);
     auto *pane = new TreeView(m_splitter, this);
-    pane->setFileName(file.displayFileName.isEmpty() ? file.localFilePath : file.displayFileName);
+    const QString shownName = file.displayFileName.isEmpty() ? file.localFilePath : file.displayFileName;
+    pane->setFileName(shownName);
     const auto bindKey = [pane](QKeySequence::StandardKey key, const std::function<void()> &action) {
         auto *shortcut = new QShortcut(QKeySequence(key), pane);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
@@ -237,8 +241,11 @@ void TreeWindow::openFile(const SelectedFile &file, bool removeAfterReading)
     connect(pane, &QObject::destroyed, reader, [reader] { reader->requestInterruption(); });
     const QPointer<TreeView> readPane(pane);
     const QString readPath = removeAfterReading ? file.localFilePath : QString();
-    connect(reader, &QThread::finished, reader, [reader, storage, readPane, readPath] {
+    const QPointer<TreeWindow> window(this);
+    connect(reader, &QThread::finished, reader, [reader, storage, readPane, readPath, window, shownName] {
         reader->deleteLater();
+        if (window && !reader->failure().isEmpty())
+            window->tellUnreadable(shownName, reader->failure());
         // A fetched copy has served its purpose once it is read.
         if (!readPath.isEmpty())
             QFile::remove(readPath);
@@ -253,6 +260,17 @@ void TreeWindow::openFile(const SelectedFile &file, bool removeAfterReading)
     if (m_selectionDialog)
         m_selectionDialog->close();
     reader->start();
+}
+
+// Told without waiting for an answer: the other panes go on being read meanwhile.
+void TreeWindow::tellUnreadable(const QString &fileName, const QString &reason)
+{
+    qWarning() << "Configuration viewer: could not open" << fileName << reason;
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("Configuration Viewer"),
+        tr("The file %1 could not be opened: %2.").arg(fileName, reason), QMessageBox::Ok, this);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 } // namespace VraxConfigViewer

@@ -61,6 +61,7 @@ private:
     void setupUi();
     void localFileChosen();
     void serverFileChosen();
+    void tellUnreadable(const QString &fileName, const QString &reason);
 
     QSplitter *m_splitter = nullptr;
     CustomToolButton *m_btnAddConfig = nullptr;

@@ -32,6 +32,12 @@ void CertificateQuestion::askAgain(const QString &host)
     instance()->m_refused.remove(host);
 }
 
+QString CertificateQuestion::notTrustedText()
+{
+    return tr("The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not trust this "
+              "certificate.");
+}
+
 QString CertificateQuestion::hostOf(const QString &server)
 {
     return QUrl(server, QUrl::TolerantMode).host(QUrl::FullyDecoded);

@@ -20,6 +20,8 @@ public:
     static void askAgain(const QString &host);
     // The host whose trusted certificate serves an account's server address.
     static QString hostOf(const QString &server);
+    // What the user is told of a server whose certificate is not trusted, refused in the question or not asked.
+    static QString notTrustedText();
 
 signals:
     void answered(const QString &host, const QByteArray &digest, bool trusted);

@@ -10,15 +10,42 @@
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMap>
 #include <QMetaEnum>
 #include <QMetaObject>
 #include <QSet>
 #include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include <memory>
 
 namespace ConfigShareController {
+
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QFileDialog *fileDialog(QWindow *over, const char *name, const QString &title, const QStringList &filters)
+{
+    auto *dialog = new QFileDialog(nullptr, title, startFolder());
+    dialog->setObjectName(QLatin1String(name));
+    // Qt's own dialog on every desktop: a platform's dialog may be missing or answer nothing without its portal.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilters(filters);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    if (over) {
+        dialog->winId();
+        dialog->windowHandle()->setTransientParent(over);
+    }
+    return dialog;
+}
 
 QString widgetTypeName(PolyvaneGlobals::WidgetType type)
 {
@@ -126,6 +153,31 @@ bool ConfigShareDialogViewController::exportConfiguration(const QUrl &file, bool
     }
     emit message(tr("The configuration was saved to %1.").arg(path), false);
     return true;
+}
+
+void ConfigShareDialogViewController::chooseExportFile(QWindow *over, bool accounts, bool sets, bool widgets)
+{
+    using namespace ConfigShareController;
+    QFileDialog *dialog
+        = fileDialog(over, "exportFileDialog", tr("Export Configuration"), { tr("Configuration files (*.json)") });
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("json"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this, accounts, sets, widgets](const QString &path) {
+        if (exportConfiguration(QUrl::fromLocalFile(path), accounts, sets, widgets))
+            emit exported();
+    });
+    dialog->open();
+}
+
+void ConfigShareDialogViewController::chooseImportFile(QWindow *over)
+{
+    using namespace ConfigShareController;
+    QFileDialog *dialog = fileDialog(over, "importFileDialog", tr("Import Configuration"),
+        { tr("Configuration files (*.json)"), tr("All files (*)") });
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(
+        dialog, &QFileDialog::fileSelected, this, [this](const QString &path) { openFile(QUrl::fromLocalFile(path)); });
+    dialog->open();
 }
 
 bool ConfigShareDialogViewController::openFile(const QUrl &file)

@@ -12,6 +12,7 @@ class BlockingSetsHelper;
 class PolyvaneSet;
 class QAbstractItemModel;
 class QStandardItemModel;
+class QWindow;
 
 // Behind the configuration import and export dialog: writes the chosen parts of this machine's accounts, sets and
 // dashboard tiles to a share file, and takes a share file's parts over without losing anything that is here already.
@@ -45,6 +46,12 @@ public:
     Q_INVOKABLE bool exportConfiguration(const QUrl &file, bool accounts, bool sets, bool widgets);
     // Reads and checks a share file; a refused file leaves the one opened before.
     Q_INVOKABLE bool openFile(const QUrl &file);
+    // The save and open dialogs of the share window, over it and starting in the user's documents folder: Qt's own
+    // file dialog, which takes a full path typed into its name field, names its buttons after what they do, speaks
+    // the interface's language and opens the highlighted file with its button as with a double click. The chosen
+    // file is then written or read as by the two functions above.
+    Q_INVOKABLE void chooseExportFile(QWindow *over, bool accounts, bool sets, bool widgets);
+    Q_INVOKABLE void chooseImportFile(QWindow *over);
     // Takes over the chosen parts of the opened file. Tiles replace the dashboard's: the dialog asks first.
     Q_INVOKABLE void importConfiguration(bool accounts, bool sets, bool widgets);
 
@@ -52,6 +59,8 @@ signals:
     void fileChanged();
     void importingChanged();
     void message(const QString &text, bool error);
+    // A file chosen in the save dialog was written.
+    void exported();
     // Every note of the import: what was added, renamed, skipped or could not be linked.
     void importFinished(const QString &report);
 

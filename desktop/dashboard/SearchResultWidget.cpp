@@ -2,6 +2,7 @@
 
 #include "desktop/api/GetSearchAllRequest.h"
 #include "desktop/api/VraxClient.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/records/Ticket.h"
 #include "desktop/storage/Account.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
@@ -279,12 +280,14 @@ void SearchResultWidget::ticketsReceived(const QList<Ticket *> &tickets, int mat
         m_tickets.emplace_back(ticket);
     setFocus();
     QTreeWidgetItem *titleRow = addSection(Tickets, int(tickets.size()), matchCountInServer, columnTitles(Tickets));
+    const Account *account = CentralInformationManager::instance()->account(m_searchAccountSqlId);
+    const QTimeZone zone = account ? account->timeZone() : QTimeZone();
     for (Ticket *ticket : tickets) {
         auto *row = new QTreeWidgetItem(titleRow);
         row->setIcon(0, QIcon(ticketIcon(ticket->status())));
         row->setText(0, GetSearchAllRequest::elideMiddle(ticket->message(), elidedLength));
         row->setToolTip(0, plainToolTip(ticket->message()));
-        row->setText(1, ticket->formatAgeText());
+        row->setText(1, ticket->formatAgeText(zone));
         row->setText(2, ticket->user());
         row->setData(0, KindRole, Tickets);
         row->setData(1, ObjectIdRole, ticket->parentId());

@@ -71,6 +71,12 @@ QUrl parsedServer(const Account &account)
 {
     return QUrl(account.server(), QUrl::TolerantMode);
 }
+
+// A refused certificate says so rather than naming the failed handshake.
+QString loginFailureText(VraxError::ErrorCode code, const QString &message)
+{
+    return code == VraxError::SSL ? CertificateQuestion::notTrustedText() : message;
+}
 } // namespace AccountSettingsWidgetInternal
 
 AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
@@ -373,6 +379,8 @@ void AccountSettingsWidget::connectionTypeChanged(int index)
         ui->portEdit->setValue(80);
     else if (index == 1 && port == 80)
         ui->portEdit->setValue(443);
+    // An error of the last login was about the other protocol: it no longer describes the user's choice.
+    hideError();
     resetPasswordInputField();
 }
 
@@ -588,7 +596,7 @@ void AccountSettingsWidget::requestAccountPasshash(Account *account, const QStri
                 passhashKnown(account, token);
                 return;
             }
-            failLogin(message);
+            failLogin(AccountSettingsWidgetInternal::loginFailureText(code, message));
         });
     request->go();
 }
@@ -618,9 +626,9 @@ void AccountSettingsWidget::checkServerStatus(Account *account)
 {
     auto *request = new GetStatusRequest(VraxClient::instance(), account, this);
     m_statusRequest = request;
-    connect(request, &BaseRequest::error, this, [this](VraxError::ErrorCode, const QString &message) {
+    connect(request, &BaseRequest::error, this, [this](VraxError::ErrorCode code, const QString &message) {
         dropRequest(m_statusRequest);
-        failLogin(message);
+        failLogin(AccountSettingsWidgetInternal::loginFailureText(code, message));
     });
     connect(request, &GetStatusRequest::statusReceived, this, [this, account](const Status &status) {
         dropRequest(m_statusRequest);

@@ -1,6 +1,7 @@
 #include "desktop/model/BaseJsonMarshaller.h"
 
 #include "desktop/model/InfiniteLoadItem.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/Translation.h"
 
 BaseJsonMarshaller::BaseJsonMarshaller(QObject *parent)
@@ -25,11 +26,13 @@ InfiniteLoadItem *BaseJsonMarshaller::appendCell(InfiniteLoadItem *pageRoot, con
     return cell;
 }
 
-QString BaseJsonMarshaller::dateTimeText(const QDateTime &dateTime)
+QString BaseJsonMarshaller::dateTimeText(const QDateTime &dateTime, const QTimeZone &zone)
 {
-    const Translation *translation = Translation::instance();
-    return translation->formatDate(dateTime.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + translation->formatTime(dateTime.time(), QLocale::LongFormat);
+    return serverDateTimeText(dateTime, zone, [](const QDateTime &shown) -> QString {
+        const Translation *translation = Translation::instance();
+        return translation->formatDate(shown.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+            + translation->formatTime(shown.time(), QLocale::LongFormat);
+    });
 }
 
 #include "moc_BaseJsonMarshaller.cpp"

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
+#include <QTimeZone>
 
 class InfiniteLoadItem;
 
@@ -18,8 +19,8 @@ protected:
     // The common frame of every page: a root sized for its rows, and cells appended left to right, row by row.
     static InfiniteLoadItem *newPageRoot(int total, int rows, int columns);
     static InfiniteLoadItem *appendCell(InfiniteLoadItem *pageRoot, const QString &fingerprint);
-    // "date time" as the tables show a record's moment.
-    static QString dateTimeText(const QDateTime &dateTime);
+    // "date time" as the tables show a record's moment, at the clock of the server user's zone.
+    static QString dateTimeText(const QDateTime &dateTime, const QTimeZone &zone);
 
 public slots:
     // A new page root with its cells; the caller owns both.

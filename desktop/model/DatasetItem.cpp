@@ -2,7 +2,6 @@
 
 #include "desktop/records/JsonRead.h"
 #include "desktop/widgets/UiHelpers.h"
-#include "shared/Translation.h"
 
 DatasetItem::DatasetItem(const QJsonObject &row, int index, const QTimeZone &timeZone, QObject *parent)
     : QObject(parent)
@@ -30,8 +29,8 @@ void DatasetItem::readJson(const QJsonObject &row)
     m_dateTimeText = text(row, QLatin1String("datetime"));
     m_dateTimeRaw = real(row, QLatin1String("datetime_raw"));
     if (row.value(QLatin1String("datetime_raw")).isDouble()) {
-        m_dateTimeText = Translation::instance()->formatDateTime(
-            oleDateToDateTime(m_dateTimeRaw, m_timeZone), QLocale::ShortFormat);
+        m_dateTimeText
+            = serverDateTimeText(oleDateToDateTime(m_dateTimeRaw, m_timeZone), m_timeZone, QLocale::ShortFormat);
     }
 }
 

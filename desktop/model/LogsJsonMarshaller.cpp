@@ -45,7 +45,7 @@ InfiniteLoadItem *LogsJsonMarshaller::marshal(const QJsonObject &rootObj)
         const qint64 msecs = entry.dateTime().toMSecsSinceEpoch();
 
         InfiniteLoadItem *first = appendCell(pageRoot, fingerprint);
-        first->setText(dateTimeText(entry.dateTime()));
+        first->setText(dateTimeText(entry.dateTime(), m_timeZone));
         first->setData(QVariant::fromValue(entry), ObjectRoles::ObjectRole);
         first->setData(msecs, ObjectRoles::SecondaryId);
         first->setData(entry.objId(), ObjectRoles::ObjIdRole);

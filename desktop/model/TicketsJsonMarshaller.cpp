@@ -1,15 +1,18 @@
 #include "desktop/model/TicketsJsonMarshaller.h"
 
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/InfiniteLoadItem.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/records/Ticket.h"
+#include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
 
 #include <QIcon>
 #include <QJsonArray>
 
-TicketsJsonMarshaller::TicketsJsonMarshaller(QObject *parent)
+TicketsJsonMarshaller::TicketsJsonMarshaller(int accountSqlId, QObject *parent)
     : BaseJsonMarshaller(parent)
+    , m_accountSqlId(accountSqlId)
 { }
 
 TicketsJsonMarshaller::~TicketsJsonMarshaller()
@@ -32,6 +35,9 @@ InfiniteLoadItem *TicketsJsonMarshaller::marshal(const QJsonObject &rootObj)
     const QJsonArray rows = rootObj.value(QLatin1String("tickets")).toArray();
     const int total = rows.isEmpty() ? 0 : rootObj.value(QLatin1String("treesize")).toInt();
     InfiniteLoadItem *pageRoot = newPageRoot(total, int(rows.size()), 6);
+    // Read at each page: the zone comes with the server's status, which may arrive after the table was made.
+    const Account *account = CentralInformationManager::instance()->account(m_accountSqlId);
+    const QTimeZone zone = account ? account->timeZone() : QTimeZone();
 
     for (const QJsonValue &row : rows) {
         Ticket *ticket = heldTicket(Ticket(row.toObject()));
@@ -42,7 +48,7 @@ InfiniteLoadItem *TicketsJsonMarshaller::marshal(const QJsonObject &rootObj)
                                         .arg(ticket->dateTime().toMSecsSinceEpoch());
 
         InfiniteLoadItem *first = appendCell(pageRoot, fingerprint);
-        first->setText(dateTimeText(ticket->dateTime()));
+        first->setText(dateTimeText(ticket->dateTime(), zone));
         first->setData(QVariant::fromValue(ticket), ObjectRoles::ObjectRole);
         first->setData(ticket->parentId(), ObjectRoles::ObjIdRole);
         first->setKey(QString::number(ticket->parentId()));

@@ -12,7 +12,7 @@ class TicketsJsonMarshaller : public BaseJsonMarshaller
     Q_OBJECT
 
 public:
-    explicit TicketsJsonMarshaller(QObject *parent = nullptr);
+    explicit TicketsJsonMarshaller(int accountSqlId, QObject *parent = nullptr);
     ~TicketsJsonMarshaller() override;
 
     InfiniteLoadItem *marshal(const QJsonObject &rootObj) override;
@@ -25,4 +25,5 @@ private:
     Ticket *heldTicket(const Ticket &fresh);
 
     QHash<int, Ticket *> m_tickets;
+    int m_accountSqlId;
 };

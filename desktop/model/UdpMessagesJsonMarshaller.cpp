@@ -44,7 +44,7 @@ InfiniteLoadItem *UdpMessagesJsonMarshaller::marshal(const QJsonObject &rootObj)
             + message.value(m_kind == 0 ? 3 : 8).toString();
 
         InfiniteLoadItem *first = appendCell(pageRoot, key);
-        first->setText(dateTimeText(message.dateTime()));
+        first->setText(dateTimeText(message.dateTime(), m_timeZone));
         first->setData(QVariant::fromValue(message), ObjectRoles::ObjectRole);
         first->setData(msecs, ObjectRoles::ObjIdRole);
         first->setKey(key);

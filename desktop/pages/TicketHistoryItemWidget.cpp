@@ -2,7 +2,7 @@
 
 #include "desktop/records/TicketHistoryItem.h"
 #include "desktop/widgets/FlowLayout.h"
-#include "shared/Translation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QLabel>
 #include <QTextDocument>
@@ -77,7 +77,7 @@ void TicketHistoryItemWidget::setItem(const TicketHistoryItem *item)
 {
     if (!item)
         return;
-    m_dateTimeLabel->setText(Translation::instance()->formatDateTime(item->dateTime(), QLocale::LongFormat));
+    m_dateTimeLabel->setText(serverDateTimeText(item->dateTime(), item->timeZone(), QLocale::LongFormat));
     m_actionLabel->setText(item->text());
     const QString message = item->content();
     m_messageLabel->setVisible(!message.isEmpty());

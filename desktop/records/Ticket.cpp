@@ -2,7 +2,6 @@
 
 #include "desktop/records/JsonRead.h"
 #include "desktop/widgets/UiHelpers.h"
-#include "shared/Translation.h"
 
 #include <QCoreApplication>
 
@@ -39,12 +38,12 @@ bool Ticket::operator!=(const Ticket &other) const
         || m_user != other.m_user || m_name != other.m_name || m_baseType != other.m_baseType;
 }
 
-QString Ticket::formatAgeText() const
+QString Ticket::formatAgeText(const QTimeZone &zone) const
 {
-    return formatAgeText(QDateTime::currentDateTime());
+    return formatAgeText(QDateTime::currentDateTime(), zone);
 }
 
-QString Ticket::formatAgeText(const QDateTime &now) const
+QString Ticket::formatAgeText(const QDateTime &now, const QTimeZone &zone) const
 {
     const qint64 seconds = m_dateTime.secsTo(now);
     if (seconds < 300)
@@ -55,5 +54,5 @@ QString Ticket::formatAgeText(const QDateTime &now) const
         const qint64 hours = seconds / 3600;
         return QCoreApplication::translate("QObject", "%1 h %2 m ago").arg(hours).arg((seconds - hours * 3600) / 60);
     }
-    return Translation::instance()->formatDateTime(m_dateTime, QLocale::ShortFormat);
+    return serverDateTimeText(m_dateTime, zone, QLocale::ShortFormat);
 }

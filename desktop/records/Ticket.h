@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QString>
+#include <QTimeZone>
 
 // One ticket as a row of the tickets table.
 class Ticket
@@ -31,10 +32,11 @@ public:
     QString name() const { return m_name; }
     QString baseType() const { return m_baseType; }
 
-    // How long ago the ticket was written: seconds, minutes, hours and minutes, or its date after a day.
-    QString formatAgeText() const;
+    // How long ago the ticket was written: seconds, minutes, hours and minutes, or after a day its date at the clock
+    // of the server user's zone.
+    QString formatAgeText(const QTimeZone &zone) const;
     // The same, as seen at the given moment.
-    QString formatAgeText(const QDateTime &now) const;
+    QString formatAgeText(const QDateTime &now, const QTimeZone &zone) const;
 
 private:
     void readJson(const QJsonObject &row);

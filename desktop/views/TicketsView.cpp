@@ -63,7 +63,7 @@ TicketsView::TicketsView(Account *account, EventBus *eventBus, BaseNavigationPar
     using namespace TicketsViewInternal;
     m_destination = Navigator::Tickets;
     setupForm();
-    m_model = new InfiniteLoadItemModel(new TicketsJsonMarshaller(this), ticketColumnCount, this);
+    m_model = new InfiniteLoadItemModel(new TicketsJsonMarshaller(account->sqlId(), this), ticketColumnCount, this);
     m_columnTitles
         = { tr("Date/Time"), tr("Ticket ID"), tr("Status"), tr("Priority"), tr("Assigned to"), tr("Subject") };
     m_model->setHorizontalHeaderLabels(m_columnTitles);

@@ -2,13 +2,17 @@
 
 #include "ComboBoxAccessible.h"
 #include "NavigationEntryAccessible.h"
+#include "PlainMessageBox.h"
 #include "shared/CredentialMask.h"
+#include "shared/Translation.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QBitArray>
 #include <QComboBox>
 #include <QDataStream>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDomDocument>
 #include <QFile>
@@ -85,6 +89,23 @@ QDateTime oleDateToDateTime(double days, const QTimeZone &timeZone)
     return QDateTime::fromMSecsSinceEpoch(msecs, timeZone);
 }
 
+QString serverDateTimeText(
+    const QDateTime &moment, const QTimeZone &zone, const std::function<QString(const QDateTime &)> &format)
+{
+    if (!zone.isValid())
+        return format(moment.toLocalTime());
+    const QDateTime shown = moment.toTimeZone(zone);
+    if (shown.offsetFromUtc() == moment.toLocalTime().offsetFromUtc())
+        return format(shown);
+    return format(shown) + QLatin1Char(' ') + zone.abbreviation(shown);
+}
+
+QString serverDateTimeText(const QDateTime &moment, const QTimeZone &zone, QLocale::FormatType format)
+{
+    return serverDateTimeText(moment, zone,
+        [format](const QDateTime &shown) -> QString { return Translation::instance()->formatDateTime(shown, format); });
+}
+
 bool isWebAddress(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -125,6 +146,17 @@ QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectI
                     .arg(QString::fromLatin1(QUrl::toPercentEncoding(subject)),
                         QString::fromLatin1(QUrl::toPercentEncoding(body))),
         QUrl::StrictMode);
+}
+
+bool openInBrowser(const QUrl &url)
+{
+    if (QDesktopServices::openUrl(url))
+        return true;
+    qWarning() << "No web browser opened" << url.toDisplayString();
+    execPlainMessageBox(QMessageBox::Warning, QCoreApplication::translate("QObject", "Error"),
+        QCoreApplication::translate("QObject", "No web browser was found to open %1.").arg(url.toDisplayString()),
+        QApplication::activeWindow());
+    return false;
 }
 
 void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName)

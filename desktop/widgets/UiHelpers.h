@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QIcon>
 #include <QList>
+#include <QLocale>
 #include <QRect>
 #include <QString>
 #include <QTimeZone>
@@ -24,6 +25,15 @@ class QWidget;
 // A server date number (days since 1899-12-30, the time of day as fraction) as a moment in that time zone.
 QDateTime oleDateToDateTime(double days, const QTimeZone &timeZone);
 
+// A server's moment as every screen shows it: at the clock of the server user's zone (the machine's when the zone is
+// not known), followed by that zone's name when the machine's clock reads otherwise at that moment. The texts the
+// server formats itself read in that zone too, so one event never shows two clock times. `format` writes the date
+// and time fields as they stand.
+QString serverDateTimeText(
+    const QDateTime &moment, const QTimeZone &zone, const std::function<QString(const QDateTime &)> &format);
+// The same with the interface's date-time format of that type.
+QString serverDateTimeText(const QDateTime &moment, const QTimeZone &zone, QLocale::FormatType format);
+
 // The server's web page of a probe (4), group (5), device (6) or sensor (7); empty for any other object type.
 QString objectWebPageUrl(int objectType, const QString &serverBaseUrl, int objectId);
 
@@ -33,6 +43,9 @@ bool isWebAddress(const QUrl &url);
 // The "mailto:" address that shares a link to an object, with subject and body percent-encoded so that characters
 // of an object name such as "&" or "#" cannot add or cut fields.
 QUrl objectLinkMailUrl(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);
+
+// Opens the address in the user's web browser; tells the user when none was found, and is false then.
+bool openInBrowser(const QUrl &url);
 
 // Opens the user's mail program with a link to the object; tells the user when there is none.
 void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int objectId, const QString &objectName);

@@ -8,6 +8,7 @@
 #include "desktop/lifecycle/ReleaseNotesDialog.h"
 #include "desktop/pages/CompareWindow.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
@@ -16,7 +17,6 @@
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
@@ -323,7 +323,7 @@ Account *MenuHelper::currentAccount() const
 void MenuHelper::openServerPage(const QString &path) const
 {
     if (const Account *account = currentAccount())
-        QDesktopServices::openUrl(QUrl(account->server() + path));
+        openInBrowser(QUrl(account->server() + path));
 }
 
 void MenuHelper::coreSetupTriggered()
@@ -338,7 +338,7 @@ void MenuHelper::manualSearchTriggered()
 
 void MenuHelper::documentationTriggered()
 {
-    QDesktopServices::openUrl(QUrl(ProductLinks::desktopManual()));
+    openInBrowser(QUrl(ProductLinks::desktopManual()));
 }
 
 void MenuHelper::settingsTriggered()

@@ -142,8 +142,7 @@ void SingleServerErrorWidget::setAccount(Account *account)
         break;
     case VraxError::SSL:
         title = onServer(tr("SSL error"));
-        message = tr("The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not trust this "
-                     "certificate.");
+        message = CertificateQuestion::notTrustedText();
         break;
     case VraxError::BrokenServer:
         title = onServer(tr("Invalid Response."));

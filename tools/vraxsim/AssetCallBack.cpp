@@ -23,7 +23,8 @@ QByteArray target(const QString &path, const QString &token, const QString &file
 QByteArray uploadOf(const QString &assetType, const QString &names, Simulation &simulation)
 {
     if (assetType == QLatin1String("config"))
-        return simulation.withState([](DataSet &data, Accounts &, ServerSettings &) { return data.configuration(); });
+        return simulation.withState(
+            [](DataSet &data, Accounts &, ServerSettings &) { return data.configurationFile(); });
     QStringList list;
     for (const QJsonValue &name : QJsonDocument::fromJson(names.toUtf8()).array())
         list << name.toString();

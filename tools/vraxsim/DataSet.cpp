@@ -3,8 +3,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace VraxSim {
 
@@ -1170,6 +1172,47 @@ double DataSet::channelValue(int sensorIndex, int channelId, int step) const
         return n.lastValue;
     const double noise = DataSetInternal::unitNoise(quint64(n.id), quint64(channelId), quint64(step) + m_options.seed);
     return std::round((type.minimum + noise * (type.maximum - type.minimum)) * 10) / 10;
+}
+
+QByteArray DataSet::configurationFile() const
+{
+    if (!m_configuration.isEmpty())
+        return m_configuration;
+    static const char *const elements[] = { "group", "probenode", "device", "sensor" };
+    QByteArray file;
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("root"));
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("7"));
+    writer.writeAttribute(QStringLiteral("max"), QString::number(m_nextId));
+    writer.writeStartElement(QStringLiteral("basenode"));
+    writer.writeAttribute(QStringLiteral("id"), QStringLiteral("-1000"));
+    writer.writeStartElement(QStringLiteral("nodes"));
+    // Depth first, each node closing once its children are written.
+    const std::function<void(int)> write = [&](int index) {
+        const Node &node = m_nodes.at(index);
+        writer.writeStartElement(QLatin1String(elements[int(node.kind)]));
+        writer.writeAttribute(QStringLiteral("id"), QString::number(node.id));
+        writer.writeStartElement(QStringLiteral("data"));
+        writer.writeTextElement(QStringLiteral("name"), node.name);
+        if (node.kind == NodeKind::Device)
+            writer.writeTextElement(QStringLiteral("host"), node.details().host);
+        writer.writeEndElement();
+        if (!node.children.isEmpty()) {
+            writer.writeStartElement(QStringLiteral("nodes"));
+            for (int child : node.children) {
+                if (m_nodes.at(child).alive)
+                    write(child);
+            }
+            writer.writeEndElement();
+        }
+        writer.writeEndElement();
+    };
+    if (!m_nodes.isEmpty())
+        write(0);
+    writer.writeEndDocument();
+    return file;
 }
 
 bool DataSet::configurationHasProbe(int id) const

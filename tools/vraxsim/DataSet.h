@@ -232,6 +232,9 @@ public:
     QHash<QString, AssetTransfer> &assetTransfers() { return m_assetTransfers; }
     // The configuration file the server uploads on request; tests put a generated one in its place.
     QByteArray &configuration() { return m_configuration; }
+    // What the server uploads: the file put in place, or else one written from the tree (made when asked for, so
+    // that a large data set costs nothing until its file is fetched).
+    QByteArray configurationFile() const;
     // Whether the configuration file holds a probe node of that id: the probes a hand-over may name.
     bool configurationHasProbe(int id) const;
     // The device templates the server lists; tests add custom ones.
@@ -362,8 +365,7 @@ private:
         { QStringLiteral("Windows Server.odt"), 22410, true, 46010.25, QStringLiteral("4e81aa07") },
         { QStringLiteral("Cisco Switch.odt"), 9120, false, 46020.0, QStringLiteral("d06b3c92") },
     };
-    QByteArray m_configuration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config server=\"vraxsim\"><probe "
-                                 "id=\"1\"/></config>\n";
+    QByteArray m_configuration;
     QRandomGenerator m_random;
     double m_now = 0;
     int m_nextId = 2000;

@@ -46,15 +46,18 @@ Pane {
                 spacing: 24
                 Label {
                     text: parent.modelData.displayName
+                    textFormat: Text.PlainText
                     font.bold: true
                     Layout.preferredWidth: 260
                 }
                 Label {
                     text: parent.modelData.server
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: 360
                 }
                 Label {
                     text: parent.modelData.version
+                    textFormat: Text.PlainText
                     Layout.preferredWidth: 160
                 }
                 Label {

@@ -59,6 +59,7 @@ Pane {
 
                 Label {
                     text: entry.modelData.displayName
+                    textFormat: Text.PlainText
                     font.pixelSize: 16
                     font.bold: true
                 }
@@ -75,6 +76,7 @@ Pane {
                         }
                         Label {
                             text: String(entry.modelData[parent.modelData])
+                            textFormat: Text.PlainText
                         }
                     }
                 }

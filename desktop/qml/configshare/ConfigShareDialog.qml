@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Universal
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import configsharedialogviewcontroller 1.0
 import constants 1.0
@@ -31,6 +30,8 @@ Rectangle {
             statusText.text = text
             statusText.color = error ? "#d71920" : Constants.secondaryTextColor
         }
+        onExported: root.changedSomething = true
+        onFileChanged: reportText.text = ""
         onImportFinished: report => {
             root.changedSomething = true
             reportText.text = report.length > 0 ? report : qsTr("The import is complete.")
@@ -94,7 +95,8 @@ Rectangle {
                     objectName: "exportButton"
                     text: qsTr("Export...")
                     enabled: exportAccounts.checked || exportSets.checked || exportWidgets.checked
-                    onClicked: exportFileDialog.open()
+                    onClicked: controller.chooseExportFile(root.Window.window, exportAccounts.checked, exportSets.checked,
+                                                           exportWidgets.checked)
                 }
             }
 
@@ -105,7 +107,7 @@ Rectangle {
                         objectName: "openButton"
                         text: qsTr("Open File...")
                         enabled: !controller.importing
-                        onClicked: importFileDialog.open()
+                        onClicked: controller.chooseImportFile(root.Window.window)
                     }
                     Label {
                         text: controller.fileLoaded ? "" : qsTr("Open a configuration file to see what it holds.")
@@ -199,36 +201,6 @@ Rectangle {
                 enabled: !controller.importing
                 onClicked: root.changedSomething ? root.dialogFinished() : root.dialogCanceled()
             }
-        }
-    }
-
-    // The dialogs are drawn inside this window. A dialog looks for its window when it is created, before the view
-    // has taken the root item in, and without one it never opens: it follows the window the item ends up in.
-    FileDialog {
-        id: exportFileDialog
-        objectName: "exportFileDialog"
-        parentWindow: root.Window.window
-        title: qsTr("Export Configuration")
-        fileMode: FileDialog.SaveFile
-        defaultSuffix: "json"
-        nameFilters: [qsTr("Configuration files (*.json)")]
-        onAccepted: {
-            if (controller.exportConfiguration(selectedFile, exportAccounts.checked, exportSets.checked,
-                                               exportWidgets.checked))
-                root.changedSomething = true
-        }
-    }
-
-    FileDialog {
-        id: importFileDialog
-        objectName: "importFileDialog"
-        parentWindow: root.Window.window
-        title: qsTr("Import Configuration")
-        fileMode: FileDialog.OpenFile
-        nameFilters: [qsTr("Configuration files (*.json)"), qsTr("All files (*)")]
-        onAccepted: {
-            reportText.text = ""
-            controller.openFile(selectedFile)
         }
     }
 

@@ -196,7 +196,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+189"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+198"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -221,12 +221,12 @@
         <translation>Mit Auth0 anmelden</translation>
     </message>
     <message>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="-102"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="-105"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+105"/>
         <source>Stored password</source>
         <translation>Gespeichertes Passwort</translation>
     </message>
@@ -236,7 +236,7 @@
         <translation>Geben Sie Ihr Passwort erneut ein</translation>
     </message>
     <message>
-        <location line="+216"/>
+        <location line="+219"/>
         <source>The Vrax server is unavailable. Vrax Desktop will keep trying to connect.</source>
         <translation>Der Vrax-Server ist nicht erreichbar. Vrax Desktop versucht weiterhin, eine Verbindung herzustellen.</translation>
     </message>
@@ -398,12 +398,12 @@
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Delete widget</source>
         <translation>Widget löschen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Are you sure you want to delete this widget?</source>
         <translation>Möchten Sie dieses Widget wirklich löschen?</translation>
     </message>
@@ -1033,6 +1033,14 @@
     </message>
 </context>
 <context>
+    <name>CertificateQuestion</name>
+    <message>
+        <location filename="../../api/CertificateQuestion.cpp" line="+37"/>
+        <source>The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not trust this certificate.</source>
+        <translation>Der Vrax-Server verwendet ein Zertifikat, das nicht geprüft werden kann. Vrax Desktop vertraut diesem Zertifikat nicht.</translation>
+    </message>
+</context>
+<context>
     <name>CertificateTrustDialog</name>
     <message>
         <location filename="../../api/CertificateTrustDialog.ui" line="+7"/>
@@ -1261,17 +1269,17 @@
     </message>
     <message>
         <location line="+19"/>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Delete Toplist</source>
         <translation>Topliste löschen</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-13"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
         <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>The toplist could not be deleted: %1</source>
         <translation>Die Topliste konnte nicht gelöscht werden: %1</translation>
     </message>
@@ -1427,7 +1435,7 @@
 <context>
     <name>ConfigShareDialog</name>
     <message>
-        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+36"/>
+        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+37"/>
         <source>The import is complete.</source>
         <translation>Der Import ist abgeschlossen.</translation>
     </message>
@@ -1438,12 +1446,12 @@
     </message>
     <message>
         <location line="+5"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-85"/>
         <source>Choose what to write to the configuration file.</source>
         <translation>Wählen Sie aus, was in die Konfigurationsdatei geschrieben wird.</translation>
     </message>
@@ -1473,7 +1481,7 @@
         <translation>Exportieren...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Open File...</source>
         <translation>Datei öffnen...</translation>
     </message>
@@ -1503,33 +1511,12 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Export Configuration</source>
-        <translation>Konfiguration exportieren</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+14"/>
-        <source>Configuration files (*.json)</source>
-        <translation>Konfigurationsdateien (*.json)</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>Import Configuration</source>
-        <translation>Konfiguration importieren</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Replace Dashboard Tiles</source>
         <translation>Dashboard-Kacheln ersetzen</translation>
     </message>
     <message numerus="yes">
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The imported tiles replace the %n tile(s) of your dashboard. Continue?</source>
         <translation>
             <numerusform>Die importierten Kacheln ersetzen die %n Kachel Ihres Dashboards. Fortfahren?</numerusform>
@@ -1540,7 +1527,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message>
-        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+66"/>
+        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+93"/>
         <source>Kind</source>
         <translation>Art</translation>
     </message>
@@ -1570,7 +1557,28 @@
         <translation>Die Konfiguration wurde in %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+8"/>
+        <source>Export Configuration</source>
+        <translation>Konfiguration exportieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+14"/>
+        <source>Configuration files (*.json)</source>
+        <translation>Konfigurationsdateien (*.json)</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Import Configuration</source>
+        <translation>Konfiguration importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 accounts, %2 sets and %3 dashboard tiles found.</source>
         <translation>Gefunden: Konten: %1, Sets: %2, Dashboard-Kacheln: %3.</translation>
     </message>
@@ -4758,12 +4766,12 @@ Zeitzone: %5
         <translation>Löschen...</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Delete Object</source>
         <translation>Objekt löschen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Are you sure you want to delete &quot;%1&quot;?</source>
         <translation>Möchten Sie „%1“ wirklich löschen?</translation>
     </message>
@@ -4781,7 +4789,7 @@ Zeitzone: %5
         </translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+35"/>
         <source>Change Speed</source>
         <translation>Geschwindigkeit ändern</translation>
     </message>
@@ -5689,7 +5697,7 @@ Zeitzone: %5
 <context>
     <name>ObjectTriggerWidget</name>
     <message>
-        <location filename="../../pages/ObjectTriggerWidget.cpp" line="+79"/>
+        <location filename="../../pages/ObjectTriggerWidget.cpp" line="+80"/>
         <source>When sensor state is %1 for at least %2 seconds, perform %3</source>
         <translation>Wenn der Sensorstatus mindestens %2 Sekunden lang %1 ist, %3 ausführen</translation>
     </message>
@@ -5770,12 +5778,12 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+27"/>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Delete Trigger</source>
         <translation>Trigger löschen</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-15"/>
         <source>This trigger will be permanently deleted and cannot be recovered.</source>
         <translation>Dieser Trigger wird endgültig gelöscht und kann nicht wiederhergestellt werden.</translation>
     </message>
@@ -5785,7 +5793,7 @@ Zeitzone: %5
         <translation>Möchten Sie ihn wirklich löschen?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>The trigger could not be deleted.</source>
         <translation>Der Trigger konnte nicht gelöscht werden.</translation>
     </message>
@@ -6128,7 +6136,7 @@ Zeitzone: %5
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+30"/>
         <source>Are you sure that you want to delete the Polyvane Set %1?</source>
         <translation>Möchten Sie das Polyvane-Set %1 wirklich löschen?</translation>
     </message>
@@ -6165,7 +6173,7 @@ Zeitzone: %5
 <context>
     <name>ProbeGroupWidget</name>
     <message>
-        <location filename="../../pages/ProbeGroupWidget.cpp" line="+39"/>
+        <location filename="../../pages/ProbeGroupWidget.cpp" line="+40"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
@@ -6416,7 +6424,7 @@ Zeitzone: %5
     </message>
     <message>
         <location filename="../../app/VraxDesktopRunner.cpp" line="+69"/>
-        <location line="+193"/>
+        <location line="+184"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
@@ -6496,7 +6504,8 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+134"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+156"/>
+        <location line="+10"/>
         <location filename="../../windows/WindowManager.cpp" line="+58"/>
         <source>Error</source>
         <translation>Fehler</translation>
@@ -6539,12 +6548,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
     <message>
         <location line="+21"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="-93"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="-121"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location filename="../../records/Ticket.cpp" line="+51"/>
+        <location filename="../../records/Ticket.cpp" line="+50"/>
         <location line="+2"/>
         <source>%1 %2 ago</source>
         <translation>vor %1 %2</translation>
@@ -6605,7 +6614,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Gerät</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+99"/>
         <source>Link to &quot;%1 | %2&quot;</source>
         <translation>Link zu „%1 | %2“</translation>
     </message>
@@ -6615,7 +6624,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Bitte sehen Sie sich %1 an</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
+        <source>No web browser was found to open %1.</source>
+        <translation>Es wurde kein Webbrowser gefunden, der %1 öffnen kann.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Sorry, but you can&apos;t send an email right now. Please install and configure a default mail client in your operating system settings and try again.</source>
         <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
@@ -7412,7 +7426,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+150"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+151"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 von %n Probe</numerusform>
@@ -7544,7 +7558,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>No items found.</source>
         <translation>Keine Einträge gefunden.</translation>
     </message>
@@ -8479,7 +8493,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsAccountWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsAccountWidget.cpp" line="+60"/>
+        <location filename="../../dialogs/SettingsAccountWidget.cpp" line="+61"/>
         <source>Add an account</source>
         <translation>Konto hinzufügen</translation>
     </message>
@@ -8490,7 +8504,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
     <message>
         <location line="+78"/>
-        <location line="+36"/>
+        <location line="+45"/>
         <source>Delete Account</source>
         <translation>Konto löschen</translation>
     </message>
@@ -8500,7 +8514,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Möchten Sie dieses Konto wirklich löschen?</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-45"/>
         <source>The account could not be deleted: %1</source>
         <translation>Das Konto konnte nicht gelöscht werden: %1</translation>
     </message>
@@ -8508,7 +8522,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsCertificateWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsCertificateWidget.cpp" line="+50"/>
+        <location filename="../../dialogs/SettingsCertificateWidget.cpp" line="+51"/>
         <source>Expired, self-signed, or otherwise invalid certificates that you have explicitly trusted are listed here.</source>
         <translation>Abgelaufene, selbstsignierte oder anderweitig ungültige Zertifikate, denen Sie ausdrücklich vertraut haben, werden hier aufgelistet.</translation>
     </message>
@@ -8523,7 +8537,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Zertifikat löschen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Are you sure you want to delete this certificate?</source>
         <translation>Möchten Sie dieses Zertifikat wirklich löschen?</translation>
     </message>
@@ -8942,7 +8956,7 @@ werkzeuge</translation>
 <context>
     <name>SettingsUpdatesWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsUpdatesWidget.cpp" line="+92"/>
+        <location filename="../../dialogs/SettingsUpdatesWidget.cpp" line="+94"/>
         <source>Device tree view</source>
         <translation>Ansicht des Gerätebaums</translation>
     </message>
@@ -9017,7 +9031,7 @@ werkzeuge</translation>
         <translation>Das gewählte Farbschema wird beim nächsten Start der Anwendung übernommen. Möchten Sie Vrax Desktop jetzt neu starten?</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+39"/>
         <source>Language Changed</source>
         <translation>Sprache geändert</translation>
     </message>
@@ -9093,11 +9107,6 @@ werkzeuge</translation>
         <location line="+6"/>
         <source>SSL error</source>
         <translation>SSL-Fehler</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not trust this certificate.</source>
-        <translation>Der Vrax-Server verwendet ein Zertifikat, das nicht geprüft werden kann. Vrax Desktop vertraut diesem Zertifikat nicht.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9727,7 +9736,7 @@ werkzeuge</translation>
 <context>
     <name>TestAPIv2Window</name>
     <message>
-        <location filename="../../qml/components/TestAPIv2Window.qml" line="+61"/>
+        <location filename="../../qml/components/TestAPIv2Window.qml" line="+64"/>
         <source>second API available</source>
         <translation>zweite API verfügbar</translation>
     </message>
@@ -10256,7 +10265,7 @@ werkzeuge</translation>
 <context>
     <name>TicketsJsonMarshaller</name>
     <message>
-        <location filename="../../model/TicketsJsonMarshaller.cpp" line="+56"/>
+        <location filename="../../model/TicketsJsonMarshaller.cpp" line="+62"/>
         <source>Open</source>
         <translation>Offen</translation>
     </message>
@@ -11444,6 +11453,14 @@ werkzeuge</translation>
     </message>
 </context>
 <context>
+    <name>VraxConfigViewer::FileReader</name>
+    <message>
+        <location filename="../../admin/FileReader.cpp" line="+49"/>
+        <source>it holds no configuration</source>
+        <translation>sie enthält keine Konfiguration</translation>
+    </message>
+</context>
+<context>
     <name>VraxConfigViewer::TreeView</name>
     <message>
         <location filename="../../admin/TreeView.cpp" line="+92"/>
@@ -11470,6 +11487,12 @@ werkzeuge</translation>
     <name>VraxConfigViewer::TreeWindow</name>
     <message>
         <location filename="../../admin/TreeWindow.cpp" line="+35"/>
+        <location line="+234"/>
+        <source>Configuration Viewer</source>
+        <translation>Konfigurationsanzeige</translation>
+    </message>
+    <message>
+        <location line="-231"/>
         <source>  Add File (Server/Local)</source>
         <translation>  Datei hinzufügen (Server/lokal)</translation>
     </message>
@@ -11513,6 +11536,11 @@ werkzeuge</translation>
         <location line="+9"/>
         <source>Warning</source>
         <translation>Warnung</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>The file %1 could not be opened: %2.</source>
+        <translation>Die Datei %1 konnte nicht geöffnet werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -11735,7 +11763,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+616"/>
+        <location filename="../../windows/WindowManager.cpp" line="+647"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>

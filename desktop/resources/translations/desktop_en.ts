@@ -69,7 +69,7 @@
 <context>
     <name>ConfigShareDialog</name>
     <message numerus="yes">
-        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+243"/>
+        <location filename="../../qml/configshare/ConfigShareDialog.qml" line="+213"/>
         <source>The imported tiles replace the %n tile(s) of your dashboard. Continue?</source>
         <translation>
             <numerusform>The imported tiles replace the %n tile of your dashboard. Continue?</numerusform>
@@ -80,7 +80,7 @@
 <context>
     <name>ConfigShareDialogViewController</name>
     <message numerus="yes">
-        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+169"/>
+        <location filename="../../dashboard/ConfigShareDialogViewController.cpp" line="+221"/>
         <source>%n sensor(s)</source>
         <translation>
             <numerusform>%n sensor</numerusform>
@@ -404,7 +404,7 @@
 <context>
     <name>SearchResultWidget</name>
     <message numerus="yes">
-        <location filename="../../dashboard/SearchResultWidget.cpp" line="+150"/>
+        <location filename="../../dashboard/SearchResultWidget.cpp" line="+151"/>
         <source>%1 out of %n Probe(s)</source>
         <translation>
             <numerusform>%1 out of %n Probe</numerusform>
@@ -595,7 +595,7 @@
 <context>
     <name>VraxConfigViewer::TreeWindow</name>
     <message numerus="yes">
-        <location filename="../../admin/TreeWindow.cpp" line="+186"/>
+        <location filename="../../admin/TreeWindow.cpp" line="+189"/>
         <source>%n file(s) you are about to open has a size over 500 MByte.</source>
         <translation>
             <numerusform>%n file you are about to open has a size over 500 MByte.</numerusform>

@@ -2,6 +2,7 @@
 // server, in a private network namespace with an address of its own (as the end-to-end transfer test).
 #include "desktop/admin/AbstractConfigStorage.h"
 #include "desktop/admin/FileTransferElement.h"
+#include "desktop/admin/TreeModel.h"
 #include "desktop/admin/TreeView.h"
 #include "desktop/admin/TreeWindow.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"
@@ -66,6 +67,11 @@ void TestConfigViewerFetch::fetchedFileOpensInAPane()
     QCOMPARE(pane->findChild<CustomLineEdit *>(QStringLiteral("lineFileName"))->text(),
         QStringLiteral("Sim Server : Vrax Configuration.dat"));
     QTRY_VERIFY(pane->findChild<VraxConfigViewer::AbstractConfigStorage *>());
+    // The server's file holds its tree: the pane shows it, and nothing is said against it.
+    const auto *tree = qobject_cast<VraxConfigViewer::TreeView *>(pane);
+    QVERIFY(tree);
+    QCOMPARE(tree->model()->rowCount(), 1);
+    QVERIFY(tree->model()->index(0, 0).data().toString().startsWith(QLatin1String("root")));
     // The fetched copy is removed once it has been read.
     QTRY_COMPARE(transferFiles(), QStringList());
     const auto gets = m_server.requests(QStringLiteral("/api/getasset.htm"));

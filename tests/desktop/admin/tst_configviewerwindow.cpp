@@ -31,6 +31,7 @@ private slots:
     void warningAnswers_data();
     void warningAnswers();
     void filesOpenInOrderOnceRead();
+    void unreadableFileGivesAnEmptyPane_data();
     void unreadableFileGivesAnEmptyPane();
     void paneClosedWhileReading();
     void windowClosedWhileReading();
@@ -185,13 +186,37 @@ void TestConfigViewerWindow::filesOpenInOrderOnceRead()
     QVERIFY(QFile::exists(files[0].localFilePath));
 }
 
+void TestConfigViewerWindow::unreadableFileGivesAnEmptyPane_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QByteArray() << "File was not found";
+    QTest::newRow("not XML") << QByteArray("PK not a configuration") << "No document element found";
+    QTest::newRow("another top element") << QByteArray("<?xml version=\"1.0\"?>\n<config><probe id=\"1\"/></config>\n")
+                                         << "it holds no configuration";
+}
+
+// A file that gives nothing to show opens an empty pane and says why, instead of leaving the user before an empty
+// tree.
 void TestConfigViewerWindow::unreadableFileGivesAnEmptyPane()
 {
-    TreeWindow window({ { m_dir->filePath(QStringLiteral("missing.dat")), QString() } });
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const QString path = m_dir->filePath(QStringLiteral("unreadable.dat"));
+    if (!content.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    TreeWindow window({ { path, QString() } });
     waitForReading(window);
     QCOMPARE(window.splitter()->count(), 1);
     QCOMPARE(pane(window, 0)->model()->rowCount(), 0);
-    QVERIFY(m_boxes->shown().isEmpty());
+    QTRY_COMPARE(m_boxes->shown().size(), 1);
+    const MessageBoxAnswerer::Shown &box = m_boxes->shown().first();
+    QCOMPARE(box.text, QStringLiteral("The file %1 could not be opened: %2.").arg(path, reason));
+    QCOMPARE(box.textFormat, Qt::PlainText);
+    QCOMPARE(box.icon, QMessageBox::Warning);
 }
 
 // The storage is freed once its reader has stopped, not under it; with the address sanitizer any slip fails.
@@ -235,6 +260,7 @@ void TestConfigViewerWindow::menuOpensOneWindowWithTheSelectionDialog()
     manager.activateConfigViewerWindow({}, false, false);
     QCOMPARE(manager.configViewerWindows().size(), 1);
     auto *window = qobject_cast<TreeWindow *>(manager.configViewerWindows().first());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Configuration Viewer"));
     QTRY_VERIFY(window->selectionDialog());
     QVERIFY(window->selectionDialog()->isVisible());
     manager.activateConfigViewerWindow({}, false, false);

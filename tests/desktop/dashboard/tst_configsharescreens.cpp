@@ -6,13 +6,24 @@
 #include "desktop/storage/Account.h"
 #include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/KeptPicture.h"
 #include "support/ThemedGallery.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using WidgetType = PolyvaneGlobals::WidgetType;
@@ -29,6 +40,7 @@ private slots:
     void exportAndImport_data();
     void exportAndImport();
     void exportAndImportThroughTheFileDialogs();
+    void fileDialogInGerman();
 
 private:
     QQuickItem *item(const char *name) const
@@ -43,10 +55,25 @@ private:
     }
     // Opens the share window through the window manager, as the menu does.
     void openShareWindow(WindowManager &manager);
-    // Opens the file dialog with the button, shows the folder and sets the dialog's property as the user does there
-    // (typing a name sets "fileName", picking a file of the list sets "selectedFile"), then accepts.
-    void chooseFile(const char *button, const char *dialogName, const char *property, const QVariant &value);
-    QObject *shownFileDialog() const;
+    QFileDialog *shownFileDialog(const char *name) const;
+    // Clicks the button and waits for its file dialog.
+    QFileDialog *openFileDialog(const char *button, const char *name);
+    static void typeFileName(QFileDialog *dialog, const QString &text);
+    static QAbstractButton *acceptButton(QFileDialog *dialog)
+    {
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        const QList<QAbstractButton *> all = buttons ? buttons->buttons() : QList<QAbstractButton *>();
+        for (QAbstractButton *button : all) {
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                return button;
+        }
+        return nullptr;
+    }
+    static QString acceptButtonText(QFileDialog *dialog)
+    {
+        QAbstractButton *button = acceptButton(dialog);
+        return button ? button->text().remove(QLatin1Char('&')) : QString();
+    }
     QString statusText() const { return item("statusText")->property("text").toString(); }
     void keep(const QString &state, bool dark)
     {
@@ -168,55 +195,115 @@ void TestConfigShareScreens::exportAndImport()
     QTRY_VERIFY(!m_view->isVisible());
 }
 
-// The dialog drawn in the share window while it is open (Qt's own file dialog of the style).
-QObject *TestConfigShareScreens::shownFileDialog() const
+// The file dialog open over the share window.
+QFileDialog *TestConfigShareScreens::shownFileDialog(const char *name) const
 {
-    const QList<QObject *> objects = m_view->findChildren<QObject *>();
-    for (QObject *candidate : objects) {
-        if (candidate->inherits("QQuickFileDialogImpl") && candidate->property("opened").toBool())
-            return candidate;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QFileDialog *>(window);
+        if (dialog && dialog->objectName() == QLatin1String(name) && dialog->isVisible())
+            return dialog;
     }
     return nullptr;
 }
 
-void TestConfigShareScreens::chooseFile(
-    const char *button, const char *dialogName, const char *property, const QVariant &value)
+QFileDialog *TestConfigShareScreens::openFileDialog(const char *button, const char *name)
 {
-    QObject *dialog = object(dialogName);
-    QVERIFY(dialog);
-    QVERIFY(click(button));
-    QTRY_VERIFY(dialog->property("visible").toBool());
-    QObject *shown = nullptr;
-    QTRY_VERIFY((shown = shownFileDialog()));
-    QVERIFY(shown->setProperty("currentFolder", QUrl::fromLocalFile(m_dir.path())));
-    QVERIFY(shown->setProperty(property, value));
-    QVERIFY(QMetaObject::invokeMethod(shown, "accept"));
-    QTRY_VERIFY(!dialog->property("visible").toBool());
+    if (!click(button))
+        return nullptr;
+    QFileDialog *dialog = nullptr;
+    if (!QTest::qWaitFor([&] { return (dialog = shownFileDialog(name)) != nullptr; }, 10000))
+        return nullptr;
+    QTest::qWaitForWindowActive(dialog);
+    return dialog;
 }
 
-// "Export..." and "Open File..." each open a file dialog in the share window, the file chosen there is written or
-// read, and the window shows what happened.
+// The dialog's own name field, as the user types into it.
+void TestConfigShareScreens::typeFileName(QFileDialog *dialog, const QString &text)
+{
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    // The dialog completes and selects as the user types only while its name field has the focus.
+    dialog->activateWindow();
+    name->setFocus();
+    QTRY_VERIFY(name->hasFocus());
+    name->selectAll();
+    QTest::keyClicks(name, text);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+// The save dialog names its button after what it does and starts in the user's folder, not in the folder the client
+// was started from; a full path typed into its name field, in another folder than the one shown, is saved there.
+// The open dialog opens the file its list highlights with its button, as with a double click.
 void TestConfigShareScreens::exportAndImportThroughTheFileDialogs()
 {
     WindowManager manager;
     openShareWindow(manager);
     if (QTest::currentTestFailed())
         return;
+    const QString startedIn = QDir::currentPath();
+    const auto backHome = qScopeGuard([&startedIn] { QDir::setCurrent(startedIn); });
+    QVERIFY(QDir::setCurrent(m_dir.path()));
 
-    // The save dialog adds the suffix of the configuration files.
-    chooseFile("exportButton", "exportFileDialog", "fileName", QStringLiteral("shared"));
-    if (QTest::currentTestFailed())
-        return;
-    const QString exported = m_dir.filePath(QStringLiteral("shared.json"));
+    QFileDialog *save = openFileDialog("exportButton", "exportFileDialog");
+    QVERIFY(save);
+    QCOMPARE(acceptButtonText(save), QStringLiteral("Save"));
+    const QString shown = save->directory().absolutePath();
+    QVERIFY2(shown != m_dir.path(), qPrintable(shown));
+    QVERIFY2(shown == QDir::homePath() || shown == QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        qPrintable(shown));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("elsewhere")));
+    const QString exported = m_dir.filePath(QStringLiteral("elsewhere/shared.json"));
+    // Without its suffix: the dialog adds that of the configuration files.
+    typeFileName(save, m_dir.filePath(QStringLiteral("elsewhere/shared")));
+    QTRY_VERIFY(!shownFileDialog("exportFileDialog"));
     QTRY_COMPARE(statusText(), QStringLiteral("The configuration was saved to %1.").arg(exported));
     QVERIFY(QFileInfo::exists(exported));
+    QVERIFY(m_view->rootObject()->property("changedSomething").toBool());
 
     object("tabs")->setProperty("currentIndex", 1);
-    chooseFile("openButton", "importFileDialog", "selectedFile", QUrl::fromLocalFile(exported));
-    if (QTest::currentTestFailed())
-        return;
+    QFileDialog *open = openFileDialog("openButton", "importFileDialog");
+    QVERIFY(open);
+    QCOMPARE(acceptButtonText(open), QStringLiteral("Open"));
+    // Into the folder, as the user types it; then the first row highlighted with the keys, and the button.
+    typeFileName(open, m_dir.filePath(QStringLiteral("elsewhere")));
+    auto *list = open->findChild<QListView *>(QStringLiteral("listView"));
+    QVERIFY(list);
+    QTRY_COMPARE(open->directory().absolutePath(), m_dir.filePath(QStringLiteral("elsewhere")));
+    QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTRY_COMPARE(list->currentIndex().data().toString(), QStringLiteral("shared.json"));
+    QAbstractButton *openButton = acceptButton(open);
+    QTRY_VERIFY(openButton->isEnabled());
+    QTest::mouseClick(openButton, Qt::LeftButton);
+    QTRY_VERIFY(!shownFileDialog("importFileDialog"));
     QTRY_VERIFY(item("contentTable")->isVisible());
     QVERIFY2(statusText().startsWith(QLatin1String("1 accounts")), qPrintable(statusText()));
+}
+
+// In German the dialog's own words are German and its filter shows whole.
+void TestConfigShareScreens::fileDialogInGerman()
+{
+    InterfaceLanguage german(QStringLiteral("de"));
+    QVERIFY(german.isInstalled());
+    WindowManager manager;
+    openShareWindow(manager);
+    if (QTest::currentTestFailed())
+        return;
+    QFileDialog *save = openFileDialog("exportButton", "exportFileDialog");
+    QVERIFY(save);
+    QCOMPARE(acceptButtonText(save), QStringLiteral("Speichern"));
+    const auto *nameLabel = save->findChild<QLabel *>(QStringLiteral("fileNameLabel"));
+    QVERIFY(nameLabel);
+    QVERIFY2(!nameLabel->text().contains(QLatin1String("File name")), qPrintable(nameLabel->text()));
+    const auto *filter = save->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+    QVERIFY(filter);
+    QCOMPARE(filter->currentText(), QStringLiteral("Konfigurationsdateien (*.json)"));
+    QVERIFY2(filter->width() >= filter->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 < %2").arg(filter->width()).arg(filter->sizeHint().width())));
+    save->reject();
+    QTRY_VERIFY(!shownFileDialog("exportFileDialog"));
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestConfigShareScreens)

@@ -443,11 +443,20 @@ void TestAccountSettingsWidget::httpsToAPlainHttpServerSaysSo()
     QVERIFY(!busy());
     QCOMPARE(errorLine(),
         QStringLiteral("The Vrax server answers in plain HTTP, not in HTTPS. Choose HTTP as the protocol."));
+    QVERIFY(control<QLabel>("errorMessageLabel")->isVisible());
     QVERIFY(m_server.requests(QStringLiteral("/api/getpasshash.htm")).isEmpty());
+
+    // The advice is followed: the line about the other protocol goes with the choice.
+    auto *protocol = control<QComboBox>("connectionType");
+    protocol->setFocus();
+    QTest::keyClick(protocol, Qt::Key_Up);
+    QCOMPARE(protocol->currentIndex(), 0);
+    QVERIFY(!control<QLabel>("errorMessageLabel")->isVisible());
+    QVERIFY(!control<QLabel>("errorIconLabel")->isVisible());
 }
 
 // The form's own check of the typed address never asks about a self-signed certificate, so no question takes the
-// keys meant for the form; Login asks once, and a refusal ends that login with the SSL error.
+// keys meant for the form; Login asks once, and a refusal ends that login saying the certificate is not trusted.
 void TestAccountSettingsWidget::untrustedCertificateIsAskedAboutAtLogin()
 {
     const TestCertificate certificate = createTestCertificate(QStringLiteral("/CN=127.0.0.1/O=Vrax Test"));
@@ -471,7 +480,9 @@ void TestAccountSettingsWidget::untrustedCertificateIsAskedAboutAtLogin()
     QVERIFY(errors.wait(TestWaits::bound));
     QCOMPARE(answerer.questions(), 1);
     QVERIFY(!busy());
-    QVERIFY(!errorLine().isEmpty());
+    QCOMPARE(errorLine(),
+        QStringLiteral("The Vrax server uses a certificate that cannot be validated. Vrax Desktop does not trust this "
+                       "certificate."));
     QVERIFY(tlsServer.requests(QStringLiteral("/api/getpasshash.htm")).isEmpty());
 
     // Each login is a new attempt: the certificate refused at the last one is asked about again.

@@ -38,6 +38,8 @@ private slots:
     void ticketEquality();
     void ticketAge_data();
     void ticketAge();
+    void ticketDateAfterADay_data();
+    void ticketDateAfterADay();
     void historyLine_data();
     void historyLine();
     void trapValues();
@@ -155,8 +157,37 @@ void TestDatedRecords::ticketAge()
     QFETCH(int, seconds);
     QFETCH(QString, expected);
     const Ticket ticket(row(R"({"datetime_raw":45000.5})"));
-    QCOMPARE(ticket.formatAgeText(ticket.dateTime().addSecs(seconds)), expected);
-    QVERIFY(!ticket.formatAgeText(ticket.dateTime().addSecs(86400)).contains(QLatin1String("ago")));
+    QCOMPARE(ticket.formatAgeText(ticket.dateTime().addSecs(seconds), plusTwo), expected);
+    QVERIFY(!ticket.formatAgeText(ticket.dateTime().addSecs(86400), plusTwo).contains(QLatin1String("ago")));
+}
+
+void TestDatedRecords::ticketDateAfterADay_data()
+{
+    QTest::addColumn<QTimeZone>("zone");
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("zoneName");
+    QTest::newRow("server user in UTC+02:00") << plusTwo << "14:00"
+                                              << " UTC+02";
+    QTest::newRow("server user in the machine's zone") << QTimeZone::utc() << "12:00"
+                                                       << "";
+    QTest::newRow("zone not known yet") << QTimeZone() << "12:00"
+                                        << "";
+}
+
+// A ticket older than a day shows its date at the clock of the server user's zone, as the ticket's page and the
+// other screens do, and names that zone when it is not the machine's (UTC here).
+void TestDatedRecords::ticketDateAfterADay()
+{
+    QFETCH(QTimeZone, zone);
+    QFETCH(QString, clock);
+    QFETCH(QString, zoneName);
+    const Ticket ticket(row(R"({"datetime_raw":45000.5})"));
+    const QString shown = ticket.formatAgeText(ticket.dateTime().addDays(2), zone);
+    QVERIFY2(shown.contains(clock), qPrintable(shown));
+    if (zoneName.isEmpty())
+        QVERIFY2(!shown.contains(QStringLiteral("UTC")), qPrintable(shown));
+    else
+        QVERIFY2(shown.endsWith(zoneName), qPrintable(shown));
 }
 
 void TestDatedRecords::historyLine_data()

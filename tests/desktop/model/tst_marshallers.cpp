@@ -63,6 +63,8 @@ private slots:
     void trapAndSyslogPages_data();
     void trapAndSyslogPages();
     void syslogHtmlColumnIsPlainText();
+    void oneMomentOneClock_data();
+    void oneMomentOneClock();
 
 private:
     Account *m_account = nullptr;
@@ -158,7 +160,7 @@ void TestMarshallers::logRow()
 
 void TestMarshallers::ticketRows()
 {
-    TicketsJsonMarshaller marshaller;
+    TicketsJsonMarshaller marshaller(3);
     const Page page(marshaller.marshal(json(R"({"treesize":2,"tickets":[
         {"parentid_raw":12,"status_raw":1,"tickettype_raw":3,"priority":4,"user":"Ann","message":"Disk"},
         {"parentid_raw":13,"status_raw":4,"tickettype_raw":9,"priority":1,"user":"Bob","message":"Fan"}]})")));
@@ -183,7 +185,7 @@ void TestMarshallers::ticketRows()
 
 void TestMarshallers::ticketRecordsStayFlatAcrossRefreshes()
 {
-    TicketsJsonMarshaller marshaller;
+    TicketsJsonMarshaller marshaller(3);
     const QJsonObject reply = json(R"({"tickets":[{"parentid_raw":12,"message":"Disk"},{"parentid_raw":13}]})");
     const Page first(marshaller.marshal(reply));
     Ticket *held = cellData(*first, 0, 0, ObjectRoles::ObjectRole).value<Ticket *>();
@@ -236,6 +238,36 @@ void TestMarshallers::syslogHtmlColumnIsPlainText()
     QCOMPARE(cellText(*page, 0, 1), QStringLiteral("<b>s</b>"));
     QCOMPARE(page->children.at(page->cellIndex(0, 2))->fingerprint, QString());
     QVERIFY(!page->children.at(page->cellIndex(0, 1))->fingerprint.isEmpty());
+}
+
+void TestMarshallers::oneMomentOneClock_data()
+{
+    QTest::addColumn<QString>("shown");
+    // 2023-03-15 06:00 UTC in every row, read in the zone each reply's member is in: tickets and "usertime" in UTC,
+    // the other raw dates in the server user's zone (UTC+02 here, the machine in UTC).
+    const auto first = [](BaseJsonMarshaller &&marshaller, const QByteArray &reply) {
+        const Page page(marshaller.marshal(json(reply)));
+        return cellText(*page, 0, 0);
+    };
+    QTest::newRow("ticket list") << first(
+        TicketsJsonMarshaller(3), R"({"tickets":[{"parentid_raw":12,"datetime_raw":45000.25}]})");
+    QTest::newRow("log, usertime") << first(
+        LogsJsonMarshaller(m_account), R"({"messages":[{"objid":1,"usertime":45000.25,"datetime_raw":45000.25}]})");
+    QTest::newRow("log, datetime_raw") << first(
+        LogsJsonMarshaller(m_account), R"({"messages":[{"objid":1,"datetime_raw":45000.25}]})");
+    QTest::newRow("syslog") << first(
+        UdpMessagesJsonMarshaller(m_account, 1), R"({"udpmessage":[{"source":"s","datetime_raw":45000.25}]})");
+    QTest::newRow("value table") << first(
+        DatasetJsonMarshaller(2, 3), R"({"values":[{"datetime":"d","datetime_raw":45000.25}]})");
+}
+
+// One event on two screens never reads at two clock times: every table shows the server user's clock and names the
+// zone, since it is not the machine's.
+void TestMarshallers::oneMomentOneClock()
+{
+    QFETCH(QString, shown);
+    QVERIFY2(shown.contains(QStringLiteral("08:00")), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral(" UTC+02")), qPrintable(shown));
 }
 
 VRAX_TEST_MAIN(TestMarshallers)

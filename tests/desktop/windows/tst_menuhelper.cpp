@@ -10,12 +10,14 @@
 #include "shared/AppSettings.h"
 #include "shared/BaseTrayManager.h"
 #include "support/ApplicationTestMain.h"
+#include "support/MessageBoxAnswerer.h"
 #include "support/TestWaits.h"
 #include "support/UrlRecorder.h"
 
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -25,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 #include <tuple>
@@ -246,6 +249,36 @@ private slots:
         QCOMPARE(m_urls.urls,
             (QList<QUrl> { QUrl(QStringLiteral("https://127.0.0.1:9/setup.htm?tabid=1")),
                 QUrl(QStringLiteral("https://127.0.0.1:9/help.htm")) }));
+    }
+
+    // On a desktop without a web browser the entries that open one say so instead of doing nothing.
+    void withoutABrowserTheEntriesSaySo()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QTemporaryDir noPrograms;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(noPrograms.path()));
+        for (const char *name : { "BROWSER", "DEFAULT_BROWSER" })
+            qunsetenv(name);
+        const auto restore = qScopeGuard([this, path] {
+            qputenv("PATH", path);
+            m_urls.handle(QStringLiteral("https"));
+        });
+        MessageBoxAnswerer boxes;
+        QMenuBar menuBar;
+        MenuHelper helper(&menuBar, 9, nullptr);
+        entryNamed(menuNamed(&menuBar, QStringLiteral("File")), QStringLiteral("Open Vrax Setup"))->trigger();
+        const QMenu *help = menuNamed(&menuBar, QStringLiteral("Help"));
+        entryNamed(help, QStringLiteral("Vrax Help Center"))->trigger();
+        entryNamed(help, QStringLiteral("Vrax Desktop Documentation"))->trigger();
+        QTRY_COMPARE(boxes.shown().size(), 3);
+        for (const MessageBoxAnswerer::Shown &box : boxes.shown()) {
+            QVERIFY2(
+                box.text.startsWith(QLatin1String("No web browser was found to open https://")), qPrintable(box.text));
+            QCOMPARE(box.textFormat, Qt::PlainText);
+        }
+        QVERIFY(boxes.shown().at(0).text.contains(QLatin1String("/setup.htm")));
+        QVERIFY(m_urls.urls.isEmpty());
     }
 
     // Developers get the test windows; those whose windows are part of the client open through the window manager.

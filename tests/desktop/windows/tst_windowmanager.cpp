@@ -26,6 +26,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -558,6 +559,19 @@ private slots:
         QVERIFY(onlyQmlWindow());
     }
 
+    // "text (format n)" of every text item drawn in the window (list delegates included) whose text holds the needle.
+    static QStringList textsHolding(const QQuickItem *item, const QString &needle)
+    {
+        QStringList found;
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") && text.contains(needle))
+            found << QStringLiteral("%1 (format %2)").arg(text).arg(item->property("textFormat").toInt());
+        const QList<QQuickItem *> children = item->childItems();
+        for (const QQuickItem *child : children)
+            found += textsHolding(child, needle);
+        return found;
+    }
+
     void accountWindowsListTheAccountsAndOnlyTheSecondApiOutlivesQuit()
     {
         m_manager->openAccountDebug();
@@ -593,6 +607,32 @@ private slots:
         QVERIFY(secondApi);
         QVERIFY(secondApi->isVisible());
         delete secondApi.data();
+    }
+
+    // The developer windows show what a server sent as it came, markup and all: a Text item of automatic format
+    // would draw the version's tags as bold.
+    void accountWindowsShowServerTextsAsSent()
+    {
+        auto *marked = new Account;
+        marked->setName(QStringLiteral("Marked <i>office</i>"));
+        marked->setServer(QStringLiteral("http://127.0.0.1:1"));
+        marked->setVersion(QStringLiteral("<b>23</b>.4"));
+        marked->setSqlId(98);
+        CentralInformationManager::instance()->addOrUpdateAccount(marked);
+        const auto removeMarked = qScopeGuard([] { CentralInformationManager::instance()->removeAccount(98); });
+        m_manager->openAccountDebug();
+        m_manager->openTestApiV2();
+        const QList<QQuickView *> views = qmlWindows();
+        QCOMPARE(views.size(), 2);
+        for (QQuickView *view : views) {
+            QStringList shown;
+            QTRY_VERIFY(!(shown = textsHolding(view->contentItem(), QStringLiteral("<b>23</b>.4"))).isEmpty());
+            shown += textsHolding(view->contentItem(), QStringLiteral("Marked <i>office</i>"));
+            QCOMPARE(shown.filter(QStringLiteral("format 0")).size(), shown.size());
+        }
+        m_manager->quitAll(0);
+        processDeletions();
+        qDeleteAll(qmlWindows());
     }
 
     // The Polyvane navigation's More menu opens the share dialog through the window.
