@@ -12,6 +12,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QDir>
+#include <QSplitter>
 #include <QtTest>
 
 class TestConfigViewerFetch : public QObject

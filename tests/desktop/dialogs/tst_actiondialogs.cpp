@@ -16,6 +16,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -43,6 +43,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenuBar>
 #include <QQuickItem>
 #include <QQuickWindow>
