@@ -118,6 +118,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     application->startLogging();
+    application->exitOnTerminationSignals();
 
     auto settings = std::make_unique<AppSettings>();
     if (settings->value(QStringLiteral("forceAlphaBufferSize"), false).toBool()) {

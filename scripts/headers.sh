@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Compiles every header of the project's targets on its own, with the compile line of its target's sources (its
-# include folders, definitions and precompiled header, as a build without unity batches compiles it), and lists each
-# one that does not compile: the unity batches of the builds would hide a header that leans on what another one
-# included before it. The first argument names a build folder that has been built.
+# include folders and definitions) but without the precompiled header, as a build without unity batches and without
+# precompiled headers compiles it, and lists each one that does not compile: the unity batches would hide a header
+# that leans on what another one included before it, and the precompiled header, which brings in the whole of
+# QtCore, QtGui, QtNetwork and QtWidgets, one that leans on it. The first argument names a build folder that has been
+# built.
 set -euo pipefail
 build=$(cd "${1:?usage: headers.sh BUILD_FOLDER}" && pwd)
 [ -f "$build/compile_commands.json" ] && [ -d "$build/headercheck" ] ||
@@ -11,14 +13,22 @@ build=$(cd "${1:?usage: headers.sh BUILD_FOLDER}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The compile line of each target, without its output and source: one argument a line.
+# The compile line of each target, without its output, its source and its precompiled header: one argument a line.
 for headers in "$build"/headercheck/*.headers; do
     target=$(basename "$headers" .headers)
     command=$(jq -r --arg dir "CMakeFiles/$target.dir/" \
         'first(.[] | select(.command | contains($dir)) | .command) // empty' "$build/compile_commands.json")
     [ -n "$command" ] || { echo "headers.sh: no compile line of $target in $build" >&2; exit 2; }
     eval "arguments=(${command% -o *})"
-    printf '%s\n' "${arguments[@]}" > "$work/$target.line"
+    line=()
+    for ((i = 0; i < ${#arguments[@]}; i++)); do
+        if [ "${arguments[i]}" = -include ] && [[ ${arguments[i + 1]:-} == */cmake_pch.hxx ]]; then
+            i=$((i + 1))
+        elif [ "${arguments[i]}" != -Winvalid-pch ]; then
+            line+=("${arguments[i]}")
+        fi
+    done
+    printf '%s\n' "${line[@]}" > "$work/$target.line"
     sed "s|^|$work/$target.line |" "$headers" >> "$work/jobs"
 done
 

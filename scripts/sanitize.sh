@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # Builds the project with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/ and runs every test
 # there as the test command does; arguments go to ctest. A report fails the test that caused it. At the end the
-# reports found are printed, each under its test's name, and their count.
+# reports found are printed, each under its test's name, and their count. With --leaks first, the pass looks for
+# leaks as well (LeakSanitizer, at the end of each process), leaving out what the libraries listed in
+# tests/sanitizer/LeakSuppressions*.txt keep until the process ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ "${1:-}" = --leaks ]; then
+    shift
+    # Read by tests/sanitizer/SanitizerExceptions.cmake, which switches the leak check on for every test.
+    export VRAX_LEAK_PASS=1
+fi
 
 bash scripts/setup.sh
 bash scripts/build.sh sanitize
@@ -37,7 +45,8 @@ awk '
         next
     }
     { report = "" }
-    /==[0-9]+==ERROR: AddressSanitizer/ { begin("address"); next }
+    # A leak report (one per process, listing its leaks) ends with the same summary line.
+    /==[0-9]+==ERROR: (AddressSanitizer|LeakSanitizer)/ { begin("address"); next }
     /: runtime error: / { begin("undefined"); next }
     END { print "sanitizer reports: " count + 0 }
 ' build-sanitize/Testing/Temporary/LastTest.log

@@ -2,6 +2,9 @@
 
 #include "Paths.h"
 
+#include <QDebug>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 
 namespace AppSettingsInternal {
@@ -30,6 +33,21 @@ AppSettings::AppSettings()
 { }
 
 AppSettings::~AppSettings() = default;
+
+void AppSettings::removeOwnerlessLock()
+{
+    // The name Qt gives the lock of a settings file.
+    const QString path = AppSettingsInternal::openStore()->fileName() + QStringLiteral(".lock");
+    QLockFile lock(path);
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    // A lock that names its owner is Qt's to judge: it takes one over at once when that process has ended.
+    if (!QFileInfo::exists(path) || lock.getLockInfo(&pid, &host, &application))
+        return;
+    if (lock.removeStaleLockFile())
+        qInfo().noquote() << QStringLiteral("Removed the settings lock a client left as it ended: ") + path;
+}
 
 void AppSettings::beginGroup(const QString &prefix)
 {

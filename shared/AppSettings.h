@@ -31,6 +31,11 @@ public:
     void endArray();
     void sync();
 
+    // Removes the store's lock file when it names no owner: its process ended after creating the lock and before
+    // writing itself into it. Qt cannot tell such a lock from one being written now until it is half a minute old,
+    // and each write of the settings waits that long. For a start that knows no other client runs.
+    static void removeOwnerlessLock();
+
     // Carries the tray settings of older releases ("settings-tray/0-...") into the group "notifications".
     void migrateLegacyTraySettings();
 

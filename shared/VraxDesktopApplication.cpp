@@ -7,6 +7,7 @@
 #include "BaseWindowManager.h"
 #include "ContextMenuKey.h"
 #include "DebugLog.h"
+#include "platform/TerminationSignals.h"
 #include "platform/UserIdentity.h"
 
 #include <QCryptographicHash>
@@ -335,17 +336,25 @@ bool VraxDesktopApplication::isFirstInstance()
     // connection is at the same time the request to show its windows.
     if (connectToRunningInstance(VraxDesktopApplicationInternal::runningInstanceProbeMs))
         return false;
-    if (createInstanceSegment())
-        return true;
+    if (!createInstanceSegment() && heldInstanceAnswers())
+        return false;
+    // No other client runs: a settings lock without an owner is one that a client left as it ended in the middle of
+    // a write, and every write would wait until the lock counts as stale.
+    AppSettings::removeOwnerlessLock();
+    return true;
+}
+
+bool VraxDesktopApplication::heldInstanceAnswers()
+{
     // Another process holds the segment; give it the time a start may take to begin listening.
     QDeadlineTimer deadline(VraxDesktopApplicationInternal::runningInstanceWaitMs);
     while (!deadline.hasExpired()) {
         if (connectToRunningInstance(VraxDesktopApplicationInternal::runningInstanceProbeMs))
-            return false;
+            return true;
         QThread::msleep(100);
     }
     qWarning() << "The single-instance segment is held, but no instance answers; starting as the only instance";
-    return true;
+    return false;
 }
 
 bool VraxDesktopApplication::createInstanceSegment()
@@ -418,10 +427,45 @@ void VraxDesktopApplication::localConnectionEstablished()
 void VraxDesktopApplication::finishStartup()
 {
     m_startupFinished = true;
+    if (m_exitRequested) {
+        exitApplication();
+        return;
+    }
     if (!m_showWindowsRequested)
         return;
     m_showWindowsRequested = false;
     showWindows();
+}
+
+void VraxDesktopApplication::exitApplication()
+{
+    removeTrayManager();
+    if (m_windowManager)
+        m_windowManager->quitAll(0);
+    QMetaObject::invokeMethod(this, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void VraxDesktopApplication::exitOnTerminationSignals()
+{
+    auto *termination = new TerminationSignals(this);
+    if (!termination->install()) {
+        qWarning() << "Could not handle the signals that end the client; they end it at once";
+        delete termination;
+        return;
+    }
+    connect(termination, &TerminationSignals::received, this, &VraxDesktopApplication::exitOnSignal);
+}
+
+void VraxDesktopApplication::exitOnSignal(int signalNumber)
+{
+    if (m_exitRequested)
+        return;
+    qInfo() << "Ending on signal" << signalNumber;
+    m_exitRequested = true;
+    // The start-up's own event loops (the credential store's read, a message box) are no place to end in; the
+    // start-up ends the client as soon as it is through.
+    if (m_startupFinished)
+        exitApplication();
 }
 
 void VraxDesktopApplication::restart(bool silent)

@@ -74,9 +74,17 @@ public:
     void enableClassicTree();
     bool classicTreeEnabled() const;
 
+    // Exit, as the menu's and the tray's entry do it: the windows' state is saved, the tray icon goes (it would keep
+    // the process running) and the event loop ends.
+    void exitApplication();
+    // SIGTERM, SIGINT and SIGHUP end the client as its Exit does, with its settings and state written; one that comes
+    // during start-up ends it once the start-up is through.
+    void exitOnTerminationSignals();
+
     // Single instance and restart.
     void computeInstanceKey();
     QString instanceKey() const;
+    // A start that finds no other client running also removes what only a client that ended abruptly left behind.
     bool isFirstInstance();
     void notifyRunningInstance();
     void startLocalServer();
@@ -94,7 +102,10 @@ public slots:
     void activatePolyvaneWindow();
 
 private:
+    void exitOnSignal(int signalNumber);
     bool connectToRunningInstance(int timeoutMs);
+    // Whether an instance that holds the single-instance segment begins to answer within the time a start takes.
+    bool heldInstanceAnswers();
     // False only while another process holds the segment.
     bool createInstanceSegment();
 
@@ -111,4 +122,5 @@ private:
     bool m_classicTree = false;
     bool m_startupFinished = false;
     bool m_showWindowsRequested = false;
+    bool m_exitRequested = false;
 };

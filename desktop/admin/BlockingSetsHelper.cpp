@@ -3,6 +3,7 @@
 #include "desktop/model/PolyvaneSet.h"
 #include "desktop/model/PolyvaneSetStorage.h"
 
+#include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
 

@@ -2,6 +2,8 @@
 
 #include "desktop/admin/StringEditWidget.h"
 
+#include <QLineEdit>
+
 class QAction;
 
 namespace MultiServerSettings {

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QObject>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QUrl>
 #include <memory>
 
 class QNetworkReply;
-class QProgressDialog;
 class QSslError;
 
 // Fetches one URL into one local file under a progress dialog, and goes away when the transfer ends. A transfer that

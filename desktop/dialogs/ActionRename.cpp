@@ -7,6 +7,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/storage/Account.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
 

@@ -5,11 +5,11 @@
 
 #include <QDateTime>
 #include <QIcon>
+#include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
 
 class QAction;
-class QMenu;
 class QTimer;
 
 // The notification-area icon: its status picture and blinking, the tooltip over all servers, the context menu,

@@ -12,6 +12,7 @@
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/SpinnerWidget.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>

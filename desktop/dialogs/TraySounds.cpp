@@ -3,6 +3,7 @@
 #include "desktop/api/SoundEffectRelease.h"
 
 #include <QAudioDevice>
+#include <QDebug>
 
 TraySounds::TraySounds(const QString &owner, QObject *parent)
     : QObject(parent)

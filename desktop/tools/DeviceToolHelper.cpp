@@ -10,6 +10,7 @@
 #include "desktop/widgets/PlainMessageBox.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QMenu>

@@ -355,12 +355,8 @@ void MenuHelper::importExportTriggered()
 
 void MenuHelper::quitTriggered()
 {
-    // Exit means the whole application: without the tray icon first, the process would stay behind it.
-    VraxDesktopApplication *application = VraxDesktopApplication::instance();
-    application->removeTrayManager();
-    if (BaseWindowManager *windowManager = application->windowManager())
-        windowManager->quitAll(0);
-    QMetaObject::invokeMethod(application, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Exit means the whole application, also while the tray icon is there.
+    VraxDesktopApplication::instance()->exitApplication();
 }
 
 void MenuHelper::openFirstMenu()

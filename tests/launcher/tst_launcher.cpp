@@ -1,6 +1,7 @@
 #include "LauncherInstallation.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -9,6 +10,17 @@
 
 namespace {
 const QString fixtureVersion = QStringLiteral("9.9.9-fixture");
+
+// The real library's runner parses the command line a second time once it shows its first window.
+bool startedUp(const Installation &installation)
+{
+    return installation.log().count(QLatin1String("Vrax arguments are being processed...")) == 2;
+}
+
+QString settingsLockPath()
+{
+    return userSettings().fileName() + QStringLiteral(".lock");
+}
 } // namespace
 
 class TestLauncher : public QObject
@@ -136,9 +148,7 @@ private slots:
         Installation installation(QStringLiteral("real"));
         QProcess first;
         installation.start(first);
-        // The library's runner parses the command line a second time once it is up.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            installation.log().count(QLatin1String("Vrax arguments are being processed...")), 2, TestWaits::bound);
+        QTRY_VERIFY_WITH_TIMEOUT(startedUp(installation), TestWaits::bound);
         QVERIFY(installation.log().contains(QLatin1String("INFO: Vrax Desktop version: 26.3.0")));
         // An account handed over while the first runs waits for the next start of the first instance.
         const QString parameters = userDataFolder() + QStringLiteral("/ConnectionParameters.txt");
@@ -181,6 +191,64 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(installation.log().contains(QLatin1String("Library loaded")), TestWaits::bound);
         QCOMPARE(next.state(), QProcess::Running);
         QVERIFY(!installation.log().contains(QLatin1String("Another instance is running")));
+        stop(next);
+    }
+
+    // A session's logout or shut-down ends the client with SIGTERM, a closed terminal with SIGHUP, Ctrl+C with SIGINT:
+    // each ends it as its Exit does, with what the Exit writes written and no settings lock left behind.
+    void anEndingSignalEndsTheClientAsItsExitDoes_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << SIGTERM;
+        QTest::newRow("SIGINT") << SIGINT;
+        QTest::newRow("SIGHUP") << SIGHUP;
+    }
+
+    void anEndingSignalEndsTheClientAsItsExitDoes()
+    {
+        QFETCH(int, signalNumber);
+        Installation installation(QStringLiteral("real"));
+        QProcess client;
+        installation.start(client);
+        QTRY_VERIFY_WITH_TIMEOUT(startedUp(installation), TestWaits::bound);
+        QVERIFY(!userSettings().contains(QStringLiteral("windowManager/showMultiCore")));
+
+        QCOMPARE(::kill(pid_t(client.processId()), signalNumber), 0);
+        QVERIFY(client.waitForFinished(TestWaits::bound));
+        QCOMPARE(client.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(client.exitCode(), 0);
+        const QString log = installation.log();
+        QVERIFY2(log.contains(QLatin1String("DEBUG: Shutting down")), qPrintable(log));
+        // The Exit stores the open windows: on a first run, no server's and not the Polyvane window.
+        QCOMPARE(
+            userSettings().value(QStringLiteral("windowManager/showMultiCore")).toString(), QStringLiteral("false"));
+        QVERIFY(!QFileInfo::exists(settingsLockPath()));
+    }
+
+    // A client that died in the middle of a settings write left an empty lock beside them, which Qt takes over only
+    // once it is half a minute old. A start that knows no other client runs must not wait for that at its first
+    // settings write.
+    void aLockLeftByAnEndedClientDelaysNoStart()
+    {
+        Installation installation(QStringLiteral("real"));
+        QProcess first;
+        installation.start(first);
+        QTRY_VERIFY_WITH_TIMEOUT(startedUp(installation), TestWaits::bound);
+        stop(first);
+        QVERIFY(QFile::remove(installation.logPath()));
+        QFile lock(settingsLockPath());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.close();
+
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        QProcess next;
+        installation.start(next);
+        QTRY_VERIFY_WITH_TIMEOUT(startedUp(installation), TestWaits::bound);
+        // Far below the half minute: a start that waits for the lock cannot be this fast, however fast the machine.
+        QVERIFY2(sinceStart.elapsed() < 20000, qPrintable(QString::number(sinceStart.elapsed())));
+        QVERIFY(!QFileInfo::exists(settingsLockPath()));
+        QVERIFY(next.readAllStandardError().contains("Removed the settings lock a client left as it ended"));
         stop(next);
     }
 

@@ -3,9 +3,16 @@
 # it, except the ones switched off below, each for the reason beside it and, where the reason is code that is not
 # ours, only for the tests that reach that code. The options are appended to the caller's ASAN_OPTIONS.
 
-# Leaks are left to a check of their own: this build is about memory errors and undefined behaviour, and the
-# suite's many short-lived objects that tests leave to the end of the process would bury those reports.
-set(VRAX_ASAN_ALL detect_leaks=0)
+# Leaks are left to a pass of their own (scripts/sanitize.sh --leaks, which sets VRAX_LEAK_PASS): the ordinary pass
+# is about memory errors and undefined behaviour. The leak pass leaves out, by LeakSuppressions*.txt, only what the
+# libraries below us allocate once and keep to the end of the process.
+if("$ENV{VRAX_LEAK_PASS}")
+    # The suppressions name libraries anywhere in a leak's calls; Qt and the libraries below it keep no frame
+    # pointers, so only the slow unwinder sees those calls.
+    set(VRAX_ASAN_ALL detect_leaks=1 fast_unwind_on_malloc=0)
+else()
+    set(VRAX_ASAN_ALL detect_leaks=0)
+endif()
 
 # Qt WebEngine's Chromium frees some of its own objects with a sized delete whose size differs from the one they
 # were made with (inside libQt6WebEngineCore, when a web page goes). It is kept out for every test that runs the
@@ -19,14 +26,17 @@ set(VRAX_CRASH_HANDLER_TESTS tst_launcher)
 
 foreach(test IN LISTS VRAX_ALL_TESTS)
     set(options ${VRAX_ASAN_ALL})
+    set(suppressions ${VRAX_LEAK_SUPPRESSIONS})
     list(FIND VRAX_WEB_ENGINE_TESTS ${test} web_page)
     if(web_page GREATER -1)
         list(APPEND options new_delete_type_mismatch=0)
+        set(suppressions ${VRAX_WEB_ENGINE_LEAK_SUPPRESSIONS})
     endif()
     list(FIND VRAX_CRASH_HANDLER_TESTS ${test} crash_handler)
     if(crash_handler GREATER -1)
         list(APPEND options handle_segv=0 handle_sigbus=0 handle_sigfpe=0)
     endif()
     list(JOIN options ":" options)
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::${options}")
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION
+        "ASAN_OPTIONS=string_append::${options};LSAN_OPTIONS=string_append::suppressions=${suppressions}")
 endforeach()

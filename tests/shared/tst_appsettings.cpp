@@ -3,8 +3,11 @@
 #include "support/PortableMode.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QLockFile>
 #include <QSettings>
 #include <QtTest>
+#include <optional>
 
 using Reader = std::function<QVariant(AppSettings &)>;
 
@@ -168,6 +171,37 @@ private slots:
         }
         QCOMPARE(storedValue(configFilePath(), QStringLiteral("where")).toString(), QStringLiteral("portable"));
         QCOMPARE(storedValue(nativeFile(), QStringLiteral("where")).toString(), QStringLiteral("native"));
+    }
+
+    // Qt takes over a lock that names no owner only once it is half a minute old, and every write waits until then;
+    // a lock that names its owner it judges itself at once, and one that is held is not to be taken.
+    void onlyAnOwnerlessLockIsRemoved_data()
+    {
+        QTest::addColumn<bool>("portable");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("ownerless") << false << false;
+        QTest::newRow("ownerless, portable") << true << false;
+        QTest::newRow("held by a running process") << false << true;
+    }
+
+    void onlyAnOwnerlessLockIsRemoved()
+    {
+        QFETCH(bool, portable);
+        QFETCH(bool, held);
+        std::optional<PortableMode> mode;
+        if (portable)
+            mode.emplace();
+        const QString path = (portable ? configFilePath() : nativeFile()) + QStringLiteral(".lock");
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QLockFile owner(path);
+        if (held) {
+            QVERIFY(owner.tryLock(0));
+        } else {
+            QFile ownerless(path);
+            QVERIFY(ownerless.open(QIODevice::WriteOnly));
+        }
+        AppSettings::removeOwnerlessLock();
+        QCOMPARE(QFileInfo::exists(path), held);
     }
 
     void groupsArraysAndRemoval()

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QPointer>
+#include <QSettings>
 #include <QSharedMemory>
 #include <QtTest>
 
@@ -225,7 +226,15 @@ private slots:
         QLocalServer running;
         QLocalServer::removeServer(app->instanceKey());
         QVERIFY(running.listen(app->instanceKey()));
+        // The running instance may be creating its settings lock this moment: a second start leaves it alone.
+        const QString lock
+            = QSettings(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop")).fileName() + QStringLiteral(".lock");
+        QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+        QFile ownerless(lock);
+        QVERIFY(ownerless.open(QIODevice::WriteOnly));
         QVERIFY(!app->isFirstInstance());
+        QVERIFY(QFileInfo::exists(lock));
+        QVERIFY(ownerless.remove());
         QTRY_VERIFY(running.hasPendingConnections());
         app->notifyRunningInstance();
     }

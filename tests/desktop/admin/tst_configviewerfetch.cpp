@@ -13,6 +13,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QDir>
+#include <QSplitter>
 #include <QtTest>
 
 class TestConfigViewerFetch : public QObject

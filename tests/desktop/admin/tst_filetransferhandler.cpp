@@ -12,6 +12,7 @@
 
 #include <QSignalSpy>
 #include <QSslSocket>
+#include <QTcpServer>
 #include <QtTest>
 #include <optional>
 

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QWheelEvent>

@@ -19,6 +19,7 @@
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMenu>

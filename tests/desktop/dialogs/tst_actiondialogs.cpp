@@ -17,6 +17,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>

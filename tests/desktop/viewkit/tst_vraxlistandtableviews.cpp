@@ -3,6 +3,7 @@
 #include "desktop/widgets/BaseDelegate.h"
 #include "support/ApplicationTestMain.h"
 
+#include <QClipboard>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QStandardItemModel>

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 
 class TestThemeWidgets : public QObject
@@ -101,8 +102,8 @@ void TestThemeWidgets::menuSelectionWraps()
 {
     DesktopStyleProxy style(QStyleFactory::create(QStringLiteral("Fusion")));
     QCOMPARE(style.styleHint(QStyle::SH_Menu_SelectionWrap), 1);
-    QCOMPARE(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay),
-        QStyleFactory::create(QStringLiteral("Fusion"))->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCOMPARE(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay), fusion->styleHint(QStyle::SH_ToolTip_WakeUpDelay));
 
     QMenu menu;
     menu.setStyle(&style);

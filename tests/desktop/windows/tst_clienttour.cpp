@@ -44,6 +44,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QMenuBar>
 #include <QQuickItem>
 #include <QQuickWindow>
