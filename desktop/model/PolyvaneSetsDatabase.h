@@ -10,8 +10,7 @@ class StorageId;
 
 // The plain SQLite file "polyvanesets.db" of the Polyvane sets. Opening checks that the file is the client's own
 // and of the expected shape; a file that is not is moved aside under a free name ("<name>.old", "<name>.old2", ...)
-// and created anew. Each object has a
-// connection of its own, so objects on different threads never share one.
+// and created anew. Each object has a connection of its own, so objects on different threads never share one.
 class PolyvaneSetsDatabase
 {
 public:

@@ -4,6 +4,7 @@
 #include "desktop/dashboard/PolyvaneDetailsView.h"
 #include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/dashboard/PolyvaneListModel.h"
+#include "desktop/dashboard/ServerListModel.h"
 #include "desktop/dialogs/SettingsAccountWidget.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/SyncRegistry.h"
@@ -23,6 +24,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QQuickItem>
+#include <QtQuickWidgets/QQuickWidget>
 #include <functional>
 #include <memory>
 
@@ -167,6 +170,33 @@ private slots:
             QTest::qWait(200);
             QCOMPARE(QApplication::activeWindow(), page);
         });
+        delete polyvane.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The Add Widget dialog of the dashboard offers an account added during the session, and lets go of it when it
+    // is removed, without a restart.
+    void addWidgetFollowsAccountsAddedMeanwhile()
+    {
+        AppSettings().setValue(QStringLiteral("multiCore/view"), int(PolyvaneWindow::DASHBOARD_VIEW));
+        QVERIFY(m_windows->openPolyvaneWindow());
+        QPointer<QWidget> polyvane = m_windows->polyvaneWindow();
+        QQuickWidget *page = nullptr;
+        QTRY_VERIFY((page = polyvane->findChild<QQuickWidget *>(QStringLiteral("polyvaneDashboardPage")))
+            && page->rootObject());
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "openAddDialog"));
+        QObject *dialog = page->rootObject()->findChild<QObject *>(QStringLiteral("addDialog"));
+        QVERIFY(dialog);
+        auto *servers = dialog->findChild<ServerListModel *>();
+        QVERIFY(servers);
+        const int before = servers->rowCount();
+        QVERIFY(before >= 1);
+        const int added = saveAccount(m_server, QStringLiteral("Added meanwhile"));
+        QVERIFY(added > 0);
+        QTRY_COMPARE(servers->rowCount(), before + 1);
+        QCOMPARE(servers->index(before).data().toString(), QStringLiteral("Added meanwhile"));
+        CentralInformationManager::instance()->removeAccount(added);
+        QTRY_COMPARE(servers->rowCount(), before);
         delete polyvane.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
