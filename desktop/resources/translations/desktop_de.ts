@@ -813,7 +813,7 @@
 <context>
     <name>BaseRequest</name>
     <message>
-        <location filename="../../api/BaseRequest.cpp" line="+43"/>
+        <location filename="../../api/BaseRequest.cpp" line="+44"/>
         <source>Could not connect to Vrax. Check the entered URL and the protocol and port settings.</source>
         <translation>Keine Verbindung zu Vrax möglich. Prüfen Sie die eingegebene URL sowie die Protokoll- und Port-Einstellungen.</translation>
     </message>
@@ -890,7 +890,7 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+402"/>
+        <location line="+413"/>
         <location line="+59"/>
         <location line="+62"/>
         <source>Invalid JSON</source>
@@ -902,7 +902,7 @@
         <translation>Die Antwort des Vrax-Servers ist größer als %1 MB.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The account of this request no longer exists</source>
         <translation>Das Konto dieser Anfrage existiert nicht mehr</translation>
     </message>
@@ -2487,7 +2487,7 @@
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Add Sensor...</source>
         <translation>Sensor hinzufügen...</translation>
     </message>
@@ -2515,7 +2515,7 @@
         <translation>Ungültige Auswahl</translation>
     </message>
     <message>
-        <location filename="../../views/DevicesModel.cpp" line="+356"/>
+        <location filename="../../views/DevicesModel.cpp" line="+390"/>
         <source>A fixed object was selected</source>
         <translation>Ein festes Objekt wurde ausgewählt</translation>
     </message>
@@ -2535,7 +2535,7 @@
         <translation>%1 Objekte stehen zum Klonen oder Verschieben bereit.</translation>
     </message>
     <message>
-        <location line="+269"/>
+        <location line="+307"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -2719,7 +2719,7 @@
 <context>
     <name>DonutWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+100"/>
+        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+103"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -2991,12 +2991,12 @@
 <context>
     <name>FeedbackDialog</name>
     <message>
-        <location filename="../../dialogs/FeedbackDialog.cpp" line="+39"/>
+        <location filename="../../dialogs/FeedbackDialog.cpp" line="+40"/>
         <source>Ticket IDs start with BRW and are followed by 6 or 7 digits, for example: BRW1234567</source>
         <translation>Ticket-IDs beginnen mit BRW, gefolgt von 6 oder 7 Ziffern, zum Beispiel: BRW1234567</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+89"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -4968,12 +4968,12 @@ Zeitzone: %5
 <context>
     <name>MultiSelectDetailsWidget</name>
     <message>
-        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+50"/>
+        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+53"/>
         <source>Multi-edit across multiple servers is currently only available for devices.</source>
         <translation>Die gemeinsame Bearbeitung über mehrere Server hinweg ist derzeit nur für Geräte möglich.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+30"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
@@ -5009,33 +5009,33 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+82"/>
-        <location line="+93"/>
+        <location line="+109"/>
         <source>Showing</source>
         <translation>Anzeige:</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-102"/>
         <source>graphs</source>
         <translation>Graphen</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+102"/>
         <source>Showing only 5</source>
         <translation>Anzeige (nur 5):</translation>
     </message>
     <message>
         <location line="+20"/>
-        <location line="+369"/>
+        <location line="+372"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-368"/>
+        <location line="-371"/>
         <source>Channel Settings</source>
         <translation>Kanaleinstellungen</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+206"/>
         <source>One or more of the selected Vrax servers are not reachable.</source>
         <translation>Mindestens einer der ausgewählten Vrax-Server ist nicht erreichbar.</translation>
     </message>
@@ -5350,20 +5350,20 @@ Zeitzone: %5
 <context>
     <name>MultiselectTableWidget</name>
     <message>
-        <location filename="../../pages/MultiselectTableWidget.cpp" line="+55"/>
-        <location line="+77"/>
+        <location filename="../../pages/MultiselectTableWidget.cpp" line="+117"/>
+        <location line="+122"/>
         <source>Probe</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location line="-75"/>
-        <location line="+75"/>
+        <location line="-120"/>
+        <location line="+120"/>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="-73"/>
-        <location line="+73"/>
+        <location line="-118"/>
+        <location line="+118"/>
         <source>Device</source>
         <translation>Gerät</translation>
     </message>
@@ -5433,12 +5433,12 @@ Zeitzone: %5
         <translation>Verfügbarkeit (Ausfallzeit)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="-96"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+321"/>
         <location line="+6"/>
         <source>Save Sensor Comparison</source>
         <translation>Sensorvergleich speichern</translation>
@@ -5637,7 +5637,7 @@ Zeitzone: %5
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>Share</source>
         <translation>Teilen</translation>
     </message>
@@ -5892,12 +5892,12 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDevicesView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+131"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+132"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
     <message>
-        <location line="+312"/>
+        <location line="+314"/>
         <location line="+17"/>
         <source>You are not allowed to view detailed information about %1.</source>
         <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
@@ -6044,7 +6044,7 @@ Zeitzone: %5
         <translation>Sensoren</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+186"/>
         <source>Filter: No filter applied</source>
         <translation>Filter: Kein Filter aktiv</translation>
     </message>
@@ -6057,7 +6057,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneSensorsTableModel</name>
     <message>
-        <location filename="../../dashboard/PolyvaneSensorsTableModel.cpp" line="+73"/>
+        <location filename="../../dashboard/PolyvaneSensorsTableModel.cpp" line="+74"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -6408,18 +6408,18 @@ Zeitzone: %5
     </message>
     <message>
         <location filename="../../app/VraxDesktopRunner.cpp" line="+68"/>
-        <location line="+188"/>
+        <location line="+191"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
     <message>
-        <location line="-165"/>
-        <location line="+157"/>
+        <location line="-168"/>
+        <location line="+160"/>
         <source>Database Key Missing</source>
         <translation>Datenbankschlüssel fehlt</translation>
     </message>
     <message>
-        <location line="-156"/>
+        <location line="-159"/>
         <source>The key of the local database %1 is not in the system&apos;s credential store, so the database cannot be opened. The file itself is left as it is.
 
 If the key can be brought back to the credential store (for example from a backup of the keyring), quit now and start again afterwards. Otherwise the client can set the file aside as %2 and start with a new, empty local database; the server accounts must then be added again.</source>
@@ -6438,7 +6438,7 @@ Wenn sich der Schlüssel in den Anmeldeinformationsspeicher zurückholen lässt 
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+79"/>
         <source>Data Folder Read-Only</source>
         <translation>Datenordner schreibgeschützt</translation>
     </message>
@@ -6488,8 +6488,8 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+132"/>
-        <location filename="../../windows/WindowManager.cpp" line="+57"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+134"/>
+        <location filename="../../windows/WindowManager.cpp" line="+58"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -7825,17 +7825,17 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorsReportWidget</name>
     <message>
-        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+143"/>
+        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+153"/>
         <source>Download...</source>
         <translation>Herunterladen...</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Total Sensors</source>
         <translation>Sensoren gesamt</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+108"/>
         <source>Save Report As .csv File</source>
         <translation>Bericht als .csv-Datei speichern</translation>
     </message>
@@ -8934,7 +8934,7 @@ werkzeuge</translation>
 <context>
     <name>SettingsUpdatesWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsUpdatesWidget.cpp" line="+90"/>
+        <location filename="../../dialogs/SettingsUpdatesWidget.cpp" line="+92"/>
         <source>Device tree view</source>
         <translation>Ansicht des Gerätebaums</translation>
     </message>
@@ -9037,7 +9037,7 @@ werkzeuge</translation>
         <translation>Wir versuchen weiterhin jede Minute, eine Verbindung herzustellen.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>The login with the account %1 has failed.</source>
         <translation>Die Anmeldung mit dem Konto %1 ist fehlgeschlagen.</translation>
     </message>
@@ -9072,7 +9072,7 @@ werkzeuge</translation>
         <translation>Bitte prüfen Sie, ob der Dienst Ihres Vrax-Servers korrekt läuft.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Invalid operation.</source>
         <translation>Ungültiger Vorgang.</translation>
     </message>
@@ -9082,7 +9082,7 @@ werkzeuge</translation>
         <translation>Der Vrax-Server ist nicht erreichbar. Vrax Desktop versucht weiterhin, eine Verbindung herzustellen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>SSL error</source>
         <translation>SSL-Fehler</translation>
     </message>
@@ -9112,7 +9112,7 @@ werkzeuge</translation>
         <translation>Bitte wenden Sie sich an %1.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+45"/>
         <source>Trying to connect...</source>
         <translation>Verbindung wird hergestellt...</translation>
     </message>
@@ -9247,13 +9247,18 @@ werkzeuge</translation>
         <translation>Servername</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Data of the last good poll</source>
+        <translation>Daten der letzten erfolgreichen Abfrage</translation>
+    </message>
+    <message>
         <location line="+12"/>
-        <location line="+135"/>
+        <location line="+145"/>
         <source>Overload protection is active</source>
         <translation>Der Überlastungsschutz ist aktiv</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-134"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -9268,7 +9273,7 @@ werkzeuge</translation>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Requests Timed Out</source>
         <translation>Zeitüberschreitung bei Anfragen</translation>
     </message>
@@ -9455,7 +9460,7 @@ werkzeuge</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>not approved</source>
         <translation>nicht freigegeben</translation>
     </message>
@@ -10264,7 +10269,7 @@ werkzeuge</translation>
 <context>
     <name>TicketsView</name>
     <message>
-        <location filename="../../views/TicketsView.cpp" line="+67"/>
+        <location filename="../../views/TicketsView.cpp" line="+68"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -10336,12 +10341,12 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+406"/>
+        <location line="+410"/>
         <source>Tickets</source>
         <translation>Tickets</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-409"/>
         <source>User Tickets</source>
         <translation>Benutzer-Tickets</translation>
     </message>
@@ -10377,7 +10382,7 @@ werkzeuge</translation>
         <translation>Benutzer</translation>
     </message>
     <message>
-        <location line="+184"/>
+        <location line="+188"/>
         <source>Reopen...</source>
         <translation>Wieder öffnen...</translation>
     </message>
@@ -10575,7 +10580,7 @@ werkzeuge</translation>
 <context>
     <name>ToplistListWidget</name>
     <message>
-        <location filename="../../dialogs/ToplistFlowModel.cpp" line="+17"/>
+        <location filename="../../dialogs/ToplistFlowModel.cpp" line="+19"/>
         <source>Pos.</source>
         <translation>Pos.</translation>
     </message>
@@ -11725,7 +11730,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+604"/>
+        <location filename="../../windows/WindowManager.cpp" line="+616"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>

@@ -298,6 +298,35 @@ private slots:
         QVERIFY(window.navigationWidget()->isVisible());
     }
 
+    void gatewayErrorKeepsTheViewsAndSaysSo_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("stopped server: bad gateway") << 502;
+        QTest::newRow("hanging server: gateway time-out") << 504;
+    }
+
+    // A proxy in front of a stopped or hanging server answers with a gateway error: the window keeps the views of
+    // the last good poll and says that their data are from it, until a poll succeeds again.
+    void gatewayErrorKeepsTheViewsAndSaysSo()
+    {
+        QFETCH(int, status);
+        SingleServerWindow window(accountId, Navigator::Devices, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *lastGoodPoll = window.findChild<QLabel *>(QStringLiteral("lastGoodPollLabel"));
+        QVERIFY(lastGoodPoll);
+        QVERIFY(!lastGoodPoll->isVisible());
+        m_server.setFault(QStringLiteral("*"), VraxSim::Fault::httpStatus(status));
+        requestStatus();
+        QTRY_VERIFY(lastGoodPoll->isVisible());
+        QVERIFY(!window.showsErrorPage());
+        QVERIFY(shownView(window));
+        QCOMPARE(lastGoodPoll->text(), QStringLiteral("Data of the last good poll"));
+        m_server.clearFaults();
+        requestStatus();
+        QTRY_VERIFY(!lastGoodPoll->isVisible());
+    }
+
     // A server that answers 503 to everything: the error page asks for its status once every five seconds for as long
     // as the server answers so, however often the account's error is told again meanwhile. Counted over three
     // retries, each spaced from the one before by the page's delay as the server's log measures it.
