@@ -4,6 +4,7 @@
 #include "desktop/api/JsonTableReader.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
+#include "desktop/widgets/HttpReasonPhrases.h"
 #include "shared/BoundedReply.h"
 #include "shared/CredentialMask.h"
 #include "shared/ReplyHandler.h"
@@ -136,6 +137,17 @@ void dropFront(QByteArray &bytes, qsizetype count)
     char *data = bytes.data();
     std::memmove(data, data + count, size_t(kept));
     bytes.truncate(kept);
+}
+
+// A failure without words of its own for the account is told by what the server answered, as a proxy in front of a
+// stopped or hanging server answers with a gateway error.
+QString failureReason(const Failure &failure, int httpStatus)
+{
+    if (*failure.reason != '\0' || httpStatus < 400)
+        return QCoreApplication::translate("BaseRequest", failure.reason);
+    const QString phrase = httpReasonPhrase(httpStatus);
+    return phrase.isEmpty() ? QStringLiteral("HTTP %1").arg(httpStatus)
+                            : QStringLiteral("HTTP %1 %2").arg(QString::number(httpStatus), phrase);
 }
 
 } // namespace BaseRequestInternal
@@ -663,7 +675,8 @@ void BaseRequest::errorReply(QNetworkReply *reply)
     // The handshake that an untrusted certificate failed leaves the account with the SSL error it was given.
     const bool untrusted = m_untrustedCertificate && reply->error() == QNetworkReply::SslHandshakeFailedError;
     if (!m_quiet && decides && !untrusted && m_account && !m_account->isDeleted() && code != VraxError::Cancelled)
-        m_account->setValidity(false, code, m_oversized ? maskCredentials(message) : tr(failure.reason));
+        m_account->setValidity(false, code,
+            m_oversized ? maskCredentials(message) : BaseRequestInternal::failureReason(failure, httpStatus));
     emit error(code, maskCredentials(message));
 }
 

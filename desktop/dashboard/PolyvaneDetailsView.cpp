@@ -439,7 +439,7 @@ void PolyvaneDetailsView::showAccountError(const Account *account)
         return;
     const QString error = code == VraxError::CouldNotConnect
         ? tr("Vrax Desktop could not establish a connection to the Vrax server.")
-        : connectionErrorText(code);
+        : connectionErrorText(code, account->errorReason());
     m_errorBanner->addError(
         account->sqlId(), QStringLiteral("%1 (%2) - %3").arg(account->displayName(), account->username(), error));
 }

@@ -239,7 +239,8 @@ QString PolyvaneListModel::titleSuffix(const AccountItem &item) const
         return QStringLiteral("(%1) - %2")
             .arg(user, tr("Vrax Desktop could not establish a connection to the Vrax server.").toHtmlEscaped());
     default:
-        return QStringLiteral("(%1) - %2").arg(user, connectionErrorText(item.account->errorCode()).toHtmlEscaped());
+        return QStringLiteral("(%1) - %2")
+            .arg(user, connectionErrorText(item.account->errorCode(), item.account->errorReason()).toHtmlEscaped());
     }
 }
 

@@ -191,6 +191,10 @@ void DeviceSync::treeTableStarted()
 {
     if (!m_sequence.isCurrent(sender()))
         return;
+    // The server answers with the tree as it stands now: a poll sent while the answer was on its way, as the polls
+    // of a start come while a large or slow tree loads, announces nothing that this tree does not show.
+    if (const QSharedPointer<Account> account = this->account())
+        m_treeAskedAtPoll = account->statusPolls();
     m_pendingTree = std::make_unique<SyncTreeNode>();
     m_pendingTree->objId = -2;
     m_pendingTreeIcons.clear();

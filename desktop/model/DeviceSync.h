@@ -196,7 +196,7 @@ private:
     QNetworkAccessManager *m_networkManager = nullptr;
     SyncSequence<Event> m_sequence;
     HierarchyIdList m_parentsToLoad;
-    // When the last tree was asked for, and how many status polls of the account had been sent then.
+    // When the last tree was asked for, and how many status polls of the account had been sent when its answer began.
     QElapsedTimer m_treeAsked;
     int m_treeAskedAtPoll = -1;
     // The parts of the sensors request being read, and the one on its way.

@@ -224,7 +224,20 @@ void GraphsWidget::showEvent(QShowEvent *event)
         return;
     m_sizeWhenShown = false;
     // Laid out by its page on the next turn of the event loop.
-    QTimer::singleShot(0, this, &GraphsWidget::resizeDone);
+    QTimer::singleShot(0, this, &GraphsWidget::loadGraphsAtShownWidth);
+}
+
+// The first images of a tab loaded before it was shown: the legend and the tables were asked for by the load and
+// do not depend on the width, so only the graphs are asked for, once.
+void GraphsWidget::loadGraphsAtShownWidth()
+{
+    updateGraphWidth();
+    for (MultiGraphWidget *graph : qAsConst(m_graphs)) {
+        graph->setGraphWidth(m_graphWidth);
+        if (m_visibleContainers.testFlag(Graphs))
+            graph->reload(false, false);
+    }
+    m_loading = false;
 }
 
 void GraphsWidget::resizeDone()

@@ -54,6 +54,7 @@ private:
     void updateToggleTexts();
     void requestLegend(bool automatic);
     void updateGraphWidth();
+    void loadGraphsAtShownWidth();
 
     ChartLegend *m_legend = nullptr;
     int m_accountSqlId = -1;

@@ -138,6 +138,13 @@ void ObjectPage::setupTabs(const QList<QPair<QString, Tab>> &tabs, QWidget *over
     fitPageHeader(m_nameLabel, m_tabBar);
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
+    // The graphs are sized to the tab's width, and their height follows it: a scroll bar that came and went with
+    // their height would change that width, and each change would load the graphs again. While the Graphs tab is
+    // open the bar keeps its place.
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
+        m_scrollArea->setVerticalScrollBarPolicy(
+            tabAt(index) == GraphsTab ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    });
     connect(m_tabBar, &QTabBar::currentChanged, this, &ObjectPage::switchView);
     overview->hide();
     m_tabArea = std::make_unique<PageTabArea>(m_centralLayout, overview);

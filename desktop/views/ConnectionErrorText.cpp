@@ -25,3 +25,12 @@ QString connectionErrorText(int errorCode)
         return QObject::tr("An unknown error occurred.");
     }
 }
+
+QString connectionErrorText(int errorCode, const QString &answer)
+{
+    const QString text = connectionErrorText(errorCode);
+    // A code outside the enumeration always gets the general words: a code that gets them too has none of its own.
+    if (answer.isEmpty() || text != connectionErrorText(-1))
+        return text;
+    return QStringLiteral("%1 (%2)").arg(text, answer);
+}

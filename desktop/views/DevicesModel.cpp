@@ -701,7 +701,7 @@ QString DevicesModel::accountText(const Account *account) const
     }
     const QString error = account->errorCode() == VraxError::CouldNotConnect
         ? tr("Vrax Desktop could not establish a connection to the Vrax server.")
-        : connectionErrorText(account->errorCode());
+        : connectionErrorText(account->errorCode(), account->errorReason());
     return QStringLiteral("%1 (%2) - %3")
         .arg(account->name(), 0, fill)
         .arg(account->username(), 0, fill)

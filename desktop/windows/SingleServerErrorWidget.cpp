@@ -51,6 +51,8 @@ SingleServerErrorWidget::SingleServerErrorWidget(QWidget *parent)
     connect(m_retryButton, &QPushButton::clicked, this, [this] { retryClicked(false); });
     connect(m_okButton, &QPushButton::clicked, this, &SingleServerErrorWidget::goToAccountSettings);
     connect(m_cancelButton, &QPushButton::clicked, this, &SingleServerErrorWidget::stopRetrying);
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] { retryClicked(true); });
 }
 
 void SingleServerErrorWidget::setupForm()
@@ -125,10 +127,8 @@ void SingleServerErrorWidget::setAccount(Account *account)
         // A time-out or a connection closed mid-reply is told apart from a refusal.
         title = onServer(account->errorReason().isEmpty() ? tr("Connection refused.") : account->errorReason());
         message = tr("Please check if your Vrax Server service is running correctly.");
-        if (m_retryState >= 0) {
-            scheduleRetry(connectionRetryMs);
+        if (m_retryState >= 0)
             button = m_cancelButton;
-        }
         break;
     case VraxError::InvalidOperation:
         title = onServer(tr("Invalid operation."));
@@ -138,7 +138,6 @@ void SingleServerErrorWidget::setAccount(Account *account)
         message = tr("The Vrax server is unavailable. Vrax Desktop will keep trying to connect.");
         button = nullptr;
         m_retryState = 0;
-        scheduleRetry(startingRetryMs);
         break;
     case VraxError::SSL:
         title = onServer(tr("SSL error"));
@@ -154,6 +153,7 @@ void SingleServerErrorWidget::setAccount(Account *account)
         message = tr("Please contact %1.").arg(ProductLinks::supportAddress());
         break;
     }
+    scheduleRetryFor(code);
     m_errorTitle->setText(title);
     m_errorMessage->setText(message);
     if (button)
@@ -173,9 +173,21 @@ void SingleServerErrorWidget::resetRetryState()
     m_retryState = 0;
 }
 
+// The page is filled again whenever the account's error changes, which the failures of several requests may do in
+// a row: a retry already pending that comes as soon stays the one retry.
 void SingleServerErrorWidget::scheduleRetry(int delayMs)
 {
-    QTimer::singleShot(delayMs, this, [this] { retryClicked(true); });
+    if (m_retryTimer.isActive() && m_retryTimer.remainingTime() <= delayMs)
+        return;
+    m_retryTimer.start(delayMs);
+}
+
+void SingleServerErrorWidget::scheduleRetryFor(VraxError::ErrorCode code)
+{
+    if (code == VraxError::Starting)
+        scheduleRetry(startingRetryMs);
+    else if (code == VraxError::CouldNotConnect && m_retryState >= 0)
+        scheduleRetry(connectionRetryMs);
 }
 
 void SingleServerErrorWidget::retryClicked(bool checked)
@@ -192,7 +204,12 @@ void SingleServerErrorWidget::retryClicked(bool checked)
         request->deleteLater();
         emit retryLastRequest();
     });
-    connect(request, &BaseRequest::error, request, &QObject::deleteLater);
+    // A failure that leaves the account's error as it was fills the page no more: the page keeps trying by itself.
+    connect(request, &BaseRequest::error, this, [this, request] {
+        request->deleteLater();
+        if (m_account && !m_account->isValid())
+            scheduleRetryFor(m_account->errorCode());
+    });
     request->go();
 }
 

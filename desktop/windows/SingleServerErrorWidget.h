@@ -1,6 +1,9 @@
 #pragma once
 
+#include "desktop/storage/VraxError.h"
+
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class Account;
@@ -35,11 +38,15 @@ signals:
 private:
     void setupForm();
     void scheduleRetry(int delayMs);
+    // The retry that the account's error code asks for, if any.
+    void scheduleRetryFor(VraxError::ErrorCode code);
     void goToAccountSettings();
     void stopRetrying();
 
     QPointer<Account> m_account;
     int m_retryState = 0;
+    // One retry is pending at a time, however often the page is filled or a retry fails.
+    QTimer m_retryTimer;
     QLabel *m_errorIcon = nullptr;
     SpinnerWidget *m_spinner = nullptr;
     QLabel *m_errorTitle = nullptr;

@@ -149,6 +149,12 @@ void StatusBar::setupForm()
     m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_nameLabel->setProperty("texttype", QStringLiteral("text-subheader"));
     nameLayout->addWidget(m_nameLabel);
+    m_lastGoodPollLabel = new QLabel(tr("Data of the last good poll"), this);
+    m_lastGoodPollLabel->setObjectName(QStringLiteral("lastGoodPollLabel"));
+    m_lastGoodPollLabel->setTextFormat(Qt::PlainText);
+    m_lastGoodPollLabel->setProperty("texttype", QStringLiteral("text-subheader-light"));
+    m_lastGoodPollLabel->hide();
+    nameLayout->addWidget(m_lastGoodPollLabel);
     nameLayout->addItem(expandingSpacer());
     nameOverloadLayout->addLayout(nameLayout);
     auto *overloadLayout = new QHBoxLayout;
@@ -245,10 +251,20 @@ void StatusBar::setAccount(Account *account)
     connect(account, &Account::willAutoUpdate, this, &StatusBar::showSpinner, Qt::UniqueConnection);
     connect(account, &Account::requestsTimeOutStatusUpdated, m_timeoutWarning, &QWidget::show);
     connect(m_timeoutWarning, &QToolButton::clicked, this, &StatusBar::showTimeoutMessage, Qt::UniqueConnection);
+    // A failed poll whose error leaves the views in place (a gateway's answer, say) keeps what the last good poll
+    // brought: the bar says so until a poll succeeds again.
+    connect(account, &Account::validityChanged, this, &StatusBar::showAccountValidity, Qt::UniqueConnection);
+    showAccountValidity();
     const auto announced = announcedCounts().constFind(m_accountId);
     // Only the counts: when they were taken is not known here, so the refresh button keeps its state.
     if (announced != announcedCounts().cend())
         showCounts(announced.value());
+}
+
+void StatusBar::showAccountValidity()
+{
+    const Account *account = CentralInformationManager::instance()->account(m_accountId);
+    m_lastGoodPollLabel->setVisible(account && !account->isValid());
 }
 
 void StatusBar::showTimeoutMessage()

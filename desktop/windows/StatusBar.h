@@ -75,6 +75,7 @@ private:
     void updateAdditionalMessage();
     void setAdditionalMessage(AdditionalMessage message, bool on);
     void showTimeoutMessage();
+    void showAccountValidity();
     void startSearch();
     static void setCounter(StatusWidget *counter, int count);
 
@@ -82,6 +83,7 @@ private:
     Navigator *m_navigator = nullptr;
     QToolButton *m_backButton = nullptr;
     QLabel *m_nameLabel = nullptr;
+    QLabel *m_lastGoodPollLabel = nullptr;
     ClickableLabel *m_additionalMessageLabel = nullptr;
     QLineEdit *m_searchEdit = nullptr;
     QToolButton *m_searchButton = nullptr;

@@ -148,12 +148,12 @@ void SimulatedServer::clearRequests()
     m_simulation->requestLog().clear();
 }
 
-void SimulatedServer::waitForQuietLog() const
+void SimulatedServer::waitForQuietLog(int quietMs) const
 {
     qsizetype logged = -1;
     while (logged != requests().size()) {
         logged = requests().size();
-        QTest::qWait(100);
+        QTest::qWait(quietMs);
     }
 }
 

@@ -57,9 +57,10 @@ public:
     void clearFaults();
     QList<VraxSim::HttpRequest> requests(const QString &path = QString()) const;
     void clearRequests();
-    // Returns once the request log has stopped growing: a request a client sent just before can still be on its way,
-    // and tests that count requests must not see it after they cleared the log.
-    void waitForQuietLog() const;
+    // Returns once the request log has stopped growing for quietMs: a request a client sent just before can still be
+    // on its way, and tests that count requests must not see it after they cleared the log. A longer span also
+    // outlasts a client's own short delays (a debounce of a few hundred milliseconds, say).
+    void waitForQuietLog(int quietMs = 100) const;
 
     // The server's state, for checks and changes beyond the above (withState locks it).
     VraxSim::Simulation &simulation() { return *m_simulation; }

@@ -324,7 +324,7 @@
 <context>
     <name>ActionRename</name>
     <message>
-        <location filename="../../dialogs/ActionRename.cpp" line="+53"/>
+        <location filename="../../dialogs/ActionRename.cpp" line="+54"/>
         <source>New name</source>
         <translation>Neuer Name</translation>
     </message>
@@ -813,7 +813,7 @@
 <context>
     <name>BaseRequest</name>
     <message>
-        <location filename="../../api/BaseRequest.cpp" line="+43"/>
+        <location filename="../../api/BaseRequest.cpp" line="+44"/>
         <source>Could not connect to Vrax. Check the entered URL and the protocol and port settings.</source>
         <translation>Keine Verbindung zu Vrax möglich. Prüfen Sie die eingegebene URL sowie die Protokoll- und Port-Einstellungen.</translation>
     </message>
@@ -890,7 +890,7 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+402"/>
+        <location line="+413"/>
         <location line="+59"/>
         <location line="+62"/>
         <source>Invalid JSON</source>
@@ -902,7 +902,7 @@
         <translation>Die Antwort des Vrax-Servers ist größer als %1 MB.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>The account of this request no longer exists</source>
         <translation>Das Konto dieser Anfrage existiert nicht mehr</translation>
     </message>
@@ -2437,7 +2437,7 @@
 <context>
     <name>DeviceToolHelper</name>
     <message>
-        <location filename="../../tools/DeviceToolHelper.cpp" line="+136"/>
+        <location filename="../../tools/DeviceToolHelper.cpp" line="+137"/>
         <source>Device Tool</source>
         <translation>Gerätewerkzeug</translation>
     </message>
@@ -5556,7 +5556,7 @@ Zeitzone: %5
 <context>
     <name>NewTicket</name>
     <message>
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="+131"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="+132"/>
         <source>New Ticket</source>
         <translation>Neues Ticket</translation>
     </message>
@@ -5645,7 +5645,7 @@ Zeitzone: %5
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>Share</source>
         <translation>Teilen</translation>
     </message>
@@ -7847,7 +7847,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorsReportWidget</name>
     <message>
-        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+153"/>
+        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+154"/>
         <source>Download...</source>
         <translation>Herunterladen...</translation>
     </message>
@@ -7904,7 +7904,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorsView</name>
     <message>
-        <location filename="../../views/SensorsView.cpp" line="+89"/>
+        <location filename="../../views/SensorsView.cpp" line="+90"/>
         <source>Best Uptime (% Availability)</source>
         <translation>Beste Betriebszeit (% Verfügbarkeit)</translation>
     </message>
@@ -9059,7 +9059,7 @@ werkzeuge</translation>
         <translation>Wir versuchen weiterhin jede Minute, eine Verbindung herzustellen.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>The login with the account %1 has failed.</source>
         <translation>Die Anmeldung mit dem Konto %1 ist fehlgeschlagen.</translation>
     </message>
@@ -9094,7 +9094,7 @@ werkzeuge</translation>
         <translation>Bitte prüfen Sie, ob der Dienst Ihres Vrax-Servers korrekt läuft.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>Invalid operation.</source>
         <translation>Ungültiger Vorgang.</translation>
     </message>
@@ -9104,7 +9104,7 @@ werkzeuge</translation>
         <translation>Der Vrax-Server ist nicht erreichbar. Vrax Desktop versucht weiterhin, eine Verbindung herzustellen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>SSL error</source>
         <translation>SSL-Fehler</translation>
     </message>
@@ -9129,7 +9129,7 @@ werkzeuge</translation>
         <translation>Bitte wenden Sie sich an %1.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+45"/>
         <source>Trying to connect...</source>
         <translation>Verbindung wird hergestellt...</translation>
     </message>
@@ -9264,13 +9264,18 @@ werkzeuge</translation>
         <translation>Servername</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Data of the last good poll</source>
+        <translation>Daten der letzten erfolgreichen Abfrage</translation>
+    </message>
+    <message>
         <location line="+12"/>
-        <location line="+138"/>
+        <location line="+148"/>
         <source>Overload protection is active</source>
         <translation>Der Überlastungsschutz ist aktiv</translation>
     </message>
     <message>
-        <location line="-127"/>
+        <location line="-137"/>
         <location line="+8"/>
         <location line="+1"/>
         <source>Search</source>
@@ -9287,7 +9292,7 @@ werkzeuge</translation>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+74"/>
         <source>Requests Timed Out</source>
         <translation>Zeitüberschreitung bei Anfragen</translation>
     </message>

@@ -490,7 +490,7 @@
 <context>
     <name>TicketActionDialog</name>
     <message numerus="yes">
-        <location filename="../../dialogs/TicketActionDialog.cpp" line="+282"/>
+        <location filename="../../dialogs/TicketActionDialog.cpp" line="+283"/>
         <source>Assign %n Ticket(s)</source>
         <translation>
             <numerusform>Assign %n Ticket</numerusform>

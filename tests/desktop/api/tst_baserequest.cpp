@@ -403,6 +403,11 @@ void TestBaseRequest::eachFailureHasItsOwnReason_data()
     QTest::newRow("name not resolved") << QStringLiteral("http://vraxsim-nowhere.invalid") << Fault()
                                        << int(VraxError::InvalidHostname) << "Invalid hostname"
                                        << "";
+    // A proxy in front of a stopped or hanging server: no words of the client's own, so the server's answer.
+    QTest::newRow("bad gateway") << QString() << Fault::httpStatus(502) << int(VraxError::Unknown) << "Unknown"
+                                 << "HTTP 502 Bad Gateway";
+    QTest::newRow("gateway time-out") << QString() << Fault::httpStatus(504) << int(VraxError::Unknown) << "Unknown"
+                                      << "HTTP 504 Gateway Timeout";
 }
 
 void TestBaseRequest::eachFailureHasItsOwnReason()

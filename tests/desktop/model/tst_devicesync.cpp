@@ -95,6 +95,7 @@ private slots:
     void openedNodesReloadInTheSameOperation();
     void refreshReloadsOnlyWhatTheTreeDoesNotShow_data();
     void refreshReloadsOnlyWhatTheTreeDoesNotShow();
+    void pollSentWhileTheTreeLoadsLoadsNoSecondTree();
     void callsRunOneAtATimeInOrder();
     void lateReplyDoesNotEndANewerOperation();
     void unusableAccountDrainsTheQueue();
@@ -414,6 +415,26 @@ void TestDeviceSync::refreshReloadsOnlyWhatTheTreeDoesNotShow()
     const QStringList sent = log({ QStringLiteral("/api/table.json") });
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.first(), reloads ? QStringLiteral("sensorxref") : QStringLiteral("sensors:%1").arg(objId(device)));
+}
+
+// A slow start: the window's poll is sent while the first tree's answer is still on its way, and its refresh comes
+// once that tree is stored. The tree answered after the poll was sent: one tree per start.
+void TestDeviceSync::pollSentWhileTheTreeLoadsLoadsNoSecondTree()
+{
+    m_account->countStatusPoll();
+    m_server.clearRequests();
+    m_server.setFault(QStringLiteral("/api/table.json"), VraxSim::Fault::delay(1000));
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->init();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QStringLiteral("sensorxref")), TestWaits::bound);
+    m_account->countStatusPoll();
+    QVERIFY(complete.wait(TestWaits::bound));
+    m_server.clearFaults();
+    m_account->setAppliedStatusPoll(m_account->statusPolls());
+    emit EventBus::instance()->refresh(AccountId, false);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 2, TestWaits::bound);
+    m_server.waitForQuietLog();
+    QCOMPARE(log().count(QStringLiteral("sensorxref")), 1);
 }
 
 void TestDeviceSync::callsRunOneAtATimeInOrder()

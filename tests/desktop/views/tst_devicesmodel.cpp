@@ -245,20 +245,27 @@ private slots:
     void invalidAccountShowsItsError_data()
     {
         QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("refused") << int(VraxError::CouldNotConnect)
+        QTest::newRow("refused") << int(VraxError::CouldNotConnect) << ""
                                  << "Server 1 (admin) - Vrax Desktop could not establish a connection to the Vrax "
                                     "server.";
-        QTest::newRow("login") << int(VraxError::InvalidPassword) << "Server 1 (admin) - Login failed.";
-        QTest::newRow("other") << int(VraxError::BrokenServer) << "Server 1 (admin) - An unknown error occurred.";
+        QTest::newRow("login") << int(VraxError::InvalidPassword) << "HTTP 401 Unauthorized"
+                               << "Server 1 (admin) - Login failed.";
+        QTest::newRow("other") << int(VraxError::BrokenServer) << ""
+                               << "Server 1 (admin) - An unknown error occurred.";
+        // A gateway in front of the server answered: its answer is told after the general words.
+        QTest::newRow("bad gateway") << int(VraxError::Unknown) << "HTTP 502 Bad Gateway"
+                                     << "Server 1 (admin) - An unknown error occurred. (HTTP 502 Bad Gateway)";
     }
 
     void invalidAccountShowsItsError()
     {
         QFETCH(int, code);
+        QFETCH(QString, reason);
         QFETCH(QString, expected);
         DeviceTreeFixture fixture(1);
-        fixture.account()->setValidity(false, VraxError::ErrorCode(code));
+        fixture.account()->setValidity(false, VraxError::ErrorCode(code), reason);
         DevicesModel model(fixture.dataStorage());
         model.addAccount(fixture.storage(), nullptr, fixture.account());
         QCOMPARE(model.index(0, 0).data().toString(), expected);

@@ -62,6 +62,9 @@ public:
         return true;
     }
 
+    // One status poll of the account, as the minute's poll sends it.
+    void poll() { m_updateThread->update(accountId, true); }
+
     void stop()
     {
         closeWindows();
@@ -87,8 +90,12 @@ public:
         windows->navigateServerWindow(accountId, destination, parameters);
         auto *window = static_cast<SingleServerWindow *>(windows->serverWindows().value(0));
         if (window && !window->isMaximized()) {
-            window->showMaximized();
+            // As a window manager maximises a new window: mapped at the size the client gave it, then resized.
+            window->show();
             if (!QTest::qWaitForWindowExposed(window))
+                return nullptr;
+            window->showMaximized();
+            if (!QTest::qWaitFor([window] { return window->isMaximized(); }, TestWaits::bound))
                 return nullptr;
         }
         return window;

@@ -298,6 +298,65 @@ private slots:
         QVERIFY(window.navigationWidget()->isVisible());
     }
 
+    void gatewayErrorKeepsTheViewsAndSaysSo_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("stopped server: bad gateway") << 502;
+        QTest::newRow("hanging server: gateway time-out") << 504;
+    }
+
+    // A proxy in front of a stopped or hanging server answers with a gateway error: the window keeps the views of
+    // the last good poll and says that their data are from it, until a poll succeeds again.
+    void gatewayErrorKeepsTheViewsAndSaysSo()
+    {
+        QFETCH(int, status);
+        SingleServerWindow window(accountId, Navigator::Devices, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *lastGoodPoll = window.findChild<QLabel *>(QStringLiteral("lastGoodPollLabel"));
+        QVERIFY(lastGoodPoll);
+        QVERIFY(!lastGoodPoll->isVisible());
+        m_server.setFault(QStringLiteral("*"), VraxSim::Fault::httpStatus(status));
+        requestStatus();
+        QTRY_VERIFY(lastGoodPoll->isVisible());
+        QVERIFY(!window.showsErrorPage());
+        QVERIFY(shownView(window));
+        QCOMPARE(lastGoodPoll->text(), QStringLiteral("Data of the last good poll"));
+        m_server.clearFaults();
+        requestStatus();
+        QTRY_VERIFY(!lastGoodPoll->isVisible());
+    }
+
+    // A server that answers 503 to everything: the error page asks for its status once every five seconds for as long
+    // as the server answers so, however often the account's error is told again meanwhile. Counted over three
+    // retries, each spaced from the one before by the page's delay as the server's log measures it.
+    void startingServerIsAskedOncePerRetry()
+    {
+        m_server.setFault(QStringLiteral("*"), VraxSim::Fault::httpStatus(503));
+        SingleServerWindow window(accountId, Navigator::None, nullptr);
+        window.show();
+        m_server.clearRequests();
+        requestStatus();
+        QTRY_VERIFY(window.showsErrorPage());
+        // Another request of the account fails in its own words a moment later, as the tree's load beside the poll
+        // does: the window fills its error page again.
+        m_account->setValidity(false, VraxError::Starting, QStringLiteral("Service Unavailable"));
+        const auto statusTimes = [this] {
+            QList<qint64> times;
+            for (const VraxSim::HttpRequest &request : m_server.requests(QStringLiteral("/api/getstatus.htm")))
+                times.append(request.receivedMs);
+            return times;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(statusTimes().size() >= 4, TestWaits::bound);
+        const QList<qint64> times = statusTimes().mid(0, 4);
+        // A timer may fire a little early; a second round of retries sends within milliseconds of the first.
+        const qint64 leastGap = SingleServerErrorWidget::startingRetryMs * 9 / 10;
+        for (int i = 1; i < times.size(); ++i) {
+            QVERIFY2(times.at(i) - times.at(i - 1) >= leastGap,
+                qPrintable(QStringLiteral("status requests %1 ms apart").arg(times.at(i) - times.at(i - 1))));
+        }
+    }
+
     void accountFailingAtOpeningOpensOnTheErrorPage()
     {
         m_account->setValidity(false, VraxError::CouldNotConnect);

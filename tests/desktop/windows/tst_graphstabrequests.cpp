@@ -1,0 +1,156 @@
+#include "RunningClient.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/pages/DeviceWidget.h"
+#include "desktop/pages/GraphsWidget.h"
+#include "desktop/pages/ObjectPage.h"
+#include "desktop/pages/ProbeGroupWidget.h"
+#include "desktop/pages/ValueTableWidget.h"
+#include "desktop/views/BaseView.h"
+#include "desktop/views/VraxTreeView.h"
+#include "support/ApplicationTestMain.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QTabBar>
+
+namespace {
+
+// Longer than every delay of the Graphs tab's own (its resize debounce is half a second).
+constexpr int quietSpanMs = 2000;
+
+// How often each request was sent, by path and query.
+QMap<QString, int> sentTimes(const QList<VraxSim::HttpRequest> &requests)
+{
+    QMap<QString, int> times;
+    for (const VraxSim::HttpRequest &request : requests)
+        ++times[request.path + QLatin1Char('?') + QString::fromUtf8(request.rawQuery)];
+    return times;
+}
+
+int countOf(const QList<VraxSim::HttpRequest> &requests, const QString &path, int objId)
+{
+    return int(std::count_if(requests.cbegin(), requests.cend(), [&](const VraxSim::HttpRequest &request) {
+        return request.path == path && request.item(QStringLiteral("id")) == QString::number(objId);
+    }));
+}
+
+} // namespace
+
+// The Graphs tab of the real client's server window, opened as a user opens it: the window mapped and then maximised
+// as a window manager does, the object clicked in the device tree, the tab clicked in the page's tab bar. Each of its
+// pictures, value tables and its legend is asked for once.
+class tst_GraphsTabRequests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_client.start(QStringLiteral("Graphs server"), RunningClient::Polls::OnDemand)); }
+    void cleanupTestCase() { m_client.stop(); }
+    void init() { m_client.server.clearFaults(); }
+
+    void openingTheTabAsksOnce_data()
+    {
+        QTest::addColumn<bool>("group");
+        QTest::newRow("group") << true;
+        QTest::newRow("device") << false;
+    }
+
+    void openingTheTabAsksOnce()
+    {
+        QFETCH(bool, group);
+        const int objId = group ? m_client.facts.sourceGroup : m_client.facts.devices.first();
+        GraphsWidget *tab = openGraphsTab(objId, group);
+        QVERIFY(tab);
+        for (ValueTableWidget *table : tab->valueTables())
+            QTRY_VERIFY(table->tableView()->model() && table->tableView()->model()->rowCount() > 0);
+        m_client.server.waitForQuietLog(quietSpanMs);
+        const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
+        QCOMPARE(countOf(requests, QStringLiteral("/chart.png"), objId), 3);
+        QCOMPARE(countOf(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
+        QCOMPARE(countOf(requests, QStringLiteral("/api/table.json"), objId), 3);
+        const QMap<QString, int> times = sentTimes(requests);
+        for (auto it = times.cbegin(); it != times.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 sent %2 times").arg(it.key()).arg(it.value())));
+    }
+
+    // A group whose legend comes back empty and whose value tables have no channels: the tables say so and ask
+    // again after their own ten seconds, the span the requests are counted in; the legend and the pictures are asked
+    // for once in it, and no size change of the tab's own making asks for them again.
+    void pageWithoutChannelsAsksOnce()
+    {
+        m_client.server.setFault(
+            QStringLiteral("/api/chartlegend.json"), VraxSim::Fault::replacedBody(R"({"items":[]})"));
+        m_client.server.setFault(QStringLiteral("/api/table.xml"),
+            VraxSim::Fault::replacedBody(R"(<?xml version="1.0"?><valuetable totalcount="0"></valuetable>)"));
+        const int objId = m_client.facts.sourceGroup;
+        GraphsWidget *tab = openGraphsTab(objId, true);
+        QVERIFY(tab);
+        for (ValueTableWidget *table : tab->valueTables())
+            QTRY_VERIFY(table->noDataLabel()->isVisible());
+        QCOMPARE(tab->valueTables().first()->noDataLabel()->text(),
+            QStringLiteral("The server sends no channels for this object."));
+        QTRY_VERIFY(countOf(m_client.server.requests(), QStringLiteral("/api/table.xml"), objId) >= 6);
+        const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
+        QCOMPARE(countOf(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
+        QCOMPARE(countOf(requests, QStringLiteral("/chart.png"), objId), 3);
+    }
+
+private:
+    // The Graphs tab of the object's page beside the device tree, as the user's clicks open it; the requests logged
+    // from the tab's click on. Null when it did not open.
+    GraphsWidget *openGraphsTab(int objId, bool group)
+    {
+        SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, nullptr);
+        if (!window || !QTest::qWaitFor([window] { return window->navigator()->currentView(); }, TestWaits::bound))
+            return nullptr;
+        auto *view = qobject_cast<BaseView *>(window->navigator()->currentView());
+        VraxTreeView *tree = nullptr;
+        for (VraxTreeView *candidate : view->findChildren<VraxTreeView *>()) {
+            if (candidate->selectionModel() == view->selectionModel())
+                tree = candidate;
+        }
+        if (!tree)
+            return nullptr;
+        QModelIndex row;
+        const auto found = [&] {
+            row = tree->model()
+                      ->match(tree->model()->index(0, 0), ObjectRoles::ObjIdRole, objId, 1,
+                          Qt::MatchExactly | Qt::MatchRecursive)
+                      .value(0);
+            return row.isValid();
+        };
+        if (!QTest::qWaitFor(found, TestWaits::bound))
+            return nullptr;
+        for (QModelIndex parent = row.parent(); parent.isValid(); parent = parent.parent())
+            tree->expand(parent);
+        tree->scrollTo(row);
+        m_client.settle(window);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+        ObjectPage *page = nullptr;
+        const auto pageShown = [&] {
+            page = group ? static_cast<ObjectPage *>(RunningClient::shownPage<ProbeGroupWidget>(window))
+                         : RunningClient::shownPage<DeviceWidget>(window);
+            return page != nullptr;
+        };
+        if (!QTest::qWaitFor(pageShown, TestWaits::bound))
+            return nullptr;
+        // Every stop starts on the overview, as a page opens for a new object.
+        page->tabBar()->setCurrentIndex(0);
+        m_client.settle(window);
+        m_client.server.clearRequests();
+        QTabBar *tabs = page->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        GraphsWidget *tab = nullptr;
+        if (!QTest::qWaitFor(
+                [page, &tab] { return (tab = qobject_cast<GraphsWidget *>(page->currentTabWidget())) != nullptr; },
+                TestWaits::bound))
+            return nullptr;
+        m_client.settle(window);
+        return tab;
+    }
+
+    RunningClient m_client;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_GraphsTabRequests)
+#include "tst_graphstabrequests.moc"
