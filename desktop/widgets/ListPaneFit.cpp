@@ -115,6 +115,18 @@ void widenCutTitles(const QAbstractItemView *list, QHeaderView *header)
     }
 }
 
+// Whether a column is narrower than its title, or the columns reach beyond the list.
+bool cutsTitles(const QAbstractItemView *list, const QHeaderView *header)
+{
+    if (header->length() > list->viewport()->width())
+        return true;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (!header->isSectionHidden(logical) && header->sectionSize(logical) < header->sectionSizeHint(logical))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ListPaneFit::ListPaneFit(QSplitter *splitter, Panes panes)
@@ -192,23 +204,30 @@ void ListPaneFit::fit()
     const int room = m_splitter->width() - m_splitter->handleWidth();
     if (!list || m_splitter->count() != 2 || !m_splitter->isVisible() || room <= 0)
         return;
+    QHeaderView *header = columnHeader(list);
+    const int margins = qMax(0, m_splitter->widget(0)->width() - list->width());
+    // Restored widths that cut the titles of a list not fitted yet are no choice of the user's (a table saved while
+    // it was never shown keeps its default widths): it gets the first look's fit, its panes included.
+    // Its rows come in after that: it is fitted to them as well.
+    if (m_panesRestored && header && !m_settledLists.contains(list) && cutsTitles(list, header))
+        m_refitLists.insert(list);
+    const bool refit = m_refitLists.contains(list) && !m_settledLists.contains(list);
     // Panes and columns as a user left them: only titles that the room can show whole are widened.
-    if (m_panesRestored) {
-        if (QHeaderView *header = columnHeader(list); header && !m_settledLists.contains(list)) {
+    if (m_panesRestored && !refit) {
+        if (header && !m_settledLists.contains(list)) {
             header->viewport()->installEventFilter(this);
             widenCutTitles(list, header);
         }
         return;
     }
     // Once the panes are kept, only a list whose columns never saw its rows is fitted still.
-    if (m_panesKept && m_settledLists.contains(list)) {
+    if (!refit && m_panesKept && m_settledLists.contains(list)) {
         watchModel(nullptr);
         return;
     }
     watchModel(list->model());
-    const int margins = qMax(0, m_splitter->widget(0)->width() - list->width());
-    const int width = m_panesKept ? m_splitter->widget(0)->width() : fitPanes(list, room, margins);
-    if (QHeaderView *header = columnHeader(list)) {
+    const int width = m_panesKept && !refit ? m_splitter->widget(0)->width() : fitPanes(list, room, margins);
+    if (header) {
         header->viewport()->installEventFilter(this);
         fitColumns(list, header, width - margins - chromeWidth(list));
     }

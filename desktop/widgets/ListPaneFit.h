@@ -20,7 +20,8 @@ class ListPaneFit : public QObject
     Q_OBJECT
 public:
     // Fitted: the first look. Restored: the panes and the columns keep the widths a user left them at, and only the
-    // titles they cut are widened where the list has room to spare.
+    // titles they cut are widened where the list has room to spare; a list whose restored columns still cut their
+    // titles (saved before it was ever shown) gets the first look's fit.
     enum class Panes { Fitted, Restored };
 
     explicit ListPaneFit(QSplitter *splitter, Panes panes = Panes::Fitted);
@@ -41,6 +42,8 @@ private:
     QPointer<QAbstractItemModel> m_watchedModel;
     // The lists whose columns were fitted to their rows, or that the user arranged: only compared, never used.
     QSet<const QAbstractItemView *> m_settledLists;
+    // The lists whose restored columns cut their titles, fitted as on the first look until they settle.
+    QSet<const QAbstractItemView *> m_refitLists;
     bool m_pending = false;
     bool m_fitted = false;
     const bool m_panesRestored;

@@ -127,8 +127,6 @@ void MenuHelper::contactSupportTriggered()
     auto *dialog = new FeedbackDialog(currentAccount());
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
-    // Its form is taller than a laptop screen; it scrolls inside, so its Send button stays in reach.
-    WindowManager::fitToScreen(dialog);
 }
 
 void MenuHelper::aboutTriggered()

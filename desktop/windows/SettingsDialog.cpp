@@ -86,7 +86,7 @@ void SettingsDialogForm::setupUi(QDialog *dialog)
 
     sidebarWidget = new QWidget(dialog);
     sidebarWidget->setObjectName(QStringLiteral("sidebarWidget"));
-    sidebarWidget->setMinimumSize(100, 600);
+    sidebarWidget->setMinimumWidth(100);
     verticalLayout = new QVBoxLayout(sidebarWidget);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
@@ -94,7 +94,6 @@ void SettingsDialogForm::setupUi(QDialog *dialog)
 
     stackedWidget = new QStackedWidget(dialog);
     stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-    stackedWidget->setMinimumSize(712, 600);
     stackedWidget->setFrameShadow(QFrame::Plain);
 
     buttonGroup = new QButtonGroup(dialog);

@@ -21,6 +21,7 @@
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/viewkit/SensorsNavigationParameters.h"
 #include "desktop/widgets/FirstExposeNotifier.h"
+#include "desktop/widgets/WindowScreenFit.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/windows/PolyvaneWindow.h"
@@ -626,7 +627,6 @@ QQuickView *WindowManager::showQmlWindow(
         connect(view->engine(), &QQmlEngine::quit, this, exited);
     }
     view->show();
-    fitToScreen(view);
     return view;
 }
 
@@ -860,23 +860,6 @@ QString WindowManager::objectWindowKey(int sqlId, int objectId, int graphIndex)
     return key;
 }
 
-namespace {
-
-QRect availableAreaOf(const QWindow *window)
-{
-    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen->availableGeometry();
-}
-
-// The frame's top left corner that puts the whole frame inside the area, as near to where it is as can be.
-QPoint framePositionWithin(const QRect &frame, const QRect &area)
-{
-    return QPoint(qBound(area.left(), frame.left(), qMax(area.left(), area.right() + 1 - frame.width())),
-        qBound(area.top(), frame.top(), qMax(area.top(), area.bottom() + 1 - frame.height())));
-}
-
-} // namespace
-
 QPoint WindowManager::objectWindowPosition(const QWidget *window, const QWidget *activeWindow)
 {
     int visible = 0;
@@ -886,28 +869,8 @@ QPoint WindowManager::objectWindowPosition(const QWidget *window, const QWidget 
     const QPoint origin = activeWindow ? activeWindow->pos() : QPoint();
     QScreen *screen = activeWindow ? activeWindow->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
-    return framePositionWithin(QRect(origin + QPoint(20 * n, 30 * n), window->frameGeometry().size()), available);
-}
-
-void WindowManager::fitToScreen(QWidget *window)
-{
-    const QWindow *handle = window->windowHandle();
-    if (!handle)
-        return;
-    const QRect area = availableAreaOf(handle);
-    const QSize room = area.size().shrunkBy(handle->frameMargins());
-    window->setMinimumSize(window->minimumSize().boundedTo(room));
-    window->resize(window->size().boundedTo(room));
-    window->move(framePositionWithin(window->frameGeometry(), area));
-}
-
-void WindowManager::fitToScreen(QWindow *window)
-{
-    const QRect area = availableAreaOf(window);
-    const QSize room = area.size().shrunkBy(window->frameMargins());
-    window->setMinimumSize(window->minimumSize().boundedTo(room));
-    window->resize(window->size().boundedTo(room));
-    window->setFramePosition(framePositionWithin(window->frameGeometry(), area));
+    return WindowScreenFit::framePositionWithin(
+        QRect(origin + QPoint(20 * n, 30 * n), window->frameGeometry().size()), available);
 }
 
 void WindowManager::openObjectWindow(int sqlId, int objId, const QVariantMap &displayArguments)
@@ -930,8 +893,6 @@ void WindowManager::openObjectWindow(int sqlId, int objId, const QVariantMap &di
     });
     QWidget *activeWindow = QApplication::activeWindow();
     window->show();
-    // Sized and placed once shown, when the frame around it is known.
-    fitToScreen(window);
     window->move(objectWindowPosition(window, activeWindow));
     m_objectWindows.insert(key, window);
     emit triggeredWindowChange();
@@ -960,8 +921,7 @@ void WindowManager::activateConfigViewerWindow(
         m_configViewerWindows.removeOne(window);
         emit triggeredWindowChange();
     });
-    if (bringToFront(window))
-        fitToScreen(window);
+    bringToFront(window);
     emit triggeredWindowChange();
 }
 

@@ -113,10 +113,6 @@ public:
     // Where a new graph window goes: offset from the active window by the number of visible windows, kept inside
     // the screen's available area.
     static QPoint objectWindowPosition(const QWidget *window, const QWidget *activeWindow);
-    // Shrinks a shown window and its minimum size to what its screen's available area holds with the window's frame,
-    // and moves it into that area: no window opens with parts the user cannot reach.
-    static void fitToScreen(QWidget *window);
-    static void fitToScreen(QWindow *window);
 
 signals:
     void triggeredWindowChange();

@@ -4,6 +4,7 @@
 #include "desktop/pages/GraphDialog.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/WindowScreenFit.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/VraxDesktopApplication.h"
 #include "support/RequestFixture.h"
@@ -77,6 +78,8 @@ private:
 
 void TestGraphDialog::initTestCase()
 {
+    // As the client does before its first window.
+    WindowScreenFit::install();
     QVERIFY(m_server.start());
     m_account = RequestFixture::registeredAccount(m_server, 32);
     m_sensor = m_server.simulation().withState([](VraxSim::DataSet &data, auto &, auto &) {

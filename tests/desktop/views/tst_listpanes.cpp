@@ -1,4 +1,5 @@
 #include "desktop/storage/Account.h"
+#include "desktop/viewkit/NavigatableWidget.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
@@ -212,6 +213,26 @@ private slots:
         QCOMPARE(splitter->widget(0)->width(), listWidth);
     }
 
+    void tableAfterARevisitFitsItsTitles_data() { tableShownAfterAPickFitsItsTitles_data(); }
+
+    // The view left on its list and opened again (its layout saved while the table was never shown), then switched
+    // to its table: the table takes the room of the empty pane as on the first look, its titles whole and nothing
+    // scrolled sideways; and so it comes back in the next window.
+    void tableAfterARevisitFitsItsTitles()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, settingsGroup);
+        {
+            AppSettings settings;
+            settings.remove(settingsGroup);
+        }
+        for (int window = 0; window < 2; ++window) {
+            QString fault;
+            tableAfterARevisit(Navigator::Destination(destination), window == 0, fault);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("window %1: %2").arg(window + 1).arg(fault)));
+        }
+    }
+
     // A window that opens small and is then maximised gives the new room to the list first.
     void maximisingWidensTheList()
     {
@@ -228,6 +249,51 @@ private slots:
     }
 
 private:
+    // The fault the table shows, in the window as a user opens it: on the view, away to the devices, back (the first
+    // time), and then to the table.
+    void tableAfterARevisit(Navigator::Destination destination, bool revisit, QString &fault)
+    {
+        SingleServerWindow window(accountId, destination, nullptr);
+        // The available area of a maximised window on a 1366 x 768 screen.
+        window.resize(1366, 738);
+        window.show();
+        const auto toggleShown = [&window] {
+            NavigatableWidget *view = window.navigator()->currentView();
+            return view ? view->findChild<QToolButton *>(QStringLiteral("viewButton")) : nullptr;
+        };
+        QTRY_VERIFY(toggleShown());
+        if (revisit) {
+            window.navigator()->navigateTo(Navigator::Devices, nullptr);
+            QTRY_VERIFY(window.navigator()->currentView() && !toggleShown());
+            window.navigator()->navigateTo(destination, nullptr);
+            QTRY_VERIFY(toggleShown());
+        }
+        QToolButton *toggle = toggleShown();
+        QWidget *view = window.navigator()->currentView();
+        auto *splitter = view->findChild<QSplitter *>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        auto *table = splitter->widget(0)->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(table);
+        QTRY_VERIFY(toggle->isVisible());
+        if (!table->isVisible())
+            toggle->click();
+        QTRY_VERIFY(table->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(hasLoadedRows(table->model(), 4), TestWaits::bound);
+        const auto faultShown = [&]() -> QString {
+            if (!shortTitles(*table).isEmpty())
+                return QStringLiteral("titles cut: ") + shortTitles(*table).join(QStringLiteral(", "));
+            if (table->horizontalScrollBar()->maximum() > 0)
+                return QStringLiteral("scrolls sideways by %1 px").arg(table->horizontalScrollBar()->maximum());
+            return QString();
+        };
+        QTest::qWaitFor([&] { return faultShown().isEmpty(); }, TestWaits::bound);
+        fault = faultShown();
+        if (fault.isEmpty() && splitter->widget(0)->width() <= splitter->width() / 2)
+            fault = QStringLiteral("the table takes %1 of %2 px")
+                        .arg(splitter->widget(0)->width())
+                        .arg(splitter->width());
+    }
+
     SimulatedServer m_server;
 };
 

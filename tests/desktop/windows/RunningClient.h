@@ -7,6 +7,7 @@
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/MainViews.h"
+#include "desktop/widgets/WindowScreenFit.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/WindowManager.h"
@@ -45,6 +46,8 @@ public:
         facts = findTreeFacts(server);
         if (accountId < 0 || facts.devices.size() < 2)
             return false;
+        // As the client does before its first window.
+        WindowScreenFit::install();
         registerApplicationTypes();
         registerMainViews();
         WindowManager::setObjectWindowFactory(&GraphDialog::fromArguments);

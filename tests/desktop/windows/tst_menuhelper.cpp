@@ -3,6 +3,7 @@
 #include "desktop/pages/CompareWindow.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxError.h"
+#include "desktop/widgets/WindowScreenFit.h"
 #include "desktop/windows/MenuHelper.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "desktop/windows/TestUIComponentsDialog.h"
@@ -125,6 +126,8 @@ class tst_MenuHelper : public QObject
 private slots:
     void initTestCase()
     {
+        // As the client does before its first window.
+        WindowScreenFit::install();
         for (int id : { 4, 9 }) {
             auto *account = new Account;
             account->setSqlId(id);

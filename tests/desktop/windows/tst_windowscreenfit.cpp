@@ -1,0 +1,123 @@
+#include "desktop/lifecycle/FirstRunWindow.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/widgets/WindowScreenFit.h"
+#include "desktop/windows/SettingsDialog.h"
+#include "desktop/windows/WindowManager.h"
+#include "shared/VraxDesktopApplication.h"
+#include "support/ApplicationTestMain.h"
+#include "support/ScreenFit.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+QString rectText(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+}
+
+// A form whose rows are taller together than any laptop screen.
+QWidget *tallForm()
+{
+    auto *dialog = new QDialog;
+    dialog->setWindowTitle(QStringLiteral("Tall form"));
+    auto *form = new QFormLayout(dialog);
+    for (int row = 0; row < 40; ++row)
+        form->addRow(QStringLiteral("Field %1").arg(row), new QLineEdit(dialog));
+    return dialog;
+}
+
+enum class Opened { FirstRunWindow, SettingsDialog, TallForm, TallFormPlacedFirst };
+
+} // namespace
+
+// The windows and dialogs of the client open inside the available area of a small screen with large fonts (the
+// environment gives 1280x720 at 120 dpi: 1024x576 of the windows' own pixels), shrinking to it where they are larger,
+// their contents then scrolling inside and every control still in reach.
+class tst_WindowScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(LocalDatabaseFixture::openFresh());
+        // As the client does before its first window.
+        WindowScreenFit::install();
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(available.height() < 600, qPrintable(rectText(available)));
+    }
+
+    void init()
+    {
+        m_manager = std::make_unique<WindowManager>();
+        VraxDesktopApplication::instance()->setWindowManager(m_manager.get());
+    }
+
+    void cleanup()
+    {
+        delete m_window.data();
+        VraxDesktopApplication::instance()->setWindowManager(nullptr);
+        m_manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void opensInsideTheScreen_data()
+    {
+        QTest::addColumn<int>("opened");
+        QTest::newRow("first-run window") << int(Opened::FirstRunWindow);
+        QTest::newRow("settings dialog") << int(Opened::SettingsDialog);
+        QTest::newRow("form taller than the screen") << int(Opened::TallForm);
+        // Placed in the middle of the screen before it was sized, at a size of its own.
+        QTest::newRow("form placed before it was sized") << int(Opened::TallFormPlacedFirst);
+    }
+
+    void opensInsideTheScreen()
+    {
+        QFETCH(int, opened);
+        m_window = open(Opened(opened));
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        const QRect available = m_window->screen()->availableGeometry();
+        QVERIFY2(available.contains(m_window->frameGeometry()),
+            qPrintable(rectText(m_window->frameGeometry()) + QStringLiteral(" on ") + rectText(available)));
+        QCOMPARE(ScreenFit::unreachableControls(m_window).join(QLatin1Char('\n')), QString());
+    }
+
+private:
+    QWidget *open(Opened opened)
+    {
+        switch (opened) {
+        case Opened::FirstRunWindow:
+            m_manager->openFirstRunWindow();
+            return m_manager->firstRunWindow();
+        case Opened::SettingsDialog: {
+            auto *dialog = new SettingsDialog;
+            dialog->show();
+            return dialog;
+        }
+        case Opened::TallForm:
+        case Opened::TallFormPlacedFirst:
+            break;
+        }
+        QWidget *dialog = tallForm();
+        if (opened == Opened::TallFormPlacedFirst) {
+            dialog->move(100, 100);
+            dialog->resize(700, 700);
+        }
+        dialog->show();
+        return dialog;
+    }
+
+    std::unique_ptr<WindowManager> m_manager;
+    QPointer<QWidget> m_window;
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_WindowScreenFit)
+#include "tst_windowscreenfit.moc"
