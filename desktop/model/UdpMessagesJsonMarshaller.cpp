@@ -4,9 +4,9 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/UdpMessage.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QJsonArray>
-#include <QTextDocument>
 
 namespace UdpMessagesJsonMarshallerInternal {
 constexpr int syslogHtmlColumn = 2;
@@ -32,7 +32,6 @@ InfiniteLoadItem *UdpMessagesJsonMarshaller::marshal(const QJsonObject &rootObj)
     const QJsonArray rows = rootObj.value(QLatin1String("udpmessage")).toArray();
     const int columns = columnCount(QJsonObject());
     InfiniteLoadItem *pageRoot = newPageRoot(rows.isEmpty() ? 0 : unknownTotal, int(rows.size()), columns);
-    QTextDocument document;
     const int htmlColumn = m_kind == 1 ? syslogHtmlColumn : -1;
 
     for (const QJsonValue &row : rows) {
@@ -54,8 +53,7 @@ InfiniteLoadItem *UdpMessagesJsonMarshaller::marshal(const QJsonObject &rootObj)
             InfiniteLoadItem *cell = appendCell(pageRoot, column == htmlColumn ? QString() : key);
             cell->setData(value, Qt::DisplayRole);
             if (column == htmlColumn) {
-                document.setHtml(value.toString());
-                cell->setText(document.toPlainText());
+                cell->setText(plainTextOfHtml(value.toString()));
             } else {
                 cell->setText(value.toString());
             }

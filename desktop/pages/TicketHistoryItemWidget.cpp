@@ -5,7 +5,6 @@
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QLabel>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 TicketHistoryItemWidget::TicketHistoryItemWidget(QWidget *parent)
@@ -83,9 +82,7 @@ void TicketHistoryItemWidget::setItem(const TicketHistoryItem *item)
     m_messageLabel->setVisible(!message.isEmpty());
     if (message.isEmpty())
         return;
-    QTextDocument document;
-    document.setHtml(message);
-    m_messageLabel->setText(document.toPlainText());
+    m_messageLabel->setText(plainTextOfHtml(message));
 }
 
 #include "moc_TicketHistoryItemWidget.cpp"

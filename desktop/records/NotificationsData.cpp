@@ -1,7 +1,8 @@
 #include "NotificationsData.h"
 
+#include "desktop/widgets/UiHelpers.h"
+
 #include <QJsonValue>
-#include <QTextDocument>
 #include <QXmlStreamReader>
 #include <limits>
 
@@ -29,13 +30,6 @@ qint64 wholeNumber(double value)
 qint64 thresholdValue(const QJsonValue &value)
 {
     return wholeNumber(value.isDouble() ? value.toDouble() : value.toString().toDouble());
-}
-
-QString plainText(const QString &html)
-{
-    QTextDocument document;
-    document.setHtml(html);
-    return document.toPlainText();
 }
 
 // Calls take(reader) for every "option" start element with at least one attribute.
@@ -69,7 +63,7 @@ QString NotificationsData::cleanTriggerText(const QString &text, const QString &
     QString html = text;
     if (html.contains(QLatin1String("</option")))
         html.replace(QLatin1String("</option"), QLatin1String(", </option"));
-    const QString plain = plainText(html).split(separator, Qt::SkipEmptyParts).join(separator);
+    const QString plain = plainTextOfHtml(html).split(separator, Qt::SkipEmptyParts).join(separator);
     return plain == QLatin1String("None") ? noNotificationText : plain;
 }
 
@@ -175,7 +169,7 @@ void NotificationsData::readObjectLink(const QString &link)
 {
     if (link.isEmpty())
         return;
-    m_linkedObjectName = NotificationsDataInternal::plainText(link);
+    m_linkedObjectName = plainTextOfHtml(link);
     const QStringList parts = link.split(QStringLiteral("?id="));
     if (parts.size() > 1)
         m_linkedObjectId = parts.at(1).section(QLatin1Char('"'), 0, 0);

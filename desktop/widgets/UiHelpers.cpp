@@ -269,6 +269,13 @@ QString markupToRichText(const QString &text)
     return richText;
 }
 
+QString plainTextOfHtml(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().remove(QChar::ObjectReplacementCharacter);
+}
+
 QString plainToolTip(const QString &text)
 {
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;

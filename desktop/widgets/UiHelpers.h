@@ -60,6 +60,10 @@ QString formatCompactNumber(int value);
 // server text can never bring in mark-up of its own.
 QString markupToRichText(const QString &text);
 
+// The text of a server's HTML, as the user reads it. A picture in it stands for nothing (not for the object
+// character a rich-text document puts in its place) and is never loaded.
+QString plainTextOfHtml(const QString &html);
+
 // Server text as a tool tip, shown as typed. Qt renders a tool tip as rich text whenever it looks like markup (an
 // image tag would load a picture from the local disk): such text is escaped, any other is left as it is.
 QString plainToolTip(const QString &text);

@@ -98,6 +98,10 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
         response = m_simulation->handle(request);
         response.body = ConnectionInternal::withNonFiniteNumbers(response.body);
         break;
+    case Fault::RewrittenBody:
+        response = m_simulation->handle(request);
+        response.body.replace(fault.rewritten, fault.body);
+        break;
     case Fault::CannedBody:
         response = HttpResponse::text(fault.body, 200, "text/html");
         break;

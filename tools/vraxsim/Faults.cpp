@@ -32,6 +32,15 @@ Fault Fault::of(Kind kind)
     return fault;
 }
 
+Fault Fault::rewrittenBody(const QByteArray &from, const QByteArray &to)
+{
+    Fault fault;
+    fault.kind = RewrittenBody;
+    fault.rewritten = from;
+    fault.body = to;
+    return fault;
+}
+
 Fault Fault::replacedBody(const QByteArray &body, int status)
 {
     Fault fault;

@@ -28,6 +28,7 @@ struct Fault
                       // ends in a connection closed mid-reply; with `pieceIntervalMs` one piece per interval
         NoCallBack, // accepts a file-transfer request but never calls the client back
         SlowCallBack, // calls back, but its upload sends half the body and then stalls
+        RewrittenBody, // the real answer with every `rewritten` in its body replaced by `body`, as a proxy might
     };
 
     Kind kind = None;
@@ -35,6 +36,7 @@ struct Fault
     int status = 0;
     QByteArray location;
     QByteArray body; // also the message of an HttpStatus error page
+    QByteArray rewritten;
 
     int times = -1; // how many requests it hits; -1 for all
     int after = 0; // how many requests pass before it hits
@@ -47,6 +49,7 @@ struct Fault
     static Fault of(Kind kind);
     static Fault cannedBody(const QByteArray &body);
     static Fault replacedBody(const QByteArray &body, int status = 0);
+    static Fault rewrittenBody(const QByteArray &from, const QByteArray &to);
     static Fault streamedBody(qint64 bytes, qint64 announcedLength = -1);
     // A chunked body without end that drips one piece per interval, as a slow server's endless stream.
     static Fault drippingBody(int intervalMs);

@@ -7,6 +7,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/ScreenFit.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 
 #include <QLabel>
@@ -83,6 +84,43 @@ private slots:
         QMetaObject::invokeMethod(library->findChild<QLabel *>(QStringLiteral("inheritedFrom")), "clicked");
         QCOMPARE(navigation.size(), 1);
         QCOMPARE(navigation.first().first().value<Navigator::Destination>(), Navigator::Libraries);
+    }
+
+    void stateReadsAsTheServerMeantIt_data()
+    {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<QString>("shown");
+        // The server writes its form: a state named with angle brackets comes escaped, and reads as it is named.
+        QTest::newRow("named with markup") << QByteArray("&lt;b&gt;S&lt;/b&gt;") << "<b>S</b>";
+        // Markup of the form itself is the form's, read as such: only its text is shown, never as markup of ours.
+        QTest::newRow("in the form's markup") << QByteArray("<b>S</b>") << "S";
+        QTest::newRow("a picture in the form's markup") << QByteArray("<img src='/x.png'>S") << "S";
+    }
+
+    // The state named in the own and the inherited triggers' sentences, read as the user reads it: the label's
+    // text laid out in its own format.
+    void stateReadsAsTheServerMeantIt()
+    {
+        QFETCH(QByteArray, state);
+        QFETCH(QString, shown);
+        const VraxSim::Fault rewrite
+            = VraxSim::Fault::rewrittenBody("\"nodest\":\"Down\"", "\"nodest\":\"" + state + "\"");
+        m_server.setFault(QStringLiteral("/api/triggers.json"), rewrite);
+        m_server.setFault(QStringLiteral("/api/table.json"), rewrite);
+        TriggersAndNotifications tab;
+        tab.show();
+        tab.load(m_account, m_deviceId, m_parentId, false);
+        QTRY_COMPARE(editorsIn(tab, "objectTriggersWidget").size(), 2);
+        QTRY_COMPARE(editorsIn(tab, "inheritedTriggersWidget").size(), 2);
+        const QString expected = QStringLiteral("When sensor state is %1 for at least 60 seconds").arg(shown);
+        for (const char *list : { "objectTriggersWidget", "inheritedTriggersWidget" }) {
+            QStringList sentences;
+            for (ObjectTriggerWidget *editor : editorsIn(tab, list)) {
+                const auto *first = editor->findChild<QLabel *>(QStringLiteral("notiLabel1"));
+                sentences << shownDocument(first)->toPlainText();
+            }
+            QVERIFY2(sentences.filter(expected).size() == 1, qPrintable(list + (": " + sentences.join(" | "))));
+        }
     }
 
     // On a laptop screen the page beside the device tree is about 600 px wide: the tab fits a narrower pane without
