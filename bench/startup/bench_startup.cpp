@@ -4,10 +4,14 @@
 // and warm starts (the database and its key in place). Each start runs in a process of its own, against a simulated
 // server in that process, whose own start is left out of the figures. Every start also counts the key derivations
 // of the local database and the tree requests the server saw. The key derivation is also timed alone, beside
-// OpenSSL's own PBKDF2 of the same key.
+// OpenSSL's own PBKDF2 of the same key. Last, the starts as a user sees them: the client's own program and the
+// minimal program built as a program of its own, each timed by this process from its command to its window mapped
+// on the X display, the client's first window (its splash) and its server window both.
 //
 // Usage: bench_startup [warm starts, default 5]. Needs a credential store (the test command's session has one).
 
+#include "MinimalWindow.h"
+#include "WindowMapWatcher.h"
 #include "desktop/app/VraxDesktopRunner.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
@@ -25,15 +29,12 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-#include <QTreeView>
 #include <QWindow>
 #include <algorithm>
 #include <limits>
@@ -74,18 +75,10 @@ void whenTrue(QObject *context, const std::function<bool()> &condition, const st
 int minimalProgram(int argc, char *argv[], const QElapsedTimer &sinceMain)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    auto *tree = new QTreeView(&window);
-    auto *model = new QStandardItemModel(tree);
-    for (int row = 0; row < 100; ++row)
-        model->appendRow(new QStandardItem(QStringLiteral("Row %1").arg(row)));
-    tree->setModel(model);
-    window.setCentralWidget(tree);
-    window.resize(1024, 700);
-    window.show();
+    const auto window = showMinimalWindow();
     QTextStream out(stdout);
     whenTrue(
-        &app, [&window] { return shownOnScreen(&window); },
+        &app, [&window] { return shownOnScreen(window.get()); },
         [&] {
             out << "window " << sinceMain.nsecsElapsed() / 1e6 << "\ntree " << sinceMain.nsecsElapsed() / 1e6 << "\n";
             out.flush();
@@ -215,14 +208,14 @@ double median(QList<double> values)
 
 // The key derivation alone, the longest step of a start: the client's against OpenSSL's own PBKDF2 of the same
 // password and salt, the better of three each.
-void printDerivation(QTextStream &out)
+double printDerivation(QTextStream &out)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("salted.db"));
     QFile file(path);
     const QByteArray salt("a salt of 16 byt");
     if (!file.open(QIODevice::WriteOnly) || file.write(salt + QByteArray(64, 'x')) < 0)
-        return;
+        return -1;
     file.close();
     const QByteArray password("a password of the 32 characters.");
     qint64 client = std::numeric_limits<qint64>::max();
@@ -242,12 +235,89 @@ void printDerivation(QTextStream &out)
     }
     out << "key derivation of the local database: " << client / 1e6 << " ms = " << ratio(client, openssl)
         << " x OpenSSL's PBKDF2 of the same key (" << openssl / 1e6 << " ms), on a worker beside the start\n";
+    return client / 1e6;
+}
+
+// One program's start seen from outside: the times to its first window mapped and to its first window whose title
+// holds the text (the same when no text is given), then the program is ended as a session's logout ends it.
+struct MappedStart
+{
+    double firstMs = -1;
+    double titledMs = -1;
+};
+
+MappedStart mappedStart(
+    WindowMapWatcher &watcher, const QString &program, const QProcessEnvironment &environment, const QString &title)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer sinceCommand;
+    sinceCommand.start();
+    process.start(program, {});
+    MappedStart start;
+    if (process.waitForStarted(10000)) {
+        start.firstMs = watcher.waitForMap(process.processId(), sinceCommand, 60000, QString()).value_or(-1);
+        start.titledMs = title.isEmpty()
+            ? start.firstMs
+            : watcher.waitForMap(process.processId(), sinceCommand, 60000, title).value_or(-1);
+    }
+    process.terminate();
+    if (!process.waitForFinished(30000))
+        process.kill();
+    process.waitForFinished(10000);
+    return start;
+}
+
+// The client's program from the build's bin/ folder and the minimal one beside this benchmark, on the display of
+// the run, against the simulated server of the account the warm starts made; the key derivation's share is set
+// beside what is left of the start.
+bool printMappedStarts(QTextStream &out, QProcessEnvironment environment, quint16 port, int starts, double derivationMs)
+{
+    WindowMapWatcher watcher;
+    if (!watcher.isConnected()) {
+        out << "no X display: the starts seen from outside are left out\n";
+        return true;
+    }
+    SimulatedServer server;
+    if (!server.start(port))
+        return false;
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("VRAX_BENCH_START"));
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString client = folder + QStringLiteral("/../bin/vraxdesktop");
+    const QString minimalProgram = folder + QStringLiteral("/bench_minimalwindow");
+    QList<double> minimal;
+    QList<double> splash;
+    QList<double> window;
+    for (int i = 0; i < starts; ++i) {
+        minimal.append(mappedStart(watcher, minimalProgram, environment, QString()).firstMs);
+        // The server window is named after its account's server.
+        const MappedStart start = mappedStart(watcher, client, environment, QStringLiteral("127.0.0.1"));
+        splash.append(start.firstMs);
+        window.append(start.titledMs);
+    }
+    const double minimalMs = median(minimal);
+    const double splashMs = median(splash);
+    const double windowMs = median(window);
+    out << "start-up seen from outside, from the command to the window mapped on the display, medians of " << starts
+        << " warm starts each\n";
+    out << "  minimal Qt Widgets program, a program of its own: " << minimalMs << " ms\n";
+    out << "  client: first window (splash) " << splashMs << " ms = " << ratio(splashMs, minimalMs)
+        << " x the minimal program; server window " << windowMs << " ms = " << ratio(windowMs, minimalMs)
+        << " x the minimal program\n";
+    out << "  where the server window's time goes: the key derivation " << derivationMs << " ms ("
+        << ratio(100 * derivationMs, windowMs) << " % of it, on a worker beside the start), the rest "
+        << windowMs - derivationMs << " ms = " << ratio(windowMs - derivationMs, minimalMs)
+        << " x the minimal program\n";
+    return minimalMs > 0 && windowMs > 0;
 }
 
 int run(int warmStarts)
 {
     QTextStream out(stdout);
-    printDerivation(out);
+    const double derivationMs = printDerivation(out);
     const QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -288,7 +358,11 @@ int run(int warmStarts)
         && std::all_of(warm.begin(), warm.end(), [](const Start &start) { return start.treeMs >= 0; });
     if (!allStarted)
         out << "a start did not reach its filled tree\n";
-    return allStarted ? 0 : 1;
+    const bool allMapped = printMappedStarts(out, environment, port.port(), warmStarts, derivationMs);
+    if (!allMapped)
+        out << "a start seen from outside mapped no window\n";
+    out.flush();
+    return allStarted && allMapped ? 0 : 1;
 }
 
 } // namespace
