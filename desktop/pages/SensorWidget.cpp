@@ -399,12 +399,14 @@ void SensorWidget::updateHeader()
     m_nameLabel->setText(QStringLiteral("<b>%1</b> %2%3")
                              .arg(tr("Sensor").toHtmlEscaped(), name.left(longestHeaderText).toHtmlEscaped(),
                                  cut ? QStringLiteral("...") : QString()));
-    m_nameLabel->setToolTip(cut ? name.toHtmlEscaped() : QString());
+    m_nameLabel->setToolTip(cut ? plainToolTip(name) : QString());
     updateBreadcrumb();
     m_favoriteButton->setChecked(m_sensor->favorite());
     m_priorityStarsWidget->setPriority(m_sensor->priority());
     const int iconSize = 2 * QFontMetrics(QApplication::font("QMenu")).height();
     m_statusIconLabel->setPixmap(statusIconPixmap(m_sensor->statusRaw(), iconSize, iconSize));
+    // The icon is the page's only sign of the state: a screen reader reads it as a named image.
+    m_statusIconLabel->setAccessibleName(statusText(m_sensor->statusRaw()));
     updateMessageBox();
 }
 

@@ -19,6 +19,7 @@
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QUrlQuery>
 
@@ -180,8 +182,10 @@ private slots:
         QTest::newRow("markup") << "<i>Ping</i>"
                                 << "<b>Sensor</b> &lt;i&gt;Ping&lt;/i&gt;" << QString();
         QTest::newRow("72 characters") << of72 << "<b>Sensor</b> " + of72.toHtmlEscaped() << QString();
-        QTest::newRow("73 characters") << of73 << "<b>Sensor</b> " + of72.toHtmlEscaped() + "..."
-                                       << of73.toHtmlEscaped();
+        QTest::newRow("73 characters") << of73 << "<b>Sensor</b> " + of72.toHtmlEscaped() + "..." << of73;
+        QTest::newRow("73 characters of markup")
+            << "<b>" + of73 << "<b>Sensor</b> " + QString("<b>" + of72).left(72).toHtmlEscaped() + "..."
+            << "<b>" + of73;
     }
 
     void header()
@@ -195,7 +199,15 @@ private slots:
         page.setSensor(m_accounts[Administrator], sensor);
         auto *nameLabel = page.findChild<QLabel *>("nameLabel");
         QCOMPARE(nameLabel->text(), shownName);
-        QCOMPARE(nameLabel->toolTip(), tooltip);
+        // The tool tip as it shows: rich text where it looks like markup, else the text as it stands.
+        QTextDocument shownTip;
+        if (Qt::mightBeRichText(nameLabel->toolTip()))
+            shownTip.setHtml(nameLabel->toolTip());
+        else
+            shownTip.setPlainText(nameLabel->toolTip());
+        QCOMPARE(shownTip.toPlainText(), tooltip);
+        QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(page.findChild<QLabel *>("statusIconLabel"));
+        QCOMPARE(icon->text(QAccessible::Name), QStringLiteral("Warning"));
         QCOMPARE(page.findChild<QLabel *>("messageLabel")->text(),
             QStringLiteral("<font color=black>&lt;a href=&quot;x&quot;&gt;late&lt;/a&gt;</font>"));
         sensor.setStatusRaw(Vrax::RawStatusDown);
