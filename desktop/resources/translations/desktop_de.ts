@@ -5617,7 +5617,7 @@ Zeitzone: %5
 <context>
     <name>NotificationsData</name>
     <message>
-        <location filename="../../records/NotificationsData.cpp" line="+61"/>
+        <location filename="../../records/NotificationsData.cpp" line="+55"/>
         <source>no notification</source>
         <translation>keine Benachrichtigung</translation>
     </message>
@@ -5625,7 +5625,7 @@ Zeitzone: %5
 <context>
     <name>ObjectPage</name>
     <message>
-        <location filename="../../pages/ObjectPage.cpp" line="+102"/>
+        <location filename="../../pages/ObjectPage.cpp" line="+103"/>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
@@ -5645,7 +5645,7 @@ Zeitzone: %5
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>Share</source>
         <translation>Teilen</translation>
     </message>
@@ -5671,7 +5671,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../pages/ObjectPageHelpers.cpp" line="+69"/>
+        <location filename="../../pages/ObjectPageHelpers.cpp" line="+68"/>
         <source>Set a favorite</source>
         <translation>Als Favorit markieren</translation>
     </message>
@@ -7405,6 +7405,19 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <location line="+17"/>
         <source>Are you having trouble logging in?</source>
         <translation>Haben Sie Probleme bei der Anmeldung?</translation>
+    </message>
+</context>
+<context>
+    <name>ScrollingTabStrip</name>
+    <message>
+        <location filename="../../widgets/ScrollingTabStrip.cpp" line="+40"/>
+        <source>Scroll Left</source>
+        <translation>Nach links scrollen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Right</source>
+        <translation>Nach rechts scrollen</translation>
     </message>
 </context>
 <context>
