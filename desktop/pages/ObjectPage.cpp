@@ -20,6 +20,7 @@
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/ScrollingTabStrip.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/VraxDesktopApplication.h"
@@ -117,9 +118,12 @@ void ObjectPage::setupTabRow(QWidget *contents, QVBoxLayout *column, const TabRo
     m_tabBar = new QTabBar(contents);
     m_tabBar->setObjectName(QStringLiteral("tabBar"));
     m_tabBar->setAutoFillBackground(look.filled);
+    // The tabs stand in a strip that moves only when the user scrolls it, never under the pointer.
+    auto *strip = new ScrollingTabStrip(m_tabBar, contents);
+    strip->setObjectName(QStringLiteral("tabStrip"));
     if (look.verticalPolicy)
-        m_tabBar->setSizePolicy(QSizePolicy::Minimum, *look.verticalPolicy);
-    tabRow->addWidget(m_tabBar);
+        strip->setSizePolicy(QSizePolicy::Preferred, *look.verticalPolicy);
+    tabRow->addWidget(strip);
     tabRow->addStretch();
     column->addLayout(tabRow);
     auto *line = new QFrame(contents);

@@ -59,7 +59,6 @@ void fitPageHeader(QLabel *name, QTabBar *tabs)
     name->setMinimumWidth(1);
     tabs->setSizePolicy(QSizePolicy::Preferred, tabs->sizePolicy().verticalPolicy());
     tabs->setElideMode(Qt::ElideNone);
-    tabs->setUsesScrollButtons(true);
 }
 
 QPushButton *pageFavoriteButton(QWidget *parent, int height)

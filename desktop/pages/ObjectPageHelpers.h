@@ -30,7 +30,7 @@ void loadObjectLogs(LogsListWidget *logs, Account *account, int objId, bool hist
 // The flat, checkable flag of the page header that marks a favourite.
 QPushButton *pageFavoriteButton(QWidget *parent, int height);
 // A page's header and tab row never make the page wider than its pane: the name gives way to the buttons beside
-// it, and the tab titles are shortened before any tab leaves the row.
+// it, and the tabs keep their whole titles in a row that scrolls when the pane is narrower.
 void fitPageHeader(QLabel *name, QTabBar *tabs);
 // Names longer than a header holds are cut after 72 characters, with the whole name as tooltip.
 void setElidedHeaderText(QLabel *label, const QString &text);

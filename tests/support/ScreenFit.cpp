@@ -116,24 +116,36 @@ bool drawsSomething(QWidget *widget)
     return false;
 }
 
+// The arrows of the bar itself, or of the strip the bar scrolls in.
+const QWidget *arrowsHolder(const QTabBar *bar)
+{
+    for (const QWidget *up = bar->parentWidget(); up; up = up->parentWidget()) {
+        if (up->inherits("ScrollingTabStrip"))
+            return up;
+    }
+    return bar;
+}
+
 bool tabBarScrolls(const QTabBar *bar)
 {
-    for (QToolButton *arrow : bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QToolButton *arrow : arrowsHolder(bar)->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (arrow->isVisible() && !arrow->rect().isEmpty() && drawsSomething(arrow))
             return true;
     }
     return false;
 }
 
-// A tab outside its bar is reached with the bar's arrows, when it has them; a tab inside it must be seen.
+// A tab outside the part of its bar that shows is reached with the arrows, when there are any; a tab inside it must
+// be seen.
 void checkTabs(const QTabBar *bar, const QWidget *window, QStringList &faults)
 {
     const bool scrolls = tabBarScrolls(bar);
+    const QRect shown = bar->visibleRegion().boundingRect();
     for (int i = 0; i < bar->count(); ++i) {
         if (!bar->isTabVisible(i))
             continue;
         const QRect tab = bar->tabRect(i);
-        if (!bar->rect().contains(tab) && scrolls)
+        if (!shown.contains(tab) && scrolls)
             continue;
         const QString why = whyHidden(tab.translated(bar->mapTo(window, QPoint(0, 0))), bar, window);
         if (!why.isEmpty())
@@ -445,14 +457,22 @@ QStringList unreachableControls(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible() || widget->window() != window || insideItemView(widget, window))
             continue;
-        if (const auto *area = qobject_cast<QScrollArea *>(widget)) {
-            if (area->horizontalScrollBar()->maximum() > 0)
+        // A strip of tabs scrolls sideways by design: its arrows reach what it hides, as its tabs are checked.
+        const auto *scrolling = qobject_cast<QScrollArea *>(widget);
+        if (scrolling && !(scrolling->parentWidget() && scrolling->parentWidget()->inherits("ScrollingTabStrip"))) {
+            if (scrolling->horizontalScrollBar()->maximum() > 0)
                 faults << QStringLiteral("%1 scrolls sideways by %2 px")
-                              .arg(describe(area))
-                              .arg(area->horizontalScrollBar()->maximum());
+                              .arg(describe(scrolling))
+                              .arg(scrolling->horizontalScrollBar()->maximum());
         }
         if (!isControl(widget) || widget->rect().isEmpty())
             continue;
+        // A tab bar in a strip is wider than the strip by design: what counts is that each tab can be reached.
+        const auto *stripped = qobject_cast<QTabBar *>(widget);
+        if (stripped && arrowsHolder(stripped) != stripped) {
+            checkTabs(stripped, window, faults);
+            continue;
+        }
         const QRect area = rectIn(widget, window);
         const QString why = whyHidden(area, widget->parentWidget(), window);
         if (!why.isEmpty())

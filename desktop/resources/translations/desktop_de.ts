@@ -4937,7 +4937,7 @@ Zeitzone: %5
         <translation>&amp;Server</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+122"/>
         <source>Compare Sensors</source>
         <translation>Sensoren vergleichen</translation>
     </message>
@@ -5617,7 +5617,7 @@ Zeitzone: %5
 <context>
     <name>NotificationsData</name>
     <message>
-        <location filename="../../records/NotificationsData.cpp" line="+61"/>
+        <location filename="../../records/NotificationsData.cpp" line="+55"/>
         <source>no notification</source>
         <translation>keine Benachrichtigung</translation>
     </message>
@@ -5625,7 +5625,7 @@ Zeitzone: %5
 <context>
     <name>ObjectPage</name>
     <message>
-        <location filename="../../pages/ObjectPage.cpp" line="+102"/>
+        <location filename="../../pages/ObjectPage.cpp" line="+103"/>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
@@ -5645,7 +5645,7 @@ Zeitzone: %5
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>Share</source>
         <translation>Teilen</translation>
     </message>
@@ -5671,7 +5671,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../pages/ObjectPageHelpers.cpp" line="+69"/>
+        <location filename="../../pages/ObjectPageHelpers.cpp" line="+68"/>
         <source>Set a favorite</source>
         <translation>Als Favorit markieren</translation>
     </message>
@@ -6423,19 +6423,19 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../app/VraxDesktopRunner.cpp" line="+69"/>
-        <location line="+184"/>
+        <location filename="../../app/VraxDesktopRunner.cpp" line="+70"/>
+        <location line="+185"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
     <message>
-        <location line="-170"/>
-        <location line="+162"/>
+        <location line="-171"/>
+        <location line="+163"/>
         <source>Database Key Missing</source>
         <translation>Datenbankschlüssel fehlt</translation>
     </message>
     <message>
-        <location line="-161"/>
+        <location line="-162"/>
         <source>The key of the local database %1 is not in the system&apos;s credential store, so the database cannot be opened. The file itself is left as it is.
 
 If the key can be brought back to the credential store (for example from a backup of the keyring), quit now and start again afterwards. Otherwise the client can set the file aside as %2 and start with a new, empty local database; the server accounts must then be added again.</source>
@@ -6454,7 +6454,7 @@ Wenn sich der Schlüssel in den Anmeldeinformationsspeicher zurückholen lässt 
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <source>Data Folder Read-Only</source>
         <translation>Datenordner schreibgeschützt</translation>
     </message>
@@ -6506,7 +6506,7 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
         <location line="+2"/>
         <location filename="../../widgets/UiHelpers.cpp" line="+156"/>
         <location line="+10"/>
-        <location filename="../../windows/WindowManager.cpp" line="+58"/>
+        <location filename="../../windows/WindowManager.cpp" line="+59"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -7416,6 +7416,19 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
 </context>
 <context>
+    <name>ScrollingTabStrip</name>
+    <message>
+        <location filename="../../widgets/ScrollingTabStrip.cpp" line="+40"/>
+        <source>Scroll Left</source>
+        <translation>Nach links scrollen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scroll Right</source>
+        <translation>Nach rechts scrollen</translation>
+    </message>
+</context>
+<context>
     <name>SearchCategoryModel</name>
     <message>
         <location filename="../../dashboard/SearchCategoryModel.cpp" line="+22"/>
@@ -7746,12 +7759,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Alarm bestätigen</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+424"/>
         <source>Scan now</source>
         <translation>Jetzt scannen</translation>
     </message>
     <message>
-        <location line="-420"/>
+        <location line="-422"/>
         <source>More...</source>
         <translation>Mehr...</translation>
     </message>
@@ -7776,7 +7789,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Sensor</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+63"/>
         <source>Last Message</source>
         <translation>Letzte Meldung</translation>
     </message>
@@ -8697,7 +8710,7 @@ tigungen</translation>
 werkzeuge</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+101"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -11768,7 +11781,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+647"/>
+        <location filename="../../windows/WindowManager.cpp" line="+646"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>

@@ -323,8 +323,8 @@ private slots:
         account->setAPIv2Enabled(false);
     }
 
-    // In a pane narrower than its nine tabs, the header's buttons and the tab row stay on the page: the tab titles
-    // are shortened rather than the page scrolling sideways.
+    // In a pane narrower than its nine tabs, the header's buttons and the tab row stay on the page: the tab row
+    // scrolls in its strip rather than the page scrolling sideways.
     void headerFitsANarrowPane()
     {
         DeviceWidget page;
@@ -333,7 +333,7 @@ private slots:
         page.setDevice(m_accounts[Administrator], storedBySync(Administrator));
         QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
         QCOMPARE(page.tabBar()->count(), 9);
-        for (const char *name : { "pauseButton", "checkNowButton", "overflowButton", "tabBar" }) {
+        for (const char *name : { "pauseButton", "checkNowButton", "overflowButton", "tabStrip" }) {
             const auto *control = page.findChild<QWidget *>(QLatin1String(name));
             QVERIFY(control && control->isVisible());
             QVERIFY2(page.rect().contains(QRect(control->mapTo(&page, QPoint(0, 0)), control->size())), name);

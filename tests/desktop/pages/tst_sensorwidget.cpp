@@ -315,6 +315,56 @@ private slots:
 
     // The Log and History tabs share one list: the columns arranged on the Log tab are stored before the list turns
     // to the history, so that the Log tab shows them again.
+    // In a narrow pane the tab row is cut at its right end. It moves only when the user scrolls it: a click on the
+    // cut tab opens that tab where it stands, a refresh of the page leaves the row as the user scrolled it.
+    void tabRowMovesOnlyWhenScrolled()
+    {
+        SensorWidget page;
+        page.setSensor(m_accounts[Administrator], record(unknownSensor, Vrax::RawStatusUp));
+        page.resize(380, 600);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QTabBar *tabs = page.tabBar();
+        const auto places = [&page, tabs] {
+            QList<int> lefts;
+            for (int index = 0; index < tabs->count(); ++index)
+                lefts << tabs->mapTo(&page, tabs->tabRect(index).topLeft()).x();
+            return lefts;
+        };
+        // The row's visible end: where its arrows start (the strip's, or the tab bar's own).
+        QWidget *row = page.findChild<QWidget *>(QStringLiteral("tabStrip"));
+        int end = tabs->mapTo(&page, QPoint(tabs->width(), 0)).x();
+        for (const QToolButton *arrow : (row ? row : tabs)->findChildren<QToolButton *>()) {
+            if (arrow->isVisible())
+                end = std::min(end, arrow->mapTo(&page, QPoint(0, 0)).x());
+        }
+        const QList<int> before = places();
+        int cut = -1;
+        for (int index = 0; index < tabs->count() && cut < 0; ++index) {
+            if (before.at(index) + tabs->tabRect(index).width() > end && before.at(index) + 10 < end)
+                cut = index;
+        }
+        QVERIFY2(cut > 0, qPrintable(QStringLiteral("no tab cut at %1").arg(end)));
+        const QPoint inCut
+            = tabs->mapFrom(&page, QPoint(before.at(cut) + 5, tabs->mapTo(&page, QPoint(0, tabs->height() / 2)).y()));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, inCut);
+        QTRY_COMPARE(tabs->currentIndex(), cut);
+        QCOMPARE(places(), before);
+
+        auto *right = page.findChild<QToolButton *>(QStringLiteral("scrollRightButton"));
+        QVERIFY(right);
+        QVERIFY(right->isVisible());
+        QTest::mouseClick(right, Qt::LeftButton);
+        const QList<int> scrolled = places();
+        QVERIFY(scrolled.first() < before.first());
+        // The sensor's data come again, with a comment: the Comments tab gains its icon.
+        Sensor commented = record(unknownSensor, Vrax::RawStatusUp);
+        commented.setComments(QStringLiteral("checked"));
+        page.setSensor(m_accounts[Administrator], commented);
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), scrolled);
+    }
+
     void logColumnsSurviveTheHistoryTab()
     {
         AppSettings().remove(QStringLiteral("loglistwidget"));
