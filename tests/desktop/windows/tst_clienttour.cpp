@@ -66,6 +66,9 @@ constexpr int quietMinuteMs = 60000;
 constexpr int repeatSpanMs = 5000;
 constexpr int allowedRepeats = 2;
 constexpr double allowedCoreShare = 0.02;
+// Longer than the windows' own short delays (the graphs' resize debounce is half a second): a request that such a
+// delay sends comes before a stop's requests are counted.
+constexpr int stopQuietMs = 800;
 
 enum class Stop {
     View,
@@ -111,17 +114,26 @@ double processCpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+bool isStatusPoll(const VraxSim::HttpRequest &request)
+{
+    return request.path == QLatin1String("/api/getstatus.htm");
+}
+
+// A request by what it asks: method, path, query (the object among its items) and the start of its body.
+QString requestKey(const VraxSim::HttpRequest &request)
+{
+    return QStringLiteral("%1 %2?%3 %4")
+        .arg(QString::fromLatin1(request.method), request.path, QString::fromUtf8(request.rawQuery),
+            QString::fromUtf8(request.body.left(200)));
+}
+
 // Requests sent more often than allowed with the same parameters within the span, the status poll aside.
 QStringList repeatedRequests(const QList<VraxSim::HttpRequest> &requests)
 {
     QMap<QString, QList<qint64>> times;
     for (const VraxSim::HttpRequest &request : requests) {
-        if (request.path == QLatin1String("/api/getstatus.htm"))
-            continue;
-        const QString key = QStringLiteral("%1 %2?%3 %4")
-                                .arg(QString::fromLatin1(request.method), request.path,
-                                    QString::fromUtf8(request.rawQuery), QString::fromUtf8(request.body.left(200)));
-        times[key].append(request.receivedMs);
+        if (!isStatusPoll(request))
+            times[requestKey(request)].append(request.receivedMs);
     }
     QStringList repeated;
     for (auto it = times.cbegin(); it != times.cend(); ++it) {
@@ -137,6 +149,25 @@ QStringList repeatedRequests(const QList<VraxSim::HttpRequest> &requests)
         }
     }
     return repeated;
+}
+
+// Requests sent a second time with the same parameters within one poll: a status poll starts a new round, in which
+// the windows may ask again for what it changed.
+QStringList requestsSentTwice(const QList<VraxSim::HttpRequest> &requests)
+{
+    QSet<QString> round;
+    QStringList twice;
+    for (const VraxSim::HttpRequest &request : requests) {
+        if (isStatusPoll(request)) {
+            round.clear();
+            continue;
+        }
+        const QString key = requestKey(request);
+        if (round.contains(key) && !twice.contains(key))
+            twice << key.left(300);
+        round.insert(key);
+    }
+    return twice;
 }
 
 QString screenName()
@@ -160,7 +191,22 @@ struct KnownFault
 
 const QList<KnownFault> &knownFaults()
 {
-    static const QList<KnownFault> faults {};
+    // Requests that a step sends twice within one poll, found when the tour began to count them.
+    static const QList<KnownFault> faults {
+        { 100000, { QStringLiteral("probe-overview") }, "sent twice within one poll: GET /api/objectstatus.json",
+            "a probe's page reads its status twice when the navigation opens it" },
+        { 100000, { QStringLiteral("probe-overview") }, "sent twice within one poll: GET /api/getobjectproperty.htm",
+            "a probe's page reads its comment twice when the navigation opens it" },
+        { 100000, { QStringLiteral("devices"), QStringLiteral("multi-selection-overview") },
+            "sent twice within one poll: GET /api/objectstatus.json",
+            "the device page reads its status twice when the devices view opens on it" },
+        { 100000, { QStringLiteral("devices"), QStringLiteral("device-overview") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors",
+            "the device page reads its sensors twice when the navigation opens it" },
+        { 100000, { QStringLiteral("sensor-settings"), QStringLiteral("sensor-notification-triggers") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensorxref",
+            "the sensor's page reads its object table twice around its Settings tab" },
+    };
     return faults;
 }
 
@@ -273,6 +319,10 @@ private slots:
         m_visited.clear();
         m_seenKnown.clear();
         m_stop = QString::fromLatin1(QTest::currentDataTag());
+        // The requests of this stop alone, counted once the last of them has come.
+        m_countRequests = true;
+        m_client.server.waitForQuietLog(stopQuietMs);
+        m_client.server.clearRequests();
         switch (Stop(kind)) {
         case Stop::View:
             showServerView(Navigator::Destination(target));
@@ -331,6 +381,7 @@ private slots:
         if (m_language)
             QSKIP("The quiet minute is watched in the English tour; a catalogue changes no request.");
         useTheme(false);
+        m_countRequests = false;
         showObjectPage<DeviceWidget>(m_client.facts.devices.first());
         showPolyvaneView(Navigator::PolyvaneDashboardPage);
         m_client.server.waitForQuietLog();
@@ -378,10 +429,26 @@ private:
         settle(window);
         const QString name = place.isEmpty() ? m_stop : m_stop + QLatin1Char('-') + place;
         m_visited.insert(name.section(QLatin1Char('-'), 1));
+        countRequests(name);
         for (const QString &fault : ScreenFit::allFaults(window))
             addFault(name, fault);
         checkNames(window, name);
         keepPicture(window->grab().toImage(), pictureName(name));
+    }
+
+    // The requests that the step to the checkpoint caused, from the stop's start or the last checkpoint on: none is
+    // sent twice within one poll.
+    void countRequests(const QString &checkpoint)
+    {
+        // The quiet minute watches its requests in a span of its own.
+        if (!m_countRequests)
+            return;
+        m_client.server.waitForQuietLog(stopQuietMs);
+        const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
+        m_client.server.clearRequests();
+        qInfo().noquote() << QStringLiteral("requests of %1: %2").arg(checkpoint).arg(requests.size());
+        for (const QString &request : requestsSentTwice(requests))
+            addFault(checkpoint, QStringLiteral("sent twice within one poll: %1").arg(request));
     }
 
     // A fault of the checkpoint, unless it is a known one of this screen.
@@ -453,8 +520,8 @@ private:
     {
         if (!QTest::qWaitFor([window] { return !quickBusy(window); }, TestWaits::bound))
             m_faults << QStringLiteral("%1: still loading after %2 s").arg(m_stop).arg(TestWaits::bound / 1000);
-        m_client.server.waitForQuietLog();
         m_visited.insert(m_stop.section(QLatin1Char('-'), 1));
+        countRequests(m_stop);
         for (const QString &fault : ScreenFit::allFaults(window))
             addFault(m_stop, fault);
         checkNames(window, m_stop);
@@ -689,6 +756,7 @@ private:
     int m_probe = -1;
     int m_sensor = -1;
     QString m_stop;
+    bool m_countRequests = false;
     QStringList m_faults;
     // The checkpoints of the stop (without the theme), and the known faults that showed there.
     QSet<QString> m_visited;
