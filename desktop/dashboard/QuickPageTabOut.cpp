@@ -1,6 +1,7 @@
 #include "QuickPageTabOut.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -15,7 +16,11 @@ QuickPageTabOut::QuickPageTabOut(QQuickWidget *page)
 
 bool QuickPageTabOut::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_page || event->type() != QEvent::KeyPress || m_offering)
+    if (watched != m_page || m_offering)
+        return false;
+    if (event->type() == QEvent::FocusIn)
+        return enterAtStop(static_cast<QFocusEvent *>(event));
+    if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
     if (key->modifiers() & Qt::AltModifier)
@@ -45,6 +50,23 @@ bool QuickPageTabOut::leaveUnlessTaken(const QKeyEvent &key)
     m_offering = false;
     if (!offered.isAccepted())
         focusNeighbour(true);
+    return true;
+}
+
+// Tab into the page lands on its first stop, Shift+Tab on its last: left on the scene itself, the keyboard would rest
+// on no control and a screen reader would read the whole page as one unnamed pane.
+bool QuickPageTabOut::enterAtStop(QFocusEvent *focus)
+{
+    const bool forward = focus->reason() == Qt::TabFocusReason;
+    if (!forward && focus->reason() != Qt::BacktabFocusReason)
+        return false;
+    m_offering = true;
+    QCoreApplication::sendEvent(m_page, focus);
+    m_offering = false;
+    QQuickItem *content = m_page->quickWindow()->contentItem();
+    QQuickItem *stop = content->nextItemInFocusChain(forward);
+    if (stop && stop != content)
+        stop->forceActiveFocus(focus->reason());
     return true;
 }
 

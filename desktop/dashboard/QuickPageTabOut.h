@@ -3,13 +3,15 @@
 #include <QObject>
 
 class QEvent;
+class QFocusEvent;
 class QKeyEvent;
 class QQuickWidget;
 
 // Lets the keyboard leave a page drawn by QML. The scene keeps the keys it gets and cycles through its own stops, so
 // without this the keyboard never gets back to the window's other controls: after the scene's last stop Tab moves
 // on to the next control of the window, before its first stop Shift+Tab to the previous one; Ctrl+Tab and
-// Ctrl+Shift+Tab leave from any stop, and so does Escape when the page has nothing open to close with it.
+// Ctrl+Shift+Tab leave from any stop, and so does Escape when the page has nothing open to close with it. Tab and
+// Shift+Tab into the page land on its first and last stop.
 class QuickPageTabOut : public QObject
 {
     Q_OBJECT
@@ -20,11 +22,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool enterAtStop(QFocusEvent *focus);
     bool leaveUnlessTaken(const QKeyEvent &key);
     bool leavesThePage(bool forward) const;
     void focusNeighbour(bool forward) const;
 
     QQuickWidget *m_page;
-    // Set while Escape is handed to the page itself.
+    // Set while Escape or the focus is handed to the page itself.
     bool m_offering = false;
 };

@@ -15,6 +15,8 @@ Button {
     readonly property bool ghost: buttonType === DesignSystemConstants.typeGhost
     readonly property bool withImage: buttonStyle === DesignSystemConstants.iconAndText && buttonImage !== ""
 
+    // Read by its text, whether or not a screen reader was running when the button was made.
+    Accessible.name: text
     implicitHeight: 36
     implicitWidth: buttonStyle === DesignSystemConstants.textAsIcon ? 36 : Math.max(120, contentItem.implicitWidth + 32)
     hoverEnabled: true

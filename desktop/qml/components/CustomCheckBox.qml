@@ -7,6 +7,9 @@ CheckBox {
     id: control
     property bool forceLightMode: false
 
+    // Read by its text, whether or not a screen reader was running when the box was made.
+    Accessible.name: text
+
     contentItem: Text {
         leftPadding: control.indicator.width + control.spacing
         text: control.text

@@ -10,15 +10,20 @@ ComboBox {
     property bool shouldStartEmpty: true
     property string placeholderString: ""
 
+    // What the box shows: its choice, or the placeholder while it has none.
+    readonly property string shownText: displayText !== "" ? displayText : placeholderString
+
     function shouldUseDarkMode() {
         return forceDarkMode || (!forceLightMode && DesignSystemConstants.darkMode)
     }
 
     currentIndex: shouldStartEmpty ? -1 : 0
+    // A screen reader gets no value from a Qt Quick combo box: what it shows goes with its name as the description.
+    Accessible.description: shownText
     implicitHeight: 40
     contentItem: Text {
         leftPadding: 12
-        text: control.displayText !== "" ? control.displayText : control.placeholderString
+        text: control.shownText
         textFormat: Text.PlainText
         elide: Text.ElideRight
         verticalAlignment: Text.AlignVCenter

@@ -78,6 +78,8 @@ Item {
             anchors.right: parent.right
             anchors.margins: 8
             text: "\u2715"
+            // The glyph says nothing to a screen reader: the button is read by what it does.
+            Accessible.name: qsTr("Close")
             onClicked: {
                 if (root.manager.authorizationEnforced() && !root.manager.ssoActive)
                     root.closeDialog(false)
@@ -112,6 +114,7 @@ Item {
             }
 
             Button {
+                Accessible.name: text
                 objectName: "mainButton"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 220

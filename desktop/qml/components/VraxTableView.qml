@@ -59,7 +59,12 @@ Item {
                 width: root.columnWidth(index)
                 height: header.height
                 color: Constants.hoverColor
+                // A click sorts by the column: a screen reader reads the header by its text and presses it too.
+                Accessible.role: Accessible.ColumnHeader
+                Accessible.name: headerText.text
+                Accessible.onPressAction: root.headerClicked(index)
                 Text {
+                    id: headerText
                     anchors.fill: parent
                     anchors.leftMargin: 8
                     anchors.rightMargin: 8

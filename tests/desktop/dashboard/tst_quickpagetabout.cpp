@@ -91,6 +91,30 @@ private slots:
         QCOMPARE(walk(f, Qt::Key_Backtab, f.before), stops);
     }
 
+    void tabIntoThePageLandsOnAStop_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "one";
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << "two";
+    }
+
+    // One key moves the focus from the field beside the page onto the page's nearest stop, not onto the scene itself.
+    void tabIntoThePageLandsOnAStop()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, stop);
+        TabWindow f(twoStops);
+        QVERIFY(f.showWithFocusBefore());
+        QLineEdit *start = key == Qt::Key_Tab ? f.before : f.after;
+        start->setFocus();
+        QTRY_VERIFY(start->hasFocus());
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), f.page);
+        QCOMPARE(focusedStop(f.page), stop);
+        QVERIFY(f.page->quickWindow()->activeFocusItem()->hasActiveFocus());
+    }
+
     void keysLeaveFromAnyStop_data()
     {
         QTest::addColumn<QByteArray>("qml");

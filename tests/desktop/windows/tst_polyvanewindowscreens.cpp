@@ -51,6 +51,7 @@
 #include <QReadLocker>
 #include <QSignalSpy>
 #include <QtQuickWidgets/QQuickWidget>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -76,6 +77,41 @@ private slots:
         addAccount(firstServerId, QStringLiteral("Head office"), m_first);
         addAccount(secondServerId, QStringLiteral("Branch <b>north</b>"), *m_second);
         addAccount(failingServerId, QStringLiteral("Lab"), *m_second);
+    }
+
+    // Runs first, before any test turns accessibility on: each control of the dashboard, its add-widget dialog and
+    // the sets page is read by a name of its own, not only by a text Qt Quick reads once a screen reader runs.
+    void quickPagesNameEveryControl()
+    {
+        QVERIFY(!QAccessible::isActive());
+        // The first start's example tiles, one of each kind, which the later tests find in place.
+        QQuickWidget *page = nullptr;
+        const auto window = openDashboard(false, &page);
+        QVERIFY(window && page);
+        QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
+        QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("rowName")));
+        QStringList controls;
+        QCOMPARE(unnamedControls(page->rootObject(), &controls), QStringList());
+        QVERIFY2(controls.size() >= 6, qPrintable(controls.join(QLatin1Char(','))));
+        QVERIFY(QMetaObject::invokeMethod(page->rootObject(), "openAddDialog"));
+        QObject *dialog = page->rootObject()->findChild<QObject *>(QStringLiteral("addDialog"));
+        QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+        auto *dialogContent = dialog->property("contentItem").value<QQuickItem *>();
+        QVERIFY(dialogContent);
+        QCOMPARE(unnamedControls(dialogContent, &controls), QStringList());
+
+        QTest::mouseClick(window->navigationWidget()->button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
+        QQuickWidget *sets = quickView(QStringLiteral("polyvanesets.qml"));
+        QVERIFY(sets);
+        QQuickItem *setsPage = nullptr;
+        QTRY_VERIFY((setsPage = sets->rootObject()->property("page").value<QQuickItem *>()) != nullptr);
+        controls.clear();
+        QCOMPARE(unnamedControls(setsPage, &controls), QStringList());
+        // The fields are read by the labels above them, not by their placeholders.
+        QVERIFY2(
+            controls.contains(QStringLiteral("Name of Polyvane Set")), qPrintable(controls.join(QLatin1Char(','))));
+        QVERIFY2(controls.contains(QStringLiteral("Search sensors")), qPrintable(controls.join(QLatin1Char(','))));
+        QVERIFY(!QAccessible::isActive());
     }
 
     void detailsOfAllServers_data() { ThemedGallery::addThemeRows(); }
@@ -487,6 +523,54 @@ private slots:
         QVERIFY2(reached != page && !page->isAncestorOf(reached) && window->isAncestorOf(reached),
             reached->metaObject()->className());
         storage->clearWidgets();
+    }
+
+    // Tab from the page's entry walks every tile and each of its buttons in the order shown, the list's page buttons
+    // among them, ends at the add tile and then leaves the page; each stop is framed while the keyboard is on it.
+    void dashboardTabReachesEveryTileAndButton()
+    {
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        storage->clearWidgets();
+        const QStringList setTitles { QStringLiteral("Tab set 1"), QStringLiteral("Tab set 2"),
+            QStringLiteral("Tab set 3"), QStringLiteral("Tab set 4") };
+        QVariantList setIds;
+        QList<int> created;
+        for (const QString &title : setTitles) {
+            created << storeSet(title, { 1001 });
+            QVERIFY(created.last() > 0);
+            setIds << created.last();
+        }
+        storage->addStatusCountWidget(QStringLiteral("Both servers"), int(PolyvaneGlobals::WidgetType::Donut),
+            QVariantList(), QVariantList { firstServerId, secondServerId });
+        storage->addStatusCountWidget(
+            QStringLiteral("Set list"), int(PolyvaneGlobals::WidgetType::List), setIds, QVariantList());
+        QQuickWidget *page = nullptr;
+        const auto window = openDashboard(false, &page);
+        QVERIFY(window && page);
+        QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
+        QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("pageButton")));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        page->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page->hasFocus());
+
+        QStringList stops;
+        for (int i = 0; i < 20 && QApplication::focusWidget() == page; ++i) {
+            QQuickItem *focused = page->quickWindow()->activeFocusItem();
+            QVERIFY2(focused && focused->hasActiveFocus(), qPrintable(stops.join(QLatin1Char(','))));
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
+            stops << (node ? node->text(QAccessible::Name) : QString());
+            QVERIFY2(framed(focused), qPrintable(stops.join(QLatin1Char(','))));
+            QTest::keyClick(page, Qt::Key_Tab);
+        }
+        const QStringList expected = QStringList { QStringLiteral("Both servers"), QStringLiteral("Edit Widget"),
+            QStringLiteral("2 Servers"), QStringLiteral("Set list"), QStringLiteral("Edit Widget") }
+            + setTitles.mid(0, 3)
+            + QStringList { QStringLiteral("1/2"), QStringLiteral("Next Page"), QStringLiteral("Add Widget") };
+        QCOMPARE(stops, expected);
+        QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
+        storage->clearWidgets();
+        QVERIFY(removeSets(created));
     }
 
     // Tile titles and the names of their sets read as typed, once, whether the dialog stored them escaped or a
@@ -901,6 +985,42 @@ private:
                 return found;
         }
         return nullptr;
+    }
+
+    // The controls a user works below this item, shown ones only: the names they are read by go to *names, and the
+    // ones read by no name of their own are given back.
+    static QStringList unnamedControls(QQuickItem *item, QStringList *names)
+    {
+        QStringList unnamed;
+        if (!item || !item->isVisible())
+            return unnamed;
+        const bool control = item->activeFocusOnTab() || item->inherits("QQuickAbstractButton")
+            || item->inherits("QQuickTextInput") || item->inherits("QQuickComboBox");
+        if (control && item->isEnabled()) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+            const QString name = node ? node->text(QAccessible::Name) : QString();
+            if (name.trimmed().isEmpty())
+                unnamed << QStringLiteral("%1 '%2'").arg(
+                    QString::fromLatin1(item->metaObject()->className()), item->property("text").toString());
+            else
+                *names << name;
+        }
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children)
+            unnamed << unnamedControls(child, names);
+        return unnamed;
+    }
+
+    // Whether the keyboard's place shows on the item: a tile's frame, or the frame around a button.
+    static bool framed(QQuickItem *item)
+    {
+        if (item->objectName().startsWith(QLatin1String("widgetTile")))
+            return item->property("border").value<QObject *>()->property("width").toReal() >= 2;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.cbegin(), children.cend(), [](const QQuickItem *child) {
+            return QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String("FocusFrame"))
+                && child->isVisible();
+        });
     }
 
     // The accessible items below this one with that role, depth first.

@@ -132,13 +132,15 @@ Popup {
             id: nameField
             Layout.fillWidth: true
             placeholderText: qsTr("New widget")
+            // The field has no label above it: its placeholder says what it takes.
+            Accessible.name: placeholderText
         }
 
         RowLayout {
             spacing: 16
-            RadioButton { id: donutChoice; text: qsTr("Donut"); checked: true }
-            RadioButton { id: listChoice; text: qsTr("List") }
-            RadioButton { id: channelChoice; objectName: "sensorChannelChoice"; text: qsTr("Sensor Channel") }
+            RadioButton { id: donutChoice; text: qsTr("Donut"); Accessible.name: text; checked: true }
+            RadioButton { id: listChoice; text: qsTr("List"); Accessible.name: text }
+            RadioButton { id: channelChoice; objectName: "sensorChannelChoice"; text: qsTr("Sensor Channel"); Accessible.name: text }
         }
 
         AddDialogSensorChannelSelection {
@@ -156,8 +158,8 @@ Popup {
         RowLayout {
             visible: !channelChoice.checked
             spacing: 16
-            RadioButton { id: serversChoice; text: qsTr("Servers"); checked: true }
-            RadioButton { id: setsChoice; text: qsTr("Polyvane Sets"); enabled: sets.rowCount() > 0 }
+            RadioButton { id: serversChoice; text: qsTr("Servers"); Accessible.name: text; checked: true }
+            RadioButton { id: setsChoice; text: qsTr("Polyvane Sets"); Accessible.name: text; enabled: sets.rowCount() > 0 }
         }
 
         VraxTableView {
@@ -181,6 +183,7 @@ Popup {
         }
 
         CheckBox {
+            Accessible.name: text
             visible: !channelChoice.checked
             readonly property var model: serversChoice.checked ? servers : sets
             text: qsTr("Select all objects")
@@ -194,16 +197,19 @@ Popup {
         RowLayout {
             Layout.fillWidth: true
             Button {
+                Accessible.name: text
                 visible: dialog.widgetIndex >= 0
                 text: qsTr("Delete")
                 onClicked: confirmDelete.open()
             }
             Item { Layout.fillWidth: true }
             Button {
+                Accessible.name: text
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
             }
             Button {
+                Accessible.name: text
                 text: qsTr("Save")
                 highlighted: true
                 enabled: dialog.canSave

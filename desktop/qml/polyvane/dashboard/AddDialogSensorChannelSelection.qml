@@ -54,6 +54,7 @@ ColumnLayout {
     }
 
     Label {
+        id: searchLabel
         text: qsTr("Search for sensors by ID, name, tag, or custom tag.")
         color: Constants.textColor
     }
@@ -63,11 +64,15 @@ ColumnLayout {
             id: field
             Layout.fillWidth: true
             placeholderText: qsTr("Enter search criteria")
+            // Named by the line above it; the placeholder is only an example of what to type.
+            Accessible.name: searchLabel.text
             onTextChanged: page.searcher.queryText = text
             onAccepted: page.startSearch()
         }
         Button {
             text: "\u2315"
+            // The glyph says nothing to a screen reader: the button is read by what it does.
+            Accessible.name: qsTr("Search")
             font.pixelSize: 18
             onClicked: page.startSearch()
         }
@@ -107,9 +112,12 @@ ColumnLayout {
                 x: 6
                 anchors.verticalCenter: parent.verticalCenter
                 checked: cell.checked
+                // The button has no text of its own: it is read by the row's text beside it.
+                Accessible.name: rowText.text
                 onClicked: cell.model.checked = true
             }
             Text {
+                id: rowText
                 anchors.left: choice.visible ? choice.right : parent.left
                 anchors.leftMargin: 8
                 anchors.right: parent.right

@@ -23,9 +23,12 @@ Rectangle {
         x: 6
         anchors.verticalCenter: parent.verticalCenter
         checked: cell.checked
+        // The box has no text of its own: it is read by the row's text beside it.
+        Accessible.name: rowText.text
         onClicked: cell.model.checked = !cell.checked
     }
     Text {
+        id: rowText
         anchors.left: box.visible ? box.right : parent.left
         anchors.leftMargin: 8
         anchors.right: parent.right

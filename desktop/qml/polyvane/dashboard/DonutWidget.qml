@@ -91,6 +91,7 @@ Item {
     Button {
         id: selectionButton
         objectName: "selectionButton"
+        Accessible.name: text
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 8
         anchors.horizontalCenter: chart.horizontalCenter
@@ -134,6 +135,7 @@ Item {
             else
                 donut.jumpTo(-1, donut.dataObject.idsForAccounts[0], -1, -1)
         }
+        FocusFrame {}
     }
 
     ServerListPopup {

@@ -1,7 +1,8 @@
 import QtQuick
 
 // A text that leads elsewhere: a click, or Return, Enter or Space once Tab has reached it, activates it, and a
-// screen reader reads it as a link by its text and presses it. It is lit while the pointer or the focus is on it.
+// screen reader reads it as a link by its text and presses it. It is lit while the pointer or the focus is on it,
+// and framed while the focus is.
 Text {
     id: link
 
@@ -27,4 +28,5 @@ Text {
         cursorShape: Qt.PointingHandCursor
         onClicked: link.activated()
     }
+    FocusFrame {}
 }

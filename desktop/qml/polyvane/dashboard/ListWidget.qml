@@ -138,11 +138,13 @@ Item {
             flat: true
             enabled: listTile.listModel !== null && listTile.listModel.currentPage > 0
             onClicked: listTile.listModel.previousPage()
+            FocusFrame {}
         }
         // The page, and the list of every source behind it.
         Button {
             id: pageButton
             objectName: "pageButton"
+            Accessible.name: text
             flat: true
             text: listTile.listModel ? (listTile.listModel.currentPage + 1) + "/" + listTile.listModel.pageCount : ""
             contentItem: Row {
@@ -162,6 +164,7 @@ Item {
                 }
             }
             onClicked: serverList.open()
+            FocusFrame {}
         }
         Button {
             text: "\u203a"
@@ -170,6 +173,7 @@ Item {
             enabled: listTile.listModel !== null
                      && listTile.listModel.currentPage + 1 < listTile.listModel.pageCount
             onClicked: listTile.listModel.nextPage()
+            FocusFrame {}
         }
     }
 

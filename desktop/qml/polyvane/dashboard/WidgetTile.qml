@@ -30,19 +30,19 @@ Rectangle {
     readonly property string shownTitle: dataObject ? TextCodec.unescaped(dataObject.title) : ""
 
     // A screen reader reads the tile as a group named by its title, with what its content shows as the description;
-    // the add tile is a button.
+    // the add tile is a button. Every tile is a Tab stop of its own, so the keyboard reaches it and its buttons.
     Accessible.role: isAddTile ? Accessible.Button : Accessible.Grouping
     Accessible.name: isAddTile ? qsTr("Add Widget") : shownTitle
     Accessible.description: content.item && content.item.accessibleSummary !== undefined
                             ? content.item.accessibleSummary : ""
     Accessible.onPressAction: if (isAddTile) addRequested()
-    activeFocusOnTab: isAddTile
+    activeFocusOnTab: true
     Keys.onReturnPressed: if (isAddTile) addRequested()
     Keys.onEnterPressed: if (isAddTile) addRequested()
     Keys.onSpacePressed: if (isAddTile) addRequested()
 
     color: Constants.tileColor
-    // The add tile is framed in the accent colour while the keyboard is on it.
+    // A tile is framed in the accent colour while the keyboard is on it.
     border.color: activeFocus ? Constants.accentColor : Constants.tileBorderColor
     border.width: activeFocus ? 2 : 1
     radius: 4
@@ -126,6 +126,7 @@ Rectangle {
 
         ToolButton {
             id: editButton
+            objectName: "editButton"
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter
@@ -136,6 +137,7 @@ Rectangle {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Edit Widget")
             onClicked: tile.editRequested()
+            FocusFrame {}
         }
     }
 

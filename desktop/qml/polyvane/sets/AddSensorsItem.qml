@@ -58,6 +58,7 @@ ColumnLayout {
         color: Constants.textColor
     }
     Label {
+        id: searchLabel
         text: qsTr("Search sensors")
         color: Constants.textColor
     }
@@ -67,6 +68,8 @@ ColumnLayout {
             id: field
             Layout.preferredWidth: 540
             placeholderText: qsTr("Enter search criteria")
+            // Named by the label above it; the placeholder only suggests what to type.
+            Accessible.name: searchLabel.text
             onTextChanged: item.searcher.queryText = text
             onAccepted: item.startSearch()
         }
@@ -107,6 +110,7 @@ ColumnLayout {
         visible: item.resultCount > 0
         spacing: 16
         CheckBox {
+            Accessible.name: text
             id: selectAll
             readonly property var source: item.results.sourceModel
             text: qsTr("Select All")
@@ -116,6 +120,7 @@ ColumnLayout {
             onClicked: source.setAllSelected(source.allSelected !== Qt.Checked)
         }
         Button {
+            Accessible.name: text
             id: addButton
             text: qsTr("Add Sensors to Set")
             enabled: selectAll.checkState !== Qt.Unchecked

@@ -52,6 +52,7 @@ ColumnLayout {
                 color: Constants.textColor
             }
             Button {
+                Accessible.name: text
                 visible: cell.column === 4
                 anchors.centerIn: parent
                 text: qsTr("Remove")

@@ -36,6 +36,7 @@ Dialog {
         RowLayout {
             Layout.alignment: Qt.AlignRight
             Button {
+                Accessible.name: text
                 text: qsTr("Save")
                 highlighted: true
                 visible: SetsTabElements.activeSetValid
@@ -45,6 +46,7 @@ Dialog {
                 }
             }
             Button {
+                Accessible.name: text
                 text: qsTr("Discard")
                 onClicked: {
                     dialog.close()
@@ -52,6 +54,7 @@ Dialog {
                 }
             }
             Button {
+                Accessible.name: text
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
             }

@@ -32,6 +32,7 @@ ColumnLayout {
         color: Constants.textColor
     }
     Label {
+        id: nameLabel
         text: qsTr("Name of Polyvane Set")
         color: Constants.textColor
     }
@@ -41,15 +42,19 @@ ColumnLayout {
             id: nameField
             Layout.preferredWidth: 540
             placeholderText: qsTr("Enter a meaningful name")
+            // Named by the label above it; the placeholder only suggests what to type.
+            Accessible.name: nameLabel.text
             text: TextCodec.unescaped(SetsTabElements.activeSetTitle)
             onTextEdited: SetsTabElements.activeSetTitle = TextCodec.escaped(text)
         }
         Button {
+            Accessible.name: text
             id: cancelButton
             text: qsTr("Cancel")
             onClicked: item.cancelRequested()
         }
         Button {
+            Accessible.name: text
             id: saveButton
             text: qsTr("Save")
             highlighted: true

@@ -90,6 +90,7 @@ ColumnLayout {
                 color: Constants.textColor
             }
             Button {
+                Accessible.name: text
                 visible: cell.column === 3
                 anchors.centerIn: parent
                 text: qsTr("Delete")

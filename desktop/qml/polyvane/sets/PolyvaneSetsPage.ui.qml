@@ -80,6 +80,8 @@ Flickable {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2715"
+                // The glyph says nothing to a screen reader: the button is read by what it does.
+                Accessible.name: qsTr("Close")
                 onClicked: page.failureMessage = ""
             }
         }

@@ -1,0 +1,13 @@
+import QtQuick
+import constants 1.0
+
+// The frame in the accent colour around a control of a tile while the keyboard is on it: the style draws none on
+// flat buttons, so without it a keyboard user cannot see where Tab went.
+Rectangle {
+    anchors.fill: parent
+    color: "transparent"
+    radius: 2
+    border.width: 2
+    border.color: Constants.accentColor
+    visible: parent.activeFocus
+}
