@@ -65,9 +65,6 @@ public:
         return true;
     }
 
-    // One status poll of the account, as the minute's poll sends it.
-    void poll() { m_updateThread->update(accountId, true); }
-
     void stop()
     {
         closeWindows();
