@@ -13,6 +13,7 @@
 #include "desktop/views/AbstractSensorView.h"
 #include "desktop/views/DevicesView.h"
 #include "desktop/views/NavigationWidget.h"
+#include "desktop/widgets/ScrollingTabStrip.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/VraxDesktopApplication.h"
@@ -478,8 +479,10 @@ private slots:
         settle(window);
         const QString place = QStringLiteral("%1 page header").arg(QLatin1String(QTest::currentDataTag()));
         m_census->visitButtons(QStringLiteral("server"), place, shown(), [](QAbstractButton *button) {
+            // The tab row's own arrows scroll it (tst_sensorwidget::tabRowMovesOnlyWhenScrolled), as a tab bar's do.
             return button->objectName().endsWith(QLatin1String("Button"))
-                && !qobject_cast<QTabBar *>(button->parentWidget());
+                && !qobject_cast<QTabBar *>(button->parentWidget())
+                && !qobject_cast<ScrollingTabStrip *>(button->parentWidget());
         });
     }
 
