@@ -18,8 +18,10 @@ bool QuickPageTabOut::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_page || m_offering)
         return false;
-    if (event->type() == QEvent::FocusIn)
-        return enterAtStop(static_cast<QFocusEvent *>(event));
+    if (event->type() == QEvent::FocusIn) {
+        enterAtStop(static_cast<QFocusEvent *>(event)->reason());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
@@ -54,20 +56,26 @@ bool QuickPageTabOut::leaveUnlessTaken(const QKeyEvent &key)
 }
 
 // Tab into the page lands on its first stop, Shift+Tab on its last: left on the scene itself, the keyboard would rest
-// on no control and a screen reader would read the whole page as one unnamed pane.
-bool QuickPageTabOut::enterAtStop(QFocusEvent *focus)
+// on no control and a screen reader would read the whole page as one unnamed pane. The stop takes the focus once the
+// page has taken it, so that a screen reader hears of the stop last.
+void QuickPageTabOut::enterAtStop(Qt::FocusReason reason)
 {
-    const bool forward = focus->reason() == Qt::TabFocusReason;
-    if (!forward && focus->reason() != Qt::BacktabFocusReason)
-        return false;
-    m_offering = true;
-    QCoreApplication::sendEvent(m_page, focus);
-    m_offering = false;
-    QQuickItem *content = m_page->quickWindow()->contentItem();
-    QQuickItem *stop = content->nextItemInFocusChain(forward);
-    if (stop && stop != content)
-        stop->forceActiveFocus(focus->reason());
-    return true;
+    const bool forward = reason == Qt::TabFocusReason;
+    if (!forward && reason != Qt::BacktabFocusReason)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, forward, reason] {
+            QQuickItem *content = m_page->quickWindow()->contentItem();
+            QQuickItem *current = m_page->quickWindow()->activeFocusItem();
+            // A key pressed meanwhile has already chosen a stop.
+            if (!m_page->hasFocus() || (current && current != content))
+                return;
+            QQuickItem *stop = content->nextItemInFocusChain(forward);
+            if (stop && stop != content)
+                stop->forceActiveFocus(reason);
+        },
+        Qt::QueuedConnection);
 }
 
 // The scene's stops run from the item after its content item to the one before it; a scene without stops is left

@@ -3,7 +3,6 @@
 #include <QObject>
 
 class QEvent;
-class QFocusEvent;
 class QKeyEvent;
 class QQuickWidget;
 
@@ -22,12 +21,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool enterAtStop(QFocusEvent *focus);
+    void enterAtStop(Qt::FocusReason reason);
     bool leaveUnlessTaken(const QKeyEvent &key);
     bool leavesThePage(bool forward) const;
     void focusNeighbour(bool forward) const;
 
     QQuickWidget *m_page;
-    // Set while Escape or the focus is handed to the page itself.
+    // Set while Escape is handed to the page itself.
     bool m_offering = false;
 };

@@ -36,6 +36,8 @@ Rectangle {
         clip: true
         model: DashboardGlobals.dashboardWidgetModel
         ScrollBar.vertical: ScrollBar {}
+        // The tiles are the items of a list for a screen reader.
+        Accessible.role: Accessible.List
 
         // The cell a dragged tile would land in; -1 while no tile is dragged.
         property int dropIndex: -1

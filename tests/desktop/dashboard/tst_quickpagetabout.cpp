@@ -111,7 +111,7 @@ private slots:
         QTRY_VERIFY(start->hasFocus());
         QTest::keyClick(start, Qt::Key(key));
         QCOMPARE(QApplication::focusWidget(), f.page);
-        QCOMPARE(focusedStop(f.page), stop);
+        QTRY_COMPARE(focusedStop(f.page), stop);
         QVERIFY(f.page->quickWindow()->activeFocusItem()->hasActiveFocus());
     }
 

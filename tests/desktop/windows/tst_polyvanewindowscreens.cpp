@@ -414,8 +414,9 @@ private slots:
         lingerForGallery();
     }
 
-    // A screen reader reads each tile by its title with what it shows: a donut's counts, a list's servers with
-    // theirs, each a list item of the tile in the order shown, and the tile's buttons by their action.
+    // A screen reader reads each tile as an item of the dashboard's list, by its title with what it shows: a donut's
+    // counts, a list's servers with theirs, each a list item of the tile in the order shown, and the tile's buttons
+    // by their action.
     void dashboardTilesReachAScreenReader()
     {
         DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
@@ -432,7 +433,7 @@ private slots:
         QTRY_VERIFY((donutTile = findItem(page->rootObject(), QStringLiteral("widgetTile0"))) != nullptr);
         QAccessibleInterface *donutNode = QAccessible::queryAccessibleInterface(donutTile);
         QVERIFY(donutNode);
-        QCOMPARE(donutNode->role(), QAccessible::Grouping);
+        QCOMPARE(donutNode->role(), QAccessible::ListItem);
         QCOMPARE(donutNode->text(QAccessible::Name), QStringLiteral("Both servers"));
         QTRY_VERIFY2(donutNode->text(QAccessible::Description).startsWith(QStringLiteral("%1 Down").arg(down)),
             qPrintable(donutNode->text(QAccessible::Description)));
@@ -553,6 +554,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         page->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(page->hasFocus());
+        QTRY_VERIFY(page->quickWindow()->activeFocusItem() != page->quickWindow()->contentItem());
 
         QStringList stops;
         for (int i = 0; i < 20 && QApplication::focusWidget() == page; ++i) {

@@ -29,9 +29,10 @@ Rectangle {
     // The saved title is kept escaped: shown as the user typed it, and as text, whatever a file brought in.
     readonly property string shownTitle: dataObject ? TextCodec.unescaped(dataObject.title) : ""
 
-    // A screen reader reads the tile as a group named by its title, with what its content shows as the description;
-    // the add tile is a button. Every tile is a Tab stop of its own, so the keyboard reaches it and its buttons.
-    Accessible.role: isAddTile ? Accessible.Button : Accessible.Grouping
+    // A screen reader reads the tile as an item of the dashboard's list, named by its title, with what its content
+    // shows as the description (a screen reader says nothing of a group the keyboard lands on); the add tile is a
+    // button. Every tile is a Tab stop of its own, so the keyboard reaches it and its buttons.
+    Accessible.role: isAddTile ? Accessible.Button : Accessible.ListItem
     Accessible.name: isAddTile ? qsTr("Add Widget") : shownTitle
     Accessible.description: content.item && content.item.accessibleSummary !== undefined
                             ? content.item.accessibleSummary : ""

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # outside_a11y.sh BUILD SCREEN [STOPS]: starts the client of the build folder on an X display, D-Bus session,
 # keyring and accessibility bus of its own, beside the simulated server, and reads it from a second process as a
-# screen reader does (read_client.py). SCREEN is "first-run" (the first-run window of empty folders) or "server"
-# (the server window of an imported demo account). Pictures of each Tab stop stay in BUILD/outside-SCREEN/.
+# screen reader does (read_client.py). SCREEN is "first-run" (the first-run window of empty folders), "server"
+# (the server window of an imported demo account) or "dashboard" (the Polyvane window's dashboard over that account,
+# opened from the server window's Servers menu). Pictures of each Tab stop stay in BUILD/outside-SCREEN/.
 set -euo pipefail
 build=$(readlink -f "$1")
 screen=$2
@@ -47,7 +48,7 @@ port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0
 pids+=($!)
 server=http://127.0.0.1:$port
 for _ in $(seq 100); do curl -s -o /dev/null "$server/" && break; sleep 0.2; done
-if [ "$screen" = server ]; then
+if [ "$screen" = server ] || [ "$screen" = dashboard ]; then
     user=vraxadmin password=vraxdemo
     passhash=$(curl -fsS --get --data-urlencode "username=$user" --data-urlencode "password=$password" \
         "$server/api/getpasshash.htm")
@@ -68,4 +69,6 @@ client=$!
 pids+=("$client")
 escapes=0 tree_steps=0
 [ "$screen" = server ] && escapes=1 tree_steps=8
-TREE_STEPS=$tree_steps ESCAPES=$escapes CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"
+keys=
+[ "$screen" = dashboard ] && escapes=1 keys="alt+s Return"
+KEYS=$keys TREE_STEPS=$tree_steps ESCAPES=$escapes CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"

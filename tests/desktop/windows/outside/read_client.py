@@ -91,10 +91,13 @@ def read_screen(app):
 
 
 def focused(app):
+    """The innermost focused node: a page drawn by Qt Quick stays focused as a whole while a control inside it has
+    the keyboard, and a screen reader follows the control."""
+    found = None
     for node, _ in walk(app):
         if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node
-    return None
+            found = node
+    return found
 
 
 def shot(path):
@@ -160,6 +163,11 @@ def main():
     for _ in range(int(os.environ.get('ESCAPES', '0'))):
         subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Escape'], check=True)
         time.sleep(1)
+    # The keys that bring the screen up from the window the client starts with, each as a user presses it.
+    for key in os.environ.get('KEYS', '').split():
+        subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+        time.sleep(1)
+    time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
     visited, invisible = walk_tab_stops(app, stops, outdir, screen)
     open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
     unnamed, combos, silent_combos, sensors, stateless = read_screen(app)
