@@ -348,7 +348,7 @@
         <translation>Widget bearbeiten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>Donut</source>
         <translation>Donut</translation>
     </message>
@@ -378,22 +378,22 @@
         <translation>Polyvane-Sets</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Select all objects</source>
         <translation>Alle Objekte auswählen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -424,7 +424,7 @@
 <context>
     <name>AddDialogSensorChannelSelection</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/AddDialogSensorChannelSelection.qml" line="+57"/>
+        <location filename="../../qml/polyvane/dashboard/AddDialogSensorChannelSelection.qml" line="+58"/>
         <source>Search for sensors by ID, name, tag, or custom tag.</source>
         <translation>Suchen Sie Sensoren nach ID, Name, Tag oder eigenem Tag.</translation>
     </message>
@@ -434,7 +434,12 @@
         <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+9"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Select the sensor that you want to display in the widget.</source>
         <translation>Wählen Sie den Sensor aus, den das Widget anzeigen soll.</translation>
     </message>
@@ -455,7 +460,7 @@
         <translation>Sensoren hinzufügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Search sensors</source>
         <translation>Sensoren suchen</translation>
     </message>
@@ -465,7 +470,7 @@
         <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>%1/%2 sensors</source>
         <translation>%1/%2 Sensoren</translation>
     </message>
@@ -480,12 +485,12 @@
         <translation>Suchen Sie Sensoren nach ID, Name, Tag oder eigenem Tag</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Add Sensors to Set</source>
         <translation>Sensoren zum Set hinzufügen</translation>
     </message>
@@ -2164,7 +2169,7 @@
         <translation>Enthaltene Sensoren</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -2671,17 +2676,17 @@
         <translation>Möchten Sie vor dem Wechseln speichern?</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Discard</source>
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -2727,7 +2732,7 @@
 <context>
     <name>DonutWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+103"/>
+        <location filename="../../qml/polyvane/dashboard/DonutWidget.qml" line="+104"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -2838,7 +2843,7 @@
         <translation>Polyvane-Set hinzufügen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Name of Polyvane Set</source>
         <translation>Name des Polyvane-Sets</translation>
     </message>
@@ -2848,12 +2853,12 @@
         <translation>Geben Sie einen aussagekräftigen Namen ein</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -4478,7 +4483,7 @@ Zeitzone: %5
         <translation>Vorherige Seite</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>Next Page</source>
         <translation>Nächste Seite</translation>
     </message>
@@ -6131,7 +6136,7 @@ Zeitzone: %5
         <translation>Polyvane-Sets</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -6139,6 +6144,14 @@ Zeitzone: %5
         <location line="+30"/>
         <source>Are you sure that you want to delete the Polyvane Set %1?</source>
         <translation>Möchten Sie das Polyvane-Set %1 wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>PolyvaneSetsPage.ui</name>
+    <message>
+        <location filename="../../qml/polyvane/sets/PolyvaneSetsPage.ui.qml" line="+84"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -7395,7 +7408,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Melden Sie sich mit SSO an, um die Anwendung zu verwenden.</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location line="+56"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -11766,13 +11784,13 @@ werkzeuge</translation>
 <context>
     <name>WidgetTile</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+35"/>
+        <location filename="../../qml/polyvane/dashboard/WidgetTile.qml" line="+36"/>
         <location line="+33"/>
         <source>Add Widget</source>
         <translation>Widget hinzufügen</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <location line="+2"/>
         <source>Edit Widget</source>
         <translation>Widget bearbeiten</translation>
