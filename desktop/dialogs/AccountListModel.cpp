@@ -1,5 +1,7 @@
 #include "AccountListModel.h"
 
+#include <QAbstractProxyModel>
+
 AccountListModel::AccountListModel(QObject *parent, const QSqlDatabase &database)
     : QSqlTableModel(parent, database)
 {
@@ -13,7 +15,10 @@ QString AccountListModel::title(const QModelIndex &index)
 
 QString AccountListModel::columnText(const QModelIndex &index, int column)
 {
-    return index.sibling(index.row(), column).data().toString();
+    // The list shows the rows through a proxy of the first column only: the other fields come from the table.
+    const auto *proxy = qobject_cast<const QAbstractProxyModel *>(index.model());
+    const QModelIndex row = proxy ? proxy->mapToSource(index) : index;
+    return row.sibling(row.row(), column).data().toString();
 }
 
 QVariant AccountListModel::data(const QModelIndex &index, int role) const

@@ -9,6 +9,7 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/SpinnerToolButton.h"
 #include "desktop/widgets/StatusWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/Translation.h"
 #include "shared/VraxDesktopApplication.h"
@@ -182,8 +183,9 @@ void MulticoreMenuWidgetForm::retranslateUi(QWidget *popup)
     singleServerNameLabel->setText(tr("Vrax Server"));
     downStatus->setToolTip(tr("Down and Down (Partial)"));
     warningStatus->setToolTip(tr("Warning"));
-    errorCheckBox->setToolTip(tr("Show sensors in the Down and the Down (Partial) status"));
-    warningCheckBox->setToolTip(tr("Show sensors in the Warning status"));
+    // The boxes show only an icon: a screen reader names each by what it filters.
+    setControlAction(errorCheckBox, tr("Show sensors in the Down and the Down (Partial) status"));
+    setControlAction(warningCheckBox, tr("Show sensors in the Warning status"));
 }
 
 MulticoreMenuWidget::MulticoreMenuWidget(GenericTrayIconManager *manager, const QRect &trayGeometry, QWidget *parent)

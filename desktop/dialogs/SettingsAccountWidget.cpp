@@ -10,12 +10,14 @@
 #include "desktop/storage/ScopedConnection.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxDesktopDatabase.h"
+#include "desktop/viewkit/FirstColumnProxyModel.h"
 #include "desktop/viewkit/VraxListView.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlError>
@@ -58,6 +60,7 @@ void SettingsAccountWidgetForm::setupUi(QWidget *page)
 void SettingsAccountWidgetForm::retranslateUi(QWidget *page)
 {
     page->setWindowTitle(QString());
+    listView->setAccessibleName(QCoreApplication::translate("SettingsDialog", "Accounts"));
     setControlAction(addButton, tr("Add an account"));
     addButton->setText(QString());
     setControlAction(removeButton, tr("Remove an account"));
@@ -71,10 +74,12 @@ SettingsAccountWidget::SettingsAccountWidget(QWidget *parent)
     ui->setupUi(this);
     m_connection = VraxDesktopDatabase().createConnection(QStringLiteral("SettingsAccountWidget"));
     m_model = new AccountListModel(this, m_connection->database());
-    ui->listView->setModel(m_model);
+    // One item per account for a screen reader; the delegate still reads the row's other fields from the table.
+    ui->listView->setModel(new FirstColumnProxyModel(m_model, m_model));
     ui->listView->setAttribute(Qt::WA_MacShowFocusRect, false);
     ui->listView->setItemDelegate(new SettingsAccountDelegate(this));
     m_model->select();
+    makeFirstAccountCurrent();
     ui->removeButton->setEnabled(false);
 
     connect(ui->addButton, &QPushButton::clicked, this, &SettingsAccountWidget::addAccount);
@@ -82,6 +87,15 @@ SettingsAccountWidget::SettingsAccountWidget(QWidget *parent)
         &SettingsAccountWidget::updateRemoveButton);
     connect(ui->removeButton, &QPushButton::clicked, this, &SettingsAccountWidget::removeAccount);
     connect(ui->listView, &QAbstractItemView::doubleClicked, this, &SettingsAccountWidget::editAccount);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &SettingsAccountWidget::makeFirstAccountCurrent);
+}
+
+void SettingsAccountWidget::makeFirstAccountCurrent()
+{
+    // The Tab key then lands on an account a screen reader names, and nothing is selected for removal by it.
+    QAbstractItemModel *rows = ui->listView->model();
+    if (!ui->listView->currentIndex().isValid() && rows->rowCount() > 0)
+        ui->listView->selectionModel()->setCurrentIndex(rows->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 SettingsAccountWidget::~SettingsAccountWidget()

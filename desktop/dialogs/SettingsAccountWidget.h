@@ -46,6 +46,7 @@ private:
     bool confirmRemoval(const Account *account);
     void updateRemoveButton(const QItemSelection &selected);
     int sqlIdOfRow(int row) const;
+    void makeFirstAccountCurrent();
     static void removeCertificateIfUnused(const QUrl &server);
 
     SettingsAccountWidgetForm *ui;

@@ -232,6 +232,12 @@ void ObjectPage::setPageName(const QString &kind, const QString &name, const QSt
                              .arg(kind.toHtmlEscaped(), (shortName.isEmpty() ? name : shortName).toHtmlEscaped())
         + suffix);
     m_nameLabel->setToolTip(shortName.isEmpty() ? QString() : name.toHtmlEscaped());
+    setScrollAreaName(kind, name);
+}
+
+void ObjectPage::setScrollAreaName(const QString &kind, const QString &name)
+{
+    m_scrollArea->setAccessibleName(QStringLiteral("%1 %2").arg(kind, name));
 }
 
 void ObjectPage::bindAccount(Account *account)

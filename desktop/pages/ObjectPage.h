@@ -110,6 +110,8 @@ protected:
     void setMarksEditable(bool editable, bool hinted);
     // "<b>kind</b> name" with the short name where the object has one (the whole name then as tooltip).
     void setPageName(const QString &kind, const QString &name, const QString &shortName, const QString &suffix = {});
+    // The scroll area takes the focus to scroll the page by keys: a screen reader names it by the page's title.
+    void setScrollAreaName(const QString &kind, const QString &name);
 
     // The account of the objects shown from now on; its priority and favourite changes go to its generic sync.
     void bindAccount(Account *account);

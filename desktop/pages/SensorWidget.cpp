@@ -400,6 +400,7 @@ void SensorWidget::updateHeader()
                              .arg(tr("Sensor").toHtmlEscaped(), name.left(longestHeaderText).toHtmlEscaped(),
                                  cut ? QStringLiteral("...") : QString()));
     m_nameLabel->setToolTip(cut ? plainToolTip(name) : QString());
+    setScrollAreaName(tr("Sensor"), name);
     updateBreadcrumb();
     m_favoriteButton->setChecked(m_sensor->favorite());
     m_priorityStarsWidget->setPriority(m_sensor->priority());

@@ -6,6 +6,7 @@
 #include "desktop/dialogs/SettingsTrayWidget.h"
 #include "desktop/dialogs/SettingsUpdatesWidget.h"
 #include "desktop/tools/SettingsDeviceToolsWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/StandardMultiShadowEffect.h"
 
 #include <QButtonGroup>
@@ -107,6 +108,8 @@ void SettingsDialogForm::setupUi(QDialog *dialog)
         button->setIconSize(QSize(30, 30));
         button->setCheckable(true);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        // Each entry chooses a page: read as a tab, selected while its page shows, not as a check box.
+        setNavigationEntry(button);
         buttonGroup->addButton(button);
         verticalLayout->addWidget(button);
         buttons[i] = button;

@@ -12,6 +12,7 @@
 #include "support/RecordingServices.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QHelpEvent>
 #include <QListView>
@@ -51,6 +52,8 @@ private slots:
     void tileClicks_data();
     void tileClicks();
     void alarmsAreOrderedAndFiltered();
+    void filterBoxesAreNamedByWhatTheyFilter_data();
+    void filterBoxesAreNamedByWhatTheyFilter();
     void alarmClickOpensTheSensor();
     void updatedAgoText_data();
     void updatedAgoText();
@@ -218,6 +221,32 @@ void TestMulticoreMenuWidget::alarmsAreOrderedAndFiltered()
     QVERIFY(errors->isChecked() && warnings->isChecked());
     QCOMPARE(int(m_popup->statusFilter()), 4 | 16 | 32);
     QCOMPARE(shown(), (QList<int> { 3, 4, 2, 1 }));
+}
+
+void TestMulticoreMenuWidget::filterBoxesAreNamedByWhatTheyFilter_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("down") << "errorCheckBox"
+                          << "Show sensors in the Down and the Down (Partial) status";
+    QTest::newRow("warning") << "warningCheckBox"
+                             << "Show sensors in the Warning status";
+}
+
+void TestMulticoreMenuWidget::filterBoxesAreNamedByWhatTheyFilter()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    m_popup->prepareMulticoreWidget(items({ item(1, { alarm(1, 5, 10) }) }), QDateTime::currentDateTimeUtc(), false);
+    m_popup->show();
+    auto *filter = m_popup->findChild<QCheckBox *>(box);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(filter);
+    QCOMPARE(read->role(), QAccessible::CheckBox);
+    QCOMPARE(read->text(QAccessible::Name), name);
+    QVERIFY(read->state().checked);
+    filter->click();
+    QVERIFY(!read->state().checked);
+    QCOMPARE(filter->toolTip(), name);
 }
 
 void TestMulticoreMenuWidget::alarmClickOpensTheSensor()

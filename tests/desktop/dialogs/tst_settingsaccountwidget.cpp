@@ -43,6 +43,7 @@ private slots:
     void rowsInBothThemes_data();
     void rowsInBothThemes();
     void rowsReadAsTheirAccounts();
+    void listIsReadAsItsAccountsWithTheFirstCurrent();
 
 private:
     int addAccount(const QString &name, const QString &server, const APIkey::Token &key = {});
@@ -378,6 +379,33 @@ void TestSettingsAccountWidget::rowsReadAsTheirAccounts()
         QStringLiteral("Head office (admin), https://head.example"));
     QCOMPARE(read->tableInterface()->cellAt(1, 0)->text(QAccessible::Name),
         QStringLiteral("Lab (admin), https://lab.example"));
+}
+
+// The list counts accounts, not the table's columns, and the Tab key lands on an account without selecting it.
+void TestSettingsAccountWidget::listIsReadAsItsAccountsWithTheFirstCurrent()
+{
+    addAccount(QStringLiteral("Head office"), QStringLiteral("https://head.example"));
+    addAccount(QStringLiteral("Lab"), QStringLiteral("https://lab.example"));
+    makePage();
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(list());
+    QCOMPARE(read->role(), QAccessible::List);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Accounts"));
+    QCOMPARE(read->childCount(), 2);
+    QCOMPARE(read->tableInterface()->columnCount(), 1);
+
+    button("addButton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(list()->hasFocus());
+    QAccessibleInterface *current = read->focusChild();
+    QVERIFY(current);
+    QCOMPARE(current->text(QAccessible::Name), QStringLiteral("Head office (admin), https://head.example"));
+    QVERIFY(current->state().focused);
+    QVERIFY(list()->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(!button("removeButton")->isEnabled());
+
+    // The cursor keys move on to the next account, still without selecting it.
+    QTest::keyClick(list(), Qt::Key_Down);
+    QCOMPARE(read->focusChild()->text(QAccessible::Name), QStringLiteral("Lab (admin), https://lab.example"));
 }
 
 #include "tst_settingsaccountwidget.moc"

@@ -216,6 +216,22 @@ private slots:
             QStringLiteral("<font color=white>Last Message</font>"));
     }
 
+    // The first Tab stop of a page, its scroll area, is read by the page's title, not as an unnamed pane.
+    void firstTabStopIsNamedByThePage()
+    {
+        SensorWidget page;
+        Sensor sensor = record(unknownSensor, Vrax::RawStatusUp, QString());
+        sensor.setName(QStringLiteral("Ping"));
+        page.setSensor(m_accounts[Administrator], sensor);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget *stop = page.nextInFocusChain();
+        while (stop != &page && !(stop->isVisible() && stop->isEnabled() && (stop->focusPolicy() & Qt::TabFocus)))
+            stop = stop->nextInFocusChain();
+        QVERIFY(stop != &page);
+        QCOMPARE(QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name), QStringLiteral("Sensor Ping"));
+    }
+
     void breadcrumb_data()
     {
         QTest::addColumn<QList<int>>("path");

@@ -10,6 +10,7 @@
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QPointer>
@@ -31,6 +32,7 @@ private slots:
     void selectPage_data();
     void selectPage();
     void clickingTheCheckedButtonKeepsThePage();
+    void sideBarIsReadAsPageTabs();
     void pagesKeepTheirStateWhileSwitching();
     void windowManagerKeepsOneDialog();
     void closingAnnouncesItAndTheNextRequestBuildsAnew();
@@ -127,6 +129,28 @@ void TestSettingsDialog::clickingTheCheckedButtonKeepsThePage()
     QTest::mouseClick(dialog.findChild<QToolButton *>("uiButton"), Qt::LeftButton);
     QVERIFY(!accounts->isChecked());
     QCOMPARE(currentPage(&dialog), QStringLiteral("updatesPage"));
+}
+
+void TestSettingsDialog::sideBarIsReadAsPageTabs()
+{
+    SettingsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAccessibleInterface *accounts
+        = QAccessible::queryAccessibleInterface(dialog.findChild<QToolButton *>("accountsButton"));
+    QAccessibleInterface *ui = QAccessible::queryAccessibleInterface(dialog.findChild<QToolButton *>("uiButton"));
+    QCOMPARE(accounts->role(), QAccessible::PageTab);
+    QCOMPARE(accounts->text(QAccessible::Name), QStringLiteral("Accounts"));
+    QVERIFY(!accounts->state().checkable);
+    QVERIFY(accounts->state().selected);
+    QCOMPARE(ui->role(), QAccessible::PageTab);
+    QCOMPARE(ui->text(QAccessible::Name), QStringLiteral("User Interface"));
+    QVERIFY(!ui->state().selected);
+
+    ui->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(currentPage(&dialog), QStringLiteral("updatesPage"));
+    QVERIFY(ui->state().selected);
+    QVERIFY(!accounts->state().selected);
 }
 
 void TestSettingsDialog::pagesKeepTheirStateWhileSwitching()
