@@ -155,9 +155,7 @@ bool cutsColumns(const QAbstractItemView *list, const QHeaderView *header, bool 
     if (header->length() > list->viewport()->width())
         return true;
     for (int logical = 0; logical < header->count(); ++logical) {
-        // A stretched section takes what the others leave: only its title counts.
-        const bool texts = withTexts && !isStretchedSection(header, logical);
-        const int least = texts ? neededWidth(list, header, logical) : titleWidth(header, logical);
+        const int least = withTexts ? neededWidth(list, header, logical) : titleWidth(header, logical);
         if (!header->isSectionHidden(logical) && header->sectionSize(logical) < least)
             return true;
     }
@@ -255,6 +253,8 @@ void ListPaneFit::fit()
         if (header && !m_settledLists.contains(list)) {
             header->viewport()->installEventFilter(this);
             widenCutTitles(list, header);
+            // Rows that come in later may show texts cut beside the empty pane: they are looked at again.
+            watchModel(list->model());
         }
         return;
     }
