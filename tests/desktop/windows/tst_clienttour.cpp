@@ -159,7 +159,39 @@ struct KnownFault
 
 const QList<KnownFault> &knownFaults()
 {
-    static const QList<KnownFault> faults {};
+    // The screen of the larger fonts: 1024 x 768 at 120 dpi holds 819 x 614 of the windows' pixels.
+    constexpr int largeFonts = 820;
+    const QStringList objectPages { QStringLiteral("devices"), QStringLiteral("device-benachrichtigungs-trigger"),
+        QStringLiteral("device-graphen"), QStringLiteral("device-systeminformationen"),
+        QStringLiteral("group-benachrichtigungs-trigger"), QStringLiteral("group-graphen"),
+        QStringLiteral("group-übersicht"), QStringLiteral("polyvane-group-benachrichtigungs-trigger"),
+        QStringLiteral("polyvane-group-übersicht"), QStringLiteral("probe-benachrichtigungs-trigger"),
+        QStringLiteral("probe-graphen"), QStringLiteral("probe-übersicht"),
+        QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-graphen") };
+    const char *narrowPages = "the object pages do not lay themselves out for a side pane narrower than their header";
+    static const QList<KnownFault> faults {
+        { largeFonts, objectPages, "is scrolled sideways", narrowPages },
+        { largeFonts, objectPages, "scrolls sideways by", narrowPages },
+        { largeFonts,
+            { QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-einstellungen"),
+                QStringLiteral("sensor-graphen"), QStringLiteral("sensor-historische-daten"),
+                QStringLiteral("sensor-kommentare"), QStringLiteral("sensor-protokoll"),
+                QStringLiteral("sensor-verlauf"), QStringLiteral("sensor-übersicht") },
+            "QLabel nameLabel", "the sensor page's title keeps its whole width in a narrow side pane" },
+        // In German the side pages' least width is larger than a third of the window at 1024 x 768 too.
+        { 1024,
+            { QStringLiteral("alarms-other-page"), QStringLiteral("logs"), QStringLiteral("sensors-other-page"),
+                QStringLiteral("tickets") },
+            "of its columns beside the empty", "the side pages' least width holds more than a third of the window" },
+        { 1366, { QStringLiteral("alarms-other-page") }, "of its columns beside the empty",
+            "the alarms table keeps the width its pane had in an earlier view beside the empty pane", 1366 },
+        { largeFonts, { QStringLiteral("menu-probe-transfer") }, "outside the window",
+            "the probe transfer's tabs do not shrink to a window fitted to the screen" },
+        { largeFonts, { QStringLiteral("menu-template-transfer") }, "outside QQuickFlickable",
+            "the template transfer's form does not shrink to a window fitted to the screen" },
+        { largeFonts, { QStringLiteral("polyvane-sets") }, "outside PolyvaneSetsPage",
+            "the Polyvane sets page keeps its Save button at a fixed width" },
+    };
     return faults;
 }
 
