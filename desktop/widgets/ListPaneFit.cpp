@@ -5,13 +5,17 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QIcon>
 #include <QList>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 #include <QTreeView>
+#include <numeric>
 
 namespace {
 
@@ -24,11 +28,29 @@ QHeaderView *columnHeader(const QAbstractItemView *list)
     return nullptr;
 }
 
+// The width of a section's title. A section titled by an icon alone needs the icon and the header's padding, not the
+// room for a sort mark that the header reserves in every section's size hint.
+int titleWidth(const QHeaderView *header, int logical)
+{
+    const QAbstractItemModel *model = header->model();
+    if (!model || !model->headerData(logical, header->orientation(), Qt::DisplayRole).toString().isEmpty())
+        return header->sectionSizeHint(logical);
+    const QVariant decoration = model->headerData(logical, header->orientation(), Qt::DecorationRole);
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.section = logical;
+    option.orientation = header->orientation();
+    option.icon
+        = decoration.canConvert<QIcon>() ? qvariant_cast<QIcon>(decoration) : QIcon(qvariant_cast<QPixmap>(decoration));
+    const QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    return qMin(size.width(), header->sectionSizeHint(logical));
+}
+
 // The least a section takes: its title. A stretched last section never shrinks below its size from before it was
 // stretched, the default size: giving it less room would push the list into a sideways scroll.
 int leastWidth(const QHeaderView *header, int logical)
 {
-    const int title = header->sectionSizeHint(logical);
+    const int title = titleWidth(header, logical);
     return isStretchedSection(header, logical) ? qMax(title, header->defaultSectionSize()) : title;
 }
 
@@ -71,11 +93,23 @@ void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
         if (header->isSectionHidden(logical) || header->sectionResizeMode(logical) != QHeaderView::Interactive)
             continue;
         sections << logical;
-        needed << neededWidth(list, header, logical);
-        titles << leastWidth(header, logical);
+        // No section is made narrower than the header allows.
+        needed << qMax(neededWidth(list, header, logical), header->minimumSectionSize());
+        titles << qMax(leastWidth(header, logical), header->minimumSectionSize());
     }
     if (sections.isEmpty())
         return;
+    // Titles wider together than the room give way too, the longest first, rather than pushing the list into a
+    // sideways scroll; they are elided then.
+    if (std::accumulate(titles.cbegin(), titles.cend(), 0) > room) {
+        for (int i = 0; i < sections.size(); ++i) {
+            // A stretched section keeps its size from before it was stretched (see leastWidth).
+            const int floor = isStretchedSection(header, sections.at(i)) ? header->defaultSectionSize()
+                                                                         : header->minimumSectionSize();
+            titles[i] = qMin(titles.at(i), floor);
+        }
+        header->setTextElideMode(Qt::ElideRight);
+    }
     // The widest texts give way first, so that every column keeps its title and as much of its texts as the room
     // allows; nothing is cut while the columns fit.
     const QList<int> widths = sharedWidths(needed, titles, room);
@@ -107,7 +141,7 @@ void widenCutTitles(const QAbstractItemView *list, QHeaderView *header)
         if (header->isSectionHidden(logical) || isStretchedSection(header, logical)
             || header->sectionResizeMode(logical) != QHeaderView::Interactive)
             continue;
-        const int grow = qMin(spare, header->sectionSizeHint(logical) - header->sectionSize(logical));
+        const int grow = qMin(spare, titleWidth(header, logical) - header->sectionSize(logical));
         if (grow > 0) {
             header->resizeSection(logical, header->sectionSize(logical) + grow);
             spare -= grow;
@@ -115,13 +149,14 @@ void widenCutTitles(const QAbstractItemView *list, QHeaderView *header)
     }
 }
 
-// Whether a column is narrower than its title, or the columns reach beyond the list.
-bool cutsTitles(const QAbstractItemView *list, const QHeaderView *header)
+// Whether a column is narrower than its title (or, with its texts, than them), or the columns reach beyond the list.
+bool cutsColumns(const QAbstractItemView *list, const QHeaderView *header, bool withTexts)
 {
     if (header->length() > list->viewport()->width())
         return true;
     for (int logical = 0; logical < header->count(); ++logical) {
-        if (!header->isSectionHidden(logical) && header->sectionSize(logical) < header->sectionSizeHint(logical))
+        const int least = withTexts ? neededWidth(list, header, logical) : titleWidth(header, logical);
+        if (!header->isSectionHidden(logical) && header->sectionSize(logical) < least)
             return true;
     }
     return false;
@@ -208,8 +243,9 @@ void ListPaneFit::fit()
     const int margins = qMax(0, m_splitter->widget(0)->width() - list->width());
     // Restored widths that cut the titles of a list not fitted yet are no choice of the user's (a table saved while
     // it was never shown keeps its default widths): it gets the first look's fit, its panes included.
-    // Its rows come in after that: it is fitted to them as well.
-    if (m_panesRestored && header && !m_settledLists.contains(list) && cutsTitles(list, header))
+    // While the pane beside shows nothing, texts cut are no choice either. Its rows come in after that: it is fitted to
+    // them as well.
+    if (m_panesRestored && header && !m_settledLists.contains(list) && cutsColumns(list, header, otherPaneEmpty()))
         m_refitLists.insert(list);
     const bool refit = m_refitLists.contains(list) && !m_settledLists.contains(list);
     // Panes and columns as a user left them: only titles that the room can show whole are widened.
@@ -217,6 +253,8 @@ void ListPaneFit::fit()
         if (header && !m_settledLists.contains(list)) {
             header->viewport()->installEventFilter(this);
             widenCutTitles(list, header);
+            // Rows that come in later may show texts cut beside the empty pane: they are looked at again.
+            watchModel(list->model());
         }
         return;
     }
@@ -247,6 +285,13 @@ int ListPaneFit::fitPanes(const QAbstractItemView *list, int room, int margins)
     m_splitter->setSizes({ width, room - width });
     m_fitted = true;
     return width;
+}
+
+bool ListPaneFit::otherPaneEmpty() const
+{
+    // The side panes show their empty page first.
+    const auto *other = qobject_cast<const QStackedWidget *>(m_splitter->widget(1));
+    return other && other->currentIndex() == 0;
 }
 
 void ListPaneFit::keepPanes()

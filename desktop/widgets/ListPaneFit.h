@@ -21,7 +21,7 @@ class ListPaneFit : public QObject
 public:
     // Fitted: the first look. Restored: the panes and the columns keep the widths a user left them at, and only the
     // titles they cut are widened where the list has room to spare; a list whose restored columns still cut their
-    // titles (saved before it was ever shown) gets the first look's fit.
+    // titles (saved before it was ever shown), or their texts beside an empty pane, gets the first look's fit.
     enum class Panes { Fitted, Restored };
 
     explicit ListPaneFit(QSplitter *splitter, Panes panes = Panes::Fitted);
@@ -35,6 +35,7 @@ private:
     QAbstractItemView *shownList() const;
     void watchModel(QAbstractItemModel *model);
     int fitPanes(const QAbstractItemView *list, int room, int margins);
+    bool otherPaneEmpty() const;
     void keepPanes();
     void leaveToUser(const QAbstractItemView *list);
 

@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QWindow>
+#include <QtMath>
 
 namespace ScreenFit {
 namespace {
@@ -96,6 +97,20 @@ QString whyHidden(QRect area, const QWidget *first, const QWidget *window)
     return QString();
 }
 
+// A widget that draws what it shows itself: a label, or one without shown children (a gauge, a chart, a picture).
+// Scroll bars, splitter handles and the focus frame are part of what holds them.
+bool drawsItsOwn(const QWidget *widget)
+{
+    if (qobject_cast<const QLabel *>(widget))
+        return true;
+    if (qobject_cast<const QScrollBar *>(widget) || qobject_cast<const QSplitterHandle *>(widget)
+        || widget->objectName() == QLatin1String("focusFrame") || isScrollViewport(widget)
+        || qobject_cast<const QAbstractScrollArea *>(widget->parentWidget()))
+        return false;
+    const QList<QWidget *> children = widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    return std::none_of(children.cbegin(), children.cend(), [](const QWidget *child) { return child->isVisible(); });
+}
+
 bool isControl(const QWidget *widget)
 {
     return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
@@ -157,9 +172,12 @@ void checkScreen(const QWindow *window, QStringList &faults)
 {
     if (!window->screen())
         return;
+    // At a fractional scale both areas are rounded from the screen's pixels on their own: they may differ by one.
+    const qreal scale = window->devicePixelRatio();
+    const int rounding = qFloor(scale) == scale ? 0 : 1;
     const QRect available = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    if (!available.contains(frame)) {
+    if (!available.adjusted(-rounding, -rounding, rounding, rounding).contains(frame)) {
         faults << QStringLiteral("window \"%1\" (%2) beyond the screen's available area (%3)")
                       .arg(window->title(), rectText(frame), rectText(available));
     }
@@ -315,8 +333,10 @@ bool showsNothing(const QWidget *pane)
 {
     const auto container = [](const QWidget *widget) {
         const QMetaObject *kind = widget->metaObject();
+        // The hint of an empty pane says what to choose; it shows nothing of its own.
         if (const auto *label = qobject_cast<const QLabel *>(widget))
-            return label->text().isEmpty() && label->pixmap().isNull();
+            return (label->text().isEmpty() && label->pixmap().isNull())
+                || label->objectName() == QLatin1String("emptyPageLabel");
         return kind == &QWidget::staticMetaObject || kind == &QStackedWidget::staticMetaObject
             || kind == &QFrame::staticMetaObject || qobject_cast<const QStackedWidget *>(widget);
     };
@@ -325,6 +345,12 @@ bool showsNothing(const QWidget *pane)
     const QList<QWidget *> inside = pane->findChildren<QWidget *>();
     return std::all_of(inside.cbegin(), inside.cend(),
         [&container](const QWidget *widget) { return !widget->isVisible() || container(widget); });
+}
+
+// A section titled by an icon alone has no title to cut; its size hint holds a sort mark's room as well.
+bool untitled(const QHeaderView *header, int logical)
+{
+    return header->model()->headerData(logical, header->orientation()).toString().isEmpty();
 }
 
 // How many pixels of a list's columns are not seen: scrolled out of sight, or cut off texts or titles of its columns.
@@ -337,9 +363,10 @@ int columnShortfall(const QAbstractItemView *list)
     if (!header || !header->isVisible())
         return shortfall;
     for (int column = 0; column < header->count(); ++column) {
-        if (!header->isSectionHidden(column))
-            shortfall += qMax(0,
-                qMax(list->sizeHintForColumn(column), header->sectionSizeHint(column)) - header->sectionSize(column));
+        if (header->isSectionHidden(column))
+            continue;
+        const int title = untitled(header, column) ? 0 : header->sectionSizeHint(column);
+        shortfall += qMax(0, qMax(list->sizeHintForColumn(column), title) - header->sectionSize(column));
     }
     return shortfall;
 }
@@ -398,7 +425,7 @@ void checkColumnTitles(const QHeaderView *header, QStringList &faults)
     const int spare = spareWidth(list, header);
     for (int logical = 0; logical < header->count(); ++logical) {
         const int missing = header->sectionSizeHint(logical) - header->sectionSize(logical);
-        if (header->isSectionHidden(logical) || missing <= 0 || missing > spare)
+        if (header->isSectionHidden(logical) || untitled(header, logical) || missing <= 0 || missing > spare)
             continue;
         faults << QStringLiteral("title \"%1\" of %2 cut by %3 px beside %4 px to spare")
                       .arg(header->model()->headerData(logical, Qt::Horizontal).toString(), describe(list))
@@ -465,7 +492,7 @@ QStringList unreachableControls(QWidget *window)
                               .arg(describe(scrolling))
                               .arg(scrolling->horizontalScrollBar()->maximum());
         }
-        if (!isControl(widget) || widget->rect().isEmpty())
+        if (!(isControl(widget) || drawsItsOwn(widget)) || widget->rect().isEmpty())
             continue;
         // A tab bar in a strip is wider than the strip by design: what counts is that each tab can be reached.
         const auto *stripped = qobject_cast<QTabBar *>(widget);

@@ -9,10 +9,12 @@ class QWidget;
 // returns one line per fault found, naming the control, so that a failure tells where to look.
 namespace ScreenFit {
 
-// Buttons, tabs, fields and combo boxes shown in the window that lie outside its visible area, or inside it only
-// when a page is scrolled sideways; pages that scroll sideways at all. Scrolling down is fine, and so are tables,
+// Buttons, tabs, fields and combo boxes, and the labels, gauges and pictures that draw themselves, shown in the window
+// that lie outside its visible area (cut by the edge of their pane), or inside it only when a page is scrolled
+// sideways; pages that scroll sideways at all. Scrolling down is fine, and so are tables,
 // which scroll inside themselves, unless they cut their columns beside an empty pane of a splitter that holds more
-// than a third of it. Also the window itself when it reaches beyond its screen's available area.
+// than a third of it (a pane that only says what to choose is empty). Also the window itself when it reaches beyond its
+// screen's available area.
 QStringList unreachableControls(QWidget *window);
 // The same for the controls of a QML window: buttons, text fields and combo boxes.
 QStringList unreachableControls(QQuickWindow *window);

@@ -233,6 +233,39 @@ private slots:
         }
     }
 
+    void favouritesShowTheirTitles_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("titlesWhole");
+        // The available areas of maximised windows: room for every title beside the empty pane, and less.
+        QTest::newRow("1366") << 1366 << true;
+        QTest::newRow("1024") << 1024 << false;
+    }
+
+    // The favourites' table, status columns and all, shows its titles whole where the room holds them, and never
+    // scrolls sideways beside the empty pane.
+    void favouritesShowTheirTitles()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, titlesWhole);
+        // In the client's own style and style sheet, which give the header its margins and sort marks.
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run theme(false);
+        SingleServerWindow window(accountId, Navigator::FavoriteDevices, nullptr);
+        window.resize(width, 738);
+        window.show();
+        QTRY_VERIFY(window.navigator()->currentView());
+        auto *table = window.navigator()->currentView()->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(table);
+        QTRY_VERIFY(table->isVisible());
+        if (titlesWhole)
+            QTRY_COMPARE(shortTitles(*table), QStringList());
+        QTRY_VERIFY2(table->horizontalScrollBar()->maximum() == 0,
+            qPrintable(QStringLiteral("columns %1 px, list %2 px")
+                           .arg(table->horizontalHeader()->length())
+                           .arg(table->viewport()->width())));
+    }
+
     // A window that opens small and is then maximised gives the new room to the list first.
     void maximisingWidensTheList()
     {

@@ -191,19 +191,51 @@ struct KnownFault
 
 const QList<KnownFault> &knownFaults()
 {
-    // Requests that a step sends twice within one poll, found when the tour began to count them.
+    // The screen of the larger fonts: 1024 x 768 at 120 dpi holds 819 x 614 of the windows' pixels.
+    constexpr int largeFonts = 820;
+    const QStringList objectPages { QStringLiteral("devices"), QStringLiteral("device-benachrichtigungs-trigger"),
+        QStringLiteral("device-graphen"), QStringLiteral("device-systeminformationen"),
+        QStringLiteral("group-benachrichtigungs-trigger"), QStringLiteral("group-graphen"),
+        QStringLiteral("group-übersicht"), QStringLiteral("polyvane-group-benachrichtigungs-trigger"),
+        QStringLiteral("polyvane-group-übersicht"), QStringLiteral("probe-benachrichtigungs-trigger"),
+        QStringLiteral("probe-graphen"), QStringLiteral("probe-übersicht"),
+        QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-graphen") };
+    const char *narrowPages = "the object pages do not lay themselves out for a side pane narrower than their header";
     static const QList<KnownFault> faults {
-        { 100000, { QStringLiteral("probe-overview") }, "sent twice within one poll: GET /api/objectstatus.json",
+        { largeFonts, objectPages, "is scrolled sideways", narrowPages },
+        { largeFonts, objectPages, "scrolls sideways by", narrowPages },
+        { largeFonts,
+            { QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-einstellungen"),
+                QStringLiteral("sensor-graphen"), QStringLiteral("sensor-historische-daten"),
+                QStringLiteral("sensor-kommentare"), QStringLiteral("sensor-protokoll"),
+                QStringLiteral("sensor-verlauf"), QStringLiteral("sensor-übersicht") },
+            "QLabel nameLabel", "the sensor page's title keeps its whole width in a narrow side pane" },
+        // In German the side pages' least width is larger than a third of the window at 1024 x 768 too.
+        { 1024,
+            { QStringLiteral("alarms-other-page"), QStringLiteral("logs"), QStringLiteral("sensors-other-page"),
+                QStringLiteral("tickets") },
+            "of its columns beside the empty", "the side pages' least width holds more than a third of the window" },
+        { 1366, { QStringLiteral("alarms-other-page") }, "of its columns beside the empty",
+            "the alarms table keeps the width its pane had in an earlier view beside the empty pane", 1366 },
+        { largeFonts, { QStringLiteral("menu-probe-transfer") }, "outside the window",
+            "the probe transfer's tabs do not shrink to a window fitted to the screen" },
+        { largeFonts, { QStringLiteral("menu-template-transfer") }, "outside QQuickFlickable",
+            "the template transfer's form does not shrink to a window fitted to the screen" },
+        { largeFonts, { QStringLiteral("polyvane-sets") }, "outside PolyvaneSetsPage",
+            "the Polyvane sets page keeps its Save button at a fixed width" },
+        // Requests that a step sends twice within one poll, found when the tour began to count them; named by the
+        // stop, whose checkpoints are named in the tour's language.
+        { 100000, { QStringLiteral("probe") }, "sent twice within one poll: GET /api/objectstatus.json",
             "a probe's page reads its status twice when the navigation opens it" },
-        { 100000, { QStringLiteral("probe-overview") }, "sent twice within one poll: GET /api/getobjectproperty.htm",
+        { 100000, { QStringLiteral("probe") }, "sent twice within one poll: GET /api/getobjectproperty.htm",
             "a probe's page reads its comment twice when the navigation opens it" },
-        { 100000, { QStringLiteral("devices"), QStringLiteral("multi-selection-overview") },
+        { 100000, { QStringLiteral("devices"), QStringLiteral("multi-selection") },
             "sent twice within one poll: GET /api/objectstatus.json",
             "the device page reads its status twice when the devices view opens on it" },
-        { 100000, { QStringLiteral("devices"), QStringLiteral("device-overview") },
+        { 100000, { QStringLiteral("devices"), QStringLiteral("device") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors",
             "the device page reads its sensors twice when the navigation opens it" },
-        { 100000, { QStringLiteral("sensor-settings"), QStringLiteral("sensor-notification-triggers") },
+        { 100000, { QStringLiteral("sensor") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensorxref",
             "the sensor's page reads its object table twice around its Settings tab" },
     };
@@ -468,7 +500,9 @@ private:
     static bool applies(const KnownFault &known, const QString &place)
     {
         const int width = QGuiApplication::primaryScreen()->size().width();
-        return width <= known.maxWidth && width >= known.minWidth && known.checkpoints.contains(place);
+        const bool atPlace = std::any_of(known.checkpoints.cbegin(), known.checkpoints.cend(),
+            [&place](const QString &name) { return place == name || place.startsWith(name + QLatin1Char('-')); });
+        return width <= known.maxWidth && width >= known.minWidth && atPlace;
     }
 
     // Tells of known faults of the checkpoints of this stop that no longer show.
