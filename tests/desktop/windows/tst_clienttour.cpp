@@ -177,7 +177,7 @@ QString screenName()
 }
 
 // Faults still open in screens that other work owns, at the checkpoints where they show (named without the theme, in
-// either language) on screens up to that width. They are reported as known; one that no longer shows is reported
+// either language; a stop's name stands for all its checkpoints) on screens up to that width. They are reported as known; one that no longer shows is reported
 // too, so that its entry goes with the fix (some come and go with the geometry a window kept from an earlier stop).
 struct KnownFault
 {
