@@ -5,6 +5,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +65,21 @@ void paintPlaceholder(QWidget *viewport, const QRect &rect, const QString &text)
     QPainter painter(viewport);
     painter.setPen(QColor(0xcc, 0xcc, 0xcc));
     painter.drawText(rect, Qt::AlignCenter, text);
+}
+
+void announceCurrent(QAbstractItemView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    if (!QAccessible::isActive() || !current.isValid())
+        return;
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = read ? read->tableInterface() : nullptr;
+    QAccessibleInterface *item = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!item)
+        return;
+    QAccessibleEvent event(view, QAccessible::Focus);
+    event.setChild(read->indexOfChild(item));
+    QAccessible::updateAccessibility(&event);
 }
 
 void moveCurrent(QAbstractItemView *view, const QModelIndex &next, int key, Qt::KeyboardModifiers modifiers,

@@ -33,6 +33,9 @@ bool hasObjectRows(const QAbstractItemView *view);
 // The grey "No items" (or another) text centred in rect.
 void paintPlaceholder(QWidget *viewport, const QRect &rect, const QString &text);
 
+// Tells a screen reader which item of the view is the current one.
+void announceCurrent(QAbstractItemView *view);
+
 // Makes next the current index. With Shift on Up or Down the selection grows, and shrinks again when the user turns
 // back: the index just left is deselected when next was already selected.
 void moveCurrent(QAbstractItemView *view, const QModelIndex &next, int key, Qt::KeyboardModifiers modifiers,

@@ -2,6 +2,7 @@
 
 #include "ItemViewHelpers.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -46,6 +47,20 @@ void VraxListView::keyPressEvent(QKeyEvent *event)
     }
     ItemViewHelpers::moveCurrent(this, moveCursor(CursorAction(*move), event->modifiers()), event->key(),
         event->modifiers(), QItemSelectionModel::NoUpdate);
+}
+
+void VraxListView::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // Qt tells a screen reader of the focused view itself only after this handler, which would cover the current
+    // item's announcement made here, and of an item made current before the focus came it tells nothing.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                ItemViewHelpers::announceCurrent(this);
+        },
+        Qt::QueuedConnection);
 }
 
 void VraxListView::paintEvent(QPaintEvent *event)

@@ -4,7 +4,8 @@
 #include <QListView>
 
 // The client's list view: focus and hover colours from the style sheet handed to its delegate, cursor keys that
-// move only the current index, a right click that keeps the selection, and "No items" when empty.
+// move only the current index, the current item named to a screen reader as the focus comes, a right click that keeps
+// the selection, and "No items" when empty.
 class VraxListView : public QListView
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ protected:
     bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -393,6 +393,8 @@ void TestSettingsAccountWidget::listIsReadAsItsAccountsWithTheFirstCurrent()
     QCOMPARE(read->childCount(), 2);
     QCOMPARE(read->tableInterface()->columnCount(), 1);
 
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
     button("addButton")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTRY_VERIFY(list()->hasFocus());
