@@ -58,6 +58,12 @@ bool isProbeGroupOrDevice(int type)
     return type == Vrax::ProbeType || type == Vrax::GroupType || type == Vrax::DeviceType;
 }
 
+// Whether both indexes stand in the same row, whatever their columns.
+bool sameRow(const QModelIndex &a, const QModelIndex &b)
+{
+    return a.isValid() && a.siblingAtColumn(0) == b.siblingAtColumn(0);
+}
+
 } // namespace
 
 DevicesView::DevicesView(Account *account, EventBus *eventBus, BaseNavigationParameters *parameters, QWidget *parent)
@@ -344,6 +350,7 @@ void DevicesView::selectPending()
         return;
     }
     m_currentObjId = m_pendingSelection.objId;
+    m_shownIndex = QPersistentModelIndex();
     selectionModel()->clear();
     selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     // Lays out the newly selected and expanded rows before scrolling to them.
@@ -352,7 +359,10 @@ void DevicesView::selectPending()
     m_treeViewWrapper->treeInterface()->scrollTo(row, QAbstractItemView::EnsureVisible);
     m_pendingSelection.clear();
     expandTo(row);
-    showDetails(row);
+    // A navigation the view tells of may have shown the object's page as it selected the row: a second showing would
+    // load the page twice.
+    if (!sameRow(m_shownIndex, row))
+        showDetails(row);
     m_currentIndex = row;
 }
 
@@ -466,6 +476,7 @@ void DevicesView::showDetails(const QModelIndex &index)
 {
     if (m_currentObjId == -1 && m_pendingSelection.hasObjId())
         return;
+    m_shownIndex = index;
     const int type = index.data(ObjectRoles::ObjectTypeRole).toInt();
     const bool accountExists = account() != nullptr;
     if (type == Vrax::SensorType) {

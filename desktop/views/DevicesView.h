@@ -129,6 +129,8 @@ private:
     // While the server cannot be reached the sync empties the tree; the rows open before stay stored for its return.
     bool m_treeLost = false;
     QPersistentModelIndex m_currentIndex;
+    // The row whose details were shown last.
+    QPersistentModelIndex m_shownIndex;
 
     SinglePixelSplitter *m_splitter = nullptr;
     ClassicTreeSwitcherWidget *m_treeViewWrapper = nullptr;

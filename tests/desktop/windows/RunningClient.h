@@ -132,6 +132,14 @@ public:
         return nullptr;
     }
 
+    // How often the object's request of that path is in the log.
+    static int sentFor(const QList<VraxSim::HttpRequest> &requests, const QString &path, int objId)
+    {
+        return int(std::count_if(requests.cbegin(), requests.cend(), [&](const VraxSim::HttpRequest &request) {
+            return request.path == path && request.item(QStringLiteral("id")) == QString::number(objId);
+        }));
+    }
+
     // Waits until the window has nothing more to load or move: no spinner shown, no request on its way and no
     // animation of its widgets running to an end (a look during one sees the rows it moves on top of each other; a
     // spinner's endless turn is no such move). False when it still loads after the suite's bound.

@@ -225,13 +225,6 @@ const QList<KnownFault> &knownFaults()
             "the Polyvane sets page keeps its Save button at a fixed width" },
         // Requests that a step sends twice within one poll, found when the tour began to count them; named by the
         // stop, whose checkpoints are named in the tour's language.
-        { 100000, { QStringLiteral("probe") }, "sent twice within one poll: GET /api/objectstatus.json",
-            "a probe's page reads its status twice when the navigation opens it" },
-        { 100000, { QStringLiteral("probe") }, "sent twice within one poll: GET /api/getobjectproperty.htm",
-            "a probe's page reads its comment twice when the navigation opens it" },
-        { 100000, { QStringLiteral("devices"), QStringLiteral("multi-selection") },
-            "sent twice within one poll: GET /api/objectstatus.json",
-            "the device page reads its status twice when the devices view opens on it" },
         { 100000, { QStringLiteral("devices"), QStringLiteral("device") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors",
             "the device page reads its sensors twice when the navigation opens it" },

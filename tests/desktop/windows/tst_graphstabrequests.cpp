@@ -27,13 +27,6 @@ QMap<QString, int> sentTimes(const QList<VraxSim::HttpRequest> &requests)
     return times;
 }
 
-int countOf(const QList<VraxSim::HttpRequest> &requests, const QString &path, int objId)
-{
-    return int(std::count_if(requests.cbegin(), requests.cend(), [&](const VraxSim::HttpRequest &request) {
-        return request.path == path && request.item(QStringLiteral("id")) == QString::number(objId);
-    }));
-}
-
 } // namespace
 
 // The Graphs tab of the real client's server window, opened as a user opens it: the window mapped and then maximised
@@ -65,9 +58,9 @@ private slots:
             QTRY_VERIFY(table->tableView()->model() && table->tableView()->model()->rowCount() > 0);
         m_client.server.waitForQuietLog(quietSpanMs);
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
-        QCOMPARE(countOf(requests, QStringLiteral("/chart.png"), objId), 3);
-        QCOMPARE(countOf(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
-        QCOMPARE(countOf(requests, QStringLiteral("/api/table.json"), objId), 3);
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/chart.png"), objId), 3);
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/table.json"), objId), 3);
         const QMap<QString, int> times = sentTimes(requests);
         for (auto it = times.cbegin(); it != times.cend(); ++it)
             QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 sent %2 times").arg(it.key()).arg(it.value())));
@@ -89,10 +82,10 @@ private slots:
             QTRY_VERIFY(table->noDataLabel()->isVisible());
         QCOMPARE(tab->valueTables().first()->noDataLabel()->text(),
             QStringLiteral("The server sends no channels for this object."));
-        QTRY_VERIFY(countOf(m_client.server.requests(), QStringLiteral("/api/table.xml"), objId) >= 6);
+        QTRY_VERIFY(RunningClient::sentFor(m_client.server.requests(), QStringLiteral("/api/table.xml"), objId) >= 6);
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
-        QCOMPARE(countOf(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
-        QCOMPARE(countOf(requests, QStringLiteral("/chart.png"), objId), 3);
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/chart.png"), objId), 3);
     }
 
 private:
