@@ -177,8 +177,9 @@ QString screenName()
 }
 
 // Faults still open in screens that other work owns, at the checkpoints where they show (named without the theme, in
-// either language; a stop's name stands for all its checkpoints) on screens up to that width. They are reported as known; one that no longer shows is reported
-// too, so that its entry goes with the fix (some come and go with the geometry a window kept from an earlier stop).
+// either language; a stop's name stands for all its checkpoints) on screens up to that width. They are reported as
+// known; one that no longer shows is reported too, so that its entry goes with the fix (some come and go with the
+// geometry a window kept from an earlier stop).
 struct KnownFault
 {
     int maxWidth;
@@ -215,8 +216,10 @@ const QList<KnownFault> &knownFaults()
             { QStringLiteral("alarms-other-page"), QStringLiteral("logs"), QStringLiteral("sensors-other-page"),
                 QStringLiteral("tickets") },
             "of its columns beside the empty", "the side pages' least width holds more than a third of the window" },
-        { 1366, { QStringLiteral("alarms-other-page") }, "of its columns beside the empty",
-            "the alarms table keeps the width its pane had in an earlier view beside the empty pane", 1366 },
+        { 100000, { QStringLiteral("alarms-other-page"), QStringLiteral("sensors-other-page") },
+            "of its columns beside the empty",
+            "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
+            1366 },
         { largeFonts, { QStringLiteral("menu-probe-transfer") }, "outside the window",
             "the probe transfer's tabs do not shrink to a window fitted to the screen" },
         { largeFonts, { QStringLiteral("menu-template-transfer") }, "outside QQuickFlickable",
@@ -225,12 +228,22 @@ const QList<KnownFault> &knownFaults()
             "the Polyvane sets page keeps its Save button at a fixed width" },
         // Requests that a step sends twice within one poll, found when the tour began to count them; named by the
         // stop, whose checkpoints are named in the tour's language.
+        { 100000, { QStringLiteral("devices") }, "sent twice within one poll: GET /api/objectstatus.json",
+            "the device page reads its status twice when the devices view opens again on the device it showed" },
         { 100000, { QStringLiteral("devices"), QStringLiteral("device") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors",
             "the device page reads its sensors twice when the navigation opens it" },
         { 100000, { QStringLiteral("sensor") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensorxref",
             "the sensor's page reads its object table twice around its Settings tab" },
+        { 100000, { QStringLiteral("sensor") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=messages",
+            "the sensor's page reads its log twice when its Log tab opens" },
+        { 100000, { QStringLiteral("device"), QStringLiteral("polyvane-group") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=history",
+            "an object page reads its history twice when its History tab opens" },
+        { 100000, { QStringLiteral("device") }, "sent twice within one poll: GET /api/chartlegend.json",
+            "a device's Graphs tab may read its legend twice when its width settles late" },
     };
     return faults;
 }
