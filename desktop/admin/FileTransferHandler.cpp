@@ -68,11 +68,11 @@ FileTransferHandler::FileTransferHandler(QObject *parent)
     : QObject(parent)
 { }
 
+// The request handler, and with it a server still draining, goes with this object as its child: a deleteLater from
+// here would never run when this object goes at the end of its thread or of the application.
 FileTransferHandler::~FileTransferHandler()
 {
     stopHttpServer();
-    if (m_incomingRequestHandler)
-        m_incomingRequestHandler->deleteLater();
 }
 
 void FileTransferHandler::init()
@@ -91,7 +91,7 @@ void FileTransferHandler::init()
         m_serverConfig.sslKeyPath = certificate.keyPath();
         m_serverConfig.sslCertPath = certificate.certificatePath();
     }
-    m_incomingRequestHandler = new IncomingRequestHandler;
+    m_incomingRequestHandler = new IncomingRequestHandler(this);
     m_incomingRequestHandler->setElementTimeout(elementTimeout);
     connect(m_incomingRequestHandler, &IncomingRequestHandler::testLoginReceived, this,
         &FileTransferHandler::testLoginInternalReceived);
