@@ -1,4 +1,5 @@
 #include "RunningClient.h"
+#include "SentRequests.h"
 #include "desktop/app/TypeRegistration.h"
 #include "desktop/dashboard/FilterDevicesModel.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
@@ -114,26 +115,13 @@ double processCpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-bool isStatusPoll(const VraxSim::HttpRequest &request)
-{
-    return request.path == QLatin1String("/api/getstatus.htm");
-}
-
-// A request by what it asks: method, path, query (the object among its items) and the start of its body.
-QString requestKey(const VraxSim::HttpRequest &request)
-{
-    return QStringLiteral("%1 %2?%3 %4")
-        .arg(QString::fromLatin1(request.method), request.path, QString::fromUtf8(request.rawQuery),
-            QString::fromUtf8(request.body.left(200)));
-}
-
 // Requests sent more often than allowed with the same parameters within the span, the status poll aside.
 QStringList repeatedRequests(const QList<VraxSim::HttpRequest> &requests)
 {
     QMap<QString, QList<qint64>> times;
     for (const VraxSim::HttpRequest &request : requests) {
-        if (!isStatusPoll(request))
-            times[requestKey(request)].append(request.receivedMs);
+        if (!SentRequests::isStatusPoll(request))
+            times[SentRequests::requestKey(request)].append(request.receivedMs);
     }
     QStringList repeated;
     for (auto it = times.cbegin(); it != times.cend(); ++it) {
@@ -149,25 +137,6 @@ QStringList repeatedRequests(const QList<VraxSim::HttpRequest> &requests)
         }
     }
     return repeated;
-}
-
-// Requests sent a second time with the same parameters within one poll: a status poll starts a new round, in which
-// the windows may ask again for what it changed.
-QStringList requestsSentTwice(const QList<VraxSim::HttpRequest> &requests)
-{
-    QSet<QString> round;
-    QStringList twice;
-    for (const VraxSim::HttpRequest &request : requests) {
-        if (isStatusPoll(request)) {
-            round.clear();
-            continue;
-        }
-        const QString key = requestKey(request);
-        if (round.contains(key) && !twice.contains(key))
-            twice << key.left(300);
-        round.insert(key);
-    }
-    return twice;
 }
 
 QString screenName()
@@ -487,7 +456,7 @@ private:
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
         m_client.server.clearRequests();
         qInfo().noquote() << QStringLiteral("requests of %1: %2").arg(checkpoint).arg(requests.size());
-        for (const QString &request : requestsSentTwice(requests))
+        for (const QString &request : SentRequests::sentTwiceWithinAPoll(requests))
             addFault(checkpoint, QStringLiteral("sent twice within one poll: %1").arg(request));
     }
 
