@@ -1,5 +1,7 @@
 #include "ScrollingTabStrip.h"
 
+#include "UiHelpers.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -34,8 +36,7 @@ ScrollingTabStrip::ScrollingTabStrip(QTabBar *tabs, QWidget *parent)
         button->setArrowType(type);
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setToolTip(action);
-        button->setAccessibleName(action);
+        setControlAction(button, action);
     };
     arrow(m_left, "scrollLeftButton", Qt::LeftArrow, tr("Scroll Left"));
     arrow(m_right, "scrollRightButton", Qt::RightArrow, tr("Scroll Right"));

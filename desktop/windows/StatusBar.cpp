@@ -180,8 +180,7 @@ void StatusBar::setupForm()
     m_searchButton->setIconSize(QSize(16, 16));
     m_searchButton->setText(QStringLiteral("..."));
     // The button shows only its magnifier: a screen reader and the tool tip say what it does.
-    m_searchButton->setAccessibleName(tr("Search"));
-    m_searchButton->setToolTip(tr("Search"));
+    setControlAction(m_searchButton, tr("Search"));
     layout->addWidget(m_searchButton);
     layout->addItem(expandingSpacer());
 
