@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import datatransfermodel 1.0
 import "logic.js" as Logic
 import components
@@ -21,13 +22,22 @@ Rectangle {
     height: 44
     color: DesignSystemConstants.colorSecondaryAction
 
-    Row {
+    // A narrow window (a small screen, large fonts, the longer German names) takes the tabs' spare room around their
+    // texts before anything leaves the window.
+    component Tab: IconTabButton {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.maximumWidth: implicitWidth
+        Layout.minimumWidth: contentItem.implicitWidth + 2 * DesignSystemConstants.spacingTiny
+    }
+
+    RowLayout {
         anchors.fill: parent
         spacing: DesignSystemConstants.spacingSmall
 
         CustomButton {
             objectName: "tabBack"
-            anchors.verticalCenter: parent.verticalCenter
+            Layout.alignment: Qt.AlignVCenter
             buttonType: DesignSystemConstants.typeGhost
             buttonStyle: DesignSystemConstants.textAsIcon
             text: DesignSystemConstants.iconBack
@@ -35,14 +45,18 @@ Rectangle {
             onClicked: tabs.depth > 1 ? tabs.wizard.jumpToPage(tabs.depth - 1) : Qt.quit()
         }
         Item {
-            width: 80
-            height: parent.height
+            // The logo gives way last.
+            Layout.fillWidth: true
+            Layout.maximumWidth: 80
+            Layout.preferredWidth: 80
+            Layout.fillHeight: true
+            clip: true
             Image {
                 anchors.centerIn: parent
                 source: "graphics/Vrax-Logo.svg"
             }
         }
-        IconTabButton {
+        Tab {
             objectName: "tabSystems"
             buttonText: Logic.selectServersButtonText(tabs.depth)
             buttonIcon: tabs.depth > 1 ? DesignSystemConstants.iconCheckmark : DesignSystemConstants.iconServerSelection
@@ -50,7 +64,7 @@ Rectangle {
             enabled: !tabs.successful && tabs.backAllowed
             onClicked: tabs.wizard.jumpToPage(1)
         }
-        IconTabButton {
+        Tab {
             objectName: "tabCheck"
             buttonText: Logic.configurationCheckButtonText(tabs.depth)
             enabled: tabs.checkRule && tabs.backAllowed
@@ -58,7 +72,7 @@ Rectangle {
             isSelected: tabs.depth === 2
             onClicked: if (tabs.checkRule) tabs.wizard.jumpToPage(2)
         }
-        IconTabButton {
+        Tab {
             objectName: "tabProbes"
             buttonText: Logic.selectProbesButtonText(tabs.depth)
             enabled: tabs.probesRule && tabs.backAllowed
@@ -67,7 +81,7 @@ Rectangle {
             isSelected: tabs.depth === 3
             onClicked: if (tabs.probesRule) tabs.wizard.jumpToPage(3)
         }
-        IconTabButton {
+        Tab {
             objectName: "tabSummary"
             buttonText: qsTr("Summary")
             enabled: tabs.summaryRule
@@ -77,6 +91,9 @@ Rectangle {
                 if (tabs.summaryRule && tabs.depth < 4 && tabs.wizard.nextEnabled())
                     tabs.wizard.stack.push(Logic.workflowSteps[3], {}, StackView.Immediate)
             }
+        }
+        Item {
+            Layout.fillWidth: true
         }
     }
 }

@@ -136,9 +136,12 @@ Rectangle {
                 anchors.topMargin: DesignSystemConstants.spacingDefault
                 width: parent.width
                 height: 64
-                readonly property int bubbleWidth: 160
-                readonly property int gap: 60
-                readonly property int rowWidth: wizard.pages.length * bubbleWidth + Math.max(0, wizard.pages.length - 1) * gap
+                // A narrow window narrows the gaps between the bubbles first, then the bubbles.
+                readonly property int count: wizard.pages.length
+                readonly property int room: wizard.width - 2 * DesignSystemConstants.spacingPageSectionInternal
+                readonly property int gap: count > 1 ? Math.max(16, Math.min(60, Math.floor((room - count * 160) / (count - 1)))) : 0
+                readonly property int bubbleWidth: count > 0 ? Math.max(96, Math.min(160, Math.floor((room - (count - 1) * gap) / count))) : 0
+                readonly property int rowWidth: count * bubbleWidth + Math.max(0, count - 1) * gap
                 Repeater {
                     model: wizard.pages.length
                     Item {

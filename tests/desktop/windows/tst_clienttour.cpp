@@ -189,10 +189,6 @@ const QList<KnownFault> &knownFaults()
             "of its columns beside the empty",
             "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
             1366 },
-        { largeFonts, { QStringLiteral("menu-probe-transfer") }, "outside the window",
-            "the probe transfer's tabs do not shrink to a window fitted to the screen" },
-        { largeFonts, { QStringLiteral("menu-template-transfer") }, "outside QQuickFlickable",
-            "the template transfer's form does not shrink to a window fitted to the screen" },
         { largeFonts, { QStringLiteral("polyvane-sets") }, "outside PolyvaneSetsPage",
             "the Polyvane sets page keeps its Save button at a fixed width" },
         // Requests that a step sends twice within one poll, found when the tour began to count them; named by the

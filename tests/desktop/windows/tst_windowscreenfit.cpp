@@ -1,3 +1,4 @@
+#include "desktop/app/TypeRegistration.h"
 #include "desktop/lifecycle/FirstRunWindow.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/WindowScreenFit.h"
@@ -5,12 +6,15 @@
 #include "desktop/windows/WindowManager.h"
 #include "shared/VraxDesktopApplication.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/ScreenFit.h"
 
 #include <QDialog>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QScreen>
 #include <QtTest>
 #include <memory>
@@ -38,8 +42,8 @@ enum class Opened { FirstRunWindow, SettingsDialog, TallForm, TallFormPlacedFirs
 } // namespace
 
 // The windows and dialogs of the client open inside the available area of a small screen with large fonts (the
-// environment gives 1280x720 at 120 dpi: 1024x576 of the windows' own pixels), shrinking to it where they are larger,
-// their contents then scrolling inside and every control still in reach.
+// environment gives 1280x720 or 1024x768 at 120 dpi: 1024x576 or 819x614 of the windows' own pixels), shrinking to
+// it where they are larger, their contents then scrolling inside and every control still in reach.
 class tst_WindowScreenFit : public QObject
 {
     Q_OBJECT
@@ -50,8 +54,9 @@ private slots:
         QVERIFY(LocalDatabaseFixture::openFresh());
         // As the client does before its first window.
         WindowScreenFit::install();
+        registerApplicationTypes();
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        QVERIFY2(available.height() < 600, qPrintable(rectText(available)));
+        QVERIFY2(available.height() < 650, qPrintable(rectText(available)));
     }
 
     void init()
@@ -90,7 +95,59 @@ private slots:
         QCOMPARE(ScreenFit::unreachableControls(m_window).join(QLatin1Char('\n')), QString());
     }
 
+    // The wizards are laid out for a large window: fitted to the screen, their forms narrow with it, in either
+    // language (German's tab and step names are the longer).
+    void wizardsShrinkWithTheirWindow_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("language");
+        for (const char *language : { "en", "de" }) {
+            QTest::addRow("probe transfer, %s", language)
+                << QStringLiteral("Probe Transfer") << QStringLiteral("stackView") << QString::fromLatin1(language);
+            QTest::addRow("template transfer, %s", language)
+                << QStringLiteral("Template Transfer") << QString() << QString::fromLatin1(language);
+        }
+    }
+
+    void wizardsShrinkWithTheirWindow()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, loaded);
+        QFETCH(QString, language);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        if (title == QLatin1String("Probe Transfer"))
+            m_manager->openProbeTransfer();
+        else
+            m_manager->openTemplateTransfer();
+        QQuickView *view = shownQmlWindow();
+        QVERIFY(view);
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+        if (!loaded.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(view->rootObject()->findChild<QQuickItem *>(loaded), 20000);
+        // The rows and layouts place their items when the window next draws.
+        QSignalSpy drawn(view, &QQuickWindow::frameSwapped);
+        view->contentItem()->update();
+        QTRY_VERIFY(!drawn.isEmpty());
+        const QRect available = view->screen()->availableGeometry();
+        QVERIFY2(available.contains(view->frameGeometry()),
+            qPrintable(rectText(view->frameGeometry()) + QStringLiteral(" on ") + rectText(available)));
+        QCOMPARE(ScreenFit::allFaults(view).join(QLatin1Char('\n')), QString());
+    }
+
 private:
+    static QQuickView *shownQmlWindow()
+    {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        for (QWindow *window : windows) {
+            auto *view = qobject_cast<QQuickView *>(window);
+            if (view && view->isVisible())
+                return view;
+        }
+        return nullptr;
+    }
+
     QWidget *open(Opened opened)
     {
         switch (opened) {
