@@ -22,7 +22,11 @@ Item {
     signal columnResized(int column, real width)
     signal headerClicked(int column)
 
+    // Narrower than its columns, the table scrolls sideways inside itself, its header with it, by the bar under its
+    // last row.
+    readonly property bool scrollsSideways: table.contentWidth > table.width + 1
     implicitHeight: headerHeight + Math.min(table.rows, maximumVisibleRows) * rowHeight + 2
+                    + (scrollsSideways ? sidewaysBar.height : 0)
     clip: true
 
     function columnWidth(column) {
@@ -49,7 +53,7 @@ Item {
 
     Row {
         id: header
-        x: 1
+        x: 1 - table.contentX
         y: 1
         height: root.headerHeight
         Repeater {
@@ -122,5 +126,19 @@ Item {
         }
         rowHeightProvider: () => root.rowHeight
         ScrollBar.vertical: ScrollBar {}
+    }
+
+    ScrollBar {
+        id: sidewaysBar
+        orientation: Qt.Horizontal
+        visible: root.scrollsSideways
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 1
+        policy: ScrollBar.AlwaysOn
+        size: table.contentWidth > 0 ? table.width / table.contentWidth : 1
+        position: table.contentWidth > 0 ? table.contentX / table.contentWidth : 0
+        onPositionChanged: if (active) table.contentX = position * table.contentWidth
     }
 }

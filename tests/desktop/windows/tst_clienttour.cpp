@@ -189,8 +189,6 @@ const QList<KnownFault> &knownFaults()
             "of its columns beside the empty",
             "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
             1366 },
-        { largeFonts, { QStringLiteral("polyvane-sets") }, "outside PolyvaneSetsPage",
-            "the Polyvane sets page keeps its Save button at a fixed width" },
         // Requests that a step sends twice within one poll, found when the tour began to count them; named by the
         // stop, whose checkpoints are named in the tour's language.
         { 100000, { QStringLiteral("devices") }, "sent twice within one poll: GET /api/objectstatus.json",

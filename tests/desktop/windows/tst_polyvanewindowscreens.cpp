@@ -35,9 +35,11 @@
 #include "shared/AppSettings.h"
 #include "support/AccessibleNames.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/KeptPicture.h"
 #include "support/PolyvaneTreeRows.h"
 #include "support/QueuedSignalSpy.h"
+#include "support/ScreenFit.h"
 #include "support/SimulatedServer.h"
 #include "support/SimulatedTreeFacts.h"
 #include "support/Sqlite3Program.h"
@@ -667,6 +669,28 @@ private slots:
         QTRY_VERIFY(box(item("selectAll")).top() >= box(table).bottom());
         QVERIFY(box(table).top() > box(item("searchField")).bottom());
         QVERIFY(box(item("addButton")).top() >= box(table).bottom());
+    }
+
+    void setsPageFitsANarrowWindow_data() { InterfaceLanguage::addLanguageRows(); }
+
+    // A window about as narrow as a small screen with large fonts leaves it (1024 x 768 at 120 dpi: 819 of the
+    // window's own pixels): the name and search fields give way so that Cancel and Save stay inside the page.
+    void setsPageFitsANarrowWindow()
+    {
+        QFETCH(QString, language);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        const auto opened = openWindow(false, false);
+        QVERIFY(opened);
+        opened->resize(790, 614);
+        QTest::mouseClick(opened->navigationWidget()->button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
+        QQuickWidget *view = quickView(QStringLiteral("polyvanesets.qml"));
+        QVERIFY(view);
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = view->rootObject()->property("page").value<QObject *>()) != nullptr);
+        auto *save = page->property("editor").value<QObject *>()->property("saveButton").value<QQuickItem *>();
+        QTRY_VERIFY(save->isVisible() && save->width() > 0);
+        QTRY_COMPARE(ScreenFit::unreachableControls(opened.get()).join(QLatin1Char('\n')), QString());
     }
 
     void setsPage_data() { ThemedGallery::addThemeRows(); }

@@ -63,9 +63,13 @@ ColumnLayout {
         color: Constants.textColor
     }
     RowLayout {
+        // A narrow page narrows the field, never what stands beside it.
+        Layout.fillWidth: true
         spacing: 12
         TextField {
             id: field
+            Layout.fillWidth: true
+            Layout.maximumWidth: 540
             Layout.preferredWidth: 540
             placeholderText: qsTr("Enter search criteria")
             // Named by the label above it; the placeholder only suggests what to type.
@@ -95,6 +99,9 @@ ColumnLayout {
     VraxTableView {
         id: table
         visible: item.resultCount > 0
+        // As wide as its columns, or as the page where that is narrower: then it scrolls sideways itself.
+        Layout.fillWidth: true
+        Layout.maximumWidth: Layout.preferredWidth
         Layout.preferredWidth: item.sharedWidths[0] + item.sharedWidths[1] + item.sharedWidths[2]
                                + item.sharedWidths[3] + 2
         Layout.preferredHeight: implicitHeight

@@ -24,6 +24,9 @@ ColumnLayout {
     }
     VraxTableView {
         id: table
+        // As wide as its columns, or as the page where that is narrower: then it scrolls sideways itself.
+        Layout.fillWidth: true
+        Layout.maximumWidth: Layout.preferredWidth
         Layout.preferredWidth: item.sharedWidths.reduce((sum, width) => sum + width, 0) + 2
         Layout.preferredHeight: implicitHeight
         model: SetsTabElements.activeSetModel

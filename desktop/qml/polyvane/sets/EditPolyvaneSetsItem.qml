@@ -37,9 +37,13 @@ ColumnLayout {
         color: Constants.textColor
     }
     RowLayout {
+        // A narrow page narrows the field, never what stands beside it.
+        Layout.fillWidth: true
         spacing: 12
         TextField {
             id: nameField
+            Layout.fillWidth: true
+            Layout.maximumWidth: 540
             Layout.preferredWidth: 540
             placeholderText: qsTr("Enter a meaningful name")
             // Named by the label above it; the placeholder only suggests what to type.

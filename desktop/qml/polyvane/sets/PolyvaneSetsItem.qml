@@ -48,6 +48,9 @@ ColumnLayout {
 
     VraxTableView {
         id: table
+        // As wide as its columns, or as the page where that is narrower: then it scrolls sideways itself.
+        Layout.fillWidth: true
+        Layout.maximumWidth: Layout.preferredWidth
         Layout.preferredWidth: item.sharedWidths[0] + item.sharedWidths[1] + item.sharedWidths[2]
                                + item.sharedWidths[4] + 2
         Layout.preferredHeight: implicitHeight

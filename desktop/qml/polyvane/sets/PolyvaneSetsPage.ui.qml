@@ -36,12 +36,12 @@ Flickable {
         editItem.clearSearch()
     }
 
-    contentWidth: Math.max(1024, width)
+    // The page never scrolls sideways: its fields and tables give way to a narrow window.
+    contentWidth: width
     contentHeight: content.implicitHeight + 40
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
-    ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
 
     Connections {
         target: SetsTabElements
