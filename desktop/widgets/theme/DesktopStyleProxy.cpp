@@ -36,6 +36,23 @@ void DesktopStyleProxy::drawPrimitive(
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+// The style sheet hands a header's title on without the header's elide mode: a title wider than its column would be
+// cut at both ends, centred, instead of reading from its start.
+void DesktopStyleProxy::drawControl(
+    ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const
+{
+    const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
+    const auto *withMode = qstyleoption_cast<const QStyleOptionHeaderV2 *>(option);
+    if (element != CE_HeaderLabel || !header || (withMode && withMode->textElideMode == Qt::ElideNone)
+        || header->fontMetrics.horizontalAdvance(header->text) <= header->rect.width()) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionHeader elided(*header);
+    elided.text = header->fontMetrics.elidedText(header->text, Qt::ElideRight, header->rect.width());
+    QProxyStyle::drawControl(element, &elided, painter, widget);
+}
+
 int DesktopStyleProxy::styleHint(
     StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returnData) const
 {

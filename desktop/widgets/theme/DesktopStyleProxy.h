@@ -4,7 +4,8 @@
 #include <QProxyStyle>
 
 // The application's widget style under the style sheet: theme arrows, a hover fill behind tree branch indicators,
-// menus whose keyboard selection wraps around and selected rows that show their icons untinted.
+// menus whose keyboard selection wraps around, selected rows that show their icons untinted and column titles
+// elided where their column is narrower than they are.
 class DesktopStyleProxy : public QProxyStyle
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ public:
     explicit DesktopStyleProxy(QStyle *style);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
         const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
         QStyleHintReturn *returnData = nullptr) const override;

@@ -1,6 +1,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/viewkit/NavigatableWidget.h"
 #include "desktop/views/MainViews.h"
+#include "desktop/widgets/theme/DesktopStyleProxy.h"
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
@@ -12,9 +13,13 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QSet>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTableView>
 #include <QToolButton>
 
@@ -51,6 +56,37 @@ QStringList shortTitles(const QTableView &table)
     }
     return cut;
 }
+
+// Under the client's style: records the header titles it hands on to be drawn that are wider than their room, which
+// the painter would cut instead of elide.
+class HeaderLabelRecorder : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+        const QWidget *widget) const override
+    {
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
+            header && element == CE_HeaderLabel && !header->text.isEmpty()) {
+            const int wider = header->fontMetrics.horizontalAdvance(header->text) - header->rect.width();
+            if (wider > 1)
+                m_cut.insert(QStringLiteral("\"%1\" (%2 px wider than its room)").arg(header->text).arg(wider));
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    // The titles cut since the last call.
+    QStringList takeCut() const
+    {
+        const QStringList cut(m_cut.cbegin(), m_cut.cend());
+        m_cut.clear();
+        return cut;
+    }
+
+private:
+    mutable QSet<QString> m_cut;
+};
 
 // The columns whose cell texts are wider than the column.
 QStringList cutTexts(const QTableView &table)
@@ -242,14 +278,15 @@ private slots:
         QTest::newRow("1024") << 1024 << false;
     }
 
-    // The favourites' table, status columns and all, shows its titles whole where the room holds them, and never
-    // scrolls sideways beside the empty pane.
+    // The favourites' table, status columns and all, shows its titles whole where the room holds them (and where
+    // not, each elided at its end), and never scrolls sideways beside the empty pane.
     void favouritesShowTheirTitles()
     {
         QFETCH(int, width);
         QFETCH(bool, titlesWhole);
         // In the client's own style and style sheet, which give the header its margins and sort marks.
-        ThemedGallery::useDesktopStyle();
+        auto *recorder = new HeaderLabelRecorder(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new DesktopStyleProxy(recorder));
         ThemedGallery::Run theme(false);
         SingleServerWindow window(accountId, Navigator::FavoriteDevices, nullptr);
         window.resize(width, 738);
@@ -264,6 +301,10 @@ private slots:
             qPrintable(QStringLiteral("columns %1 px, list %2 px")
                            .arg(table->horizontalHeader()->length())
                            .arg(table->viewport()->width())));
+        // Where a title does not fit, it reads from its start and ends in an ellipsis.
+        recorder->takeCut();
+        table->horizontalHeader()->grab();
+        QCOMPARE(recorder->takeCut().join(QStringLiteral(", ")), QString());
     }
 
     // A window that opens small and is then maximised gives the new room to the list first.
