@@ -64,8 +64,8 @@ class HeaderLabelRecorder : public QProxyStyle
 public:
     using QProxyStyle::QProxyStyle;
 
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-        const QWidget *widget) const override
+    void drawControl(
+        ControlElement element, const QStyleOption *option, QPainter *painter, const QWidget *widget) const override
     {
         if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
             header && element == CE_HeaderLabel && !header->text.isEmpty()) {
