@@ -33,8 +33,10 @@ NginxProxy::~NginxProxy()
 
 bool NginxProxy::start(quint16 upstreamPort, const TestCertificate &certificate)
 {
-    // The program lives in /usr/sbin, which an ordinary user's PATH may leave out.
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("nginx"), { QStringLiteral("/usr/sbin") });
+    // Debian's program lives in /usr/sbin, which an ordinary user's PATH may leave out.
+    QString program = QStandardPaths::findExecutable(QStringLiteral("nginx"));
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(QStringLiteral("nginx"), { QStringLiteral("/usr/sbin") });
     if (program.isEmpty()) {
         m_error = QStringLiteral("nginx is not installed: run scripts/setup.sh");
         return false;

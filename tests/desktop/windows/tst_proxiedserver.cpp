@@ -109,7 +109,7 @@ private:
         const QString words = QStringLiteral(" - An unknown error occurred. (%1)").arg(answer);
         QTRY_VERIFY2(accountRow(tree).endsWith(words), qPrintable(accountRow(tree)));
         auto *lastGoodPoll = window->findChild<QLabel *>(QStringLiteral("lastGoodPollLabel"));
-        QVERIFY(lastGoodPoll->isVisible());
+        QTRY_VERIFY(lastGoodPoll->isVisible());
         QCOMPARE(lastGoodPoll->text(), QStringLiteral("Data of the last good poll"));
         QVERIFY(!window->showsErrorPage());
         QCOMPARE(tree->model()->rowCount(tree->model()->index(0, 0)), devicesShown);
