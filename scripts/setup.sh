@@ -16,7 +16,7 @@ packages=(
     fonts-roboto fonts-dejavu-core
     dbus dbus-x11 gnome-keyring libsecret-tools
     xvfb x11-utils xdotool xclip imagemagick openbox at-spi2-core python3-pyatspi trayer sox lame pulseaudio pulseaudio-utils gstreamer1.0-plugins-good
-    sqlite3 openssl curl jq libxml2-utils xmlstarlet dnsmasq-base iproute2 nftables traceroute
+    sqlite3 openssl curl jq libxml2-utils xmlstarlet dnsmasq-base iproute2 nftables traceroute nginx
     clang libclang-rt-14-dev
     libjs-jquery poppler-utils
 )

@@ -11,3 +11,12 @@ inline void endWithParent(QProcess &process)
 {
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
+
+// Waits for a helper program that was asked to end; one that is still running after graceMs is killed.
+inline void awaitEnd(QProcess &process, int graceMs)
+{
+    if (!process.waitForFinished(graceMs)) {
+        process.kill();
+        process.waitForFinished(2000);
+    }
+}

@@ -47,10 +47,7 @@ void IdentityProvider::stop()
         return;
     // The provider ends when its input closes.
     m_process.closeWriteChannel();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
+    awaitEnd(m_process, 5000);
 }
 
 bool IdentityProvider::logIn(const QUrl &authorise)

@@ -7,15 +7,13 @@
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/FirstRunLogin.h"
 #include "support/KeptPicture.h"
 #include "support/SimulatedServer.h"
 #include "tests/desktop/storage/LocalDatabaseFixture.h"
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -99,15 +97,8 @@ private slots:
 private:
     void typeLogin(FirstRunWindow *window)
     {
-        window->findChild<QComboBox *>(QStringLiteral("connectionType"))->setCurrentIndex(0);
-        auto *server = window->findChild<QLineEdit *>(QStringLiteral("serverLineEdit"));
-        server->selectAll();
-        QTest::keyClicks(server, QStringLiteral("127.0.0.1"));
-        auto *port = window->findChild<QSpinBox *>(QStringLiteral("portEdit"));
-        port->selectAll();
-        QTest::keyClicks(port, QString::number(m_server.port()));
-        QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("usernameLineEdit")), m_server.user());
-        QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("passwordLineEdit")), m_server.password());
+        typeFirstRunLogin(
+            window, false, QStringLiteral("127.0.0.1"), m_server.port(), m_server.user(), m_server.password());
     }
 
     SimulatedServer m_server;

@@ -2,11 +2,18 @@
 
 #include "desktop/app/TypeRegistration.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
+#include "desktop/model/ObjectRoles.h"
 #include "desktop/model/UpdateThread.h"
+#include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/GraphDialog.h"
+#include "desktop/pages/GraphsWidget.h"
+#include "desktop/pages/ObjectPage.h"
+#include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
+#include "desktop/views/BaseView.h"
 #include "desktop/views/MainViews.h"
+#include "desktop/views/VraxTreeView.h"
 #include "desktop/widgets/WindowScreenFit.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -20,6 +27,7 @@
 #include "support/ThemedGallery.h"
 
 #include <QAbstractAnimation>
+#include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
 #include <algorithm>
@@ -143,7 +151,10 @@ public:
     // Waits until the window has nothing more to load or move: no spinner shown, no request on its way and no
     // animation of its widgets running to an end (a look during one sees the rows it moves on top of each other; a
     // spinner's endless turn is no such move). False when it still loads after the suite's bound.
-    bool settle(QWidget *window)
+    bool settle(QWidget *window) { return settle(window, server); }
+
+    // The same for a window of a client whose requests reach that server.
+    static bool settle(QWidget *window, const SimulatedServer &server)
     {
         const auto busy = [window] {
             const QList<SpinnerWidget *> spinners = window->findChildren<SpinnerWidget *>();
@@ -164,6 +175,65 @@ public:
             QCoreApplication::processEvents();
         }
         return settled;
+    }
+
+    // The device tree of the window's current view: the one whose selection the view follows; null while the window
+    // shows no view yet.
+    static VraxTreeView *deviceTree(SingleServerWindow *window)
+    {
+        if (!QTest::qWaitFor([window] { return window->navigator()->currentView(); }, TestWaits::bound))
+            return nullptr;
+        auto *view = qobject_cast<BaseView *>(window->navigator()->currentView());
+        const QList<VraxTreeView *> trees = view ? view->findChildren<VraxTreeView *>() : QList<VraxTreeView *>();
+        const auto tree = std::find_if(trees.cbegin(), trees.cend(),
+            [view](VraxTreeView *candidate) { return candidate->selectionModel() == view->selectionModel(); });
+        return tree != trees.cend() ? *tree : nullptr;
+    }
+
+    // The Graphs tab of the object's page beside the window's device tree, opened as a user opens it: the object
+    // clicked in the tree, the tab clicked in the page's tab bar; the server's log cleared just before that click.
+    // Null when it did not open.
+    static GraphsWidget *openGraphsTab(SingleServerWindow *window, SimulatedServer &server, int objId, bool group)
+    {
+        VraxTreeView *tree = deviceTree(window);
+        if (!tree)
+            return nullptr;
+        QModelIndex row;
+        const auto found = [&] {
+            row = tree->model()
+                      ->match(tree->model()->index(0, 0), ObjectRoles::ObjIdRole, objId, 1,
+                          Qt::MatchExactly | Qt::MatchRecursive)
+                      .value(0);
+            return row.isValid();
+        };
+        if (!QTest::qWaitFor(found, TestWaits::bound))
+            return nullptr;
+        for (QModelIndex parent = row.parent(); parent.isValid(); parent = parent.parent())
+            tree->expand(parent);
+        tree->scrollTo(row);
+        settle(window, server);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+        ObjectPage *page = nullptr;
+        const auto pageShown = [&] {
+            page = group ? static_cast<ObjectPage *>(shownPage<ProbeGroupWidget>(window))
+                         : shownPage<DeviceWidget>(window);
+            return page != nullptr;
+        };
+        if (!QTest::qWaitFor(pageShown, TestWaits::bound))
+            return nullptr;
+        // Every stop starts on the overview, as a page opens for a new object.
+        page->tabBar()->setCurrentIndex(0);
+        settle(window, server);
+        server.clearRequests();
+        QTabBar *tabs = page->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        GraphsWidget *tab = nullptr;
+        if (!QTest::qWaitFor(
+                [page, &tab] { return (tab = qobject_cast<GraphsWidget *>(page->currentTabWidget())) != nullptr; },
+                TestWaits::bound))
+            return nullptr;
+        settle(window, server);
+        return tab;
     }
 
     SimulatedServer server;

@@ -1,17 +1,10 @@
 #include "RunningClient.h"
-#include "desktop/model/ObjectRoles.h"
-#include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/GraphsWidget.h"
-#include "desktop/pages/ObjectPage.h"
-#include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/pages/ValueTableWidget.h"
-#include "desktop/views/BaseView.h"
-#include "desktop/views/VraxTreeView.h"
 #include "support/ApplicationTestMain.h"
 
 #include <QLabel>
 #include <QMap>
-#include <QTabBar>
 
 namespace {
 
@@ -89,57 +82,12 @@ private slots:
     }
 
 private:
-    // The Graphs tab of the object's page beside the device tree, as the user's clicks open it; the requests logged
-    // from the tab's click on. Null when it did not open.
+    // The Graphs tab of the object's page beside the server window's device tree; the requests logged from the tab's
+    // click on. Null when it did not open.
     GraphsWidget *openGraphsTab(int objId, bool group)
     {
         SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, nullptr);
-        if (!window || !QTest::qWaitFor([window] { return window->navigator()->currentView(); }, TestWaits::bound))
-            return nullptr;
-        auto *view = qobject_cast<BaseView *>(window->navigator()->currentView());
-        VraxTreeView *tree = nullptr;
-        for (VraxTreeView *candidate : view->findChildren<VraxTreeView *>()) {
-            if (candidate->selectionModel() == view->selectionModel())
-                tree = candidate;
-        }
-        if (!tree)
-            return nullptr;
-        QModelIndex row;
-        const auto found = [&] {
-            row = tree->model()
-                      ->match(tree->model()->index(0, 0), ObjectRoles::ObjIdRole, objId, 1,
-                          Qt::MatchExactly | Qt::MatchRecursive)
-                      .value(0);
-            return row.isValid();
-        };
-        if (!QTest::qWaitFor(found, TestWaits::bound))
-            return nullptr;
-        for (QModelIndex parent = row.parent(); parent.isValid(); parent = parent.parent())
-            tree->expand(parent);
-        tree->scrollTo(row);
-        m_client.settle(window);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
-        ObjectPage *page = nullptr;
-        const auto pageShown = [&] {
-            page = group ? static_cast<ObjectPage *>(RunningClient::shownPage<ProbeGroupWidget>(window))
-                         : RunningClient::shownPage<DeviceWidget>(window);
-            return page != nullptr;
-        };
-        if (!QTest::qWaitFor(pageShown, TestWaits::bound))
-            return nullptr;
-        // Every stop starts on the overview, as a page opens for a new object.
-        page->tabBar()->setCurrentIndex(0);
-        m_client.settle(window);
-        m_client.server.clearRequests();
-        QTabBar *tabs = page->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        GraphsWidget *tab = nullptr;
-        if (!QTest::qWaitFor(
-                [page, &tab] { return (tab = qobject_cast<GraphsWidget *>(page->currentTabWidget())) != nullptr; },
-                TestWaits::bound))
-            return nullptr;
-        m_client.settle(window);
-        return tab;
+        return window ? RunningClient::openGraphsTab(window, m_client.server, objId, group) : nullptr;
     }
 
     RunningClient m_client;

@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TestWaits.h"
 
+#include <QQmlComponent>
 #include <QQuickView>
 #include <QtTest>
 
