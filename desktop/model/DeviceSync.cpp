@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QSet>
+#include <algorithm>
 
 namespace DeviceSyncCounts {
 
@@ -169,6 +170,12 @@ void DeviceSync::forgetTreeRequest()
 {
     m_treeAsked.invalidate();
     m_treeAskedAtPoll = -1;
+}
+
+void DeviceSync::forgetSensorRequests()
+{
+    for (const HierarchyId &id : qAsConst(m_parentsToLoad))
+        m_sensorsAsked.remove(id);
 }
 
 void DeviceSync::requestDeviceTree(Account *account)
@@ -422,7 +429,7 @@ void DeviceSync::loadChildren(const HierarchyIdList &parentHierarchyIds)
     event.parentHierarchyIds = parentHierarchyIds;
     if (!enterSequence(event))
         return;
-    m_parentsToLoad = parentHierarchyIds;
+    m_parentsToLoad = parentsNotLoadedThisPoll(parentHierarchyIds);
     m_sequence.begin(LoadChildren, nullptr);
     requestChildren();
 }
@@ -456,13 +463,47 @@ void DeviceSync::loadChildrenOfList(const QStringList &expandedPGDObjects)
 
 void DeviceSync::requestChildren()
 {
+    markSensorsAsked();
     m_sensorParts = sensorFilterParts();
     m_sensorPart = 0;
     if (m_sensorParts.isEmpty()) {
-        finishSequence();
+        // Whoever waits for the sensors hears that the storage holds them as asked.
+        m_parentsToLoad.clear();
+        completeRefresh();
         return;
     }
     requestSensorPart();
+}
+
+// The sensors of a node are asked for once a poll: the navigation's opening of a device and the device page both ask
+// for them, in either order. Sensors asked for after a poll was sent, also by the reload of the tree, are at least as
+// new as that poll's news.
+HierarchyIdList DeviceSync::parentsNotLoadedThisPoll(const HierarchyIdList &parents)
+{
+    forgetSensorRequestsOfEarlierPolls();
+    HierarchyIdList result;
+    std::copy_if(parents.cbegin(), parents.cend(), std::back_inserter(result),
+        [this](const HierarchyId &id) { return !m_sensorsAsked.contains(id); });
+    return result;
+}
+
+void DeviceSync::markSensorsAsked()
+{
+    forgetSensorRequestsOfEarlierPolls();
+    if (m_sensorsAskedAtPoll <= 0)
+        return;
+    for (const HierarchyId &id : qAsConst(m_parentsToLoad))
+        m_sensorsAsked.insert(id);
+}
+
+void DeviceSync::forgetSensorRequestsOfEarlierPolls()
+{
+    const QSharedPointer<Account> account = this->account();
+    const int poll = account ? account->statusPolls() : 0;
+    if (poll == m_sensorsAskedAtPoll)
+        return;
+    m_sensorsAskedAtPoll = poll;
+    m_sensorsAsked.clear();
 }
 
 QStringList DeviceSync::sensorFilterParts() const
@@ -639,6 +680,7 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
     m_sensorParts.clear();
     // The next refresh asks again, whatever the failed load was asked for after.
     forgetTreeRequest();
+    forgetSensorRequests();
     takePendingTree();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
     completeRefresh();

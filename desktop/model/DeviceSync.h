@@ -125,6 +125,10 @@ private:
     // Whether the tree in hand, or the one on its way, already shows what a status refresh announces.
     bool treeCoversRefresh(bool automatic) const;
     void forgetTreeRequest();
+    void forgetSensorRequests();
+    HierarchyIdList parentsNotLoadedThisPoll(const HierarchyIdList &parents);
+    void markSensorsAsked();
+    void forgetSensorRequestsOfEarlierPolls();
     void loadPendingChildren();
     HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
     // Asks for the sensors of the nodes to load, part by part.
@@ -199,6 +203,9 @@ private:
     // When the last tree was asked for, and how many status polls of the account had been sent when its answer began.
     QElapsedTimer m_treeAsked;
     int m_treeAskedAtPoll = -1;
+    // The nodes whose sensors were asked for since the account's last status poll was sent, and that poll's number.
+    QSet<HierarchyId> m_sensorsAsked;
+    int m_sensorsAskedAtPoll = -1;
     // The parts of the sensors request being read, and the one on its way.
     QStringList m_sensorParts;
     qsizetype m_sensorPart = 0;

@@ -199,9 +199,6 @@ const QList<KnownFault> &knownFaults()
         // stop, whose checkpoints are named in the tour's language.
         { 100000, { QStringLiteral("devices") }, "sent twice within one poll: GET /api/objectstatus.json",
             "the device page reads its status twice when the devices view opens again on the device it showed" },
-        { 100000, { QStringLiteral("devices"), QStringLiteral("device") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors",
-            "the device page reads its sensors twice when the navigation opens it" },
         { 100000, { QStringLiteral("sensor") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensorxref",
             "the sensor's page reads its object table twice around its Settings tab" },

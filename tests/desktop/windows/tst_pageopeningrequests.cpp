@@ -35,6 +35,7 @@ private slots:
         QTest::addColumn<bool>("probeFirst");
         QTest::newRow("probe") << int(PageKind::Probe) << false;
         QTest::newRow("device after the probe") << int(PageKind::Device) << true;
+        QTest::newRow("device in a fresh window") << int(PageKind::Device) << false;
     }
 
     void navigationOpensThePageOnce()
@@ -51,17 +52,28 @@ private slots:
         // lets the page ask again for what it changed.
         QVERIFY(RunningClient::sentFor(requests, QStringLiteral("/api/objectstatus.json"), objId) >= 1);
         QVERIFY(RunningClient::sentFor(requests, QStringLiteral("/api/getobjectproperty.htm"), objId) >= 1);
-        const QStringList twice = SentRequests::sentTwiceWithinAPoll(requests);
-        const QString object = QStringLiteral("id=%1&").arg(objId);
-        for (const QString &path :
-            { QStringLiteral("/api/objectstatus.json"), QStringLiteral("/api/getobjectproperty.htm") }) {
-            const bool sentTwice = std::any_of(twice.cbegin(), twice.cend(),
-                [&](const QString &key) { return key.contains(path) && key.contains(object); });
-            QVERIFY2(!sentTwice, qPrintable(twice.join(QLatin1Char('\n'))));
-        }
+        // The sensors of a device: the navigation opens its node in the tree, and the page shows them.
+        const QString id = QString::number(objId);
+        const QStringList asked { QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(id),
+            QStringLiteral("GET /api/getobjectproperty.htm?show=text&id=%1&").arg(id),
+            QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors&") };
+        QVERIFY(noneSentTwice(requests, asked));
     }
 
 private:
+    // True when no request that starts as one of these was sent twice within a poll; the doubles are printed.
+    static bool noneSentTwice(const QList<VraxSim::HttpRequest> &requests, const QStringList &starts)
+    {
+        const QStringList twice = SentRequests::sentTwiceWithinAPoll(requests);
+        const bool any = std::any_of(twice.cbegin(), twice.cend(), [&starts](const QString &key) {
+            return std::any_of(
+                starts.cbegin(), starts.cend(), [&key](const QString &start) { return key.startsWith(start); });
+        });
+        if (any)
+            qWarning().noquote() << twice.join(QLatin1Char('\n'));
+        return !any;
+    }
+
     int objIdOf(PageKind kind)
     {
         return kind == PageKind::Probe ? m_client.server.firstNode(VraxSim::NodeKind::Probe).id
