@@ -334,6 +334,21 @@ void ObjectPage::refreshCurrentTab(bool graphs)
         sysInfo->reload();
 }
 
+void ObjectPage::noteLoadAsked()
+{
+    const Account *account = pageAccount();
+    m_loadAskedAtPoll = account ? account->statusPolls() : -1;
+}
+
+// The refresh of a window's first poll comes while the page that the navigation opened loads, and a sensor page hears
+// a poll's refresh both from the view that holds it and from the event bus.
+bool ObjectPage::loadCoversPoll() const
+{
+    const Account *account = pageAccount();
+    const int poll = account ? account->appliedStatusPoll() : 0;
+    return poll > 0 && m_loadAskedAtPoll >= poll;
+}
+
 // Actions
 
 void ObjectPage::requestScanNow(const std::function<void()> &started)

@@ -138,6 +138,10 @@ protected:
     void showCommentsTab(const QString &comment, const std::function<void(const QString &)> &updated);
     // The automatic refresh of the shown tab widget, where it has one of its own.
     void refreshCurrentTab(bool graphs);
+    // Whether the page's last load, noted as it was asked for, already shows what the account's last applied poll
+    // announced: it was asked for after that poll was sent.
+    void noteLoadAsked();
+    bool loadCoversPoll() const;
 
     // Scan Now for the object; started runs once the server has taken the request.
     void requestScanNow(const std::function<void()> &started);
@@ -164,4 +168,6 @@ private slots:
 
 private:
     QPointer<GenericSync> m_genericSync;
+    // The account's count of status polls sent when the page's last load was asked for.
+    int m_loadAskedAtPoll = -1;
 };

@@ -197,11 +197,6 @@ const QList<KnownFault> &knownFaults()
             "the Polyvane sets page keeps its Save button at a fixed width" },
         // Requests that a step sends twice within one poll, found when the tour began to count them; named by the
         // stop, whose checkpoints are named in the tour's language.
-        { 100000, { QStringLiteral("devices") }, "sent twice within one poll: GET /api/objectstatus.json",
-            "the device page reads its status twice when the devices view opens again on the device it showed" },
-        { 100000, { QStringLiteral("sensor") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensorxref",
-            "the sensor's page reads its object table twice around its Settings tab" },
         { 100000, { QStringLiteral("sensor") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=messages",
             "the sensor's page reads its log twice when its Log tab opens" },

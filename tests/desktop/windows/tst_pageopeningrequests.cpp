@@ -1,12 +1,17 @@
 #include "RunningClient.h"
 #include "SentRequests.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
+#include "desktop/pages/SensorWidget.h"
+#include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
+
+#include <QTabBar>
 
 namespace {
 
-enum class PageKind { Probe, Device };
+enum class PageKind { Probe, Device, Sensor };
 
 } // namespace
 
@@ -21,6 +26,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_client.start(QStringLiteral("Pages server"), RunningClient::Polls::OnDemand));
+        // An administrator's pages show their History tabs.
+        CentralInformationManager::instance()->account(m_client.accountId)->setIsAdmin(true);
         m_client.server.waitForQuietLog();
     }
     void cleanupTestCase() { m_client.stop(); }
@@ -52,15 +59,117 @@ private slots:
         // lets the page ask again for what it changed.
         QVERIFY(RunningClient::sentFor(requests, QStringLiteral("/api/objectstatus.json"), objId) >= 1);
         QVERIFY(RunningClient::sentFor(requests, QStringLiteral("/api/getobjectproperty.htm"), objId) >= 1);
-        // The sensors of a device: the navigation opens its node in the tree, and the page shows them.
         const QString id = QString::number(objId);
-        const QStringList asked { QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(id),
-            QStringLiteral("GET /api/getobjectproperty.htm?show=text&id=%1&").arg(id),
-            QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors&") };
+        QStringList asked { QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(id),
+            QStringLiteral("GET /api/getobjectproperty.htm?show=text&id=%1&").arg(id) };
+        // The sensors of a device: the navigation opens its node in the tree, and the page shows them. The first poll
+        // of a fresh window reloads the tree, and with it the sensors of every node open by then.
+        if (probeFirst)
+            asked << QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors&");
         QVERIFY(noneSentTwice(requests, asked));
     }
 
+    // A tab of a page, as the user clicks it, reads what it shows once.
+    void tabReadsItsTableOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("request");
+        const QString table = QStringLiteral("GET /api/table.json?output=json&sortby=");
+        QTest::newRow("sensor log") << int(PageKind::Sensor) << "Log" << table + "-datetime&content=messages&";
+        QTest::newRow("device history") << int(PageKind::Device) << "History" << table + "-datetime&content=history&";
+        QTest::newRow("sensor history") << int(PageKind::Sensor) << "History" << table + "-datetime&content=history&";
+    }
+
+    void tabReadsItsTableOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, tab);
+        QFETCH(QString, request);
+        QVERIFY(openTab(PageKind(kind), tab, true));
+        QVERIFY(askedOnce(m_client.server.requests(), request));
+    }
+
+    // A status poll's refresh reloads the page and its tab once: the view that holds the page and the page itself
+    // both hear the refresh.
+    void pollRefreshesThePageOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("request");
+        const QString messages = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=messages&");
+        const QString sensor
+            = QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensorxref&");
+        QTest::newRow("sensor overview") << int(PageKind::Sensor) << "Overview" << sensor;
+        QTest::newRow("sensor log") << int(PageKind::Sensor) << "Log" << messages;
+        QTest::newRow("sensor log, its sensor") << int(PageKind::Sensor) << "Log" << sensor;
+        QTest::newRow("device overview")
+            << int(PageKind::Device) << "Overview"
+            << QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(objIdOf(PageKind::Device));
+    }
+
+    void pollRefreshesThePageOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, tab);
+        QFETCH(QString, request);
+        SingleServerWindow *window = openTab(PageKind(kind), tab, false);
+        QVERIFY(window);
+        m_client.server.clearRequests();
+        VraxDesktopApplication::instance()->refreshAccount(m_client.accountId);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_client.server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty(), TestWaits::bound);
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        QVERIFY(askedOnce(m_client.server.requests(), request));
+    }
+
 private:
+    // The tab bar of the page the window shows; null without one.
+    static QTabBar *shownTabBar(QWidget *window)
+    {
+        const QList<QTabBar *> bars = window->findChildren<QTabBar *>(QStringLiteral("tabBar"));
+        const auto shown = std::find_if(bars.cbegin(), bars.cend(), [](QTabBar *bar) { return bar->isVisible(); });
+        return shown == bars.cend() ? nullptr : *shown;
+    }
+
+    static int tabIndex(const QTabBar *tabs, const QString &text)
+    {
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->tabText(index) == text)
+                return index;
+        }
+        return -1;
+    }
+
+    // The object's page with the tab clicked, once it has loaded; the log holds the requests of the click alone when
+    // asked to. Null when the tab could not be shown.
+    SingleServerWindow *openTab(PageKind kind, const QString &tab, bool clickRequestsOnly)
+    {
+        SingleServerWindow *window = openPage(kind);
+        QTabBar *tabs = window ? shownTabBar(window) : nullptr;
+        const int index = tabs ? tabIndex(tabs, tab) : -1;
+        if (index < 0)
+            return nullptr;
+        if (clickRequestsOnly)
+            m_client.server.clearRequests();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        if (tabs->currentIndex() != index || !m_client.settle(window))
+            return nullptr;
+        m_client.server.waitForQuietLog(quietSpanMs);
+        return window;
+    }
+
+    // True when the request was sent, and not twice within a poll.
+    static bool askedOnce(const QList<VraxSim::HttpRequest> &requests, const QString &start)
+    {
+        const bool asked = std::any_of(requests.cbegin(), requests.cend(),
+            [&](const VraxSim::HttpRequest &sent) { return SentRequests::requestKey(sent).startsWith(start); });
+        if (!asked)
+            qWarning().noquote() << "not asked:" << start;
+        return asked && noneSentTwice(requests, { start });
+    }
+
     // True when no request that starts as one of these was sent twice within a poll; the doubles are printed.
     static bool noneSentTwice(const QList<VraxSim::HttpRequest> &requests, const QStringList &starts)
     {
@@ -76,8 +185,28 @@ private:
 
     int objIdOf(PageKind kind)
     {
-        return kind == PageKind::Probe ? m_client.server.firstNode(VraxSim::NodeKind::Probe).id
-                                       : m_client.facts.devices.first();
+        switch (kind) {
+        case PageKind::Probe:
+            return m_client.server.firstNode(VraxSim::NodeKind::Probe).id;
+        case PageKind::Device:
+            return m_client.facts.devices.first();
+        case PageKind::Sensor:
+            break;
+        }
+        return m_client.server.firstNode(VraxSim::NodeKind::Sensor).id;
+    }
+
+    static bool showsPage(SingleServerWindow *window, PageKind kind)
+    {
+        switch (kind) {
+        case PageKind::Probe:
+            return RunningClient::shownPage<ProbeGroupWidget>(window) != nullptr;
+        case PageKind::Device:
+            return RunningClient::shownPage<DeviceWidget>(window) != nullptr;
+        case PageKind::Sensor:
+            break;
+        }
+        return RunningClient::shownPage<SensorWidget>(window) != nullptr;
     }
 
     // The server window with the object's page, as the navigation opens it, once the page has loaded; null when it
@@ -88,10 +217,7 @@ private:
             = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objIdOf(kind)));
         if (!window)
             return nullptr;
-        const auto shown = [window, kind] {
-            return kind == PageKind::Probe ? RunningClient::shownPage<ProbeGroupWidget>(window) != nullptr
-                                           : RunningClient::shownPage<DeviceWidget>(window) != nullptr;
-        };
+        const auto shown = [window, kind] { return showsPage(window, kind); };
         if (!QTest::qWaitFor(shown, TestWaits::bound) || !m_client.settle(window))
             return nullptr;
         m_client.server.waitForQuietLog(quietSpanMs);
