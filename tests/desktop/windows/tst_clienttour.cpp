@@ -203,10 +203,6 @@ const QList<KnownFault> &knownFaults()
         { 100000, { QStringLiteral("device"), QStringLiteral("polyvane-group") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=history",
             "an object page reads its history twice when its History tab opens" },
-        { 100000,
-            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor") },
-            "sent twice within one poll: GET /api/chartlegend.json",
-            "an object's Graphs tab may read its legend twice when its width settles late" },
     };
     return faults;
 }
