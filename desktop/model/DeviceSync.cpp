@@ -82,7 +82,7 @@ bool DeviceSync::startEvent(const Event &event)
         loadChildren(event.parentHierarchyIds);
         return true;
     case ReloadDevices:
-        reloadDevices();
+        reloadDevicesFor(event.forPoll);
         return true;
     case LoadDeviceIcon:
         loadDeviceIcon(event.deviceIcon, event.useAPIv2, event.signalNewDeviceIcon);
@@ -126,12 +126,19 @@ void DeviceSync::disconnectStorageSignals()
 
 void DeviceSync::reloadDevices()
 {
+    reloadDevicesFor(false);
+}
+
+void DeviceSync::reloadDevicesFor(bool poll)
+{
     if (m_sequence.ongoingOperation() == ReloadDevices)
         return;
     Event event;
     event.type = ReloadDevices;
+    event.forPoll = poll;
     if (!enterSequence(event))
         return;
+    m_reloadForPoll = poll;
     requestDeviceTree(account().data());
 }
 
@@ -140,7 +147,7 @@ void DeviceSync::refreshCalled(int sqlId, bool automatic)
     if (sqlId != m_sqlId)
         return;
     if (!treeCoversRefresh(automatic)) {
-        reloadDevices();
+        reloadDevicesFor(true);
         return;
     }
     // What waits for the poll's load (the status bar's refresh, the details) hears what the tree in hand counts; a
@@ -275,7 +282,9 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         m_countsStale = true;
     }
     if (m_sequence.ongoingOperation() == ReloadDevices) {
-        m_parentsToLoad = collectParentsToReload(m_deviceStorage->rootId());
+        // A poll's reload leaves out the nodes whose sensors were asked for since that poll was sent.
+        const HierarchyIdList open = collectParentsToReload(m_deviceStorage->rootId());
+        m_parentsToLoad = m_reloadForPoll ? parentsNotLoadedThisPoll(open) : open;
         loadPendingChildren();
     } else {
         completeRefresh();
@@ -475,8 +484,8 @@ void DeviceSync::requestChildren()
     requestSensorPart();
 }
 
-// The sensors of a node are asked for once a poll: the navigation's opening of a device and the device page both ask
-// for them, in either order. Sensors asked for after a poll was sent, also by the reload of the tree, are at least as
+// The sensors of a node are asked for once a poll: the navigation's opening of a device, the device page and the
+// reload of the tree for a poll all ask for them, in any order. Sensors asked for after a poll was sent are at least as
 // new as that poll's news.
 HierarchyIdList DeviceSync::parentsNotLoadedThisPoll(const HierarchyIdList &parents)
 {

@@ -62,6 +62,8 @@ public:
         QString deviceIcon;
         bool useAPIv2 = false;
         bool signalNewDeviceIcon = false;
+        // A reload for a status poll's refresh.
+        bool forPoll = false;
     };
 
     DeviceSync(
@@ -126,6 +128,7 @@ private:
     bool treeCoversRefresh(bool automatic) const;
     void forgetTreeRequest();
     void forgetSensorRequests();
+    void reloadDevicesFor(bool poll);
     HierarchyIdList parentsNotLoadedThisPoll(const HierarchyIdList &parents);
     void markSensorsAsked();
     void forgetSensorRequestsOfEarlierPolls();
@@ -206,6 +209,8 @@ private:
     // The nodes whose sensors were asked for since the account's last status poll was sent, and that poll's number.
     QSet<HierarchyId> m_sensorsAsked;
     int m_sensorsAskedAtPoll = -1;
+    // Whether the reload under way is one for a status poll's refresh.
+    bool m_reloadForPoll = false;
     // The parts of the sensors request being read, and the one on its way.
     QStringList m_sensorParts;
     qsizetype m_sensorPart = 0;

@@ -60,12 +60,11 @@ private slots:
         QVERIFY(RunningClient::sentFor(requests, QStringLiteral("/api/objectstatus.json"), objId) >= 1);
         QVERIFY(RunningClient::sentFor(requests, QStringLiteral("/api/getobjectproperty.htm"), objId) >= 1);
         const QString id = QString::number(objId);
-        QStringList asked { QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(id),
-            QStringLiteral("GET /api/getobjectproperty.htm?show=text&id=%1&").arg(id) };
-        // The sensors of a device: the navigation opens its node in the tree, and the page shows them. The first poll
-        // of a fresh window reloads the tree, and with it the sensors of every node open by then.
-        if (probeFirst)
-            asked << QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors&");
+        // The sensors of a device: the navigation opens its node in the tree, the page shows them, and the first poll
+        // of a fresh window reloads the tree with the sensors of its open nodes.
+        const QStringList asked { QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(id),
+            QStringLiteral("GET /api/getobjectproperty.htm?show=text&id=%1&").arg(id),
+            QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors&") };
         QVERIFY(noneSentTwice(requests, asked));
     }
 
