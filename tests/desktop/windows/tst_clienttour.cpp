@@ -195,14 +195,6 @@ const QList<KnownFault> &knownFaults()
             "the template transfer's form does not shrink to a window fitted to the screen" },
         { largeFonts, { QStringLiteral("polyvane-sets") }, "outside PolyvaneSetsPage",
             "the Polyvane sets page keeps its Save button at a fixed width" },
-        // Requests that a step sends twice within one poll, found when the tour began to count them; named by the
-        // stop, whose checkpoints are named in the tour's language.
-        { 100000, { QStringLiteral("sensor") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=messages",
-            "the sensor's page reads its log twice when its Log tab opens" },
-        { 100000, { QStringLiteral("device"), QStringLiteral("polyvane-group") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=history",
-            "an object page reads its history twice when its History tab opens" },
     };
     return faults;
 }

@@ -123,6 +123,42 @@ private slots:
         QVERIFY(askedOnce(m_client.server.requests(), request));
     }
 
+    // A tab opened while the timer's poll is on its way: the poll's refresh of the page leaves the tab, which was
+    // read after the poll was sent, as it is.
+    void tabOpenedDuringAPollReadsOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("request");
+        const QString table = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=");
+        QTest::newRow("device history") << int(PageKind::Device) << "History" << table + "history&";
+        QTest::newRow("sensor log") << int(PageKind::Sensor) << "Log" << table + "messages&";
+    }
+
+    void tabOpenedDuringAPollReadsOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, tab);
+        QFETCH(QString, request);
+        SingleServerWindow *window = openPage(PageKind(kind));
+        QVERIFY(window);
+        QTabBar *tabs = shownTabBar(window);
+        const int index = tabs ? tabIndex(tabs, tab) : -1;
+        QVERIFY(index >= 0);
+        m_client.server.setFault(QStringLiteral("/api/getstatus.htm"), VraxSim::Fault::delay(quietSpanMs));
+        m_client.server.clearRequests();
+        m_client.poll(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_client.server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty(), TestWaits::bound);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QTRY_VERIFY_WITH_TIMEOUT(wasAsked(m_client.server.requests(), request), TestWaits::bound);
+        m_client.server.waitForQuietLog(2 * quietSpanMs);
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        m_client.server.clearFaults();
+        QVERIFY(askedOnce(m_client.server.requests(), request));
+    }
+
 private:
     // The tab bar of the page the window shows; null without one.
     static QTabBar *shownTabBar(QWidget *window)
@@ -159,11 +195,16 @@ private:
         return window;
     }
 
+    static bool wasAsked(const QList<VraxSim::HttpRequest> &requests, const QString &start)
+    {
+        return std::any_of(requests.cbegin(), requests.cend(),
+            [&](const VraxSim::HttpRequest &sent) { return SentRequests::requestKey(sent).startsWith(start); });
+    }
+
     // True when the request was sent, and not twice within a poll.
     static bool askedOnce(const QList<VraxSim::HttpRequest> &requests, const QString &start)
     {
-        const bool asked = std::any_of(requests.cbegin(), requests.cend(),
-            [&](const VraxSim::HttpRequest &sent) { return SentRequests::requestKey(sent).startsWith(start); });
+        const bool asked = wasAsked(requests, start);
         if (!asked)
             qWarning().noquote() << "not asked:" << start;
         return asked && noneSentTwice(requests, { start });
