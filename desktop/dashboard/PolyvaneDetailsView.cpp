@@ -606,7 +606,7 @@ void PolyvaneDetailsView::refreshTriggered(int sqlId, bool automatic)
 {
     const ShownSensor &shown = isTreeMode() ? m_treeSensor : m_tableSensor;
     if (shown.sqlId == sqlId && shown.id.isValid() && m_detailsPane->currentWidget() == m_sensorPage)
-        m_sensorPage->reload(automatic);
+        m_sensorPage->refresh(automatic);
 }
 
 void PolyvaneDetailsView::emitSearchTerm()

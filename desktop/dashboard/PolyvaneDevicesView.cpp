@@ -502,7 +502,7 @@ void PolyvaneDevicesView::refresh(int accountSqlId, bool automatic)
         return;
     QWidget *page = m_stackedWidget->currentWidget();
     if (page == m_sensorPage)
-        m_sensorPage->reload(automatic);
+        m_sensorPage->refresh(automatic);
     else if (page == m_devicePage)
         m_devicePage->refresh(storageId, automatic);
     else if (page == m_probeGroupPage)

@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QSet>
+#include <algorithm>
 
 namespace DeviceSyncCounts {
 
@@ -81,7 +82,7 @@ bool DeviceSync::startEvent(const Event &event)
         loadChildren(event.parentHierarchyIds);
         return true;
     case ReloadDevices:
-        reloadDevices();
+        reloadDevicesFor(event.forPoll);
         return true;
     case LoadDeviceIcon:
         loadDeviceIcon(event.deviceIcon, event.useAPIv2, event.signalNewDeviceIcon);
@@ -125,12 +126,19 @@ void DeviceSync::disconnectStorageSignals()
 
 void DeviceSync::reloadDevices()
 {
+    reloadDevicesFor(false);
+}
+
+void DeviceSync::reloadDevicesFor(bool poll)
+{
     if (m_sequence.ongoingOperation() == ReloadDevices)
         return;
     Event event;
     event.type = ReloadDevices;
+    event.forPoll = poll;
     if (!enterSequence(event))
         return;
+    m_reloadForPoll = poll;
     requestDeviceTree(account().data());
 }
 
@@ -139,7 +147,7 @@ void DeviceSync::refreshCalled(int sqlId, bool automatic)
     if (sqlId != m_sqlId)
         return;
     if (!treeCoversRefresh(automatic)) {
-        reloadDevices();
+        reloadDevicesFor(true);
         return;
     }
     // What waits for the poll's load (the status bar's refresh, the details) hears what the tree in hand counts; a
@@ -169,6 +177,12 @@ void DeviceSync::forgetTreeRequest()
 {
     m_treeAsked.invalidate();
     m_treeAskedAtPoll = -1;
+}
+
+void DeviceSync::forgetSensorRequests()
+{
+    for (const HierarchyId &id : qAsConst(m_parentsToLoad))
+        m_sensorsAsked.remove(id);
 }
 
 void DeviceSync::requestDeviceTree(Account *account)
@@ -268,7 +282,9 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         m_countsStale = true;
     }
     if (m_sequence.ongoingOperation() == ReloadDevices) {
-        m_parentsToLoad = collectParentsToReload(m_deviceStorage->rootId());
+        // A poll's reload leaves out the nodes whose sensors were asked for since that poll was sent.
+        const HierarchyIdList open = collectParentsToReload(m_deviceStorage->rootId());
+        m_parentsToLoad = m_reloadForPoll ? parentsNotLoadedThisPoll(open) : open;
         loadPendingChildren();
     } else {
         completeRefresh();
@@ -422,7 +438,7 @@ void DeviceSync::loadChildren(const HierarchyIdList &parentHierarchyIds)
     event.parentHierarchyIds = parentHierarchyIds;
     if (!enterSequence(event))
         return;
-    m_parentsToLoad = parentHierarchyIds;
+    m_parentsToLoad = parentsNotLoadedThisPoll(parentHierarchyIds);
     m_sequence.begin(LoadChildren, nullptr);
     requestChildren();
 }
@@ -456,13 +472,47 @@ void DeviceSync::loadChildrenOfList(const QStringList &expandedPGDObjects)
 
 void DeviceSync::requestChildren()
 {
+    markSensorsAsked();
     m_sensorParts = sensorFilterParts();
     m_sensorPart = 0;
     if (m_sensorParts.isEmpty()) {
-        finishSequence();
+        // Whoever waits for the sensors hears that the storage holds them as asked.
+        m_parentsToLoad.clear();
+        completeRefresh();
         return;
     }
     requestSensorPart();
+}
+
+// The sensors of a node are asked for once a poll: the navigation's opening of a device, the device page and the
+// reload of the tree for a poll all ask for them, in any order. Sensors asked for after a poll was sent are at least as
+// new as that poll's news.
+HierarchyIdList DeviceSync::parentsNotLoadedThisPoll(const HierarchyIdList &parents)
+{
+    forgetSensorRequestsOfEarlierPolls();
+    HierarchyIdList result;
+    std::copy_if(parents.cbegin(), parents.cend(), std::back_inserter(result),
+        [this](const HierarchyId &id) { return !m_sensorsAsked.contains(id); });
+    return result;
+}
+
+void DeviceSync::markSensorsAsked()
+{
+    forgetSensorRequestsOfEarlierPolls();
+    if (m_sensorsAskedAtPoll <= 0)
+        return;
+    for (const HierarchyId &id : qAsConst(m_parentsToLoad))
+        m_sensorsAsked.insert(id);
+}
+
+void DeviceSync::forgetSensorRequestsOfEarlierPolls()
+{
+    const QSharedPointer<Account> account = this->account();
+    const int poll = account ? account->statusPolls() : 0;
+    if (poll == m_sensorsAskedAtPoll)
+        return;
+    m_sensorsAskedAtPoll = poll;
+    m_sensorsAsked.clear();
 }
 
 QStringList DeviceSync::sensorFilterParts() const
@@ -639,6 +689,7 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
     m_sensorParts.clear();
     // The next refresh asks again, whatever the failed load was asked for after.
     forgetTreeRequest();
+    forgetSensorRequests();
     takePendingTree();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
     completeRefresh();

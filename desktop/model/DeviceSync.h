@@ -62,6 +62,8 @@ public:
         QString deviceIcon;
         bool useAPIv2 = false;
         bool signalNewDeviceIcon = false;
+        // A reload for a status poll's refresh.
+        bool forPoll = false;
     };
 
     DeviceSync(
@@ -125,6 +127,11 @@ private:
     // Whether the tree in hand, or the one on its way, already shows what a status refresh announces.
     bool treeCoversRefresh(bool automatic) const;
     void forgetTreeRequest();
+    void forgetSensorRequests();
+    void reloadDevicesFor(bool poll);
+    HierarchyIdList parentsNotLoadedThisPoll(const HierarchyIdList &parents);
+    void markSensorsAsked();
+    void forgetSensorRequestsOfEarlierPolls();
     void loadPendingChildren();
     HierarchyIdList collectParentsToReload(const HierarchyId &id) const;
     // Asks for the sensors of the nodes to load, part by part.
@@ -199,6 +206,11 @@ private:
     // When the last tree was asked for, and how many status polls of the account had been sent when its answer began.
     QElapsedTimer m_treeAsked;
     int m_treeAskedAtPoll = -1;
+    // The nodes whose sensors were asked for since the account's last status poll was sent, and that poll's number.
+    QSet<HierarchyId> m_sensorsAsked;
+    int m_sensorsAskedAtPoll = -1;
+    // Whether the reload under way is one for a status poll's refresh.
+    bool m_reloadForPoll = false;
     // The parts of the sensors request being read, and the one on its way.
     QStringList m_sensorParts;
     qsizetype m_sensorPart = 0;

@@ -142,14 +142,14 @@ void DeviceWidget::setDevice(Account *account, const StorageId &deviceId)
 
 void DeviceWidget::refresh(bool automatic)
 {
-    if (!m_currentAccount || !m_deviceRecord)
+    if (!m_currentAccount || !m_deviceRecord || loadCoversPoll())
         return;
     load(automatic ? Automatic : User);
 }
 
 void DeviceWidget::refresh(const StorageId &deviceId, bool automatic)
 {
-    if (!m_currentAccount)
+    if (!m_currentAccount || (deviceId == m_deviceId && loadCoversPoll()))
         return;
     m_deviceId = deviceId;
     *m_deviceRecord = m_dataStorage->pgdObject(deviceId);
@@ -159,6 +159,7 @@ void DeviceWidget::refresh(const StorageId &deviceId, bool automatic)
 void DeviceWidget::load(LoadType type)
 {
     m_pendingLoads |= type;
+    noteLoadAsked();
     if (type == User) {
         m_tabArea->ensure<SpinnerWidget>(this)->start();
         m_overviewWidget->hideGraphs();

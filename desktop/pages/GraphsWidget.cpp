@@ -224,26 +224,25 @@ void GraphsWidget::showEvent(QShowEvent *event)
         return;
     m_sizeWhenShown = false;
     // Laid out by its page on the next turn of the event loop.
-    QTimer::singleShot(0, this, &GraphsWidget::loadGraphsAtShownWidth);
+    QTimer::singleShot(0, this, [this] { loadGraphsAtWidth(false); });
 }
 
-// The first images of a tab loaded before it was shown: the legend and the tables were asked for by the load and
-// do not depend on the width, so only the graphs are asked for, once.
-void GraphsWidget::loadGraphsAtShownWidth()
+// The legend and the tables do not depend on the width: a tab that was loaded before it was shown, or whose width
+// settled later, asks again for its graphs alone.
+void GraphsWidget::loadGraphsAtWidth(bool automatic)
 {
     updateGraphWidth();
     for (MultiGraphWidget *graph : qAsConst(m_graphs)) {
         graph->setGraphWidth(m_graphWidth);
         if (m_visibleContainers.testFlag(Graphs))
-            graph->reload(false, false);
+            graph->reload(automatic, false);
     }
     m_loading = false;
 }
 
 void GraphsWidget::resizeDone()
 {
-    updateGraphWidth();
-    refresh(true);
+    loadGraphsAtWidth(true);
 }
 
 void GraphsWidget::toggleContainer()

@@ -54,7 +54,7 @@ private:
     void updateToggleTexts();
     void requestLegend(bool automatic);
     void updateGraphWidth();
-    void loadGraphsAtShownWidth();
+    void loadGraphsAtWidth(bool automatic);
 
     ChartLegend *m_legend = nullptr;
     int m_accountSqlId = -1;

@@ -149,6 +149,7 @@ void ObjectPage::setupTabs(const QList<QPair<QString, Tab>> &tabs, QWidget *over
         m_scrollArea->setVerticalScrollBarPolicy(
             tabAt(index) == GraphsTab ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     });
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this] { m_tabShownAtPoll = sentPolls(); });
     connect(m_tabBar, &QTabBar::currentChanged, this, &ObjectPage::switchView);
     overview->hide();
     m_tabArea = std::make_unique<PageTabArea>(m_centralLayout, overview);
@@ -321,6 +322,9 @@ void ObjectPage::showCommentsTab(const QString &comment, const std::function<voi
 
 void ObjectPage::refreshCurrentTab(bool graphs)
 {
+    // A tab opened after the poll was sent shows its news already.
+    if (askedSinceAppliedPoll(m_tabShownAtPoll))
+        return;
     QWidget *current = m_tabArea->current();
     if (auto *alarms = qobject_cast<AlarmTableWidget *>(current))
         alarms->refresh();
@@ -332,6 +336,31 @@ void ObjectPage::refreshCurrentTab(bool graphs)
         graphsWidget->refresh(true);
     else if (auto *sysInfo = qobject_cast<SysInfoWidget *>(current))
         sysInfo->reload();
+}
+
+int ObjectPage::sentPolls() const
+{
+    const Account *account = pageAccount();
+    return account ? account->statusPolls() : -1;
+}
+
+bool ObjectPage::askedSinceAppliedPoll(int askedAtPoll) const
+{
+    const Account *account = pageAccount();
+    const int poll = account ? account->appliedStatusPoll() : 0;
+    return poll > 0 && askedAtPoll >= poll;
+}
+
+void ObjectPage::noteLoadAsked()
+{
+    m_loadAskedAtPoll = sentPolls();
+}
+
+// The refresh of a window's first poll comes while the page that the navigation opened loads, and a sensor page hears
+// a poll's refresh both from the view that holds it and from the event bus.
+bool ObjectPage::loadCoversPoll() const
+{
+    return askedSinceAppliedPoll(m_loadAskedAtPoll);
 }
 
 // Actions

@@ -138,6 +138,10 @@ protected:
     void showCommentsTab(const QString &comment, const std::function<void(const QString &)> &updated);
     // The automatic refresh of the shown tab widget, where it has one of its own.
     void refreshCurrentTab(bool graphs);
+    // Whether the page's last load, noted as it was asked for, already shows what the account's last applied poll
+    // announced: it was asked for after that poll was sent.
+    void noteLoadAsked();
+    bool loadCoversPoll() const;
 
     // Scan Now for the object; started runs once the server has taken the request.
     void requestScanNow(const std::function<void()> &started);
@@ -163,5 +167,13 @@ private slots:
     void accountDestroyed();
 
 private:
+    // The account's count of status polls sent; -1 without an account.
+    int sentPolls() const;
+    // Whether what was asked for at that count of polls sent shows what the account's last applied poll announced.
+    bool askedSinceAppliedPoll(int askedAtPoll) const;
+
     QPointer<GenericSync> m_genericSync;
+    // The account's count of status polls sent when the page's last load was asked for, and when its tab was chosen.
+    int m_loadAskedAtPoll = -1;
+    int m_tabShownAtPoll = -1;
 };

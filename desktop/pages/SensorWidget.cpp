@@ -285,15 +285,22 @@ void SensorWidget::reload(bool automatic)
     load(automatic ? AutomaticLoad : UserLoad);
 }
 
+void SensorWidget::refresh(bool automatic)
+{
+    if (!loadCoversPoll())
+        reload(automatic);
+}
+
 void SensorWidget::refreshSignaled(int accountSqlId, bool automatic)
 {
     if (accountSqlId == m_accountSqlId)
-        reload(automatic);
+        refresh(automatic);
 }
 
 void SensorWidget::load(LoadMode mode)
 {
     m_loadModes |= mode;
+    noteLoadAsked();
     if (mode == UserLoad) {
         switchView(loadingIndex);
         m_overviewWidget->hideGraphs();

@@ -43,6 +43,8 @@ public:
     // A sensor record of a list view.
     void setSensor(Account *account, const Sensor &sensor);
     void reload(bool automatic);
+    // A poll's refresh: a reload, unless the page's last load already shows what the poll announced.
+    void refresh(bool automatic);
     StorageId storageId() const { return m_storageId; }
 
     // The page's own copy of the sensor it shows.

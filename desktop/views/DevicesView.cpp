@@ -423,7 +423,7 @@ void DevicesView::refresh(bool automatic)
     else if (m_devicePage && m_stackedWidget->currentWidget() == m_devicePage)
         m_devicePage->refresh(id, automatic);
     else if (m_sensorPage && m_stackedWidget->currentWidget() == m_sensorPage)
-        m_sensorPage->reload(automatic);
+        m_sensorPage->refresh(automatic);
 }
 
 void DevicesView::refreshDetails()

@@ -147,7 +147,7 @@ void LogsView::refresh(bool automatic)
 {
     m_logsList->refresh(automatic);
     // Also while the empty page is shown: the page keeps the last sensor it was given.
-    m_sidePane->sensorPage()->reload(automatic);
+    m_sidePane->sensorPage()->refresh(automatic);
 }
 
 #include "moc_LogsView.cpp"

@@ -97,6 +97,7 @@ private slots:
     void refreshReloadsOnlyWhatTheTreeDoesNotShow();
     void pollSentWhileTheTreeLoadsLoadsNoSecondTree();
     void callsRunOneAtATimeInOrder();
+    void pollReloadLeavesOutSensorsAskedSinceThePoll();
     void lateReplyDoesNotEndANewerOperation();
     void unusableAccountDrainsTheQueue();
     void unreachableServerEmptiesTheTree();
@@ -435,6 +436,27 @@ void TestDeviceSync::pollSentWhileTheTreeLoadsLoadsNoSecondTree()
     QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 2, TestWaits::bound);
     m_server.waitForQuietLog();
     QCOMPARE(log().count(QStringLiteral("sensorxref")), 1);
+}
+
+// A fresh window's navigation opens a device after the window's poll was sent: the poll's reload of the tree asks
+// for the other open nodes' sensors, not for that device's again.
+void TestDeviceSync::pollReloadLeavesOutSensorsAskedSinceThePoll()
+{
+    startSync();
+    const HierarchyId first = devices().at(0);
+    const HierarchyId second = devices().at(1);
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->loadChildren({ second });
+    QVERIFY(complete.wait(TestWaits::bound));
+    m_account->countStatusPoll();
+    m_sync->loadChildren({ first });
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 2, TestWaits::bound);
+    m_server.clearRequests();
+    m_account->setAppliedStatusPoll(m_account->statusPolls());
+    emit EventBus::instance()->refresh(AccountId, false);
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 3, TestWaits::bound);
+    m_server.waitForQuietLog();
+    QCOMPARE(log(), QStringList({ "sensorxref", "sensors:" + QString::number(objId(second)) }));
 }
 
 void TestDeviceSync::callsRunOneAtATimeInOrder()

@@ -124,6 +124,9 @@ public:
         return window;
     }
 
+    // A status poll of the account as the client's timer sends it (automatic) or as the user's refresh does.
+    void poll(bool automatic) { m_updateThread->update(accountId, automatic); }
+
     DevicesNavigationParameters *objectNavigation(int objId)
     {
         return DevicesNavigationParameters::create()

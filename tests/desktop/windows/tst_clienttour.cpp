@@ -189,26 +189,6 @@ const QList<KnownFault> &knownFaults()
             "of its columns beside the empty",
             "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
             1366 },
-        // Requests that a step sends twice within one poll, found when the tour began to count them; named by the
-        // stop, whose checkpoints are named in the tour's language.
-        { 100000, { QStringLiteral("devices") }, "sent twice within one poll: GET /api/objectstatus.json",
-            "the device page reads its status twice when the devices view opens again on the device it showed" },
-        { 100000, { QStringLiteral("devices"), QStringLiteral("device") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors",
-            "the device page reads its sensors twice when the navigation opens it" },
-        { 100000, { QStringLiteral("sensor") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=sensorxref",
-            "the sensor's page reads its object table twice around its Settings tab" },
-        { 100000, { QStringLiteral("sensor") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=messages",
-            "the sensor's page reads its log twice when its Log tab opens" },
-        { 100000, { QStringLiteral("device"), QStringLiteral("polyvane-group") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=history",
-            "an object page reads its history twice when its History tab opens" },
-        { 100000,
-            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor") },
-            "sent twice within one poll: GET /api/chartlegend.json",
-            "an object's Graphs tab may read its legend twice when its width settles late" },
     };
     return faults;
 }

@@ -81,6 +81,27 @@ private slots:
         QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/chart.png"), objId), 3);
     }
 
+    // The tab's width settles after it opened, as a window manager's late resize makes it: the pictures are asked
+    // for again at the new width, the legend and the value tables, which do not depend on it, are not.
+    void lateWidthAsksForThePicturesAlone()
+    {
+        const int objId = m_client.facts.devices.first();
+        GraphsWidget *tab = openGraphsTab(objId, false);
+        QVERIFY(tab);
+        QWidget *window = tab->window();
+        const int widthBefore = tab->width();
+        window->showNormal();
+        window->resize(window->width() * 2 / 3, window->height());
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(tab->width() - widthBefore) >= 2, TestWaits::bound);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            RunningClient::sentFor(m_client.server.requests(), QStringLiteral("/chart.png"), objId) >= 6,
+            TestWaits::bound);
+        m_client.server.waitForQuietLog(quietSpanMs);
+        const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/table.json"), objId), 3);
+    }
+
 private:
     // The Graphs tab of the object's page beside the server window's device tree; the requests logged from the tab's
     // click on. Null when it did not open.

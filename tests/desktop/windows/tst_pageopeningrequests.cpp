@@ -1,12 +1,17 @@
 #include "RunningClient.h"
 #include "SentRequests.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
+#include "desktop/pages/SensorWidget.h"
+#include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
+
+#include <QTabBar>
 
 namespace {
 
-enum class PageKind { Probe, Device };
+enum class PageKind { Probe, Device, Sensor };
 
 } // namespace
 
@@ -21,6 +26,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_client.start(QStringLiteral("Pages server"), RunningClient::Polls::OnDemand));
+        // An administrator's pages show their History tabs.
+        CentralInformationManager::instance()->account(m_client.accountId)->setIsAdmin(true);
         m_client.server.waitForQuietLog();
     }
     void cleanupTestCase() { m_client.stop(); }
@@ -35,6 +42,7 @@ private slots:
         QTest::addColumn<bool>("probeFirst");
         QTest::newRow("probe") << int(PageKind::Probe) << false;
         QTest::newRow("device after the probe") << int(PageKind::Device) << true;
+        QTest::newRow("device in a fresh window") << int(PageKind::Device) << false;
     }
 
     void navigationOpensThePageOnce()
@@ -51,21 +59,194 @@ private slots:
         // lets the page ask again for what it changed.
         QVERIFY(RunningClient::sentFor(requests, QStringLiteral("/api/objectstatus.json"), objId) >= 1);
         QVERIFY(RunningClient::sentFor(requests, QStringLiteral("/api/getobjectproperty.htm"), objId) >= 1);
-        const QStringList twice = SentRequests::sentTwiceWithinAPoll(requests);
-        const QString object = QStringLiteral("id=%1&").arg(objId);
-        for (const QString &path :
-            { QStringLiteral("/api/objectstatus.json"), QStringLiteral("/api/getobjectproperty.htm") }) {
-            const bool sentTwice = std::any_of(twice.cbegin(), twice.cend(),
-                [&](const QString &key) { return key.contains(path) && key.contains(object); });
-            QVERIFY2(!sentTwice, qPrintable(twice.join(QLatin1Char('\n'))));
-        }
+        const QString id = QString::number(objId);
+        // The sensors of a device: the navigation opens its node in the tree, the page shows them, and the first poll
+        // of a fresh window reloads the tree with the sensors of its open nodes.
+        const QStringList asked { QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(id),
+            QStringLiteral("GET /api/getobjectproperty.htm?show=text&id=%1&").arg(id),
+            QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors&") };
+        QVERIFY(noneSentTwice(requests, asked));
+    }
+
+    // A tab of a page, as the user clicks it, reads what it shows once.
+    void tabReadsItsTableOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("request");
+        const QString table = QStringLiteral("GET /api/table.json?output=json&sortby=");
+        QTest::newRow("sensor log") << int(PageKind::Sensor) << "Log" << table + "-datetime&content=messages&";
+        QTest::newRow("device history") << int(PageKind::Device) << "History" << table + "-datetime&content=history&";
+        QTest::newRow("sensor history") << int(PageKind::Sensor) << "History" << table + "-datetime&content=history&";
+    }
+
+    void tabReadsItsTableOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, tab);
+        QFETCH(QString, request);
+        QVERIFY(openTab(PageKind(kind), tab, true));
+        QVERIFY(askedOnce(m_client.server.requests(), request));
+    }
+
+    // A status poll's refresh reloads the page and its tab once: the view that holds the page and the page itself
+    // both hear the refresh.
+    void pollRefreshesThePageOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("request");
+        const QString messages = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=messages&");
+        const QString sensor
+            = QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensorxref&");
+        QTest::newRow("sensor overview") << int(PageKind::Sensor) << "Overview" << sensor;
+        QTest::newRow("sensor log") << int(PageKind::Sensor) << "Log" << messages;
+        QTest::newRow("sensor log, its sensor") << int(PageKind::Sensor) << "Log" << sensor;
+        QTest::newRow("device overview")
+            << int(PageKind::Device) << "Overview"
+            << QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(objIdOf(PageKind::Device));
+    }
+
+    void pollRefreshesThePageOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, tab);
+        QFETCH(QString, request);
+        SingleServerWindow *window = openTab(PageKind(kind), tab, false);
+        QVERIFY(window);
+        m_client.server.clearRequests();
+        VraxDesktopApplication::instance()->refreshAccount(m_client.accountId);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_client.server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty(), TestWaits::bound);
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        QVERIFY(askedOnce(m_client.server.requests(), request));
+    }
+
+    // A tab opened while the timer's poll is on its way: the poll's refresh of the page leaves the tab, which was
+    // read after the poll was sent, as it is.
+    void tabOpenedDuringAPollReadsOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("request");
+        const QString table = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=");
+        QTest::newRow("device history") << int(PageKind::Device) << "History" << table + "history&";
+        QTest::newRow("sensor log") << int(PageKind::Sensor) << "Log" << table + "messages&";
+    }
+
+    void tabOpenedDuringAPollReadsOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, tab);
+        QFETCH(QString, request);
+        SingleServerWindow *window = openPage(PageKind(kind));
+        QVERIFY(window);
+        QTabBar *tabs = shownTabBar(window);
+        const int index = tabs ? tabIndex(tabs, tab) : -1;
+        QVERIFY(index >= 0);
+        m_client.server.setFault(QStringLiteral("/api/getstatus.htm"), VraxSim::Fault::delay(quietSpanMs));
+        m_client.server.clearRequests();
+        m_client.poll(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_client.server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty(), TestWaits::bound);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QTRY_VERIFY_WITH_TIMEOUT(wasAsked(m_client.server.requests(), request), TestWaits::bound);
+        m_client.server.waitForQuietLog(2 * quietSpanMs);
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        m_client.server.clearFaults();
+        QVERIFY(askedOnce(m_client.server.requests(), request));
     }
 
 private:
+    // The tab bar of the page the window shows; null without one.
+    static QTabBar *shownTabBar(QWidget *window)
+    {
+        const QList<QTabBar *> bars = window->findChildren<QTabBar *>(QStringLiteral("tabBar"));
+        const auto shown = std::find_if(bars.cbegin(), bars.cend(), [](QTabBar *bar) { return bar->isVisible(); });
+        return shown == bars.cend() ? nullptr : *shown;
+    }
+
+    static int tabIndex(const QTabBar *tabs, const QString &text)
+    {
+        for (int index = 0; index < tabs->count(); ++index) {
+            if (tabs->tabText(index) == text)
+                return index;
+        }
+        return -1;
+    }
+
+    // The object's page with the tab clicked, once it has loaded; the log holds the requests of the click alone when
+    // asked to. Null when the tab could not be shown.
+    SingleServerWindow *openTab(PageKind kind, const QString &tab, bool clickRequestsOnly)
+    {
+        SingleServerWindow *window = openPage(kind);
+        QTabBar *tabs = window ? shownTabBar(window) : nullptr;
+        const int index = tabs ? tabIndex(tabs, tab) : -1;
+        if (index < 0)
+            return nullptr;
+        if (clickRequestsOnly)
+            m_client.server.clearRequests();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        if (tabs->currentIndex() != index || !m_client.settle(window))
+            return nullptr;
+        m_client.server.waitForQuietLog(quietSpanMs);
+        return window;
+    }
+
+    static bool wasAsked(const QList<VraxSim::HttpRequest> &requests, const QString &start)
+    {
+        return std::any_of(requests.cbegin(), requests.cend(),
+            [&](const VraxSim::HttpRequest &sent) { return SentRequests::requestKey(sent).startsWith(start); });
+    }
+
+    // True when the request was sent, and not twice within a poll.
+    static bool askedOnce(const QList<VraxSim::HttpRequest> &requests, const QString &start)
+    {
+        const bool asked = wasAsked(requests, start);
+        if (!asked)
+            qWarning().noquote() << "not asked:" << start;
+        return asked && noneSentTwice(requests, { start });
+    }
+
+    // True when no request that starts as one of these was sent twice within a poll; the doubles are printed.
+    static bool noneSentTwice(const QList<VraxSim::HttpRequest> &requests, const QStringList &starts)
+    {
+        const QStringList twice = SentRequests::sentTwiceWithinAPoll(requests);
+        const bool any = std::any_of(twice.cbegin(), twice.cend(), [&starts](const QString &key) {
+            return std::any_of(
+                starts.cbegin(), starts.cend(), [&key](const QString &start) { return key.startsWith(start); });
+        });
+        if (any)
+            qWarning().noquote() << twice.join(QLatin1Char('\n'));
+        return !any;
+    }
+
     int objIdOf(PageKind kind)
     {
-        return kind == PageKind::Probe ? m_client.server.firstNode(VraxSim::NodeKind::Probe).id
-                                       : m_client.facts.devices.first();
+        switch (kind) {
+        case PageKind::Probe:
+            return m_client.server.firstNode(VraxSim::NodeKind::Probe).id;
+        case PageKind::Device:
+            return m_client.facts.devices.first();
+        case PageKind::Sensor:
+            break;
+        }
+        return m_client.server.firstNode(VraxSim::NodeKind::Sensor).id;
+    }
+
+    static bool showsPage(SingleServerWindow *window, PageKind kind)
+    {
+        switch (kind) {
+        case PageKind::Probe:
+            return RunningClient::shownPage<ProbeGroupWidget>(window) != nullptr;
+        case PageKind::Device:
+            return RunningClient::shownPage<DeviceWidget>(window) != nullptr;
+        case PageKind::Sensor:
+            break;
+        }
+        return RunningClient::shownPage<SensorWidget>(window) != nullptr;
     }
 
     // The server window with the object's page, as the navigation opens it, once the page has loaded; null when it
@@ -76,10 +257,7 @@ private:
             = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objIdOf(kind)));
         if (!window)
             return nullptr;
-        const auto shown = [window, kind] {
-            return kind == PageKind::Probe ? RunningClient::shownPage<ProbeGroupWidget>(window) != nullptr
-                                           : RunningClient::shownPage<DeviceWidget>(window) != nullptr;
-        };
+        const auto shown = [window, kind] { return showsPage(window, kind); };
         if (!QTest::qWaitFor(shown, TestWaits::bound) || !m_client.settle(window))
             return nullptr;
         m_client.server.waitForQuietLog(quietSpanMs);
