@@ -2,6 +2,7 @@
 
 #include "VraxTreeItemAccessible.h"
 #include "VraxTreeView.h"
+#include "desktop/platform/ExpandedStateSignal.h"
 #include "desktop/widgets/AccessibleFactory.h"
 
 #include <QItemSelectionModel>
@@ -46,6 +47,7 @@ void VraxTreeAccessible::announceExpansion(VraxTreeView *view, const QModelIndex
         changed.collapsed = true;
         QAccessibleStateChangeEvent event(tree->item(index), changed);
         QAccessible::updateAccessibility(&event);
+        signalExpandedState(tree->item(index));
     }
 }
 

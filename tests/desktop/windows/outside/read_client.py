@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the running client over the AT-SPI bus from a process of its own, as a screen reader reads it, and
 walks its Tab stops with real keys. Fails on an interactive control without a name, a combo box without its
-value, a sensor row without its state, and a Tab stop whose focus changes no pixel around it.
+value, a sensor row without its state, a Tab stop whose focus changes no pixel around it, and a tree row that
+opens under Right without a word on the bus.
 
 read_client.py SCREEN STOPS OUTDIR: SCREEN names the screen in the report, STOPS how many Tab stops to walk."""
 import os
@@ -10,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 INTERACTIVE = {'push button', 'toggle button', 'check box', 'radio button', 'text', 'password text', 'entry',
                'combo box', 'spin button', 'slider', 'page tab', 'list item', 'tree item', 'table cell', 'menu item'}
@@ -139,20 +141,45 @@ def walk_tab_stops(app, stops, outdir, screen):
     return visited, invisible
 
 
+def pump(seconds):
+    """Lets the events of the accessibility bus reach their listeners for that long."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        if not context.iteration(False):
+            time.sleep(0.05)
+
+
 def open_tree(app, steps, outdir):
     """Goes into the device tree and opens it row by row with Right and Down, as a keyboard user does, until
-    sensor rows show."""
+    sensor rows show. Returns the rows that opened under Right without telling the bus: a screen reader hears of
+    an opened row only through its expanded state's change. Returns too how many rows opened."""
     tree = next((node for node, _ in walk(app) if node.getRoleName() == 'tree'), None)
     if tree is None:
-        return
+        return [], 0
+    heard = []
+    listener = lambda event: heard.append((event.source.name, event.detail1))
+    pyatspi.Registry.registerEventListener(listener, 'object:state-changed:expanded')
     tree.queryComponent().grabFocus()
-    time.sleep(0.5)
+    pump(0.5)
+    silent, opened = [], 0
     for _ in range(steps):
         for key in ('Right', 'Down'):
+            row = focused(app)
+            closed = row is not None and row.getState().contains(pyatspi.STATE_EXPANDABLE) \
+                and not row.getState().contains(pyatspi.STATE_EXPANDED)
+            heard.clear()
             subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
-            time.sleep(0.4)
-    time.sleep(1)
+            pump(0.6)
+            if key != 'Right' or not closed or not row.getState().contains(pyatspi.STATE_EXPANDED):
+                continue
+            opened += 1
+            if (row.name, 1) not in heard:
+                silent.append(describe(row))
+    pyatspi.Registry.deregisterEventListener(listener, 'object:state-changed:expanded')
+    pump(1)
     shot(os.path.join(outdir, 'tree.png'))
+    return silent, opened
 
 
 def main():
@@ -169,18 +196,20 @@ def main():
         time.sleep(1)
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
     visited, invisible = walk_tab_stops(app, stops, outdir, screen)
-    open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
+    silently_opened, opened = open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
     unnamed, combos, silent_combos, sensors, stateless = read_screen(app)
     print(f'{screen}: {len(unnamed)} unnamed, {combos - len(silent_combos)} of {combos} combo boxes with their value, '
           f'{sensors - len(stateless)} of {sensors} sensor rows with their state, '
-          f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus')
+          f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus, '
+          f'{opened - len(silently_opened)} of {opened} rows opened with Right heard opening')
     for stop in visited:
         print(f'  stop {stop}')
     for label, items in (('unnamed', unnamed), ('combo box without its value', silent_combos),
-                         ('sensor row without its state', stateless), ('focus not visible', invisible)):
+                         ('sensor row without its state', stateless), ('focus not visible', invisible),
+                         ('row opened without a word', silently_opened)):
         for item in items:
             print(f'  {label}: {item}')
-    sys.exit(1 if unnamed or silent_combos or stateless or invisible else 0)
+    sys.exit(1 if unnamed or silent_combos or stateless or invisible or silently_opened else 0)
 
 
 if __name__ == '__main__':
