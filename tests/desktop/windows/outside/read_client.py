@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Reads the running client over the AT-SPI bus from a process of its own, as a screen reader reads it, and
 walks its Tab stops with real keys. Fails on an interactive control without a name, a combo box without its
-value, a sensor row without its state, a Tab stop whose focus changes no pixel around it, and a tree row that
-opens under Right without a word on the bus.
+value, a sensor row without its state, a Tab stop whose focus changes no pixel around it, a tree row that
+opens under Right without a word on the bus, and an open tree row that a reader would read by its children's names.
 
 read_client.py SCREEN STOPS OUTDIR: SCREEN names the screen in the report, STOPS how many Tab stops to walk."""
 import os
@@ -72,8 +72,18 @@ def describe(node):
     return f"{node.getRoleName()} '{node.name}'"
 
 
+def children_read_as_name(node):
+    """A screen reader reads a table cell with children by their texts: an open tree row must give none."""
+    named = []
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None and (child.name or '').strip():
+            named.append(child.name)
+    return named
+
+
 def read_screen(app):
-    unnamed, combos, silent_combos, sensors, stateless = [], 0, [], 0, []
+    unnamed, combos, silent_combos, sensors, stateless, misread = [], 0, [], 0, [], []
     for node, in_tree in walk(app):
         role = node.getRoleName()
         if role in INTERACTIVE and not (node.name or '').strip():
@@ -89,7 +99,9 @@ def read_screen(app):
             first = (node.description or '').split(',')[0].strip()
             if first not in STATES:
                 stateless.append(f"{describe(node)} reads '{node.description}'")
-    return unnamed, combos, silent_combos, sensors, stateless
+        if in_tree and role == 'table cell' and children_read_as_name(node):
+            misread.append(f"{describe(node)} reads '{' '.join(children_read_as_name(node))}'")
+    return unnamed, combos, silent_combos, sensors, stateless, misread
 
 
 def focused(app):
@@ -197,7 +209,7 @@ def main():
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
     visited, invisible = walk_tab_stops(app, stops, outdir, screen)
     silently_opened, opened = open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
-    unnamed, combos, silent_combos, sensors, stateless = read_screen(app)
+    unnamed, combos, silent_combos, sensors, stateless, misread = read_screen(app)
     print(f'{screen}: {len(unnamed)} unnamed, {combos - len(silent_combos)} of {combos} combo boxes with their value, '
           f'{sensors - len(stateless)} of {sensors} sensor rows with their state, '
           f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus, '
@@ -206,10 +218,11 @@ def main():
         print(f'  stop {stop}')
     for label, items in (('unnamed', unnamed), ('combo box without its value', silent_combos),
                          ('sensor row without its state', stateless), ('focus not visible', invisible),
-                         ('row opened without a word', silently_opened)):
+                         ('row opened without a word', silently_opened),
+                         ('row read by its children', misread)):
         for item in items:
             print(f'  {label}: {item}')
-    sys.exit(1 if unnamed or silent_combos or stateless or invisible or silently_opened else 0)
+    sys.exit(1 if unnamed or silent_combos or stateless or invisible or silently_opened or misread else 0)
 
 
 if __name__ == '__main__':
