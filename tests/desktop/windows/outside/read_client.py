@@ -129,15 +129,38 @@ def changed_pixels(before, after, box):
         return 0
 
 
+def active_frame(app):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getState().contains(pyatspi.STATE_ACTIVE):
+            return child
+    return None
+
+
+def screen_extents(app, node):
+    """Where the node lies on the screen. Qt 6.4 gives an item of a Qt Quick page its place within its window as
+    its place on the screen, and the item's chain of parents ends at the page's root instead of the application;
+    such an item lies offset by its window's place, the active frame's."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x, extents.y
+    top = node
+    while top.parent is not None:
+        top = top.parent
+    frame = active_frame(app) if top.getRoleName() != 'application' else None
+    if frame is not None:
+        origin = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        x, y = x + origin.x, y + origin.y
+    return x, y, extents.width, extents.height
+
+
 def walk_tab_stops(app, stops, outdir, screen):
     invisible, visited = [], []
     current = focused(app)
     for k in range(stops):
         if current is None:
             break
-        extents = current.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        box = (max(0, extents.x - MARGIN), max(0, extents.y - MARGIN), extents.width + 2 * MARGIN,
-               extents.height + 2 * MARGIN)
+        x, y, width, height = screen_extents(app, current)
+        box = (max(0, x - MARGIN), max(0, y - MARGIN), width + 2 * MARGIN, height + 2 * MARGIN)
         before = os.path.join(outdir, f'{screen}-stop{k:02d}.png')
         shot(before)
         subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Tab'], check=True)
