@@ -1,7 +1,9 @@
 #include "VraxTreeAccessible.h"
 
+#include "VraxTreeGroupAccessible.h"
 #include "VraxTreeItemAccessible.h"
 #include "VraxTreeView.h"
+#include "desktop/platform/ExpandedStateSignal.h"
 #include "desktop/widgets/AccessibleFactory.h"
 
 #include <QItemSelectionModel>
@@ -12,8 +14,10 @@ VraxTreeAccessible::VraxTreeAccessible(VraxTreeView *view)
 
 VraxTreeAccessible::~VraxTreeAccessible()
 {
-    for (const QAccessible::Id id : std::as_const(m_items))
-        QAccessible::deleteAccessibleInterface(id);
+    for (const Interfaces *interfaces : { &m_items, &m_groups }) {
+        for (const QAccessible::Id id : *interfaces)
+            QAccessible::deleteAccessibleInterface(id);
+    }
 }
 
 void VraxTreeAccessible::install()
@@ -46,6 +50,7 @@ void VraxTreeAccessible::announceExpansion(VraxTreeView *view, const QModelIndex
         changed.collapsed = true;
         QAccessibleStateChangeEvent event(tree->item(index), changed);
         QAccessible::updateAccessibility(&event);
+        signalExpandedState(tree->item(index));
     }
 }
 
@@ -107,14 +112,26 @@ QAccessibleInterface *VraxTreeAccessible::childOf(const QModelIndex &parent, int
 
 QAccessibleInterface *VraxTreeAccessible::item(const QModelIndex &index) const
 {
+    return kept<VraxTreeItemAccessible>(m_items, index);
+}
+
+QAccessibleInterface *VraxTreeAccessible::group(const QModelIndex &row) const
+{
+    return kept<VraxTreeGroupAccessible>(m_groups, row);
+}
+
+// One interface per row for as long as the row lives, so that a screen reader finds the same object each time.
+template<typename Interface>
+QAccessibleInterface *VraxTreeAccessible::kept(Interfaces &interfaces, const QModelIndex &index) const
+{
     const QModelIndex first = index.siblingAtColumn(0);
-    const auto known = m_items.constFind(QPersistentModelIndex(first));
-    if (known != m_items.constEnd())
+    const auto known = interfaces.constFind(QPersistentModelIndex(first));
+    if (known != interfaces.constEnd())
         return QAccessible::accessibleInterface(*known);
-    if (m_items.size() >= m_dropAt)
+    if (m_items.size() + m_groups.size() >= m_dropAt)
         dropGoneItems();
-    QAccessibleInterface *created = new VraxTreeItemAccessible(view(), first);
-    m_items.insert(QPersistentModelIndex(first), QAccessible::registerAccessibleInterface(created));
+    QAccessibleInterface *created = new Interface(view(), first);
+    interfaces.insert(QPersistentModelIndex(first), QAccessible::registerAccessibleInterface(created));
     return created;
 }
 
@@ -122,13 +139,15 @@ QAccessibleInterface *VraxTreeAccessible::item(const QModelIndex &index) const
 // screen reader walking a large tree costs no more than the walk.
 void VraxTreeAccessible::dropGoneItems() const
 {
-    for (auto it = m_items.begin(); it != m_items.end();) {
-        if (it.key().isValid()) {
-            ++it;
-            continue;
+    for (Interfaces *interfaces : { &m_items, &m_groups }) {
+        for (auto it = interfaces->begin(); it != interfaces->end();) {
+            if (it.key().isValid()) {
+                ++it;
+                continue;
+            }
+            QAccessible::deleteAccessibleInterface(it.value());
+            it = interfaces->erase(it);
         }
-        QAccessible::deleteAccessibleInterface(it.value());
-        it = m_items.erase(it);
     }
-    m_dropAt = 2 * m_items.size() + 64;
+    m_dropAt = 2 * (m_items.size() + m_groups.size()) + 64;
 }

@@ -37,10 +37,16 @@ public:
     int childCountOf(const QModelIndex &parent) const;
     QAccessibleInterface *childOf(const QModelIndex &parent, int row) const;
     QAccessibleInterface *item(const QModelIndex &index) const;
+    // The group that holds the rows shown below an open row.
+    QAccessibleInterface *group(const QModelIndex &row) const;
 
 private:
+    using Interfaces = QHash<QPersistentModelIndex, QAccessible::Id>;
+
+    template<typename Interface> QAccessibleInterface *kept(Interfaces &kept, const QModelIndex &index) const;
     void dropGoneItems() const;
 
-    mutable QHash<QPersistentModelIndex, QAccessible::Id> m_items;
+    mutable Interfaces m_items;
+    mutable Interfaces m_groups;
     mutable int m_dropAt = 64;
 };

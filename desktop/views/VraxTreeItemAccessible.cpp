@@ -6,27 +6,6 @@
 
 #include <QItemSelectionModel>
 #include <QWidget>
-#include <QWindow>
-
-VraxTreeItemAccessible::VraxTreeItemAccessible(VraxTreeView *view, const QModelIndex &index)
-    : m_view(view)
-    , m_index(index)
-{ }
-
-bool VraxTreeItemAccessible::isValid() const
-{
-    return m_view && m_index.isValid() && m_index.model() == m_view->model();
-}
-
-VraxTreeAccessible *VraxTreeItemAccessible::tree() const
-{
-    return m_view ? VraxTreeAccessible::of(m_view) : nullptr;
-}
-
-QWindow *VraxTreeItemAccessible::window() const
-{
-    return m_view ? m_view->window()->windowHandle() : nullptr;
-}
 
 QAccessibleInterface *VraxTreeItemAccessible::parent() const
 {
@@ -34,37 +13,30 @@ QAccessibleInterface *VraxTreeItemAccessible::parent() const
     if (!view || !isValid())
         return nullptr;
     const QModelIndex parent = m_index.parent();
-    return parent == m_view->rootIndex() ? view : view->item(parent);
+    return parent == m_view->rootIndex() ? view : view->group(parent);
 }
 
+// An open row holds one child, the group of the rows shown below it.
 QAccessibleInterface *VraxTreeItemAccessible::child(int index) const
 {
-    VraxTreeAccessible *view = tree();
-    return view && isValid() ? view->childOf(m_index, index) : nullptr;
+    return index == 0 && childCount() == 1 ? tree()->group(m_index) : nullptr;
 }
 
 int VraxTreeItemAccessible::childCount() const
 {
     VraxTreeAccessible *view = tree();
-    return view && isValid() ? view->childCountOf(m_index) : 0;
+    return view && isValid() && view->childCountOf(m_index) > 0 ? 1 : 0;
 }
 
 int VraxTreeItemAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    const auto *item = dynamic_cast<const VraxTreeItemAccessible *>(child);
-    if (!item || !item->isValid() || !isValid() || item->index().parent() != QModelIndex(m_index))
-        return -1;
-    return item->index().row();
+    return child && child == this->child(0) ? 0 : -1;
 }
 
 QAccessibleInterface *VraxTreeItemAccessible::childAt(int x, int y) const
 {
-    for (int i = 0; i < childCount(); ++i) {
-        QAccessibleInterface *candidate = child(i);
-        if (candidate && candidate->rect().contains(x, y))
-            return candidate;
-    }
-    return nullptr;
+    QAccessibleInterface *group = child(0);
+    return group && group->rect().contains(x, y) ? group : nullptr;
 }
 
 QString VraxTreeItemAccessible::text(QAccessible::Text t) const

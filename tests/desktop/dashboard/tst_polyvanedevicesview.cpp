@@ -538,8 +538,11 @@ void tst_PolyvaneDevicesView::treeItemsReachAScreenReader()
     // A row asked to open before its children came stays closed; the rows above the device are open now.
     for (const QModelIndex &row : std::as_const(path))
         tree->expand(row, -1);
+    // Below the tree, each open row holds its rows in a group, its only child.
     for (const QModelIndex &row : std::as_const(path)) {
-        deviceNode = deviceNode->child(row.row());
+        QAccessibleInterface *rows = deviceNode == treeNode ? treeNode : deviceNode->child(0);
+        QVERIFY2(rows, qPrintable(row.data().toString()));
+        deviceNode = rows->child(row.row());
         QVERIFY2(deviceNode, qPrintable(row.data().toString()));
     }
     QCOMPARE(deviceNode->role(), QAccessible::TreeItem);
@@ -571,7 +574,7 @@ void tst_PolyvaneDevicesView::treeItemsReachAScreenReader()
     QCOMPARE(tree->currentIndex(), firstChild);
     QAccessibleInterface *current = treeNode->focusChild();
     QVERIFY(current);
-    QCOMPARE(current->parent(), serverNode);
+    QCOMPARE(current->parent()->parent(), serverNode);
     QCOMPARE(current->text(QAccessible::Name), firstChild.data().toString());
     QVERIFY(current->state().focused);
 }

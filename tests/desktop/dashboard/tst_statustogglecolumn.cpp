@@ -6,11 +6,13 @@
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -24,16 +26,48 @@ const char hostSource[] = "import QtQuick\n"
                           "    StatusToggleColumn { id: column; x: 20.25; y: 10.25; height: 260 }\n"
                           "}\n";
 
-// The icons of the toggles in the item's tree.
-QList<QQuickItem *> toggleIcons(QQuickItem *item)
+// The items of that name in the item's tree.
+QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
 {
-    QList<QQuickItem *> icons;
-    if (item->objectName() == QLatin1String("toggleIcon"))
-        icons << item;
+    QList<QQuickItem *> found;
+    if (item->objectName() == name)
+        found << item;
     const QList<QQuickItem *> children = item->childItems();
     for (QQuickItem *child : children)
-        icons << toggleIcons(child);
-    return icons;
+        found << itemsNamed(child, name);
+    return found;
+}
+
+QList<QQuickItem *> toggleIcons(QQuickItem *item)
+{
+    return itemsNamed(item, QStringLiteral("toggleIcon"));
+}
+
+// The toggles from the top down, as the rows of their model.
+QList<QQuickItem *> toggles(QQuickItem *item)
+{
+    QList<QQuickItem *> found = itemsNamed(item, QStringLiteral("stateToggle"));
+    std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    return found;
+}
+
+// A toggle column over the model, shown in the view.
+std::unique_ptr<QObject> showColumn(QQuickView &view, StatusToggleListModel *model)
+{
+    view.engine()->addImportPath(QStringLiteral("qrc:/imports"));
+    QQmlComponent component(view.engine());
+    component.setData(hostSource, QUrl(QStringLiteral("qrc:/polyvane/dashboard/ToggleHost.qml")));
+    std::unique_ptr<QObject> host(
+        component.createWithInitialProperties({ { QStringLiteral("toggles"), QVariant::fromValue(model) } }));
+    if (!host) {
+        qWarning().noquote() << component.errorString();
+        return host;
+    }
+    auto *root = qobject_cast<QQuickItem *>(host.get());
+    root->setParentItem(view.contentItem());
+    view.resize(int(root->width()), int(root->height()));
+    view.show();
+    return host;
 }
 
 bool sameWithin(const QImage &one, const QImage &other, int tolerance)
@@ -96,16 +130,9 @@ private slots:
             counts.counterOf(status) = status;
         toggles.setStatusCounts(counts);
         QQuickView view;
-        view.engine()->addImportPath(QStringLiteral("qrc:/imports"));
-        QQmlComponent component(view.engine());
-        component.setData(hostSource, QUrl(QStringLiteral("qrc:/polyvane/dashboard/ToggleHost.qml")));
-        const std::unique_ptr<QObject> host(
-            component.createWithInitialProperties({ { QStringLiteral("toggles"), QVariant::fromValue(&toggles) } }));
-        QVERIFY2(host, qPrintable(component.errorString()));
+        const std::unique_ptr<QObject> host = showColumn(view, &toggles);
+        QVERIFY(host);
         auto *root = qobject_cast<QQuickItem *>(host.get());
-        root->setParentItem(view.contentItem());
-        view.resize(int(root->width()), int(root->height()));
-        view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QList<QQuickItem *> icons;
         QTRY_COMPARE_WITH_TIMEOUT((icons = toggleIcons(root)).size(), 8, TestWaits::bound);
@@ -117,6 +144,67 @@ private slots:
                 drawnWhole(view.grabWindow(), icon->mapToScene(QPointF()), file, Qt::white), TestWaits::bound);
         }
         VraxDesktopApplication::instance()->setDarkModeActive(false);
+    }
+
+    // Tab goes from toggle to toggle, past the states that count no sensor; a screen reader reads each as a toggle
+    // button named by its count and state, checked while it is on; Space switches the focused toggle by the
+    // legend's rule as a click does (a twin model touched alike says how), and a click still switches it.
+    void togglesAnswerTheKeyboard()
+    {
+        StatusStore counts;
+        for (const int status : { 3, 4, 10, 12, 13, 14, 1 })
+            counts.counterOf(status) = 10 + status;
+        StatusToggleListModel model({});
+        model.setStatusCounts(counts);
+        StatusToggleListModel twin({});
+        twin.setStatusCounts(counts);
+        QQuickView view;
+        const std::unique_ptr<QObject> host = showColumn(view, &model);
+        QVERIFY(host);
+        view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QList<QQuickItem *> shown;
+        QTRY_COMPARE_WITH_TIMEOUT(
+            (shown = toggles(qobject_cast<QQuickItem *>(host.get()))).size(), model.rowCount(), TestWaits::bound);
+        QList<int> counted;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.index(row).data(StatusToggleListModel::SensorCountRole).toInt() > 0)
+                counted << row;
+        }
+        QVERIFY(counted.size() > 1 && counted.size() < model.rowCount());
+        const auto onStates = [](const StatusToggleListModel &toggles) {
+            QList<bool> on;
+            for (int row = 0; row < toggles.rowCount(); ++row)
+                on << toggles.index(row).data(StatusToggleListModel::ToggledOnRole).toBool();
+            return on;
+        };
+
+        for (const int row : std::as_const(counted)) {
+            QTest::keyClick(&view, Qt::Key_Tab);
+            QTRY_VERIFY2(shown.at(row)->hasActiveFocus(), qPrintable(QString::number(row)));
+            const QModelIndex index = model.index(row);
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(shown.at(row));
+            QVERIFY(node);
+            QCOMPARE(node->role(), QAccessible::Button);
+            QCOMPARE(node->text(QAccessible::Name),
+                QStringLiteral("%1 %2")
+                    .arg(index.data(StatusToggleListModel::SensorCountRole).toInt())
+                    .arg(index.data(Qt::DisplayRole).toString()));
+            QVERIFY(node->state().checkable);
+            QCOMPARE(bool(node->state().checked), index.data(StatusToggleListModel::ToggledOnRole).toBool());
+            twin.setData(twin.index(row), true, StatusToggleListModel::ToggledOnRole);
+            QTest::keyClick(&view, Qt::Key_Space);
+            QTRY_COMPARE(onStates(model), onStates(twin));
+            QTRY_COMPARE(bool(node->state().checked), index.data(StatusToggleListModel::ToggledOnRole).toBool());
+        }
+        QTest::keyClick(&view, Qt::Key_Tab);
+        QTRY_VERIFY(shown.at(counted.first())->hasActiveFocus());
+
+        QQuickItem *clicked = shown.at(counted.last());
+        twin.setData(twin.index(counted.last()), true, StatusToggleListModel::ToggledOnRole);
+        QTest::mouseClick(&view, Qt::LeftButton, {},
+            clicked->mapToScene(QPointF(clicked->width() / 2, clicked->height() / 2)).toPoint());
+        QTRY_COMPARE(onStates(model), onStates(twin));
     }
 };
 

@@ -340,13 +340,20 @@ void tst_DevicesView::treeItemsReachAScreenReader()
     QVERIFY2(sensorNode->text(QAccessible::Description).startsWith(sensorNode->text(QAccessible::Value) + u','),
         qPrintable(sensorNode->text(QAccessible::Description)));
     QTRY_VERIFY(!sensorNode->rect().isEmpty());
-    QAccessibleInterface *deviceNode = sensorNode->parent();
+    // The sensor sits in the unnamed group of its open device's rows, the device's only child, so that a screen
+    // reader reads the device by its own name rather than by its sensors' names.
+    QAccessibleInterface *rows = sensorNode->parent();
+    QCOMPARE(rows->role(), QAccessible::Grouping);
+    QCOMPARE(rows->text(QAccessible::Name), QString());
+    QAccessibleInterface *deviceNode = rows->parent();
     QCOMPARE(deviceNode->text(QAccessible::Name), serverName(m_server, device));
+    QCOMPARE(deviceNode->childCount(), 1);
+    QCOMPARE(deviceNode->child(0), rows);
     QVERIFY(deviceNode->state().expanded);
     QVERIFY2(
         QRegularExpression(QStringLiteral("^\\d+ \\S")).match(deviceNode->text(QAccessible::Description)).hasMatch(),
         qPrintable(deviceNode->text(QAccessible::Description)));
-    QCOMPARE(deviceNode->child(deviceNode->indexOfChild(sensorNode)), sensorNode);
+    QCOMPARE(rows->child(rows->indexOfChild(sensorNode)), sensorNode);
 
     // The arrow key moves from the device to its first sensor, which the screen reader finds as the focused item.
     view->activateWindow();

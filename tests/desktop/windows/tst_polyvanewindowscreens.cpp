@@ -417,8 +417,8 @@ private slots:
     }
 
     // A screen reader reads each tile as an item of the dashboard's list, by its title with what it shows: a donut's
-    // counts, a list's servers with theirs, each a list item of the tile in the order shown, and the tile's buttons
-    // by their action.
+    // counts, a list's servers with theirs (on the tile and each a list item of the tile in the order shown), and
+    // the tile's buttons by their action.
     void dashboardTilesReachAScreenReader()
     {
         DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
@@ -461,6 +461,12 @@ private slots:
         QVERIFY(firstUp > 0);
         QVERIFY2(rows.first()->text(QAccessible::Description).contains(QStringLiteral("%1 Up").arg(firstUp)),
             qPrintable(rows.first()->text(QAccessible::Description)));
+        // The tile itself, where Tab lands, reads what it shows: each row by its name and counts, from the top.
+        const auto spoken = [](QAccessibleInterface *row) -> QString {
+            return row->text(QAccessible::Name) + QStringLiteral(", ") + row->text(QAccessible::Description);
+        };
+        QTRY_COMPARE(listNode->text(QAccessible::Description),
+            spoken(rows.first()) + QStringLiteral(". ") + spoken(rows.last()));
         // The server's name leads to its window, pressed by a screen reader as by a click.
         const QList<QAccessibleInterface *> links = itemsWithRole(rows.first(), QAccessible::Link);
         QCOMPARE(links.size(), 1);
@@ -495,18 +501,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         page->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(page->hasFocus());
+        // Buttons by what a screen reader reads them as: the donut's state toggles are buttons too.
         QStringList stops;
+        int buttons = 0;
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QQuickItem *focused = page->quickWindow()->activeFocusItem();
             QVERIFY2(QApplication::focusWidget() == page && focused, qPrintable(stops.join(QLatin1Char(','))));
             stops << QString::fromLatin1(focused->metaObject()->className());
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
+            buttons += node && node->role() == QAccessible::Button ? 1 : 0;
         }
-        QVERIFY2(stops.filter(QStringLiteral("Button")).size() >= 2, qPrintable(stops.join(QLatin1Char(','))));
+        QVERIFY2(buttons >= 2, qPrintable(stops.join(QLatin1Char(','))));
 
         // A server's name in the list tile is reached by Tab too, and Return follows it.
         QSignalSpy jumps(page->rootObject(), SIGNAL(jumpTo(int, int, int, int)));
-        for (int i = 0; i < 10 && page->quickWindow()->activeFocusItem()->objectName() != QLatin1String("rowName"); ++i)
+        for (int i = 0; i < 20 && page->quickWindow()->activeFocusItem()->objectName() != QLatin1String("rowName"); ++i)
             QTest::keyClick(page, Qt::Key_Tab);
         QCOMPARE(page->quickWindow()->activeFocusItem()->objectName(), QStringLiteral("rowName"));
         QTest::keyClick(page, Qt::Key_Return);
@@ -559,7 +569,7 @@ private slots:
         QTRY_VERIFY(page->quickWindow()->activeFocusItem() != page->quickWindow()->contentItem());
 
         QStringList stops;
-        for (int i = 0; i < 20 && QApplication::focusWidget() == page; ++i) {
+        for (int i = 0; i < 30 && QApplication::focusWidget() == page; ++i) {
             QQuickItem *focused = page->quickWindow()->activeFocusItem();
             QVERIFY2(focused && focused->hasActiveFocus(), qPrintable(stops.join(QLatin1Char(','))));
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
@@ -567,8 +577,12 @@ private slots:
             QVERIFY2(framed(focused), qPrintable(stops.join(QLatin1Char(','))));
             QTest::keyClick(page, Qt::Key_Tab);
         }
-        const QStringList expected = QStringList { QStringLiteral("Both servers"), QStringLiteral("Edit Widget"),
-            QStringLiteral("2 Servers"), QStringLiteral("Set list"), QStringLiteral("Edit Widget") }
+        // The donut's switchable state toggles come between its edit button and the button naming its servers.
+        const QStringList toggles = switchableToggleNames(findItem(page->rootObject(), QStringLiteral("widgetTile0")));
+        QVERIFY(!toggles.isEmpty());
+        const QStringList expected = QStringList { QStringLiteral("Both servers"), QStringLiteral("Edit Widget") }
+            + toggles
+            + QStringList { QStringLiteral("2 Servers"), QStringLiteral("Set list"), QStringLiteral("Edit Widget") }
             + setTitles.mid(0, 3)
             + QStringList { QStringLiteral("1/2"), QStringLiteral("Next Page"), QStringLiteral("Add Widget") };
         QCOMPARE(stops, expected);
@@ -1011,6 +1025,25 @@ private:
                 return found;
         }
         return nullptr;
+    }
+
+    // The names a screen reader reads for the donut's state toggles that Tab reaches: those that count sensors, from
+    // the top down.
+    static QStringList switchableToggleNames(QQuickItem *item)
+    {
+        QList<QQuickItem *> toggles;
+        QList<QQuickItem *> pending { item };
+        while (!pending.isEmpty()) {
+            QQuickItem *next = pending.takeFirst();
+            if (next->objectName() == QLatin1String("stateToggle") && next->isVisible() && next->isEnabled())
+                toggles << next;
+            pending << next->childItems();
+        }
+        std::sort(toggles.begin(), toggles.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        QStringList names;
+        for (QQuickItem *toggle : std::as_const(toggles))
+            names << QAccessible::queryAccessibleInterface(toggle)->text(QAccessible::Name);
+        return names;
     }
 
     // The controls a user works below this item, shown ones only: the names they are read by go to *names, and the

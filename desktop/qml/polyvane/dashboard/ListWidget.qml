@@ -34,6 +34,19 @@ Item {
             jumpTo(-1, id, statusType, -1)
     }
 
+    // What a screen reader reads of the tile: each row it shows, from the top, by its name and its counts or the
+    // notice in their place.
+    readonly property string accessibleSummary: {
+        const shown = []
+        const items = rows.contentItem.children
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].spokenText !== undefined && items[i].visible)
+                shown.push(items[i])
+        }
+        shown.sort((a, b) => a.index - b.index)
+        return shown.map(item => item.spokenText).join(". ")
+    }
+
     onListModelChanged: if (listModel) listModel.rowsPerPage = 3
     Component.onCompleted: if (listModel) listModel.rowsPerPage = 3
 
@@ -60,12 +73,15 @@ Item {
 
             readonly property bool stripShown: currentError === 0
                                                || (listTile.setsChosen && currentError !== allServersDisconnected)
+            readonly property string countsText: stripShown
+                                                 ? DashboardGlobals.statusCountsText(actualStatusCounts, statusList)
+                                                 : rowNotice.text
+            readonly property string spokenText: serverName + ", " + countsText
 
             // Each set or server to a screen reader: its name, and its counts or the notice in their place.
             Accessible.role: Accessible.ListItem
             Accessible.name: serverName
-            Accessible.description: stripShown ? DashboardGlobals.statusCountsText(actualStatusCounts, statusList)
-                                               : rowNotice.text
+            Accessible.description: countsText
 
             LinkText {
                 objectName: "rowName"

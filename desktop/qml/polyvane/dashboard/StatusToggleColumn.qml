@@ -2,7 +2,8 @@ import QtQuick
 import constants 1.0
 
 // The states of a donut or kitten tile as toggles: each shows its icon and count, can be switched only while it
-// counts sensors, and wears its state's colour while on.
+// counts sensors, and wears its state's colour while on. Each switchable toggle is a Tab stop that Space switches,
+// read by a screen reader as a toggle button named by its count and state, checked while on.
 ListView {
     id: toggleColumn
 
@@ -11,6 +12,8 @@ ListView {
     interactive: false
 
     delegate: Rectangle {
+        id: toggle
+        objectName: "stateToggle"
         width: toggleColumn.width
         height: 26
         radius: 13
@@ -19,6 +22,19 @@ ListView {
         color: toggleArea.containsMouse ? Constants.hoverColor : "transparent"
         border.width: model.toggledOn ? 2 : 1
         border.color: model.toggledOn ? model.color : Constants.tileBorderColor
+        activeFocusOnTab: enabled
+
+        function flip() {
+            model.toggledOn = !model.toggledOn
+        }
+
+        Accessible.role: Accessible.Button
+        Accessible.name: model.sensorCount + " " + model.status
+        Accessible.checkable: true
+        Accessible.checked: model.toggledOn
+        Accessible.onPressAction: flip()
+        Accessible.onToggleAction: flip()
+        Keys.onSpacePressed: flip()
 
         Row {
             anchors.centerIn: parent
@@ -45,7 +61,9 @@ ListView {
             id: toggleArea
             anchors.fill: parent
             hoverEnabled: true
-            onClicked: model.toggledOn = !model.toggledOn
+            onClicked: toggle.flip()
         }
+
+        FocusFrame {}
     }
 }

@@ -7,7 +7,10 @@
 set -euo pipefail
 build=$(readlink -f "$1")
 screen=$2
-stops=${3:-16}
+# The dashboard's tiles and their buttons (a donut's toggles among them) take more stops than a window's controls.
+default_stops=16
+[ "$screen" = dashboard ] && default_stops=24
+stops=${3:-$default_stops}
 here=$(dirname "$(readlink -f "$0")")
 
 if [ -z "${OUTSIDE_SESSION:-}" ]; then

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Reads the running client over the AT-SPI bus from a process of its own, as a screen reader reads it, and
 walks its Tab stops with real keys. Fails on an interactive control without a name, a combo box without its
-value, a sensor row without its state, and a Tab stop whose focus changes no pixel around it.
+value, a sensor row without its state, a Tab stop whose focus changes no pixel around it, a tree row that
+opens under Right without a word on the bus, and an open tree row that a reader would read by its children's names.
 
 read_client.py SCREEN STOPS OUTDIR: SCREEN names the screen in the report, STOPS how many Tab stops to walk."""
 import os
@@ -10,6 +11,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 INTERACTIVE = {'push button', 'toggle button', 'check box', 'radio button', 'text', 'password text', 'entry',
                'combo box', 'spin button', 'slider', 'page tab', 'list item', 'tree item', 'table cell', 'menu item'}
@@ -70,8 +72,18 @@ def describe(node):
     return f"{node.getRoleName()} '{node.name}'"
 
 
+def children_read_as_name(node):
+    """A screen reader reads a table cell with children by their texts: an open tree row must give none."""
+    named = []
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None and (child.name or '').strip():
+            named.append(child.name)
+    return named
+
+
 def read_screen(app):
-    unnamed, combos, silent_combos, sensors, stateless = [], 0, [], 0, []
+    unnamed, combos, silent_combos, sensors, stateless, misread = [], 0, [], 0, [], []
     for node, in_tree in walk(app):
         role = node.getRoleName()
         if role in INTERACTIVE and not (node.name or '').strip():
@@ -87,7 +99,9 @@ def read_screen(app):
             first = (node.description or '').split(',')[0].strip()
             if first not in STATES:
                 stateless.append(f"{describe(node)} reads '{node.description}'")
-    return unnamed, combos, silent_combos, sensors, stateless
+        if in_tree and role == 'table cell' and children_read_as_name(node):
+            misread.append(f"{describe(node)} reads '{' '.join(children_read_as_name(node))}'")
+    return unnamed, combos, silent_combos, sensors, stateless, misread
 
 
 def focused(app):
@@ -115,15 +129,38 @@ def changed_pixels(before, after, box):
         return 0
 
 
+def active_frame(app):
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.getState().contains(pyatspi.STATE_ACTIVE):
+            return child
+    return None
+
+
+def screen_extents(app, node):
+    """Where the node lies on the screen. Qt 6.4 gives an item of a Qt Quick page its place within its window as
+    its place on the screen, and the item's chain of parents ends at the page's root instead of the application;
+    such an item lies offset by its window's place, the active frame's."""
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x, extents.y
+    top = node
+    while top.parent is not None:
+        top = top.parent
+    frame = active_frame(app) if top.getRoleName() != 'application' else None
+    if frame is not None:
+        origin = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        x, y = x + origin.x, y + origin.y
+    return x, y, extents.width, extents.height
+
+
 def walk_tab_stops(app, stops, outdir, screen):
     invisible, visited = [], []
     current = focused(app)
     for k in range(stops):
         if current is None:
             break
-        extents = current.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        box = (max(0, extents.x - MARGIN), max(0, extents.y - MARGIN), extents.width + 2 * MARGIN,
-               extents.height + 2 * MARGIN)
+        x, y, width, height = screen_extents(app, current)
+        box = (max(0, x - MARGIN), max(0, y - MARGIN), width + 2 * MARGIN, height + 2 * MARGIN)
         before = os.path.join(outdir, f'{screen}-stop{k:02d}.png')
         shot(before)
         subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Tab'], check=True)
@@ -139,20 +176,45 @@ def walk_tab_stops(app, stops, outdir, screen):
     return visited, invisible
 
 
+def pump(seconds):
+    """Lets the events of the accessibility bus reach their listeners for that long."""
+    end = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < end:
+        if not context.iteration(False):
+            time.sleep(0.05)
+
+
 def open_tree(app, steps, outdir):
     """Goes into the device tree and opens it row by row with Right and Down, as a keyboard user does, until
-    sensor rows show."""
+    sensor rows show. Returns the rows that opened under Right without telling the bus: a screen reader hears of
+    an opened row only through its expanded state's change. Returns too how many rows opened."""
     tree = next((node for node, _ in walk(app) if node.getRoleName() == 'tree'), None)
     if tree is None:
-        return
+        return [], 0
+    heard = []
+    listener = lambda event: heard.append((event.source.name, event.detail1))
+    pyatspi.Registry.registerEventListener(listener, 'object:state-changed:expanded')
     tree.queryComponent().grabFocus()
-    time.sleep(0.5)
+    pump(0.5)
+    silent, opened = [], 0
     for _ in range(steps):
         for key in ('Right', 'Down'):
+            row = focused(app)
+            closed = row is not None and row.getState().contains(pyatspi.STATE_EXPANDABLE) \
+                and not row.getState().contains(pyatspi.STATE_EXPANDED)
+            heard.clear()
             subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
-            time.sleep(0.4)
-    time.sleep(1)
+            pump(0.6)
+            if key != 'Right' or not closed or not row.getState().contains(pyatspi.STATE_EXPANDED):
+                continue
+            opened += 1
+            if (row.name, 1) not in heard:
+                silent.append(describe(row))
+    pyatspi.Registry.deregisterEventListener(listener, 'object:state-changed:expanded')
+    pump(1)
     shot(os.path.join(outdir, 'tree.png'))
+    return silent, opened
 
 
 def main():
@@ -169,18 +231,21 @@ def main():
         time.sleep(1)
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
     visited, invisible = walk_tab_stops(app, stops, outdir, screen)
-    open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
-    unnamed, combos, silent_combos, sensors, stateless = read_screen(app)
+    silently_opened, opened = open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
+    unnamed, combos, silent_combos, sensors, stateless, misread = read_screen(app)
     print(f'{screen}: {len(unnamed)} unnamed, {combos - len(silent_combos)} of {combos} combo boxes with their value, '
           f'{sensors - len(stateless)} of {sensors} sensor rows with their state, '
-          f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus')
+          f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus, '
+          f'{opened - len(silently_opened)} of {opened} rows opened with Right heard opening')
     for stop in visited:
         print(f'  stop {stop}')
     for label, items in (('unnamed', unnamed), ('combo box without its value', silent_combos),
-                         ('sensor row without its state', stateless), ('focus not visible', invisible)):
+                         ('sensor row without its state', stateless), ('focus not visible', invisible),
+                         ('row opened without a word', silently_opened),
+                         ('row read by its children', misread)):
         for item in items:
             print(f'  {label}: {item}')
-    sys.exit(1 if unnamed or silent_combos or stateless or invisible else 0)
+    sys.exit(1 if unnamed or silent_combos or stateless or invisible or silently_opened or misread else 0)
 
 
 if __name__ == '__main__':
