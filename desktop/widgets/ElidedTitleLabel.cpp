@@ -13,7 +13,7 @@
 namespace {
 
 // The least a title keeps: enough characters to tell the object from its neighbours.
-constexpr int shortestShownCharacters = 12;
+constexpr int shortestShownCharacters = 8;
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/ScaledApplicationFont.h"
+#include "support/ScreenFit.h"
 #include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
@@ -550,7 +551,7 @@ private slots:
         QCOMPARE(stars->priority(), page.sensor().priority());
     }
 
-    void headerFitsASidePane_data()
+    void pageFitsASidePane_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("language");
@@ -567,10 +568,11 @@ private slots:
         }
     }
 
-    // The header of a sensor page in a side pane narrower than it lays itself out for that width: the buttons go
-    // below the name where they do not fit beside it, nothing of it needs the page scrolled sideways, and a name
-    // longer than the pane is elided, read out whole and shown whole as the title's tool tip.
-    void headerFitsASidePane()
+    // A sensor page in a side pane narrower than its header lays itself out for that width: the buttons go below the
+    // name where they do not fit beside it, a name longer than the pane is elided, read out whole and shown whole as
+    // the title's tool tip, and nothing of the overview or the Log tab lies outside the pane or needs the page
+    // scrolled sideways.
+    void pageFitsASidePane()
     {
         QFETCH(int, width);
         QFETCH(QString, language);
@@ -617,6 +619,18 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QVERIFY2(QToolTip::text().contains(name), qPrintable(QToolTip::text()));
         QToolTip::hideText();
+
+        // The rest of the page, on its overview and its Log tab.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.overviewWidget()->gauges().isEmpty(), TestWaits::bound);
+        QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
+        QVERIFY(page.showTab(SensorWidget::LogTab));
+        auto *logs = qobject_cast<LogsListWidget *>(page.currentTabWidget());
+        QVERIFY(logs);
+        auto *entries = logs->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(entries);
+        // The tab is measured once it has asked for its entries.
+        QTRY_VERIFY(entries->isVisible() && logRequests() > 0);
+        QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }
@@ -651,12 +665,26 @@ private:
         return RAMObjectDataStorage::instance()->updateItem(sensor, accountIdentifier(m_accounts[rights]));
     }
 
+    // Whether nothing of the page lies outside it or needs it scrolled sideways, once its loads have settled.
+    static bool fitsItsPane(QWidget &page)
+    {
+        return QTest::qWaitFor([&page] { return ScreenFit::unreachableControls(&page).isEmpty(); }, TestWaits::bound);
+    }
+
     // Gives the sensor another name on the server; returns the one it had.
     QString renameSensor(const QString &name)
     {
         return m_server.simulation().withState([this, name](VraxSim::DataSet &data, auto &, auto &) {
             return std::exchange(data.node(m_sensor)->name, name);
         });
+    }
+
+    int logRequests() const
+    {
+        int count = 0;
+        for (const VraxSim::HttpRequest &request : m_server.requests(tablePath))
+            count += request.item(QStringLiteral("content")) == QLatin1String("messages");
+        return count;
     }
 
     int detailRequests() const
