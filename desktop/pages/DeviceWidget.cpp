@@ -101,9 +101,7 @@ void DeviceWidget::setupForm()
     m_priorityStarsWidget->setFixedHeight(48);
     nameRow->addStretch();
     makeHeaderButtons(header);
-    for (QToolButton *button : { m_resumeButton, m_pauseButton, m_checkNowButton, m_overflowButton })
-        nameRow->addWidget(button);
-    headerLayout->addLayout(nameRow);
+    headerLayout->addLayout(headerLine(nameRow, { m_resumeButton, m_pauseButton, m_checkNowButton, m_overflowButton }));
     info->addWidget(header);
     setupTabRow(contents, info, {});
     row->addLayout(info);

@@ -17,9 +17,11 @@
 #include "desktop/pages/UdpMessagesWidget.h"
 #include "desktop/records/VraxObject.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/ElidedTitleLabel.h"
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/PriorityWidget.h"
+#include "desktop/widgets/RowBreakLayout.h"
 #include "desktop/widgets/ScrollingTabStrip.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/BaseWindowManager.h"
@@ -69,11 +71,10 @@ QWidget *ObjectPage::setupScrollFrame(const char *name, int width, int height)
 
 QLabel *ObjectPage::makeNameLabel(QWidget *header, int minimumHeight)
 {
-    m_nameLabel = new QLabel(header);
+    // In a pane narrower than the header the name is shortened, never cut at the pane's edge.
+    m_nameLabel = new ElidedTitleLabel(header);
     m_nameLabel->setObjectName(QStringLiteral("nameLabel"));
-    m_nameLabel->setTextFormat(Qt::RichText);
     m_nameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_nameLabel->setWordWrap(false);
     m_nameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_nameLabel->setMinimumHeight(minimumHeight);
     m_nameLabel->setProperty("texttype", QStringLiteral("text-header"));
@@ -109,6 +110,22 @@ void ObjectPage::makeHeaderButtons(QWidget *header)
     m_overflowButton->setAccessibleName(tr("More"));
 }
 
+QLayout *ObjectPage::headerLine(QHBoxLayout *title, const QList<QToolButton *> &buttons)
+{
+    auto *actions = new QHBoxLayout;
+    actions->setContentsMargins(0, 0, 0, 0);
+    for (QToolButton *button : buttons)
+        actions->addWidget(button);
+    // The buttons close the name's line, or go onto a line of their own below it where the pane is too narrow for
+    // both.
+    auto *line = new RowBreakLayout(title->spacing() < 0 ? 6 : title->spacing());
+    line->setContentsMargins(title->contentsMargins());
+    title->setContentsMargins(0, 0, 0, 0);
+    line->addLayout(title);
+    line->addLayout(actions);
+    return line;
+}
+
 void ObjectPage::setupTabRow(QWidget *contents, QVBoxLayout *column, const TabRowLook &look)
 {
     auto *tabRow = new QHBoxLayout;
@@ -139,7 +156,7 @@ void ObjectPage::setupTabRow(QWidget *contents, QVBoxLayout *column, const TabRo
 
 void ObjectPage::setupTabs(const QList<QPair<QString, Tab>> &tabs, QWidget *overview)
 {
-    fitPageHeader(m_nameLabel, m_tabBar);
+    fitPageTabs(m_tabBar);
     for (const auto &tab : tabs)
         m_tabBar->setTabData(m_tabBar->addTab(tab.first), tab.second);
     // The graphs are sized to the tab's width, and their height follows it: a scroll bar that came and went with

@@ -20,6 +20,7 @@ class PageTabArea;
 class PriorityWidget;
 class QBoxLayout;
 class QHBoxLayout;
+class QLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -93,6 +94,9 @@ protected:
     static void addCrumbs(QHBoxLayout *row, const QList<QLabel *> &labels);
     // Pause, Resume, Scan Now and the overflow button; the page places them in its header row.
     void makeHeaderButtons(QWidget *header);
+    // The name's line of the header: the name with its marks, and the header buttons at its right end or, in a pane
+    // too narrow for both, on a line below.
+    static QLayout *headerLine(QHBoxLayout *title, const QList<QToolButton *> &buttons);
     // The tab bar, the line under it and the layout that holds the tab widgets, added to the page's column.
     void setupTabRow(QWidget *contents, QVBoxLayout *column, const TabRowLook &look);
     // The tabs in their order, the overview that the first of them shows, and the switch between them.

@@ -7,6 +7,7 @@
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/FittedPictureLabel.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/SideColumnLayout.h"
 #include "desktop/widgets/TableActionWidget.h"
@@ -54,9 +55,8 @@ void loadObjectLogs(LogsListWidget *logs, Account *account, int objId, bool hist
     logs->loadInitialPage();
 }
 
-void fitPageHeader(QLabel *name, QTabBar *tabs)
+void fitPageTabs(QTabBar *tabs)
 {
-    name->setMinimumWidth(1);
     tabs->setSizePolicy(QSizePolicy::Preferred, tabs->sizePolicy().verticalPolicy());
     tabs->setElideMode(Qt::ElideNone);
 }
@@ -111,6 +111,8 @@ void addPageFact(FlowLayout *strip, QLabel *caption, QLabel *value)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     layout->addWidget(caption);
+    // A long value (a date in words) wraps in a pane narrower than it.
+    value->setWordWrap(true);
     layout->addWidget(value);
     layout->addStretch();
     strip->addWidget(fact);
@@ -126,11 +128,12 @@ ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char
 {
     auto *tile = new ClickableWidget(parent);
     tile->setObjectName(QLatin1String(tileName));
-    tile->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // The tile keeps the width of its graph, or shrinks it with the graph in a narrower pane.
+    tile->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     tile->setProperty("type", QStringLiteral("graph"));
     auto *layout = new QVBoxLayout(tile);
     layout->setContentsMargins(0, 0, 0, 0);
-    *label = new QLabel(tile);
+    *label = new FittedPictureLabel(tile);
     (*label)->setObjectName(QLatin1String(labelName));
     (*label)->setMargin(4);
     layout->addWidget(*label);

@@ -29,9 +29,9 @@ void openServerWebAddress(const QString &address);
 void loadObjectLogs(LogsListWidget *logs, Account *account, int objId, bool history);
 // The flat, checkable flag of the page header that marks a favourite.
 QPushButton *pageFavoriteButton(QWidget *parent, int height);
-// A page's header and tab row never make the page wider than its pane: the name gives way to the buttons beside
-// it, and the tabs keep their whole titles in a row that scrolls when the pane is narrower.
-void fitPageHeader(QLabel *name, QTabBar *tabs);
+// A page's tab row never makes the page wider than its pane: the tabs keep their whole titles in a row that scrolls
+// when the pane is narrower.
+void fitPageTabs(QTabBar *tabs);
 // Names longer than a header holds are cut after 72 characters, with the whole name as tooltip.
 void setElidedHeaderText(QLabel *label, const QString &text);
 // The strip of facts at the top of an overview: each fact is its caption above its value, and the facts wrap into

@@ -108,9 +108,8 @@ void ProbeGroupWidget::setupForm()
     m_setupCoreButton->setIconSize(QSize());
     m_setupCoreButton->setText(QStringLiteral("..."));
     setTabOrder(m_checkNowButton, m_setupCoreButton);
-    for (QToolButton *button : { m_pauseButton, m_resumeButton, m_checkNowButton, m_setupCoreButton, m_overflowButton })
-        nameRow->addWidget(button);
-    headerLayout->addLayout(nameRow);
+    headerLayout->addLayout(
+        headerLine(nameRow, { m_pauseButton, m_resumeButton, m_checkNowButton, m_setupCoreButton, m_overflowButton }));
     content->addWidget(header);
     setupTabRow(contents, content, { 8, std::nullopt, false, nullptr });
 }

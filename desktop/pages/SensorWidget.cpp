@@ -158,10 +158,8 @@ void SensorWidget::setupForm()
     m_acknowledgeButton->setToolTip(tr("Acknowledge alarm"));
     setTabOrder(m_pauseButton, m_acknowledgeButton);
     m_overflowButton->setToolTip(tr("More..."));
-    for (QToolButton *button :
-        { m_resumeButton, m_pauseButton, m_acknowledgeButton, m_checkNowButton, m_overflowButton })
-        nameRow->addWidget(button);
-    firstLayout->addLayout(nameRow);
+    firstLayout->addLayout(headerLine(
+        nameRow, { m_resumeButton, m_pauseButton, m_acknowledgeButton, m_checkNowButton, m_overflowButton }));
     headerLayout->addWidget(first);
 
     auto *wrapper = new QHBoxLayout;

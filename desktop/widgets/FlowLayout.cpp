@@ -139,6 +139,18 @@ bool FlowLayout::isHiddenWidget(const QLayoutItem *item)
     return item->widget() && item->isEmpty();
 }
 
+// An item wider than a whole line is narrowed to it, down to its least width, and takes the height it needs there.
+QSize FlowLayout::placedSize(const QLayoutItem *item, int lineWidth)
+{
+    QSize size = item->sizeHint();
+    if (size.width() <= lineWidth)
+        return size;
+    size.setWidth(qMax(lineWidth, item->minimumSize().width()));
+    if (item->hasHeightForWidth())
+        size.setHeight(item->heightForWidth(size.width()));
+    return size;
+}
+
 int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
 {
     const QMargins margins = contentsMargins();
@@ -154,7 +166,7 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
     for (const QLayoutItem *item : m_items) {
         if (isHiddenWidget(item))
             continue;
-        const QSize hint = item->sizeHint();
+        const QSize hint = placedSize(item, area.width());
         const int sx = itemSpacing(item, ownH, Qt::Horizontal);
         if (x + hint.width() > right && h > 0) {
             lineHeights.append(h);
@@ -173,7 +185,7 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
     for (QLayoutItem *item : m_items) {
         if (isHiddenWidget(item))
             continue;
-        const QSize hint = item->sizeHint();
+        const QSize hint = placedSize(item, area.width());
         const int sx = itemSpacing(item, ownH, Qt::Horizontal);
         const int sy = itemSpacing(item, ownV, Qt::Vertical);
         if (x + hint.width() > right && h > 0) {

@@ -34,6 +34,7 @@ public:
 private:
     int styleSpacing(QStyle::PixelMetric metric) const;
     int itemSpacing(const QLayoutItem *item, int ownSpacing, Qt::Orientation orientation) const;
+    static QSize placedSize(const QLayoutItem *item, int lineWidth);
     static bool isHiddenWidget(const QLayoutItem *item);
     int arrangeItems(const QRect &rect, bool measuring) const;
 

@@ -74,8 +74,9 @@ void WrappingTileLayout::setGeometry(const QRect &rect)
 QSize WrappingTileLayout::minimumSize() const
 {
     QSize size(-1, -1);
+    // A first tile wider than the room is narrowed to it, down to its own least width.
     if (!m_items.isEmpty())
-        size = size.expandedTo(m_items.first()->sizeHint());
+        size = size.expandedTo(QSize(m_items.first()->minimumSize().width(), m_items.first()->sizeHint().height()));
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom())
         + QSize(m_spacing, m_spacing);
@@ -110,7 +111,8 @@ int WrappingTileLayout::arrangeItems(const QRect &rect, bool measuring) const
     cursor.total = cursor.firstHeight;
     const int right = cursor.area.x() + cursor.area.width() - 1;
     for (int i = 0; i < m_items.size(); ++i) {
-        const QSize hint = hintAt(i);
+        QSize hint = hintAt(i);
+        hint.setWidth(qMin(hint.width(), cursor.area.width()));
         beforeTile(cursor, i, hint);
         if (cursor.x + hint.width() > right)
             wrap(cursor, i, hint);

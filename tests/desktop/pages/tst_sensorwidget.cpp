@@ -13,8 +13,11 @@
 #include "shared/AppSettings.h"
 #include "shared/SpinnerWidget.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
+#include "support/ScaledApplicationFont.h"
+#include "support/ScreenFit.h"
 #include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
@@ -24,12 +27,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTabBar>
 #include <QTableView>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 #include <QUrlQuery>
 
 namespace {
@@ -545,6 +551,88 @@ private slots:
         QCOMPARE(stars->priority(), page.sensor().priority());
     }
 
+    void pageFitsASidePane_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qreal>("fonts");
+        // The side pane beside the logs and the favourites of a 1024 px window, and the sensor pane beside the sensors
+        // table of a 1366 px one; with the fonts of 96, 120 and 144 dpi.
+        for (const int width : { 300, 420 }) {
+            for (const char *language : { "en", "de" }) {
+                for (const qreal fonts : { 1.0, 1.25, 1.5 }) {
+                    QTest::addRow("%d px, %s, %d %%", width, language, int(fonts * 100))
+                        << width << QString::fromLatin1(language) << fonts;
+                }
+            }
+        }
+    }
+
+    // A sensor page in a side pane narrower than its header lays itself out for that width: the buttons go below the
+    // name where they do not fit beside it, a name longer than the pane is elided, read out whole and shown whole as
+    // the title's tool tip, and nothing of the overview or the Log tab lies outside the pane or needs the page
+    // scrolled sideways.
+    void pageFitsASidePane()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        QFETCH(qreal, fonts);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        const ScaledApplicationFont larger(fonts);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run theme(false);
+        const QString name = QStringLiteral("Bandwidth of the uplink interface in the second rack");
+        const QString serverName = renameSensor(name);
+        const auto restore = qScopeGuard([this, serverName] { renameSensor(serverName); });
+        SensorWidget page;
+        page.resize(width, 700);
+        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *title = page.findChild<QLabel *>("nameLabel");
+        QVERIFY(title);
+        QTRY_VERIFY_WITH_TIMEOUT(title->text().contains(name), TestWaits::bound);
+        auto *header = page.findChild<QWidget *>("detailsHeaderWidget");
+        auto *area = page.findChild<QScrollArea *>("scrollArea");
+        QVERIFY(header && area);
+        QTRY_VERIFY2(header->minimumSizeHint().width() <= area->viewport()->width(),
+            qPrintable(
+                QStringLiteral("%1 of %2 px").arg(header->minimumSizeHint().width()).arg(area->viewport()->width())));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (const char *control : { "statusIconLabel", "nameLabel", "favoriteButton", "priorityStarsWidget",
+                 "pauseButton", "checkNowButton", "overflowButton", "tabStrip" }) {
+            const auto *shownControl = page.findChild<QWidget *>(QLatin1String(control));
+            QVERIFY2(shownControl && shownControl->isVisible(), control);
+            const QRect rect(shownControl->mapTo(area->viewport(), QPoint(0, 0)), shownControl->size());
+            QVERIFY2(rect.right() < area->viewport()->width(),
+                qPrintable(QStringLiteral("%1 reaches to x %2 of %3")
+                               .arg(control)
+                               .arg(rect.right())
+                               .arg(area->viewport()->width())));
+        }
+
+        QCOMPARE(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name).simplified(),
+            QStringLiteral("%1 %2").arg(QCoreApplication::translate("SensorWidget", "Sensor"), name));
+        QHelpEvent hover(QEvent::ToolTip, title->rect().center(), title->mapToGlobal(title->rect().center()));
+        QApplication::sendEvent(title, &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(name), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+
+        // The rest of the page, on its overview and its Log tab.
+        QTRY_VERIFY_WITH_TIMEOUT(!page.overviewWidget()->gauges().isEmpty(), TestWaits::bound);
+        QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
+        QVERIFY(page.showTab(SensorWidget::LogTab));
+        auto *logs = qobject_cast<LogsListWidget *>(page.currentTabWidget());
+        QVERIFY(logs);
+        auto *entries = logs->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(entries);
+        // The tab is measured once it has asked for its entries.
+        QTRY_VERIFY(entries->isVisible() && logRequests() > 0);
+        QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
+    }
+
     void gallery_data() { ThemedGallery::addThemeRows(); }
 
     // The page of a simulated sensor in both themes, saved beside the test program for a look.
@@ -575,6 +663,28 @@ private:
         Sensor sensor = record(m_sensor, status);
         sensor.setAccountSqlId(m_accounts[rights]->sqlId());
         return RAMObjectDataStorage::instance()->updateItem(sensor, accountIdentifier(m_accounts[rights]));
+    }
+
+    // Whether nothing of the page lies outside it or needs it scrolled sideways, once its loads have settled.
+    static bool fitsItsPane(QWidget &page)
+    {
+        return QTest::qWaitFor([&page] { return ScreenFit::unreachableControls(&page).isEmpty(); }, TestWaits::bound);
+    }
+
+    // Gives the sensor another name on the server; returns the one it had.
+    QString renameSensor(const QString &name)
+    {
+        return m_server.simulation().withState([this, name](VraxSim::DataSet &data, auto &, auto &) {
+            return std::exchange(data.node(m_sensor)->name, name);
+        });
+    }
+
+    int logRequests() const
+    {
+        int count = 0;
+        for (const VraxSim::HttpRequest &request : m_server.requests(tablePath))
+            count += request.item(QStringLiteral("content")) == QLatin1String("messages");
+        return count;
     }
 
     int detailRequests() const

@@ -163,7 +163,7 @@ const QList<KnownFault> &knownFaults()
 {
     // The screen of the larger fonts: 1024 x 768 at 120 dpi holds 819 x 614 of the windows' pixels.
     constexpr int largeFonts = 820;
-    const QStringList objectPages { QStringLiteral("devices"), QStringLiteral("device-benachrichtigungs-trigger"),
+    const QStringList objectPages { QStringLiteral("device-benachrichtigungs-trigger"),
         QStringLiteral("device-graphen"), QStringLiteral("device-systeminformationen"),
         QStringLiteral("group-benachrichtigungs-trigger"), QStringLiteral("group-graphen"),
         QStringLiteral("group-übersicht"), QStringLiteral("polyvane-group-benachrichtigungs-trigger"),
@@ -174,12 +174,6 @@ const QList<KnownFault> &knownFaults()
     static const QList<KnownFault> faults {
         { largeFonts, objectPages, "is scrolled sideways", narrowPages },
         { largeFonts, objectPages, "scrolls sideways by", narrowPages },
-        { largeFonts,
-            { QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-einstellungen"),
-                QStringLiteral("sensor-graphen"), QStringLiteral("sensor-historische-daten"),
-                QStringLiteral("sensor-kommentare"), QStringLiteral("sensor-protokoll"),
-                QStringLiteral("sensor-verlauf"), QStringLiteral("sensor-übersicht") },
-            "QLabel nameLabel", "the sensor page's title keeps its whole width in a narrow side pane" },
         // In German the side pages' least width is larger than a third of the window at 1024 x 768 too.
         { 1024,
             { QStringLiteral("alarms-other-page"), QStringLiteral("logs"), QStringLiteral("sensors-other-page"),
