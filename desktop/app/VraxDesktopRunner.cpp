@@ -122,6 +122,10 @@ VraxDesktopRunner::~VraxDesktopRunner()
 
 void VraxDesktopRunner::start()
 {
+    // The database's key derivation is the longest step of a start, also of the first one that makes the file, and
+    // the windows wait for the database: it starts first, on a worker, while the steps that need no database go on.
+    useCompatibleCredentialNames();
+    VraxDesktopDatabase().prepareConnectionKey();
     // Before any window: a combo box keeps the accessible interface it was first read through.
     ComboBoxAccessible::install();
     WindowScreenFit::install();
@@ -131,10 +135,6 @@ void VraxDesktopRunner::start()
     createWindowManager();
     loadTrustedCertificates();
     installStyle();
-    useCompatibleCredentialNames();
-    // The database's key derivation is the longest step of a start, also of the first one that makes the file: it
-    // runs on a worker while the steps that need no database go first.
-    VraxDesktopDatabase().prepareConnectionKey();
     installFonts();
     setApplicationFont();
     applySettings();
