@@ -125,14 +125,13 @@ int main(int argc, char *argv[])
         QSurfaceFormat::setDefaultFormat(format);
     }
     application->startLocalServer();
+    // The web pages of the desktop library share one OpenGL context, made beside the splash screen.
+    auto sharedContext = std::make_unique<SharedOpenGlContext>();
 
     auto splashPixmap
         = std::make_unique<QPixmap>(QIcon(QStringLiteral(":/resources/graphics/splashscreen_bg.png")).pixmap(400, 400));
     auto splash = std::make_unique<QSplashScreen>(*splashPixmap);
     const bool background = processArguments(QCoreApplication::arguments());
-    // The web pages of the desktop library share one OpenGL context, made beside the splash screen; only now, since
-    // the version and help options end the process while the arguments are processed.
-    auto sharedContext = std::make_unique<SharedOpenGlContext>();
     if (!settings->value(QStringLiteral("restartSilently"), false).toBool() && !background) {
         qDebug() << "Showing the splash screen";
         splash->show();
