@@ -2,7 +2,6 @@
 // to the desktop library's run until the application quits.
 #include "CrashHandler.h"
 #include "Platform.h"
-#include "SharedOpenGlContext.h"
 #include "shared/AppSettings.h"
 #include "shared/CommandLine.h"
 #include "shared/Paths.h"
@@ -105,6 +104,9 @@ int main(int argc, char *argv[])
     auto plainSettings = std::make_unique<QSettings>(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop"));
     const QString openGl = plainSettings->value(QStringLiteral("openGLimplementation"), QString()).toString();
     chooseOpenGl(openGl);
+    // The web pages of the desktop library share the application's OpenGL context; the library is loaded after the
+    // application object exists, too late to ask for it there, and a web view then crashes on its first page.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     auto application = std::make_unique<VraxDesktopApplication>(argc, argv, QStringLiteral(VRAX_VERSION));
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
@@ -125,8 +127,6 @@ int main(int argc, char *argv[])
         QSurfaceFormat::setDefaultFormat(format);
     }
     application->startLocalServer();
-    // The web pages of the desktop library share one OpenGL context, made beside the splash screen.
-    auto sharedContext = std::make_unique<SharedOpenGlContext>();
 
     auto splashPixmap
         = std::make_unique<QPixmap>(QIcon(QStringLiteral(":/resources/graphics/splashscreen_bg.png")).pixmap(400, 400));
@@ -148,7 +148,6 @@ int main(int argc, char *argv[])
     qInfo().noquote() << QStringLiteral("Vrax Desktop launcher version ") + QStringLiteral(VRAX_VERSION)
             + QStringLiteral(" starting up");
 
-    sharedContext->install();
     auto library = std::make_unique<QLibrary>(findLibrary(desktopLibraryFileName, true));
     library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     qDebug() << "Try loading library" << library->fileName();
@@ -161,7 +160,6 @@ int main(int argc, char *argv[])
     splash.reset();
     splashPixmap.reset();
     settings.reset();
-    sharedContext.reset();
     application.reset();
     plainSettings.reset();
     return exitCode;
