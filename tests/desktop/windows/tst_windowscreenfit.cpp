@@ -128,7 +128,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(view->rootObject()->findChild<QQuickItem *>(loaded), 20000);
         // The rows and layouts place their items when the window next draws.
         QSignalSpy drawn(view, &QQuickWindow::frameSwapped);
-        view->contentItem()->update();
+        view->update();
         QTRY_VERIFY(!drawn.isEmpty());
         const QRect available = view->screen()->availableGeometry();
         QVERIFY2(available.contains(view->frameGeometry()),
