@@ -146,8 +146,8 @@ private slots:
         VraxDesktopApplication::instance()->setDarkModeActive(false);
     }
 
-    // Tab goes from toggle to toggle, past the states that count no sensor; a screen reader reads each as a toggle
-    // button named by its count and state, checked while it is on; Space switches the focused toggle by the
+    // Tab goes from toggle to toggle, past the states that count no sensor; a screen reader reads each as a check
+    // box named by its count and state, checked while it is on; Space switches the focused toggle by the
     // legend's rule as a click does (a twin model touched alike says how), and a click still switches it.
     void togglesAnswerTheKeyboard()
     {
@@ -185,7 +185,7 @@ private slots:
             const QModelIndex index = model.index(row);
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(shown.at(row));
             QVERIFY(node);
-            QCOMPARE(node->role(), QAccessible::Button);
+            QCOMPARE(node->role(), QAccessible::CheckBox);
             QCOMPARE(node->text(QAccessible::Name),
                 QStringLiteral("%1 %2")
                     .arg(index.data(StatusToggleListModel::SensorCountRole).toInt())

@@ -501,7 +501,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         page->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(page->hasFocus());
-        // Buttons by what a screen reader reads them as: the donut's state toggles are buttons too.
+        // Buttons by what a screen reader reads them as: the donut's state toggles are check boxes.
         QStringList stops;
         int buttons = 0;
         for (int i = 0; i < 3; ++i) {
@@ -510,7 +510,7 @@ private slots:
             QVERIFY2(QApplication::focusWidget() == page && focused, qPrintable(stops.join(QLatin1Char(','))));
             stops << QString::fromLatin1(focused->metaObject()->className());
             QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
-            buttons += node && node->role() == QAccessible::Button ? 1 : 0;
+            buttons += node && (node->role() == QAccessible::Button || node->role() == QAccessible::CheckBox) ? 1 : 0;
         }
         QVERIFY2(buttons >= 2, qPrintable(stops.join(QLatin1Char(','))));
 

@@ -3,7 +3,9 @@ import constants 1.0
 
 // The states of a donut or kitten tile as toggles: each shows its icon and count, can be switched only while it
 // counts sensors, and wears its state's colour while on. Each switchable toggle is a Tab stop that Space switches,
-// read by a screen reader as a toggle button named by its count and state, checked while on.
+// named by its count and state, checked while on. A screen reader is given it as a check box: on the accessibility
+// bus a checkable button stays a push button whose state goes unread, while a check box's state is read on focus and
+// on every switch.
 ListView {
     id: toggleColumn
 
@@ -28,7 +30,7 @@ ListView {
             model.toggledOn = !model.toggledOn
         }
 
-        Accessible.role: Accessible.Button
+        Accessible.role: Accessible.CheckBox
         Accessible.name: model.sensorCount + " " + model.status
         Accessible.checkable: true
         Accessible.checked: model.toggledOn
