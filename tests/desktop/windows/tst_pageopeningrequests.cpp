@@ -125,15 +125,7 @@ private slots:
 
     // A tab opened while the timer's poll is on its way: the poll's refresh of the page leaves the tab, which was
     // read after the poll was sent, as it is.
-    void tabOpenedDuringAPollReadsOnce_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("tab");
-        QTest::addColumn<QString>("request");
-        const QString table = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=");
-        QTest::newRow("device history") << int(PageKind::Device) << "History" << table + "history&";
-        QTest::newRow("sensor log") << int(PageKind::Sensor) << "Log" << table + "messages&";
-    }
+    void tabOpenedDuringAPollReadsOnce_data() { tabReadsItsTableOnce_data(); }
 
     void tabOpenedDuringAPollReadsOnce()
     {
