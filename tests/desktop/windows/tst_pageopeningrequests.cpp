@@ -8,6 +8,7 @@
 #include "support/ApplicationTestMain.h"
 
 #include <QTabBar>
+#include <QTableView>
 
 namespace {
 
@@ -149,6 +150,42 @@ private slots:
         m_client.server.waitForQuietLog(quietSpanMs);
         m_client.server.clearFaults();
         QVERIFY(askedOnce(m_client.server.requests(), request));
+    }
+
+    // A favourite device shown beside the Favourites list asks for its sensors once in each of a few polls.
+    void favouriteDeviceAsksForItsSensorsOncePerPoll()
+    {
+        const int device = objIdOf(PageKind::Device);
+        bool favourite = false;
+        m_client.server.simulation().withState(
+            [&](VraxSim::DataSet &data, auto &, auto &) { favourite = data.toggleFavorite(device); });
+        QVERIFY(favourite);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::FavoriteDevices, nullptr);
+        QVERIFY(window);
+        m_client.poll(false);
+        QTableView *list = nullptr;
+        const auto listed = [&] {
+            QWidget *view = window->navigator()->currentView();
+            list = view ? view->findChild<QTableView *>(QStringLiteral("tableView")) : nullptr;
+            return list && list->isVisible() && list->model()->rowCount() > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), TestWaits::bound);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QTRY_VERIFY_WITH_TIMEOUT(RunningClient::shownPage<DeviceWidget>(window), TestWaits::bound);
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        m_client.server.clearRequests();
+        for (int poll = 1; poll <= 3; ++poll) {
+            m_client.poll(true);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                m_client.server.requests(QStringLiteral("/api/getstatus.htm")).size() == poll, TestWaits::bound);
+            QVERIFY(m_client.settle(window));
+            m_client.server.waitForQuietLog(quietSpanMs);
+        }
+        m_client.server.simulation().withState(
+            [&](VraxSim::DataSet &data, auto &, auto &) { data.toggleFavorite(device); });
+        QVERIFY(noneSentTwice(m_client.server.requests(),
+            { QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors&") }));
     }
 
 private:
