@@ -8,6 +8,7 @@
 #include "support/ApplicationTestMain.h"
 
 #include <QTabBar>
+#include <QTableView>
 
 namespace {
 
@@ -125,15 +126,7 @@ private slots:
 
     // A tab opened while the timer's poll is on its way: the poll's refresh of the page leaves the tab, which was
     // read after the poll was sent, as it is.
-    void tabOpenedDuringAPollReadsOnce_data()
-    {
-        QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("tab");
-        QTest::addColumn<QString>("request");
-        const QString table = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=");
-        QTest::newRow("device history") << int(PageKind::Device) << "History" << table + "history&";
-        QTest::newRow("sensor log") << int(PageKind::Sensor) << "Log" << table + "messages&";
-    }
+    void tabOpenedDuringAPollReadsOnce_data() { tabReadsItsTableOnce_data(); }
 
     void tabOpenedDuringAPollReadsOnce()
     {
@@ -157,6 +150,42 @@ private slots:
         m_client.server.waitForQuietLog(quietSpanMs);
         m_client.server.clearFaults();
         QVERIFY(askedOnce(m_client.server.requests(), request));
+    }
+
+    // A favourite device shown beside the Favourites list asks for its sensors once in each of a few polls.
+    void favouriteDeviceAsksForItsSensorsOncePerPoll()
+    {
+        const int device = objIdOf(PageKind::Device);
+        bool favourite = false;
+        m_client.server.simulation().withState(
+            [&](VraxSim::DataSet &data, auto &, auto &) { favourite = data.toggleFavorite(device); });
+        QVERIFY(favourite);
+        SingleServerWindow *window = m_client.serverWindow(Navigator::FavoriteDevices, nullptr);
+        QVERIFY(window);
+        m_client.poll(false);
+        QTableView *list = nullptr;
+        const auto listed = [&] {
+            QWidget *view = window->navigator()->currentView();
+            list = view ? view->findChild<QTableView *>(QStringLiteral("tableView")) : nullptr;
+            return list && list->isVisible() && list->model()->rowCount() > 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listed(), TestWaits::bound);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+        QTRY_VERIFY_WITH_TIMEOUT(RunningClient::shownPage<DeviceWidget>(window), TestWaits::bound);
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        m_client.server.clearRequests();
+        for (int poll = 1; poll <= 3; ++poll) {
+            m_client.poll(true);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                m_client.server.requests(QStringLiteral("/api/getstatus.htm")).size() == poll, TestWaits::bound);
+            QVERIFY(m_client.settle(window));
+            m_client.server.waitForQuietLog(quietSpanMs);
+        }
+        m_client.server.simulation().withState(
+            [&](VraxSim::DataSet &data, auto &, auto &) { data.toggleFavorite(device); });
+        QVERIFY(noneSentTwice(m_client.server.requests(),
+            { QStringLiteral("GET /api/table.json?output=json&sortby=probegroupdevice&content=sensors&") }));
     }
 
 private:
