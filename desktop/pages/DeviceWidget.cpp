@@ -159,6 +159,7 @@ void DeviceWidget::load(LoadType type)
     m_pendingLoads |= type;
     noteLoadAsked();
     if (type == User) {
+        noteUserLoadAsked();
         m_tabArea->ensure<SpinnerWidget>(this)->start();
         m_overviewWidget->hideGraphs();
     }
@@ -185,13 +186,15 @@ void DeviceWidget::helperDone(PGDObject *device, const ChannelList &channels, co
         m_overviewWidget->setDeviceData(m_currentAccount, m_deviceId, channels, !m_pendingLoads.testFlag(User));
         setCommentIcon(!comment.isEmpty());
         if (m_pendingLoads.testFlag(User)) {
-            // The tabs of one load get their widgets anew; the overview is only hidden.
+            // The tabs of one load get their widgets anew, but for one the user chose while it ran, which has read
+            // its own data since; the overview is only hidden.
             const Tab tab = currentTab();
             if (tab == TriggersTab || tab == CommentsTab)
                 m_tabArea->showOverview();
             else if (qobject_cast<SpinnerWidget *>(m_tabArea->current()))
                 m_tabArea->take();
-            switchView(m_tabBar->currentIndex());
+            if (!tabChosenDuringUserLoad() || tab == TriggersTab || tab == CommentsTab)
+                switchView(m_tabBar->currentIndex());
         }
     } else {
         qDeleteAll(channels);

@@ -166,7 +166,10 @@ void ObjectPage::setupTabs(const QList<QPair<QString, Tab>> &tabs, QWidget *over
         m_scrollArea->setVerticalScrollBarPolicy(
             tabAt(index) == GraphsTab ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     });
-    connect(m_tabBar, &QTabBar::currentChanged, this, [this] { m_tabShownAtPoll = sentPolls(); });
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this] {
+        m_tabShownAtPoll = sentPolls();
+        m_tabChosenDuringUserLoad = true;
+    });
     connect(m_tabBar, &QTabBar::currentChanged, this, &ObjectPage::switchView);
     overview->hide();
     m_tabArea = std::make_unique<PageTabArea>(m_centralLayout, overview);
@@ -371,6 +374,11 @@ bool ObjectPage::askedSinceAppliedPoll(int askedAtPoll) const
 void ObjectPage::noteLoadAsked()
 {
     m_loadAskedAtPoll = sentPolls();
+}
+
+void ObjectPage::noteUserLoadAsked()
+{
+    m_tabChosenDuringUserLoad = false;
 }
 
 // The refresh of a window's first poll comes while the page that the navigation opened loads, and a sensor page hears

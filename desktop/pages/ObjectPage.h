@@ -146,6 +146,10 @@ protected:
     // announced: it was asked for after that poll was sent.
     void noteLoadAsked();
     bool loadCoversPoll() const;
+    // Whether the user chose the shown tab while the page's last load that the user asked for ran: the tab then read
+    // its own data after that load was asked, and the load's end need not build it again.
+    void noteUserLoadAsked();
+    bool tabChosenDuringUserLoad() const { return m_tabChosenDuringUserLoad; }
 
     // Scan Now for the object; started runs once the server has taken the request.
     void requestScanNow(const std::function<void()> &started);
@@ -180,4 +184,5 @@ private:
     // The account's count of status polls sent when the page's last load was asked for, and when its tab was chosen.
     int m_loadAskedAtPoll = -1;
     int m_tabShownAtPoll = -1;
+    bool m_tabChosenDuringUserLoad = false;
 };

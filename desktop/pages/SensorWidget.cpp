@@ -300,6 +300,7 @@ void SensorWidget::load(LoadMode mode)
     m_loadModes |= mode;
     noteLoadAsked();
     if (mode == UserLoad) {
+        noteUserLoadAsked();
         switchView(loadingIndex);
         m_overviewWidget->hideGraphs();
     }
@@ -492,12 +493,15 @@ void SensorWidget::updateTabs(Account *account)
     setHistoryTabPresent(!account->readOnly() && !account->readOnlyAcknowledge() && !account->readWrite());
 }
 
-// The tabs that edit the sensor get a new widget for the new data; every tab leaves the spinner of the load.
+// The tabs that edit the sensor get a new widget for the new data; every tab leaves the spinner of the load. A tab the
+// user chose while the page loaded has read its own data since, and stays as it is.
 void SensorWidget::rebuildCurrentTab()
 {
     const Tab tab = currentTab();
     if (tab == TriggersTab || tab == CommentsTab)
         m_tabArea->resetToOverview();
+    else if (tabChosenDuringUserLoad())
+        return;
     switchView(m_tabBar->currentIndex());
 }
 

@@ -152,6 +152,49 @@ private slots:
         QVERIFY(askedOnce(m_client.server.requests(), request));
     }
 
+    // A tab the user chooses while the page that the navigation opened still loads: the tab reads its own data, and
+    // the load's end leaves it as it is.
+    void tabChosenWhileThePageLoadsReadsOnce_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("pageLoad");
+        const QString legend = QStringLiteral("GET /api/chartlegend.json?id=");
+        const QString history = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=history&");
+        const QString sensorLoad = QStringLiteral("/api/table.json");
+        const QString deviceLoad = QStringLiteral("/api/objectstatus.json");
+        QTest::newRow("sensor graphs") << int(PageKind::Sensor) << "Graphs" << legend << sensorLoad;
+        QTest::newRow("sensor history") << int(PageKind::Sensor) << "History" << history << sensorLoad;
+        QTest::newRow("device graphs") << int(PageKind::Device) << "Graphs" << legend << deviceLoad;
+        QTest::newRow("device history") << int(PageKind::Device) << "History" << history << deviceLoad;
+    }
+
+    void tabChosenWhileThePageLoadsReadsOnce()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, tab);
+        QFETCH(QString, request);
+        QFETCH(QString, pageLoad);
+        // The page's own load answers late, as on a busy machine or a slow server.
+        m_client.server.setFault(pageLoad, VraxSim::Fault::delay(quietSpanMs));
+        m_client.server.clearRequests();
+        SingleServerWindow *window
+            = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objIdOf(PageKind(kind))));
+        QVERIFY(window);
+        QTRY_VERIFY_WITH_TIMEOUT(showsPage(window, PageKind(kind)) && shownTabBar(window), TestWaits::bound);
+        QTabBar *tabs = shownTabBar(window);
+        const int index = tabIndex(tabs, tab);
+        QVERIFY(index >= 0);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        QTRY_VERIFY_WITH_TIMEOUT(wasAsked(m_client.server.requests(), request), TestWaits::bound);
+        m_client.server.waitForQuietLog(2 * quietSpanMs);
+        m_client.server.clearFaults();
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        QVERIFY(askedOnce(m_client.server.requests(), request));
+    }
+
     // A favourite device shown beside the Favourites list asks for its sensors once in each of a few polls.
     void favouriteDeviceAsksForItsSensorsOncePerPoll()
     {
