@@ -4,8 +4,10 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
+#include "support/ScaledApplicationFont.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
@@ -264,6 +266,45 @@ private slots:
             qPrintable(QStringLiteral("columns %1 px, list %2 px")
                            .arg(table->horizontalHeader()->length())
                            .arg(table->viewport()->width())));
+    }
+
+    void emptyPaneKeepsAThird_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<qreal>("fonts");
+        for (const char *language : { "en", "de" }) {
+            for (const qreal fonts : { 1.0, 1.25 }) {
+                const int percent = int(fonts * 100);
+                QTest::addRow("alarms, %s, %d %%", language, percent) << int(Navigator::Alarms) << language << fonts;
+                QTest::addRow("sensors, %s, %d %%", language, percent) << int(Navigator::Sensors) << language << fonts;
+                QTest::addRow("logs, %s, %d %%", language, percent) << int(Navigator::Logs) << language << fonts;
+                QTest::addRow("tickets, %s, %d %%", language, percent) << int(Navigator::Tickets) << language << fonts;
+            }
+        }
+    }
+
+    // On the screen of a 1024 px laptop at 120 dpi (819 of the windows' pixels), in either language, the empty pane's
+    // hint wraps rather than asking for more than the third a list may leave the pane.
+    void emptyPaneKeepsAThird()
+    {
+        QFETCH(int, destination);
+        QFETCH(QString, language);
+        QFETCH(qreal, fonts);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        const ScaledApplicationFont larger(fonts);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run theme(false);
+        SingleServerWindow window(accountId, Navigator::Destination(destination), nullptr);
+        window.resize(819, 590);
+        window.show();
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QTRY_VERIFY(splitter->widget(0)->width() > splitter->width() / 2);
+        const int least = splitter->widget(1)->minimumSizeHint().width();
+        QVERIFY2(least <= splitter->width() / 3,
+            qPrintable(QStringLiteral("at least %1 of %2 px").arg(least).arg(splitter->width())));
     }
 
     // A window that opens small and is then maximised gives the new room to the list first.
