@@ -103,11 +103,10 @@ QLabel *addEmptyPageLabel(QWidget *page)
     label->setObjectName(QStringLiteral("emptyPageLabel"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     label->setProperty("texttype", QStringLiteral("text-subheader"));
     label->setWordWrap(true);
-    // The hint keeps the width of its lines in the middle of the pane, and wraps further in a narrower one: it never
-    // holds the pane wider than the third a list leaves it.
-    layout->addWidget(label, 0, Qt::AlignCenter);
+    layout->addWidget(label);
     return label;
 }
 

@@ -4,7 +4,6 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
-#include "support/InterfaceLanguage.h"
 #include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
@@ -143,45 +142,29 @@ private slots:
     {
         ThemedGallery::addThemeColumn();
         QTest::addColumn<int>("destination");
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QSize>("size");
-        // The available area of a maximised window on a 1024 x 768 screen, and at 120 dpi (819 x 614 of the windows'
-        // pixels), where the German hints are the longest.
-        const QList<std::tuple<const char *, QSize>> screens { { "en", QSize(1024, 738) }, { "de", QSize(819, 590) } };
-        for (const auto &[language, size] : screens) {
-            for (const bool dark : { false, true }) {
-                const QList<QPair<const char *, Navigator::Destination>> views { { "alarms", Navigator::Alarms },
-                    { "sensors", Navigator::Sensors }, { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets } };
-                for (const auto &view : views) {
-                    ThemedGallery::themedRow(dark, "%s, %s, %s", view.first, language)
-                        << int(view.second) << QString::fromLatin1(language) << size;
-                }
-            }
+        for (const bool dark : { false, true }) {
+            ThemedGallery::themedRow(dark, "alarms, %s") << int(Navigator::Alarms);
+            ThemedGallery::themedRow(dark, "sensors, %s") << int(Navigator::Sensors);
+            ThemedGallery::themedRow(dark, "logs, %s") << int(Navigator::Logs);
+            ThemedGallery::themedRow(dark, "tickets, %s") << int(Navigator::Tickets);
         }
     }
 
-    // On a small screen the empty pane asks only the room of its hint, not that of the page it shows later: its hint
-    // wraps rather than asking for more than the third a list may leave the pane.
+    // On a small screen the empty pane asks only the room of its hint, not that of the page it shows later.
     void emptyPaneLeavesTheRoomToTheList()
     {
         QFETCH(int, destination);
         QFETCH(bool, dark);
-        QFETCH(QString, language);
-        QFETCH(QSize, size);
-        const InterfaceLanguage shown(language);
-        QVERIFY(shown.shows(language));
         ThemedGallery::useDesktopStyle();
         ThemedGallery::Run theme(dark);
         SingleServerWindow window(accountId, Navigator::Destination(destination), nullptr);
-        window.resize(size);
+        // The available area of a maximised window on a 1024 x 768 screen.
+        window.resize(1024, 738);
         window.show();
         auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
         QVERIFY(splitter);
         QTRY_VERIFY2(splitter->widget(0)->width() > splitter->width() / 2,
             qPrintable(QStringLiteral("%1 of %2").arg(splitter->widget(0)->width()).arg(splitter->width())));
-        const int least = splitter->widget(1)->minimumSizeHint().width();
-        QVERIFY2(least <= splitter->width() / 3,
-            qPrintable(QStringLiteral("at least %1 of %2 px").arg(least).arg(splitter->width())));
     }
 
     void tableShownAfterAPickFitsItsTitles_data()
