@@ -8,6 +8,7 @@
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
+#include "desktop/widgets/ElidedTitleLabel.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "shared/AppSettings.h"
@@ -631,6 +632,26 @@ private slots:
         // The tab is measured once it has asked for its entries.
         QTRY_VERIFY(entries->isVisible() && logRequests() > 0);
         QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
+    }
+
+    // In a pane with room for the whole name but not for the buttons beside it, the buttons go onto the line below
+    // and the name shows whole.
+    void nameStaysWholeAboveTheButtons()
+    {
+        const QString name = m_server.simulation().withState(
+            [this](VraxSim::DataSet &data, auto &, auto &) { return data.node(m_sensor)->name; });
+        SensorWidget page;
+        page.resize(400, 700);
+        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto *title = page.findChild<ElidedTitleLabel *>("nameLabel");
+        QVERIFY(title);
+        QTRY_VERIFY_WITH_TIMEOUT(title->text().contains(name), TestWaits::bound);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(!title->isElided(), qPrintable(QStringLiteral("%1 px").arg(title->width())));
+        const auto *scanNow = page.findChild<QWidget *>("checkNowButton");
+        QVERIFY(scanNow->mapTo(&page, QPoint(0, 0)).y() > title->mapTo(&page, QPoint(0, title->height() / 2)).y());
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }
