@@ -587,13 +587,8 @@ private slots:
         const QString serverName = renameSensor(name);
         const auto restore = qScopeGuard([this, serverName] { renameSensor(serverName); });
         SensorWidget page;
-        page.resize(width, 700);
-        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        auto *title = page.findChild<QLabel *>("nameLabel");
+        ElidedTitleLabel *title = showInPane(page, width, name);
         QVERIFY(title);
-        QTRY_VERIFY_WITH_TIMEOUT(title->text().contains(name), TestWaits::bound);
         auto *header = page.findChild<QWidget *>("detailsHeaderWidget");
         auto *area = page.findChild<QScrollArea *>("scrollArea");
         QVERIFY(header && area);
@@ -641,13 +636,8 @@ private slots:
         const QString name = m_server.simulation().withState(
             [this](VraxSim::DataSet &data, auto &, auto &) { return data.node(m_sensor)->name; });
         SensorWidget page;
-        page.resize(400, 700);
-        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        auto *title = page.findChild<ElidedTitleLabel *>("nameLabel");
+        ElidedTitleLabel *title = showInPane(page, 400, name);
         QVERIFY(title);
-        QTRY_VERIFY_WITH_TIMEOUT(title->text().contains(name), TestWaits::bound);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY2(!title->isElided(), qPrintable(QStringLiteral("%1 px").arg(title->width())));
         const auto *scanNow = page.findChild<QWidget *>("checkNowButton");
@@ -684,6 +674,18 @@ private:
         Sensor sensor = record(m_sensor, status);
         sensor.setAccountSqlId(m_accounts[rights]->sqlId());
         return RAMObjectDataStorage::instance()->updateItem(sensor, accountIdentifier(m_accounts[rights]));
+    }
+
+    // Shows the stored sensor's page in a pane of that width; its title once it names the sensor so, else null.
+    ElidedTitleLabel *showInPane(SensorWidget &page, int width, const QString &name)
+    {
+        page.resize(width, 700);
+        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
+        page.show();
+        auto *title = page.findChild<ElidedTitleLabel *>("nameLabel");
+        const bool named = QTest::qWaitForWindowExposed(&page) && title
+            && QTest::qWaitFor([title, &name] { return title->text().contains(name); }, TestWaits::bound);
+        return named ? title : nullptr;
     }
 
     // Whether nothing of the page lies outside it or needs it scrolled sideways, once its loads have settled.
