@@ -117,8 +117,9 @@ QLayout *ObjectPage::headerLine(QHBoxLayout *title, const QList<QToolButton *> &
     for (QToolButton *button : buttons)
         actions->addWidget(button);
     // The buttons close the name's line, or go onto a line of their own below it where the pane is too narrow for
-    // both.
+    // the whole name beside them; only a pane narrower than the name alone shortens it.
     auto *line = new RowBreakLayout(title->spacing() < 0 ? 6 : title->spacing());
+    line->setLeadKeptWhole(true);
     line->setContentsMargins(title->contentsMargins());
     title->setContentsMargins(0, 0, 0, 0);
     line->addLayout(title);

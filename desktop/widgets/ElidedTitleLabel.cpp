@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <QToolTip>
 
 namespace {
@@ -57,6 +58,10 @@ void ElidedTitleLabel::paintEvent(QPaintEvent *event)
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(font());
+    // One line: the ellipsis ends it rather than going onto a line of its own.
+    QTextOption oneLine;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    document.setDefaultTextOption(oneLine);
     document.setHtml(text());
     RichTextElider::elide(&document, fontMetrics(), area.width());
     QPainter painter(this);

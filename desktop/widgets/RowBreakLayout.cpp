@@ -56,9 +56,12 @@ bool RowBreakLayout::fitsSideBySide(int width) const
 {
     const QLayoutItem *lead = shownItem(0);
     const QLayoutItem *tail = shownItem(1);
+    if (!lead || !tail)
+        return true;
     const QMargins margins = contentsMargins();
     const int room = width - margins.left() - margins.right();
-    return !lead || !tail || room >= lead->minimumSize().width() + m_spacing + tail->sizeHint().width();
+    const int leadWidth = m_leadKeptWhole ? lead->sizeHint().width() : lead->minimumSize().width();
+    return room >= leadWidth + m_spacing + tail->sizeHint().width();
 }
 
 QSize RowBreakLayout::sizeHint() const

@@ -28,6 +28,9 @@ public:
 
     // Whether the parts stand side by side in the given width.
     bool fitsSideBySide(int width) const;
+    // The trailing part goes onto its own line as soon as the leading part would have to shrink beside it, rather
+    // than only once the leading part reached its least width.
+    void setLeadKeptWhole(bool whole) { m_leadKeptWhole = whole; }
 
 private:
     QLayoutItem *shownItem(int index) const;
@@ -36,4 +39,5 @@ private:
 
     QList<QLayoutItem *> m_items;
     int m_spacing;
+    bool m_leadKeptWhole = false;
 };

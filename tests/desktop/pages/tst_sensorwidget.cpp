@@ -8,6 +8,7 @@
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
+#include "desktop/widgets/ElidedTitleLabel.h"
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "shared/AppSettings.h"
@@ -586,13 +587,8 @@ private slots:
         const QString serverName = renameSensor(name);
         const auto restore = qScopeGuard([this, serverName] { renameSensor(serverName); });
         SensorWidget page;
-        page.resize(width, 700);
-        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        auto *title = page.findChild<QLabel *>("nameLabel");
+        ElidedTitleLabel *title = showInPane(page, width, name);
         QVERIFY(title);
-        QTRY_VERIFY_WITH_TIMEOUT(title->text().contains(name), TestWaits::bound);
         auto *header = page.findChild<QWidget *>("detailsHeaderWidget");
         auto *area = page.findChild<QScrollArea *>("scrollArea");
         QVERIFY(header && area);
@@ -633,6 +629,21 @@ private slots:
         QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
     }
 
+    // In a pane with room for the whole name but not for the buttons beside it, the buttons go onto the line below
+    // and the name shows whole.
+    void nameStaysWholeAboveTheButtons()
+    {
+        const QString name = m_server.simulation().withState(
+            [this](VraxSim::DataSet &data, auto &, auto &) { return data.node(m_sensor)->name; });
+        SensorWidget page;
+        ElidedTitleLabel *title = showInPane(page, 400, name);
+        QVERIFY(title);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QVERIFY2(!title->isElided(), qPrintable(QStringLiteral("%1 px").arg(title->width())));
+        const auto *scanNow = page.findChild<QWidget *>("checkNowButton");
+        QVERIFY(scanNow->mapTo(&page, QPoint(0, 0)).y() > title->mapTo(&page, QPoint(0, title->height() / 2)).y());
+    }
+
     void gallery_data() { ThemedGallery::addThemeRows(); }
 
     // The page of a simulated sensor in both themes, saved beside the test program for a look.
@@ -663,6 +674,18 @@ private:
         Sensor sensor = record(m_sensor, status);
         sensor.setAccountSqlId(m_accounts[rights]->sqlId());
         return RAMObjectDataStorage::instance()->updateItem(sensor, accountIdentifier(m_accounts[rights]));
+    }
+
+    // Shows the stored sensor's page in a pane of that width; its title once it names the sensor so, else null.
+    ElidedTitleLabel *showInPane(SensorWidget &page, int width, const QString &name)
+    {
+        page.resize(width, 700);
+        page.setStorageId(m_accounts[Administrator], storedSensor(Vrax::RawStatusUp));
+        page.show();
+        auto *title = page.findChild<ElidedTitleLabel *>("nameLabel");
+        const bool named = QTest::qWaitForWindowExposed(&page) && title
+            && QTest::qWaitFor([title, &name] { return title->text().contains(name); }, TestWaits::bound);
+        return named ? title : nullptr;
     }
 
     // Whether nothing of the page lies outside it or needs it scrolled sideways, once its loads have settled.
