@@ -183,6 +183,12 @@ const QList<KnownFault> &knownFaults()
             "of its columns beside the empty",
             "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
             1366 },
+        // The overview's tiles and the Graphs tab each ask for the object's legend once; when the page's load ends
+        // late (a busy machine), the overview's asking falls into the step that opened the Graphs tab.
+        { 100000,
+            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor") },
+            "sent twice within one poll: GET /api/chartlegend.json",
+            "an object page's overview and its Graphs tab each read the legend" },
     };
     return faults;
 }

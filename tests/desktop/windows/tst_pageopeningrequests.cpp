@@ -160,13 +160,14 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("pageLoad");
-        const QString legend = QStringLiteral("GET /api/chartlegend.json?id=");
+        // The Graphs tab's value tables: the overview asks for the legend too, for its own tiles.
+        const QString values = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=values&");
         const QString history = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=history&");
         const QString sensorLoad = QStringLiteral("/api/table.json");
         const QString deviceLoad = QStringLiteral("/api/objectstatus.json");
-        QTest::newRow("sensor graphs") << int(PageKind::Sensor) << "Graphs" << legend << sensorLoad;
+        QTest::newRow("sensor graphs") << int(PageKind::Sensor) << "Graphs" << values << sensorLoad;
         QTest::newRow("sensor history") << int(PageKind::Sensor) << "History" << history << sensorLoad;
-        QTest::newRow("device graphs") << int(PageKind::Device) << "Graphs" << legend << deviceLoad;
+        QTest::newRow("device graphs") << int(PageKind::Device) << "Graphs" << values << deviceLoad;
         QTest::newRow("device history") << int(PageKind::Device) << "History" << history << deviceLoad;
     }
 
