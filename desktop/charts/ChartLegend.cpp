@@ -6,6 +6,8 @@
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 
+#include <utility>
+
 ChartLegend::ChartLegend(QWidget *parent)
     : QWidget(parent)
 {
@@ -41,6 +43,30 @@ void ChartLegend::requestLegend(
         emit legendFailed();
     });
     request->go();
+}
+
+void ChartLegend::requestLegendWhenShown(
+    Account *account, int objId, bool disabled, bool keepIfUnchanged, bool negativeChannelsToggleable)
+{
+    if (isVisible()) {
+        m_deferred.reset();
+        requestLegend(account, objId, disabled, keepIfUnchanged, negativeChannelsToggleable);
+        return;
+    }
+    // A request of the shown legend that was still on its way belongs to what the caller replaces now.
+    dropPendingRequest();
+    m_deferred = DeferredRequest { account, objId, disabled, keepIfUnchanged, negativeChannelsToggleable };
+}
+
+void ChartLegend::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_deferred)
+        return;
+    const DeferredRequest deferred = *std::exchange(m_deferred, std::nullopt);
+    if (deferred.account)
+        requestLegend(deferred.account, deferred.objId, deferred.disabled, deferred.keepIfUnchanged,
+            deferred.negativeChannelsToggleable);
 }
 
 void ChartLegend::dropPendingRequest()
@@ -79,6 +105,7 @@ void ChartLegend::buildItems(const QHash<int, QVariantMap> &legendValues, bool d
 void ChartLegend::clear()
 {
     dropPendingRequest();
+    m_deferred.reset();
     removeItems();
 }
 

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
+#include <optional>
 
 class Account;
 class FlowLayout;
@@ -22,6 +23,10 @@ public:
     // only the reply of the latest call is built.
     void requestLegend(
         Account *account, int objId, bool disabled, bool keepIfUnchanged, bool negativeChannelsToggleable);
+    // The same for a legend that may be out of sight (a page's overview behind another tab): it is asked for when it
+    // is next shown, the latest call's object and choices winning, so that a hidden legend sends nothing.
+    void requestLegendWhenShown(
+        Account *account, int objId, bool disabled, bool keepIfUnchanged, bool negativeChannelsToggleable);
     // Removes every entry and forgets a reply still on its way.
     void clear();
     // Mode 0 hides all switchable channels, 1 shows them all, 2 only reads; returns the hidden ids, comma-joined.
@@ -34,7 +39,19 @@ signals:
     void legendFailed();
     void clickedLegend(const QString &hiddenchannels, bool checked, int channelId);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    struct DeferredRequest
+    {
+        QPointer<Account> account;
+        int objId = 0;
+        bool disabled = false;
+        bool keepIfUnchanged = false;
+        bool negativeChannelsToggleable = false;
+    };
+
     void buildItems(const QHash<int, QVariantMap> &legendValues, bool disabled, bool keepIfUnchanged);
     void removeItems();
     void dropPendingRequest();
@@ -44,4 +61,5 @@ private:
     bool m_negativeChannelsToggleable = false;
     FlowLayout *m_flowLayout;
     QPointer<GetChartLegendRequest> m_pending;
+    std::optional<DeferredRequest> m_deferred;
 };

@@ -319,7 +319,7 @@ void DeviceChannelsAndValuesWidget::setChannels(Account *account, const ChannelL
     if (!automatic)
         m_chartLegend->clear();
     if (account)
-        m_chartLegend->requestLegend(account, m_shownObjId, true, automatic, false);
+        m_chartLegend->requestLegendWhenShown(account, m_shownObjId, true, automatic, false);
     clearGauges();
     for (Entry &entry : m_entries) {
         const int priority = entry.channel->priority();

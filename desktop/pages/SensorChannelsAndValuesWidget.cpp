@@ -147,7 +147,7 @@ void SensorChannelsAndValuesWidget::setSensor(
         m_chartLegend->clear();
     if (account)
         // The legend here only names the channels of the tiles: nothing in it can be switched off.
-        m_chartLegend->requestLegend(account, m_objId, true, refresh, true);
+        m_chartLegend->requestLegendWhenShown(account, m_objId, true, refresh, true);
     clearGauges();
     QList<ChannelsListWidget::OwnedChannel> entries;
     for (Channel *channel : channels) {

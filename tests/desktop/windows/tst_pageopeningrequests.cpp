@@ -1,5 +1,6 @@
 #include "RunningClient.h"
 #include "SentRequests.h"
+#include "desktop/charts/ChartLegendItem.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
@@ -160,14 +161,17 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("request");
         QTest::addColumn<QString>("pageLoad");
-        // The Graphs tab's value tables: the overview asks for the legend too, for its own tiles.
+        // The Graphs tab's value tables, and the legend that the overview behind it would ask for too.
         const QString values = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=values&");
+        const QString legend = QStringLiteral("GET /api/chartlegend.json?id=");
         const QString history = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=history&");
         const QString sensorLoad = QStringLiteral("/api/table.json");
         const QString deviceLoad = QStringLiteral("/api/objectstatus.json");
         QTest::newRow("sensor graphs") << int(PageKind::Sensor) << "Graphs" << values << sensorLoad;
+        QTest::newRow("sensor graphs, legend") << int(PageKind::Sensor) << "Graphs" << legend << sensorLoad;
         QTest::newRow("sensor history") << int(PageKind::Sensor) << "History" << history << sensorLoad;
         QTest::newRow("device graphs") << int(PageKind::Device) << "Graphs" << values << deviceLoad;
+        QTest::newRow("device graphs, legend") << int(PageKind::Device) << "Graphs" << legend << deviceLoad;
         QTest::newRow("device history") << int(PageKind::Device) << "History" << history << deviceLoad;
     }
 
@@ -194,6 +198,11 @@ private slots:
         QVERIFY(m_client.settle(window));
         m_client.server.waitForQuietLog(quietSpanMs);
         QVERIFY(askedOnce(m_client.server.requests(), request));
+        // Back on the overview, its legend names the channels of its tiles.
+        const int overview = tabIndex(tabs, QStringLiteral("Overview"));
+        QVERIFY(overview >= 0);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(overview).center());
+        QTRY_VERIFY_WITH_TIMEOUT(!shownLegendEntries(window).isEmpty(), TestWaits::bound);
     }
 
     // A favourite device shown beside the Favourites list asks for its sensors once in each of a few polls.
@@ -239,6 +248,16 @@ private:
         const QList<QTabBar *> bars = window->findChildren<QTabBar *>(QStringLiteral("tabBar"));
         const auto shown = std::find_if(bars.cbegin(), bars.cend(), [](QTabBar *bar) { return bar->isVisible(); });
         return shown == bars.cend() ? nullptr : *shown;
+    }
+
+    // The entries of the legends the window shows.
+    static QList<ChartLegendItem *> shownLegendEntries(QWidget *window)
+    {
+        QList<ChartLegendItem *> shown;
+        const QList<ChartLegendItem *> entries = window->findChildren<ChartLegendItem *>();
+        std::copy_if(entries.cbegin(), entries.cend(), std::back_inserter(shown),
+            [](const ChartLegendItem *entry) { return entry->isVisible(); });
+        return shown;
     }
 
     static int tabIndex(const QTabBar *tabs, const QString &text)
