@@ -41,8 +41,8 @@ public:
     QPointF minLabelPos() const { return m_minLabelPos; }
     QPointF maxLabelPos() const { return m_maxLabelPos; }
     int arcWidth() const { return m_scalePen.width(); }
-    // Where the painter draws each text, and the square the dial's ring fills: a gauge lays its texts out so that
-    // none of them covers another or the ring.
+    // Where the painter draws each text (the last value of a dial in its value font), and the box the dial's ring
+    // fills down to the scale's ends: a gauge lays its texts out so that none of them covers another or the ring.
     QRectF titleBox() const;
     QRectF valueBox() const;
     QRectF minLabelBox() const;
