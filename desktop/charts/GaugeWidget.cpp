@@ -5,6 +5,7 @@
 #include "desktop/widgets/StatusPresentation.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -30,6 +31,13 @@ QFont gaugeFont()
 QPolygonF needleShape(qreal tip, qreal tick)
 {
     return QPolygonF({ QPointF(0, tip), QPointF(-tick, 0), QPointF(tick, 0) });
+}
+
+// The text shortened to the room, or nothing where the room holds no more than the ellipsis.
+QString elidedOrNothing(const QFontMetricsF &metrics, const QString &text, qreal room)
+{
+    const QString elided = room > 0 ? metrics.elidedText(text, Qt::ElideRight, room) : QString();
+    return elided == QString(QChar(0x2026)) ? QString() : elided;
 }
 
 QString escaped(const QString &text)
@@ -113,7 +121,8 @@ QSize GaugeWidget::sizeHint() const
     title.setPointSize(wideTitleFontSize(height));
     const QFontMetrics metrics(title);
     const int icon = m_channel->isSensorRow() ? int(metrics.height() + margin) : 0;
-    const int needed = metrics.horizontalAdvance(m_channel->name()) + icon + height - int(margin) + 2;
+    // The title's room ends a margin before the ring, which fills the gauge's height at its right.
+    const int needed = metrics.horizontalAdvance(m_channel->name()) + icon + height + int(margin) + 2;
     return QSize(qBound(base.width(), needed, 2 * base.width()), height);
 }
 
@@ -182,17 +191,18 @@ void GaugeWidget::layoutWide(int width, int height, qreal margin)
     m_discRect = QRect(int(m_gaugeRect.center().x() - 0.63 * gw), int(m_gaugeRect.top() + 0.053 * gh), int(gh + margin),
         int(gh + margin));
     m_needle = needleShape(-(gh / 2) - half, gw / 30);
+    for (QPen *pen : { &m_scalePen, &m_okPen, &m_warningPen, &m_errorPen })
+        pen->setWidth(arc);
     const bool primary = m_channel->isPrimary();
     m_valueFontSize = primary ? qMax(8, int(height * 0.07)) : qMax(8, int(height * 0.04));
     m_valueFont.setPointSize(m_valueFontSize);
     m_valueTextPos = QPointF(margin, height - margin);
     setTitleFontSize(wideTitleFontSize(height));
     const QFontMetrics titleMetrics(m_titleFont);
-    m_titleRect = QRectF(margin, margin, this->width() - gw - arc - margin, titleMetrics.height());
+    // The title ends a margin before the ring, which it would otherwise touch.
+    m_titleRect = QRectF(margin, margin, qMax(0.0, ringBox().left() - 2 * margin), titleMetrics.height());
     m_elidedTitle = titleMetrics.elidedText(m_channel->name(), Qt::ElideRight, int(m_titleRect.width()));
     m_displayText = titleMetrics.elidedText(m_channel->message(), Qt::ElideRight, int(this->width() - margin));
-    for (QPen *pen : { &m_scalePen, &m_okPen, &m_warningPen, &m_errorPen })
-        pen->setWidth(arc);
     layoutScaleLabels(margin);
 }
 
@@ -219,27 +229,32 @@ void GaugeWidget::layoutTall(int width, int height, qreal margin)
     layoutScaleLabels(margin);
 }
 
-// The scale's ends under the dial: the maximum ends where the dial ends, the minimum sits under the dial's left end.
-// They share the band from the last value to the gauge's right edge; only texts too long for it are elided.
+// The scale's ends under the ring's open bottom: the maximum ends where the ring ends, the minimum sits under the
+// ring's left end. They share one band from the last value to the ring's right edge, so that neither covers the
+// other; texts too long for it are elided, and a text with no room left, or a gauge too low for the line under its
+// ring, leaves them out.
 void GaugeWidget::layoutScaleLabels(qreal margin)
 {
+    m_minLabel.clear();
+    m_maxLabel.clear();
     const auto *value = dynamic_cast<const ValueChannel *>(m_channel);
     if (!value || m_channel->kind() != 0 || !m_channel->isPrimary())
         return;
-    const QFontMetrics metrics(m_smallFont);
+    const QFontMetricsF metrics(m_smallFont);
+    const QRectF ring = ringBox();
+    const qreal y = qMax(QRectF(m_gaugeRect).bottom() + m_smallFontSize, ring.bottom() + metrics.ascent());
+    if (y + metrics.descent() > height())
+        return;
     const qreal start
-        = m_valueTextPos.x() + QFontMetrics(m_valueFont).horizontalAdvance(m_channel->lastValue()) + margin;
-    const qreal end = width() - margin;
-    const int band = int(end - start - margin);
-    m_minLabel = value->graphMinText();
-    m_maxLabel = value->graphMaxText();
-    const int minRoom = qMax(band / 2, band - metrics.horizontalAdvance(m_maxLabel));
-    m_minLabel = metrics.elidedText(m_minLabel, Qt::ElideRight, minRoom);
-    const int minWidth = metrics.horizontalAdvance(m_minLabel);
-    m_maxLabel = metrics.elidedText(m_maxLabel, Qt::ElideRight, band - minWidth);
-    const int maxWidth = metrics.horizontalAdvance(m_maxLabel);
-    const qreal y = QRectF(m_gaugeRect).bottom() + m_smallFontSize;
-    const qreal maxX = qMin(QRectF(m_gaugeRect).right(), end) - maxWidth;
+        = m_valueTextPos.x() + QFontMetricsF(m_valueFont).horizontalAdvance(m_channel->lastValue()) + margin;
+    const qreal end = qMin(ring.right(), width() - margin);
+    const qreal band = end - start - margin;
+    const QString maxText = value->graphMaxText();
+    m_minLabel
+        = elidedOrNothing(metrics, value->graphMinText(), qMax(band / 2, band - metrics.horizontalAdvance(maxText)));
+    const qreal minWidth = metrics.horizontalAdvance(m_minLabel);
+    m_maxLabel = elidedOrNothing(metrics, maxText, band - minWidth);
+    const qreal maxX = end - metrics.horizontalAdvance(m_maxLabel);
     m_maxLabelPos = QPointF(maxX, y);
     m_minLabelPos = QPointF(qMax(start, qMin(m_gaugeRect.left() - minWidth / 2.0, maxX - margin - minWidth)), y);
 }
@@ -256,6 +271,46 @@ void GaugeWidget::layoutSensorEntry(qreal margin)
     m_iconRect = QRectF(margin, m_titleRect.top(), h, h);
     m_statusIcon = statusIconPixmap(m_channel->status(), uint(h), uint(h));
     m_messageRect = QRectF(m_iconRect.left(), m_iconRect.bottom() + 2, m_gaugeRect.left() - m_iconRect.left(), 50);
+}
+
+QRectF GaugeWidget::lineBox(const QPointF &origin, const QString &text, const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    return text.isEmpty()
+        ? QRectF()
+        : QRectF(origin.x(), origin.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+}
+
+QRectF GaugeWidget::titleBox() const
+{
+    return m_elidedTitle.isEmpty() ? QRectF() : m_titleRect;
+}
+
+QRectF GaugeWidget::valueBox() const
+{
+    return m_channel ? lineBox(m_valueTextPos, m_channel->lastValue(), m_valueFont) : QRectF();
+}
+
+QRectF GaugeWidget::minLabelBox() const
+{
+    return lineBox(m_minLabelPos, m_minLabel, m_smallFont);
+}
+
+QRectF GaugeWidget::maxLabelBox() const
+{
+    return lineBox(m_maxLabelPos, m_maxLabel, m_smallFont);
+}
+
+QRectF GaugeWidget::ringBox() const
+{
+    const qreal half = m_scalePen.width() / 2.0;
+    QRectF box = QRectF(m_gaugeRect).adjusted(-half, -half, half, half);
+    // The ring is open at the bottom: it reaches down only to the lower of the scale's two ends.
+    qreal lowest = 0;
+    for (const double end : { 0.0, 1.0 })
+        lowest = qMax(lowest, -qSin(qDegreesToRadians(ValueChannel::gaugeAngle(1.0, end) / 16.0)));
+    box.setBottom(box.center().y() + box.height() / 2 * lowest);
+    return box;
 }
 
 QList<QPair<int, int>> GaugeWidget::lookupSegments(int count)
@@ -322,7 +377,8 @@ void GaugeWidget::paintLastValue(QPainter &painter, const QFont &font)
 {
     painter.setPen(m_foregroundPen);
     painter.setFont(font);
-    painter.drawText(m_valueTextPos, m_channel->lastValue());
+    painter.drawText(lineBox(m_valueTextPos, m_channel->lastValue(), font),
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_channel->lastValue());
 }
 
 void GaugeWidget::paintNeedle(QPainter &painter, const QRect &around, qreal angle, const QPolygonF &shape)
@@ -374,8 +430,8 @@ void GaugeWidget::paintValueGauge(QPainter &painter)
             if (m_channel->isPrimary()) {
                 painter.setPen(m_foregroundPen);
                 painter.setFont(m_smallFont);
-                painter.drawText(m_minLabelPos, m_minLabel);
-                painter.drawText(m_maxLabelPos, m_maxLabel);
+                painter.drawText(minLabelBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_minLabel);
+                painter.drawText(maxLabelBox(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_maxLabel);
             }
             paintLastValue(painter, m_valueFont);
         }

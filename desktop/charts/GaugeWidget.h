@@ -5,6 +5,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPolygonF>
+#include <QRectF>
 #include <QWidget>
 
 class Channel;
@@ -40,6 +41,13 @@ public:
     QPointF minLabelPos() const { return m_minLabelPos; }
     QPointF maxLabelPos() const { return m_maxLabelPos; }
     int arcWidth() const { return m_scalePen.width(); }
+    // Where the painter draws each text (the last value of a dial in its value font), and the box the dial's ring
+    // fills down to the scale's ends: a gauge lays its texts out so that none of them covers another or the ring.
+    QRectF titleBox() const;
+    QRectF valueBox() const;
+    QRectF minLabelBox() const;
+    QRectF maxLabelBox() const;
+    QRectF ringBox() const;
     // Start and span, in sixteenths of a degree, of each lookup segment on the ring.
     static QList<QPair<int, int>> lookupSegments(int count);
 
@@ -69,6 +77,8 @@ private:
     void paintLastValue(QPainter &painter, const QFont &font);
     void paintSensorDecoration(QPainter &painter);
     void paintNeedle(QPainter &painter, const QRect &around, qreal angle, const QPolygonF &shape);
+    // The line a single-line text takes when it stands on the baseline at origin.
+    static QRectF lineBox(const QPointF &origin, const QString &text, const QFont &font);
     QPen &penForState(int state);
 
     int m_textFlags = 0;

@@ -82,8 +82,11 @@ QSize SideColumnLayout::minimumSize() const
 {
     if (!m_main || !m_side)
         return {};
-    const int width = qMax(m_main->minimumSize().width(), m_side->minimumSize().width());
-    return { width, heightForWidth(width) };
+    // The height at the least width would stack both columns: a page given that height at a width that holds them
+    // side by side spreads the surplus between its rows. The height that a width needs is its height for width.
+    const QSize main = m_main->minimumSize();
+    const QSize side = m_side->minimumSize();
+    return { qMax(main.width(), side.width()), qMax(main.height(), side.height()) };
 }
 
 Qt::Orientations SideColumnLayout::expandingDirections() const

@@ -12,13 +12,18 @@ using Segments = QList<QPair<int, int>>;
 
 namespace {
 
-Channel *valueChannel(const QString &name = QStringLiteral("Ping Time"), bool primary = true)
+// A channel of the server's table; fields in texts replace the ones of a ping time.
+Channel *valueChannel(
+    const QString &name = QStringLiteral("Ping Time"), bool primary = true, const QJsonObject &texts = QJsonObject())
 {
-    return Channel::fromJson(QJsonObject { { QStringLiteral("id"), 2 }, { QStringLiteral("name"), name },
+    QJsonObject row { { QStringLiteral("id"), 2 }, { QStringLiteral("name"), name },
         { QStringLiteral("lastvalue"), QStringLiteral("12 ms") }, { QStringLiteral("lastvalueraw"), 12.0 },
         { QStringLiteral("status"), 3 }, { QStringLiteral("graphmin"), QStringLiteral("0 ms") },
         { QStringLiteral("graphmax"), QStringLiteral("100 ms") }, { QStringLiteral("graphminraw"), 0.0 },
-        { QStringLiteral("graphmaxraw"), 100.0 }, { QStringLiteral("primary"), primary } });
+        { QStringLiteral("graphmaxraw"), 100.0 }, { QStringLiteral("primary"), primary } };
+    for (auto field = texts.begin(); field != texts.end(); ++field)
+        row.insert(field.key(), field.value());
+    return Channel::fromJson(row);
 }
 
 void resizeTo(GaugeWidget &gauge, const QSize &size)
@@ -44,6 +49,8 @@ private slots:
     void titleShowsWholeWhereTheGaugeCanGrow();
     void scaleEndsShowWholeBesideTheValue_data();
     void scaleEndsShowWholeBesideTheValue();
+    void textsStayApartOnASmallGauge_data();
+    void textsStayApartOnASmallGauge();
     void tooltipEscapesServerTexts();
     void presses();
 };
@@ -150,6 +157,50 @@ void TestGaugeWidget::scaleEndsShowWholeBesideTheValue()
     const QFontMetricsF small(gauge.font());
     QVERIFY(gauge.minLabelPos().x() < gauge.maxLabelPos().x());
     QVERIFY(gauge.maxLabelPos().x() + small.horizontalAdvance(gauge.maxLabel()) <= size.width());
+}
+
+// A gauge too small for its texts shortens or leaves out the scale's ends: no text covers another or the ring, and
+// the title stays clear of the ring.
+void TestGaugeWidget::textsStayApartOnASmallGauge_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("small") << QSize(154, 71) << QStringLiteral("5 kbit/s");
+    QTest::newRow("small, long value") << QSize(154, 71) << QStringLiteral("87654 kbit/s");
+    QTest::newRow("larger texts") << QSize(192, 88) << QStringLiteral("87654 kbit/s");
+    QTest::newRow("narrowed") << QSize(120, 71) << QStringLiteral("5 kbit/s");
+    QTest::newRow("least") << QSize(100, 50) << QStringLiteral("87654 kbit/s");
+    QTest::newRow("large") << QSize(316, 150) << QStringLiteral("87654 kbit/s");
+}
+
+void TestGaugeWidget::textsStayApartOnASmallGauge()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, value);
+    GaugeWidget gauge(size.height() > 88);
+    gauge.setSensor(valueChannel(QStringLiteral("Traffic Total of the Uplink"), true,
+        { { QStringLiteral("lastvalue"), value }, { QStringLiteral("graphmin"), QStringLiteral("0 kbit/s") },
+            { QStringLiteral("graphmax"), QStringLiteral("90000 kbit/s") },
+            { QStringLiteral("graphmaxraw"), 90000.0 } }));
+    resizeTo(gauge, size);
+    // The gauge draws what it laid out.
+    QVERIFY(!gauge.grab().isNull());
+    const QList<QPair<const char *, QRectF>> texts { { "title", gauge.titleBox() }, { "value", gauge.valueBox() },
+        { "minimum", gauge.minLabelBox() }, { "maximum", gauge.maxLabelBox() } };
+    const QRectF ring = gauge.ringBox();
+    QVERIFY(!ring.isEmpty());
+    for (int index = 0; index < texts.size(); ++index) {
+        const auto &[name, box] = texts.at(index);
+        if (box.isEmpty())
+            continue;
+        QVERIFY2(QRectF(gauge.rect()).contains(box), name);
+        // The last value shares the gauge's bottom line with the ring's open bottom.
+        if (qstrcmp(name, "value") != 0)
+            QVERIFY2(!box.intersects(ring), name);
+        for (int other = index + 1; other < texts.size(); ++other)
+            QVERIFY2(texts.at(other).second.isEmpty() || !box.intersects(texts.at(other).second),
+                qPrintable(QStringLiteral("%1 and %2").arg(QLatin1String(name), QLatin1String(texts.at(other).first))));
+    }
 }
 
 void TestGaugeWidget::tooltipEscapesServerTexts()

@@ -38,6 +38,9 @@
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrlQuery>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -557,9 +560,10 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("language");
         QTest::addColumn<qreal>("fonts");
-        // The side pane beside the logs and the favourites of a 1024 px window, and the sensor pane beside the sensors
-        // table of a 1366 px one; with the fonts of 96, 120 and 144 dpi.
-        for (const int width : { 300, 420 }) {
+        // The side pane beside the logs and the favourites of a 1024 px window, the sensor pane beside the sensors
+        // table of a 1366 px one, and the object pane beside the devices tree of a 1024 px and a 1366 px window; with
+        // the fonts of 96, 120 and 144 dpi.
+        for (const int width : { 300, 420, 480, 560 }) {
             for (const char *language : { "en", "de" }) {
                 for (const qreal fonts : { 1.0, 1.25, 1.5 }) {
                     QTest::addRow("%d px, %s, %d %%", width, language, int(fonts * 100))
@@ -619,6 +623,16 @@ private slots:
         // The rest of the page, on its overview and its Log tab.
         QTRY_VERIFY_WITH_TIMEOUT(!page.overviewWidget()->gauges().isEmpty(), TestWaits::bound);
         QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
+        // The page is as tall as what it shows at its width, and the header, the tab row, its line and the overview
+        // follow one another at the layouts' spacing: a page taller than its rows spreads the surplus as empty bands
+        // between them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QWidget *contents = area->widget();
+        const int needed = qMax(area->viewport()->height(), contents->heightForWidth(contents->width()));
+        QVERIFY2(contents->height() <= needed,
+            qPrintable(QStringLiteral("%1 px tall for %2 px").arg(contents->height()).arg(needed)));
+        const QStringList gaps = gapsAboveTheOverview(page);
+        QVERIFY2(gaps.isEmpty(), qPrintable(gaps.join('\n')));
         QVERIFY(page.showTab(SensorWidget::LogTab));
         auto *logs = qobject_cast<LogsListWidget *>(page.currentTabWidget());
         QVERIFY(logs);
@@ -686,6 +700,32 @@ private:
         const bool named = QTest::qWaitForWindowExposed(&page) && title
             && QTest::qWaitFor([title, &name] { return title->text().contains(name); }, TestWaits::bound);
         return named ? title : nullptr;
+    }
+
+    // The empty bands between the header, the tab row, its line and the overview's first content that are taller
+    // than the spacing and the margins of the layouts that hold them.
+    static QStringList gapsAboveTheOverview(SensorWidget &page)
+    {
+        const auto *column = page.findChild<QVBoxLayout *>(QStringLiteral("sensorInfoLayout"));
+        const auto *central = page.findChild<QVBoxLayout *>(QStringLiteral("centralLayout"));
+        const QWidget *steps[] = { page.findChild<QWidget *>(QStringLiteral("detailsHeaderWidget")),
+            page.findChild<QWidget *>(QStringLiteral("tabStrip")), page.findChild<QWidget *>(QStringLiteral("line")),
+            page.overviewWidget()->findChild<QWidget *>(QStringLiteral("borderedContainer")) };
+        if (!column || !central || std::find(std::begin(steps), std::end(steps), nullptr) != std::end(steps))
+            return { QStringLiteral("a part of the page is missing") };
+        const int allowed = column->spacing() + central->contentsMargins().top();
+        QStringList gaps;
+        for (int index = 1; index < int(std::size(steps)); ++index) {
+            const int bottom = steps[index - 1]->mapTo(&page, QPoint(0, steps[index - 1]->height())).y();
+            const int gap = steps[index]->mapTo(&page, QPoint(0, 0)).y() - bottom;
+            if (gap > allowed) {
+                gaps.append(QStringLiteral("%1 px above %2 (at most %3)")
+                                .arg(gap)
+                                .arg(steps[index]->objectName())
+                                .arg(allowed));
+            }
+        }
+        return gaps;
     }
 
     // Whether nothing of the page lies outside it or needs it scrolled sideways, once its loads have settled.
