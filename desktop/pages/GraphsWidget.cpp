@@ -44,8 +44,11 @@ GraphsWidget::GraphsWidget(QWidget *parent)
     connect(m_toggleTables, &QToolButton::clicked, this, &GraphsWidget::toggleContainer);
     connect(m_hideChannels, &QToolButton::clicked, this, &GraphsWidget::toggleChannelsVisibility);
     connect(m_showChannels, &QToolButton::clicked, this, &GraphsWidget::toggleChannelsVisibility);
-    m_resizeTimer.setSingleShot(true);
-    connect(&m_resizeTimer, &QTimer::timeout, this, &GraphsWidget::resizeDone);
+    m_resizeTimer = new QTimer(this);
+    m_resizeTimer->setObjectName(QStringLiteral("resizeTimer"));
+    m_resizeTimer->setSingleShot(true);
+    m_resizeTimer->setInterval(500);
+    connect(m_resizeTimer, &QTimer::timeout, this, &GraphsWidget::resizeDone);
     readSettings();
 }
 
@@ -214,7 +217,7 @@ void GraphsWidget::resizeEvent(QResizeEvent *event)
     if (m_loading || !event->oldSize().isValid())
         return;
     if (std::abs(event->oldSize().width() - event->size().width()) >= 2)
-        m_resizeTimer.start(500);
+        m_resizeTimer->start();
 }
 
 void GraphsWidget::showEvent(QShowEvent *event)
@@ -228,14 +231,15 @@ void GraphsWidget::showEvent(QShowEvent *event)
 }
 
 // The legend and the tables do not depend on the width: a tab that was loaded before it was shown, or whose width
-// settled later, asks again for its graphs alone.
-void GraphsWidget::loadGraphsAtWidth(bool automatic)
+// settled later, asks again for its graphs alone; after a resize only for those whose size it changed, so that a
+// width that came back to where it was asks for nothing.
+void GraphsWidget::loadGraphsAtWidth(bool resized)
 {
     updateGraphWidth();
     for (MultiGraphWidget *graph : qAsConst(m_graphs)) {
-        graph->setGraphWidth(m_graphWidth);
-        if (m_visibleContainers.testFlag(Graphs))
-            graph->reload(automatic, false);
+        const bool sizeChanged = graph->setGraphWidth(m_graphWidth);
+        if (m_visibleContainers.testFlag(Graphs) && (sizeChanged || !resized))
+            graph->reload(resized, false);
     }
     m_loading = false;
 }

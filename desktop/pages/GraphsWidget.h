@@ -54,7 +54,7 @@ private:
     void updateToggleTexts();
     void requestLegend(bool automatic);
     void updateGraphWidth();
-    void loadGraphsAtWidth(bool automatic);
+    void loadGraphsAtWidth(bool resized);
 
     ChartLegend *m_legend = nullptr;
     int m_accountSqlId = -1;
@@ -62,7 +62,8 @@ private:
     int m_graphWidth = 0;
     bool m_isSensor = false;
     QString m_hiddenChannels;
-    QTimer m_resizeTimer;
+    // The quiet time after the last resize before the graphs are asked for at the new width.
+    QTimer *m_resizeTimer = nullptr;
     bool m_loading = false;
     // Loaded before it was first shown, so before its page gave it its width: the graphs are sized once shown.
     bool m_sizeWhenShown = false;

@@ -190,10 +190,14 @@ void MultiGraphWidget::setHiddenChannels(const QString &hiddenChannels)
     m_hiddenChannels = hiddenChannels;
 }
 
-void MultiGraphWidget::setGraphWidth(int width)
+bool MultiGraphWidget::setGraphWidth(int width)
 {
     const qreal ratio = qApp->devicePixelRatio();
-    m_graphSize = QSize(int(width * ratio), int(width * ratio / 3.3));
+    const QSize size(int(width * ratio), int(width * ratio / 3.3));
+    if (size == m_graphSize)
+        return false;
+    m_graphSize = size;
+    return true;
 }
 
 void MultiGraphWidget::setCopyMenuEnabled(bool enabled)

@@ -26,7 +26,8 @@ public:
     // Also ends the failed state of a broken image.
     void setGraphId(int graphId);
     void setHiddenChannels(const QString &hiddenChannels);
-    void setGraphWidth(int width);
+    // Whether the picture's size changed.
+    bool setGraphWidth(int width);
     void setCopyMenuEnabled(bool enabled);
 
     int graphId() const { return m_graphId; }

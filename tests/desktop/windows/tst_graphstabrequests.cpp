@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QMap>
+#include <QTimer>
+#include <chrono>
 
 namespace {
 
@@ -100,6 +102,40 @@ private slots:
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
         QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
         QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/table.json"), objId), 3);
+    }
+
+    // A width that comes back to where it was before the quiet time after the resizes ran out asks for nothing. The
+    // quiet time is held open while the window is resized there and back, so that the machine's speed does not decide.
+    void widthBackWhereItWasAsksNothing()
+    {
+        const int objId = m_client.facts.devices.first();
+        GraphsWidget *tab = openGraphsTab(objId, false);
+        QVERIFY(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            RunningClient::sentFor(m_client.server.requests(), QStringLiteral("/chart.png"), objId) == 3,
+            TestWaits::bound);
+        m_client.server.waitForQuietLog(quietSpanMs);
+        auto *quietTime = tab->findChild<QTimer *>(QStringLiteral("resizeTimer"));
+        QVERIFY(quietTime);
+        // The window at a size of its own first, its graphs asked for at that width.
+        QWidget *window = tab->window();
+        window->showNormal();
+        window->resize(window->width() * 5 / 6, window->height());
+        QTRY_VERIFY_WITH_TIMEOUT(!quietTime->isActive(), TestWaits::bound);
+        m_client.server.waitForQuietLog(quietSpanMs);
+        const int quietMs = quietTime->interval();
+        quietTime->setInterval(std::chrono::hours(1));
+        const QSize size = window->size();
+        const int widthBefore = tab->width();
+        window->resize(size.width() * 2 / 3, size.height());
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(tab->width() - widthBefore) >= 2 && quietTime->isActive(), TestWaits::bound);
+        window->resize(size);
+        QTRY_VERIFY_WITH_TIMEOUT(tab->width() == widthBefore, TestWaits::bound);
+        m_client.server.clearRequests();
+        quietTime->setInterval(quietMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!quietTime->isActive(), TestWaits::bound);
+        m_client.server.waitForQuietLog(quietSpanMs);
+        QCOMPARE(RunningClient::sentFor(m_client.server.requests(), QStringLiteral("/chart.png"), objId), 0);
     }
 
 private:
