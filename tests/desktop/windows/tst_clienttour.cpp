@@ -183,13 +183,14 @@ const QList<KnownFault> &knownFaults()
             "of its columns beside the empty",
             "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
             1366 },
-        // The status poll goes out on a connection of its own: on a busy machine a tab's list, asked for just before a
-        // poll, can reach the server after it, and the poll's refresh of the tab then falls into the same round.
+        // The status poll goes out on a connection of its own: on a busy machine a list (a page's tab, the Logs view),
+        // asked for just before a poll, can reach the server after it, and the poll's refresh of the list then falls
+        // into the same round.
         { 100000,
             { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor"),
-                QStringLiteral("polyvane-group") },
+                QStringLiteral("polyvane-group"), QStringLiteral("logs") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=",
-            "a tab's list asked for just before a status poll reaches the server after it" },
+            "a list asked for just before a status poll reaches the server after it" },
         // A probe's or group's overview and its Graphs tab each ask for the object's legend once; when the page's
         // load ends late (a busy machine), the overview's asking falls into the step that opened the Graphs tab.
         { 100000, { QStringLiteral("probe"), QStringLiteral("group") },
