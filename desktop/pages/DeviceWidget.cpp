@@ -189,11 +189,12 @@ void DeviceWidget::helperDone(PGDObject *device, const ChannelList &channels, co
             // The tabs of one load get their widgets anew, but for one the user chose while it ran, which has read
             // its own data since; the overview is only hidden.
             const Tab tab = currentTab();
-            if (tab == TriggersTab || tab == CommentsTab)
+            const bool editsTheDevice = tab == TriggersTab || tab == CommentsTab;
+            if (editsTheDevice)
                 m_tabArea->showOverview();
             else if (qobject_cast<SpinnerWidget *>(m_tabArea->current()))
                 m_tabArea->take();
-            if (!tabChosenDuringUserLoad() || tab == TriggersTab || tab == CommentsTab)
+            if (editsTheDevice || !tabChosenDuringUserLoad())
                 switchView(m_tabBar->currentIndex());
         }
     } else {
