@@ -45,15 +45,15 @@ Rectangle {
             onClicked: tabs.depth > 1 ? tabs.wizard.jumpToPage(tabs.depth - 1) : Qt.quit()
         }
         Item {
-            // The logo gives way last.
+            // The logo gives way last, whole: a cut logo reads as a cut word.
             Layout.fillWidth: true
             Layout.maximumWidth: 80
             Layout.preferredWidth: 80
             Layout.fillHeight: true
-            clip: true
             Image {
                 anchors.centerIn: parent
                 source: "graphics/Vrax-Logo.svg"
+                visible: parent.width >= width
             }
         }
         Tab {
