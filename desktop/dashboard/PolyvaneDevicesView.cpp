@@ -537,6 +537,7 @@ void PolyvaneDevicesView::selectObject(int accountSqlId, int objId, int fallback
     // Only the latest jump may select when its object arrives.
     if (m_pendingJump)
         disconnect(m_pendingJump);
+    const quint64 jump = ++m_jumpSerial;
     const QModelIndex source = m_model->indexForObject(objId, accountSqlId);
     if (source.isValid()) {
         const QModelIndex shown = m_proxy->mapFromSource(source);
@@ -553,20 +554,22 @@ void PolyvaneDevicesView::selectObject(int accountSqlId, int objId, int fallback
         showDetails(source, false);
         return;
     }
-    const QModelIndex fallback = proxyIndexOf(fallbackObjId, accountSqlId);
-    const int position = int(m_accountIds.indexOf(accountSqlId));
-    if (!fallback.isValid() || position < 0)
+    if (!m_accountIds.contains(accountSqlId))
         return;
-    m_pendingJump = connect(
-        m_deviceSyncs.at(position), &DeviceSync::refreshComplete, this, [this, accountSqlId, objId, fallbackObjId] {
-            m_model->whenApplied(this, [this, accountSqlId, objId, fallbackObjId] {
-                if (!m_pendingJump || !m_model->indexForObject(objId, accountSqlId).isValid())
-                    return;
-                disconnect(m_pendingJump);
-                selectObject(accountSqlId, objId, fallbackObjId);
+    const QModelIndex fallback = proxyIndexOf(fallbackObjId, accountSqlId);
+    const bool fallbackShown = fallback.isValid();
+    // The object comes with its parent's children; a parent not shown yet (the account's rows still being made, or
+    // its top level not loaded) comes with the top level. Either way the jump is tried again once the rows are in.
+    m_pendingJump = connect(m_model, &QAbstractItemModel::rowsInserted, this,
+        [this, jump, accountSqlId, objId, fallbackObjId, fallbackShown] {
+            m_model->whenApplied(this, [this, jump, accountSqlId, objId, fallbackObjId, fallbackShown] {
+                const bool arrived = m_model->indexForObject(objId, accountSqlId).isValid()
+                    || (!fallbackShown && proxyIndexOf(fallbackObjId, accountSqlId).isValid());
+                if (jump == m_jumpSerial && m_pendingJump && arrived)
+                    selectObject(accountSqlId, objId, fallbackObjId);
             });
         });
-    expandTo(fallback);
+    expandTo(fallbackShown ? fallback : accountRow(accountSqlId));
 }
 
 void PolyvaneDevicesView::selectLater(const QModelIndex &proxyIndex)

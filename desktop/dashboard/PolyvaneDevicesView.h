@@ -161,6 +161,7 @@ private:
     bool m_waitCursor = false;
     // The one jump that waits for its object; a newer jump replaces it.
     QMetaObject::Connection m_pendingJump;
+    quint64 m_jumpSerial = 0;
 
     SinglePixelSplitter *m_splitter = nullptr;
     QWidget *m_treeViewArea = nullptr;

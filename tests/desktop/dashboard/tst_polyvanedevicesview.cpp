@@ -59,6 +59,7 @@ private slots:
     void jumpSelectsALoadedObject();
     void treeStateComesBackWithOneWaitCursor();
     void quickSearchPickJumpsToTheObject();
+    void jumpBeforeTheRowsAreMadeWaitsForThem();
     void twinServerIdsKeepTheirObjectsApartAndSettle();
     void treeItemsReachAScreenReader();
     void aRemovedServersRecordsGoAndItComesBackWhole();
@@ -439,6 +440,29 @@ void tst_PolyvaneDevicesView::quickSearchPickJumpsToTheObject()
     QTRY_COMPARE_WITH_TIMEOUT(
         view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_secondFacts.sourceGroup, TestWaits::bound);
     QCOMPARE(view->currentIndex().data(ObjectRoles::SqlIdRole).toInt(), secondAccountId);
+}
+
+// A jump that comes before its server's rows are there (the view was opened by that jump, and the tree has not come
+// yet or its rows are still being made on a busy machine) waits for them instead of being lost.
+void tst_PolyvaneDevicesView::jumpBeforeTheRowsAreMadeWaitsForThem()
+{
+    constexpr int freshAccountId = 75;
+    RequestFixture::registeredAccount(m_second, freshAccountId, QString(), QStringLiteral("{polyvane-devices-fresh}"));
+    const auto forget = qScopeGuard([] { CentralInformationManager::instance()->removeAccount(freshAccountId); });
+    PolyvaneDevicesView view;
+    view.resize(1000, 700);
+    view.show();
+    QVERIFY(!view.proxy()->mapFromSource(view.model()->indexForObject(0, freshAccountId)).isValid());
+    // An object one level below the server's top level, named with its parent as a quick search pick names it.
+    const int top = serverParentOf(m_second, m_secondFacts.sourceGroup);
+    QCOMPARE(serverParentOf(m_second, top), 0);
+    const NavigationParametersPointer parameters(
+        DevicesNavigationParameters::create()->setObject(freshAccountId, m_secondFacts.sourceGroup, top));
+    view.navigateToDestination(Navigator::Devices, parameters.data());
+    QVERIFY(view.hasPendingJump());
+    QTRY_COMPARE(view.currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_secondFacts.sourceGroup);
+    QCOMPARE(view.currentIndex().data(ObjectRoles::SqlIdRole).toInt(), freshAccountId);
+    QVERIFY(!view.hasPendingJump());
 }
 
 // Two servers that report one server id, each with an account of the same user (a cloned machine, a restored
