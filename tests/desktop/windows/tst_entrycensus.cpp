@@ -113,12 +113,15 @@ struct Row
     QVariant objId;
 };
 
-// The first shown row of each kind.
+// The first shown row of each kind. A "Loading..." row (a list or a tree level on its way) is no object and has no
+// menu.
 QList<Row> rowsOfEachKind(QAbstractItemView *view)
 {
     QList<Row> rows;
     QStringList kinds;
     for (const QModelIndex &row : EntryCensus::shownRows(view)) {
+        if (row.data(ObjectRoles::ObjectTypeRole) == QVariant(int(Vrax::LoadingRowType)))
+            continue;
         const QString kind = kindName(row);
         if (!kinds.contains(kind)) {
             kinds << kind;
@@ -569,6 +572,12 @@ private:
                 continue;
             if (EntryCensus::isTree(view))
                 openRows(view);
+            // A list whose first page is still on its way shows only its loading row.
+            const QPointer<QAbstractItemView> waited(view);
+            const bool listed
+                = QTest::qWaitFor([&waited] { return !waited || !rowsOfEachKind(waited).isEmpty(); }, TestWaits::bound);
+            if (!waited || !listed)
+                continue;
             const QString name = QStringLiteral("%1 %2").arg(place, shownName);
             for (const Row &row : rowsOfEachKind(view)) {
                 const QString menu = QStringLiteral("%1 › %2").arg(name, row.kind);
