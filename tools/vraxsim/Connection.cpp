@@ -50,8 +50,8 @@ void Connection::next()
 {
     if (m_busy || m_stalled || !m_parser.hasRequest())
         return;
-    const HttpRequest request = m_parser.take();
-    m_simulation->requestLog().append(request);
+    HttpRequest request = m_parser.take();
+    request.logSequence = m_simulation->requestLog().append(request);
     const Fault fault = m_simulation->faults().take(request.path);
     m_busy = true;
     if (fault.delayMs > 0)
@@ -120,6 +120,7 @@ void Connection::answer(const HttpRequest &request, const Fault &fault)
         break;
     }
     send(response, close);
+    m_simulation->requestLog().noteAnswered(request.logSequence);
     m_busy = false;
     next();
 }

@@ -24,8 +24,12 @@ struct HttpRequest
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     QueryItems form; // the body's items when it is a form post
-    // When the request log took it, in milliseconds of a steady clock: only differences have a meaning.
+    // When the request log took it, and when the server had written its whole answer (0 before that, or when it
+    // never answered), in milliseconds of a steady clock: only differences have a meaning.
     qint64 receivedMs = 0;
+    qint64 answeredMs = 0;
+    // Its place in the request log, by which the log notes its answer.
+    quint64 logSequence = 0;
 
     QByteArray header(const QByteArray &name) const;
     // The first value of an item of the query or else of the form.

@@ -4,14 +4,37 @@
 
 namespace VraxSim {
 
-void RequestLog::append(const HttpRequest &request)
+namespace {
+
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+quint64 RequestLog::append(const HttpRequest &request)
 {
     HttpRequest logged = request;
-    logged.receivedMs
-        = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-              .count();
+    logged.receivedMs = nowMs();
     QMutexLocker locker(&m_mutex);
+    logged.logSequence = ++m_lastSequence;
     m_entries.append(logged);
+    return logged.logSequence;
+}
+
+void RequestLog::noteAnswered(quint64 sequence)
+{
+    const qint64 answered = nowMs();
+    QMutexLocker locker(&m_mutex);
+    // The answer follows soon after the request: it is found from the end, unless the log was cleared meanwhile.
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+        if (it->logSequence == sequence) {
+            it->answeredMs = answered;
+            return;
+        }
+    }
 }
 
 QList<HttpRequest> RequestLog::entries() const

@@ -12,7 +12,9 @@ namespace VraxSim {
 class RequestLog
 {
 public:
-    void append(const HttpRequest &request);
+    // Returns the request's place in the log.
+    quint64 append(const HttpRequest &request);
+    void noteAnswered(quint64 sequence);
     QList<HttpRequest> entries() const;
     // The requests to one path, in the order they came.
     QList<HttpRequest> entries(const QString &path) const;
@@ -22,6 +24,7 @@ public:
 private:
     mutable QMutex m_mutex;
     QList<HttpRequest> m_entries;
+    quint64 m_lastSequence = 0;
 };
 
 } // namespace VraxSim

@@ -2,9 +2,12 @@
 
 #include "support/SimulatedServer.h"
 
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <limits>
 
 // How the tests read the simulated server's request log for requests sent twice.
 namespace SentRequests {
@@ -22,23 +25,51 @@ inline QString requestKey(const VraxSim::HttpRequest &request)
             QString::fromUtf8(request.body.left(200)));
 }
 
-// Requests sent a second time with the same parameters within one poll: a status poll starts a new round, in which
-// the windows may ask again for what it changed.
-inline QStringList sentTwiceWithinAPoll(const QList<VraxSim::HttpRequest> &requests)
+// The keys of requests sent a second time with the same parameters within one round; rounds names the round of each
+// request, in the log's order.
+inline QStringList sentTwiceWithinARound(const QList<VraxSim::HttpRequest> &requests, const QList<int> &rounds)
 {
-    QSet<QString> round;
+    QSet<QPair<int, QString>> seen;
     QStringList twice;
-    for (const VraxSim::HttpRequest &request : requests) {
-        if (isStatusPoll(request)) {
-            round.clear();
+    for (qsizetype i = 0; i < requests.size(); ++i) {
+        if (isStatusPoll(requests.at(i)))
             continue;
-        }
-        const QString key = requestKey(request);
-        if (round.contains(key) && !twice.contains(key))
-            twice << key.left(300);
-        round.insert(key);
+        const QString key = requestKey(requests.at(i)).left(300);
+        const QPair<int, QString> inRound { rounds.at(i), key };
+        if (seen.contains(inRound) && !twice.contains(key))
+            twice << key;
+        seen.insert(inRound);
     }
     return twice;
+}
+
+// Requests sent a second time with the same parameters within one poll: a status poll starts a new round as it
+// reaches the server, in which the windows may ask again for what it changed.
+inline QStringList sentTwiceWithinAPoll(const QList<VraxSim::HttpRequest> &requests)
+{
+    QList<int> rounds;
+    int round = 0;
+    for (const VraxSim::HttpRequest &request : requests)
+        rounds << (isStatusPoll(request) ? ++round : round);
+    return sentTwiceWithinARound(requests, rounds);
+}
+
+// The same, with a round that starts when the poll's answer has left the server: the windows can answer a poll only
+// once they have its answer, while a request they sent just before the poll may reach the server after it (the poll
+// goes out on a connection of its own). A request asked while a poll is on its way and again for that poll is not
+// caught so; tests that hold a poll back catch it with the rule above.
+inline QStringList sentTwiceWithinAnAnsweredPoll(const QList<VraxSim::HttpRequest> &requests)
+{
+    QList<qint64> answers;
+    for (const VraxSim::HttpRequest &request : requests) {
+        if (isStatusPoll(request))
+            answers << (request.answeredMs > 0 ? request.answeredMs : std::numeric_limits<qint64>::max());
+    }
+    std::sort(answers.begin(), answers.end());
+    QList<int> rounds;
+    for (const VraxSim::HttpRequest &request : requests)
+        rounds << int(std::upper_bound(answers.cbegin(), answers.cend(), request.receivedMs) - answers.cbegin());
+    return sentTwiceWithinARound(requests, rounds);
 }
 
 } // namespace SentRequests

@@ -183,14 +183,6 @@ const QList<KnownFault> &knownFaults()
             "of its columns beside the empty",
             "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
             1366 },
-        // The status poll goes out on a connection of its own: on a busy machine a list (a page's tab, the Logs view),
-        // asked for just before a poll, can reach the server after it, and the poll's refresh of the list then falls
-        // into the same round.
-        { 100000,
-            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor"),
-                QStringLiteral("polyvane-group"), QStringLiteral("logs") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=",
-            "a list asked for just before a status poll reaches the server after it" },
         // A probe's or group's overview and its Graphs tab each ask for the object's legend once; when the page's
         // load ends late (a busy machine), the overview's asking falls into the step that opened the Graphs tab.
         { 100000, { QStringLiteral("probe"), QStringLiteral("group") },
@@ -437,7 +429,7 @@ private:
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
         m_client.server.clearRequests();
         qInfo().noquote() << QStringLiteral("requests of %1: %2").arg(checkpoint).arg(requests.size());
-        for (const QString &request : SentRequests::sentTwiceWithinAPoll(requests))
+        for (const QString &request : SentRequests::sentTwiceWithinAnAnsweredPoll(requests))
             addFault(checkpoint, QStringLiteral("sent twice within one poll: %1").arg(request));
     }
 

@@ -660,8 +660,10 @@ private slots:
         QCOMPARE(send(url(QStringLiteral("/api/getstatus.htm?id=0"))).status, 200);
     }
 
+    // The log notes when each answer left: a held answer later than its request, one never sent not at all.
     void delayAndSilenceHoldTheAnswer()
     {
+        m_server.clearRequests();
         m_server.setFault(QStringLiteral("/api/getstatus.htm"), Fault::delay(300));
         QElapsedTimer timer;
         timer.start();
@@ -671,7 +673,10 @@ private slots:
         m_server.setFault(QStringLiteral("/api/getstatus.htm"), Fault::of(Fault::NoAnswer));
         const Reply silent = send(url(QStringLiteral("/api/getstatus.htm?id=0")), "GET", QByteArray(), {}, 500);
         QVERIFY(!silent.finished);
-        QCOMPARE(m_server.requests(QStringLiteral("/api/getstatus.htm")).size() > 0, true);
+        const QList<VraxSim::HttpRequest> polls = m_server.requests(QStringLiteral("/api/getstatus.htm"));
+        QCOMPARE(polls.size(), 2);
+        QVERIFY(polls.first().answeredMs >= polls.first().receivedMs + 300);
+        QCOMPARE(polls.last().answeredMs, 0);
     }
 
     void redirectNamesItsTarget()

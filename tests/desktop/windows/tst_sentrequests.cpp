@@ -1,0 +1,66 @@
+// The suite's rules for requests sent twice, read off a request log: a poll starts a new round as it reaches the
+// server, or, in the rule the client tour judges by, once its answer has left.
+#include "SentRequests.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+// A request of the log: what it asks, when it came, and for a poll when its answer left (0: never).
+VraxSim::HttpRequest logged(const QString &path, qint64 receivedMs, qint64 answeredMs = 0)
+{
+    VraxSim::HttpRequest request;
+    request.method = "GET";
+    request.path = path;
+    request.rawQuery = "content=sensors&id=7";
+    request.receivedMs = receivedMs;
+    request.answeredMs = answeredMs;
+    return request;
+}
+
+VraxSim::HttpRequest poll(qint64 receivedMs, qint64 answeredMs)
+{
+    return logged(QStringLiteral("/api/getstatus.htm"), receivedMs, answeredMs);
+}
+
+VraxSim::HttpRequest list(qint64 receivedMs)
+{
+    return logged(QStringLiteral("/api/table.json"), receivedMs);
+}
+
+} // namespace
+
+class tst_SentRequests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundsOfBothRules_data()
+    {
+        QTest::addColumn<QList<VraxSim::HttpRequest>>("requests");
+        QTest::addColumn<bool>("twiceInAPoll");
+        QTest::addColumn<bool>("twiceInAnAnsweredPoll");
+        QTest::newRow("twice before any poll") << QList { list(10), list(20) } << true << true;
+        QTest::newRow("before the poll and for its answer")
+            << QList { list(10), poll(20, 30), list(40) } << false << false;
+        // Asked before the poll went out, it came in after it, on a connection of its own.
+        QTest::newRow("overtaken by the poll") << QList { poll(10, 40), list(20), list(50) } << true << false;
+        QTest::newRow("twice for one answer") << QList { poll(10, 20), list(30), list(40) } << true << true;
+        QTest::newRow("a poll never answered") << QList { poll(10, 0), list(20), list(30) } << true << true;
+        QTest::newRow("one round for each poll")
+            << QList { poll(10, 20), list(30), poll(40, 50), list(60) } << false << false;
+    }
+
+    void roundsOfBothRules()
+    {
+        QFETCH(QList<VraxSim::HttpRequest>, requests);
+        QFETCH(bool, twiceInAPoll);
+        QFETCH(bool, twiceInAnAnsweredPoll);
+        QCOMPARE(!SentRequests::sentTwiceWithinAPoll(requests).isEmpty(), twiceInAPoll);
+        QCOMPARE(!SentRequests::sentTwiceWithinAnAnsweredPoll(requests).isEmpty(), twiceInAnAnsweredPoll);
+    }
+};
+
+VRAX_TEST_MAIN(tst_SentRequests)
+#include "tst_sentrequests.moc"
