@@ -172,7 +172,10 @@ void SunburstAndValuesWidget::updateHeader(Account *account, const StorageId &st
         return;
     m_legendCreated = true;
     m_legend = new ChartLegend;
-    m_legend->requestLegend(account, m_objId, true, automatic, false);
+    // In the sunburst's scene the legend counts as shown behind another tab too; asked for once the overview is shown,
+    // it does not read what the Graphs tab reads.
+    m_legend->setShownWith(this);
+    m_legend->requestLegendWhenShown(account, m_objId, true, automatic, false);
     connect(m_legend, &ChartLegend::createdLegends, this, [this, graphWidth, graphHeight] {
         if (m_legendPlaced)
             return;

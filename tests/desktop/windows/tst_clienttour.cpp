@@ -191,11 +191,6 @@ const QList<KnownFault> &knownFaults()
                 QStringLiteral("polyvane-group"), QStringLiteral("logs") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=",
             "a list asked for just before a status poll reaches the server after it" },
-        // A probe's or group's overview and its Graphs tab each ask for the object's legend once; when the page's
-        // load ends late (a busy machine), the overview's asking falls into the step that opened the Graphs tab.
-        { 100000, { QStringLiteral("probe"), QStringLiteral("group") },
-            "sent twice within one poll: GET /api/chartlegend.json",
-            "a probe's or group's overview and its Graphs tab each read the legend" },
     };
     return faults;
 }

@@ -1,10 +1,12 @@
 #include "RunningClient.h"
 #include "SentRequests.h"
+#include "desktop/charts/ChartLegend.h"
 #include "desktop/charts/ChartLegendItem.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/pages/SensorWidget.h"
+#include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
 
@@ -166,13 +168,15 @@ private slots:
         const QString legend = QStringLiteral("GET /api/chartlegend.json?id=");
         const QString history = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=history&");
         const QString sensorLoad = QStringLiteral("/api/table.json");
-        const QString deviceLoad = QStringLiteral("/api/objectstatus.json");
+        // The device and probe pages load their object's status.
+        const QString statusLoad = QStringLiteral("/api/objectstatus.json");
         QTest::newRow("sensor graphs") << int(PageKind::Sensor) << "Graphs" << values << sensorLoad;
         QTest::newRow("sensor graphs, legend") << int(PageKind::Sensor) << "Graphs" << legend << sensorLoad;
         QTest::newRow("sensor history") << int(PageKind::Sensor) << "History" << history << sensorLoad;
-        QTest::newRow("device graphs") << int(PageKind::Device) << "Graphs" << values << deviceLoad;
-        QTest::newRow("device graphs, legend") << int(PageKind::Device) << "Graphs" << legend << deviceLoad;
-        QTest::newRow("device history") << int(PageKind::Device) << "History" << history << deviceLoad;
+        QTest::newRow("device graphs") << int(PageKind::Device) << "Graphs" << values << statusLoad;
+        QTest::newRow("device graphs, legend") << int(PageKind::Device) << "Graphs" << legend << statusLoad;
+        QTest::newRow("device history") << int(PageKind::Device) << "History" << history << statusLoad;
+        QTest::newRow("probe graphs, legend") << int(PageKind::Probe) << "Graphs" << legend << statusLoad;
     }
 
     void tabChosenWhileThePageLoadsReadsOnce()
@@ -254,7 +258,12 @@ private:
     static QList<ChartLegendItem *> shownLegendEntries(QWidget *window)
     {
         QList<ChartLegendItem *> shown;
-        const QList<ChartLegendItem *> entries = window->findChildren<ChartLegendItem *>();
+        QList<ChartLegendItem *> entries = window->findChildren<ChartLegendItem *>();
+        // A probe's or group's overview holds its legend in the sunburst's scene, outside the window's own widgets.
+        const ProbeGroupWidget *page = RunningClient::shownPage<ProbeGroupWidget>(window);
+        const SunburstAndValuesWidget *overview = page ? page->overviewWidget() : nullptr;
+        if (overview && overview->isVisible() && overview->legend())
+            entries << overview->legend()->findChildren<ChartLegendItem *>();
         std::copy_if(entries.cbegin(), entries.cend(), std::back_inserter(shown),
             [](const ChartLegendItem *entry) { return entry->isVisible(); });
         return shown;
