@@ -6,6 +6,7 @@
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 
+#include <QEvent>
 #include <utility>
 
 ChartLegend::ChartLegend(QWidget *parent)
@@ -48,7 +49,7 @@ void ChartLegend::requestLegend(
 void ChartLegend::requestLegendWhenShown(
     Account *account, int objId, bool disabled, bool keepIfUnchanged, bool negativeChannelsToggleable)
 {
-    if (isVisible()) {
+    if (isShown()) {
         m_deferred.reset();
         requestLegend(account, objId, disabled, keepIfUnchanged, negativeChannelsToggleable);
         return;
@@ -58,9 +59,36 @@ void ChartLegend::requestLegendWhenShown(
     m_deferred = DeferredRequest { account, objId, disabled, keepIfUnchanged, negativeChannelsToggleable };
 }
 
+void ChartLegend::setShownWith(QWidget *widget)
+{
+    if (m_shownWith)
+        m_shownWith->removeEventFilter(this);
+    m_shownWith = widget;
+    if (widget)
+        widget->installEventFilter(this);
+}
+
+bool ChartLegend::isShown() const
+{
+    return m_shownWith ? m_shownWith->isVisible() : isVisible();
+}
+
 void ChartLegend::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!m_shownWith)
+        requestDeferred();
+}
+
+bool ChartLegend::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_shownWith && event->type() == QEvent::Show)
+        requestDeferred();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ChartLegend::requestDeferred()
+{
     if (!m_deferred)
         return;
     const DeferredRequest deferred = *std::exchange(m_deferred, std::nullopt);

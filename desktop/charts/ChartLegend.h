@@ -27,6 +27,9 @@ public:
     // is next shown, the latest call's object and choices winning, so that a hidden legend sends nothing.
     void requestLegendWhenShown(
         Account *account, int objId, bool disabled, bool keepIfUnchanged, bool negativeChannelsToggleable);
+    // The legend counts as shown while that widget is, where its own visibility tells nothing (a graphics scene
+    // shows it whether or not a view of the scene is shown).
+    void setShownWith(QWidget *widget);
     // Removes every entry and forgets a reply still on its way.
     void clear();
     // Mode 0 hides all switchable channels, 1 shows them all, 2 only reads; returns the hidden ids, comma-joined.
@@ -41,6 +44,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct DeferredRequest
@@ -55,6 +59,8 @@ private:
     void buildItems(const QHash<int, QVariantMap> &legendValues, bool disabled, bool keepIfUnchanged);
     void removeItems();
     void dropPendingRequest();
+    bool isShown() const;
+    void requestDeferred();
 
     QHash<int, QVariantMap> m_lastLegend;
     int m_objId = 0;
@@ -62,4 +68,5 @@ private:
     FlowLayout *m_flowLayout;
     QPointer<GetChartLegendRequest> m_pending;
     std::optional<DeferredRequest> m_deferred;
+    QPointer<QWidget> m_shownWith;
 };

@@ -168,7 +168,7 @@ void ObjectPage::setupTabs(const QList<QPair<QString, Tab>> &tabs, QWidget *over
             tabAt(index) == GraphsTab ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     });
     connect(m_tabBar, &QTabBar::currentChanged, this, [this] {
-        m_tabShownAtPoll = sentPolls();
+        m_tabShownAtPoll = sentStatusPolls(pageAccount());
         m_tabChosenDuringUserLoad = true;
     });
     connect(m_tabBar, &QTabBar::currentChanged, this, &ObjectPage::switchView);
@@ -344,7 +344,7 @@ void ObjectPage::showCommentsTab(const QString &comment, const std::function<voi
 void ObjectPage::refreshCurrentTab(bool graphs)
 {
     // A tab opened after the poll was sent shows its news already.
-    if (askedSinceAppliedPoll(m_tabShownAtPoll))
+    if (askedSinceAppliedPoll(pageAccount(), m_tabShownAtPoll))
         return;
     QWidget *current = m_tabArea->current();
     if (auto *alarms = qobject_cast<AlarmTableWidget *>(current))
@@ -359,22 +359,9 @@ void ObjectPage::refreshCurrentTab(bool graphs)
         sysInfo->reload();
 }
 
-int ObjectPage::sentPolls() const
-{
-    const Account *account = pageAccount();
-    return account ? account->statusPolls() : -1;
-}
-
-bool ObjectPage::askedSinceAppliedPoll(int askedAtPoll) const
-{
-    const Account *account = pageAccount();
-    const int poll = account ? account->appliedStatusPoll() : 0;
-    return poll > 0 && askedAtPoll >= poll;
-}
-
 void ObjectPage::noteLoadAsked()
 {
-    m_loadAskedAtPoll = sentPolls();
+    m_loadAskedAtPoll = sentStatusPolls(pageAccount());
 }
 
 void ObjectPage::noteUserLoadAsked()
@@ -386,7 +373,7 @@ void ObjectPage::noteUserLoadAsked()
 // a poll's refresh both from the view that holds it and from the event bus.
 bool ObjectPage::loadCoversPoll() const
 {
-    return askedSinceAppliedPoll(m_loadAskedAtPoll);
+    return askedSinceAppliedPoll(pageAccount(), m_loadAskedAtPoll);
 }
 
 // Actions

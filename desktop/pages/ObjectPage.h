@@ -175,11 +175,6 @@ private slots:
     void accountDestroyed();
 
 private:
-    // The account's count of status polls sent; -1 without an account.
-    int sentPolls() const;
-    // Whether what was asked for at that count of polls sent shows what the account's last applied poll announced.
-    bool askedSinceAppliedPoll(int askedAtPoll) const;
-
     QPointer<GenericSync> m_genericSync;
     // The account's count of status polls sent when the page's last load was asked for, and when its tab was chosen.
     int m_loadAskedAtPoll = -1;

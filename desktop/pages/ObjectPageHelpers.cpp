@@ -192,3 +192,14 @@ BaseNavigationParameters *sensorRowNavigation(int accountSqlId, const QModelInde
     return DevicesNavigationParameters::create()->setObject(
         accountSqlId, row.data(ObjectRoles::ObjIdRole).toInt(), row.data(ObjectRoles::SecondaryId).toInt());
 }
+
+int sentStatusPolls(const Account *account)
+{
+    return account ? account->statusPolls() : -1;
+}
+
+bool askedSinceAppliedPoll(const Account *account, int askedAtPoll)
+{
+    const int poll = account ? account->appliedStatusPoll() : 0;
+    return poll > 0 && askedAtPoll >= poll;
+}

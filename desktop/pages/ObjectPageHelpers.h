@@ -54,3 +54,8 @@ TableActionWidget *addTableActionBar(QWidget *owner, QBoxLayout *layout, int spa
 void setupSensorTable(VraxTableView *table);
 // Selects the sensor of a table row in the devices view (its parent when the sensor is gone).
 BaseNavigationParameters *sensorRowNavigation(int accountSqlId, const QModelIndex &index);
+// The account's count of status polls sent; -1 without an account.
+int sentStatusPolls(const Account *account);
+// Whether what was asked for at that count of the account's polls sent shows what its last applied poll announced: it
+// was asked for after that poll was sent.
+bool askedSinceAppliedPoll(const Account *account, int askedAtPoll);

@@ -142,6 +142,9 @@ void ProbeGroupWidget::setInit(Account *account, const StorageId &id, bool autom
         qDebug() << "ProbeGroupWidget::setInit called with nullptr account - this must not happen.";
         return;
     }
+    // A page whose last load was asked for after the poll was sent already shows what the poll's refresh would ask.
+    if (automatic && account == m_currentAccount && id == m_storageId && loadCoversPoll())
+        return;
     bindAccount(account);
     m_storageId = id;
     m_objectRecord = m_dataStorage->pgdObject(id);
@@ -183,6 +186,7 @@ void ProbeGroupWidget::setPGDDetails(bool automatic)
     // A reply belongs to the object it was asked for: the user may have moved on to another one meanwhile.
     const StorageId asked = m_storageId;
     dropStatusRequest();
+    noteLoadAsked();
     auto *status = new GetObjectStatusRequest(VraxClient::instance(), account, objId, this);
     m_statusRequest = status;
     connect(status, &GetObjectStatusRequest::success, this, [this, status, automatic, asked](const QJsonObject &json) {

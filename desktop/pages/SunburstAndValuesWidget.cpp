@@ -127,8 +127,11 @@ void SunburstAndValuesWidget::updateHeader(Account *account, const StorageId &st
 {
     if (!account)
         return;
-    m_accountSqlId = account->sqlId();
     const PGDObject object = m_dataStorage->pgdObject(storageId);
+    // A poll's refresh of the object whose graphs were asked for after that poll was sent keeps them.
+    const bool graphsCoverPoll = automatic && account->sqlId() == m_accountSqlId && object.objId() == m_objId
+        && askedSinceAppliedPoll(account, m_graphsAskedAtPoll);
+    m_accountSqlId = account->sqlId();
     m_objId = object.objId();
     m_pathText = object.pathText(true, false);
     m_name = object.name();
@@ -153,7 +156,8 @@ void SunburstAndValuesWidget::updateHeader(Account *account, const StorageId &st
     m_idLabel->setText(QString::number(m_objId));
 
     // Graph replies of an earlier object must not land beside this one.
-    dropGraphRequests();
+    if (!graphsCoverPoll)
+        dropGraphRequests();
     if (object.unapproved())
         return;
 
@@ -164,7 +168,10 @@ void SunburstAndValuesWidget::updateHeader(Account *account, const StorageId &st
         HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), m_accountSqlId));
     if (storage)
         m_sunburstView->fitInView(storage, storage->hierarchyId(storageId), graphWidth);
-    requestGraphs(account, graphWidth, graphHeight);
+    if (!graphsCoverPoll)
+        requestGraphs(account, graphWidth, graphHeight);
+    else if (storage)
+        showReceivedGraphs();
     if (m_objId > 0)
         m_dependencyHelper->load(account, object.dependencyId());
 
@@ -172,7 +179,10 @@ void SunburstAndValuesWidget::updateHeader(Account *account, const StorageId &st
         return;
     m_legendCreated = true;
     m_legend = new ChartLegend;
-    m_legend->requestLegend(account, m_objId, true, automatic, false);
+    // In the sunburst's scene the legend counts as shown behind another tab too; asked for once the overview is shown,
+    // it does not read what the Graphs tab reads.
+    m_legend->setShownWith(this);
+    m_legend->requestLegendWhenShown(account, m_objId, true, automatic, false);
     connect(m_legend, &ChartLegend::createdLegends, this, [this, graphWidth, graphHeight] {
         if (m_legendPlaced)
             return;
@@ -184,6 +194,7 @@ void SunburstAndValuesWidget::updateHeader(Account *account, const StorageId &st
 
 void SunburstAndValuesWidget::requestGraphs(Account *account, int graphWidth, int graphHeight)
 {
+    m_graphsAskedAtPoll = sentStatusPolls(account);
     for (int graphId = 1; graphId <= 3; ++graphId) {
         // A page graph, in the side column's size.
         GraphParameters parameters = PageGraphs::pageGraph(m_objId, graphId);
@@ -198,6 +209,7 @@ void SunburstAndValuesWidget::requestGraphs(Account *account, int graphWidth, in
                 return;
             }
             image.setDevicePixelRatio(qApp->devicePixelRatio());
+            m_receivedGraphs.insert(id - 1, image);
             m_sunburstView->addGraph(image, id - 1);
         });
         connect(request, &BaseRequest::error, this, [request](VraxError::ErrorCode, const QString &message) {
@@ -218,6 +230,16 @@ void SunburstAndValuesWidget::dropGraphRequests()
         request->deleteLater();
     }
     m_graphRequests.clear();
+    m_graphsAskedAtPoll = -1;
+    m_receivedGraphs.clear();
+}
+
+// A new fit of the sunburst takes the graphs out of the side column: those received come back, the others land as
+// they come.
+void SunburstAndValuesWidget::showReceivedGraphs()
+{
+    for (auto graph = m_receivedGraphs.cbegin(); graph != m_receivedGraphs.cend(); ++graph)
+        m_sunburstView->addGraph(graph.value(), graph.key());
 }
 
 void SunburstAndValuesWidget::openGraph(int rootId, int graphId)

@@ -4,7 +4,9 @@
 #include "desktop/viewkit/Navigator.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 
 class Account;
@@ -41,6 +43,7 @@ private:
     void setupForm();
     void requestGraphs(Account *account, int graphWidth, int graphHeight);
     void dropGraphRequests();
+    void showReceivedGraphs();
     void openGraph(int rootId, int graphId);
     void openDependency();
 
@@ -55,6 +58,9 @@ private:
     QPointer<ChartLegend> m_legend;
     bool m_legendPlaced = false;
     QList<QPointer<GetGraphRequest>> m_graphRequests;
+    // The account's count of status polls sent when the graphs were asked for, and the images received, by position.
+    int m_graphsAskedAtPoll = -1;
+    QHash<int, QPixmap> m_receivedGraphs;
 
     QLabel *m_statusLabel = nullptr;
     QLabel *m_sensorsCountLabel = nullptr;

@@ -390,6 +390,9 @@ private slots:
         const StorageId id = storedBySync(Administrator, m_probe, Vrax::ProbeType);
         QVERIFY(id.isValid());
         ProbeGroupWidget page;
+        // The overview asks for its legend once it is shown.
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         page.setInit(account, id, false);
         QCOMPARE(page.currentTabWidget(), page.overviewWidget());
         auto *idLabel = page.overviewWidget()->findChild<QLabel *>("idLabel");

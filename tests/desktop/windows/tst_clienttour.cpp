@@ -183,11 +183,6 @@ const QList<KnownFault> &knownFaults()
             "of its columns beside the empty",
             "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
             1366 },
-        // A probe's or group's overview and its Graphs tab each ask for the object's legend once; when the page's
-        // load ends late (a busy machine), the overview's asking falls into the step that opened the Graphs tab.
-        { 100000, { QStringLiteral("probe"), QStringLiteral("group") },
-            "sent twice within one poll: GET /api/chartlegend.json",
-            "a probe's or group's overview and its Graphs tab each read the legend" },
     };
     return faults;
 }

@@ -1,19 +1,24 @@
 #include "RunningClient.h"
 #include "SentRequests.h"
+#include "desktop/charts/ChartLegend.h"
 #include "desktop/charts/ChartLegendItem.h"
+#include "desktop/charts/SunburstGraphItem.h"
+#include "desktop/charts/SunburstView.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/pages/SensorWidget.h"
+#include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
 
+#include <QGraphicsScene>
 #include <QTabBar>
 #include <QTableView>
 
 namespace {
 
-enum class PageKind { Probe, Device, Sensor };
+enum class PageKind { Probe, Group, Device, Sensor };
 
 } // namespace
 
@@ -166,13 +171,15 @@ private slots:
         const QString legend = QStringLiteral("GET /api/chartlegend.json?id=");
         const QString history = QStringLiteral("GET /api/table.json?output=json&sortby=-datetime&content=history&");
         const QString sensorLoad = QStringLiteral("/api/table.json");
-        const QString deviceLoad = QStringLiteral("/api/objectstatus.json");
+        // The device and probe pages load their object's status.
+        const QString statusLoad = QStringLiteral("/api/objectstatus.json");
         QTest::newRow("sensor graphs") << int(PageKind::Sensor) << "Graphs" << values << sensorLoad;
         QTest::newRow("sensor graphs, legend") << int(PageKind::Sensor) << "Graphs" << legend << sensorLoad;
         QTest::newRow("sensor history") << int(PageKind::Sensor) << "History" << history << sensorLoad;
-        QTest::newRow("device graphs") << int(PageKind::Device) << "Graphs" << values << deviceLoad;
-        QTest::newRow("device graphs, legend") << int(PageKind::Device) << "Graphs" << legend << deviceLoad;
-        QTest::newRow("device history") << int(PageKind::Device) << "History" << history << deviceLoad;
+        QTest::newRow("device graphs") << int(PageKind::Device) << "Graphs" << values << statusLoad;
+        QTest::newRow("device graphs, legend") << int(PageKind::Device) << "Graphs" << legend << statusLoad;
+        QTest::newRow("device history") << int(PageKind::Device) << "History" << history << statusLoad;
+        QTest::newRow("probe graphs, legend") << int(PageKind::Probe) << "Graphs" << legend << statusLoad;
     }
 
     void tabChosenWhileThePageLoadsReadsOnce()
@@ -203,6 +210,57 @@ private slots:
         QVERIFY(overview >= 0);
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(overview).center());
         QTRY_VERIFY_WITH_TIMEOUT(!shownLegendEntries(window).isEmpty(), TestWaits::bound);
+    }
+
+    // A status poll that crosses the load of a probe's page, which the navigation opens in a window that showed a
+    // group: the object's status and the overview's pictures are each asked for once within the poll, and the overview
+    // shows its pictures. A poll sent before the load announces nothing that the load does not show; one sent while the
+    // page's status is on its way brings a refresh that asks for the status again, but the pictures were asked for
+    // after the poll was sent.
+    void pollDuringAProbeLoadAsksOnce_data()
+    {
+        QTest::addColumn<bool>("pollFirst");
+        QTest::newRow("poll sent before the load") << true;
+        QTest::newRow("poll sent while the page's status is on its way") << false;
+    }
+
+    void pollDuringAProbeLoadAsksOnce()
+    {
+        QFETCH(bool, pollFirst);
+        SingleServerWindow *window = openPage(PageKind::Group);
+        QVERIFY(window);
+        const int probe = objIdOf(PageKind::Probe);
+        const QString status = QStringLiteral("/api/objectstatus.json");
+        const QString poll = QStringLiteral("/api/getstatus.htm");
+        // Both answer late, the poll later than the page's status: the page's reply comes before the poll's.
+        m_client.server.setFault(status, VraxSim::Fault::delay(quietSpanMs));
+        m_client.server.setFault(poll, VraxSim::Fault::delay(2 * quietSpanMs));
+        m_client.server.clearRequests();
+        const auto sendPoll = [&] {
+            m_client.poll(true);
+            return QTest::qWaitFor([&] { return !m_client.server.requests(poll).isEmpty(); }, TestWaits::bound);
+        };
+        if (pollFirst)
+            QVERIFY(sendPoll());
+        QVERIFY(m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(probe)) == window);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            RunningClient::sentFor(m_client.server.requests(), status, probe) == 1, TestWaits::bound);
+        if (!pollFirst)
+            QVERIFY(sendPoll());
+        const Account *account = CentralInformationManager::instance()->account(m_client.accountId);
+        QTRY_VERIFY_WITH_TIMEOUT(account->appliedStatusPoll() == account->statusPolls(), TestWaits::bound);
+        // The poll's refresh of the page, and the late reply of what it asks.
+        m_client.server.waitForQuietLog(2 * quietSpanMs);
+        m_client.server.clearFaults();
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
+        QVERIFY(
+            askedOnce(requests, QStringLiteral("GET /chart.png?type=graph&width=350&height=150&id=%1&").arg(probe)));
+        QVERIFY(askedOnce(requests, QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(probe)));
+        const ProbeGroupWidget *page = RunningClient::shownPage<ProbeGroupWidget>(window);
+        QVERIFY(page);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPictures(page), 3, TestWaits::bound);
     }
 
     // A favourite device shown beside the Favourites list asks for its sensors once in each of a few polls.
@@ -254,10 +312,23 @@ private:
     static QList<ChartLegendItem *> shownLegendEntries(QWidget *window)
     {
         QList<ChartLegendItem *> shown;
-        const QList<ChartLegendItem *> entries = window->findChildren<ChartLegendItem *>();
+        QList<ChartLegendItem *> entries = window->findChildren<ChartLegendItem *>();
+        // A probe's or group's overview holds its legend in the sunburst's scene, outside the window's own widgets.
+        const ProbeGroupWidget *page = RunningClient::shownPage<ProbeGroupWidget>(window);
+        const SunburstAndValuesWidget *overview = page ? page->overviewWidget() : nullptr;
+        if (overview && overview->isVisible() && overview->legend())
+            entries << overview->legend()->findChildren<ChartLegendItem *>();
         std::copy_if(entries.cbegin(), entries.cend(), std::back_inserter(shown),
             [](const ChartLegendItem *entry) { return entry->isVisible(); });
         return shown;
+    }
+
+    // The pictures in the side column of a probe's or group's overview.
+    static int shownPictures(const ProbeGroupWidget *page)
+    {
+        const QList<QGraphicsItem *> items = page->overviewWidget()->sunburstView()->scene()->items();
+        return int(std::count_if(items.cbegin(), items.cend(),
+            [](QGraphicsItem *item) { return dynamic_cast<SunburstGraphItem *>(item) != nullptr; }));
     }
 
     static int tabIndex(const QTabBar *tabs, const QString &text)
@@ -320,6 +391,8 @@ private:
         switch (kind) {
         case PageKind::Probe:
             return m_client.server.firstNode(VraxSim::NodeKind::Probe).id;
+        case PageKind::Group:
+            return m_client.facts.sourceGroup;
         case PageKind::Device:
             return m_client.facts.devices.first();
         case PageKind::Sensor:
@@ -332,6 +405,7 @@ private:
     {
         switch (kind) {
         case PageKind::Probe:
+        case PageKind::Group:
             return RunningClient::shownPage<ProbeGroupWidget>(window) != nullptr;
         case PageKind::Device:
             return RunningClient::shownPage<DeviceWidget>(window) != nullptr;
