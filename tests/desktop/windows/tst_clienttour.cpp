@@ -183,6 +183,13 @@ const QList<KnownFault> &knownFaults()
             "of its columns beside the empty",
             "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
             1366 },
+        // A list a step asks for before a status poll goes out can reach the server only after the poll's answer has
+        // left (a busy machine holds it in the client), and the poll's refresh of the list then asks for it again.
+        { 100000,
+            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor"),
+                QStringLiteral("polyvane-group"), QStringLiteral("logs") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=",
+            "a list asked for just before a status poll reaches the server after the poll's answer" },
     };
     return faults;
 }
