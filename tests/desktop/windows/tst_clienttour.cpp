@@ -171,6 +171,8 @@ const QList<KnownFault> &knownFaults()
         QStringLiteral("probe-graphen"), QStringLiteral("probe-übersicht"),
         QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-graphen") };
     const char *narrowPages = "the object pages do not lay themselves out for a side pane narrower than their header";
+    const char *heldBack = "a list asked for just before a status poll reaches the server after the poll's answer";
+    const char *twoPolls = "the tiles' refresh for one poll reaches the server after the next poll's answer";
     static const QList<KnownFault> faults {
         { largeFonts, objectPages, "is scrolled sideways", narrowPages },
         { largeFonts, objectPages, "scrolls sideways by", narrowPages },
@@ -188,8 +190,16 @@ const QList<KnownFault> &knownFaults()
         { 100000,
             { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor"),
                 QStringLiteral("polyvane-group"), QStringLiteral("logs") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=",
-            "a list asked for just before a status poll reaches the server after the poll's answer" },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=", heldBack },
+        { 100000, { QStringLiteral("alarms") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=priority&content=sensors", heldBack },
+        // The window asks for every account's status as it opens; when the minute's poll came just before, the tiles'
+        // refresh for that poll can reach the server after the window's poll has been answered.
+        { 100000, { QStringLiteral("polyvane-dashboard") },
+            "sent twice within one poll: GET /api/table.json?output=json&content=multiobj", twoPolls },
+        { 100000, { QStringLiteral("polyvane-dashboard") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=channels",
+            twoPolls },
     };
     return faults;
 }
