@@ -12,10 +12,13 @@
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -53,8 +56,9 @@ inline bool tabLoaded(const QWidget *tab)
         return !graphs->graphs().isEmpty() && graphs->legend()->isVisible();
     if (const auto *sysInfo = qobject_cast<const SysInfoWidget *>(tab)) {
         const QList<SysInfoItemWidget *> categories = sysInfo->categories();
-        return std::all_of(categories.cbegin(), categories.cend(),
-            [](const SysInfoItemWidget *category) { return !category->lastRefreshedLabel()->text().isEmpty(); });
+        return std::all_of(categories.cbegin(), categories.cend(), [](const SysInfoItemWidget *category) {
+            return !category->lastRefreshedLabel()->text().isEmpty() && category->model()->rowCount() > 0;
+        });
     }
     return tab && !tab->findChildren<ObjectTriggerWidget *>().isEmpty();
 }
@@ -63,6 +67,11 @@ inline bool tabLoaded(const QWidget *tab)
 // when everything is in reach.
 inline QString unreachable(QWidget &page)
 {
+    // The layouts take in what the page loaded one level of widgets at a time, each as its event comes: a look before
+    // they have would see the page as it was.
+    QCoreApplication::sendPostedEvents();
+    for (int level = 0; level < 32; ++level)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QStringList faults;
     QTest::qWaitFor(
         [&page, &faults] {
@@ -73,8 +82,8 @@ inline QString unreachable(QWidget &page)
     return faults.join(QLatin1Char('\n'));
 }
 
-// Shows a page of that kind in the narrowest pane, in that language and the light theme, once fill has given it its
-// object, and then that tab of it once the tab has loaded: what of it is out of reach, or what kept it from being
+// Shows a page of that kind in the narrowest pane, in that language and the light theme, has fill give it its object,
+// and then shows that tab of it once the tab has loaded: what of it is out of reach, or what kept it from being
 // shown.
 template<typename Page>
 QString unreachableOnTab(const QString &language, int tab, const std::function<void(Page &)> &fill)
@@ -86,10 +95,12 @@ QString unreachableOnTab(const QString &language, int tab, const std::function<v
     ThemedGallery::Run theme(false);
     Page page;
     page.resize(narrowestPage, 700);
-    fill(page);
     page.show();
-    if (!QTest::qWaitForWindowExposed(&page)
-        || !QTest::qWaitFor([&page] { return page.currentTabWidget() == page.overviewWidget(); }, TestWaits::bound))
+    if (!QTest::qWaitForWindowExposed(&page))
+        return QStringLiteral("the page was not shown");
+    // As the devices view fills the page it shows.
+    fill(page);
+    if (!QTest::qWaitFor([&page] { return page.currentTabWidget() == page.overviewWidget(); }, TestWaits::bound))
         return QStringLiteral("the page did not show its overview");
     if (!page.showTab(ObjectPage::Tab(tab)))
         return QStringLiteral("the page has no tab %1").arg(tab);
