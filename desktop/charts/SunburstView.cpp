@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 #include <QWheelEvent>
+#include <algorithm>
 
 namespace {
 
@@ -74,6 +75,9 @@ SunburstView::SunburstView(QWidget *parent)
     SunburstAccessible::install();
     createGroups();
     ChartView::setUp(this, m_graphicsScene);
+    // The hint asks for a square of 400 px; a narrower pane narrows the view down to this, the rings then above the
+    // graph column and the column shrunk to the view's width.
+    setMinimumWidth(readableSide);
 }
 
 SunburstView::~SunburstView()
@@ -278,6 +282,12 @@ void SunburstView::resetScene()
     delete m_root;
     m_root = nullptr;
     createGroups();
+    // The scene took the graphs and every frame with it; the legend stays, without a frame of its own.
+    m_column.erase(std::remove_if(m_column.begin(), m_column.end(),
+                       [this](const ColumnItem &entry) { return entry.item != m_legendProxy; }),
+        m_column.end());
+    for (ColumnItem &entry : m_column)
+        entry.frame = nullptr;
     if (m_legendProxy) {
         m_graphicsScene->addItem(m_legendProxy);
         m_graphGroup->addToGroup(m_legendProxy);
@@ -302,23 +312,63 @@ void SunburstView::addWidget(QWidget *widget, int index, int height)
 
 void SunburstView::placeGraphItem(QGraphicsItem *item, int index, int width, int height)
 {
-    const qreal ratio = qApp->devicePixelRatio();
-    const QRectF sceneArea = m_graphicsScene->sceneRect();
-    const qreal x = sceneArea.right() - width / ratio - 2 / ratio;
-    const qreal y = sceneArea.top() + m_columnTop + (8 * index + 8) * ratio + index * height / ratio;
-    item->setPos(x, y);
     item->setData(0, index + 1);
     item->setZValue(5000);
     item->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     m_graphGroup->addToGroup(item);
     m_graphGroup->setZValue(5000);
     auto *frame = m_graphicsScene->addRect(item->boundingRect(), QPen(Qt::transparent), Qt::NoBrush);
-    frame->setPos(x, y);
     frame->setZValue(4999);
     frame->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     m_frameGroup->addToGroup(frame);
     m_frameGroup->setZValue(4999);
+    // A legend added anew takes the place of the one before.
+    m_column.erase(std::remove_if(m_column.begin(), m_column.end(),
+                       [item](const ColumnItem &entry) { return entry.item == item; }),
+        m_column.end());
+    m_column.append({ item, frame, index, width, height });
+    placeColumn();
     updateMinimumHeight();
+}
+
+// What the column is shrunk by to fit the view's width with the margin the rings keep; 1 where it fits.
+qreal SunburstView::columnScale() const
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    qreal widest = 0;
+    for (const ColumnItem &entry : m_column)
+        widest = qMax(widest, (entry.width + 2) / ratio);
+    const qreal room = viewport()->width() - 8;
+    return widest > room && widest > 0 ? qMax(0.1, room / widest) : 1.0;
+}
+
+// Every item of the column at the right edge of the scene, one below the other by index, shrunk alike where the view
+// is narrower than the column.
+void SunburstView::placeColumn()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const qreal scale = columnScale();
+    const QRectF sceneArea = m_graphicsScene->sceneRect();
+    m_graphGroup->setPos(0, 0);
+    m_frameGroup->setPos(0, 0);
+    for (const ColumnItem &entry : std::as_const(m_column)) {
+        const qreal x = sceneArea.right() - scale * entry.width / ratio - 2 / ratio;
+        const qreal y = sceneArea.top() + m_columnTop + (8 * entry.index + 8) * ratio
+            + scale * entry.index * entry.height / ratio;
+        placeInGroup(entry.item, m_graphGroup, QPointF(x, y), scale);
+        if (entry.frame)
+            placeInGroup(entry.frame, m_frameGroup, QPointF(x, y), scale);
+    }
+}
+
+// A group measures its children as they join it: an item is moved outside its group, so that the group's bounds
+// follow it.
+void SunburstView::placeInGroup(QGraphicsItem *item, SunburstItemGroup *group, QPointF at, qreal scale)
+{
+    group->removeFromGroup(item);
+    item->setPos(at);
+    item->setScale(scale);
+    group->addToGroup(item);
 }
 
 void SunburstView::updateGraphShadow()
@@ -341,17 +391,14 @@ void SunburstView::resizeEvent(QResizeEvent *event)
     if (m_legendProxy)
         m_graphGroup->addToGroup(m_legendProxy);
     m_graphicsScene->setSceneRect(viewport()->rect());
-    const qreal shift = event->size().width() - event->oldSize().width();
     const int top = m_columnTop;
     if (m_root && sunburstArea() != m_drawArea) {
         m_drawArea = sunburstArea();
         m_columnTop = columnTop();
         scaleSunburst();
     }
-    // The first resize reports no old size: the column is placed against the size it was laid out for.
-    const QPointF position = m_graphGroup->pos() + QPointF(event->oldSize().isValid() ? shift : 0, m_columnTop - top);
-    m_graphGroup->setPos(position);
-    m_frameGroup->setPos(position);
+    // The column keeps to the right edge, and to the width of a view narrower than it.
+    placeColumn();
     QGraphicsView::resizeEvent(event);
     if (m_columnTop != top)
         updateMinimumHeight();

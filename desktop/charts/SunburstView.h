@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QList>
+#include <QPointF>
 #include <QPointer>
 
 class HierarchyId;
@@ -66,6 +68,9 @@ private:
     void scaleSunburst();
     void updateMinimumHeight();
     void placeGraphItem(QGraphicsItem *item, int index, int width, int height);
+    qreal columnScale() const;
+    void placeColumn();
+    static void placeInGroup(QGraphicsItem *item, SunburstItemGroup *group, QPointF at, qreal scale);
     void updateGraphShadow();
     void showHoverText(const QString &name);
 
@@ -86,4 +91,15 @@ private:
     int m_columnTop = 0;
     QGraphicsScene *m_graphicsScene;
     QGraphicsProxyWidget *m_legendProxy = nullptr;
+    // An item of the graph column with its frame (none for a legend kept through a rebuild), its place in the column
+    // and the size it was added with.
+    struct ColumnItem
+    {
+        QGraphicsItem *item;
+        QGraphicsItem *frame;
+        int index;
+        int width;
+        int height;
+    };
+    QList<ColumnItem> m_column;
 };

@@ -6,6 +6,7 @@
 #include "desktop/pages/ValueTableWidget.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/FlowLayout.h"
+#include "desktop/widgets/RowBreakLayout.h"
 #include "shared/AppSettings.h"
 
 #include <QHBoxLayout>
@@ -71,16 +72,21 @@ void GraphsWidget::setupForm()
     outer->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QWidget(this);
     bar->setObjectName(QStringLiteral("widget"));
-    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As tall as its buttons need at its width: in a narrow pane they take further lines, which a height fixed at
+    // that of one line would cut.
+    bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto *barLayout = new QHBoxLayout(bar);
     barLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
     barLayout->setContentsMargins(0, 0, 0, 0);
     auto *header = new QWidget(bar);
     header->setObjectName(QStringLiteral("headerWidget"));
     header->setMinimumHeight(30);
-    auto *headerLayout = new QHBoxLayout(header);
+    // The toggles close the line, or go onto a line of their own below the channel buttons where the pane is too
+    // narrow for both pairs side by side.
+    auto *headerLayout = new RowBreakLayout(6);
     headerLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
     headerLayout->setContentsMargins(0, 2, 2, 2);
+    header->setLayout(headerLayout);
     m_hideChannels = headerButton(header, "hideChannels", tr("Hide All Channels"));
     m_showChannels = headerButton(header, "showChannels", tr("Show All Channels"));
     m_toggleGraphs = headerButton(header, "toggleGraphs", tr("Hide Graphs"));
@@ -93,7 +99,6 @@ void GraphsWidget::setupForm()
     toggleButtons->addWidget(m_toggleGraphs);
     toggleButtons->addWidget(m_toggleTables);
     headerLayout->addLayout(channelButtons);
-    headerLayout->addStretch();
     headerLayout->addLayout(toggleButtons);
     barLayout->addWidget(header);
     outer->addWidget(bar);

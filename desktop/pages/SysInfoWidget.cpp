@@ -5,9 +5,9 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/SysInfoItemWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/TwoColumnLayout.h"
 
 #include <QDebug>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -35,9 +35,9 @@ void SysInfoWidget::setupForm()
     dataPage->setObjectName(QStringLiteral("dataPage"));
     auto *dataLayout = new QVBoxLayout(dataPage);
     dataLayout->setContentsMargins(8, 2, 10, 2);
-    auto *grid = new QGridLayout;
+    // Two categories to a row where the pane holds them side by side, one to a row in a narrower pane.
+    auto *grid = new TwoColumnLayout(9);
     grid->setObjectName(QStringLiteral("gridLayout_2"));
-    grid->setSpacing(9);
     const char *names[] = { "widget_System", "widget_Hardware", "widget_Software", "widget_Users", "widget_Services",
         "widget_Processes" };
     for (int category = 0; category < 6; ++category) {
@@ -45,7 +45,7 @@ void SysInfoWidget::setupForm()
         item->setObjectName(QLatin1String(names[category]));
         item->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         item->setMinimumSize(0, 0);
-        grid->addWidget(item, category / 2, category % 2);
+        grid->addWidget(item);
         m_categories.append(item);
     }
     dataLayout->addLayout(grid);

@@ -7,6 +7,7 @@
 #include "desktop/pages/ObjectTriggerWidget.h"
 #include "desktop/records/NotificationsData.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/ElidedGroupBox.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WrapedPushButton.h"
@@ -56,7 +57,8 @@ void TriggersAndNotifications::setupForm()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    m_objectTriggersGroupBox = new QGroupBox(tr("Notification Triggers"), this);
+    // The boxes' titles are shortened in a pane narrower than they are, rather than widen the page.
+    m_objectTriggersGroupBox = new ElidedGroupBox(tr("Notification Triggers"), this);
     m_objectTriggersGroupBox->setObjectName(QStringLiteral("objectTriggersGroupBox"));
     auto *objectLayout = new QVBoxLayout(m_objectTriggersGroupBox);
     m_notriggers1 = new QLabel(tr("There are no triggers defined"));
@@ -70,7 +72,7 @@ void TriggersAndNotifications::setupForm()
     objectLayout->addWidget(m_loadError);
     layout->addWidget(m_objectTriggersGroupBox);
 
-    m_inheritBox = new QGroupBox(tr("Triggers that can be inherited from parent objects"), this);
+    m_inheritBox = new ElidedGroupBox(tr("Triggers that can be inherited from parent objects"), this);
     m_inheritBox->setObjectName(QStringLiteral("widget"));
     auto *inheritLayout = new QVBoxLayout(m_inheritBox);
     m_inheritAll = new WrappingRadioButton(
@@ -88,7 +90,7 @@ void TriggersAndNotifications::setupForm()
     m_inheritedTriggersWidget = addListWidget(m_inheritBox, inheritLayout, "inheritedTriggersWidget", nullptr);
     layout->addWidget(m_inheritBox);
 
-    m_libraryTriggersGroupBox = new QGroupBox(tr("Triggers that are defined in Library objects"), this);
+    m_libraryTriggersGroupBox = new ElidedGroupBox(tr("Triggers that are defined in Library objects"), this);
     m_libraryTriggersGroupBox->setObjectName(QStringLiteral("libraryTriggersGroupBox"));
     auto *libraryLayout = new QVBoxLayout(m_libraryTriggersGroupBox);
     m_notriggers3 = new QLabel(tr("There are no triggers defined"));

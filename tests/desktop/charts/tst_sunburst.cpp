@@ -356,7 +356,8 @@ void TestSunburst::arcsReachAScreenReader()
 }
 
 // The rings are read beside the graph column when there is room for them, above it when there is not; a view that
-// was fitted at another width fits them anew, so they never stay small beside empty room.
+// was fitted at another width fits them anew, so they never stay small beside empty room; a view narrower than the
+// column shrinks the column to its width.
 void TestSunburst::ringsTakeTheRoomBesideOrAboveTheColumn_data()
 {
     QTest::addColumn<int>("fittedWidth");
@@ -366,6 +367,10 @@ void TestSunburst::ringsTakeTheRoomBesideOrAboveTheColumn_data()
     QTest::newRow("narrow") << 450 << 450 << true;
     QTest::newRow("narrowed") << 800 << 450 << true;
     QTest::newRow("widened") << 450 << 800 << false;
+    // Narrower than the graph column: the column shrinks to the view.
+    QTest::newRow("narrower than the column") << 330 << 330 << true;
+    QTest::newRow("narrowed below the column") << 800 << 330 << true;
+    QTest::newRow("widened from below the column") << 330 << 800 << false;
 }
 
 void TestSunburst::ringsTakeTheRoomBesideOrAboveTheColumn()
@@ -389,6 +394,9 @@ void TestSunburst::ringsTakeTheRoomBesideOrAboveTheColumn()
     const QRect column = view.mapFromScene(view.graphGroup()->sceneBoundingRect()).boundingRect();
     QVERIFY2(rings.width() >= 240, qPrintable(QString::number(rings.width())));
     QVERIFY(!rings.intersects(column));
+    QVERIFY2(view.viewport()->rect().contains(column),
+        qPrintable(
+            QStringLiteral("%1..%2 of %3 px").arg(column.left()).arg(column.right()).arg(view.viewport()->width())));
     QCOMPARE(column.top() > rings.bottom(), above);
     QCOMPARE(view.minimumHeight() > column.bottom(), above);
 }

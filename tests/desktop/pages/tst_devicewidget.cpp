@@ -16,10 +16,12 @@
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/LoadedRows.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/ScaledApplicationFont.h"
+#include "support/SidePaneFit.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
@@ -338,6 +340,27 @@ private slots:
             QVERIFY(control && control->isVisible());
             QVERIFY2(page.rect().contains(QRect(control->mapTo(&page, QPoint(0, 0)), control->size())), name);
         }
+    }
+
+    void tabsFitTheNarrowestPane_data()
+    {
+        SidePaneFit::addTabRows(
+            { { "graphs", DeviceWidget::GraphsTab }, { "system information", DeviceWidget::SysInfoTab },
+                { "notification triggers", DeviceWidget::TriggersTab } });
+    }
+
+    // A device's page in the narrowest side pane, in either language: the Graphs tab's buttons, the System Information
+    // categories and the boxes of the triggers give way to its width, and nothing needs the page scrolled sideways.
+    void tabsFitTheNarrowestPane()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, tab);
+        const StorageId id = storedBySync(Administrator);
+        QVERIFY(id.isValid());
+        Account *account = m_accounts[Administrator];
+        QCOMPARE(SidePaneFit::unreachableOnTab<DeviceWidget>(
+                     language, tab, [account, id](DeviceWidget &page) { page.setDevice(account, id); }),
+            QString());
     }
 
     // With the fonts of a 150 % font setting, the System Information tab asks for more height than the pane has: the

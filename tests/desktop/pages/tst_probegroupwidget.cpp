@@ -16,8 +16,10 @@
 #include "desktop/widgets/PriorityWidget.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
+#include "support/SidePaneFit.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 #include "support/UrlRecorder.h"
@@ -447,6 +449,27 @@ private slots:
         QVERIFY(area);
         QTRY_VERIFY(page.overviewWidget()->width() < 510);
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void tabsFitTheNarrowestPane_data()
+    {
+        SidePaneFit::addTabRows({ { "overview", ProbeGroupWidget::OverviewTab },
+            { "graphs", ProbeGroupWidget::GraphsTab }, { "notification triggers", ProbeGroupWidget::TriggersTab } });
+    }
+
+    // A group's page in the narrowest side pane, in either language: the overview's sunburst and graph column, the
+    // Graphs tab's buttons and the boxes of the triggers give way to its width, and nothing needs the page scrolled
+    // sideways.
+    void tabsFitTheNarrowestPane()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, tab);
+        const StorageId id = storedBySync(Administrator, m_group, Vrax::GroupType);
+        QVERIFY(id.isValid());
+        Account *account = m_accounts[Administrator];
+        QCOMPARE(SidePaneFit::unreachableOnTab<ProbeGroupWidget>(
+                     language, tab, [account, id](ProbeGroupWidget &page) { page.setInit(account, id, false); }),
+            QString());
     }
 
     void overviewFacts_data()

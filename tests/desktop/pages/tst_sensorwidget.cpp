@@ -18,8 +18,8 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/ScaledApplicationFont.h"
-#include "support/ScreenFit.h"
 #include "support/ShownText.h"
+#include "support/SidePaneFit.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
@@ -622,7 +622,7 @@ private slots:
 
         // The rest of the page, on its overview and its Log tab.
         QTRY_VERIFY_WITH_TIMEOUT(!page.overviewWidget()->gauges().isEmpty(), TestWaits::bound);
-        QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
+        QCOMPARE(SidePaneFit::unreachable(page), QString());
         // The page is as tall as what it shows at its width, and the header, the tab row, its line and the overview
         // follow one another at the layouts' spacing: a page taller than its rows spreads the surplus as empty bands
         // between them.
@@ -640,7 +640,26 @@ private slots:
         QVERIFY(entries);
         // The tab is measured once it has asked for its entries.
         QTRY_VERIFY(entries->isVisible() && logRequests() > 0);
-        QVERIFY2(fitsItsPane(page), qPrintable(ScreenFit::unreachableControls(&page).join('\n')));
+        QCOMPARE(SidePaneFit::unreachable(page), QString());
+    }
+
+    void tabsFitTheNarrowestPane_data()
+    {
+        SidePaneFit::addTabRows(
+            { { "graphs", SensorWidget::GraphsTab }, { "notification triggers", SensorWidget::TriggersTab } });
+    }
+
+    // A sensor's page in the narrowest side pane, in either language: the Graphs tab's buttons and the boxes of the
+    // triggers give way to its width, and nothing needs the page scrolled sideways.
+    void tabsFitTheNarrowestPane()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, tab);
+        const StorageId id = storedSensor(Vrax::RawStatusUp);
+        Account *account = m_accounts[Administrator];
+        QCOMPARE(SidePaneFit::unreachableOnTab<SensorWidget>(
+                     language, tab, [account, id](SensorWidget &page) { page.setStorageId(account, id); }),
+            QString());
     }
 
     // In a pane with room for the whole name but not for the buttons beside it, the buttons go onto the line below
@@ -726,12 +745,6 @@ private:
             }
         }
         return gaps;
-    }
-
-    // Whether nothing of the page lies outside it or needs it scrolled sideways, once its loads have settled.
-    static bool fitsItsPane(QWidget &page)
-    {
-        return QTest::qWaitFor([&page] { return ScreenFit::unreachableControls(&page).isEmpty(); }, TestWaits::bound);
     }
 
     // Gives the sensor another name on the server; returns the one it had.

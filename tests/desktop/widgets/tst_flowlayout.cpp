@@ -3,6 +3,7 @@
 #include "desktop/widgets/GaugeLayout.h"
 #include "desktop/widgets/SideColumnLayout.h"
 #include "desktop/widgets/ToplistLayout.h"
+#include "desktop/widgets/TwoColumnLayout.h"
 #include "support/TestEnvironment.h"
 
 #include <QSpacerItem>
@@ -188,6 +189,43 @@ private slots:
         QCOMPARE(layout.heightForWidth(width), height);
         QCOMPARE(mainColumn->geometry(), main);
         QCOMPARE(sideColumn->geometry(), side);
+    }
+
+    // The system information categories stand two to a row while both keep their least width side by side, else
+    // one to a row; a row is as tall as its taller item, and height left over goes to the rows alike.
+    void twoColumnsStackWhenNarrow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QList<QRect>>("placed");
+        QTest::addColumn<int>("needed");
+        QTest::newRow("wide") << 500 << 188
+                              << QList<QRect> { { 0, 0, 246, 100 }, { 254, 0, 246, 100 }, { 0, 108, 246, 80 } } << 188;
+        QTest::newRow("just wide enough")
+            << 408 << 188 << QList<QRect> { { 0, 0, 200, 100 }, { 208, 0, 200, 100 }, { 0, 108, 200, 80 } } << 188;
+        QTest::newRow("narrow") << 407 << 276
+                                << QList<QRect> { { 0, 0, 407, 80 }, { 0, 88, 407, 100 }, { 0, 196, 407, 80 } } << 276;
+        QTest::newRow("narrow and taller")
+            << 300 << 306 << QList<QRect> { { 0, 0, 300, 90 }, { 0, 98, 300, 110 }, { 0, 216, 300, 90 } } << 276;
+    }
+    void twoColumnsStackWhenNarrow()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QList<QRect>, placed);
+        QFETCH(int, needed);
+        TwoColumnLayout layout(8);
+        // At least 200 wide; the second item is the taller one of the first row.
+        layout.addItem(new QSpacerItem(200, 80, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        layout.addItem(new QSpacerItem(200, 100, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        layout.addItem(new QSpacerItem(200, 80, QSizePolicy::Minimum, QSizePolicy::Expanding));
+        QCOMPARE(layout.minimumSize().width(), 200);
+        QCOMPARE(layout.heightForWidth(width), needed);
+        layout.setGeometry(QRect(0, 0, width, height));
+        QList<QRect> geometries;
+        for (int i = 0; i < layout.count(); ++i)
+            geometries << layout.itemAt(i)->geometry();
+        QCOMPARE(geometries, placed);
     }
 
     void tileHeightFollowsAddedTiles()

@@ -4,6 +4,7 @@
 #include "desktop/viewkit/FileSaveToast.h"
 #include "desktop/widgets/BrickGameBall.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/ElidedGroupBox.h"
 #include "desktop/widgets/ProgressDialog.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/SortActionWidget.h"
@@ -18,8 +19,12 @@
 #include "desktop/widgets/controls/MultiSelectComboBox.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -29,6 +34,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <algorithm>
@@ -359,6 +365,47 @@ private slots:
         QCOMPARE(wrapper->focusPolicy(), Qt::StrongFocus);
         delete wrapper;
         QVERIFY(guard.isNull());
+    }
+
+    void groupBoxTitleGivesWay_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("wide pane") << 600 << false;
+        QTest::newRow("narrow pane") << 200 << true;
+    }
+
+    // A box's title longer than a narrow pane is shortened to the box's width instead of widening it; a screen reader
+    // reads the whole title, and a shortened one shows it whole as the box's tool tip.
+    void groupBoxTitleGivesWay()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, shortened);
+        const QString title = QStringLiteral("Triggers that can be inherited from parent objects");
+        QWidget pane;
+        auto *column = new QVBoxLayout(&pane);
+        auto *box = new ElidedGroupBox(title, &pane);
+        auto *contents = new QVBoxLayout(box);
+        contents->addWidget(new QLabel(QStringLiteral("Short"), box));
+        column->addWidget(box);
+        pane.resize(width, 200);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY2(box->width() <= width, qPrintable(QString::number(box->width())));
+        QCOMPARE(box->isElided(), shortened);
+        QCOMPARE(box->title().endsWith(QChar(0x2026)), shortened);
+        QVERIFY(!box->title().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), title);
+        QToolTip::hideText();
+        QHelpEvent hover(QEvent::ToolTip, QPoint(10, 5), box->mapToGlobal(QPoint(10, 5)));
+        QApplication::sendEvent(box, &hover);
+        if (shortened) {
+            QTRY_VERIFY(QToolTip::isVisible());
+            QVERIFY2(QToolTip::text().contains(title), qPrintable(QToolTip::text()));
+        } else {
+            QVERIFY(!QToolTip::isVisible());
+        }
+        QToolTip::hideText();
     }
 
     void smallButtons()

@@ -161,21 +161,9 @@ struct KnownFault
 
 const QList<KnownFault> &knownFaults()
 {
-    // The screen of the larger fonts: 1024 x 768 at 120 dpi holds 819 x 614 of the windows' pixels.
-    constexpr int largeFonts = 820;
-    const QStringList objectPages { QStringLiteral("device-benachrichtigungs-trigger"),
-        QStringLiteral("device-graphen"), QStringLiteral("device-systeminformationen"),
-        QStringLiteral("group-benachrichtigungs-trigger"), QStringLiteral("group-graphen"),
-        QStringLiteral("group-übersicht"), QStringLiteral("polyvane-group-benachrichtigungs-trigger"),
-        QStringLiteral("polyvane-group-übersicht"), QStringLiteral("probe-benachrichtigungs-trigger"),
-        QStringLiteral("probe-graphen"), QStringLiteral("probe-übersicht"),
-        QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-graphen") };
-    const char *narrowPages = "the object pages do not lay themselves out for a side pane narrower than their header";
     const char *heldBack = "a list asked for just before a status poll reaches the server after the poll's answer";
     const char *twoPolls = "the tiles' refresh for one poll reaches the server after the next poll's answer";
     static const QList<KnownFault> faults {
-        { largeFonts, objectPages, "is scrolled sideways", narrowPages },
-        { largeFonts, objectPages, "scrolls sideways by", narrowPages },
         // In German the side pages' least width is larger than a third of the window at 1024 x 768 too.
         { 1024,
             { QStringLiteral("alarms-other-page"), QStringLiteral("logs"), QStringLiteral("sensors-other-page"),
