@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQuickWidgets/QQuickWidget>
@@ -17,10 +16,12 @@ QuickPageTabOut::QuickPageTabOut(QQuickWidget *page)
 
 bool QuickPageTabOut::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_page || m_handing)
+    if (watched != m_page || m_offering)
         return false;
-    if (event->type() == QEvent::FocusIn)
-        return enterAtStop(static_cast<QFocusEvent *>(event));
+    if (event->type() == QEvent::FocusIn) {
+        enterAtStop(static_cast<QFocusEvent *>(event)->reason());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto *key = static_cast<const QKeyEvent *>(event);
@@ -46,42 +47,38 @@ bool QuickPageTabOut::leaveUnlessTaken(const QKeyEvent &key)
 {
     QKeyEvent offered(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
     offered.setAccepted(false);
-    m_handing = true;
+    m_offering = true;
     QCoreApplication::sendEvent(m_page, &offered);
-    m_handing = false;
+    m_offering = false;
     if (!offered.isAccepted())
         focusNeighbour(true);
     return true;
 }
 
 // Tab into the page lands on its first stop, Shift+Tab on its last: left on the scene itself, the keyboard would rest
-// on no control and a screen reader would read the whole page as one unnamed pane. The scene gives the focus back to
-// the stop it was left from, wherever that stop lies, so the page takes the focus first and the near stop is chosen
-// once the page has it: a screen reader hears of the stop last.
-bool QuickPageTabOut::enterAtStop(QFocusEvent *event)
+// on no control and a screen reader would read the whole page as one unnamed pane. The scene would give the focus back
+// to the stop it was left from, wherever that stop lies, and tell a screen reader of it before the page: it forgets
+// that stop first. The near stop takes the focus once the page has taken it, so that a screen reader hears of it last.
+void QuickPageTabOut::enterAtStop(Qt::FocusReason reason)
 {
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-        return false;
-    m_handing = true;
-    QCoreApplication::sendEvent(m_page, event);
-    m_handing = false;
-    QPointer<QQuickItem> restored = m_page->quickWindow()->activeFocusItem();
-    QMetaObject::invokeMethod(
-        this, [this, reason, restored] { moveToNearStop(reason, restored); }, Qt::QueuedConnection);
-    return true;
-}
-
-void QuickPageTabOut::moveToNearStop(Qt::FocusReason reason, const QQuickItem *restored) const
-{
-    QQuickItem *content = m_page->quickWindow()->contentItem();
-    QQuickItem *current = m_page->quickWindow()->activeFocusItem();
-    // A key pressed meanwhile has already chosen a stop.
-    if (!m_page->hasFocus() || (current && current != content && current != restored))
+    const bool forward = reason == Qt::TabFocusReason;
+    if (!forward && reason != Qt::BacktabFocusReason)
         return;
-    QQuickItem *stop = content->nextItemInFocusChain(reason == Qt::TabFocusReason);
-    if (stop && stop != content)
-        stop->forceActiveFocus(reason);
+    if (QQuickItem *left = m_page->quickWindow()->contentItem()->scopedFocusItem())
+        left->setFocus(false);
+    QMetaObject::invokeMethod(
+        this,
+        [this, forward, reason] {
+            QQuickItem *content = m_page->quickWindow()->contentItem();
+            QQuickItem *current = m_page->quickWindow()->activeFocusItem();
+            // A key pressed meanwhile has already chosen a stop.
+            if (!m_page->hasFocus() || (current && current != content))
+                return;
+            QQuickItem *stop = content->nextItemInFocusChain(forward);
+            if (stop && stop != content)
+                stop->forceActiveFocus(reason);
+        },
+        Qt::QueuedConnection);
 }
 
 // The scene's stops run from the item after its content item to the one before it; a scene without stops is left

@@ -3,9 +3,7 @@
 #include <QObject>
 
 class QEvent;
-class QFocusEvent;
 class QKeyEvent;
-class QQuickItem;
 class QQuickWidget;
 
 // Lets the keyboard leave a page drawn by QML. The scene keeps the keys it gets and cycles through its own stops, so
@@ -23,13 +21,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool enterAtStop(QFocusEvent *event);
-    void moveToNearStop(Qt::FocusReason reason, const QQuickItem *restored) const;
+    void enterAtStop(Qt::FocusReason reason);
     bool leaveUnlessTaken(const QKeyEvent &key);
     bool leavesThePage(bool forward) const;
     void focusNeighbour(bool forward) const;
 
     QQuickWidget *m_page;
-    // Set while an event is handed to the page itself: Escape, or a focus it gets by Tab.
-    bool m_handing = false;
+    // Set while Escape is handed to the page itself.
+    bool m_offering = false;
 };

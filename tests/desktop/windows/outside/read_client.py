@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Reads the running client over the AT-SPI bus from a process of its own, as a screen reader reads it, and
 walks its Tab stops with real keys. Fails on an interactive control without a name, a combo box without its
-value, a sensor row without its state, a Tab stop without a name or whose focus changes no pixel around it, a tree
-row that opens under Right without a word on the bus, and an open tree row that a reader would read by its children's
-names. With ROUND=1 the walk goes once round the window, through and past everything on it, until the focus comes back
-to the first stop, and then back round with Shift+Tab; it fails when Tab does not come round within STOPS stops or
-Shift+Tab does not take the same stops in the opposite order.
+value, a sensor row without its state, a Tab stop without a name, whose focus changes no pixel around it or that
+the bus tells a screen reader of not last or not at all, a tree row that opens under Right without a word on the
+bus, and an open tree row that a reader would read by its children's names. With ROUND=1 the walk goes once round
+the window, through and past everything on it, until the focus comes back to the first stop, and then back round
+with Shift+Tab; it fails when Tab does not come round within STOPS stops or Shift+Tab does not take the same stops in
+the opposite order.
 
 read_client.py SCREEN STOPS OUTDIR: SCREEN names the screen in the report, STOPS how many Tab stops to walk (at most,
 with ROUND=1)."""
@@ -165,14 +166,40 @@ def stop_key(app, node):
 
 class TabWalk:
     def __init__(self):
-        self.stops, self.pixels, self.invisible, self.unnamed = [], [], [], []
+        self.stops, self.pixels, self.invisible, self.unnamed, self.unheard = [], [], [], [], []
         self.came_round = False
+
+
+class FocusHeard:
+    """What a screen reader hears of the focus: the control whose focused state came on last over the bus."""
+
+    def __init__(self):
+        self.last = None
+        pyatspi.Registry.registerEventListener(self.hear, 'object:state-changed:focused')
+
+    def hear(self, event):
+        if event.detail1:
+            self.last = event.source
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self.hear, 'object:state-changed:focused')
+
+    def told_of(self, node):
+        try:
+            return self.last is not None and stop_key_of(self.last) == stop_key_of(node)
+        except Exception:
+            return False
+
+
+def stop_key_of(node):
+    return describe(node), node.getIndexInParent()
 
 
 def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
     """Presses the key STOPS times from the focused control, or with round_trip until the focus is back on the control
     it started from. Each stop left is told by its name and by how many pixels around it changed as the focus left."""
     walk = TabWalk()
+    heard = FocusHeard()
     current = focused(app)
     start = stop_key(app, current) if current is not None else None
     prefix = 'back-' if key != 'Tab' else ''
@@ -183,8 +210,9 @@ def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
         box = (max(0, x - MARGIN), max(0, y - MARGIN), width + 2 * MARGIN, height + 2 * MARGIN)
         before = os.path.join(outdir, f'{screen}-{prefix}stop{k:02d}.png')
         shot(before)
+        heard.last = None
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
-        time.sleep(0.8)
+        pump(0.8)
         after = os.path.join(outdir, f'{screen}-{prefix}stop{k:02d}-left.png')
         shot(after)
         name = describe(current)
@@ -197,9 +225,14 @@ def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
         walk.stops.append(name)
         walk.pixels.append(changed)
         current = focused(app)
+        # A reader speaks of the control the focus comes to last: told of another one after it, or of none, it says
+        # nothing of where the focus went.
+        if current is not None and not heard.told_of(current):
+            walk.unheard.append(f'{describe(current)}, reached from {name}')
         if round_trip and current is not None and stop_key(app, current) == start:
             walk.came_round = True
             break
+    heard.close()
     return walk
 
 
@@ -287,24 +320,27 @@ def main():
     visited = [stop for _, walk in walks for stop in walk.stops]
     invisible = [stop for _, walk in walks for stop in walk.invisible]
     unnamed_stops = [stop for _, walk in walks for stop in walk.unnamed]
+    unheard = [stop for _, walk in walks for stop in walk.unheard]
     silently_opened, opened = open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
     unnamed, combos, silent_combos, sensors, stateless, misread = read_screen(app)
     print(f'{screen}: {len(unnamed)} unnamed, {combos - len(silent_combos)} of {combos} combo boxes with their value, '
           f'{sensors - len(stateless)} of {sensors} sensor rows with their state, '
           f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus, '
           f'{len(visited) - len(unnamed_stops)} of {len(visited)} Tab stops named, '
+          f'{len(visited) - len(unheard)} of {len(visited)} heard, '
           f'{opened - len(silently_opened)} of {opened} rows opened with Right heard opening')
     for label, walk in walks:
         for stop, changed in zip(walk.stops, walk.pixels):
             print(f'  {label} {stop}: {changed} pixels')
     for label, items in (('unnamed', unnamed), ('combo box without its value', silent_combos),
                          ('sensor row without its state', stateless), ('focus not visible', invisible),
-                         ('Tab stop without a name', unnamed_stops), ('Tab round', round_faults),
+                         ('Tab stop without a name', unnamed_stops), ('Tab stop not heard', unheard),
+                         ('Tab round', round_faults),
                          ('row opened without a word', silently_opened),
                          ('row read by its children', misread)):
         for item in items:
             print(f'  {label}: {item}')
-    sys.exit(1 if unnamed or silent_combos or stateless or invisible or unnamed_stops or round_faults
+    sys.exit(1 if unnamed or silent_combos or stateless or invisible or unnamed_stops or unheard or round_faults
              or silently_opened or misread else 0)
 
 if __name__ == '__main__':
