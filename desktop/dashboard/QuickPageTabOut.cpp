@@ -56,13 +56,16 @@ bool QuickPageTabOut::leaveUnlessTaken(const QKeyEvent &key)
 }
 
 // Tab into the page lands on its first stop, Shift+Tab on its last: left on the scene itself, the keyboard would rest
-// on no control and a screen reader would read the whole page as one unnamed pane. The stop takes the focus once the
-// page has taken it, so that a screen reader hears of the stop last.
+// on no control and a screen reader would read the whole page as one unnamed pane. The scene would give the focus back
+// to the stop it was left from, wherever that stop lies, and tell a screen reader of it before the page: it forgets
+// that stop first. The near stop takes the focus once the page has taken it, so that a screen reader hears of it last.
 void QuickPageTabOut::enterAtStop(Qt::FocusReason reason)
 {
     const bool forward = reason == Qt::TabFocusReason;
     if (!forward && reason != Qt::BacktabFocusReason)
         return;
+    if (QQuickItem *left = m_page->quickWindow()->contentItem()->scopedFocusItem())
+        left->setFocus(false);
     QMetaObject::invokeMethod(
         this,
         [this, forward, reason] {

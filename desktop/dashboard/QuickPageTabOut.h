@@ -10,7 +10,7 @@ class QQuickWidget;
 // without this the keyboard never gets back to the window's other controls: after the scene's last stop Tab moves
 // on to the next control of the window, before its first stop Shift+Tab to the previous one; Ctrl+Tab and
 // Ctrl+Shift+Tab leave from any stop, and so does Escape when the page has nothing open to close with it. Tab and
-// Shift+Tab into the page land on its first and last stop.
+// Shift+Tab into the page land on its first and last stop, whichever stop the page was left from.
 class QuickPageTabOut : public QObject
 {
     Q_OBJECT

@@ -29,6 +29,7 @@ Rectangle {
 
     GridView {
         id: grid
+        objectName: "tileGrid"
         anchors.fill: parent
         anchors.margins: Constants.tileSpacing
         cellWidth: Constants.tileWidth + Constants.tileSpacing
@@ -38,6 +39,8 @@ Rectangle {
         ScrollBar.vertical: ScrollBar {}
         // The tiles are the items of a list for a screen reader.
         Accessible.role: Accessible.List
+        // The view scrolls only where the keyboard goes (below), not to every cell that becomes the current one.
+        highlightFollowsCurrentItem: false
 
         // The cell a dragged tile would land in; -1 while no tile is dragged.
         property int dropIndex: -1
@@ -47,12 +50,28 @@ Rectangle {
             return grid.indexAt(centre.x, centre.y)
         }
 
-        delegate: Item {
+        // A cell holds the keyboard for its tile: the arrows make another cell the grid's current one, and its tile
+        // takes the focus, not the cell.
+        delegate: FocusScope {
             id: cell
             width: grid.cellWidth
             height: grid.cellHeight
             // A dragged tile passes over the others.
             z: tile.dragging ? 2 : 1
+
+            // Tab goes on to tiles below the rows shown too: the tile the keyboard is on, or one of its controls, is
+            // scrolled into view whole, and its cell becomes the current one, from which the arrows go on. A button
+            // a click gave the focus stays where the pointer found it. A cell the keyboard leaves gives the focus to
+            // its tile again, so that the arrows come back to the tile itself.
+            onActiveFocusChanged: {
+                if (!activeFocus) {
+                    tile.focus = true
+                    return
+                }
+                grid.currentIndex = index
+                if (Window.activeFocusItem.focusReason !== Qt.MouseFocusReason)
+                    grid.positionViewAtIndex(index, GridView.Contain)
+            }
 
             Rectangle {
                 objectName: "dropIndicator"
@@ -68,6 +87,7 @@ Rectangle {
             WidgetTile {
                 id: tile
                 objectName: "widgetTile" + index
+                focus: true
                 x: 0
                 y: 0
                 width: Constants.tileWidth

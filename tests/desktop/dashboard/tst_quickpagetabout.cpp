@@ -79,16 +79,23 @@ private slots:
         QTest::newRow("no stops") << noStops << QStringList();
     }
 
-    // Tab runs from the field before the page through the page's stops to the field after it, Shift+Tab back.
+    // Tab runs from the field before the page through the page's stops to the field after it, Shift+Tab back. Each
+    // walk in the same direction again takes every stop from the near end, whichever stop the page was left from.
     void tabWalksThroughThePageAndOut()
     {
         QFETCH(QByteArray, qml);
         QFETCH(QStringList, stops);
         TabWindow f(qml);
         QVERIFY(f.showWithFocusBefore());
-        QCOMPARE(walk(f, Qt::Key_Tab, f.after), stops);
+        for (int round = 0; round < 2; ++round) {
+            f.before->setFocus();
+            QCOMPARE(walk(f, Qt::Key_Tab, f.after), stops);
+        }
         std::reverse(stops.begin(), stops.end());
-        QCOMPARE(walk(f, Qt::Key_Backtab, f.before), stops);
+        for (int round = 0; round < 2; ++round) {
+            f.after->setFocus();
+            QCOMPARE(walk(f, Qt::Key_Backtab, f.before), stops);
+        }
     }
 
     void tabIntoThePageLandsOnAStop_data()
@@ -162,6 +169,8 @@ private:
         QStringList passed;
         for (int i = 0; i < 5 && QApplication::focusWidget() != target; ++i) {
             QTest::keyClick(QApplication::focusWidget(), key);
+            // The event loop turns between two keys, as it does between a user's key presses.
+            QCoreApplication::processEvents();
             const QString stop = QApplication::focusWidget() == f.page ? focusedStop(f.page) : QString();
             if (!stop.isEmpty() && !passed.contains(stop))
                 passed.append(stop);

@@ -572,8 +572,7 @@ private slots:
         for (int i = 0; i < 30 && QApplication::focusWidget() == page; ++i) {
             QQuickItem *focused = page->quickWindow()->activeFocusItem();
             QVERIFY2(focused && focused->hasActiveFocus(), qPrintable(stops.join(QLatin1Char(','))));
-            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focused);
-            stops << (node ? node->text(QAccessible::Name) : QString());
+            stops << spokenName(focused);
             QVERIFY2(framed(focused), qPrintable(stops.join(QLatin1Char(','))));
             QTest::keyClick(page, Qt::Key_Tab);
         }
@@ -589,6 +588,56 @@ private slots:
         QVERIFY(window->isAncestorOf(QApplication::focusWidget()));
         storage->clearWidgets();
         QVERIFY(removeSets(created));
+    }
+
+    // In a window too small for all its tiles, each stop Tab reaches is scrolled into view whole, up to the add tile
+    // below the shown row; the arrows go from tile to tile, from a tile's control too, and each lands on the tile
+    // itself, named and framed, never on the cell that holds it.
+    void dashboardKeyboardShowsEachStopWhole()
+    {
+        DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
+        QQuickWidget *page = nullptr;
+        const auto window = openTwoTileDashboard(&page);
+        QVERIFY(window && page);
+        QQuickItem *grid = findItem(page->rootObject(), QStringLiteral("tileGrid"));
+        QVERIFY(grid);
+        // Two columns, and the second row cut off by the window's lower edge.
+        const QSizeF cell(grid->property("cellWidth").toReal(), grid->property("cellHeight").toReal());
+        window->resize(window->width() - int(grid->width()) + int(cell.width() * 2.5),
+            window->height() - int(grid->height()) + int(cell.height() * 1.5));
+        QTRY_COMPARE(int(grid->width() / cell.width()), 2);
+        QTRY_VERIFY(grid->property("contentHeight").toReal() > grid->height());
+        QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        page->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page->quickWindow()->activeFocusItem() != page->quickWindow()->contentItem());
+
+        QStringList stops;
+        for (int i = 0; i < 30 && QApplication::focusWidget() == page; ++i) {
+            QQuickItem *focused = page->quickWindow()->activeFocusItem();
+            stops << spokenName(focused);
+            QTRY_VERIFY2(
+                shownWhole(grid, page->quickWindow()->activeFocusItem()), qPrintable(stops.join(QLatin1Char(','))));
+            QTest::keyClick(page, Qt::Key_Tab);
+        }
+        QCOMPARE(stops.last(), QStringLiteral("Add Widget"));
+
+        page->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(page->quickWindow()->activeFocusItem()->objectName(), QStringLiteral("widgetTile0"));
+        QTest::keyClick(page, Qt::Key_Tab);
+        QCOMPARE(page->quickWindow()->activeFocusItem()->objectName(), QStringLiteral("editButton"));
+        const QList<QPair<Qt::Key, QString>> arrows { { Qt::Key_Right, QStringLiteral("widgetTile1") },
+            { Qt::Key_Left, QStringLiteral("widgetTile0") }, { Qt::Key_Down, QStringLiteral("widgetTile2") },
+            { Qt::Key_Up, QStringLiteral("widgetTile0") } };
+        for (const auto &[key, tile] : arrows) {
+            QTest::keyClick(page, key);
+            QQuickItem *focused = page->quickWindow()->activeFocusItem();
+            QCOMPARE(focused->objectName(), tile);
+            QVERIFY2(!spokenName(focused).isEmpty() && framed(focused), qPrintable(tile));
+            QTRY_VERIFY2(shownWhole(grid, focused), qPrintable(tile));
+        }
+        storage->clearWidgets();
     }
 
     // Tile titles and the names of their sets read as typed, once, whether the dialog stored them escaped or a
@@ -1056,8 +1105,7 @@ private:
         const bool control = item->activeFocusOnTab() || item->inherits("QQuickAbstractButton")
             || item->inherits("QQuickTextInput") || item->inherits("QQuickComboBox");
         if (control && item->isEnabled()) {
-            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
-            const QString name = node ? node->text(QAccessible::Name) : QString();
+            const QString name = spokenName(item);
             if (name.trimmed().isEmpty())
                 unnamed << QStringLiteral("%1 '%2'").arg(
                     QString::fromLatin1(item->metaObject()->className()), item->property("text").toString());
@@ -1080,6 +1128,19 @@ private:
             return QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String("FocusFrame"))
                 && child->isVisible();
         });
+    }
+
+    static QString spokenName(QQuickItem *item)
+    {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+        return node ? node->text(QAccessible::Name) : QString();
+    }
+
+    // The item lies whole inside the part of the grid that is shown.
+    static bool shownWhole(QQuickItem *grid, QQuickItem *item)
+    {
+        const QRectF shown(0, 0, grid->width(), grid->height());
+        return shown.contains(item->mapRectToItem(grid, QRectF(0, 0, item->width(), item->height())));
     }
 
     // The accessible items below this one with that role, depth first.

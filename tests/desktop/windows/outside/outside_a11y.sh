@@ -3,13 +3,14 @@
 # keyring and accessibility bus of its own, beside the simulated server, and reads it from a second process as a
 # screen reader does (read_client.py). SCREEN is "first-run" (the first-run window of empty folders), "server"
 # (the server window of an imported demo account) or "dashboard" (the Polyvane window's dashboard over that account,
-# opened from the server window's Servers menu). Pictures of each Tab stop stay in BUILD/outside-SCREEN/.
+# opened from the server window's Servers menu). Pictures of each Tab stop stay in BUILD/outside-SCREEN/. The
+# dashboard's walk goes round the window, through and past every tile, and back round with Shift+Tab; STOPS bounds it.
 set -euo pipefail
 build=$(readlink -f "$1")
 screen=$2
 # The dashboard's tiles and their buttons (a donut's toggles among them) take more stops than a window's controls.
 default_stops=16
-[ "$screen" = dashboard ] && default_stops=24
+[ "$screen" = dashboard ] && default_stops=48
 stops=${3:-$default_stops}
 here=$(dirname "$(readlink -f "$0")")
 
@@ -72,6 +73,6 @@ client=$!
 pids+=("$client")
 escapes=0 tree_steps=0
 [ "$screen" = server ] && escapes=1 tree_steps=8
-keys=
-[ "$screen" = dashboard ] && escapes=1 keys="alt+s Return"
-KEYS=$keys TREE_STEPS=$tree_steps ESCAPES=$escapes CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"
+keys= round=0
+[ "$screen" = dashboard ] && escapes=1 keys="alt+s Return" round=1
+KEYS=$keys ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"

@@ -1,11 +1,17 @@
 #!/usr/bin/python3
 """Reads the running client over the AT-SPI bus from a process of its own, as a screen reader reads it, and
 walks its Tab stops with real keys. Fails on an interactive control without a name, a combo box without its
-value, a sensor row without its state, a Tab stop whose focus changes no pixel around it, a tree row that
-opens under Right without a word on the bus, and an open tree row that a reader would read by its children's names.
+value, a sensor row without its state, a Tab stop without a name, whose focus changes no pixel around it or that
+the bus tells a screen reader of not last or not at all, a tree row that opens under Right without a word on the
+bus, and an open tree row that a reader would read by its children's names. With ROUND=1 the walk goes once round
+the window, through and past everything on it, until the focus comes back to the first stop, and then back round
+with Shift+Tab; it fails when Tab does not come round within STOPS stops or Shift+Tab does not take the same stops in
+the opposite order.
 
-read_client.py SCREEN STOPS OUTDIR: SCREEN names the screen in the report, STOPS how many Tab stops to walk."""
+read_client.py SCREEN STOPS OUTDIR: SCREEN names the screen in the report, STOPS how many Tab stops to walk (at most,
+with ROUND=1)."""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -153,27 +159,102 @@ def screen_extents(app, node):
     return x, y, extents.width, extents.height
 
 
-def walk_tab_stops(app, stops, outdir, screen):
-    invisible, visited = [], []
+def stop_key(app, node):
+    """A stop by what a reader says of it and where it lies: the same words may name stops in several places."""
+    return describe(node), screen_extents(app, node)
+
+
+class TabWalk:
+    def __init__(self):
+        self.stops, self.pixels, self.invisible, self.unnamed, self.unheard = [], [], [], [], []
+        self.came_round = False
+
+
+class FocusHeard:
+    """What a screen reader hears of the focus: the control whose focused state came on last over the bus."""
+
+    def __init__(self):
+        self.last = None
+        pyatspi.Registry.registerEventListener(self.hear, 'object:state-changed:focused')
+
+    def hear(self, event):
+        if event.detail1:
+            self.last = event.source
+
+    def close(self):
+        pyatspi.Registry.deregisterEventListener(self.hear, 'object:state-changed:focused')
+
+    def told_of(self, node):
+        try:
+            return self.last is not None and stop_key_of(self.last) == stop_key_of(node)
+        except Exception:
+            return False
+
+
+def stop_key_of(node):
+    return describe(node), node.getIndexInParent()
+
+
+def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
+    """Presses the key STOPS times from the focused control, or with round_trip until the focus is back on the control
+    it started from. Each stop left is told by its name and by how many pixels around it changed as the focus left."""
+    walk = TabWalk()
+    heard = FocusHeard()
     current = focused(app)
+    start = stop_key(app, current) if current is not None else None
+    prefix = 'back-' if key != 'Tab' else ''
     for k in range(stops):
         if current is None:
             break
         x, y, width, height = screen_extents(app, current)
         box = (max(0, x - MARGIN), max(0, y - MARGIN), width + 2 * MARGIN, height + 2 * MARGIN)
-        before = os.path.join(outdir, f'{screen}-stop{k:02d}.png')
+        before = os.path.join(outdir, f'{screen}-{prefix}stop{k:02d}.png')
         shot(before)
-        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Tab'], check=True)
-        time.sleep(0.8)
-        after = os.path.join(outdir, f'{screen}-stop{k:02d}-left.png')
+        heard.last = None
+        subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+        pump(0.8)
+        after = os.path.join(outdir, f'{screen}-{prefix}stop{k:02d}-left.png')
         shot(after)
         name = describe(current)
         changed = changed_pixels(before, after, box)
         if changed < FEWEST_CHANGED_PIXELS:
-            invisible.append(name)
-        visited.append(f'{name}: {changed} pixels')
+            walk.invisible.append(name)
+        # A reader says nothing of a stop without a name: the user hears the focus go nowhere.
+        if not (current.name or '').strip():
+            walk.unnamed.append(name)
+        walk.stops.append(name)
+        walk.pixels.append(changed)
         current = focused(app)
-    return visited, invisible
+        # A reader speaks of the control the focus comes to last: told of another one after it, or of none, it says
+        # nothing of where the focus went.
+        if current is not None and not heard.told_of(current):
+            walk.unheard.append(f'{describe(current)}, reached from {name}')
+        if round_trip and current is not None and stop_key(app, current) == start:
+            walk.came_round = True
+            break
+    heard.close()
+    return walk
+
+
+def walk_round(app, stops, outdir, screen):
+    """Tab once round the window, then Shift+Tab back round. Gives both walks and what is wrong with the round."""
+    forward = walk_tab_stops(app, stops, outdir, screen, 'Tab', True)
+    faults = []
+    if not forward.came_round:
+        faults.append(f'Tab did not come back to {forward.stops[0] if forward.stops else "its start"} '
+                      f'within {stops} stops')
+        return forward, TabWalk(), faults
+    backward = walk_tab_stops(app, len(forward.stops), outdir, screen, 'shift+Tab', True)
+    # Back from the first stop, Shift+Tab goes to the last one first. A status poll between the walks may change the
+    # counts that name a stop, which leaves it the same stop.
+    expected = forward.stops[:1] + forward.stops[:0:-1]
+    if not backward.came_round or list(map(uncounted, backward.stops)) != list(map(uncounted, expected)):
+        faults.append(f'Shift+Tab went {" > ".join(backward.stops)} instead of {" > ".join(expected)}')
+    return forward, backward, faults
+
+
+def uncounted(name):
+    return re.sub(r'[0-9]+', 'N', name)
 
 
 def pump(seconds):
@@ -230,23 +311,37 @@ def main():
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
         time.sleep(1)
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
-    visited, invisible = walk_tab_stops(app, stops, outdir, screen)
+    round_faults = []
+    if os.environ.get('ROUND') == '1':
+        forward, backward, round_faults = walk_round(app, stops, outdir, screen)
+        walks = [('stop', forward), ('back stop', backward)]
+    else:
+        walks = [('stop', walk_tab_stops(app, stops, outdir, screen))]
+    visited = [stop for _, walk in walks for stop in walk.stops]
+    invisible = [stop for _, walk in walks for stop in walk.invisible]
+    unnamed_stops = [stop for _, walk in walks for stop in walk.unnamed]
+    unheard = [stop for _, walk in walks for stop in walk.unheard]
     silently_opened, opened = open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
     unnamed, combos, silent_combos, sensors, stateless, misread = read_screen(app)
     print(f'{screen}: {len(unnamed)} unnamed, {combos - len(silent_combos)} of {combos} combo boxes with their value, '
           f'{sensors - len(stateless)} of {sensors} sensor rows with their state, '
           f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus, '
+          f'{len(visited) - len(unnamed_stops)} of {len(visited)} Tab stops named, '
+          f'{len(visited) - len(unheard)} of {len(visited)} heard, '
           f'{opened - len(silently_opened)} of {opened} rows opened with Right heard opening')
-    for stop in visited:
-        print(f'  stop {stop}')
+    for label, walk in walks:
+        for stop, changed in zip(walk.stops, walk.pixels):
+            print(f'  {label} {stop}: {changed} pixels')
     for label, items in (('unnamed', unnamed), ('combo box without its value', silent_combos),
                          ('sensor row without its state', stateless), ('focus not visible', invisible),
+                         ('Tab stop without a name', unnamed_stops), ('Tab stop not heard', unheard),
+                         ('Tab round', round_faults),
                          ('row opened without a word', silently_opened),
                          ('row read by its children', misread)):
         for item in items:
             print(f'  {label}: {item}')
-    sys.exit(1 if unnamed or silent_combos or stateless or invisible or silently_opened or misread else 0)
-
+    sys.exit(1 if unnamed or silent_combos or stateless or invisible or unnamed_stops or unheard or round_faults
+             or silently_opened or misread else 0)
 
 if __name__ == '__main__':
     main()
