@@ -7,6 +7,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
+#include "support/ScreenFit.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
@@ -252,8 +253,9 @@ private slots:
     void tableAfterARevisitFitsItsTitles_data() { tableShownAfterAPickFitsItsTitles_data(); }
 
     // The view left on its list and opened again (its layout saved while the table was never shown), then switched
-    // to its table: the table takes the room of the empty pane as on the first look, its titles whole and nothing
-    // scrolled sideways; and so it comes back in the next window.
+    // to its table: the table takes the room of the empty pane as on the first look, its titles whole, nothing
+    // scrolled sideways and no text cut while the empty pane holds more than a third, also once the rows have come in
+    // after the "Loading..." row; and so it comes back in the next window.
     void tableAfterARevisitFitsItsTitles()
     {
         QFETCH(int, destination);
@@ -358,7 +360,11 @@ private:
                 return QStringLiteral("titles cut: ") + shortTitles(*table).join(QStringLiteral(", "));
             if (table->horizontalScrollBar()->maximum() > 0)
                 return QStringLiteral("scrolls sideways by %1 px").arg(table->horizontalScrollBar()->maximum());
-            return QString();
+            // Texts cut while the empty pane holds more than the third it keeps for a page (the test's window is
+            // not on a screen of that size: what the judge says of its place is left out).
+            return ScreenFit::unreachableControls(&window)
+                .filter(QStringLiteral("beside the empty"))
+                .join(QStringLiteral(", "));
         };
         QTest::qWaitFor([&] { return faultShown().isEmpty(); }, TestWaits::bound);
         fault = faultShown();

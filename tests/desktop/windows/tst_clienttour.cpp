@@ -155,8 +155,6 @@ struct KnownFault
     QStringList checkpoints;
     const char *text;
     const char *reason;
-    // Screens narrower than this do not show it.
-    int minWidth = 0;
 };
 
 const QList<KnownFault> &knownFaults()
@@ -179,10 +177,6 @@ const QList<KnownFault> &knownFaults()
             { QStringLiteral("alarms-other-page"), QStringLiteral("logs"), QStringLiteral("sensors-other-page"),
                 QStringLiteral("tickets") },
             "of its columns beside the empty", "the side pages' least width holds more than a third of the window" },
-        { 100000, { QStringLiteral("alarms-other-page"), QStringLiteral("sensors-other-page") },
-            "of its columns beside the empty",
-            "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
-            1366 },
         // The status poll goes out on a connection of its own: on a busy machine a list (a page's tab, the Logs view),
         // asked for just before a poll, can reach the server after it, and the poll's refresh of the list then falls
         // into the same round.
@@ -460,7 +454,7 @@ private:
         const int width = QGuiApplication::primaryScreen()->size().width();
         const bool atPlace = std::any_of(known.checkpoints.cbegin(), known.checkpoints.cend(),
             [&place](const QString &name) { return place == name || place.startsWith(name + QLatin1Char('-')); });
-        return width <= known.maxWidth && width >= known.minWidth && atPlace;
+        return width <= known.maxWidth && atPlace;
     }
 
     // Tells of known faults of the checkpoints of this stop that no longer show.
