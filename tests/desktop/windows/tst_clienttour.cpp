@@ -172,11 +172,6 @@ const QList<KnownFault> &knownFaults()
     static const QList<KnownFault> faults {
         { largeFonts, objectPages, "is scrolled sideways", narrowPages },
         { largeFonts, objectPages, "scrolls sideways by", narrowPages },
-        // In German the side pages' least width is larger than a third of the window at 1024 x 768 too.
-        { 1024,
-            { QStringLiteral("alarms-other-page"), QStringLiteral("logs"), QStringLiteral("sensors-other-page"),
-                QStringLiteral("tickets") },
-            "of its columns beside the empty", "the side pages' least width holds more than a third of the window" },
         // The status poll goes out on a connection of its own: on a busy machine a list (a page's tab, the Logs view),
         // asked for just before a poll, can reach the server after it, and the poll's refresh of the list then falls
         // into the same round.
