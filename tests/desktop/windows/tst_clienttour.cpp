@@ -167,7 +167,10 @@ const QList<KnownFault> &knownFaults()
         QStringLiteral("group-übersicht"), QStringLiteral("polyvane-group-benachrichtigungs-trigger"),
         QStringLiteral("polyvane-group-übersicht"), QStringLiteral("probe-benachrichtigungs-trigger"),
         QStringLiteral("probe-graphen"), QStringLiteral("probe-übersicht"),
-        QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-graphen") };
+        QStringLiteral("sensor-benachrichtigungs-trigger"), QStringLiteral("sensor-graphen"),
+        // In the devices view's half of the window (716 of 819 px beside the navigation): shown whenever an earlier
+        // stop has not left the window's views wider.
+        QStringLiteral("device-einstellungen"), QStringLiteral("sensor-historische-daten") };
     const char *narrowPages = "the object pages do not lay themselves out for a side pane narrower than their header";
     static const QList<KnownFault> faults {
         { largeFonts, objectPages, "is scrolled sideways", narrowPages },
