@@ -33,6 +33,7 @@
 #include "desktop/views/MainViewParts.h"
 #include "desktop/views/VraxTreeView.h"
 #include "desktop/widgets/ContextMenu.h"
+#include "desktop/widgets/SidePaneStack.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
@@ -157,7 +158,7 @@ void PolyvaneDevicesView::setupForm()
     m_treeView->setMinimumSize(128, 0);
     treeLayout->addWidget(m_treeView, 1);
     m_splitter->addWidget(m_treeViewArea);
-    m_stackedWidget = new QStackedWidget(m_splitter);
+    m_stackedWidget = new SidePaneStack(m_splitter);
     m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     m_emptyPage = new QWidget;
     m_emptyPage->setObjectName(QStringLiteral("emptyPage"));

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QStyle>
 
 namespace {
 
@@ -94,6 +95,10 @@ void HistoricdataWidget::setupForm()
     form->setObjectName(QStringLiteral("formLayout"));
     // In a narrow pane a field that does not fit beside its label goes below it, instead of widening the page.
     form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    // The form chooses between beside and below from the widths of label and field alone, without the gap between
+    // them: the labels carry that gap (see addRow), so that a field kept beside its label never gets less than its
+    // least width.
+    form->setHorizontalSpacing(0);
 
     m_start = new QDateTimeEdit(this);
     m_start->setObjectName(QStringLiteral("dateTimeEditStart"));
@@ -159,6 +164,8 @@ QLabel *HistoricdataWidget::addRow(const QString &text, const char *labelName, Q
     auto *label = new QLabel(text, this);
     label->setObjectName(QLatin1String(labelName));
     label->setBuddy(field);
+    label->setContentsMargins(
+        0, 0, style()->layoutSpacing(QSizePolicy::Label, QSizePolicy::LineEdit, Qt::Horizontal, nullptr, this), 0);
     static_cast<QFormLayout *>(layout())->addRow(label, field);
     return label;
 }

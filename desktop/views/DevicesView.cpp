@@ -25,6 +25,7 @@
 #include "desktop/views/DevicesModel.h"
 #include "desktop/views/MainViewParts.h"
 #include "desktop/views/VraxTreeInterface.h"
+#include "desktop/widgets/SidePaneStack.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
@@ -106,7 +107,7 @@ void DevicesView::setupForm()
     m_treeViewWrapper = new ClassicTreeSwitcherWidget(m_splitter);
     m_treeViewWrapper->setObjectName(QStringLiteral("treeViewWrapper"));
     m_treeViewWrapper->setMinimumSize(128, 0);
-    m_stackedWidget = new QStackedWidget(m_splitter);
+    m_stackedWidget = new SidePaneStack(m_splitter);
     m_stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     m_emptyPage = new QWidget(m_stackedWidget);
     m_emptyPage->setObjectName(QStringLiteral("emptyPage"));

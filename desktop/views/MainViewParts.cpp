@@ -10,6 +10,7 @@
 #include "desktop/viewkit/VraxListView.h"
 #include "desktop/viewkit/VraxTableView.h"
 #include "desktop/views/SensorTableModel.h"
+#include "desktop/widgets/SidePaneStack.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
 #include "desktop/widgets/UiHelpers.h"
@@ -103,16 +104,17 @@ QLabel *addEmptyPageLabel(QWidget *page)
     label->setObjectName(QStringLiteral("emptyPageLabel"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     label->setProperty("texttype", QStringLiteral("text-subheader"));
     label->setWordWrap(true);
-    layout->addWidget(label);
+    // The hint keeps the width of its lines in the middle of the pane, and wraps further in a narrower one: it never
+    // holds the pane wider than the third a list leaves it.
+    layout->addWidget(label, 0, Qt::AlignCenter);
     return label;
 }
 
 QStackedWidget *addSidePane(QSplitter *splitter, const QString &emptyPageName, QWidget **emptyPage)
 {
-    auto *stack = new QStackedWidget(splitter);
+    auto *stack = new SidePaneStack(splitter);
     stack->setObjectName(QStringLiteral("stackedWidget"));
     auto *empty = new QWidget(stack);
     empty->setObjectName(emptyPageName);

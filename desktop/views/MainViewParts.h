@@ -46,7 +46,8 @@ SinglePixelSplitter *plainSplitter(QWidget *parent);
 // The centred label "emptyPageLabel" on an empty side page, for the page's short messages; they name server
 // objects, so the label shows plain text.
 QLabel *addEmptyPageLabel(QWidget *page);
-// A stack "stackedWidget" added to the splitter, holding the empty page (named emptyPageName) as its first page.
+// A stack "stackedWidget" added to the splitter, holding the empty page (named emptyPageName) as its first page; it
+// asks for the room of the page it shows (SidePaneStack).
 QStackedWidget *addSidePane(QSplitter *splitter, const QString &emptyPageName, QWidget **emptyPage = nullptr);
 // A table without frame or grid lines whose whole rows are chosen, with rows of height 32 and the last column
 // stretched; nothing in it can be edited.

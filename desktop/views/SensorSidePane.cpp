@@ -12,7 +12,7 @@
 
 SensorSidePane::SensorSidePane(
     int accountSqlId, const QString &sensorPageName, bool withMultiSelection, QWidget *parent)
-    : QStackedWidget(parent)
+    : SidePaneStack(parent)
     , m_accountSqlId(accountSqlId)
 {
     setObjectName(QStringLiteral("stackedWidget"));

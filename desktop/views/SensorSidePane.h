@@ -1,7 +1,8 @@
 #pragma once
 
+#include "desktop/widgets/SidePaneStack.h"
+
 #include <QItemSelection>
-#include <QStackedWidget>
 
 class Account;
 class MultiSelectDetailsWidget;
@@ -12,7 +13,7 @@ class SensorWidget;
 // The right-hand side of a view that lists sensors: an empty page, the page of the one selected sensor and, where
 // the view offers it, the pane for several selected sensors. It follows the list's selection and remembers the
 // sensor it shows, which the view's back stack records.
-class SensorSidePane : public QStackedWidget
+class SensorSidePane : public SidePaneStack
 {
     Q_OBJECT
 public:

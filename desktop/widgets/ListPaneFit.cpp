@@ -269,7 +269,9 @@ void ListPaneFit::fit()
         header->viewport()->installEventFilter(this);
         fitColumns(list, header, width - margins - chromeWidth(list));
     }
-    if (list->model() && list->model()->rowCount() > 0)
+    // A list fitted anew is looked at again as long as the pane beside it shows nothing: its first row may be the
+    // placeholder of rows still on their way, whose texts then come in wider.
+    if (!refit && list->model() && list->model()->rowCount() > 0)
         m_settledLists.insert(list);
 }
 
@@ -297,6 +299,8 @@ bool ListPaneFit::otherPaneEmpty() const
 void ListPaneFit::keepPanes()
 {
     m_panesKept = true;
+    // A restored list fitted anew keeps that fit once the pane beside it shows something or the splitter is moved.
+    m_settledLists.unite(m_refitLists);
 }
 
 void ListPaneFit::leaveToUser(const QAbstractItemView *list)

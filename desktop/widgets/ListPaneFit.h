@@ -21,7 +21,8 @@ class ListPaneFit : public QObject
 public:
     // Fitted: the first look. Restored: the panes and the columns keep the widths a user left them at, and only the
     // titles they cut are widened where the list has room to spare; a list whose restored columns still cut their
-    // titles (saved before it was ever shown), or their texts beside an empty pane, gets the first look's fit.
+    // titles (saved before it was ever shown), or their texts beside an empty pane, gets the first look's fit, and
+    // follows its rows as on the first look until the other pane shows something or the user takes over.
     enum class Panes { Fitted, Restored };
 
     explicit ListPaneFit(QSplitter *splitter, Panes panes = Panes::Fitted);
@@ -43,7 +44,7 @@ private:
     QPointer<QAbstractItemModel> m_watchedModel;
     // The lists whose columns were fitted to their rows, or that the user arranged: only compared, never used.
     QSet<const QAbstractItemView *> m_settledLists;
-    // The lists whose restored columns cut their titles, fitted as on the first look until they settle.
+    // The lists whose restored columns cut their titles, fitted as on the first look until the panes are kept.
     QSet<const QAbstractItemView *> m_refitLists;
     bool m_pending = false;
     bool m_fitted = false;

@@ -6,6 +6,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/InterfaceLanguage.h"
 #include "support/RequestFixture.h"
+#include "support/ScaledApplicationFont.h"
 #include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QNetworkReply>
@@ -366,6 +368,38 @@ private slots:
         QSignalSpy legend(form.findChild<QWidget *>("chartLegendWidget"), SIGNAL(createdLegends()));
         QVERIFY(legend.wait(TestWaits::bound));
         QVERIFY2(form.minimumSizeHint().width() <= 420, qPrintable(QString::number(form.minimumSizeHint().width())));
+    }
+
+    void fieldsKeepTheirLeastWidth_data() { InterfaceLanguage::addLanguageRows(); }
+
+    // At the least width the form asks for, with the larger fonts of 120 dpi, a field left beside its label still gets
+    // its own least width: no quick range button reaches beyond its row.
+    void fieldsKeepTheirLeastWidth()
+    {
+        QFETCH(QString, language);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
+        const ScaledApplicationFont larger(1.25);
+        HistoricdataWidget form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.resize(form.minimumSizeHint());
+        auto *layout = qobject_cast<QFormLayout *>(form.layout());
+        QVERIFY(layout);
+        QTRY_COMPARE(form.width(), form.minimumSizeHint().width());
+        layout->activate();
+        QStringList squeezed;
+        for (int row = 0; row < layout->rowCount(); ++row) {
+            const QLayoutItem *item = layout->itemAt(row, QFormLayout::FieldRole);
+            const QWidget *field = item ? item->widget() : nullptr;
+            if (field && field->width() < field->minimumSizeHint().width()) {
+                squeezed << QStringLiteral("%1 (%2 of %3 px)")
+                                .arg(field->objectName())
+                                .arg(field->width())
+                                .arg(field->minimumSizeHint().width());
+            }
+        }
+        QVERIFY2(squeezed.isEmpty(), qPrintable(squeezed.join(QStringLiteral(", "))));
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }

@@ -5,8 +5,11 @@
 #include "desktop/windows/SingleServerWindow.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
+#include "support/ScaledApplicationFont.h"
+#include "support/ScreenFit.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
@@ -20,6 +23,7 @@
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -88,6 +92,16 @@ private:
     mutable QSet<QString> m_cut;
 };
 
+// The list or table the view shows in the splitter's first pane.
+QAbstractItemView *shownList(const QSplitter *splitter)
+{
+    for (QAbstractItemView *candidate : splitter->widget(0)->findChildren<QAbstractItemView *>()) {
+        if (candidate->isVisible() && !qobject_cast<QHeaderView *>(candidate))
+            return candidate;
+    }
+    return nullptr;
+}
+
 // The columns whose cell texts are wider than the column.
 QStringList cutTexts(const QTableView &table)
 {
@@ -151,11 +165,7 @@ private slots:
         window.show();
         auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
         QVERIFY(splitter);
-        QTableView *table = nullptr;
-        for (QTableView *candidate : splitter->widget(0)->findChildren<QTableView *>()) {
-            if (candidate->isVisible())
-                table = candidate;
-        }
+        auto *table = qobject_cast<QTableView *>(shownList(splitter));
         QVERIFY(table);
         QTRY_VERIFY_WITH_TIMEOUT(hasLoadedRows(table->model(), 4), TestWaits::bound);
 
@@ -178,29 +188,105 @@ private slots:
     {
         ThemedGallery::addThemeColumn();
         QTest::addColumn<int>("destination");
-        for (const bool dark : { false, true }) {
-            ThemedGallery::themedRow(dark, "alarms, %s") << int(Navigator::Alarms);
-            ThemedGallery::themedRow(dark, "sensors, %s") << int(Navigator::Sensors);
-            ThemedGallery::themedRow(dark, "logs, %s") << int(Navigator::Logs);
-            ThemedGallery::themedRow(dark, "tickets, %s") << int(Navigator::Tickets);
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        // The available area of a maximised window on a 1024 x 768 screen, and at 120 dpi (819 x 614 of the windows'
+        // pixels), where the German hints are the longest.
+        const QList<std::tuple<const char *, QSize>> screens { { "en", QSize(1024, 738) }, { "de", QSize(1024, 738) },
+            { "de", QSize(819, 590) } };
+        for (const auto &[language, size] : screens) {
+            for (const bool dark : { false, true }) {
+                const QList<QPair<const char *, Navigator::Destination>> views { { "alarms", Navigator::Alarms },
+                    { "sensors", Navigator::Sensors }, { "logs", Navigator::Logs }, { "tickets", Navigator::Tickets } };
+                for (const auto &view : views) {
+                    ThemedGallery::themedRow(dark, "%s, %s, %s, %d", view.first, language, size.width())
+                        << int(view.second) << QString::fromLatin1(language) << size;
+                }
+            }
         }
     }
 
-    // On a small screen the empty pane asks only the room of its hint, not that of the page it shows later.
+    // On a small screen the empty pane asks only the room of its hint, not that of the page it shows later: its hint
+    // wraps rather than asking for more than the third a list may leave the pane.
     void emptyPaneLeavesTheRoomToTheList()
     {
         QFETCH(int, destination);
         QFETCH(bool, dark);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const InterfaceLanguage shown(language);
+        QVERIFY(shown.shows(language));
         ThemedGallery::useDesktopStyle();
         ThemedGallery::Run theme(dark);
         SingleServerWindow window(accountId, Navigator::Destination(destination), nullptr);
-        // The available area of a maximised window on a 1024 x 768 screen.
-        window.resize(1024, 738);
+        window.resize(size);
         window.show();
         auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
         QVERIFY(splitter);
         QTRY_VERIFY2(splitter->widget(0)->width() > splitter->width() / 2,
             qPrintable(QStringLiteral("%1 of %2").arg(splitter->widget(0)->width()).arg(splitter->width())));
+        const int least = splitter->widget(1)->minimumSizeHint().width();
+        QVERIFY2(least <= splitter->width() / 3,
+            qPrintable(QStringLiteral("at least %1 of %2 px").arg(least).arg(splitter->width())));
+    }
+
+    void pageBesideTheListFits_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("tab");
+        QTest::newRow("sensor's Historic Data beside the sensors")
+            << int(Navigator::Sensors) << 1 << QStringLiteral("Historische Daten");
+        QTest::newRow("ticket page beside the tickets") << int(Navigator::Tickets) << 1 << QString();
+    }
+
+    // The page of what is picked in the list gets the room it is laid out for, although the empty pane asked for
+    // less: on the screen of a 1024 px laptop at 120 dpi in German, it neither scrolls sideways nor puts a control out
+    // of reach.
+    void pageBesideTheListFits()
+    {
+        QFETCH(int, destination);
+        QFETCH(int, rows);
+        QFETCH(QString, tab);
+        const InterfaceLanguage shown(QStringLiteral("de"));
+        QVERIFY(shown.shows(QStringLiteral("de")));
+        const ScaledApplicationFont larger(1.25);
+        ThemedGallery::useDesktopStyle();
+        ThemedGallery::Run theme(false);
+        SingleServerWindow window(accountId, Navigator::Destination(destination), nullptr);
+        window.resize(819, 590);
+        window.show();
+        auto *splitter = window.findChild<QSplitter *>(QStringLiteral("splitter"));
+        QVERIFY(splitter);
+        QAbstractItemView *list = shownList(splitter);
+        QVERIFY(list);
+        QTRY_VERIFY_WITH_TIMEOUT(hasLoadedRows(list->model(), 4), TestWaits::bound);
+        QTRY_VERIFY(splitter->widget(0)->width() > splitter->width() / 2);
+        for (int row = 0; row < rows; ++row) {
+            list->selectionModel()->select(
+                list->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        auto *side = qobject_cast<QStackedWidget *>(splitter->widget(1));
+        QVERIFY(side);
+        QTRY_VERIFY(side->currentIndex() != 0);
+        if (!tab.isEmpty()) {
+            auto *tabs = side->currentWidget()->findChild<QTabBar *>(QStringLiteral("tabBar"));
+            QVERIFY(tabs);
+            int index = 0;
+            while (index < tabs->count() && tabs->tabText(index) != tab)
+                ++index;
+            QVERIFY2(index < tabs->count(), qPrintable(tab));
+            tabs->setCurrentIndex(index);
+        }
+        const auto cut = [&window] {
+            // The test's window is not on a screen of its size: what the judge says of its place is left out.
+            QStringList faults = ScreenFit::unreachableControls(&window);
+            faults.erase(std::remove_if(faults.begin(), faults.end(),
+                             [](const QString &fault) { return fault.contains(QLatin1String("beyond the screen")); }),
+                faults.end());
+            return faults.join(QLatin1Char('\n'));
+        };
+        QTRY_VERIFY2(cut().isEmpty(), qPrintable(cut()));
     }
 
     void tableShownAfterAPickFitsItsTitles_data()
@@ -252,8 +338,9 @@ private slots:
     void tableAfterARevisitFitsItsTitles_data() { tableShownAfterAPickFitsItsTitles_data(); }
 
     // The view left on its list and opened again (its layout saved while the table was never shown), then switched
-    // to its table: the table takes the room of the empty pane as on the first look, its titles whole and nothing
-    // scrolled sideways; and so it comes back in the next window.
+    // to its table: the table takes the room of the empty pane as on the first look, its titles whole, nothing
+    // scrolled sideways and no text cut while the empty pane holds more than a third, also once the rows have come in
+    // after the "Loading..." row; and so it comes back in the next window.
     void tableAfterARevisitFitsItsTitles()
     {
         QFETCH(int, destination);
@@ -358,7 +445,11 @@ private:
                 return QStringLiteral("titles cut: ") + shortTitles(*table).join(QStringLiteral(", "));
             if (table->horizontalScrollBar()->maximum() > 0)
                 return QStringLiteral("scrolls sideways by %1 px").arg(table->horizontalScrollBar()->maximum());
-            return QString();
+            // Texts cut while the empty pane holds more than the third it keeps for a page (the test's window is
+            // not on a screen of that size: what the judge says of its place is left out).
+            return ScreenFit::unreachableControls(&window)
+                .filter(QStringLiteral("beside the empty"))
+                .join(QStringLiteral(", "));
         };
         QTest::qWaitFor([&] { return faultShown().isEmpty(); }, TestWaits::bound);
         fault = faultShown();

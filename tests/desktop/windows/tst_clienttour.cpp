@@ -155,24 +155,22 @@ struct KnownFault
     QStringList checkpoints;
     const char *text;
     const char *reason;
-    // Screens narrower than this do not show it.
-    int minWidth = 0;
 };
 
 const QList<KnownFault> &knownFaults()
 {
+    // The screen of the larger fonts: 1024 x 768 at 120 dpi holds 819 x 614 of the windows' pixels.
+    constexpr int largeFonts = 820;
+    // In the devices view's half of the window (716 of 819 px beside the navigation): shown whenever an earlier stop
+    // has not left the window's views wider.
+    const QStringList narrowTabs { QStringLiteral("device-einstellungen"), QStringLiteral("sensor-historische-daten") };
+    const char *narrowPages = "the device's Settings and the sensor's Historic Data tabs do not fit the devices view's "
+                              "half of the window at the larger fonts";
     const char *heldBack = "a list asked for just before a status poll reaches the server after the poll's answer";
     const char *twoPolls = "the tiles' refresh for one poll reaches the server after the next poll's answer";
     static const QList<KnownFault> faults {
-        // In German the side pages' least width is larger than a third of the window at 1024 x 768 too.
-        { 1024,
-            { QStringLiteral("alarms-other-page"), QStringLiteral("logs"), QStringLiteral("sensors-other-page"),
-                QStringLiteral("tickets") },
-            "of its columns beside the empty", "the side pages' least width holds more than a third of the window" },
-        { 100000, { QStringLiteral("alarms-other-page"), QStringLiteral("sensors-other-page") },
-            "of its columns beside the empty",
-            "the alarms and sensors tables keep the width their pane had in an earlier view beside the empty pane",
-            1366 },
+        { largeFonts, narrowTabs, "is scrolled sideways", narrowPages },
+        { largeFonts, narrowTabs, "scrolls sideways by", narrowPages },
         // A list a step asks for before a status poll goes out can reach the server only after the poll's answer has
         // left (a busy machine holds it in the client), and the poll's refresh of the list then asks for it again.
         { 100000,
@@ -452,7 +450,7 @@ private:
         const int width = QGuiApplication::primaryScreen()->size().width();
         const bool atPlace = std::any_of(known.checkpoints.cbegin(), known.checkpoints.cend(),
             [&place](const QString &name) { return place == name || place.startsWith(name + QLatin1Char('-')); });
-        return width <= known.maxWidth && width >= known.minWidth && atPlace;
+        return width <= known.maxWidth && atPlace;
     }
 
     // Tells of known faults of the checkpoints of this stop that no longer show.
