@@ -134,6 +134,7 @@ private slots:
         QVERIFY2(available.contains(view->frameGeometry()),
             qPrintable(rectText(view->frameGeometry()) + QStringLiteral(" on ") + rectText(available)));
         QCOMPARE(ScreenFit::allFaults(view).join(QLatin1Char('\n')), QString());
+        QCOMPARE(ScreenFit::overlappingItems(view).join(QLatin1Char('\n')), QString());
     }
 
 private:
