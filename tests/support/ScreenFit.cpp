@@ -584,6 +584,34 @@ QStringList overlappingItems(QQuickWindow *window)
     return faults;
 }
 
+QStringList hiddenColumns(QWidget *window)
+{
+    QStringList faults;
+    for (const QAbstractItemView *list : window->findChildren<QAbstractItemView *>()) {
+        const auto *table = qobject_cast<const QTableView *>(list);
+        const auto *tree = qobject_cast<const QTreeView *>(list);
+        const QHeaderView *header = table ? table->horizontalHeader() : tree ? tree->header() : nullptr;
+        const QScrollBar *sideways = list->horizontalScrollBar();
+        if (!header || !list->isVisible() || (sideways->isVisible() && sideways->maximum() > 0))
+            continue;
+        const int shown = list->viewport()->width();
+        for (int logical = 0; logical < header->count(); ++logical) {
+            if (header->isSectionHidden(logical))
+                continue;
+            const int left = header->sectionViewportPosition(logical);
+            const int seen = qMin(left + header->sectionSize(logical), shown) - qMax(left, 0);
+            if (seen < qMin(header->sectionSize(logical), header->minimumSectionSize())) {
+                faults << QStringLiteral("column \"%1\" of %2: %3 of its %4 px seen, in %5 px without scrolling")
+                              .arg(header->model()->headerData(logical, Qt::Horizontal).toString(), describe(list))
+                              .arg(qMax(seen, 0))
+                              .arg(header->sectionSize(logical))
+                              .arg(shown);
+            }
+        }
+    }
+    return faults;
+}
+
 QStringList cutComboLists(QWidget *window)
 {
     QStringList faults;

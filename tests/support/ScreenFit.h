@@ -24,6 +24,10 @@ QStringList unreachableControls(QQuickWindow *window);
 // do not count, and only the parts that clipping and flicking leave seen.
 QStringList overlappingItems(QQuickWindow *window);
 
+// Columns of the shown tables and trees that the user cannot see: outside the list's viewport, or shown narrower
+// than a section may be made, in a list that cannot scroll sideways to them.
+QStringList hiddenColumns(QWidget *window);
+
 // Opens the list of every shown combo box of the window in turn: each row the open list shows must be shown whole.
 QStringList cutComboLists(QWidget *window);
 
