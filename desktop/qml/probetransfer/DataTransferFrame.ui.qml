@@ -117,7 +117,7 @@ Item {
                 onCurrentItemChanged: pageArea.contentY = 0
             }
         }
-        readonly property Item focusedItem: Window.activeFocusItem
+        readonly property Item focusedItem: content.Window.activeFocusItem
         onFocusedItemChanged: pageArea.reveal(focusedItem)
 
         Item {
