@@ -62,50 +62,18 @@ Item {
         width: Math.min(DesignSystemConstants.width, parent.width) - 10 * DesignSystemConstants.spacingDefault
         height: parent.height - tabView.height - 2 * DesignSystemConstants.spacingDefault
 
-        // A page taller than the room above the buttons (a small screen, large fonts) scrolls there, so that the
-        // buttons stay in sight and nothing of the page slides under them.
-        Flickable {
+        PageScrollArea {
             id: pageArea
             objectName: "pageArea"
             anchors.top: parent.top
             anchors.bottom: bottomPane.top
             width: parent.width
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-            contentWidth: width
-            contentHeight: stackView.height
-            // In the margin beside the page, which keeps its width whether the bar shows or not.
-            ScrollBar.vertical: CustomVerticalScrollBar {
-                parent: pageArea.parent
-                anchors.top: pageArea.top
-                anchors.bottom: pageArea.bottom
-                anchors.left: pageArea.right
-                anchors.leftMargin: DesignSystemConstants.spacingSmall
-            }
-
-            function onPage(item) {
-                for (let up = item; up; up = up.parent) {
-                    if (up === stackView)
-                        return true
-                }
-                return false
-            }
-            // Brings a control that the keyboard reached into sight.
-            function reveal(item) {
-                if (!onPage(item))
-                    return
-                const area = item.mapToItem(stackView, 0, 0, item.width, item.height)
-                if (area.y < contentY)
-                    contentY = area.y
-                else if (area.y + area.height > contentY + height)
-                    contentY = Math.min(area.y + area.height, contentHeight) - height
-            }
+            pageHeight: stackView.currentItem ? stackView.currentItem.implicitHeight : 0
 
             StackView {
                 id: stackView
                 objectName: "stackView"
-                width: pageArea.width
-                height: Math.max(pageArea.height, currentItem ? currentItem.implicitHeight : 0)
+                anchors.fill: parent
                 implicitWidth: DesignSystemConstants.widthContentMax
                 implicitHeight: 400
                 initialItem: Logic.workflowSteps[0]
@@ -117,8 +85,6 @@ Item {
                 onCurrentItemChanged: pageArea.contentY = 0
             }
         }
-        readonly property Item focusedItem: content.Window.activeFocusItem
-        onFocusedItemChanged: pageArea.reveal(focusedItem)
 
         Item {
             id: bottomPane
