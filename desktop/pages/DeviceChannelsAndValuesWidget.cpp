@@ -198,7 +198,7 @@ void DeviceChannelsAndValuesWidget::setupForm()
     m_chartLegend->setObjectName(QStringLiteral("chartlegendWidget"));
     graphs->addWidget(m_chartLegend);
     graphs->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    SideColumnLayout *columns = pageColumns(left, graphs);
+    SideColumnLayout *columns = pageColumns(left, graphs, m_sensorsTable);
     columns->setObjectName(QStringLiteral("horizontalLayout_2"));
     outer->addLayout(columns);
 }
@@ -206,7 +206,8 @@ void DeviceChannelsAndValuesWidget::setupForm()
 void DeviceChannelsAndValuesWidget::setupTable()
 {
     m_sensorsTable->setFrameShape(QFrame::NoFrame);
-    m_sensorsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns wider together than even the whole pane are reached by scrolling the table sideways.
+    m_sensorsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_sensorsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_sensorsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sensorsTable->setTabKeyNavigation(false);

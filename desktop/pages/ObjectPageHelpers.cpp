@@ -22,11 +22,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <memory>
 
 QToolButton *pageHeaderButton(QWidget *parent, const char *name, const QString &icon)
 {
@@ -119,9 +122,57 @@ void addPageFact(FlowLayout *strip, QLabel *caption, QLabel *value)
     strip->setAlignment(fact, Qt::AlignTop);
 }
 
-SideColumnLayout *pageColumns(QLayout *main, QLayout *graphs)
+namespace {
+
+// The last section that the header shows: the one a stretched last section fills the row with.
+int lastShownSection(const QHeaderView *header)
 {
-    return new SideColumnLayout(main, graphs, 8);
+    for (int visual = header->count() - 1; visual >= 0; --visual) {
+        if (!header->isSectionHidden(header->logicalIndex(visual)))
+            return header->logicalIndex(visual);
+    }
+    return -1;
+}
+
+// The width in which the table shows each of its columns as wide as it is set, a stretched one as wide as its title.
+int wholeColumnsWidth(const QTableView *table)
+{
+    if (table->isHidden())
+        return 0;
+    const QHeaderView *header = table->horizontalHeader();
+    const int last = header->stretchLastSection() ? lastShownSection(header) : -1;
+    int width = 2 * table->frameWidth() + (table->verticalHeader()->isHidden() ? 0 : table->verticalHeader()->width());
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        const bool stretched = logical == last || header->sectionResizeMode(logical) == QHeaderView::Stretch;
+        width += stretched ? header->sectionSizeHint(logical) : header->sectionSize(logical);
+    }
+    return width;
+}
+
+} // namespace
+
+SideColumnLayout *pageColumns(QLayout *main, QLayout *graphs, QTableView *table)
+{
+    auto *columns = new SideColumnLayout(main, graphs, 8);
+    const QPointer<QTableView> watched(table);
+    const QMargins margins = main->contentsMargins();
+    const auto needed
+        = [watched, margins] { return watched ? wholeColumnsWidth(watched) + margins.left() + margins.right() : 0; };
+    columns->setMainWidthBeside(needed);
+    // A column the user widens, or one that grows with its texts, may leave the graphs no room beside the table. The
+    // stretched sections follow the table's width on every resize: only a change of the width needed counts.
+    auto known = std::make_shared<int>(needed());
+    const auto recheck = [columns, needed, known] {
+        if (needed() != *known) {
+            *known = needed();
+            columns->invalidate();
+        }
+    };
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, columns, recheck);
+    QObject::connect(table->horizontalHeader(), &QHeaderView::sectionCountChanged, columns, recheck);
+    return columns;
 }
 
 ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char *labelName, QLabel **label)

@@ -12,6 +12,7 @@ class QLabel;
 class QPixmap;
 class QPushButton;
 class QTabBar;
+class QTableView;
 class ClickableWidget;
 class FlowLayout;
 class QLayout;
@@ -38,8 +39,9 @@ void setElidedHeaderText(QLabel *label, const QString &text);
 // further lines instead of widening the page.
 FlowLayout *pageFactStrip(QWidget *strip);
 void addPageFact(FlowLayout *strip, QLabel *caption, QLabel *value);
-// The overview's columns: the graph tiles stand right of the main column, or below it in a narrow pane.
-SideColumnLayout *pageColumns(QLayout *main, QLayout *graphs);
+// The overview's columns: the graph tiles stand right of the main column, or below it in a pane too narrow for the
+// main column's table to show every column beside them.
+SideColumnLayout *pageColumns(QLayout *main, QLayout *graphs, QTableView *table);
 // A clickable graph tile of an overview, holding the label its image goes into.
 ClickableWidget *pageGraphTile(QWidget *parent, const char *tileName, const char *labelName, QLabel **label);
 // A graph image from the server, at the screen's scale.

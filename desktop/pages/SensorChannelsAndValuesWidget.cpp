@@ -10,6 +10,7 @@
 #include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "desktop/web/WebModalDialog.h"
 #include "desktop/widgets/ClickableWidget.h"
 #include "desktop/widgets/FlowLayout.h"
@@ -133,7 +134,7 @@ void SensorChannelsAndValuesWidget::setupForm()
     m_chartLegend->setObjectName(QStringLiteral("chartlegendWidget"));
     graphs->addWidget(m_chartLegend);
     graphs->addSpacerItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    SideColumnLayout *columns = pageColumns(channels, graphs);
+    SideColumnLayout *columns = pageColumns(channels, graphs, m_channelList->tableView());
     columns->setObjectName(QStringLiteral("horizontalLayout_2"));
     outer->addLayout(columns);
 }

@@ -16,6 +16,12 @@ SideColumnLayout::~SideColumnLayout()
         delete item;
 }
 
+void SideColumnLayout::setMainWidthBeside(std::function<int()> width)
+{
+    m_mainWidthBeside = std::move(width);
+    invalidate();
+}
+
 void SideColumnLayout::addItem(QLayoutItem *item)
 {
     if (!m_main)
@@ -58,7 +64,8 @@ SideColumnLayout::Placement SideColumnLayout::place(const QRect &area) const
 {
     const int sideWidth = qMin(m_side->sizeHint().width(), area.width());
     const int mainWidth = area.width() - sideWidth - m_spacing;
-    if (mainWidth >= m_main->minimumSize().width()) {
+    const int besideWidth = m_mainWidthBeside ? m_mainWidthBeside() : 0;
+    if (mainWidth >= qMax(m_main->minimumSize().width(), besideWidth)) {
         const int height = qMax(heightAt(m_main, mainWidth), heightAt(m_side, sideWidth));
         return { QRect(area.left(), area.top(), mainWidth, qMax(height, area.height())),
             QRect(area.left() + mainWidth + m_spacing, area.top(), sideWidth, qMax(height, area.height())) };

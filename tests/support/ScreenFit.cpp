@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QColor>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -289,6 +290,33 @@ void checkItems(const QQuickItem *root, const QRectF &windowArea, const QString 
     }
 }
 
+// The part of the item that the window shows: cut by every clipping item and flickable above it.
+QRectF seenRect(const QQuickItem *item)
+{
+    QRectF area = sceneRect(item);
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip() || up->inherits("QQuickFlickable"))
+            area &= sceneRect(up);
+    }
+    return area;
+}
+
+bool isFramedBox(const QQuickItem *item)
+{
+    if (!item->inherits("QQuickRectangle"))
+        return false;
+    const auto *border = item->property("border").value<QObject *>();
+    return border && border->property("width").toReal() > 0 && border->property("color").value<QColor>().alpha() > 0;
+}
+
+// What a control may not share its place with: another control, a text with something to read, a framed box.
+bool takesItsPlace(const QQuickItem *item)
+{
+    if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+        return !itemText(item).isEmpty();
+    return isItemControl(item) || isFramedBox(item);
+}
+
 // Qt Quick's text formats: PlainText 0, RichText 1, AutoText 2, MarkdownText 3, StyledText 4.
 QString shownItemText(const QQuickItem *item)
 {
@@ -528,6 +556,59 @@ QStringList unreachableControls(QQuickWindow *window)
     QStringList faults;
     checkScreen(window, faults);
     checkItems(window->contentItem(), QRectF(QPointF(0, 0), QSizeF(window->size())), QString(), faults);
+    return faults;
+}
+
+QStringList overlappingItems(QQuickWindow *window)
+{
+    QStringList faults;
+    const QList<const QQuickItem *> shown = shownItems(window->contentItem());
+    for (const QQuickItem *control : shown) {
+        if (!isItemControl(control))
+            continue;
+        const QRectF seen = seenRect(control);
+        for (const QQuickItem *other : shown) {
+            // Two controls are named once, by the first of them in the list.
+            const bool namedBefore = isItemControl(other) && shown.indexOf(other) < shown.indexOf(control);
+            if (other == control || namedBefore || control->isAncestorOf(other) || other->isAncestorOf(control)
+                || !takesItsPlace(other))
+                continue;
+            const QRectF common = seen & seenRect(other);
+            if (common.width() >= 1 && common.height() >= 1) {
+                faults << QStringLiteral("%1 at %2 overlaps %3 at %4")
+                              .arg(describe(control, itemText(control)), rectText(sceneRect(control).toRect()),
+                                  describe(other, itemText(other).left(60)), rectText(sceneRect(other).toRect()));
+            }
+        }
+    }
+    return faults;
+}
+
+QStringList hiddenColumns(QWidget *window)
+{
+    QStringList faults;
+    for (const QAbstractItemView *list : window->findChildren<QAbstractItemView *>()) {
+        const auto *table = qobject_cast<const QTableView *>(list);
+        const auto *tree = qobject_cast<const QTreeView *>(list);
+        const QHeaderView *header = table ? table->horizontalHeader() : tree ? tree->header() : nullptr;
+        const QScrollBar *sideways = list->horizontalScrollBar();
+        if (!header || !list->isVisible() || (sideways->isVisible() && sideways->maximum() > 0))
+            continue;
+        const int shown = list->viewport()->width();
+        for (int logical = 0; logical < header->count(); ++logical) {
+            if (header->isSectionHidden(logical))
+                continue;
+            const int left = header->sectionViewportPosition(logical);
+            const int seen = qMin(left + header->sectionSize(logical), shown) - qMax(left, 0);
+            if (seen < qMin(header->sectionSize(logical), header->minimumSectionSize())) {
+                faults << QStringLiteral("column \"%1\" of %2: %3 of its %4 px seen, in %5 px without scrolling")
+                              .arg(header->model()->headerData(logical, Qt::Horizontal).toString(), describe(list))
+                              .arg(qMax(seen, 0))
+                              .arg(header->sectionSize(logical))
+                              .arg(shown);
+            }
+        }
+    }
     return faults;
 }
 

@@ -19,6 +19,15 @@ QStringList unreachableControls(QWidget *window);
 // The same for the controls of a QML window: buttons, text fields and combo boxes.
 QStringList unreachableControls(QQuickWindow *window);
 
+// Controls of a QML window that another control, a text or a framed box covers, in part or whole: a page laid out
+// for more room than it has spreads its items over one another. Items that lie in one another (a button's own text)
+// do not count, and only the parts that clipping and flicking leave seen.
+QStringList overlappingItems(QQuickWindow *window);
+
+// Columns of the shown tables and trees that the user cannot see: outside the list's viewport, or shown narrower
+// than a section may be made, in a list that cannot scroll sideways to them.
+QStringList hiddenColumns(QWidget *window);
+
 // Opens the list of every shown combo box of the window in turn: each row the open list shows must be shown whole.
 QStringList cutComboLists(QWidget *window);
 

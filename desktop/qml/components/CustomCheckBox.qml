@@ -6,6 +6,8 @@ import constants
 CheckBox {
     id: control
     property bool forceLightMode: false
+    // A long text may wrap into further lines where its row is narrow, instead of being cut.
+    property int textWrapMode: Text.NoWrap
 
     // Read by its text, whether or not a screen reader was running when the box was made.
     Accessible.name: text
@@ -16,6 +18,7 @@ CheckBox {
         font: control.font
         textFormat: Text.PlainText
         elide: Text.ElideRight
+        wrapMode: control.textWrapMode
         verticalAlignment: Text.AlignVCenter
         color: control.enabled ? DesignSystemConstants.colorText : DesignSystemConstants.colorTextDisabled
     }

@@ -7,6 +7,8 @@ import constants
 // Page 2: the result of the configuration check and its findings.
 Item {
     id: page
+    // What the page needs: the frame scrolls it where the window has less.
+    implicitHeight: pageColumn.implicitHeight
 
     BusyIndicator {
         anchors.centerIn: parent
@@ -16,6 +18,7 @@ Item {
     }
 
     ColumnLayout {
+        id: pageColumn
         anchors.fill: parent
         visible: transferModel.serverComparisonDone
         spacing: DesignSystemConstants.spacingDefault

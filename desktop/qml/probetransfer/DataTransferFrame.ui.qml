@@ -62,19 +62,28 @@ Item {
         width: Math.min(DesignSystemConstants.width, parent.width) - 10 * DesignSystemConstants.spacingDefault
         height: parent.height - tabView.height - 2 * DesignSystemConstants.spacingDefault
 
-        StackView {
-            id: stackView
-            objectName: "stackView"
+        PageScrollArea {
+            id: pageArea
+            objectName: "pageArea"
             anchors.top: parent.top
             anchors.bottom: bottomPane.top
             width: parent.width
-            implicitWidth: DesignSystemConstants.widthContentMax
-            implicitHeight: 400
-            initialItem: Logic.workflowSteps[0]
-            pushEnter: null
-            pushExit: null
-            popEnter: null
-            popExit: null
+            pageHeight: stackView.currentItem ? stackView.currentItem.implicitHeight : 0
+
+            StackView {
+                id: stackView
+                objectName: "stackView"
+                anchors.fill: parent
+                implicitWidth: DesignSystemConstants.widthContentMax
+                implicitHeight: 400
+                initialItem: Logic.workflowSteps[0]
+                pushEnter: null
+                pushExit: null
+                popEnter: null
+                popExit: null
+                // Every page starts at its top.
+                onCurrentItemChanged: pageArea.contentY = 0
+            }
         }
 
         Item {

@@ -7,8 +7,11 @@ import constants
 // Page 3: the probes to transfer.
 Item {
     id: page
+    // What the page needs: the frame scrolls it where the window has less.
+    implicitHeight: pageColumn.implicitHeight
 
     ColumnLayout {
+        id: pageColumn
         anchors.fill: parent
         spacing: DesignSystemConstants.spacingDefault
 
@@ -17,6 +20,8 @@ Item {
             Label { text: qsTr("Select probes"); font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorText }
         }
         Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
             text: qsTr("Select the probes that you want to transfer to the target system.")
             color: DesignSystemConstants.colorText
         }
@@ -47,7 +52,8 @@ Item {
                 required property int probeChecked
                 required property bool probeInvalid
                 width: probes.width
-                height: probeInvalid ? 50 : 30
+                // The warning under a probe that cannot be chosen wraps into more lines in a narrow window.
+                height: box.height + (probeInvalid ? warning.height : 0)
                 CustomCheckBox {
                     id: box
                     text: probeRow.probeName
@@ -60,6 +66,7 @@ Item {
                     }
                 }
                 Row {
+                    id: warning
                     visible: probeRow.probeInvalid
                     anchors.top: box.bottom
                     x: 32

@@ -9,6 +9,8 @@ import constants
 // Page 1: the source and target systems.
 Item {
     id: page
+    // What the page needs: the frame scrolls it where the window has less.
+    implicitHeight: pageColumn.implicitHeight
 
     component ServerColumn: ColumnLayout {
         id: column
@@ -83,6 +85,7 @@ Item {
     }
 
     ColumnLayout {
+        id: pageColumn
         anchors.fill: parent
         spacing: DesignSystemConstants.spacingDefault
 
@@ -91,6 +94,8 @@ Item {
             Label { text: qsTr("Select systems"); font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorText }
         }
         Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
             text: qsTr("Select the source system and the target system for the probe transfer.")
             color: DesignSystemConstants.colorText
         }
@@ -113,11 +118,13 @@ Item {
         }
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: 315
+            // As tall as its text, which a narrow window or large fonts wrap into more lines.
+            Layout.preferredHeight: informationColumn.implicitHeight + 2 * DesignSystemConstants.spacingDefault
             color: DesignSystemConstants.colorPanel
             border.color: DesignSystemConstants.colorBorder
             radius: 4
             ColumnLayout {
+                id: informationColumn
                 anchors.fill: parent
                 anchors.margins: DesignSystemConstants.spacingDefault
                 Label { text: qsTr("Important information"); font.bold: true; color: DesignSystemConstants.colorText }

@@ -8,6 +8,8 @@ import constants
 // Page 4: what will be transferred, and the transfer's state.
 Item {
     id: page
+    // What the page needs: the frame scrolls it where the window has less.
+    implicitHeight: pageColumn.implicitHeight
     readonly property int status: transferModel.transferStatus
 
     component SystemColumn: ColumnLayout {
@@ -21,6 +23,7 @@ Item {
     }
 
     ColumnLayout {
+        id: pageColumn
         anchors.fill: parent
         spacing: DesignSystemConstants.spacingDefault
 
@@ -29,6 +32,8 @@ Item {
             Label { text: qsTr("Summary"); font: DesignSystemConstants.fontHeading; color: DesignSystemConstants.colorText }
         }
         Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
             text: qsTr("The following probes will be transferred from the source system to the target system.")
             color: DesignSystemConstants.colorText
         }
@@ -66,6 +71,8 @@ Item {
         }
         CustomCheckBox {
             objectName: "openAccessAddresses"
+            Layout.fillWidth: true
+            textWrapMode: Text.WordWrap
             text: qsTr("Allow access from any address on the target system and clear its blocked and denied addresses")
             checked: transferModel.openAccessAddresses
             enabled: page.status === DataTransferModel.TransferStatus.Inactive
@@ -73,7 +80,10 @@ Item {
         }
         RowLayout {
             objectName: "statusLine"
+            Layout.fillWidth: true
             Text {
+                // Beside the first line of a status that wraps.
+                Layout.alignment: Qt.AlignTop
                 text: page.status === DataTransferModel.TransferStatus.Successful ? DesignSystemConstants.iconCheckmark
                     : page.status === DataTransferModel.TransferStatus.Failed ? DesignSystemConstants.iconCancel
                     : DesignSystemConstants.iconQuestionmark
@@ -82,6 +92,8 @@ Item {
             Label {
                 id: statusText
                 objectName: "statusText"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
                 // A translation chosen at run time names the context of this ".ui.qml" file itself (see ServerSelection.ui.qml).
                 text: page.status === DataTransferModel.TransferStatus.Successful
                       ? qsTranslate("TransferSummary.ui", "All probes have been transferred successfully.")

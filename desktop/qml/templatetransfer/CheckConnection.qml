@@ -9,6 +9,8 @@ import constants
 // Page 2: every server involved must reach the client's local server.
 WizardContentPage {
     id: page
+    // What the page needs: the wizard scrolls it where the window has less.
+    implicitHeight: pageColumn.implicitHeight
     property var transferModel
     property bool sourceServerCheckComplete: false
     property bool targetServerChecksComplete: false
@@ -108,6 +110,7 @@ WizardContentPage {
     }
 
     ColumnLayout {
+        id: pageColumn
         anchors.fill: parent
         spacing: DesignSystemConstants.spacingDefault
 

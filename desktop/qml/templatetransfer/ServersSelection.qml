@@ -8,6 +8,8 @@ import constants
 // Page 1: the source and the target server.
 WizardContentPage {
     id: page
+    // What the page needs: the wizard scrolls it where the window has less.
+    implicitHeight: pageColumn.implicitHeight
     property var transferModel
 
     headerName: qsTr("Select servers")
@@ -106,6 +108,7 @@ WizardContentPage {
     }
 
     ColumnLayout {
+        id: pageColumn
         anchors.fill: parent
         spacing: DesignSystemConstants.spacingDefault
 
@@ -160,7 +163,8 @@ WizardContentPage {
         }
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: 170
+            // As tall as its text, which a narrow window or large fonts wrap into more lines.
+            Layout.preferredHeight: information.implicitHeight + 2 * DesignSystemConstants.spacingBase
             color: DesignSystemConstants.colorPanel
             border.color: DesignSystemConstants.colorBorder
             radius: 4

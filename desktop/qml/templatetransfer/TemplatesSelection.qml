@@ -8,6 +8,8 @@ import constants
 // Page 3: the source's custom templates to copy.
 WizardContentPage {
     id: page
+    // What the page needs: the wizard scrolls it where the window has less.
+    implicitHeight: pageColumn.implicitHeight
     property var transferModel
     readonly property var templates: transferModel.templatesSelectionModel
     property bool loading: false
@@ -52,6 +54,7 @@ WizardContentPage {
     }
 
     ColumnLayout {
+        id: pageColumn
         anchors.fill: parent
         spacing: DesignSystemConstants.spacingDefault
 

@@ -10,6 +10,8 @@ import constants
 // Page 4: the copy and its result per target.
 WizardContentPage {
     id: page
+    // What the page needs: the wizard scrolls it where the window has less.
+    implicitHeight: pageColumn.implicitHeight
     property var transferModel
     property var splunkAnalytics
     readonly property int status: transferModel.mainTransferStatus
@@ -76,6 +78,7 @@ WizardContentPage {
     }
 
     ColumnLayout {
+        id: pageColumn
         anchors.fill: parent
         spacing: DesignSystemConstants.spacingDefault
 

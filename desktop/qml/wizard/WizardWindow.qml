@@ -68,6 +68,7 @@ Rectangle {
         page.parent = body
         page.anchors.fill = body
         page.visible = true
+        bodyArea.contentY = 0
         page.goToNextPage.connect(nextPage)
         page.goToPreviousPage.connect(previousPage)
         page.goToPage.connect(jumpToPage)
@@ -96,15 +97,19 @@ Rectangle {
     ScrollView {
         anchors.fill: parent
         // The page takes the window's width down to what the step bar needs, so that a small screen's window shows
-        // the whole page without scrolling sideways.
+        // the whole page without scrolling sideways. The page scrolls above the buttons; only a window too short for
+        // the title, the steps, the buttons and a few lines of the page between them scrolls as a whole.
         contentWidth: content.width
-        contentHeight: Math.max(DesignSystemConstants.height, wizard.height)
+        contentHeight: content.height
         clip: true
 
         Item {
             id: content
+            readonly property int leastHeight: line.y + line.height + bodyArea.anchors.topMargin + 120
+                                               + bodyArea.anchors.bottomMargin + buttonBar.height
+                                               + buttonBar.anchors.bottomMargin
             width: Math.max(stepBar.rowWidth + 2 * DesignSystemConstants.spacingPageSectionInternal, wizard.width)
-            height: Math.max(DesignSystemConstants.height, wizard.height)
+            height: Math.max(leastHeight, wizard.height)
 
             Rectangle {
                 id: titleBar
@@ -180,14 +185,21 @@ Rectangle {
                 color: DesignSystemConstants.colorBorder
             }
 
-            Item {
-                id: body
+            PageScrollArea {
+                id: bodyArea
+                objectName: "pageArea"
                 anchors.top: line.bottom
                 anchors.topMargin: DesignSystemConstants.spacingPageSectionInternal
                 anchors.bottom: buttonBar.top
                 anchors.bottomMargin: DesignSystemConstants.spacingDefault
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(DesignSystemConstants.widthContentMax, parent.width - 2 * DesignSystemConstants.spacingPageSectionInternal)
+                pageHeight: wizard.currentPage ? wizard.currentPage.implicitHeight : 0
+
+                Item {
+                    id: body
+                    anchors.fill: parent
+                }
             }
 
             Item {
@@ -195,7 +207,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: DesignSystemConstants.spacingPageSectionInternal
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: body.width
+                width: bodyArea.width
                 height: 36
 
                 CustomButton {

@@ -23,6 +23,7 @@ private slots:
     void initTestCase();
     void walkThroughThePages_data();
     void walkThroughThePages();
+    void keyboardBringsAControlIntoSight();
 
 private:
     void keep(const QString &page, bool dark);
@@ -38,7 +39,7 @@ void TestProbeTransferWizard::initTestCase()
     AppSettings().setValue(QStringLiteral("ProbeTransferDebug"), true);
 }
 
-// Every button and field of the page lies inside the window, whatever its size.
+// Every button and field of the page lies inside the window, whatever its size, and nothing covers another.
 void TestProbeTransferWizard::keep(const QString &page, bool dark)
 {
     QTest::qWait(150);
@@ -47,16 +48,18 @@ void TestProbeTransferWizard::keep(const QString &page, bool dark)
                              .arg(m_wizard.view()->width())
                              .arg(m_wizard.view()->height());
     keepPicture(m_wizard.view()->grabWindow(), name);
-    const QStringList outside = ScreenFit::unreachableControls(m_wizard.view());
-    QVERIFY2(outside.isEmpty(), qPrintable(name + QLatin1Char('\n') + outside.join(QLatin1Char('\n'))));
+    const QStringList faults
+        = ScreenFit::unreachableControls(m_wizard.view()) + ScreenFit::overlappingItems(m_wizard.view());
+    QVERIFY2(faults.isEmpty(), qPrintable(name + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
 }
 
 void TestProbeTransferWizard::walkThroughThePages_data()
 {
     ThemedGallery::addThemeColumn();
     QTest::addColumn<QSize>("size");
-    // Its own size and the smallest that a window of it takes.
-    for (const QSize &size : { QSize(1200, 815), QSize(1024, 768) }) {
+    // Its own size, the smallest that a window of it takes on a large screen, and what the window is left with on
+    // the small screens (1024x768 and 1280x720 at 120 dpi).
+    for (const QSize &size : { QSize(1200, 815), QSize(1024, 768), QSize(819, 614), QSize(1024, 576) }) {
         for (const bool dark : { false, true })
             ThemedGallery::themedRow(dark, "%s, %dx%d", size.width(), size.height()) << size;
     }
@@ -139,6 +142,34 @@ void TestProbeTransferWizard::walkThroughThePages()
     keep(QStringLiteral("4-transferred"), dark);
     const QStringList warnings = ThemedGallery::warnings().filter(QStringLiteral("qml"), Qt::CaseInsensitive);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+    m_wizard.close();
+}
+
+// A page that scrolls above the buttons of a short window: the control that Tab reaches comes into sight. The window is
+// shorter than the page by more than the height of its fields.
+void TestProbeTransferWizard::keyboardBringsAControlIntoSight()
+{
+    QVERIFY(m_wizard.load(QUrl(QStringLiteral("qrc:/probetransfer/probetransfer.qml")), false, QSize(819, 420)));
+    QTRY_COMPARE(m_wizard.depth(), 1);
+    QQuickItem *pageArea = m_wizard.item("pageArea");
+    QVERIFY(pageArea);
+    // Laid out once the window draws the page.
+    QTRY_VERIFY(pageArea->height() > 0 && pageArea->property("contentHeight").toReal() > pageArea->height());
+    // Scrolled down to the end of the information, the systems' fields are out of sight.
+    pageArea->setProperty("contentY", pageArea->property("contentHeight").toReal() - pageArea->height());
+    QQuickItem *source = m_wizard.item("Source system");
+    QVERIFY(source);
+    const auto seen = [&] {
+        const QRectF area = pageArea->mapRectToScene(QRectF(0, 0, pageArea->width(), pageArea->height()));
+        return area.contains(source->mapRectToScene(QRectF(0, 0, source->width(), source->height())));
+    };
+    QVERIFY(!seen());
+    m_wizard.view()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_wizard.view()));
+    for (int press = 0; press < 12 && m_wizard.view()->activeFocusItem() != source; ++press)
+        QTest::keyClick(m_wizard.view(), Qt::Key_Tab);
+    QCOMPARE(m_wizard.view()->activeFocusItem(), source);
+    QTRY_VERIFY(seen());
     m_wizard.close();
 }
 

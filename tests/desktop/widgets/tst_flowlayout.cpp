@@ -159,21 +159,31 @@ private slots:
         QCOMPARE(layout->heightForWidth(width), height);
     }
 
-    // An overview's graphs stand right of its main column while that keeps its minimum width, else below it.
+    // An overview's graphs stand right of its main column while that keeps its minimum width (and the width it needs
+    // beside them, where it names one), else below it.
     void sideColumnMovesBelowWhenNarrow_data()
     {
         QTest::addColumn<int>("width");
+        QTest::addColumn<int>("besideWidth");
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QRect>("side");
         QTest::addColumn<int>("height");
-        QTest::newRow("wide") << 700 << QRect(0, 0, 342, 300) << QRect(350, 0, 350, 300) << 300;
-        QTest::newRow("just wide enough") << 558 << QRect(0, 0, 200, 300) << QRect(208, 0, 350, 300) << 300;
-        QTest::newRow("narrow") << 557 << QRect(0, 0, 557, 100) << QRect(0, 108, 350, 300) << 408;
-        QTest::newRow("narrower than the side") << 300 << QRect(0, 0, 300, 100) << QRect(0, 108, 300, 300) << 408;
+        QTest::newRow("wide") << 700 << 0 << QRect(0, 0, 342, 300) << QRect(350, 0, 350, 300) << 300;
+        QTest::newRow("just wide enough") << 558 << 0 << QRect(0, 0, 200, 300) << QRect(208, 0, 350, 300) << 300;
+        QTest::newRow("narrow") << 557 << 0 << QRect(0, 0, 557, 100) << QRect(0, 108, 350, 300) << 408;
+        QTest::newRow("narrower than the side") << 300 << 0 << QRect(0, 0, 300, 100) << QRect(0, 108, 300, 300) << 408;
+        QTest::newRow("wide, for a main column that needs more beside")
+            << 700 << 400 << QRect(0, 0, 700, 100) << QRect(0, 108, 350, 300) << 408;
+        QTest::newRow("wide enough for what it needs beside")
+            << 758 << 400 << QRect(0, 0, 400, 300) << QRect(408, 0, 350, 300) << 300;
+        // What it needs beside is no least width: stacked, it narrows to its minimum.
+        QTest::newRow("narrower than what it needs beside")
+            << 300 << 400 << QRect(0, 0, 300, 100) << QRect(0, 108, 300, 300) << 408;
     }
     void sideColumnMovesBelowWhenNarrow()
     {
         QFETCH(int, width);
+        QFETCH(int, besideWidth);
         QFETCH(QRect, main);
         QFETCH(QRect, side);
         QFETCH(int, height);
@@ -185,6 +195,8 @@ private slots:
         sideColumn->setContentsMargins(0, 0, 0, 0);
         sideColumn->addItem(tile({ 350, 300 }));
         SideColumnLayout layout(mainColumn, sideColumn, 8);
+        if (besideWidth > 0)
+            layout.setMainWidthBeside([besideWidth] { return besideWidth; });
         layout.setGeometry(QRect(0, 0, width, layout.heightForWidth(width)));
         QCOMPARE(layout.heightForWidth(width), height);
         QCOMPARE(mainColumn->geometry(), main);

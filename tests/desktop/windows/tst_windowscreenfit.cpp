@@ -95,8 +95,8 @@ private slots:
         QCOMPARE(ScreenFit::unreachableControls(m_window).join(QLatin1Char('\n')), QString());
     }
 
-    // The wizards are laid out for a large window: fitted to the screen, their forms narrow with it, in either
-    // language (German's tab and step names are the longer).
+    // The wizards are laid out for a large window: fitted to the screen, their forms narrow with it and their pages
+    // scroll above their buttons, in either language (German's tab and step names are the longer).
     void wizardsShrinkWithTheirWindow_data()
     {
         QTest::addColumn<QString>("title");
@@ -134,6 +134,12 @@ private slots:
         QVERIFY2(available.contains(view->frameGeometry()),
             qPrintable(rectText(view->frameGeometry()) + QStringLiteral(" on ") + rectText(available)));
         QCOMPARE(ScreenFit::allFaults(view).join(QLatin1Char('\n')), QString());
+        QCOMPARE(ScreenFit::overlappingItems(view).join(QLatin1Char('\n')), QString());
+        // The page scrolls above the buttons: they are in sight as the window opens.
+        const QQuickItem *next = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("nextButton"));
+        QVERIFY(next);
+        const QRectF placed = next->mapRectToScene(QRectF(0, 0, next->width(), next->height()));
+        QVERIFY2(QRectF(0, 0, view->width(), view->height()).contains(placed), qPrintable(rectText(placed.toRect())));
     }
 
 private:
