@@ -4,7 +4,7 @@
 #include <QWidget>
 
 FlowLayout::FlowLayout(QWidget *parent, int margin, int hSpacing, int vSpacing)
-    : QLayout(parent)
+    : ArrangedLayout(parent)
     , m_hSpacing(hSpacing)
     , m_vSpacing(vSpacing)
 {
@@ -14,12 +14,6 @@ FlowLayout::FlowLayout(QWidget *parent, int margin, int hSpacing, int vSpacing)
 FlowLayout::FlowLayout(int margin, int hSpacing, int vSpacing)
     : FlowLayout(nullptr, margin, hSpacing, vSpacing)
 { }
-
-FlowLayout::~FlowLayout()
-{
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
 
 int FlowLayout::horizontalSpacing() const
 {
@@ -46,7 +40,7 @@ int FlowLayout::styleSpacing(QStyle::PixelMetric metric) const
 QList<QWidget *> FlowLayout::widgets() const
 {
     QList<QWidget *> result;
-    for (QLayoutItem *item : m_items) {
+    for (QLayoutItem *item : items()) {
         if (QWidget *widget = item->widget())
             result.append(widget);
     }
@@ -67,22 +61,7 @@ QList<QWidget *> FlowLayout::widgetsWithProperty(const QString &name) const
 void FlowLayout::addItem(QLayoutItem *item)
 {
     item->setAlignment(item->alignment() | Qt::AlignVCenter);
-    m_items.append(item);
-}
-
-QLayoutItem *FlowLayout::itemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
-}
-
-QLayoutItem *FlowLayout::takeAt(int index)
-{
-    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
-}
-
-int FlowLayout::count() const
-{
-    return m_items.size();
+    ArrangedLayout::addItem(item);
 }
 
 Qt::Orientations FlowLayout::expandingDirections() const
@@ -90,26 +69,10 @@ Qt::Orientations FlowLayout::expandingDirections() const
     return {};
 }
 
-bool FlowLayout::hasHeightForWidth() const
-{
-    return true;
-}
-
-int FlowLayout::heightForWidth(int width) const
-{
-    return arrangeItems(QRect(0, 0, width, 0), true);
-}
-
-void FlowLayout::setGeometry(const QRect &rect)
-{
-    QLayout::setGeometry(rect);
-    arrangeItems(rect, false);
-}
-
 QSize FlowLayout::minimumSize() const
 {
     QSize size(-1, -1);
-    for (const QLayoutItem *item : m_items)
+    for (const QLayoutItem *item : items())
         size = size.expandedTo(item->minimumSize());
     const QMargins margins = contentsMargins();
     size += QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
@@ -151,7 +114,7 @@ QSize FlowLayout::placedSize(const QLayoutItem *item, int lineWidth)
     return size;
 }
 
-int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
+int FlowLayout::arrange(const QRect &rect, bool measuring) const
 {
     const QMargins margins = contentsMargins();
     const QRect area = rect.adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
@@ -163,7 +126,7 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
     QList<int> lineHeights;
     int x = area.x();
     int h = 0;
-    for (const QLayoutItem *item : m_items) {
+    for (const QLayoutItem *item : items()) {
         if (isHiddenWidget(item))
             continue;
         const QSize hint = placedSize(item, area.width());
@@ -182,7 +145,7 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measuring) const
     int y = area.y();
     h = 0;
     int line = 0;
-    for (QLayoutItem *item : m_items) {
+    for (QLayoutItem *item : items()) {
         if (isHiddenWidget(item))
             continue;
         const QSize hint = placedSize(item, area.width());

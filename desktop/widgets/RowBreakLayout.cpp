@@ -8,42 +8,16 @@ RowBreakLayout::RowBreakLayout(int spacing)
     setContentsMargins(0, 0, 0, 0);
 }
 
-RowBreakLayout::~RowBreakLayout()
-{
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
-
 void RowBreakLayout::addLayout(QLayout *layout)
 {
     addChildLayout(layout);
     addItem(layout);
 }
 
-void RowBreakLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-}
-
-QLayoutItem *RowBreakLayout::itemAt(int index) const
-{
-    return m_items.value(index);
-}
-
-QLayoutItem *RowBreakLayout::takeAt(int index)
-{
-    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
-}
-
-int RowBreakLayout::count() const
-{
-    return m_items.size();
-}
-
 // A part that shows nothing takes no room, also not the spacing beside it.
 QLayoutItem *RowBreakLayout::shownItem(int index) const
 {
-    QLayoutItem *item = m_items.value(index);
+    QLayoutItem *item = items().value(index);
     return item && !item->isEmpty() ? item : nullptr;
 }
 
@@ -93,22 +67,6 @@ QSize RowBreakLayout::minimumSize() const
 Qt::Orientations RowBreakLayout::expandingDirections() const
 {
     return Qt::Horizontal;
-}
-
-void RowBreakLayout::setGeometry(const QRect &rect)
-{
-    QLayout::setGeometry(rect);
-    arrange(rect, false);
-}
-
-bool RowBreakLayout::hasHeightForWidth() const
-{
-    return true;
-}
-
-int RowBreakLayout::heightForWidth(int width) const
-{
-    return arrange(QRect(0, 0, width, 0), true);
 }
 
 // Places the parts in the rectangle, or only measures the height they take in its width.

@@ -1,30 +1,23 @@
 #pragma once
 
+#include "desktop/widgets/ArrangedLayout.h"
+
 #include <QLayout>
 #include <QList>
 
 // A line of a leading part and a trailing part set against the right edge, such as a title and its buttons. Where
 // the width is too short for both side by side, the trailing part goes onto a line of its own below the leading
 // one, so that a narrow pane never has to scroll sideways for it. The leading part comes first.
-class RowBreakLayout : public QLayout
+class RowBreakLayout : public ArrangedLayout
 {
 public:
     explicit RowBreakLayout(int spacing);
-    ~RowBreakLayout() override;
 
     void addLayout(QLayout *layout);
-
-    void addItem(QLayoutItem *item) override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
-    int count() const override;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     Qt::Orientations expandingDirections() const override;
-    void setGeometry(const QRect &rect) override;
-    bool hasHeightForWidth() const override;
-    int heightForWidth(int width) const override;
 
     // Whether the parts stand side by side in the given width.
     bool fitsSideBySide(int width) const;
@@ -35,9 +28,8 @@ public:
 private:
     QLayoutItem *shownItem(int index) const;
     static int itemHeight(const QLayoutItem *item, int width);
-    int arrange(const QRect &rect, bool measuring) const;
+    int arrange(const QRect &rect, bool measuring) const override;
 
-    QList<QLayoutItem *> m_items;
     int m_spacing;
     bool m_leadKeptWhole = false;
 };

@@ -9,40 +9,10 @@ TwoColumnLayout::TwoColumnLayout(int spacing)
     setContentsMargins(0, 0, 0, 0);
 }
 
-TwoColumnLayout::~TwoColumnLayout()
-{
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
-
-void TwoColumnLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-    invalidate();
-}
-
-QLayoutItem *TwoColumnLayout::itemAt(int index) const
-{
-    return m_items.value(index);
-}
-
-QLayoutItem *TwoColumnLayout::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    invalidate();
-    return m_items.takeAt(index);
-}
-
-int TwoColumnLayout::count() const
-{
-    return m_items.size();
-}
-
 int TwoColumnLayout::widestMinimum() const
 {
     int widest = 0;
-    for (const QLayoutItem *item : m_items)
+    for (const QLayoutItem *item : items())
         widest = qMax(widest, item->minimumSize().width());
     return widest;
 }
@@ -63,10 +33,10 @@ QList<int> TwoColumnLayout::rowHeights(int contentWidth, int columns) const
 {
     const int columnWidth = (contentWidth - (columns - 1) * m_spacing) / columns;
     QList<int> heights;
-    for (int index = 0; index < m_items.size(); index += columns) {
+    for (int index = 0; index < items().size(); index += columns) {
         int height = 0;
-        for (int column = 0; column < columns && index + column < m_items.size(); ++column)
-            height = qMax(height, itemHeight(m_items.at(index + column), columnWidth));
+        for (int column = 0; column < columns && index + column < items().size(); ++column)
+            height = qMax(height, itemHeight(items().at(index + column), columnWidth));
         heights.append(height);
     }
     return heights;
@@ -75,7 +45,7 @@ QList<int> TwoColumnLayout::rowHeights(int contentWidth, int columns) const
 QSize TwoColumnLayout::sizeHint() const
 {
     int width = 0;
-    for (const QLayoutItem *item : m_items)
+    for (const QLayoutItem *item : items())
         width = qMax(width, item->sizeHint().width());
     const QMargins margins = contentsMargins();
     const int wide = 2 * width + m_spacing + margins.left() + margins.right();
@@ -93,25 +63,9 @@ QSize TwoColumnLayout::minimumSize() const
 Qt::Orientations TwoColumnLayout::expandingDirections() const
 {
     Qt::Orientations directions = Qt::Horizontal;
-    for (const QLayoutItem *item : m_items)
+    for (const QLayoutItem *item : items())
         directions |= item->expandingDirections();
     return directions;
-}
-
-void TwoColumnLayout::setGeometry(const QRect &rect)
-{
-    QLayout::setGeometry(rect);
-    arrange(rect, false);
-}
-
-bool TwoColumnLayout::hasHeightForWidth() const
-{
-    return true;
-}
-
-int TwoColumnLayout::heightForWidth(int width) const
-{
-    return arrange(QRect(0, 0, width, 0), true);
 }
 
 // Places the items in the rectangle, or only measures the height they take in its width.
@@ -130,9 +84,9 @@ int TwoColumnLayout::arrange(const QRect &rect, bool measuring) const
     int y = area.top();
     for (int row = 0; row < heights.size(); ++row) {
         const int height = heights.at(row) + surplus;
-        for (int column = 0; column < columns && row * columns + column < m_items.size(); ++column) {
+        for (int column = 0; column < columns && row * columns + column < items().size(); ++column) {
             const int x = area.left() + column * (columnWidth + m_spacing);
-            m_items.at(row * columns + column)->setGeometry(QRect(x, y, columnWidth, height));
+            items().at(row * columns + column)->setGeometry(QRect(x, y, columnWidth, height));
         }
         y += height + m_spacing;
     }

@@ -1,41 +1,10 @@
 #include "WrappingTileLayout.h"
 
 WrappingTileLayout::WrappingTileLayout(int margin, int spacing, QWidget *parent)
-    : QLayout(parent)
+    : ArrangedLayout(parent)
     , m_spacing(spacing)
 {
     setContentsMargins(margin, margin, margin, margin);
-}
-
-WrappingTileLayout::~WrappingTileLayout()
-{
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
-
-void WrappingTileLayout::addItem(QLayoutItem *item)
-{
-    m_items.append(item);
-    invalidate();
-}
-
-QLayoutItem *WrappingTileLayout::itemAt(int index) const
-{
-    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
-}
-
-QLayoutItem *WrappingTileLayout::takeAt(int index)
-{
-    if (index < 0 || index >= m_items.size())
-        return nullptr;
-    QLayoutItem *item = m_items.takeAt(index);
-    invalidate();
-    return item;
-}
-
-int WrappingTileLayout::count() const
-{
-    return m_items.size();
 }
 
 void WrappingTileLayout::invalidate()
@@ -51,32 +20,21 @@ Qt::Orientations WrappingTileLayout::expandingDirections() const
     return {};
 }
 
-bool WrappingTileLayout::hasHeightForWidth() const
-{
-    return true;
-}
-
 int WrappingTileLayout::heightForWidth(int width) const
 {
     if (width != m_cachedWidth) {
-        m_cachedHeight = arrangeItems(QRect(0, 0, width, 0), true);
+        m_cachedHeight = arrange(QRect(0, 0, width, 0), true);
         m_cachedWidth = width;
     }
     return m_cachedHeight;
-}
-
-void WrappingTileLayout::setGeometry(const QRect &rect)
-{
-    QLayout::setGeometry(rect);
-    arrangeItems(rect, false);
 }
 
 QSize WrappingTileLayout::minimumSize() const
 {
     QSize size(-1, -1);
     // A first tile wider than the room is narrowed to it, down to its own least width.
-    if (!m_items.isEmpty())
-        size = size.expandedTo(QSize(m_items.first()->minimumSize().width(), m_items.first()->sizeHint().height()));
+    if (!items().isEmpty())
+        size = size.expandedTo(QSize(items().first()->minimumSize().width(), items().first()->sizeHint().height()));
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom())
         + QSize(m_spacing, m_spacing);
@@ -89,7 +47,7 @@ QSize WrappingTileLayout::sizeHint() const
 
 QSize WrappingTileLayout::hintAt(int index) const
 {
-    return m_items.at(index)->sizeHint();
+    return items().at(index)->sizeHint();
 }
 
 void WrappingTileLayout::stepDown(Cursor &cursor, int index) const
@@ -99,9 +57,9 @@ void WrappingTileLayout::stepDown(Cursor &cursor, int index) const
     cursor.total += d + m_spacing;
 }
 
-int WrappingTileLayout::arrangeItems(const QRect &rect, bool measuring) const
+int WrappingTileLayout::arrange(const QRect &rect, bool measuring) const
 {
-    if (m_items.isEmpty())
+    if (items().isEmpty())
         return 0;
     Cursor cursor;
     cursor.area = rect.marginsRemoved(contentsMargins());
@@ -110,14 +68,14 @@ int WrappingTileLayout::arrangeItems(const QRect &rect, bool measuring) const
     cursor.firstHeight = hintAt(0).height();
     cursor.total = cursor.firstHeight;
     const int right = cursor.area.x() + cursor.area.width() - 1;
-    for (int i = 0; i < m_items.size(); ++i) {
+    for (int i = 0; i < items().size(); ++i) {
         QSize hint = hintAt(i);
         hint.setWidth(qMin(hint.width(), cursor.area.width()));
         beforeTile(cursor, i, hint);
         if (cursor.x + hint.width() > right)
             wrap(cursor, i, hint);
         if (!measuring)
-            m_items.at(i)->setGeometry(QRect(QPoint(cursor.x, cursor.y), hint));
+            items().at(i)->setGeometry(QRect(QPoint(cursor.x, cursor.y), hint));
         cursor.x += hint.width() + m_spacing;
     }
     return cursor.total;

@@ -1,27 +1,22 @@
 #pragma once
 
+#include "desktop/widgets/ArrangedLayout.h"
+
 #include <QLayout>
 #include <QList>
 
 // Equally spaced tiles in lines that wrap at the right edge; every tile keeps the size of its size hint and the
 // first tile's height is the height of the first line. Subclasses say where a wrapped line starts.
-class WrappingTileLayout : public QLayout
+class WrappingTileLayout : public ArrangedLayout
 {
 public:
     WrappingTileLayout(int margin, int spacing, QWidget *parent);
-    ~WrappingTileLayout() override;
 
-    void addItem(QLayoutItem *item) override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
-    int count() const override;
     void invalidate() override;
 
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     Qt::Orientations expandingDirections() const override;
-    void setGeometry(const QRect &rect) override;
-    bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
     int tileSpacing() const { return m_spacing; }
@@ -48,10 +43,9 @@ protected:
     void stepDown(Cursor &cursor, int index) const;
 
 private:
-    int arrangeItems(const QRect &rect, bool measuring) const;
+    int arrange(const QRect &rect, bool measuring) const override;
 
     int m_spacing;
-    QList<QLayoutItem *> m_items;
     mutable int m_cachedHeight = -1;
     mutable int m_cachedWidth = -1;
 };
