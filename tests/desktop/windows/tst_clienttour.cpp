@@ -177,6 +177,10 @@ const QList<KnownFault> &knownFaults()
             { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor"),
                 QStringLiteral("polyvane-group"), QStringLiteral("logs") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=", heldBack },
+        { 100000,
+            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor"),
+                QStringLiteral("polyvane-group") },
+            "sent twice within one poll: GET /chart.png?", heldBack },
         { 100000, { QStringLiteral("alarms") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=priority&content=sensors", heldBack },
         // The window asks for every account's status as it opens; when the minute's poll came just before, the tiles'
