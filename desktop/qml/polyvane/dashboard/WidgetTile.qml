@@ -133,6 +133,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: tile.editable
             width: visible ? implicitWidth : 0
+            // Within the title bar: taller, its focus frame would be cut by the grid's edge above the top row.
+            height: Math.min(implicitHeight, titleBar.height - 4)
             text: "\u270e"
             Accessible.name: qsTr("Edit Widget")
             ToolTip.visible: hovered
