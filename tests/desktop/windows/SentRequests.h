@@ -54,10 +54,11 @@ inline QStringList sentTwiceWithinAPoll(const QList<VraxSim::HttpRequest> &reque
     return sentTwiceWithinARound(requests, rounds);
 }
 
-// The same, with a round that starts when the poll's answer has left the server: the windows can answer a poll only
-// once they have its answer, while a request they sent just before the poll may reach the server after it (the poll
-// goes out on a connection of its own). A request asked while a poll is on its way and again for that poll is not
-// caught so; tests that hold a poll back catch it with the rule above.
+// The same, where a poll starts a new round both as it reaches the server and once its answer has left: only two
+// requests with neither between them are counted. The windows can answer a poll only once they have its answer, while
+// a request they sent just before the poll may reach the server after it (the poll goes out on a connection of its
+// own). A request asked while a poll is on its way and again for that poll is not caught so; tests that hold a poll
+// back catch it with the rule above.
 inline QStringList sentTwiceWithinAnAnsweredPoll(const QList<VraxSim::HttpRequest> &requests)
 {
     QList<qint64> answers;
@@ -66,9 +67,15 @@ inline QStringList sentTwiceWithinAnAnsweredPoll(const QList<VraxSim::HttpReques
             answers << (request.answeredMs > 0 ? request.answeredMs : std::numeric_limits<qint64>::max());
     }
     std::sort(answers.begin(), answers.end());
+    // A round by both readings: the polls that had reached the server, and those whose answer had left.
     QList<int> rounds;
-    for (const VraxSim::HttpRequest &request : requests)
-        rounds << int(std::upper_bound(answers.cbegin(), answers.cend(), request.receivedMs) - answers.cbegin());
+    int arrived = 0;
+    for (const VraxSim::HttpRequest &request : requests) {
+        arrived += isStatusPoll(request) ? 1 : 0;
+        const int answered
+            = int(std::upper_bound(answers.cbegin(), answers.cend(), request.receivedMs) - answers.cbegin());
+        rounds << arrived * (int(answers.size()) + 1) + answered;
+    }
     return sentTwiceWithinARound(requests, rounds);
 }
 

@@ -1,5 +1,5 @@
 // The suite's rules for requests sent twice, read off a request log: a poll starts a new round as it reaches the
-// server, or, in the rule the client tour judges by, once its answer has left.
+// server, or, in the rule the client tour judges by, only where neither a poll's arrival nor its answer lies between.
 #include "SentRequests.h"
 #include "support/TestEnvironment.h"
 
@@ -47,6 +47,9 @@ private slots:
         // Asked before the poll went out, it came in after it, on a connection of its own.
         QTest::newRow("overtaken by the poll") << QList { poll(10, 40), list(20), list(50) } << true << false;
         QTest::newRow("twice for one answer") << QList { poll(10, 20), list(30), list(40) } << true << true;
+        // A poll between them as it arrived, not yet as it was answered: neither copy is an answer to it.
+        QTest::newRow("on both sides of a poll on its way")
+            << QList { list(10), poll(20, 40), list(30) } << false << false;
         QTest::newRow("a poll never answered") << QList { poll(10, 0), list(20), list(30) } << true << true;
         QTest::newRow("one round for each poll")
             << QList { poll(10, 20), list(30), poll(40, 50), list(60) } << false << false;
