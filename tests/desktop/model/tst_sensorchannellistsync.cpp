@@ -5,6 +5,7 @@
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
+#include "support/TestWaits.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -31,6 +32,8 @@ private slots:
     void refreshWithoutEntriesFinishesAtOnce();
     void refusedAccountDropsEveryEvent();
     void keyLeavesTheRefreshesWithItsLastHolder();
+    void secondPollQueuesItsPassBehindTheFirst_data();
+    void secondPollQueuesItsPassBehindTheFirst();
 
 private:
     // "sensor:<id>" and "channels:<id>" for each request the server received, in order.
@@ -179,6 +182,44 @@ void TestSensorChannelListSync::keyLeavesTheRefreshesWithItsLastHolder()
     emit EventBus::instance()->refresh(AccountId, true);
     QTest::qWait(500);
     QVERIFY(log().isEmpty());
+}
+
+void TestSensorChannelListSync::secondPollQueuesItsPassBehindTheFirst_data()
+{
+    QTest::addColumn<bool>("channelsSent");
+    QTest::newRow("while the first poll's sensor is on its way") << false;
+    QTest::newRow("while the first poll's channels are on their way") << true;
+}
+
+// Two status polls in a row, as the window's poll at its opening and the minute's poll may come: the second poll's
+// refresh comes while the first one's pass is still going. Each poll asks for the entry once, sensor then channels,
+// and the second pass waits behind the whole first one; so on a busy machine the first poll's channels may reach the
+// server only after the second poll's answer, just before the second poll's own.
+void TestSensorChannelListSync::secondPollQueuesItsPassBehindTheFirst()
+{
+    QFETCH(bool, channelsSent);
+    const SensorChannelListId tile { AccountId, m_sensor, {} };
+    m_storage->addItem(tile);
+    m_sync->init();
+    waitForFinished();
+
+    m_server.clearRequests();
+    QSignalSpy state(m_sync.get(), &SensorChannelListSync::syncStateChanged);
+    emit EventBus::instance()->refresh(AccountId, true);
+    // The refresh reaches the sync before any reply can: its sensor request is on its way.
+    QCoreApplication::sendPostedEvents(m_sync.get(), QEvent::MetaCall);
+    QCOMPARE(state.size(), 1);
+    if (channelsSent)
+        QTRY_VERIFY_WITH_TIMEOUT(log().size() == 2, TestWaits::bound);
+    emit EventBus::instance()->refresh(AccountId, true);
+    QCoreApplication::sendPostedEvents(m_sync.get(), QEvent::MetaCall);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        state.last().at(1).value<SensorChannelListSync::SyncState>() == SensorChannelListSync::SyncState::Finished,
+        TestWaits::bound);
+    const QString sensor = QStringLiteral("sensor:%1").arg(m_sensor);
+    const QString channels = QStringLiteral("channels:%1").arg(m_sensor);
+    QCOMPARE(log(), QStringList({ sensor, channels, sensor, channels }));
+    QVERIFY(!m_storage->item(tile).channels().isEmpty());
 }
 
 void TestSensorChannelListSync::refreshWithoutEntriesFinishesAtOnce()
