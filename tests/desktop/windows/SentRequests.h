@@ -79,4 +79,23 @@ inline QStringList sentTwiceWithinAnAnsweredPoll(const QList<VraxSim::HttpReques
     return sentTwiceWithinARound(requests, rounds);
 }
 
+// The requests in the log's order, one a line: when each reached the server and when its answer left, in ms after
+// the first, by path and the object and content it asked for (not its login). A request reported as sent twice is
+// read against the polls around it: a window that asks twice, or one request of each poll that a busy machine moved.
+inline QStringList timeline(const QList<VraxSim::HttpRequest> &requests)
+{
+    QStringList lines;
+    const qint64 start = requests.isEmpty() ? 0 : requests.first().receivedMs;
+    for (const VraxSim::HttpRequest &request : requests) {
+        const QString answered = request.answeredMs > 0 ? QStringLiteral("%1 ms").arg(request.answeredMs - start)
+                                                        : QStringLiteral("never");
+        const QString id = request.item(QStringLiteral("id"));
+        lines << QStringLiteral("%1 ms, answered %2: %3 %4 content=%5 id=%6")
+                     .arg(QString::number(request.receivedMs - start), answered, QString::fromLatin1(request.method),
+                         request.path, request.item(QStringLiteral("content")),
+                         id.isEmpty() ? request.item(QStringLiteral("ids")) : id);
+    }
+    return lines;
+}
+
 } // namespace SentRequests

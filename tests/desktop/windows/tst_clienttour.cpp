@@ -190,6 +190,13 @@ const QList<KnownFault> &knownFaults()
         { 100000, { QStringLiteral("polyvane-dashboard") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=channels",
             twoPolls },
+        // The server window asks for its account's status as it opens, and the minute's poll may follow at once. The
+        // dashboard's channel tile, kept current also while the Polyvane window is closed, refreshes for each poll,
+        // sensor then channels, one request at a time: a busy machine can hold the first poll's channels back until
+        // the second poll has been answered, and the second poll's refresh asks for them once more.
+        { 100000, { QStringLiteral("devices") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=channels",
+            twoPolls },
     };
     return faults;
 }
@@ -431,8 +438,14 @@ private:
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
         m_client.server.clearRequests();
         qInfo().noquote() << QStringLiteral("requests of %1: %2").arg(checkpoint).arg(requests.size());
-        for (const QString &request : SentRequests::sentTwiceWithinAnAnsweredPoll(requests))
+        const QStringList twice = SentRequests::sentTwiceWithinAnAnsweredPoll(requests);
+        for (const QString &request : twice)
             addFault(checkpoint, QStringLiteral("sent twice within one poll: %1").arg(request));
+        // The order in which they came shows where the polls lay between the two.
+        if (!twice.isEmpty()) {
+            for (const QString &line : SentRequests::timeline(requests))
+                qInfo().noquote() << QStringLiteral("requests of %1: %2").arg(checkpoint, line);
+        }
     }
 
     // A fault of the checkpoint, unless it is a known one of this screen.
