@@ -107,6 +107,13 @@ private slots:
     {
         VraxDesktopApplication::instance()->setUpdateThread(nullptr);
         m_updateThread->stopTasks(TestWaits::bound);
+        // The TLS account's tree load that a test's last poll started may still be on its way, and the next test
+        // trusts another certificate before it restarts the server: that load's handshake with the old server, read
+        // late on a busy machine, would tell the account of a certificate its new server does not show, and the next
+        // window would ask about it. The account's syncs end here as a removed account's do, and the next window
+        // starts them afresh.
+        SyncRegistry::removeAccount(tlsAccountId);
+        HierarchyStorageRegistry::removeAccount(tlsAccountId);
     }
 
     void init()
