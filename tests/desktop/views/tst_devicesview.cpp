@@ -357,7 +357,7 @@ void tst_DevicesView::treeItemsReachAScreenReader()
 
     // The arrow key moves from the device to its first sensor, which the screen reader finds as the focused item.
     view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    QVERIFY(QTest::qWaitForWindowActive(view.get(), TestWaits::bound));
     tree->setFocus();
     QTRY_VERIFY(tree->hasFocus());
     tree->setCurrentIndex(deviceRow);
@@ -630,7 +630,7 @@ void tst_DevicesView::rightClickOffersTheObjectMenu()
     QTRY_VERIFY(tree->indexAt(tree->visualRect(row).center()).isValid());
     if (byKey) {
         view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(view.get(), TestWaits::bound));
         tree->setFocus();
         QTRY_VERIFY(tree->hasFocus());
         tree->setCurrentIndex(row);
@@ -710,7 +710,7 @@ void tst_DevicesView::sensorMenuGraphEntriesOpenTheGraphWindow()
     QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
     auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
     view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(view.get(), TestWaits::bound));
 
     emit page->triggeredSensorMenuWithSensor(sensorRecord(sensor), page->mapToGlobal(QPoint(20, 20)));
     QMenu *menu = nullptr;

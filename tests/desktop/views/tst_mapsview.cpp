@@ -130,7 +130,7 @@ private slots:
         MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
         view.resize(800, 600);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
         QTRY_COMPARE(listedIds(view).size(), 3);
         const QString mapPath = rowOf(view, dataCentre).data(Qt::UserRole + 3).toUrl().path();
         const auto mapLoads = [this, mapPath] {
@@ -344,7 +344,7 @@ private slots:
         answerer.answerNext(QMessageBox::No);
         const QPointer<QMenu> menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, TestWaits::bound));
         const QList<QAction *> entries = menu->actions();
         const auto entry = std::find_if(entries.cbegin(), entries.cend(),
             [](const QAction *action) { return action->text() == QLatin1String("Delete..."); });

@@ -135,7 +135,7 @@ void TestSettingsDialog::sideBarIsReadAsPageTabs()
 {
     SettingsDialog dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestWaits::bound));
     QAccessibleInterface *accounts
         = QAccessible::queryAccessibleInterface(dialog.findChild<QToolButton *>("accountsButton"));
     QAccessibleInterface *ui = QAccessible::queryAccessibleInterface(dialog.findChild<QToolButton *>("uiButton"));
@@ -258,7 +258,7 @@ void TestSettingsDialog::everyPageInBothThemes()
     ThemedGallery::Run run(dark);
     SettingsDialog dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestWaits::bound));
     for (int page : { 0, 1, 2, 4 }) {
         dialog.selectPage(page);
         QTest::qWait(50);

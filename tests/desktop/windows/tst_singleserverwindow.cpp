@@ -185,7 +185,7 @@ private slots:
         SingleServerWindow window(accountId, Navigator::None, nullptr);
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
         QSignalSpy closing(&window, &SingleServerWindow::windowClosing);
         QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(closing.count(), 1);
@@ -319,7 +319,7 @@ private slots:
         QFETCH(int, status);
         SingleServerWindow window(accountId, Navigator::Devices, nullptr);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         auto *lastGoodPoll = window.findChild<QLabel *>(QStringLiteral("lastGoodPollLabel"));
         QVERIFY(lastGoodPoll);
         QVERIFY(!lastGoodPoll->isVisible());
