@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <memory>
 
 namespace {
 
@@ -28,11 +29,7 @@ private slots:
     {
         m_server.clearFaults();
         m_server.clearRequests();
-        m_account = std::make_unique<Account>();
-        m_account->setName(QStringLiteral("Head office"));
-        m_account->setServer(m_server.url());
-        m_account->setUsername(m_server.user());
-        m_account->setPasshash(m_server.passhash());
+        m_account = serverAccount();
         m_page = std::make_unique<SingleServerErrorWidget>();
     }
 
@@ -185,11 +182,31 @@ private slots:
         m_page->setAccount(m_account.get());
         m_account.reset();
         button(QDialogButtonBox::Retry)->click();
-        QTest::qWait(200);
-        QVERIFY(m_server.requests(statusPath).isEmpty());
+        // A retry would have left before a status request sent after the click, on the same connections: once that
+        // one is answered, the server has seen whatever the click sent.
+        QVERIFY(statusAnsweredForAnotherAccount());
+        QCOMPARE(m_server.requests(statusPath).size(), 1);
     }
 
 private:
+    std::unique_ptr<Account> serverAccount() const
+    {
+        auto account = std::make_unique<Account>();
+        account->setName(QStringLiteral("Head office"));
+        account->setServer(m_server.url());
+        account->setUsername(m_server.user());
+        account->setPasshash(m_server.passhash());
+        return account;
+    }
+
+    bool statusAnsweredForAnotherAccount() const
+    {
+        const std::unique_ptr<Account> other = serverAccount();
+        GetStatusRequest request(VraxClient::instance(), other.get());
+        QSignalSpy answered(&request, &GetStatusRequest::statusReceived);
+        request.go();
+        return answered.wait(TestWaits::bound);
+    }
     QLabel *label(const char *name) const { return m_page->findChild<QLabel *>(QLatin1String(name)); }
     QPushButton *button(QDialogButtonBox::StandardButton which) const
     {
