@@ -1,4 +1,5 @@
 #include "ViewTestSupport.h"
+#include "desktop/api/GetPGDTreeRequest.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/GenericRenameDialog.h"
 #include "desktop/model/LibrarySync.h"
@@ -188,7 +189,8 @@ private slots:
         tree(view)->selectionModel()->select(device, QItemSelectionModel::ClearAndSelect);
         clickRow(view, allPings);
         QTRY_COMPARE_WITH_TIMEOUT(ViewTestSupport::objectLookups(m_server, deviceId), 2, TestWaits::bound);
-        QTest::qWait(1500);
+        // Until the late answer has come and been handled: the view's lookup ends with its answer.
+        QTRY_VERIFY(view.findChildren<GetPGDTreeRequest *>().isEmpty());
         m_server.clearFaults();
         QCOMPARE(shownPage(view), QStringLiteral("page_2"));
     }

@@ -5,12 +5,12 @@
 #include "support/ApplicationTestMain.h"
 #include "support/ReservedPort.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <memory>
 
 namespace {
 
@@ -29,7 +29,11 @@ private slots:
     {
         m_server.clearFaults();
         m_server.clearRequests();
-        m_account = serverAccount();
+        m_account = std::make_unique<Account>();
+        m_account->setName(QStringLiteral("Head office"));
+        m_account->setServer(m_server.url());
+        m_account->setUsername(m_server.user());
+        m_account->setPasshash(m_server.passhash());
         m_page = std::make_unique<SingleServerErrorWidget>();
     }
 
@@ -182,31 +186,11 @@ private slots:
         m_page->setAccount(m_account.get());
         m_account.reset();
         button(QDialogButtonBox::Retry)->click();
-        // A retry would have left before a status request sent after the click, on the same connections: once that
-        // one is answered, the server has seen whatever the click sent.
-        QVERIFY(statusAnsweredForAnotherAccount());
+        QVERIFY(statusAnsweredAfterwards(m_server));
         QCOMPARE(m_server.requests(statusPath).size(), 1);
     }
 
 private:
-    std::unique_ptr<Account> serverAccount() const
-    {
-        auto account = std::make_unique<Account>();
-        account->setName(QStringLiteral("Head office"));
-        account->setServer(m_server.url());
-        account->setUsername(m_server.user());
-        account->setPasshash(m_server.passhash());
-        return account;
-    }
-
-    bool statusAnsweredForAnotherAccount() const
-    {
-        const std::unique_ptr<Account> other = serverAccount();
-        GetStatusRequest request(VraxClient::instance(), other.get());
-        QSignalSpy answered(&request, &GetStatusRequest::statusReceived);
-        request.go();
-        return answered.wait(TestWaits::bound);
-    }
     QLabel *label(const char *name) const { return m_page->findChild<QLabel *>(QLatin1String(name)); }
     QPushButton *button(QDialogButtonBox::StandardButton which) const
     {
