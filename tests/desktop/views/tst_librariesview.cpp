@@ -19,6 +19,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -416,6 +417,7 @@ private slots:
         answerer.answerNext(QMessageBox::No);
         ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Delete..."));
         QCOMPARE(answerer.shown().last().text, QStringLiteral("Are you sure you want to delete \"Core & Edge\"?"));
+        QVERIFY(statusAnsweredAfterwards(m_server));
         QVERIFY(m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
 
         ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Clone"));

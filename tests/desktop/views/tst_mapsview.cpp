@@ -19,6 +19,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 #include "support/TestEnvironment.h"
 #include "support/UrlRecorder.h"
 
@@ -354,7 +355,7 @@ private slots:
         QCOMPARE(answerer.shown().first().textFormat, Qt::PlainText);
         QVERIFY(menu);
         QTRY_VERIFY(menu.isNull());
-        QTest::qWait(200);
+        QVERIFY(statusAnsweredAfterwards(m_server));
         QVERIFY(m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
         QCOMPARE(listedIds(view).size(), 3);
     }
@@ -609,7 +610,7 @@ private slots:
             QCOMPARE(answerer.shown().first().text, QStringLiteral("Are you sure you want to delete \"Data Centre\"?"));
         }
         if (!sent) {
-            QTest::qWait(200);
+            QVERIFY(statusAnsweredAfterwards(m_server));
             QVERIFY(m_server.requests(path).isEmpty());
             return;
         }

@@ -8,6 +8,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 #include "support/ThemedGallery.h"
 
 #include <QAccessible>
@@ -239,10 +240,12 @@ void TestSettingsDialog::goToAccountOpensTheAccountsAndRetriesOnClose()
     QWidget *dialog = m_manager->settingsDialog();
     QVERIFY(dialog);
     QCOMPARE(currentPage(dialog), QStringLiteral("accountSettingsPage"));
-    QVERIFY(m_server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty());
+    // The status request that shows nothing else left meanwhile is the only one.
+    QVERIFY(statusAnsweredAfterwards(m_server));
+    QCOMPARE(m_server.requests(QStringLiteral("/api/getstatus.htm")).size(), 1);
 
     dialog->close();
-    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/getstatus.htm")).size(), 1);
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/getstatus.htm")).size(), 2);
     QTRY_VERIFY(account.isValid());
 }
 
