@@ -173,7 +173,7 @@ private slots:
         m_account->setValidity(false, VraxError::Starting);
         m_page->setAccount(m_account.get());
         QSignalSpy retried(m_page.get(), &SingleServerErrorWidget::retryLastRequest);
-        QVERIFY(retried.wait(SingleServerErrorWidget::startingRetryMs + 5000));
+        QVERIFY(retried.wait(SingleServerErrorWidget::startingRetryMs + TestWaits::bound));
         QCOMPARE(m_server.requests(statusPath).size(), 1);
         // An automatic retry leaves the message line as it is.
         QCOMPARE(label("errorMessage")->text(),
