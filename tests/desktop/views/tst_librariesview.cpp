@@ -27,8 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QStackedWidget>
@@ -104,9 +106,14 @@ void clickRow(LibrariesView &view, int libraryId)
     tree(view)->selectionModel()->select(libraryRow(view, libraryId), QItemSelectionModel::ClearAndSelect);
 }
 
+// Right-clicks the row as the user does, once the tree shows it: a row the model holds may not be laid out in the
+// tree yet on a busy machine, and has no place to be clicked then.
 QMenu *contextMenuOn(LibrariesView &view, const QModelIndex &row)
 {
-    emit tree(view)->customContextMenuRequested(tree(view)->visualRect(row).center());
+    const QPersistentModelIndex clicked(row);
+    QRect place;
+    QTest::qWaitFor([&] { return !(place = tree(view)->visualRect(clicked)).isEmpty(); }, TestWaits::bound);
+    emit tree(view)->customContextMenuRequested(place.center());
     const QList<QMenu *> menus = view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
     return menus.isEmpty() ? nullptr : menus.last();
 }
