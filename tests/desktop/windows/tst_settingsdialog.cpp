@@ -240,7 +240,7 @@ void TestSettingsDialog::goToAccountOpensTheAccountsAndRetriesOnClose()
     QWidget *dialog = m_manager->settingsDialog();
     QVERIFY(dialog);
     QCOMPARE(currentPage(dialog), QStringLiteral("accountSettingsPage"));
-    // The status request that shows nothing else left meanwhile is the only one.
+    // No retry while the dialog is open: the status request asked for here is the only one the server has seen.
     QVERIFY(statusAnsweredAfterwards(m_server));
     QCOMPARE(m_server.requests(QStringLiteral("/api/getstatus.htm")).size(), 1);
 
