@@ -180,7 +180,7 @@ private slots:
         const ThemedGallery::Run theme(dark);
         AlarmsView view(m_account, EventBus::instance(), nullptr);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
         QCOMPARE(Contrast::iconEdgeGaps(*view.findChild<QCheckBox *>(box)), 0);
     }
 
@@ -198,7 +198,7 @@ private slots:
         window.setCentralWidget(view);
         window.resize(1366, 768);
         window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
         QListView *list = listView(*view);
         QTRY_VERIFY(sensorRows(list->model()) > 4);
         const QModelIndex row = list->model()->index(1, 0);

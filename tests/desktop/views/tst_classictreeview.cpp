@@ -107,7 +107,7 @@ private slots:
         tree->clipboardData(clipboard);
         tree->setDragAndDropEnabled(changesAllowed);
         view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(view.get(), TestWaits::bound));
 
         QSignalSpy changed(view.get(), SIGNAL(clipboardChanged(QString, QString, bool, QKeyEvent *)));
         QSignalSpy invalid(view.get(), SIGNAL(invalidAction(Qt::DropAction)));
@@ -204,7 +204,7 @@ private slots:
         view.setModel(&model);
         view.setSelectionMode(QAbstractItemView::ExtendedSelection);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
         view.selectionModel()->setCurrentIndex(
             model.index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         QTest::keyClick(&view, Qt::Key_Down);
@@ -309,7 +309,7 @@ private slots:
         switcher.setModel(&model);
         switcher.resize(400, 300);
         switcher.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&switcher));
+        QVERIFY(QTest::qWaitForWindowExposed(&switcher, TestWaits::bound));
         QHeaderView *header = switcher.header();
         QVERIFY(header);
         QCOMPARE(switcher.treeInterface()->zoomLevel(), 0);

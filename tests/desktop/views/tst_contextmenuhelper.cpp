@@ -343,7 +343,7 @@ void tst_ContextMenuHelper::deviceMenuGallery()
         QMenu *menu = m_helper->createMenu(id, false);
         QVERIFY(menu);
         menu->popup(QPoint(20, 20));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, TestWaits::bound));
         // Every entry fits the menu in the language shown.
         for (const QAction *action : menu->actions()) {
             if (action->isVisible() && !action->isSeparator())
@@ -508,7 +508,7 @@ void tst_ContextMenuHelper::menusDeleteThemselvesOnceHidden()
     QPointer<QMenu> menu = m_helper->createMenu(object(5, 930, QStringLiteral("Group")), false);
     QVERIFY(menu);
     menu->popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(menu.data()));
+    QVERIFY(QTest::qWaitForWindowExposed(menu.data(), TestWaits::bound));
     menu->hide();
     QTRY_VERIFY(menu.isNull());
 }

@@ -137,7 +137,7 @@ bool appliedInTime(DevicesModel &model)
     deliverStorageSignals();
     const auto applied = std::make_shared<bool>(false);
     model.whenApplied(&model, [applied] { *applied = true; });
-    return QTest::qWaitFor([applied] { return *applied; });
+    return QTest::qWaitFor([applied] { return *applied; }, TestWaits::bound);
 }
 
 // The rows a model made at once shows for the account now: what the storage holds.

@@ -32,6 +32,7 @@
 #include "shared/VraxDesktopApplication.h"
 #include "support/AccessibleNames.h"
 #include "support/ApplicationTestMain.h"
+#include "support/LoadedRows.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
@@ -272,7 +273,8 @@ void tst_DevicesView::openRowsComeBackAfterAnOutage()
         path.prepend(row);
     for (const QModelIndex &row : std::as_const(path))
         tree->expand(row, -1);
-    QTRY_VERIFY(modelOf(view.get())->rowCount(deviceRow) > 0);
+    // Its sensors, not the loading row it holds until they come.
+    QTRY_VERIFY(hasLoadedRows(modelOf(view.get()), 1, deviceRow));
     QVERIFY(tree->isExpanded(deviceRow));
 
     Account *account = CentralInformationManager::instance()->account(adminAccountId);
@@ -284,7 +286,7 @@ void tst_DevicesView::openRowsComeBackAfterAnOutage()
     QVERIFY(back.isValid());
     QTRY_VERIFY_WITH_TIMEOUT(
         tree->isExpanded(modelOf(view.get())->indexForObject(device, adminAccountId)), TestWaits::bound);
-    QTRY_VERIFY(modelOf(view.get())->rowCount(modelOf(view.get())->indexForObject(device, adminAccountId)) > 0);
+    QTRY_VERIFY(hasLoadedRows(modelOf(view.get()), 1, modelOf(view.get())->indexForObject(device, adminAccountId)));
 }
 
 // A sensor shown under its expanded device opens the sensor page.
@@ -357,7 +359,7 @@ void tst_DevicesView::treeItemsReachAScreenReader()
 
     // The arrow key moves from the device to its first sensor, which the screen reader finds as the focused item.
     view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    QVERIFY(QTest::qWaitForWindowActive(view.get(), TestWaits::bound));
     tree->setFocus();
     QTRY_VERIFY(tree->hasFocus());
     tree->setCurrentIndex(deviceRow);
@@ -630,7 +632,7 @@ void tst_DevicesView::rightClickOffersTheObjectMenu()
     QTRY_VERIFY(tree->indexAt(tree->visualRect(row).center()).isValid());
     if (byKey) {
         view->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        QVERIFY(QTest::qWaitForWindowActive(view.get(), TestWaits::bound));
         tree->setFocus();
         QTRY_VERIFY(tree->hasFocus());
         tree->setCurrentIndex(row);
@@ -710,7 +712,7 @@ void tst_DevicesView::sensorMenuGraphEntriesOpenTheGraphWindow()
     QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
     auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
     view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(view.get(), TestWaits::bound));
 
     emit page->triggeredSensorMenuWithSensor(sensorRecord(sensor), page->mapToGlobal(QPoint(20, 20)));
     QMenu *menu = nullptr;

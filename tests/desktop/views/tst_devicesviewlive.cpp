@@ -107,7 +107,7 @@ void tst_DevicesViewLive::init()
         DevicesNavigationParameters::create()->setObject(accountId, m_devices.first(), m_sourceGroup));
     m_window->setGeometry(60, 60, 1000, 760);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), TestWaits::bound));
     m_window->activateWindow();
     m_view = m_window->findChild<DevicesView *>();
     QVERIFY(m_view);

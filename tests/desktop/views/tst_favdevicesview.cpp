@@ -348,7 +348,7 @@ private slots:
         FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
         view.resize(1200, 800);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
         QTRY_COMPARE(listedIds(view).size(), m_favourites.size());
         const int device = listedIds(view).at(0);
         const auto pageReads = [this, device] {

@@ -11,6 +11,7 @@
 #include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 
 #include <QHeaderView>
 #include <QJsonArray>
@@ -44,6 +45,12 @@ LibraryNode folderNode(int library)
 QList<LibraryTableSectionWidget *> sections(QWidget &overview)
 {
     return overview.findChildren<LibraryTableSectionWidget *>();
+}
+
+// The overview has handled the reply to the library it asked for last: a request of the overview ends with its reply.
+bool libraryReplyHandled(QWidget &overview)
+{
+    return overview.findChildren<GetLibraryRequest *>().isEmpty();
 }
 
 QStringList titles(QWidget &overview)
@@ -115,7 +122,7 @@ private slots:
         // Several sections start closed and ask the server for nothing.
         for (LibraryTableSectionWidget *section : sections(overview))
             QVERIFY(!section->isExpanded());
-        QTest::qWait(200);
+        QVERIFY(statusAnsweredAfterwards(*m_server));
         QCOMPARE(m_server->requests(tablePath).size(), 1);
         QCOMPARE(m_server->requests(tablePath).constFirst().item(QStringLiteral("content")), QStringLiteral("library"));
 
@@ -123,7 +130,7 @@ private slots:
         const QList<LibraryTableSectionWidget *> before = sections(overview);
         overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
         QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
-        QTest::qWait(200);
+        QTRY_VERIFY(libraryReplyHandled(overview));
         QCOMPARE(sections(overview), before);
     }
 
@@ -203,7 +210,7 @@ private slots:
         tableOf(all.at(0))->horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
         // One first page for each open section; further pages may follow as the tables fill their height.
         QTRY_COMPARE(firstPages(), 2);
-        QTest::qWait(300);
+        QVERIFY(statusAnsweredAfterwards(*m_server));
         QCOMPARE(firstPages(), 2);
         for (const VraxSim::HttpRequest &request : m_server->requests(tablePath))
             QCOMPARE(request.item(QStringLiteral("sortby")), QStringLiteral("-sensor"));
@@ -214,7 +221,7 @@ private slots:
         // A column resized in one section is resized in all others, also after the same node came again.
         overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
         QTRY_VERIFY(m_server->requests(tablePath).size() > 2);
-        QTest::qWait(300);
+        QTRY_VERIFY(libraryReplyHandled(overview));
         tableOf(all.at(2))->horizontalHeader()->resizeSection(2, 177);
         for (LibraryTableSectionWidget *section : sections(overview))
             QCOMPARE(tableOf(section)->horizontalHeader()->sectionSize(2), 177);

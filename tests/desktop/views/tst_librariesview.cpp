@@ -1,4 +1,5 @@
 #include "ViewTestSupport.h"
+#include "desktop/api/GetPGDTreeRequest.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/GenericRenameDialog.h"
 #include "desktop/model/LibrarySync.h"
@@ -18,6 +19,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -25,8 +27,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QStackedWidget>
@@ -102,9 +106,14 @@ void clickRow(LibrariesView &view, int libraryId)
     tree(view)->selectionModel()->select(libraryRow(view, libraryId), QItemSelectionModel::ClearAndSelect);
 }
 
+// Right-clicks the row as the user does, once the tree shows it: a row the model holds may not be laid out in the
+// tree yet on a busy machine, and has no place to be clicked then.
 QMenu *contextMenuOn(LibrariesView &view, const QModelIndex &row)
 {
-    emit tree(view)->customContextMenuRequested(tree(view)->visualRect(row).center());
+    const QPersistentModelIndex clicked(row);
+    QRect place;
+    QTest::qWaitFor([&] { return !(place = tree(view)->visualRect(clicked)).isEmpty(); }, TestWaits::bound);
+    emit tree(view)->customContextMenuRequested(place.center());
     const QList<QMenu *> menus = view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
     return menus.isEmpty() ? nullptr : menus.last();
 }
@@ -188,7 +197,8 @@ private slots:
         tree(view)->selectionModel()->select(device, QItemSelectionModel::ClearAndSelect);
         clickRow(view, allPings);
         QTRY_COMPARE_WITH_TIMEOUT(ViewTestSupport::objectLookups(m_server, deviceId), 2, TestWaits::bound);
-        QTest::qWait(1500);
+        // Until the late answer has come and been handled: the view's lookup ends with its answer.
+        QTRY_VERIFY(view.findChildren<GetPGDTreeRequest *>().isEmpty());
         m_server.clearFaults();
         QCOMPARE(shownPage(view), QStringLiteral("page_2"));
     }
@@ -414,6 +424,7 @@ private slots:
         answerer.answerNext(QMessageBox::No);
         ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Delete..."));
         QCOMPARE(answerer.shown().last().text, QStringLiteral("Are you sure you want to delete \"Core & Edge\"?"));
+        QVERIFY(statusAnsweredAfterwards(m_server));
         QVERIFY(m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
 
         ViewTestSupport::trigger(contextMenuOn(view, libraryRow(view, coreNetwork)), QStringLiteral("Clone"));

@@ -19,6 +19,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 #include "support/TestEnvironment.h"
 #include "support/UrlRecorder.h"
 
@@ -130,7 +131,7 @@ private slots:
         MapsView view(account(adminAccountId), EventBus::instance(), nullptr);
         view.resize(800, 600);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
         QTRY_COMPARE(listedIds(view).size(), 3);
         const QString mapPath = rowOf(view, dataCentre).data(Qt::UserRole + 3).toUrl().path();
         const auto mapLoads = [this, mapPath] {
@@ -344,7 +345,7 @@ private slots:
         answerer.answerNext(QMessageBox::No);
         const QPointer<QMenu> menu = contextMenuOn(view, dataCentre);
         QVERIFY(menu);
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, TestWaits::bound));
         const QList<QAction *> entries = menu->actions();
         const auto entry = std::find_if(entries.cbegin(), entries.cend(),
             [](const QAction *action) { return action->text() == QLatin1String("Delete..."); });
@@ -354,7 +355,7 @@ private slots:
         QCOMPARE(answerer.shown().first().textFormat, Qt::PlainText);
         QVERIFY(menu);
         QTRY_VERIFY(menu.isNull());
-        QTest::qWait(200);
+        QVERIFY(statusAnsweredAfterwards(m_server));
         QVERIFY(m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
         QCOMPARE(listedIds(view).size(), 3);
     }
@@ -609,7 +610,7 @@ private slots:
             QCOMPARE(answerer.shown().first().text, QStringLiteral("Are you sure you want to delete \"Data Centre\"?"));
         }
         if (!sent) {
-            QTest::qWait(200);
+            QVERIFY(statusAnsweredAfterwards(m_server));
             QVERIFY(m_server.requests(path).isEmpty());
             return;
         }

@@ -38,8 +38,9 @@ NavigationWidget *paneOnDevices(QWidget &window)
     pane->setGeometry(0, 0, 100, 800);
     window.show();
     child(*pane, "devicesButton")->click();
-    const bool open = QTest::qWaitForWindowExposed(&window)
-        && QTest::qWaitFor([pane] { return pane->filterBox()->height() == pane->filterBox()->sizeHint().height(); });
+    const bool open = QTest::qWaitForWindowExposed(&window, TestWaits::bound)
+        && QTest::qWaitFor(
+            [pane] { return pane->filterBox()->height() == pane->filterBox()->sizeHint().height(); }, TestWaits::bound);
     return open ? pane : nullptr;
 }
 
@@ -109,7 +110,7 @@ private slots:
         QFETCH(bool, filterShown);
         NavigationWidget pane;
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, TestWaits::bound));
         QSignalSpy announced(&pane, &NavigationWidget::navigationChanged);
         child(pane, qPrintable(button))->click();
         QCOMPARE(announced.size(), 1);
@@ -142,7 +143,7 @@ private slots:
         QFETCH(bool, filterShown);
         NavigationWidget pane;
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, TestWaits::bound));
         // Start away from Devices, so the filter box is closed and must open again where the destination asks.
         pane.setDestination(Navigator::Logs);
         QVERIFY(pane.filterBox()->isHidden());
@@ -158,7 +159,7 @@ private slots:
         NavigationWidget pane;
         pane.resize(100, 800);
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, TestWaits::bound));
         child(pane, "devicesButton")->click();
         child(pane, "librariesButton")->click();
         QVERIFY(pane.filterBox()->isHidden());
@@ -250,7 +251,7 @@ private slots:
         pane.hideDestination(Navigator::Tickets);
         pane.showDestination(Navigator::Libraries);
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, TestWaits::bound));
         QVERIFY(child(pane, "alarmsButton")->isVisible());
         QVERIFY(child(pane, "ticketsButton")->isHidden());
         QVERIFY(!child(pane, "ticketsButton")->isEnabled());
@@ -273,7 +274,7 @@ private slots:
     {
         NavigationWidget pane;
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, TestWaits::bound));
         pane.resize(100, 700);
         QTRY_VERIFY(pane.isCompact());
         QCOMPARE(child(pane, "mapsButton")->iconSize(), QSize(16, 16));
@@ -301,7 +302,7 @@ private slots:
         QToolButton *button = child(pane, "librariesButton");
         button->setText(QStringLiteral("A library text far too long for the pane"));
         pane.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QVERIFY(QTest::qWaitForWindowExposed(&pane, TestWaits::bound));
         QTRY_COMPARE(button->toolTip(), button->text());
         button->setText(QStringLiteral("L"));
         button->repaint();

@@ -18,6 +18,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 #include "support/TestEnvironment.h"
 #include "support/UrlRecorder.h"
 
@@ -520,7 +521,7 @@ private slots:
                 QStringLiteral("Are you sure you want to delete \"Weekly Availability\"?"));
         }
         if (!sent) {
-            QTest::qWait(200);
+            QVERIFY(statusAnsweredAfterwards(m_server));
             QVERIFY(m_server.requests(path).isEmpty());
             return;
         }

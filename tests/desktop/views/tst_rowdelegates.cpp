@@ -202,7 +202,7 @@ private slots:
         view.setRowHeight(0, cell.height());
         view.resize(1000, 200);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
         std::unique_ptr<QStyledItemDelegate> delegate;
         if (syslog)
             delegate = std::make_unique<UdpMessageDelegate>();

@@ -22,6 +22,7 @@
 #include "support/RequestFixture.h"
 #include "support/ScaledApplicationFont.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 #include "support/ThemedGallery.h"
 
 #include <QComboBox>
@@ -226,7 +227,7 @@ private slots:
         QCOMPARE(recorded.size(), 1);
         // The entry that is current already asks for nothing and records nothing.
         choose(combo(view, box), entry);
-        QTest::qWait(200);
+        QVERIFY(statusAnsweredAfterwards(*m_server));
         QCOMPARE(listRequests().size(), 2);
         QCOMPARE(recorded.size(), 1);
     }
@@ -246,7 +247,7 @@ private slots:
         header->setSortIndicator(5, Qt::AscendingOrder);
         QCOMPARE(header->sortIndicatorSection(), 0);
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
-        QTest::qWait(200);
+        QVERIFY(statusAnsweredAfterwards(*m_server));
         QCOMPARE(listRequests().size(), requests);
     }
 
@@ -296,7 +297,7 @@ private slots:
         NavigationParametersPointer none(
             TicketNavigationParameters::create()->setStatus(3)->setType(2)->setPageSize(0));
         view.navigate(none.data());
-        QTest::qWait(200);
+        QVERIFY(statusAnsweredAfterwards(*m_server));
         QCOMPARE(listRequests().size(), 3);
     }
 
@@ -327,7 +328,7 @@ private slots:
         view.navigate(again.data());
         QCOMPARE(activeTicketId(view), 5);
         QVERIFY(table(view)->selectionModel()->selectedRows().isEmpty());
-        QTest::qWait(200);
+        QVERIFY(statusAnsweredAfterwards(*m_server));
         QCOMPARE(listRequests().size(), requests);
         // Back to the rows: the ticket of the parameters is let go without harm.
         NavigationParametersPointer rows(TicketNavigationParameters::create()->setTicketId(-1));

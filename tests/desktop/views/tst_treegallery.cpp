@@ -102,7 +102,7 @@ private slots:
         layout->addWidget(classic, 2);
         window.resize(1400, 800);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
 
         const QModelIndex probe = model.index(0, 0);
         const QModelIndex servers = model.index(0, 0, probe);

@@ -26,7 +26,7 @@ struct TreeFixture
     void show()
     {
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
         view.doItemsLayout();
     }
     QModelIndex at(const QString &path) const { return indexAtPath(model, path); }

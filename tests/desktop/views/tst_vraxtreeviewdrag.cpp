@@ -86,7 +86,7 @@ private slots:
         model.acceptDrops = accepts;
         view.setGeometry(100, 100, 600, 400);
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
         view.activateWindow();
         view.selectionModel()->select(model.index(2, 0), QItemSelectionModel::ClearAndSelect);
 

@@ -436,7 +436,7 @@ void EntryCensus::visitMenu(const QString &windowName, const QString &menu, QWid
             closePopups();
             if (window) {
                 window->activateWindow();
-                if (!QTest::qWaitForWindowActive(window))
+                if (!QTest::qWaitForWindowActive(window, TestWaits::bound))
                     m_faults << QStringLiteral("%1 › %2: the window did not come to the front").arg(windowName, menu);
             }
             m_front = QApplication::activeWindow();

@@ -100,7 +100,7 @@ public:
         if (window && !window->isMaximized()) {
             // As a window manager maximises a new window: mapped at the size the client gave it, then resized.
             window->show();
-            if (!QTest::qWaitForWindowExposed(window))
+            if (!QTest::qWaitForWindowExposed(window, TestWaits::bound))
                 return nullptr;
             window->showMaximized();
             if (!QTest::qWaitFor([window] { return window->isMaximized(); }, TestWaits::bound))
@@ -116,7 +116,7 @@ public:
             if (!windows->openPolyvaneWindow())
                 return nullptr;
             windows->polyvaneWindow()->showMaximized();
-            if (!QTest::qWaitForWindowExposed(windows->polyvaneWindow()))
+            if (!QTest::qWaitForWindowExposed(windows->polyvaneWindow(), TestWaits::bound))
                 return nullptr;
         }
         auto *window = qobject_cast<PolyvaneWindow *>(windows->polyvaneWindow());

@@ -161,7 +161,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(m_windows->openPolyvaneWindow());
         QPointer<QWidget> polyvane = m_windows->polyvaneWindow();
-        QVERIFY(QTest::qWaitForWindowActive(polyvane));
+        QVERIFY(QTest::qWaitForWindowActive(polyvane, TestWaits::bound));
         removeInSettings(removed, [this](QWidget *page) {
             QTRY_VERIFY(serverWindowOf(m_kept));
             QVERIFY(serverWindowOf(m_kept)->isVisible());
@@ -219,7 +219,7 @@ private:
         MessageBoxAnswerer answerer;
         SettingsAccountWidget page;
         page.show();
-        QVERIFY(QTest::qWaitForWindowActive(&page));
+        QVERIFY(QTest::qWaitForWindowActive(&page, TestWaits::bound));
         auto *list = page.findChild<QAbstractItemView *>(QStringLiteral("listView"));
         QVERIFY(list);
         const QModelIndexList rows

@@ -676,7 +676,7 @@ private:
                     dialog->reject();
                 widget->close();
             } else if (auto *quick = qobject_cast<QQuickWindow *>(opened)) {
-                if (!QTest::qWaitForWindowExposed(quick))
+                if (!QTest::qWaitForWindowExposed(quick, TestWaits::bound))
                     m_faults << QStringLiteral("%1: the window never showed").arg(m_stop);
                 m_client.server.waitForQuietLog();
                 checkpoint(quick);
@@ -707,7 +707,7 @@ private:
     {
         FirstRunWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         checkpoint(&window);
     }
 

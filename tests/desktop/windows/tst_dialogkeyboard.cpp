@@ -284,9 +284,9 @@ private slots:
         SettingsDialog settings;
         settings.show();
         settings.selectPage(page);
-        QVERIFY(QTest::qWaitForWindowExposed(&settings));
+        QVERIFY(QTest::qWaitForWindowExposed(&settings, TestWaits::bound));
         settings.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&settings));
+        QVERIFY(QTest::qWaitForWindowActive(&settings, TestWaits::bound));
         QStringList faults = nameFaults(&settings, QLatin1String(QTest::currentDataTag()));
         faults << tabFaults(&settings);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
@@ -389,7 +389,7 @@ private:
             // A dialog may delete itself as it closes.
             const QPointer<QWidget> shown(widget);
             widget->activateWindow();
-            if (!QTest::qWaitForWindowActive(widget))
+            if (!QTest::qWaitForWindowActive(widget, TestWaits::bound))
                 return { QStringLiteral("%1 never became active").arg(describe(widget)) };
             m_client.settle(widget);
             faults << nameFaults(widget, place) << tabFaults(widget);

@@ -535,7 +535,7 @@ private:
     {
         // Its entries are chosen with the window in front, as a user reaches its menu bar.
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, TestWaits::bound));
         for (QAction *top : window->menuBar()->actions()) {
             QMenu *menu = top->menu();
             if (!menu || !top->isVisible())

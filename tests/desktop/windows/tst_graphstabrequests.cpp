@@ -2,6 +2,7 @@
 #include "desktop/pages/GraphsWidget.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "support/ApplicationTestMain.h"
+#include "support/LoadedRows.h"
 
 #include <QLabel>
 #include <QMap>
@@ -50,7 +51,7 @@ private slots:
         GraphsWidget *tab = openGraphsTab(objId, group);
         QVERIFY(tab);
         for (ValueTableWidget *table : tab->valueTables())
-            QTRY_VERIFY(table->tableView()->model() && table->tableView()->model()->rowCount() > 0);
+            QTRY_VERIFY(table->tableView()->model() && hasLoadedRows(table->tableView()->model()));
         m_client.server.waitForQuietLog(quietSpanMs);
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
         QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/chart.png"), objId), 3);

@@ -212,7 +212,7 @@ private slots:
         MenuHelper helper(window.menuBar(), -1, nullptr);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
         QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
         QMenu *menu = menuNamed(window.menuBar(), title);
         QVERIFY(menu);
@@ -229,7 +229,7 @@ private slots:
         MenuHelper helper(window.menuBar(), -1, nullptr);
         window.show();
         window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
         QTest::keyClick(field, Qt::Key_F10);
@@ -459,7 +459,7 @@ private slots:
         entryNamed(menuNamed(window->menuBar(), QStringLiteral("Help")), QStringLiteral("Contact Support"))->trigger();
         const std::unique_ptr<FeedbackDialog> support(shownFeedbackDialog());
         QVERIFY(support);
-        QVERIFY(QTest::qWaitForWindowExposed(support.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(support.get(), TestWaits::bound));
         const QRect available = support->screen()->availableGeometry();
         QVERIFY2(available.contains(support->frameGeometry()),
             qPrintable(QDebug::toString(support->frameGeometry()) + QDebug::toString(available)));

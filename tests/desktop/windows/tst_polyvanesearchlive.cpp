@@ -97,7 +97,7 @@ void tst_PolyvaneSearchLive::initTestCase()
     m_window = std::make_unique<PolyvaneWindow>();
     m_window->show();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), TestWaits::bound));
     QCOMPARE(m_window->currentView(), int(PolyvaneWindow::DEVICES_VIEW));
     m_field = m_window->findChild<SearchLineEdit *>();
     QVERIFY(m_field);

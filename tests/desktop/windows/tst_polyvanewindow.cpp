@@ -136,7 +136,7 @@ private slots:
     {
         PolyvaneWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         QCOMPARE(window.size(), QSize(884, 609));
         QVERIFY(!window.isMaximized());
         QCOMPARE(window.windowTitle(), QStringLiteral("Polyvane"));
@@ -158,7 +158,7 @@ private slots:
         storeView(PolyvaneWindow::DETAILS_VIEW);
         PolyvaneWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         QWidget *details = window.centralWidget();
         PolyvaneSearchController *search = window.searchController();
         // The quick-search popup belongs to the window's own search field.
@@ -268,7 +268,7 @@ private slots:
         {
             PolyvaneWindow window;
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
             window.setGeometry(60, 70, 700, 500);
             window.saveSettings();
         }
@@ -284,7 +284,7 @@ private slots:
         {
             PolyvaneWindow window;
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
             window.setGeometry(60, 70, 700, 500);
             window.showMaximized();
             QTRY_VERIFY(window.isMaximized());
@@ -337,7 +337,7 @@ private slots:
     {
         PolyvaneWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         UpdateQueue *queue = window.updateQueue();
         while (!queue->waitingIds().isEmpty())
             queue->onUpdateTimeout();
@@ -368,7 +368,7 @@ private slots:
         PolyvaneWindow window;
         window.resize(1100, 760);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         AppMessageWidget *notice
             = window.messageContainer()->showMessage(Vrax::Information, QStringLiteral("Notice over the page"),
                 QStringLiteral("Shown while the page is made"), QString(), QString(), 1, 0);
@@ -410,7 +410,7 @@ private slots:
     {
         PolyvaneWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         auto *page = qobject_cast<QQuickWidget *>(window.centralWidget());
         QVERIFY(page && page->rootObject());
         DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
@@ -456,7 +456,7 @@ private slots:
 
         ClosableWindow window;
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         QSignalSpy closing(&window, &PolyvaneWindow::windowClosing);
         if (spontaneous) {
             // As the window system delivers the title bar's close.

@@ -498,7 +498,7 @@ private slots:
         QVERIFY(window && page);
         QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), TestWaits::bound));
         page->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(page->hasFocus());
         // Buttons by what a screen reader reads them as: the donut's state toggles are check boxes.
@@ -563,7 +563,7 @@ private slots:
         QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
         QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("pageButton")));
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), TestWaits::bound));
         page->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(page->hasFocus());
         QTRY_VERIFY(page->quickWindow()->activeFocusItem() != page->quickWindow()->contentItem());
@@ -609,7 +609,7 @@ private slots:
         QTRY_VERIFY(grid->property("contentHeight").toReal() > grid->height());
         QTRY_VERIFY(findItem(page->rootObject(), QStringLiteral("selectionButton")));
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), TestWaits::bound));
         page->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(page->quickWindow()->activeFocusItem() != page->quickWindow()->contentItem());
 
@@ -657,7 +657,7 @@ private slots:
         const auto window = openDashboard(false, &page);
         QVERIFY(window && page);
         auto *model = qobject_cast<DashboardWidgetModel *>(PolyvaneSingleton::instance()->dashboardWidgetModel());
-        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(model && model->isReady(), TestWaits::bound);
         const QList<QPair<QString, QString>> tiles { { QStringLiteral("R&D <b>tile</b>"), QStringLiteral("R&D") },
             { QStringLiteral("<img src=file:///etc/hostname> <b>list</b>"),
                 QStringLiteral("<img src=file:///etc/hostname> lab") } };
@@ -999,7 +999,7 @@ private:
         auto window = std::make_unique<PolyvaneWindow>();
         window->resize(1280, 720);
         window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        if (!QTest::qWaitForWindowExposed(window.get(), TestWaits::bound))
             return nullptr;
         return window;
     }
@@ -1056,7 +1056,7 @@ private:
         auto window = std::make_unique<PolyvaneWindow>();
         window->resize(1440, 900);
         window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
+        if (!QTest::qWaitForWindowExposed(window.get(), TestWaits::bound))
             return nullptr;
         *page = quickView(QStringLiteral("dashboard.qml"));
         return window;

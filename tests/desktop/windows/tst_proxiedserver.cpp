@@ -53,7 +53,7 @@ private:
     {
         auto *manager = static_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager());
         FirstRunWindow *firstRun = manager->firstRunWindow();
-        QVERIFY(firstRun && QTest::qWaitForWindowExposed(firstRun));
+        QVERIFY(firstRun && QTest::qWaitForWindowExposed(firstRun, TestWaits::bound));
         TrustDialogAnswerer answerer(true, 0);
         typeFirstRunLogin(
             firstRun, true, QStringLiteral("127.0.0.1"), m_proxy.port(), m_server.user(), m_server.password());
@@ -63,7 +63,7 @@ private:
         QCOMPARE(answerer.questions(), 1);
         auto *window = static_cast<SingleServerWindow *>(manager->serverWindows().value(0));
         window->showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, TestWaits::bound));
         VraxTreeView *tree = RunningClient::deviceTree(window);
         QVERIFY(tree);
         QTRY_VERIFY(tree->model()->rowCount(tree->model()->index(0, 0)) > 0);
@@ -120,7 +120,7 @@ private:
     static void refresh(SingleServerWindow *window)
     {
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, TestWaits::bound));
         QTest::keyClick(window, Qt::Key_F5);
     }
 

@@ -35,7 +35,7 @@ private slots:
         new QuickWindowEscape(&view);
         view.show();
         view.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&view));
+        QVERIFY(QTest::qWaitForWindowActive(&view, TestWaits::bound));
         QTest::keyClick(&view, Qt::Key_Escape);
         if (closes) {
             QTRY_VERIFY_WITH_TIMEOUT(!view.isVisible(), TestWaits::bound);

@@ -8,6 +8,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 #include "support/ThemedGallery.h"
 
 #include <QAccessible>
@@ -135,7 +136,7 @@ void TestSettingsDialog::sideBarIsReadAsPageTabs()
 {
     SettingsDialog dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestWaits::bound));
     QAccessibleInterface *accounts
         = QAccessible::queryAccessibleInterface(dialog.findChild<QToolButton *>("accountsButton"));
     QAccessibleInterface *ui = QAccessible::queryAccessibleInterface(dialog.findChild<QToolButton *>("uiButton"));
@@ -239,10 +240,12 @@ void TestSettingsDialog::goToAccountOpensTheAccountsAndRetriesOnClose()
     QWidget *dialog = m_manager->settingsDialog();
     QVERIFY(dialog);
     QCOMPARE(currentPage(dialog), QStringLiteral("accountSettingsPage"));
-    QVERIFY(m_server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty());
+    // No retry while the dialog is open: the status request asked for here is the only one the server has seen.
+    QVERIFY(statusAnsweredAfterwards(m_server));
+    QCOMPARE(m_server.requests(QStringLiteral("/api/getstatus.htm")).size(), 1);
 
     dialog->close();
-    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/getstatus.htm")).size(), 1);
+    QTRY_COMPARE(m_server.requests(QStringLiteral("/api/getstatus.htm")).size(), 2);
     QTRY_VERIFY(account.isValid());
 }
 
@@ -258,7 +261,7 @@ void TestSettingsDialog::everyPageInBothThemes()
     ThemedGallery::Run run(dark);
     SettingsDialog dialog;
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestWaits::bound));
     for (int page : { 0, 1, 2, 4 }) {
         dialog.selectPage(page);
         QTest::qWait(50);

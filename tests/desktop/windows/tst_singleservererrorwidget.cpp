@@ -5,6 +5,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/ReservedPort.h"
 #include "support/SimulatedServer.h"
+#include "support/StatusRoundTrip.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -172,7 +173,7 @@ private slots:
         m_account->setValidity(false, VraxError::Starting);
         m_page->setAccount(m_account.get());
         QSignalSpy retried(m_page.get(), &SingleServerErrorWidget::retryLastRequest);
-        QVERIFY(retried.wait(SingleServerErrorWidget::startingRetryMs + 5000));
+        QVERIFY(retried.wait(SingleServerErrorWidget::startingRetryMs + TestWaits::bound));
         QCOMPARE(m_server.requests(statusPath).size(), 1);
         // An automatic retry leaves the message line as it is.
         QCOMPARE(label("errorMessage")->text(),
@@ -185,8 +186,8 @@ private slots:
         m_page->setAccount(m_account.get());
         m_account.reset();
         button(QDialogButtonBox::Retry)->click();
-        QTest::qWait(200);
-        QVERIFY(m_server.requests(statusPath).isEmpty());
+        QVERIFY(statusAnsweredAfterwards(m_server));
+        QCOMPARE(m_server.requests(statusPath).size(), 1);
     }
 
 private:

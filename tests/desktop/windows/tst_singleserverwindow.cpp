@@ -107,6 +107,13 @@ private slots:
     {
         VraxDesktopApplication::instance()->setUpdateThread(nullptr);
         m_updateThread->stopTasks(TestWaits::bound);
+        // The TLS account's tree load that a test's last poll started may still be on its way, and the next test
+        // trusts another certificate before it restarts the server: that load's handshake with the old server, read
+        // late on a busy machine, would tell the account of a certificate its new server does not show, and the next
+        // window would ask about it. The account's syncs end here as a removed account's do, and the next window
+        // starts them afresh.
+        SyncRegistry::removeAccount(tlsAccountId);
+        HierarchyStorageRegistry::removeAccount(tlsAccountId);
     }
 
     void init()
@@ -178,7 +185,7 @@ private slots:
         SingleServerWindow window(accountId, Navigator::None, nullptr);
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
         QSignalSpy closing(&window, &SingleServerWindow::windowClosing);
         QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(closing.count(), 1);
@@ -312,7 +319,7 @@ private slots:
         QFETCH(int, status);
         SingleServerWindow window(accountId, Navigator::Devices, nullptr);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
         auto *lastGoodPoll = window.findChild<QLabel *>(QStringLiteral("lastGoodPollLabel"));
         QVERIFY(lastGoodPoll);
         QVERIFY(!lastGoodPoll->isVisible());

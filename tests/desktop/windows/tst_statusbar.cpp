@@ -295,7 +295,7 @@ private slots:
         }
         QVERIFY(results);
         m_bar->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_bar.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_bar.get(), TestWaits::bound));
         edit->setFocus();
         edit->setText(QStringLiteral("router-again"));
         QTest::keyClick(edit, Qt::Key_Return);

@@ -66,7 +66,7 @@ private slots:
         m_window->resize(900, 400);
         m_window->show();
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get(), TestWaits::bound));
     }
 
     void cleanup() { m_window.reset(); }

@@ -146,7 +146,7 @@ private slots:
     {
         TestUIComponentsDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestWaits::bound));
         auto *box = dialog.findChild<MultiSelectComboBox *>(QStringLiteral("multiSelectComboBoxWithButtons"));
         AbstractMultiSelectComboBoxModel *model = box->multiSelectModel();
         QCOMPARE(box->firstButton()->text(), QStringLiteral("Reset"));
@@ -198,7 +198,7 @@ private slots:
         ThemedGallery::Run theme(dark);
         TestUIComponentsDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestWaits::bound));
         QVERIFY(ThemedGallery::saveBesideBinary(dialog.grab().toImage(), QStringLiteral("control-gallery"), dark));
         dialog.findChild<QGroupBox *>(QStringLiteral("groupBoxButtons"))->setChecked(false);
         QVERIFY(ThemedGallery::saveBesideBinary(
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Qt widget component test"));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowContextHelpButtonHint));
         dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(dialog, TestWaits::bound));
         dialog->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(closing.size(), 0);

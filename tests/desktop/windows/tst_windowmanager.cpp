@@ -206,17 +206,17 @@ private slots:
         m_manager->openSettingsDialog(SettingsDialog::UserInterface);
         QPointer<QWidget> dialog = m_manager->settingsDialog();
         QVERIFY(dialog);
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(QTest::qWaitForWindowActive(dialog, TestWaits::bound));
         auto *pages = dialog->findChild<QStackedWidget *>();
         QCOMPARE(pages->currentIndex(), int(SettingsDialog::UserInterface));
         QWidget *server = m_manager->serverWindows().constFirst();
         server->raise();
         server->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(server));
+        QVERIFY(QTest::qWaitForWindowActive(server, TestWaits::bound));
 
         m_manager->openSettingsDialog(SettingsDialog::Accounts);
         QCOMPARE(m_manager->settingsDialog(), dialog.data());
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QVERIFY(QTest::qWaitForWindowActive(dialog, TestWaits::bound));
         QCOMPARE(pages->currentIndex(), int(SettingsDialog::UserInterface));
         dialog->close();
         processDeletions();
@@ -692,7 +692,7 @@ private slots:
         m_manager->openTestQmlComponents();
         QQuickView *view = onlyQmlWindow();
         QVERIFY(view);
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(QTest::qWaitForWindowExposed(view, TestWaits::bound));
         auto *controller = view->rootObject()->property("controller").value<QObject *>();
         QVERIFY(controller);
         QCOMPARE(controller->property("darkTheme").toBool(), clientDark);
@@ -776,7 +776,7 @@ private slots:
         VraxDesktopApplication::instance()->setDarkModeActive(dark);
         m_manager->showSsoStatusDialog(false);
         QQuickView *status = onlyQmlWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(status));
+        QVERIFY(QTest::qWaitForWindowExposed(status, TestWaits::bound));
         const QImage card = status->grabWindow();
         // The face of the card, below its top edge and above the logo.
         QCOMPARE(card.pixelColor(card.width() / 2, 30), dark ? QColor(0x1e, 0x1e, 0x1e) : QColor(Qt::white));
@@ -793,7 +793,7 @@ private slots:
             (m_manager.get()->*open)();
             QQuickView *view = onlyQmlWindow();
             QVERIFY(view);
-            QVERIFY(QTest::qWaitForWindowExposed(view));
+            QVERIFY(QTest::qWaitForWindowExposed(view, TestWaits::bound));
             keepThemedPicture(view->grabWindow(), name, dark);
             emit view->engine()->quit();
             processDeletions();

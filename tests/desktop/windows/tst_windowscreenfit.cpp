@@ -88,7 +88,7 @@ private slots:
         QFETCH(int, opened);
         m_window = open(Opened(opened));
         QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, TestWaits::bound));
         const QRect available = m_window->screen()->availableGeometry();
         QVERIFY2(available.contains(m_window->frameGeometry()),
             qPrintable(rectText(m_window->frameGeometry()) + QStringLiteral(" on ") + rectText(available)));
@@ -123,9 +123,9 @@ private slots:
             m_manager->openTemplateTransfer();
         QQuickView *view = shownQmlWindow();
         QVERIFY(view);
-        QVERIFY(QTest::qWaitForWindowExposed(view));
+        QVERIFY(QTest::qWaitForWindowExposed(view, TestWaits::bound));
         if (!loaded.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(view->rootObject()->findChild<QQuickItem *>(loaded), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(view->rootObject()->findChild<QQuickItem *>(loaded), TestWaits::bound);
         // The rows and layouts place their items when the window next draws.
         QSignalSpy drawn(view, &QQuickWindow::frameSwapped);
         view->update();
