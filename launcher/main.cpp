@@ -5,6 +5,7 @@
 #include "shared/AppSettings.h"
 #include "shared/CommandLine.h"
 #include "shared/Paths.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QDebug>
@@ -104,9 +105,6 @@ int main(int argc, char *argv[])
     auto plainSettings = std::make_unique<QSettings>(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop"));
     const QString openGl = plainSettings->value(QStringLiteral("openGLimplementation"), QString()).toString();
     chooseOpenGl(openGl);
-    // The web pages of the desktop library share the application's OpenGL context; the library is loaded after the
-    // application object exists, too late to ask for it there, and a web view then crashes on its first page.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     auto application = std::make_unique<VraxDesktopApplication>(argc, argv, QStringLiteral(VRAX_VERSION));
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
@@ -148,6 +146,10 @@ int main(int argc, char *argv[])
     qInfo().noquote() << QStringLiteral("Vrax Desktop launcher version ") + QStringLiteral(VRAX_VERSION)
             + QStringLiteral(" starting up");
 
+    // The web pages of the desktop library share one OpenGL context with the web engine, which the engine would
+    // make for itself only before the application object exists; made with the application object, it would hold
+    // up the first window. It is reserved before the library (and the engine with it) loads and made on first use.
+    SharedOpenGlContext::reserve();
     auto library = std::make_unique<QLibrary>(findLibrary(desktopLibraryFileName, true));
     library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     qDebug() << "Try loading library" << library->fileName();

@@ -3,6 +3,7 @@
 #include "desktop/api/Auth0Environment.h"
 #include "desktop/api/Auth0LoginWebPage.h"
 #include "shared/Paths.h"
+#include "shared/SharedOpenGlContext.h"
 #include "ui_Auth0LoginDialog.h"
 
 #include <QCryptographicHash>
@@ -30,6 +31,7 @@ Auth0LoginDialog::Auth0LoginDialog(bool development, QWidget *parent)
     cancel->setAutoDefault(false);
     connect(m_form->webView, &QWebEngineView::titleChanged, this, &QWidget::setWindowTitle);
 
+    SharedOpenGlContext::ensure();
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     profile->setCachePath(webEngineCachePath());
     profile->setPersistentStoragePath(webEngineStoragePath());

@@ -1,13 +1,17 @@
 #include "SSOWebEngineProfile.h"
 
 #include "shared/Paths.h"
+#include "shared/SharedOpenGlContext.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 SSOWebEngineProfile *SSOWebEngineProfile::instance()
 {
-    static SSOWebEngineProfile *profile = new SSOWebEngineProfile;
+    static SSOWebEngineProfile *profile = [] {
+        SharedOpenGlContext::ensure();
+        return new SSOWebEngineProfile;
+    }();
     return profile;
 }
 

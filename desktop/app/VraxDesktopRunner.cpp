@@ -142,6 +142,11 @@ void VraxDesktopRunner::start()
     if (!createMissingDatabase())
         return;
     m_gated = ssoGateEnforced();
+    m_background = processArguments(QCoreApplication::arguments());
+    // The key derivation on its worker takes longer than everything before the database; the window is built
+    // meanwhile, so that only its account is left to show once the database is open.
+    if (!m_gated && !startsHidden())
+        static_cast<WindowManager *>(VraxDesktopApplication::instance()->windowManager())->prepareServerWindow();
     if (!m_gated && !initDb())
         return;
     EventBus::instance();
@@ -393,14 +398,18 @@ void VraxDesktopRunner::setupStyleSheets()
     applyTheme(darkModeSetting());
 }
 
+bool VraxDesktopRunner::startsHidden() const
+{
+    return m_background || AppSettings().value(QStringLiteral("restartSilently"), false).toBool();
+}
+
 void VraxDesktopRunner::showMainWindow()
 {
-    bool hidden = processArguments(QCoreApplication::arguments());
+    const bool hidden = startsHidden();
     AppSettings settings;
     if (settings.value(QStringLiteral("restartSilently"), false).toBool()) {
         settings.setValue(QStringLiteral("restartSilently"), false);
         settings.sync();
-        hidden = true;
     }
     BaseWindowManager *windowManager = VraxDesktopApplication::instance()->windowManager();
     if (!hidden && windowManager) {

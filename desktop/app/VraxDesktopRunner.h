@@ -40,6 +40,7 @@ private:
     void setApplicationFont();
     void applySettings();
     void setupStyleSheets();
+    bool startsHidden() const;
     void showMainWindow();
     // Single sign-on, when enforced, comes before the database: the accounts open only after a valid login.
     bool ssoGateEnforced() const;
@@ -54,4 +55,6 @@ private:
     QSplashScreen *m_splash = nullptr;
     QPointer<UpdateThread> m_updateThread;
     bool m_gated = false;
+    // Started with the command line's background option.
+    bool m_background = false;
 };

@@ -32,6 +32,7 @@
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QDebug>
@@ -200,6 +201,7 @@ void PolyvaneDetailsView::setupForm()
     m_treeTableStack = new QStackedWidget(left);
     m_treeTableStack->setObjectName(QStringLiteral("treeTableStackedWidget"));
     m_treeTableStack->setFrameShape(QFrame::NoFrame);
+    SharedOpenGlContext::ensure();
     m_treePage = new QQuickWidget(m_treeTableStack);
     m_treePage->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_treePage->setObjectName(QStringLiteral("treePage"));

@@ -25,18 +25,25 @@ SuggestionWidget::SuggestionWidget(QLineEdit *lineEdit, QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     header()->hide();
     installEventFilter(this);
-    // Every popup has a connection of its own for its whole life.
-    m_connection
-        = VraxDesktopDatabase().createConnection(QStringLiteral("SuggestionWidget") + QUuid::createUuid().toString());
     connect(this, &QTreeWidget::itemClicked, this, [this] { searchCompleted(); });
 }
 
 SuggestionWidget::~SuggestionWidget() = default;
 
+QSqlDatabase SuggestionWidget::connection()
+{
+    // Every popup has a connection of its own from its first query on; not before, as the popup is built with its
+    // window, which the start builds while the local database is still being opened.
+    if (!m_connection)
+        m_connection = VraxDesktopDatabase().createConnection(
+            QStringLiteral("SuggestionWidget") + QUuid::createUuid().toString());
+    return m_connection->database();
+}
+
 QStringList SuggestionWidget::query(int mode)
 {
     VraxDesktopDatabase database;
-    QSqlDatabase connection = m_connection->database();
+    QSqlDatabase connection = this->connection();
     switch (mode) {
     case MatchingTerms:
         return database.searchTerm(connection, m_lineEdit->text());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QTreeWidget>
 #include <memory>
 
@@ -27,6 +28,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QSqlDatabase connection();
     QStringList query(int mode);
 
     QLineEdit *m_lineEdit;

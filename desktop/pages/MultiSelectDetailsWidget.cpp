@@ -24,6 +24,7 @@
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/CredentialMask.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -581,6 +582,7 @@ void MultiSelectDetailsWidget::ensureSettingsPages()
     multiLayout->addWidget(m_multiSettings);
     m_stackedWidget->insertWidget(multiSettingsPageIndex, multiPage);
 
+    SharedOpenGlContext::ensure();
     m_webView = new QWebEngineView;
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_webFocusWrapper->setWidget(m_webView);

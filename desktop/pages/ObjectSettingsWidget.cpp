@@ -7,6 +7,7 @@
 #include "desktop/web/WebWindow.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/CredentialMask.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDesktopServices>
@@ -57,6 +58,7 @@ void ObjectSettingsWidget::setupForm()
     m_loadingSpinner = new SpinnerWidget(this, true);
     m_loadingSpinner->setObjectName(QStringLiteral("loadingSpinner"));
     layout->addWidget(m_loadingSpinner, 0, Qt::AlignCenter);
+    SharedOpenGlContext::ensure();
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("SettingsWebView"));
     layout->addWidget(m_view, 1);

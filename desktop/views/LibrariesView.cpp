@@ -35,6 +35,7 @@
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDialogButtonBox>
@@ -213,6 +214,7 @@ QWidget *LibrariesView::createLibraryPage(QWidget *parent)
     m_webFocusWrapper = new WebFocusWrapper(m_blankPage);
     m_webFocusWrapper->setObjectName(QStringLiteral("webFocusWrapper"));
     m_webFocusWrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    SharedOpenGlContext::ensure();
     m_webView = new QWebEngineView(m_webFocusWrapper);
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new WebPage(m_webView);

@@ -28,6 +28,7 @@
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDesktopServices>
@@ -174,6 +175,7 @@ QWidget *MapsView::createMapPage(QWidget *parent)
     m_mapWrapper = new WebFocusWrapper(m_webPage);
     m_mapWrapper->setObjectName(QStringLiteral("mapWrapper"));
     m_mapWrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    SharedOpenGlContext::ensure();
     m_webView = new QWebEngineView(m_mapWrapper);
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new WebPage(WebPage::defaultProfile(), m_webView);

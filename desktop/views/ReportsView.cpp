@@ -26,6 +26,7 @@
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
 #include "shared/CredentialMask.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -239,6 +240,7 @@ QWidget *ReportsView::createSettingsPage(QWidget *parent)
 
 void ReportsView::setupWebView()
 {
+    SharedOpenGlContext::ensure();
     m_webView = new QWebEngineView;
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_settingsWrapper->setWidget(m_webView);

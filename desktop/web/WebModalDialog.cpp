@@ -4,6 +4,7 @@
 #include "desktop/api/UrlFactory.h"
 #include "desktop/web/WebPage.h"
 #include "shared/CredentialMask.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QCoreApplication>
@@ -144,6 +145,7 @@ void WebModalDialog::setupForm()
     m_spinner = new SpinnerWidget(m_stack, true);
     m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
     m_stack->addWidget(m_spinner);
+    SharedOpenGlContext::ensure();
     m_view = new QWebEngineView(m_stack);
     m_view->setObjectName(QStringLiteral("webView"));
     m_view->setContextMenuPolicy(Qt::NoContextMenu);

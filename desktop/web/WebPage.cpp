@@ -1,6 +1,7 @@
 #include "WebPage.h"
 
 #include "shared/Paths.h"
+#include "shared/SharedOpenGlContext.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -94,6 +95,7 @@ void WebPage::onRenderProcessTerminated(RenderProcessTerminationStatus status)
 QWebEngineProfile *WebPage::defaultProfile()
 {
     static QWebEngineProfile *profile = [] {
+        SharedOpenGlContext::ensure();
         auto *created = new QWebEngineProfile(QStringLiteral("vraxdesktop"), QCoreApplication::instance());
         created->setCachePath(webEngineCachePath());
         created->setPersistentStoragePath(webEngineStoragePath());

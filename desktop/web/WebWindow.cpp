@@ -13,6 +13,7 @@
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/CredentialMask.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -58,6 +59,7 @@ WebWindow::WebWindow(const QStringList &urls, const QString &pdfFilePath, Accoun
     m_stack->setCurrentIndex(0);
     m_spinner->start();
 
+    SharedOpenGlContext::ensure();
     m_view = new QWebEngineView(m_webPage);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_view, &QWebEngineView::titleChanged, this, &WebWindow::titleChanged);

@@ -29,6 +29,7 @@
 #include "desktop/windows/StatusBar.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
+#include "shared/SharedOpenGlContext.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
@@ -306,7 +307,8 @@ void PolyvaneWindow::showSearchPage()
     if (!m_searchController->isSearchActive())
         return;
     if (!m_searchPage)
-        m_searchPage = new PolyvaneSearchPage(m_searchController, this);
+        SharedOpenGlContext::ensure();
+    m_searchPage = new PolyvaneSearchPage(m_searchController, this);
     placeInCentralArea(m_searchPage);
 }
 
@@ -340,6 +342,7 @@ QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &so
     initPolyvaneQmlResources();
     PolyvaneGlobals::registerQmlTypes();
     // Drawn as a widget, not as a window of its own, so the notices and the search popup show above the page.
+    SharedOpenGlContext::ensure();
     auto *page = new QQuickWidget(this);
     page->setObjectName(objectName);
     page->engine()->addImportPath(QStringLiteral("qrc:/imports"));

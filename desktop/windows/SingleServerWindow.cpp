@@ -30,15 +30,31 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-SingleServerWindow::SingleServerWindow(
-    int accountSqlId, Navigator::Destination destination, BaseNavigationParameters *parameters, QWidget *parent)
+SingleServerWindow::SingleServerWindow(QWidget *parent)
     : QMainWindow(parent)
-    , m_accountSqlId(accountSqlId)
-    , m_eventBus(EventBus::instance())
+    , m_accountSqlId(-1)
     , m_clipboard(new Clipboard)
 {
-    const NavigationParametersPointer keptUntilNavigation(parameters);
     setupForm();
+    m_messageContainer = new AppMessageContainerWidget(this);
+    m_messageContainer->hide();
+    createShortcuts();
+    connect(m_statusBar, &StatusBar::widgetClicked, this, &SingleServerWindow::navigateSensorsByType);
+}
+
+SingleServerWindow::SingleServerWindow(
+    int accountSqlId, Navigator::Destination destination, BaseNavigationParameters *parameters, QWidget *parent)
+    : SingleServerWindow(parent)
+{
+    openAccount(accountSqlId, destination, parameters);
+}
+
+void SingleServerWindow::openAccount(
+    int accountSqlId, Navigator::Destination destination, BaseNavigationParameters *parameters)
+{
+    const NavigationParametersPointer keptUntilNavigation(parameters);
+    m_accountSqlId = accountSqlId;
+    m_eventBus = EventBus::instance();
     Account *account = CentralInformationManager::instance()->account(accountSqlId);
     // The account's device sync fills the device tree and sums the sensor states the status bar counts; it has to
     // run before the first view asks for the tree.
@@ -48,11 +64,7 @@ SingleServerWindow::SingleServerWindow(
         (new GraphCachesizeHelper(account, this))->start();
     }
 
-    m_messageContainer = new AppMessageContainerWidget(this);
-    m_messageContainer->hide();
     followEventBus(this, this, m_messageContainer);
-    createShortcuts();
-    connect(m_statusBar, &StatusBar::widgetClicked, this, &SingleServerWindow::navigateSensorsByType);
 
     m_menuHelper = new MenuHelper(menuBar(), accountSqlId, this);
     if (CentralInformationManager::instance()->accountCount() > 1)

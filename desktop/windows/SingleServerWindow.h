@@ -27,6 +27,8 @@ class SingleServerWindow : public QMainWindow, public AbstractServerWindow
     Q_OBJECT
     Q_INTERFACES(AbstractServerWindow)
 public:
+    // A window of no account yet: its form, built while the start still waits for the local database.
+    explicit SingleServerWindow(QWidget *parent = nullptr);
     SingleServerWindow(int accountSqlId, Navigator::Destination destination, BaseNavigationParameters *parameters,
         QWidget *parent = nullptr);
     ~SingleServerWindow() override;
@@ -45,6 +47,8 @@ public:
     AppMessageContainerWidget *messageContainer() const { return m_messageContainer; }
     bool showsErrorPage() const;
     QMenu *createPopupMenu() override;
+    // Shows the account in a window made without one; once.
+    void openAccount(int accountSqlId, Navigator::Destination destination, BaseNavigationParameters *parameters);
 
 signals:
     void windowClosing();
@@ -78,7 +82,7 @@ private:
     QString settingsGroup() const;
 
     int m_accountSqlId;
-    EventBus *m_eventBus;
+    EventBus *m_eventBus = nullptr;
     QStackedWidget *m_centralWidget = nullptr;
     QVBoxLayout *m_contentLayout = nullptr;
     SingleServerErrorWidget *m_errorWidget = nullptr;

@@ -38,6 +38,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTextStream>
@@ -102,6 +103,7 @@ WindowManager::WindowManager()
 
 WindowManager::~WindowManager()
 {
+    delete m_preparedServerWindow.data();
     delete m_polyvaneWindow.data();
     for (QPointer<QQuickView> *view :
         { &m_ssoStatusView, &m_exampleWizardView, &m_testQmlComponentsView, &m_testSsoView, &m_accountDebugView,
@@ -181,8 +183,19 @@ void WindowManager::hideAppMessage(int kind)
         window->hideAppMessage(kind);
 }
 
+void WindowManager::prepareServerWindow()
+{
+    if (m_preparedServerWindow || storedServerWindows().isEmpty())
+        return;
+    m_preparedServerWindow = new SingleServerWindow;
+    // Its window on the display too (not shown yet), which the first picture would otherwise wait for.
+    m_preparedServerWindow->winId();
+}
+
 void WindowManager::showWindows()
 {
+    // Whichever window the start shows, a prepared server window not taken by then is not needed.
+    const auto dropPrepared = qScopeGuard([this] { delete m_preparedServerWindow.data(); });
     if (m_polyvaneWindow) {
         bringToFront(m_polyvaneWindow);
         return;
@@ -317,12 +330,16 @@ void WindowManager::showFullWindow()
     saveOpenWindows();
 }
 
-void WindowManager::restoreSingleServerWindows()
+QVariantList WindowManager::storedServerWindows()
 {
     AppSettings settings;
     settings.beginGroup(windowManagerSettingsGroup);
-    const QVariantList stored = settings.value(activeAccountsKey).toList();
-    settings.endGroup();
+    return settings.value(activeAccountsKey).toList();
+}
+
+void WindowManager::restoreSingleServerWindows()
+{
+    const QVariantList stored = storedServerWindows();
     for (const QVariant &entry : stored) {
         const int sqlId = entry.toInt();
         if (!CentralInformationManager::instance()->contains(sqlId)) {
@@ -376,7 +393,12 @@ SingleServerWindow *WindowManager::createServerWindow(
         reportMissingAccount(QString::number(sqlId));
         return nullptr;
     }
-    auto *window = new SingleServerWindow(sqlId, Navigator::Destination(destination), parameters, nullptr);
+    SingleServerWindow *window = m_preparedServerWindow.data();
+    m_preparedServerWindow.clear();
+    if (window)
+        window->openAccount(sqlId, Navigator::Destination(destination), parameters);
+    else
+        window = new SingleServerWindow(sqlId, Navigator::Destination(destination), parameters, nullptr);
     registerServerWindow(window);
     if (inFront)
         bringToFront(window);

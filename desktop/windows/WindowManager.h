@@ -38,6 +38,9 @@ public:
     void showAppMessage(int kind) override;
     void hideAppMessage(int kind) override;
     void showWindows() override;
+    // Builds the first server window the start restores while the start still waits for the local database, which
+    // its account comes from; the window is shown with its account by showWindows, or dropped there if not needed.
+    void prepareServerWindow();
     void restoreWindows() override;
     void openServerWindow(int sqlId) override;
     void openServerWindowBehind(int sqlId) override;
@@ -173,12 +176,15 @@ private:
         int sqlId, int destination, BaseNavigationParameters *parameters, bool inFront = true);
     static void keepOnScreen(QWidget *window);
     void showFullWindow();
+    // The accounts whose server windows were open when the client last ended, in their order.
+    static QVariantList storedServerWindows();
     void restoreSingleServerWindows();
     void showStartupTips();
     void ensureSingleServerWindowVisible();
     void closeServerWindow(SingleServerWindow *window);
 
     QList<SingleServerWindow *> m_serverWindows;
+    QPointer<SingleServerWindow> m_preparedServerWindow;
     bool m_restoring = false;
     bool m_quitting = false;
     QMap<QString, QPointer<QWidget>> m_objectWindows;

@@ -119,9 +119,10 @@ private slots:
         QVERIFY(!log.contains(QLatin1String("Using ANGLE")));
     }
 
-    void theLibraryFindsSharedOpenGlContexts()
+    void theLibraryFindsTheSharedOpenGlContext()
     {
-        // Without them the first web page of the library crashed the client.
+        // Without it the first web page of the library crashed the client; made with the application object, it held
+        // up the first window.
         Installation installation(QStringLiteral("full"));
         QCOMPARE(installation.run({}, QStringLiteral("sharedcontexts")), 42);
     }

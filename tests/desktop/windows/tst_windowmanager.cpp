@@ -18,6 +18,7 @@
 #include "support/KeptPicture.h"
 #include "support/ThemedGallery.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -29,6 +30,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSqlDatabase>
 #include <QStackedWidget>
 
 namespace {
@@ -103,6 +105,17 @@ QList<int> intList(const QVariant &value)
     for (const QVariant &id : value.toList())
         ids.append(id.toInt());
     return ids;
+}
+
+// Every server window, shown or not: a prepared window is a top-level widget the manager does not list yet.
+QList<SingleServerWindow *> serverWindowsOnScreenOrNot()
+{
+    QList<SingleServerWindow *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<SingleServerWindow *>(widget))
+            windows.append(window);
+    }
+    return windows;
 }
 
 } // namespace
@@ -200,6 +213,62 @@ private slots:
 
     // The settings dialog gone behind a server window comes back with the next File › Settings: the same dialog,
     // raised, active and on the page it showed.
+    // The start builds the first server window while the local database opens; the window shows the account the
+    // start restores first, and no second window is made for it.
+    void preparedWindowShowsTheFirstRestoredAccount_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("shown");
+
+        QTest::newRow("the first stored account") << QVariant(QVariantList { 3, 2 }) << 3;
+        QTest::newRow("only unknown accounts: the first account") << QVariant(QVariantList { 98, 99 }) << 2;
+    }
+
+    void preparedWindowShowsTheFirstRestoredAccount()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, shown);
+
+        storeActiveAccounts(stored);
+        // The window is built while the database is still being opened: nothing of it may ask the database yet.
+        const QStringList connections = QSqlDatabase::connectionNames();
+        m_manager->prepareServerWindow();
+        QCOMPARE(QSqlDatabase::connectionNames(), connections);
+        const QList<SingleServerWindow *> prepared = serverWindowsOnScreenOrNot();
+        QCOMPARE(prepared.size(), 1);
+        QVERIFY(!prepared.first()->isVisible());
+        QCOMPARE(prepared.first()->navigator(), nullptr);
+
+        m_manager->showWindows();
+        processDeletions();
+        QCOMPARE(m_manager->serverWindows().first(), prepared.first());
+        QCOMPARE(prepared.first()->sqlId(), shown);
+        QCOMPARE(prepared.first()->windowTitle(), QStringLiteral("Server %1").arg(shown));
+        QVERIFY(prepared.first()->navigator());
+        QVERIFY(prepared.first()->isVisible());
+        QCOMPARE(serverWindowsOnScreenOrNot().size(), m_manager->serverWindows().size());
+    }
+
+    void nothingToRestorePreparesNoWindow()
+    {
+        storeActiveAccounts(QVariant());
+        m_manager->prepareServerWindow();
+        QVERIFY(serverWindowsOnScreenOrNot().isEmpty());
+    }
+
+    // A start handed over to a running client shows the windows it has; a prepared one is not left behind.
+    void preparedWindowNotNeededIsDropped()
+    {
+        storeActiveAccounts(QVariantList { 2 });
+        m_manager->showWindows();
+        m_manager->prepareServerWindow();
+        QCOMPARE(serverWindowsOnScreenOrNot().size(), 2);
+        m_manager->showWindows();
+        processDeletions();
+        QCOMPARE(serverWindowsOnScreenOrNot().size(), 1);
+        QCOMPARE(openIds(*m_manager), QList<int> { 2 });
+    }
+
     void settingsDialogComesBackToTheFront()
     {
         storeActiveAccounts(QVariantList { 2 });

@@ -1,0 +1,16 @@
+#pragma once
+
+// The OpenGL context that web views and Qt Quick pages share with the web engine's own. Qt makes it with the
+// application object when asked by an attribute set before it, which costs the start the loading of the OpenGL
+// driver (on some machines a tenth of a second) before any window shows, though no window of a start draws with
+// OpenGL. It is made here on first need instead: the launcher reserves it before the application's library loads
+// (so the web engine, loaded with the library, finds it taken and sets up no context of its own), and every class
+// that makes a web view, a web profile or a Qt Quick widget asks for it first.
+class SharedOpenGlContext
+{
+public:
+    // Registers the shared context without making it; only before the first window that draws with OpenGL.
+    static void reserve();
+    // Makes the shared context, if it is not made yet; before the first web profile, web view or Qt Quick widget.
+    static void ensure();
+};
