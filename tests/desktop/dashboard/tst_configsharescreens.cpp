@@ -214,7 +214,8 @@ QFileDialog *TestConfigShareScreens::openFileDialog(const char *button, const ch
     QFileDialog *dialog = nullptr;
     if (!QTest::qWaitFor([&] { return (dialog = shownFileDialog(name)) != nullptr; }, 10000))
         return nullptr;
-    QTest::qWaitForWindowActive(dialog);
+    // Best effort: the checks that follow say what matters, whether the dialog got the focus or not.
+    static_cast<void>(QTest::qWaitForWindowActive(dialog));
     return dialog;
 }
 

@@ -451,7 +451,8 @@ private:
                 .filter(QStringLiteral("beside the empty"))
                 .join(QStringLiteral(", "));
         };
-        QTest::qWaitFor([&] { return faultShown().isEmpty(); }, TestWaits::bound);
+        // The fault still shown when the wait ends is what the test reports.
+        static_cast<void>(QTest::qWaitFor([&] { return faultShown().isEmpty(); }, TestWaits::bound));
         fault = faultShown();
         if (fault.isEmpty() && splitter->widget(0)->width() <= splitter->width() / 2)
             fault = QStringLiteral("the table takes %1 of %2 px")
