@@ -112,7 +112,8 @@ QMenu *contextMenuOn(LibrariesView &view, const QModelIndex &row)
 {
     const QPersistentModelIndex clicked(row);
     QRect place;
-    QTest::qWaitFor([&] { return !(place = tree(view)->visualRect(clicked)).isEmpty(); }, TestWaits::bound);
+    if (!QTest::qWaitFor([&] { return !(place = tree(view)->visualRect(clicked)).isEmpty(); }, TestWaits::bound))
+        return nullptr;
     emit tree(view)->customContextMenuRequested(place.center());
     const QList<QMenu *> menus = view.findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly);
     return menus.isEmpty() ? nullptr : menus.last();
