@@ -11,10 +11,11 @@
 namespace {
 const QString fixtureVersion = QStringLiteral("9.9.9-fixture");
 
-// The real library's runner parses the command line a second time once it shows its first window.
+// The real library's runner starts the status polls as its last step before its first window, after the account
+// handed over at start (if any) is imported.
 bool startedUp(const Installation &installation)
 {
-    return installation.log().count(QLatin1String("Vrax arguments are being processed...")) == 2;
+    return installation.log().contains(QLatin1String("Starting update thread"));
 }
 
 QString settingsLockPath()
