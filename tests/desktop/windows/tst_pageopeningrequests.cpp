@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTabBar>
 #include <QTableView>
+#include <functional>
 
 namespace {
 
@@ -246,7 +247,7 @@ private slots:
     // The same for a device's page: its comment, its sensors and its pictures, which its load asks for once it has
     // the device's status, are each asked for once within the poll, also when the poll is answered while the comment
     // is still on its way; the poll's refresh asks for the status again when the poll was sent after the page had
-    // asked for it. The overview shows its sensors and pictures.
+    // asked for it, and the header shows the name that status brings. The overview shows its sensors and pictures.
     void pollDuringADeviceLoadAsksOnce_data()
     {
         QTest::addColumn<bool>("pollFirst");
@@ -264,7 +265,16 @@ private slots:
         QFETCH(QString, heldBack);
         QFETCH(int, statusAsked);
         const int device = objIdOf(PageKind::Device);
-        SingleServerWindow *window = openPageCrossedByAPoll(device, pollFirst, heldBack);
+        const QString name = m_client.server.simulation().withState(
+            [device](const VraxSim::DataSet &data, auto &, auto &) { return data.node(device)->name; });
+        const QString renamed = QStringLiteral("Renamed after the poll");
+        const auto rename = [this, device](const QString &to) {
+            m_client.server.simulation().withState(
+                [&](VraxSim::DataSet &data, auto &, auto &) { data.rename(device, to, QStringLiteral("vraxadmin")); });
+        };
+        // The server renames the device once the poll's answer has come: only a status asked for after that shows it.
+        SingleServerWindow *window = openPageCrossedByAPoll(device, pollFirst, heldBack, [&] { rename(renamed); });
+        rename(name);
         QVERIFY(window);
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
         const QString id = QString::number(device);
@@ -279,6 +289,11 @@ private slots:
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->overviewWidget()->sensorsTable()->model()->rowCount() > 0, TestWaits::bound);
         QTRY_COMPARE_WITH_TIMEOUT(shownDevicePictures(page), 3, TestWaits::bound);
+        if (statusAsked > 1) {
+            const auto *header = page->findChild<QLabel *>(QStringLiteral("nameLabel"));
+            QVERIFY(header);
+            QTRY_VERIFY_WITH_TIMEOUT(header->text().contains(renamed), TestWaits::bound);
+        }
     }
 
     // A favourite device shown beside the Favourites list asks for its sensors once in each of a few polls.
@@ -363,9 +378,10 @@ private:
     // The object's page as the navigation opens it in a window that showed a group, with a status poll that crosses
     // its load: sent before the load, or once the page's status is on its way. Both answer late, the poll later than
     // the page's status: the page's reply comes before the poll's. What the path held back names answers later still,
-    // after the poll. The log holds the requests from just before the navigation on, once the poll's refresh of the
-    // page has loaded too; null when the page did not show.
-    SingleServerWindow *openPageCrossedByAPoll(int objId, bool pollFirst, const QString &heldBack = QString())
+    // after the poll; pollApplied runs once the poll's answer has come. The log holds the requests from just before the
+    // navigation on, once the poll's refresh of the page has loaded too; null when the page did not show.
+    SingleServerWindow *openPageCrossedByAPoll(
+        int objId, bool pollFirst, const QString &heldBack = QString(), const std::function<void()> &pollApplied = {})
     {
         SingleServerWindow *window = openPage(PageKind::Group);
         if (!window)
@@ -392,6 +408,8 @@ private:
             && (pollFirst || sendPoll())
             && QTest::qWaitFor(
                 [account] { return account->appliedStatusPoll() == account->statusPolls(); }, TestWaits::bound);
+        if (crossed && pollApplied)
+            pollApplied();
         // The poll's refresh of the page, and the late reply of what it asks.
         m_client.server.waitForQuietLog(2 * quietSpanMs);
         m_client.server.clearFaults();
