@@ -10,6 +10,7 @@
 #include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/pages/RecommendedSensorsWidget.h"
 #include "desktop/records/AccountIdentifier.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
@@ -264,6 +265,23 @@ void DeviceChannelsAndValuesWidget::setDeviceData(
     m_sqlId = account ? account->sqlId() : -1;
     m_deviceId = deviceId;
     const PGDObject device = m_storage->pgdObject(deviceId);
+    showFacts(device);
+    // A device without dependency must not keep the link target of the device shown before it.
+    m_dependencyHelper->load(account, device.dependencyId());
+    if (m_shownObjId > 0 && m_shownObjId != device.objId())
+        saveTableSettings();
+    m_shownObjId = device.objId();
+    setChannels(account, channels, automatic);
+    m_recommendedSensors->load(account, deviceId, device.fixed());
+}
+
+void DeviceChannelsAndValuesWidget::updateFacts()
+{
+    showFacts(m_storage->pgdObject(m_deviceId));
+}
+
+void DeviceChannelsAndValuesWidget::showFacts(const PGDObject &device)
+{
     const int status = device.statusRaw();
     showStatusBox(status);
     const bool white = status >= 5;
@@ -276,13 +294,6 @@ void DeviceChannelsAndValuesWidget::setDeviceData(
         setLabelText(m_headerLabels.at(index), headers.at(index), white);
         setLabelText(m_valueLabels.at(index), values.at(index), white);
     }
-    // A device without dependency must not keep the link target of the device shown before it.
-    m_dependencyHelper->load(account, device.dependencyId());
-    if (m_shownObjId > 0 && m_shownObjId != device.objId())
-        saveTableSettings();
-    m_shownObjId = device.objId();
-    setChannels(account, channels, automatic);
-    m_recommendedSensors->load(account, deviceId, device.fixed());
 }
 
 void DeviceChannelsAndValuesWidget::showStatusBox(int status)

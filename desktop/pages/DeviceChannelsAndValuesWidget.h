@@ -15,6 +15,7 @@ class ChartLegend;
 class ClickableLabel;
 class ClickableWidget;
 class DependencyHelper;
+class PGDObject;
 class PolyvaneTableProxyModel;
 class QLabel;
 class QStandardItemModel;
@@ -36,6 +37,9 @@ public:
 
     // Takes over the channel records.
     void setDeviceData(Account *account, const StorageId &deviceId, const ChannelList &channels, bool automatic);
+    // The status box and the facts over the table anew, as the storage now holds the device shown; its sensors,
+    // graphs and links stay as they are.
+    void updateFacts();
     // 1 two days, 2 thirty days, 3 one year; other ids are ignored.
     void showGraph(int graphId, const QPixmap &image);
     void hideGraphs();
@@ -71,6 +75,7 @@ private:
 
     void setupForm();
     void setupTable();
+    void showFacts(const PGDObject &device);
     void showStatusBox(int status);
     void setLabelText(QLabel *label, const QString &text, bool whiteText);
     void setChannels(Account *account, const ChannelList &channels, bool automatic);

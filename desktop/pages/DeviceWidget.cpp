@@ -142,13 +142,20 @@ void DeviceWidget::refresh(bool automatic)
 {
     if (!m_currentAccount || !m_deviceRecord || loadCoversPoll())
         return;
-    load(automatic ? Automatic : User);
+    if (automatic && detailsCoverPoll())
+        reloadStatus();
+    else
+        load(automatic ? Automatic : User);
 }
 
 void DeviceWidget::refresh(const StorageId &deviceId, bool automatic)
 {
-    if (!m_currentAccount || (deviceId == m_deviceId && loadCoversPoll()))
+    if (!m_currentAccount)
         return;
+    if (deviceId == m_deviceId) {
+        refresh(automatic);
+        return;
+    }
     m_deviceId = deviceId;
     *m_deviceRecord = m_dataStorage->pgdObject(deviceId);
     load(automatic ? Automatic : User);
@@ -158,31 +165,51 @@ void DeviceWidget::load(LoadType type)
 {
     m_pendingLoads |= type;
     noteLoadAsked();
+    m_detailsAskedAtPoll = -1;
     if (type == User) {
         noteUserLoadAsked();
         m_tabArea->ensure<SpinnerWidget>(this)->start();
         m_overviewWidget->hideGraphs();
     }
-    discardLoader(m_runningHelper);
     setCommentIcon(false);
-    m_runningHelper = new DeviceWidgetHelper(m_currentAccount, m_deviceId, this);
-    connect(m_runningHelper, &DeviceWidgetHelper::graphDownloaded, this, &DeviceWidget::graphDownloaded,
-        Qt::QueuedConnection);
-    connect(m_runningHelper, &DeviceWidgetHelper::done, this, &DeviceWidget::helperDone, Qt::QueuedConnection);
-    m_runningHelper->load();
+    startHelper(true);
     if (type == Automatic)
         refreshCurrentTab(true);
 }
 
+// The sensors, the comment and the pictures that the last load asked for after the poll was sent show the poll's news
+// already: only the device's status, asked for before, is asked again.
+void DeviceWidget::reloadStatus()
+{
+    noteLoadAsked();
+    if (!m_runningHelper || !m_runningHelper->reloadStatus())
+        startHelper(false);
+    refreshCurrentTab(true);
+}
+
+void DeviceWidget::startHelper(bool details)
+{
+    discardLoader(m_runningHelper);
+    m_runningHelper = new DeviceWidgetHelper(m_currentAccount, m_deviceId, this);
+    connect(m_runningHelper, &DeviceWidgetHelper::graphDownloaded, this, &DeviceWidget::graphDownloaded,
+        Qt::QueuedConnection);
+    connect(m_runningHelper, &DeviceWidgetHelper::done, this, &DeviceWidget::helperDone, Qt::QueuedConnection);
+    connect(
+        m_runningHelper, &DeviceWidgetHelper::statusLoaded, this, &DeviceWidget::statusLoaded, Qt::QueuedConnection);
+    connect(m_runningHelper, &DeviceWidgetHelper::detailsAsked, this,
+        [this] { m_detailsAskedAtPoll = sentStatusPolls(m_currentAccount); });
+    m_runningHelper->load(details);
+}
+
+bool DeviceWidget::detailsCoverPoll() const
+{
+    return askedSinceAppliedPoll(m_currentAccount, m_detailsAskedAtPoll);
+}
+
 void DeviceWidget::helperDone(PGDObject *device, const ChannelList &channels, const QString &comment)
 {
-    std::unique_ptr<PGDObject> delivered(device);
-    if (m_currentAccount) {
-        if (delivered)
-            m_deviceRecord = std::move(delivered);
-        updateHeader();
+    if (showDelivered(device)) {
         m_deviceComment = comment;
-        updateNameAndFlags();
         m_overviewWidget->setDeviceData(m_currentAccount, m_deviceId, channels, !m_pendingLoads.testFlag(User));
         setCommentIcon(!comment.isEmpty());
         if (m_pendingLoads.testFlag(User)) {
@@ -200,6 +227,30 @@ void DeviceWidget::helperDone(PGDObject *device, const ChannelList &channels, co
     } else {
         qDeleteAll(channels);
     }
+    endLoad();
+}
+
+void DeviceWidget::statusLoaded(PGDObject *device)
+{
+    if (showDelivered(device))
+        m_overviewWidget->updateFacts();
+    endLoad();
+}
+
+bool DeviceWidget::showDelivered(PGDObject *device)
+{
+    std::unique_ptr<PGDObject> delivered(device);
+    if (!m_currentAccount)
+        return false;
+    if (delivered)
+        m_deviceRecord = std::move(delivered);
+    updateHeader();
+    updateNameAndFlags();
+    return true;
+}
+
+void DeviceWidget::endLoad()
+{
     m_pendingLoads = {};
     discardLoader(m_runningHelper);
 }

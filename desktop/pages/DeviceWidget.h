@@ -20,7 +20,8 @@ class QMenu;
 
 // The page of one device: breadcrumb to its probe and group, name, favourite flag, priority, Pause/Resume, Scan Now
 // and an overflow menu above tabs. The Overview tab lives as long as the page; the other tab widgets are made when
-// their tab is chosen. Each load runs one DeviceWidgetHelper; a newer load cancels the running one.
+// their tab is chosen. Each load runs one DeviceWidgetHelper; a newer load cancels the running one. A status poll's
+// refresh asks only for the device's status again when the load asked for the rest after the poll was sent.
 class DeviceWidget : public ObjectPage
 {
     Q_OBJECT
@@ -55,6 +56,7 @@ private slots:
     void showMultiServerSettings();
     void breadcrumbInternallyClicked();
     void helperDone(PGDObject *device, const ChannelList &channels, const QString &comment);
+    void statusLoaded(PGDObject *device);
     void graphDownloaded(int graphId, const QByteArray &data);
     void itemsUpdated(const StorageIdList &ids);
 
@@ -62,6 +64,15 @@ private:
     void setupForm();
     void setupOverflowMenu();
     void load(LoadType type);
+    void reloadStatus();
+    // A load of the device's status alone, or of all the page shows of it; it replaces the running one.
+    void startHelper(bool details);
+    // Whether the device's sensors, comment and pictures, noted as the load asked for them, show what the account's
+    // last applied poll announced.
+    bool detailsCoverPoll() const;
+    // The record a load delivered, shown in the header; false once the page has no account.
+    bool showDelivered(PGDObject *device);
+    void endLoad();
     void updatePermissions();
     void updateHeader();
     void updateNameAndFlags();
@@ -74,6 +85,8 @@ private:
     int m_probeLabelId = -1;
     int m_groupLabelId = -1;
     LoadTypes m_pendingLoads;
+    // The account's count of status polls sent when the last load asked for the device's sensors, comment and pictures.
+    int m_detailsAskedAtPoll = -1;
 
     DeviceChannelsAndValuesWidget *m_overviewWidget = nullptr;
     ClickableLabel *m_probeLabel = nullptr;

@@ -34,13 +34,29 @@ DeviceWidgetHelper::~DeviceWidgetHelper()
         qDeleteAll(m_channels);
 }
 
-void DeviceWidgetHelper::load()
+void DeviceWidgetHelper::load(bool details)
+{
+    m_detailsWanted = details;
+    connect(this, &DeviceWidgetHelper::startLoadChildren, m_deviceSync, &DeviceSync::loadChildren);
+    requestStatus();
+}
+
+bool DeviceWidgetHelper::reloadStatus()
+{
+    // The record goes with done.
+    if (!m_device)
+        return false;
+    stopRequest(m_statusRequest);
+    requestStatus();
+    return true;
+}
+
+void DeviceWidgetHelper::requestStatus()
 {
     m_pending |= Status;
     m_statusRequest = new GetObjectStatusRequest(VraxClient::instance(), m_account, m_device->objId(), this);
     connect(m_statusRequest, &GetObjectStatusRequest::success, this, &DeviceWidgetHelper::detailsReceived);
     connect(m_statusRequest, &BaseRequest::error, this, &DeviceWidgetHelper::detailsError);
-    connect(this, &DeviceWidgetHelper::startLoadChildren, m_deviceSync, &DeviceSync::loadChildren);
     m_statusRequest->go();
 }
 
@@ -57,7 +73,16 @@ void DeviceWidgetHelper::detailsReceived(const QJsonObject &obj)
     device.readDetailsJson(obj);
     m_dataStorage->updateItem(device, accountIdentifier(m_account));
     *m_device = device;
+    if (m_detailsWanted && !m_detailsAsked)
+        requestDetails();
+    else
+        checkDone();
+}
 
+void DeviceWidgetHelper::requestDetails()
+{
+    m_detailsAsked = true;
+    emit detailsAsked();
     m_commentRequest = new GetPropertyRequest(
         VraxClient::instance(), m_account, m_device->objId(), QStringLiteral("comments"), this);
     connect(m_commentRequest, &GetPropertyRequest::propertyReceived, this, &DeviceWidgetHelper::commentReceived);
@@ -170,7 +195,10 @@ void DeviceWidgetHelper::checkDone()
         return;
     // What the device sync stored meanwhile counts too.
     *m_device = m_dataStorage->pgdObject(m_storageId);
-    emit done(m_device.release(), m_channels, m_comment);
+    if (m_detailsWanted)
+        emit done(m_device.release(), m_channels, m_comment);
+    else
+        emit statusLoaded(m_device.release());
 }
 
 void DeviceWidgetHelper::abort()

@@ -19,8 +19,8 @@ class RAMObjectDataStorage;
 
 // Collects what the device page shows of one device: its status (stored for every view of it), its sensors as
 // channel records with the hidden ones marked, its comment, its three graph images, and the load of its child
-// sensors into the device tree. Single use: the page makes one per load and hears of it through exactly one done,
-// which never comes after abort. Failed steps end quietly.
+// sensors into the device tree. Single use: the page makes one per load and hears of it through exactly one done (or
+// statusLoaded, for a load of the status alone), which never comes after abort. Failed steps end quietly.
 class DeviceWidgetHelper : public PageLoader
 {
     Q_OBJECT
@@ -32,7 +32,11 @@ public:
     DeviceWidgetHelper(Account *account, const StorageId &id, QObject *parent = nullptr);
     ~DeviceWidgetHelper() override;
 
-    void load();
+    // Loads the device's status and then, with details, all else the page shows of it.
+    void load(bool details = true);
+    // Asks for the device's status once more, for a status poll sent after the load asked for it; what the load has
+    // asked for since stays on its way. False once the load has ended.
+    bool reloadStatus();
     void abort();
 
     // Marks the records of all that have no partner of the same id in visible (each occurrence of an id needs its
@@ -42,6 +46,10 @@ public:
 signals:
     // The receiver owns the record and the channel records.
     void done(PGDObject *device, const ChannelList &channels, const QString &comment);
+    // The end of a load of the status alone; the receiver owns the record.
+    void statusLoaded(PGDObject *device);
+    // The load asks for the device's sensors, comment and pictures now.
+    void detailsAsked();
     void startLoadChildren(const HierarchyIdList &parentHierarchyIds);
 
 private slots:
@@ -55,6 +63,8 @@ private slots:
     void sensorsRetrieved();
 
 private:
+    void requestStatus();
+    void requestDetails();
     void requestChannels(bool ofSensors, void (DeviceWidgetHelper::*receiver)(const ChannelList &));
     void checkDone() override;
 
@@ -66,6 +76,8 @@ private:
     GetPropertyRequest *m_commentRequest = nullptr;
     GetChannelsRequest *m_channelRequest = nullptr;
     Steps m_pending;
+    bool m_detailsWanted = true;
+    bool m_detailsAsked = false;
     DeviceSync *m_deviceSync = nullptr;
     RAMObjectDataStorage *m_dataStorage = nullptr;
     StorageId m_storageId;

@@ -5,16 +5,21 @@
 #include "desktop/charts/SunburstGraphItem.h"
 #include "desktop/charts/SunburstView.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/pages/DeviceChannelsAndValuesWidget.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/storage/Account.h"
+#include "desktop/viewkit/VraxTableView.h"
+#include "desktop/widgets/ClickableWidget.h"
 #include "support/ApplicationTestMain.h"
 
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QTabBar>
 #include <QTableView>
+#include <functional>
 
 namespace {
 
@@ -227,33 +232,9 @@ private slots:
     void pollDuringAProbeLoadAsksOnce()
     {
         QFETCH(bool, pollFirst);
-        SingleServerWindow *window = openPage(PageKind::Group);
-        QVERIFY(window);
         const int probe = objIdOf(PageKind::Probe);
-        const QString status = QStringLiteral("/api/objectstatus.json");
-        const QString poll = QStringLiteral("/api/getstatus.htm");
-        // Both answer late, the poll later than the page's status: the page's reply comes before the poll's.
-        m_client.server.setFault(status, VraxSim::Fault::delay(quietSpanMs));
-        m_client.server.setFault(poll, VraxSim::Fault::delay(2 * quietSpanMs));
-        m_client.server.clearRequests();
-        const auto sendPoll = [&] {
-            m_client.poll(true);
-            return QTest::qWaitFor([&] { return !m_client.server.requests(poll).isEmpty(); }, TestWaits::bound);
-        };
-        if (pollFirst)
-            QVERIFY(sendPoll());
-        QVERIFY(m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(probe)) == window);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            RunningClient::sentFor(m_client.server.requests(), status, probe) == 1, TestWaits::bound);
-        if (!pollFirst)
-            QVERIFY(sendPoll());
-        const Account *account = CentralInformationManager::instance()->account(m_client.accountId);
-        QTRY_VERIFY_WITH_TIMEOUT(account->appliedStatusPoll() == account->statusPolls(), TestWaits::bound);
-        // The poll's refresh of the page, and the late reply of what it asks.
-        m_client.server.waitForQuietLog(2 * quietSpanMs);
-        m_client.server.clearFaults();
-        QVERIFY(m_client.settle(window));
-        m_client.server.waitForQuietLog(quietSpanMs);
+        SingleServerWindow *window = openPageCrossedByAPoll(probe, pollFirst);
+        QVERIFY(window);
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
         QVERIFY(
             askedOnce(requests, QStringLiteral("GET /chart.png?type=graph&width=350&height=150&id=%1&").arg(probe)));
@@ -261,6 +242,58 @@ private slots:
         const ProbeGroupWidget *page = RunningClient::shownPage<ProbeGroupWidget>(window);
         QVERIFY(page);
         QTRY_COMPARE_WITH_TIMEOUT(shownPictures(page), 3, TestWaits::bound);
+    }
+
+    // The same for a device's page: its comment, its sensors and its pictures, which its load asks for once it has
+    // the device's status, are each asked for once within the poll, also when the poll is answered while the comment
+    // is still on its way; the poll's refresh asks for the status again when the poll was sent after the page had
+    // asked for it, and the header shows the name that status brings. The overview shows its sensors and pictures.
+    void pollDuringADeviceLoadAsksOnce_data()
+    {
+        QTest::addColumn<bool>("pollFirst");
+        QTest::addColumn<QString>("heldBack");
+        QTest::addColumn<int>("statusAsked");
+        QTest::newRow("poll sent before the load") << true << QString() << 1;
+        QTest::newRow("poll sent while the page's status is on its way") << false << QString() << 2;
+        QTest::newRow("poll answered while the page's comment is on its way")
+            << false << QStringLiteral("/api/getobjectproperty.htm") << 2;
+    }
+
+    void pollDuringADeviceLoadAsksOnce()
+    {
+        QFETCH(bool, pollFirst);
+        QFETCH(QString, heldBack);
+        QFETCH(int, statusAsked);
+        const int device = objIdOf(PageKind::Device);
+        const QString name = m_client.server.simulation().withState(
+            [device](const VraxSim::DataSet &data, auto &, auto &) { return data.node(device)->name; });
+        const QString renamed = QStringLiteral("Renamed after the poll");
+        const auto rename = [this, device](const QString &to) {
+            m_client.server.simulation().withState(
+                [&](VraxSim::DataSet &data, auto &, auto &) { data.rename(device, to, QStringLiteral("vraxadmin")); });
+        };
+        // The server renames the device once the poll's answer has come: only a status asked for after that shows it.
+        SingleServerWindow *window = openPageCrossedByAPoll(device, pollFirst, heldBack, [&] { rename(renamed); });
+        rename(name);
+        QVERIFY(window);
+        const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
+        const QString id = QString::number(device);
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/objectstatus.json"), device), statusAsked);
+        QVERIFY(askedOnce(requests, QStringLiteral("GET /api/objectstatus.json?id=%1&").arg(id)));
+        QVERIFY(askedOnce(requests, QStringLiteral("GET /api/getobjectproperty.htm?show=text&id=%1&").arg(id)));
+        // Only the device's page asks for a sorted table of sensors here.
+        QVERIFY(
+            askedOnce(requests, QStringLiteral("GET /api/table.json?output=json&sortby=priority&content=sensors&")));
+        QVERIFY(askedOnce(requests, QStringLiteral("GET /chart.png?type=graph&width=342&height=140&id=%1&").arg(id)));
+        const DeviceWidget *page = RunningClient::shownPage<DeviceWidget>(window);
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->overviewWidget()->sensorsTable()->model()->rowCount() > 0, TestWaits::bound);
+        QTRY_COMPARE_WITH_TIMEOUT(shownDevicePictures(page), 3, TestWaits::bound);
+        if (statusAsked > 1) {
+            const auto *header = page->findChild<QLabel *>(QStringLiteral("nameLabel"));
+            QVERIFY(header);
+            QTRY_VERIFY_WITH_TIMEOUT(header->text().contains(renamed), TestWaits::bound);
+        }
     }
 
     // A favourite device shown beside the Favourites list asks for its sensors once in each of a few polls.
@@ -329,6 +362,61 @@ private:
         const QList<QGraphicsItem *> items = page->overviewWidget()->sunburstView()->scene()->items();
         return int(std::count_if(items.cbegin(), items.cend(),
             [](QGraphicsItem *item) { return dynamic_cast<SunburstGraphItem *>(item) != nullptr; }));
+    }
+
+    // The pictures a device's overview shows.
+    static int shownDevicePictures(const DeviceWidget *page)
+    {
+        int shown = 0;
+        for (int graphId = 1; graphId <= 3; ++graphId) {
+            const auto *label = page->overviewWidget()->graphWidget(graphId)->findChild<QLabel *>();
+            shown += label && label->isVisible() && !label->pixmap().isNull() ? 1 : 0;
+        }
+        return shown;
+    }
+
+    // The object's page as the navigation opens it in a window that showed a group, with a status poll that crosses
+    // its load: sent before the load, or once the page's status is on its way. Both answer late, the poll later than
+    // the page's status: the page's reply comes before the poll's. What the path held back names answers later still,
+    // after the poll; pollApplied runs once the poll's answer has come. The log holds the requests from just before the
+    // navigation on, once the poll's refresh of the page has loaded too; null when the page did not show.
+    SingleServerWindow *openPageCrossedByAPoll(
+        int objId, bool pollFirst, const QString &heldBack = QString(), const std::function<void()> &pollApplied = {})
+    {
+        SingleServerWindow *window = openPage(PageKind::Group);
+        if (!window)
+            return nullptr;
+        const QString status = QStringLiteral("/api/objectstatus.json");
+        const QString poll = QStringLiteral("/api/getstatus.htm");
+        m_client.server.setFault(status, VraxSim::Fault::delay(quietSpanMs));
+        m_client.server.setFault(poll, VraxSim::Fault::delay(2 * quietSpanMs));
+        if (!heldBack.isEmpty())
+            m_client.server.setFault(heldBack, VraxSim::Fault::delay(3 * quietSpanMs));
+        m_client.server.clearRequests();
+        const auto sendPoll = [&] {
+            m_client.poll(true);
+            return QTest::qWaitFor([&] { return !m_client.server.requests(poll).isEmpty(); }, TestWaits::bound);
+        };
+        const auto statusAsked = [&] {
+            return QTest::qWaitFor(
+                [&] { return RunningClient::sentFor(m_client.server.requests(), status, objId) == 1; },
+                TestWaits::bound);
+        };
+        const Account *account = CentralInformationManager::instance()->account(m_client.accountId);
+        const bool crossed = (!pollFirst || sendPoll())
+            && m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objId)) == window && statusAsked()
+            && (pollFirst || sendPoll())
+            && QTest::qWaitFor(
+                [account] { return account->appliedStatusPoll() == account->statusPolls(); }, TestWaits::bound);
+        if (crossed && pollApplied)
+            pollApplied();
+        // The poll's refresh of the page, and the late reply of what it asks.
+        m_client.server.waitForQuietLog(2 * quietSpanMs);
+        m_client.server.clearFaults();
+        if (!crossed || !m_client.settle(window))
+            return nullptr;
+        m_client.server.waitForQuietLog(quietSpanMs);
+        return window;
     }
 
     static int tabIndex(const QTabBar *tabs, const QString &text)
