@@ -1,7 +1,10 @@
 #pragma once
 
+#include "desktop/admin/MultiServerSettingsWidget.h"
+#include "desktop/admin/SectionWidget.h"
 #include "desktop/charts/ChartLegend.h"
 #include "desktop/pages/GraphsWidget.h"
+#include "desktop/pages/HistoricdataWidget.h"
 #include "desktop/pages/ObjectPage.h"
 #include "desktop/pages/ObjectTriggerWidget.h"
 #include "desktop/pages/SunburstAndValuesWidget.h"
@@ -12,12 +15,14 @@
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
@@ -30,8 +35,9 @@
 namespace SidePaneFit {
 
 // The narrowest pane a page is shown in: beside the devices tree of a 1024 x 768 screen at 120 dpi, whose window holds
-// 819 of its own pixels, the page is 363 px wide, and its scroll area shows 351 px of it beside its scroll bar.
-constexpr int narrowestPage = 363;
+// 819 x 614 of its own pixels, the page is 357 px wide and 540 px high, and its scroll area shows 343 px of it beside
+// its scroll bar.
+constexpr QSize narrowestPage(357, 540);
 
 // The rows of a test of some tabs of a page in each language of the client: the columns "language" (its code) and
 // "tab" (the page's own number of the tab).
@@ -47,7 +53,7 @@ inline void addTabRows(const QList<QPair<const char *, int>> &tabs)
 
 // Whether a tab widget of a page shows the widest of what it loads: a probe's or group's overview its legend in the
 // graph column, the Graphs tab its rows and legend, the System Information tab the time of each category's last
-// retrieval, the triggers tab its triggers.
+// retrieval, the Historic Data tab its channels, the settings editor its sections, the triggers tab its triggers.
 inline bool tabLoaded(const QWidget *tab)
 {
     if (const auto *overview = qobject_cast<const SunburstAndValuesWidget *>(tab))
@@ -60,6 +66,10 @@ inline bool tabLoaded(const QWidget *tab)
             return !category->lastRefreshedLabel()->text().isEmpty() && category->model()->rowCount() > 0;
         });
     }
+    if (qobject_cast<const HistoricdataWidget *>(tab))
+        return !tab->findChildren<QCheckBox *>().isEmpty();
+    if (qobject_cast<const MultiServerSettingsWidget *>(tab))
+        return !tab->findChildren<MultiServerSettings::SectionWidget *>().isEmpty();
     return tab && !tab->findChildren<ObjectTriggerWidget *>().isEmpty();
 }
 
@@ -94,7 +104,7 @@ QString unreachableOnTab(const QString &language, int tab, const std::function<v
     ThemedGallery::useDesktopStyle();
     ThemedGallery::Run theme(false);
     Page page;
-    page.resize(narrowestPage, 700);
+    page.resize(narrowestPage);
     page.show();
     if (!QTest::qWaitForWindowExposed(&page))
         return QStringLiteral("the page was not shown");
