@@ -3,6 +3,7 @@
 #include "desktop/admin/MultiServerSettingsWidget.h"
 #include "desktop/admin/SectionWidget.h"
 #include "desktop/charts/ChartLegend.h"
+#include "desktop/pages/DeviceChannelsAndValuesWidget.h"
 #include "desktop/pages/GraphsWidget.h"
 #include "desktop/pages/HistoricdataWidget.h"
 #include "desktop/pages/ObjectPage.h"
@@ -10,11 +11,13 @@
 #include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/pages/SysInfoItemWidget.h"
 #include "desktop/pages/SysInfoWidget.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "support/InterfaceLanguage.h"
 #include "support/ScreenFit.h"
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QScrollBar>
 #include <QSize>
 #include <QStandardItemModel>
 #include <QString>
@@ -52,8 +56,9 @@ inline void addTabRows(const QList<QPair<const char *, int>> &tabs)
 }
 
 // Whether a tab widget of a page shows the widest of what it loads: a probe's or group's overview its legend in the
-// graph column, the Graphs tab its rows and legend, the System Information tab the time of each category's last
-// retrieval, the Historic Data tab its channels, the settings editor its sections, the triggers tab its triggers.
+// graph column, a device's overview its sensors table, the Graphs tab its rows and legend, the System Information tab
+// the time of each category's last retrieval, the Historic Data tab its channels, the settings editor its sections,
+// the triggers tab its triggers.
 inline bool tabLoaded(const QWidget *tab)
 {
     if (const auto *overview = qobject_cast<const SunburstAndValuesWidget *>(tab))
@@ -66,11 +71,25 @@ inline bool tabLoaded(const QWidget *tab)
             return !category->lastRefreshedLabel()->text().isEmpty() && category->model()->rowCount() > 0;
         });
     }
+    if (const auto *overview = qobject_cast<const DeviceChannelsAndValuesWidget *>(tab))
+        return overview->sensorsTable()->isVisible() && overview->sensorsTable()->model()->rowCount() > 0;
     if (qobject_cast<const HistoricdataWidget *>(tab))
         return !tab->findChildren<QCheckBox *>().isEmpty();
     if (qobject_cast<const MultiServerSettingsWidget *>(tab))
         return !tab->findChildren<MultiServerSettings::SectionWidget *>().isEmpty();
     return tab && !tab->findChildren<ObjectTriggerWidget *>().isEmpty();
+}
+
+// The tables of a tab that share the pane's width and scroll only down: a device's sensors.
+inline QString sidewaysTables(const QWidget *tab)
+{
+    const auto *overview = qobject_cast<const DeviceChannelsAndValuesWidget *>(tab);
+    if (!overview)
+        return QString();
+    const QScrollBar *sideways = overview->sensorsTable()->horizontalScrollBar();
+    return sideways->maximum() > 0
+        ? QStringLiteral("the sensors table scrolls sideways by %1 columns").arg(sideways->maximum())
+        : QString();
 }
 
 // What of the page lies outside it or needs it scrolled sideways, one line each, once its loads have settled; empty
@@ -93,8 +112,8 @@ inline QString unreachable(QWidget &page)
 }
 
 // Shows a page of that kind in the narrowest pane, in that language and the light theme, has fill give it its object,
-// and then shows that tab of it once the tab has loaded: what of it is out of reach, or what kept it from being
-// shown.
+// and then shows that tab of it once the tab has loaded: what of it is out of reach, its tables that scroll sideways,
+// or what kept it from being shown.
 template<typename Page>
 QString unreachableOnTab(const QString &language, int tab, const std::function<void(Page &)> &fill)
 {
@@ -116,7 +135,14 @@ QString unreachableOnTab(const QString &language, int tab, const std::function<v
         return QStringLiteral("the page has no tab %1").arg(tab);
     if (!QTest::qWaitFor([&page] { return tabLoaded(page.currentTabWidget()); }, TestWaits::bound))
         return QStringLiteral("the tab did not load");
-    return unreachable(page);
+    QStringList faults { unreachable(page) };
+    QString tables;
+    // The columns follow the rows as the table takes them in.
+    if (!QTest::qWaitFor([&page, &tables] { return (tables = sidewaysTables(page.currentTabWidget())).isEmpty(); },
+            TestWaits::bound))
+        faults << tables;
+    faults.removeAll(QString());
+    return faults.join(QLatin1Char('\n'));
 }
 
 } // namespace SidePaneFit

@@ -335,14 +335,14 @@ private slots:
 
     void tabsFitTheNarrowestPane_data()
     {
-        SidePaneFit::addTabRows(
-            { { "graphs", DeviceWidget::GraphsTab }, { "system information", DeviceWidget::SysInfoTab },
-                { "settings", DeviceWidget::SettingsTab }, { "notification triggers", DeviceWidget::TriggersTab } });
+        SidePaneFit::addTabRows({ { "overview", DeviceWidget::OverviewTab }, { "graphs", DeviceWidget::GraphsTab },
+            { "system information", DeviceWidget::SysInfoTab }, { "settings", DeviceWidget::SettingsTab },
+            { "notification triggers", DeviceWidget::TriggersTab } });
     }
 
-    // A device's page in the narrowest side pane, in either language: the Graphs tab's buttons, the System Information
-    // categories, the sections of the settings editor and the boxes of the triggers give way to its width, and nothing
-    // needs the page scrolled sideways.
+    // A device's page in the narrowest side pane, in either language: the overview's sensors table, the Graphs tab's
+    // buttons, the System Information categories, the sections of the settings editor and the boxes of the triggers
+    // give way to its width, and nothing needs the page or the table scrolled sideways.
     void tabsFitTheNarrowestPane()
     {
         QFETCH(QString, language);
