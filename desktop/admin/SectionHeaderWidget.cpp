@@ -22,6 +22,8 @@ SectionHeaderWidget::SectionHeaderWidget(const QString &title, QWidget *parent)
     auto *titleLabel = new QLabel(this);
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setText(title);
+    // A title longer than a narrow pane's line goes on over further lines instead of widening the editor.
+    titleLabel->setWordWrap(true);
     titleLabel->setProperty("texttype", "customSectionLabel");
     const bool dark = darkModeActive();
     arrowPixmaps.append(QPixmap(dark ? QStringLiteral(":/theme/windows/windows-up-arrow-dark")

@@ -13,12 +13,14 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
+#include "desktop/viewkit/CutCellToolTipDelegate.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/viewkit/StatusTreeViewDelegate.h"
 #include "desktop/viewkit/TicketListViewDelegate.h"
 #include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/ClickableWidget.h"
 #include "desktop/widgets/DeviceViewGaugeLayout.h"
+#include "desktop/widgets/FittedColumns.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/SideColumnLayout.h"
 #include "desktop/widgets/StatusPresentation.h"
@@ -207,7 +209,7 @@ void DeviceChannelsAndValuesWidget::setupForm()
 void DeviceChannelsAndValuesWidget::setupTable()
 {
     m_sensorsTable->setFrameShape(QFrame::NoFrame);
-    // Columns wider together than even the whole pane are reached by scrolling the table sideways.
+    // Columns the user widens past the pane are reached by scrolling the table sideways.
     m_sensorsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_sensorsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_sensorsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -236,6 +238,10 @@ void DeviceChannelsAndValuesWidget::setupTable()
     m_proxy->setStatusFilter(Vrax::SensorsRequestTypes(everyStatus));
     m_proxy->setSourceModel(m_model);
     m_sensorsTable->setModel(m_proxy);
+    // The columns share the pane's width, cutting their texts where it is narrower than they are; a cut text is
+    // shown whole in the cell's tool tip (the names' delegate shows every name).
+    new FittedColumns(m_sensorsTable);
+    m_sensorsTable->setItemDelegate(new CutCellToolTipDelegate(false, this));
     auto *nameDelegate = new StatusTreeViewDelegate(false, this);
     nameDelegate->setPaintBackground(true);
     nameDelegate->setShowParentPath(false);

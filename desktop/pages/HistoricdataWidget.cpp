@@ -121,17 +121,19 @@ void HistoricdataWidget::setupForm()
     m_legend->setObjectName(QStringLiteral("chartLegendWidget"));
     addRow(tr("Channels in Graph"), "channelsInGraphLabel", m_legend);
 
-    auto *channelButtons = new QHBoxLayout;
-    m_showAll = new QPushButton(tr("Show All Channels"), this);
+    auto *channelButtons = new QWidget(this);
+    channelButtons->setObjectName(QStringLiteral("channelButtons"));
+    // The two buttons go onto two lines in a pane narrower than both side by side.
+    auto *channelButtonsFlow = new FlowLayout(channelButtons, 0);
+    m_showAll = new QPushButton(tr("Show All Channels"), channelButtons);
     m_showAll->setObjectName(QStringLiteral("showAllBtn"));
-    m_hideAll = new QPushButton(tr("Hide All Channels"), this);
+    m_hideAll = new QPushButton(tr("Hide All Channels"), channelButtons);
     m_hideAll->setObjectName(QStringLiteral("hideAllBtn"));
     for (QPushButton *button : { m_showAll, m_hideAll }) {
         button->setAutoDefault(true);
         button->setProperty("buttontype", QStringLiteral("historicdata"));
-        channelButtons->addWidget(button);
+        channelButtonsFlow->addWidget(button);
     }
-    channelButtons->addStretch();
     form->addRow(channelButtons);
 
     m_fileFormat = addCombo("cmbFileformat");

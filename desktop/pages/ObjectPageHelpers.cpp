@@ -7,6 +7,7 @@
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/viewkit/VraxTableView.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/FittedColumns.h"
 #include "desktop/widgets/FittedPictureLabel.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/SideColumnLayout.h"
@@ -134,11 +135,14 @@ int lastShownSection(const QHeaderView *header)
     return -1;
 }
 
-// The width in which the table shows each of its columns as wide as it is set, a stretched one as wide as its title.
+// The width in which the table shows each of its columns as wide as it is set, a stretched one as wide as its title;
+// columns that share the table's width as wide as their texts.
 int wholeColumnsWidth(const QTableView *table)
 {
     if (table->isHidden())
         return 0;
+    if (const FittedColumns *fitted = FittedColumns::of(table))
+        return fitted->neededWidth();
     const QHeaderView *header = table->horizontalHeader();
     const int last = header->stretchLastSection() ? lastShownSection(header) : -1;
     int width = 2 * table->frameWidth() + (table->verticalHeader()->isHidden() ? 0 : table->verticalHeader()->width());

@@ -1,123 +1,16 @@
 #include "ListPaneFit.h"
 
+#include "ColumnWidths.h"
 #include "UiHelpers.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
-#include <QIcon>
-#include <QList>
-#include <QPixmap>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QStyleOptionHeader>
-#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
-#include <numeric>
 
 namespace {
-
-QHeaderView *columnHeader(const QAbstractItemView *list)
-{
-    if (const auto *table = qobject_cast<const QTableView *>(list))
-        return table->horizontalHeader();
-    if (const auto *tree = qobject_cast<const QTreeView *>(list))
-        return tree->isHeaderHidden() ? nullptr : tree->header();
-    return nullptr;
-}
-
-// The width of a section's title. A section titled by an icon alone needs the icon and the header's padding, not the
-// room for a sort mark that the header reserves in every section's size hint.
-int titleWidth(const QHeaderView *header, int logical)
-{
-    const QAbstractItemModel *model = header->model();
-    if (!model || !model->headerData(logical, header->orientation(), Qt::DisplayRole).toString().isEmpty())
-        return header->sectionSizeHint(logical);
-    const QVariant decoration = model->headerData(logical, header->orientation(), Qt::DecorationRole);
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.section = logical;
-    option.orientation = header->orientation();
-    option.icon
-        = decoration.canConvert<QIcon>() ? qvariant_cast<QIcon>(decoration) : QIcon(qvariant_cast<QPixmap>(decoration));
-    const QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
-    return qMin(size.width(), header->sectionSizeHint(logical));
-}
-
-// The least a section takes: its title. A stretched last section never shrinks below its size from before it was
-// stretched, the default size: giving it less room would push the list into a sideways scroll.
-int leastWidth(const QHeaderView *header, int logical)
-{
-    const int title = titleWidth(header, logical);
-    return isStretchedSection(header, logical) ? qMax(title, header->defaultSectionSize()) : title;
-}
-
-// What a section needs: the width of its cells' texts, and never less than its least width.
-int neededWidth(const QAbstractItemView *list, const QHeaderView *header, int logical)
-{
-    return qMax(list->sizeHintForColumn(logical), leastWidth(header, logical));
-}
-
-// The width the columns need for the texts of the rows shown, each at least as wide as its title.
-int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header)
-{
-    int width = 0;
-    for (int logical = 0; logical < header->count(); ++logical) {
-        if (!header->isSectionHidden(logical))
-            width += neededWidth(list, header, logical);
-    }
-    return width;
-}
-
-// What a list shows beside its columns: row header, vertical scroll bar and frame.
-int chromeWidth(const QAbstractItemView *list)
-{
-    int width = 2 * list->frameWidth();
-    if (const auto *table = qobject_cast<const QTableView *>(list); table && !table->verticalHeader()->isHidden())
-        width += table->verticalHeader()->width();
-    if (list->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
-        width += list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
-    return width;
-}
-
-// Sizes the columns to their texts within the room the list gives them: a stretched last column takes what the
-// others leave.
-void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
-{
-    QList<int> sections;
-    QList<int> needed;
-    QList<int> titles;
-    for (int logical = 0; logical < header->count(); ++logical) {
-        if (header->isSectionHidden(logical) || header->sectionResizeMode(logical) != QHeaderView::Interactive)
-            continue;
-        sections << logical;
-        // No section is made narrower than the header allows.
-        needed << qMax(neededWidth(list, header, logical), header->minimumSectionSize());
-        titles << qMax(leastWidth(header, logical), header->minimumSectionSize());
-    }
-    if (sections.isEmpty())
-        return;
-    // Titles wider together than the room give way too, the longest first, rather than pushing the list into a
-    // sideways scroll; they are elided then.
-    if (std::accumulate(titles.cbegin(), titles.cend(), 0) > room) {
-        for (int i = 0; i < sections.size(); ++i) {
-            // A stretched section keeps its size from before it was stretched (see leastWidth).
-            const int floor = isStretchedSection(header, sections.at(i)) ? header->defaultSectionSize()
-                                                                         : header->minimumSectionSize();
-            titles[i] = qMin(titles.at(i), floor);
-        }
-        header->setTextElideMode(Qt::ElideRight);
-    }
-    // The widest texts give way first, so that every column keeps its title and as much of its texts as the room
-    // allows; nothing is cut while the columns fit.
-    const QList<int> widths = sharedWidths(needed, titles, room);
-    for (int i = 0; i < sections.size(); ++i) {
-        if (!isStretchedSection(header, sections.at(i)))
-            header->resizeSection(sections.at(i), widths.at(i));
-    }
-}
 
 // Room the list has beyond what its columns take: the viewport no section covers, and what a stretched section
 // holds beyond its own title and texts.
@@ -126,7 +19,7 @@ int spareWidth(const QAbstractItemView *list, const QHeaderView *header)
     int spare = list->viewport()->width() - header->length();
     for (int logical = 0; logical < header->count(); ++logical) {
         if (!header->isSectionHidden(logical) && isStretchedSection(header, logical))
-            spare += qMax(0, header->sectionSize(logical) - neededWidth(list, header, logical));
+            spare += qMax(0, header->sectionSize(logical) - ColumnWidths::neededWidth(list, header, logical));
     }
     return spare;
 }
@@ -141,7 +34,7 @@ void widenCutTitles(const QAbstractItemView *list, QHeaderView *header)
         if (header->isSectionHidden(logical) || isStretchedSection(header, logical)
             || header->sectionResizeMode(logical) != QHeaderView::Interactive)
             continue;
-        const int grow = qMin(spare, titleWidth(header, logical) - header->sectionSize(logical));
+        const int grow = qMin(spare, ColumnWidths::titleWidth(header, logical) - header->sectionSize(logical));
         if (grow > 0) {
             header->resizeSection(logical, header->sectionSize(logical) + grow);
             spare -= grow;
@@ -155,7 +48,8 @@ bool cutsColumns(const QAbstractItemView *list, const QHeaderView *header, bool 
     if (header->length() > list->viewport()->width())
         return true;
     for (int logical = 0; logical < header->count(); ++logical) {
-        const int least = withTexts ? neededWidth(list, header, logical) : titleWidth(header, logical);
+        const int least
+            = withTexts ? ColumnWidths::neededWidth(list, header, logical) : ColumnWidths::titleWidth(header, logical);
         if (!header->isSectionHidden(logical) && header->sectionSize(logical) < least)
             return true;
     }
@@ -239,7 +133,7 @@ void ListPaneFit::fit()
     const int room = m_splitter->width() - m_splitter->handleWidth();
     if (!list || m_splitter->count() != 2 || !m_splitter->isVisible() || room <= 0)
         return;
-    QHeaderView *header = columnHeader(list);
+    QHeaderView *header = ColumnWidths::columnHeader(list);
     const int margins = qMax(0, m_splitter->widget(0)->width() - list->width());
     // Restored widths that cut the titles of a list not fitted yet are no choice of the user's (a table saved while
     // it was never shown keeps its default widths): it gets the first look's fit, its panes included.
@@ -267,7 +161,7 @@ void ListPaneFit::fit()
     const int width = m_panesKept && !refit ? m_splitter->widget(0)->width() : fitPanes(list, room, margins);
     if (header) {
         header->viewport()->installEventFilter(this);
-        fitColumns(list, header, width - margins - chromeWidth(list));
+        ColumnWidths::fitColumns(list, header, width - margins - ColumnWidths::chromeWidth(list));
     }
     // A list fitted anew is looked at again as long as the pane beside it shows nothing: its first row may be the
     // placeholder of rows still on their way, whose texts then come in wider.
@@ -279,9 +173,9 @@ void ListPaneFit::fit()
 int ListPaneFit::fitPanes(const QAbstractItemView *list, int room, int margins)
 {
     const int shown = m_splitter->widget(0)->width();
-    const QHeaderView *header = columnHeader(list);
-    const int needed
-        = (header ? sectionsWidth(list, header) : list->sizeHintForColumn(0)) + chromeWidth(list) + margins;
+    const QHeaderView *header = ColumnWidths::columnHeader(list);
+    const int needed = (header ? ColumnWidths::sectionsWidth(list, header) : list->sizeHintForColumn(0))
+        + ColumnWidths::chromeWidth(list) + margins;
     // Rows come in over time: the list only widens, so that it does not jump back and forth with their texts.
     const int width = qBound(room / 2 + 1, qMax(needed, m_fitted ? shown : 0), room * 2 / 3);
     m_splitter->setSizes({ width, room - width });

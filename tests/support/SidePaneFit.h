@@ -1,23 +1,32 @@
 #pragma once
 
+#include "desktop/admin/MultiServerSettingsWidget.h"
+#include "desktop/admin/SectionWidget.h"
 #include "desktop/charts/ChartLegend.h"
+#include "desktop/pages/DeviceChannelsAndValuesWidget.h"
 #include "desktop/pages/GraphsWidget.h"
+#include "desktop/pages/HistoricdataWidget.h"
 #include "desktop/pages/ObjectPage.h"
 #include "desktop/pages/ObjectTriggerWidget.h"
 #include "desktop/pages/SunburstAndValuesWidget.h"
 #include "desktop/pages/SysInfoItemWidget.h"
 #include "desktop/pages/SysInfoWidget.h"
+#include "desktop/viewkit/VraxTableView.h"
 #include "support/InterfaceLanguage.h"
 #include "support/ScreenFit.h"
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
+#include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QScrollBar>
+#include <QSize>
 #include <QStandardItemModel>
 #include <QString>
 #include <QStringList>
@@ -30,8 +39,9 @@
 namespace SidePaneFit {
 
 // The narrowest pane a page is shown in: beside the devices tree of a 1024 x 768 screen at 120 dpi, whose window holds
-// 819 of its own pixels, the page is 363 px wide, and its scroll area shows 351 px of it beside its scroll bar.
-constexpr int narrowestPage = 363;
+// 819 x 614 of its own pixels, the page is 357 px wide and 540 px high, and its scroll area shows 343 px of it beside
+// its scroll bar.
+constexpr QSize narrowestPage(357, 540);
 
 // The rows of a test of some tabs of a page in each language of the client: the columns "language" (its code) and
 // "tab" (the page's own number of the tab).
@@ -46,8 +56,9 @@ inline void addTabRows(const QList<QPair<const char *, int>> &tabs)
 }
 
 // Whether a tab widget of a page shows the widest of what it loads: a probe's or group's overview its legend in the
-// graph column, the Graphs tab its rows and legend, the System Information tab the time of each category's last
-// retrieval, the triggers tab its triggers.
+// graph column, a device's overview its sensors table, the Graphs tab its rows and legend, the System Information tab
+// the time of each category's last retrieval, the Historic Data tab its channels, the settings editor its sections,
+// the triggers tab its triggers.
 inline bool tabLoaded(const QWidget *tab)
 {
     if (const auto *overview = qobject_cast<const SunburstAndValuesWidget *>(tab))
@@ -60,7 +71,25 @@ inline bool tabLoaded(const QWidget *tab)
             return !category->lastRefreshedLabel()->text().isEmpty() && category->model()->rowCount() > 0;
         });
     }
+    if (const auto *overview = qobject_cast<const DeviceChannelsAndValuesWidget *>(tab))
+        return overview->sensorsTable()->isVisible() && overview->sensorsTable()->model()->rowCount() > 0;
+    if (qobject_cast<const HistoricdataWidget *>(tab))
+        return !tab->findChildren<QCheckBox *>().isEmpty();
+    if (qobject_cast<const MultiServerSettingsWidget *>(tab))
+        return !tab->findChildren<MultiServerSettings::SectionWidget *>().isEmpty();
     return tab && !tab->findChildren<ObjectTriggerWidget *>().isEmpty();
+}
+
+// The tables of a tab that share the pane's width and scroll only down: a device's sensors.
+inline QString sidewaysTables(const QWidget *tab)
+{
+    const auto *overview = qobject_cast<const DeviceChannelsAndValuesWidget *>(tab);
+    if (!overview)
+        return QString();
+    const QScrollBar *sideways = overview->sensorsTable()->horizontalScrollBar();
+    return sideways->maximum() > 0
+        ? QStringLiteral("the sensors table scrolls sideways by %1 columns").arg(sideways->maximum())
+        : QString();
 }
 
 // What of the page lies outside it or needs it scrolled sideways, one line each, once its loads have settled; empty
@@ -83,8 +112,8 @@ inline QString unreachable(QWidget &page)
 }
 
 // Shows a page of that kind in the narrowest pane, in that language and the light theme, has fill give it its object,
-// and then shows that tab of it once the tab has loaded: what of it is out of reach, or what kept it from being
-// shown.
+// and then shows that tab of it once the tab has loaded: what of it is out of reach, its tables that scroll sideways,
+// or what kept it from being shown.
 template<typename Page>
 QString unreachableOnTab(const QString &language, int tab, const std::function<void(Page &)> &fill)
 {
@@ -94,7 +123,7 @@ QString unreachableOnTab(const QString &language, int tab, const std::function<v
     ThemedGallery::useDesktopStyle();
     ThemedGallery::Run theme(false);
     Page page;
-    page.resize(narrowestPage, 700);
+    page.resize(narrowestPage);
     page.show();
     if (!QTest::qWaitForWindowExposed(&page))
         return QStringLiteral("the page was not shown");
@@ -106,7 +135,14 @@ QString unreachableOnTab(const QString &language, int tab, const std::function<v
         return QStringLiteral("the page has no tab %1").arg(tab);
     if (!QTest::qWaitFor([&page] { return tabLoaded(page.currentTabWidget()); }, TestWaits::bound))
         return QStringLiteral("the tab did not load");
-    return unreachable(page);
+    QStringList faults { unreachable(page) };
+    QString tables;
+    // The columns follow the rows as the table takes them in.
+    if (!QTest::qWaitFor([&page, &tables] { return (tables = sidewaysTables(page.currentTabWidget())).isEmpty(); },
+            TestWaits::bound))
+        faults << tables;
+    faults.removeAll(QString());
+    return faults.join(QLatin1Char('\n'));
 }
 
 } // namespace SidePaneFit

@@ -14,13 +14,19 @@
 #include "support/ApplicationTestMain.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,16 +34,19 @@ namespace {
 const QString dependencyPath = QStringLiteral("/api/getsensordetails.json");
 
 // Lookup sensors keep their raw value as the server sent it (value sensors scale it to their dial).
-ChannelList sensors(const QList<int> &priorities, int firstId = 5000, bool lookup = false)
+ChannelList sensors(const QList<int> &priorities, int firstId = 5000, bool lookup = false,
+    const QString &message = QStringLiteral("OK"))
 {
     ChannelList list;
     int id = firstId;
     for (int priority : priorities) {
         QJsonObject row { { "id", id }, { "name", QStringLiteral("Sensor %1").arg(id) }, { "status", 3 },
-            { "sensorprio", priority }, { "lastvalue", "12.75 ms" }, { "lastvalueraw", 12.75 }, { "message", "OK" } };
+            { "sensorprio", priority }, { "lastvalue", "12.75 ms" }, { "lastvalueraw", 12.75 } };
         if (lookup)
             row.insert(QStringLiteral("lookups"), QJsonArray());
         list.append(Channel::fromJson(row));
+        // The device's list of sensors carries each sensor's last message.
+        list.last()->setMessage(message);
         ++id;
     }
     return list;
@@ -255,6 +264,57 @@ private slots:
         QCOMPARE(devices->objId(), 7000);
         QCOMPARE(devices->fallbackObjId(), 2007);
         QCOMPARE(devices->accountSqlId(), m_account->sqlId());
+    }
+
+    void columnsShareTheTableWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow pane") << 360;
+        QTest::newRow("wide pane") << 1400;
+    }
+
+    // The sensors table's columns share its width and the table scrolls only down: in a pane narrower than their
+    // texts the widest give way, and a message cut short shows whole as the cell's tool tip; with room enough every
+    // column is as wide as its texts.
+    void columnsShareTheTableWidth()
+    {
+        QFETCH(int, width);
+        const QString message = QStringLiteral("Connection timed out while waiting for the reply of the device");
+        QWidget pane;
+        auto *tab = new DeviceChannelsAndValuesWidget(&pane);
+        (new QVBoxLayout(&pane))->addWidget(tab);
+        pane.resize(width, 700);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        tab->setDeviceData(m_account, device(2009, 3), sensors({ 3, 3 }, 9000, false, message), false);
+        VraxTableView *table = tab->sensorsTable();
+        QTRY_VERIFY(table->isVisible());
+        const QHeaderView *header = table->horizontalHeader();
+        QTRY_VERIFY_WITH_TIMEOUT(header->length() <= table->viewport()->width(), TestWaits::bound);
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        const QAbstractItemView *view = table;
+        const auto cutColumns = [header, view] {
+            QStringList cut;
+            for (int column = 0; column < header->count(); ++column) {
+                if (header->sectionSize(column) < view->sizeHintForColumn(column))
+                    cut << header->model()->headerData(column, Qt::Horizontal).toString();
+            }
+            return cut.join(QLatin1Char(','));
+        };
+        const int messageColumn = header->count() - 1;
+        const QString messageTitle = header->model()->headerData(messageColumn, Qt::Horizontal).toString();
+        if (width > 1000) {
+            QTRY_COMPARE_WITH_TIMEOUT(cutColumns(), QString(), TestWaits::bound);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(cutColumns().contains(messageTitle), TestWaits::bound);
+        const QModelIndex cell = table->model()->index(0, messageColumn);
+        const QPoint inside = table->visualRect(cell).center();
+        QHelpEvent hover(QEvent::ToolTip, inside, table->viewport()->mapToGlobal(inside));
+        QApplication::sendEvent(table->viewport(), &hover);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(message), qPrintable(QToolTip::text()));
+        QToolTip::hideText();
     }
 
     // An automatic refresh keeps the current row; a user reload clears the selection.

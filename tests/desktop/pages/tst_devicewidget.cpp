@@ -305,16 +305,7 @@ private slots:
     void settingsTabOfApiV2Account()
     {
         Account *account = m_accounts[Administrator];
-        account->setAPIv2Enabled(true);
-        // A key the server knows, and kept afterwards: the editor's session outlives the page and sends its later
-        // requests with the account's key of that moment; a refused one would mark the account invalid, and the
-        // later tests' pages of this account would never load.
-        const QString secret = m_server.simulation().withState([this](auto &, VraxSim::Accounts &accounts, auto &) {
-            return accounts
-                .createKey(*accounts.byName(m_server.user()), QStringLiteral("client"), QStringLiteral("FULL"))
-                .key;
-        });
-        account->setApiKey({ 0, QStringLiteral("key-1"), secret });
+        useApiV2(account);
         DeviceWidget page;
         page.setDevice(account, storedBySync(Administrator));
         QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
@@ -344,13 +335,14 @@ private slots:
 
     void tabsFitTheNarrowestPane_data()
     {
-        SidePaneFit::addTabRows(
-            { { "graphs", DeviceWidget::GraphsTab }, { "system information", DeviceWidget::SysInfoTab },
-                { "notification triggers", DeviceWidget::TriggersTab } });
+        SidePaneFit::addTabRows({ { "overview", DeviceWidget::OverviewTab }, { "graphs", DeviceWidget::GraphsTab },
+            { "system information", DeviceWidget::SysInfoTab }, { "settings", DeviceWidget::SettingsTab },
+            { "notification triggers", DeviceWidget::TriggersTab } });
     }
 
-    // A device's page in the narrowest side pane, in either language: the Graphs tab's buttons, the System Information
-    // categories and the boxes of the triggers give way to its width, and nothing needs the page scrolled sideways.
+    // A device's page in the narrowest side pane, in either language: the overview's sensors table, the Graphs tab's
+    // buttons, the System Information categories, the sections of the settings editor and the boxes of the triggers
+    // give way to its width, and nothing needs the page or the table scrolled sideways.
     void tabsFitTheNarrowestPane()
     {
         QFETCH(QString, language);
@@ -358,6 +350,10 @@ private slots:
         const StorageId id = storedBySync(Administrator);
         QVERIFY(id.isValid());
         Account *account = m_accounts[Administrator];
+        // The Settings tab of a server that speaks APIv2 is its settings editor, as a current server shows it.
+        if (tab == DeviceWidget::SettingsTab)
+            useApiV2(account);
+        const auto classicApi = qScopeGuard([account] { account->setAPIv2Enabled(false); });
         QCOMPARE(SidePaneFit::unreachableOnTab<DeviceWidget>(
                      language, tab, [account, id](DeviceWidget &page) { page.setDevice(account, id); }),
             QString());
@@ -442,6 +438,20 @@ private slots:
 
 private:
     static constexpr int PausedByUser = 7;
+
+    // The account signed in through APIv2 with a key the server knows, kept afterwards: the settings editor's session
+    // outlives the page and sends its later requests with the account's key of that moment; a refused one would mark
+    // the account invalid, and the later tests' pages of this account would never load.
+    void useApiV2(Account *account)
+    {
+        account->setAPIv2Enabled(true);
+        const QString secret = m_server.simulation().withState([this](auto &, VraxSim::Accounts &accounts, auto &) {
+            return accounts
+                .createKey(*accounts.byName(m_server.user()), QStringLiteral("client"), QStringLiteral("FULL"))
+                .key;
+        });
+        account->setApiKey({ 0, QStringLiteral("key-1"), secret });
+    }
 
     void setPausedOnServer(bool paused)
     {

@@ -646,11 +646,13 @@ private slots:
     void tabsFitTheNarrowestPane_data()
     {
         SidePaneFit::addTabRows(
-            { { "graphs", SensorWidget::GraphsTab }, { "notification triggers", SensorWidget::TriggersTab } });
+            { { "graphs", SensorWidget::GraphsTab }, { "historic data", SensorWidget::HistoricDataTab },
+                { "notification triggers", SensorWidget::TriggersTab } });
     }
 
-    // A sensor's page in the narrowest side pane, in either language: the Graphs tab's buttons and the boxes of the
-    // triggers give way to its width, and nothing needs the page scrolled sideways.
+    // A sensor's page in the narrowest side pane, in either language: the Graphs tab's buttons, the rows of the
+    // Historic Data form and the boxes of the triggers give way to its width, and nothing needs the page scrolled
+    // sideways.
     void tabsFitTheNarrowestPane()
     {
         QFETCH(QString, language);

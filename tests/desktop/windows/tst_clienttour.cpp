@@ -159,18 +159,9 @@ struct KnownFault
 
 const QList<KnownFault> &knownFaults()
 {
-    // The screen of the larger fonts: 1024 x 768 at 120 dpi holds 819 x 614 of the windows' pixels.
-    constexpr int largeFonts = 820;
-    // In the devices view's half of the window (716 of 819 px beside the navigation): shown whenever an earlier stop
-    // has not left the window's views wider.
-    const QStringList narrowTabs { QStringLiteral("device-einstellungen"), QStringLiteral("sensor-historische-daten") };
-    const char *narrowPages = "the device's Settings and the sensor's Historic Data tabs do not fit the devices view's "
-                              "half of the window at the larger fonts";
     const char *heldBack = "a list asked for just before a status poll reaches the server after the poll's answer";
     const char *twoPolls = "the tiles' refresh for one poll reaches the server after the next poll's answer";
     static const QList<KnownFault> faults {
-        { largeFonts, narrowTabs, "is scrolled sideways", narrowPages },
-        { largeFonts, narrowTabs, "scrolls sideways by", narrowPages },
         // A list a step asks for before a status poll goes out can reach the server only after the poll's answer has
         // left (a busy machine holds it in the client), and the poll's refresh of the list then asks for it again.
         { 100000,

@@ -1,0 +1,85 @@
+#include "FittedColumns.h"
+
+#include "ColumnWidths.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+FittedColumns::FittedColumns(QAbstractItemView *list)
+    : QObject(list)
+    , m_list(list)
+    , m_header(ColumnWidths::columnHeader(list))
+{
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    m_header->viewport()->installEventFilter(this);
+    connect(m_header, &QHeaderView::sectionResized, this, &FittedColumns::sectionResized);
+    connect(m_header, &QHeaderView::sectionCountChanged, this, &FittedColumns::fitLater);
+    const QAbstractItemModel *model = list->model();
+    connect(model, &QAbstractItemModel::rowsInserted, this, &FittedColumns::fitLater);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, &FittedColumns::fitLater);
+    connect(model, &QAbstractItemModel::modelReset, this, &FittedColumns::fitLater);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &FittedColumns::fitLater);
+    connect(model, &QAbstractItemModel::dataChanged, this, &FittedColumns::fitLater);
+}
+
+int FittedColumns::neededWidth() const
+{
+    return ColumnWidths::sectionsWidth(m_list, m_header) + ColumnWidths::chromeWidth(m_list);
+}
+
+const FittedColumns *FittedColumns::of(const QAbstractItemView *list)
+{
+    return list->findChild<FittedColumns *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool FittedColumns::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_header->viewport()) {
+        // A drag of a column's edge happens between the press and the release of the button on the header.
+        if (event->type() == QEvent::MouseButtonPress)
+            m_pressed = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_pressed = false;
+    } else if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+        fitLater();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Once the rows that come in one by one are all in, and the layouts have given the list its width.
+void FittedColumns::fitLater()
+{
+    if (m_pending || m_leftToUser)
+        return;
+    m_pending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_pending = false;
+        fit();
+    });
+}
+
+void FittedColumns::fit()
+{
+    if (m_leftToUser || !m_list->isVisible())
+        return;
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
+    ColumnWidths::fitColumns(m_list, m_header, m_list->viewport()->width());
+}
+
+// A section the user drags ends the fit; one that the header hides, shows or stretches itself is fitted anew.
+void FittedColumns::sectionResized()
+{
+    if (m_fitting)
+        return;
+    if (m_pressed)
+        m_leftToUser = true;
+    else
+        fitLater();
+}
+
+#include "moc_FittedColumns.cpp"
