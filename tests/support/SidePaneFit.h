@@ -102,12 +102,13 @@ inline QString unreachable(QWidget &page)
     for (int level = 0; level < 32; ++level)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QStringList faults;
-    QTest::qWaitFor(
+    // The faults still shown when the wait ends are what the caller reports.
+    static_cast<void>(QTest::qWaitFor(
         [&page, &faults] {
             faults = ScreenFit::unreachableControls(&page);
             return faults.isEmpty();
         },
-        TestWaits::bound);
+        TestWaits::bound));
     return faults.join(QLatin1Char('\n'));
 }
 
