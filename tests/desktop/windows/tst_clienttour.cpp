@@ -174,6 +174,12 @@ const QList<KnownFault> &knownFaults()
             "sent twice within one poll: GET /chart.png?", heldBack },
         { 100000, { QStringLiteral("alarms") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=priority&content=sensors", heldBack },
+        // An object page's Alarms tab chosen just before a poll goes out: the poll's refresh finds the tab's list
+        // asked before the poll and asks again (the client cancels the first, which it has not read yet).
+        { 100000,
+            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"),
+                QStringLiteral("polyvane-group") },
+            "sent twice within one poll: GET /api/table.json?output=json&sortby=lastvalue&content=sensors", heldBack },
         // The window asks for every account's status as it opens; when the minute's poll came just before, the tiles'
         // refresh for that poll can reach the server after the window's poll has been answered.
         { 100000, { QStringLiteral("polyvane-dashboard") },
