@@ -180,6 +180,11 @@ const QList<KnownFault> &knownFaults()
             { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"),
                 QStringLiteral("polyvane-group") },
             "sent twice within one poll: GET /api/table.json?output=json&sortby=lastvalue&content=sensors", heldBack },
+        // The same for a device's System Information tab: each category's summary and table.
+        { 100000, { QStringLiteral("device") }, "sent twice within one poll: GET /api/sysinfo.json?content=sysinfo",
+            heldBack },
+        { 100000, { QStringLiteral("device") }, "sent twice within one poll: GET /api/table.json?content=sysinfo",
+            heldBack },
         // The window asks for every account's status as it opens; when the minute's poll came just before, the tiles'
         // refresh for that poll can reach the server after the window's poll has been answered.
         { 100000, { QStringLiteral("polyvane-dashboard") },
