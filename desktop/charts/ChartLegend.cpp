@@ -3,6 +3,7 @@
 #include "desktop/api/GetChartLegendRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/charts/ChartLegendItem.h"
+#include "desktop/storage/Account.h"
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 
