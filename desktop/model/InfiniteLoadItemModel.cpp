@@ -278,6 +278,7 @@ void InfiniteLoadItemModel::fetchMoreReceived(const QJsonObject &rootObj)
     // row answers every page with the same rows, and asking on would never end.
     if (page->children.isEmpty() || rowsNotIn(*page, mRoot).isEmpty()) {
         mRoot.total = mRoot.rowCount;
+        mRoot.totalKnown = true;
         m_busy = false;
         emit noItemsloaded();
         return;
@@ -379,7 +380,10 @@ void InfiniteLoadItemModel::silentReloadJsonReceived(const QJsonObject &rootObj)
         return;
     }
     std::unique_ptr<InfiniteLoadItem, PageDeleter> newRoot(m_marshaller->marshal(rootObj));
+    // The reload's total holds from now on, as a first page's does: a list it leaves empty asks for no page of its
+    // own after it.
     mRoot.total = newRoot->total;
+    mRoot.totalKnown = true;
     removeDuplicates(&mRoot, true);
     removeDuplicates(newRoot.get(), false);
 

@@ -197,8 +197,11 @@ void TestInfiniteLoadItemModel::silentReloadAsksForRowsHeld_data()
     QTest::addColumn<int>("tableRows");
     QTest::addColumn<int>("pages");
     QTest::addColumn<int>("count");
-    QTest::newRow("three pages") << 100 << 3 << 60;
-    QTest::newRow("seven rows") << 7 << 1 << 20;
+    QTest::addColumn<bool>("more");
+    QTest::newRow("three pages") << 100 << 3 << 60 << true;
+    QTest::newRow("seven rows") << 7 << 1 << 20 << false;
+    // A list that stays empty: its reload is the one request of a refresh, no page follows it.
+    QTest::newRow("empty") << 0 << 1 << 20 << false;
 }
 
 void TestInfiniteLoadItemModel::silentReloadAsksForRowsHeld()
@@ -206,12 +209,19 @@ void TestInfiniteLoadItemModel::silentReloadAsksForRowsHeld()
     QFETCH(int, tableRows);
     QFETCH(int, pages);
     QFETCH(int, count);
+    QFETCH(bool, more);
     m_request->table = sensorTable(tableRows);
     for (int page = 0; page < pages; ++page)
         loadPage();
     m_model->reload(true);
     QCOMPARE(m_request->calls.last(), (QPair<int, int>(0, count)));
     QVERIFY(!m_model->canFetchMore(QModelIndex()));
+    m_request->serve();
+    QCOMPARE(m_model->canFetchMore(QModelIndex()), more);
+    // A view asks for more as the rows come; only a list with rows left to read sends that request.
+    const qsizetype sent = m_request->calls.size();
+    m_model->fetchMore(QModelIndex());
+    QCOMPARE(m_request->calls.size(), sent + (more ? 1 : 0));
 }
 
 void TestInfiniteLoadItemModel::silentReloadMergesInPlace()
