@@ -1,6 +1,8 @@
 #pragma once
 
+#include "HeldTicksUpdateThread.h"
 #include "desktop/app/TypeRegistration.h"
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/UpdateThread.h"
@@ -9,6 +11,7 @@
 #include "desktop/pages/GraphsWidget.h"
 #include "desktop/pages/ObjectPage.h"
 #include "desktop/pages/ProbeGroupWidget.h"
+#include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/views/BaseView.h"
@@ -40,6 +43,7 @@ class RunningClient
 {
 public:
     // How the status is polled: every minute as the client does, or once at the start and then on demand only.
+    // Every minute, a test may hold the minute's ticks while it takes a step (holdTicks).
     enum class Polls { EveryMinute, OnDemand };
 
     // False when the server or the account could not be set up.
@@ -63,7 +67,7 @@ public:
         windows = std::make_unique<WindowManager>();
         auto *application = VraxDesktopApplication::instance();
         application->setWindowManager(windows.get());
-        m_updateThread = new UpdateThread(application);
+        m_updateThread = new HeldTicksUpdateThread(application);
         application->setUpdateThread(m_updateThread);
         m_polls = polls;
         if (polls == Polls::EveryMinute)
@@ -239,12 +243,38 @@ public:
         return tab;
     }
 
+    // Holds the minute's ticks from now on, or lets them come again (sending one that was held).
+    void holdTicks(bool holding)
+    {
+        m_updateThread->setHolding(holding);
+        if (!holding && m_updateThread->hasHeldTick())
+            m_updateThread->releaseHeldTick();
+    }
+
+    bool hasHeldTick() const { return m_updateThread->hasHeldTick(); }
+
+    // Sends the tick that was held and waits until the account holds the status of its poll; false when it did not
+    // in the suite's bound.
+    bool pollHeldTick()
+    {
+        const Account *account = CentralInformationManager::instance()->account(accountId);
+        if (!account)
+            return false;
+        const int before = account->statusPolls();
+        m_updateThread->releaseHeldTick();
+        return QTest::qWaitFor(
+            [account, before] {
+                return account->statusPolls() > before && account->appliedStatusPoll() >= account->statusPolls();
+            },
+            TestWaits::bound);
+    }
+
     SimulatedServer server;
     std::unique_ptr<WindowManager> windows;
     int accountId = -1;
     TreeFacts facts;
 
 private:
-    UpdateThread *m_updateThread = nullptr;
+    HeldTicksUpdateThread *m_updateThread = nullptr;
     Polls m_polls = Polls::EveryMinute;
 };

@@ -17,11 +17,24 @@ inline bool isStatusPoll(const VraxSim::HttpRequest &request)
     return request.path == QLatin1String("/api/getstatus.htm");
 }
 
+// The query's items as sent, less the login, which a report of the request must not print; each item ends with its
+// separator, so that the last one can be matched whole ("id=7&" is not "id=71&").
+inline QString queryWithoutLogin(const QByteArray &rawQuery)
+{
+    static const QList<QByteArray> login { "username", "passhash", "password" };
+    QByteArray kept;
+    for (const QByteArray &item : rawQuery.split('&')) {
+        if (!item.isEmpty() && !login.contains(item.split('=').value(0)))
+            kept += item + '&';
+    }
+    return QString::fromUtf8(kept);
+}
+
 // A request by what it asks: method, path, query (the object among its items) and the start of its body.
 inline QString requestKey(const VraxSim::HttpRequest &request)
 {
     return QStringLiteral("%1 %2?%3 %4")
-        .arg(QString::fromLatin1(request.method), request.path, QString::fromUtf8(request.rawQuery),
+        .arg(QString::fromLatin1(request.method), request.path, queryWithoutLogin(request.rawQuery),
             QString::fromUtf8(request.body.left(200)));
 }
 

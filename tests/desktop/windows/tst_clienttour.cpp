@@ -145,64 +145,6 @@ QString screenName()
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-// Faults still open in screens that other work owns, at the checkpoints where they show (named without the theme, in
-// either language; a stop's name stands for all its checkpoints) on screens up to that width. They are reported as
-// known; one that no longer shows is reported too, so that its entry goes with the fix (some come and go with the
-// geometry a window kept from an earlier stop).
-struct KnownFault
-{
-    int maxWidth;
-    QStringList checkpoints;
-    const char *text;
-    const char *reason;
-};
-
-const QList<KnownFault> &knownFaults()
-{
-    const char *heldBack = "a list asked for just before a status poll reaches the server after the poll's answer";
-    const char *twoPolls = "the tiles' refresh for one poll reaches the server after the next poll's answer";
-    static const QList<KnownFault> faults {
-        // A list a step asks for before a status poll goes out can reach the server only after the poll's answer has
-        // left (a busy machine holds it in the client), and the poll's refresh of the list then asks for it again.
-        { 100000,
-            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor"),
-                QStringLiteral("polyvane-group"), QStringLiteral("logs") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=-datetime&content=", heldBack },
-        { 100000,
-            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"), QStringLiteral("sensor"),
-                QStringLiteral("polyvane-group") },
-            "sent twice within one poll: GET /chart.png?", heldBack },
-        { 100000, { QStringLiteral("alarms") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=priority&content=sensors", heldBack },
-        // An object page's Alarms tab chosen just before a poll goes out: the poll's refresh finds the tab's list
-        // asked before the poll and asks again (the client cancels the first, which it has not read yet).
-        { 100000,
-            { QStringLiteral("probe"), QStringLiteral("group"), QStringLiteral("device"),
-                QStringLiteral("polyvane-group") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=lastvalue&content=sensors", heldBack },
-        // The same for a device's System Information tab: each category's summary and table.
-        { 100000, { QStringLiteral("device") }, "sent twice within one poll: GET /api/sysinfo.json?content=sysinfo",
-            heldBack },
-        { 100000, { QStringLiteral("device") }, "sent twice within one poll: GET /api/table.json?content=sysinfo",
-            heldBack },
-        // The window asks for every account's status as it opens; when the minute's poll came just before, the tiles'
-        // refresh for that poll can reach the server after the window's poll has been answered.
-        { 100000, { QStringLiteral("polyvane-dashboard") },
-            "sent twice within one poll: GET /api/table.json?output=json&content=multiobj", twoPolls },
-        { 100000, { QStringLiteral("polyvane-dashboard") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=channels",
-            twoPolls },
-        // The server window asks for its account's status as it opens, and the minute's poll may follow at once. The
-        // dashboard's channel tile, kept current also while the Polyvane window is closed, refreshes for each poll,
-        // sensor then channels, one request at a time: a busy machine can hold the first poll's channels back until
-        // the second poll has been answered, and the second poll's refresh asks for them once more.
-        { 100000, { QStringLiteral("devices") },
-            "sent twice within one poll: GET /api/table.json?output=json&sortby=probegroupdevice&content=channels",
-            twoPolls },
-    };
-    return faults;
-}
-
 // The language the tour takes the client in: English unless its CTest entry names a catalogue ("de").
 QString tourLanguage()
 {
@@ -309,11 +251,11 @@ private slots:
 
         useTheme(dark);
         m_faults.clear();
-        m_visited.clear();
-        m_seenKnown.clear();
         m_stop = QString::fromLatin1(QTest::currentDataTag());
-        // The requests of this stop alone, counted once the last of them has come.
+        // The requests of this stop alone, counted once the last of them has come; the minute's polls wait for the
+        // checkpoints, so that a poll's refresh is counted on its own.
         m_countRequests = true;
+        m_client.holdTicks(true);
         m_client.server.waitForQuietLog(stopQuietMs);
         m_client.server.clearRequests();
         switch (Stop(kind)) {
@@ -362,7 +304,6 @@ private slots:
         }
         if (QTest::currentTestFailed())
             return;
-        reportVanishedKnownFaults();
         for (const QString &fault : std::as_const(m_faults))
             qWarning().noquote() << fault;
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join(QLatin1Char('\n'))));
@@ -375,6 +316,7 @@ private slots:
             QSKIP("The quiet minute is watched in the English tour; a catalogue changes no request.");
         useTheme(false);
         m_countRequests = false;
+        m_client.holdTicks(false);
         showObjectPage<DeviceWidget>(m_client.facts.devices.first());
         showPolyvaneView(Navigator::PolyvaneDashboardPage);
         m_client.server.waitForQuietLog();
@@ -421,12 +363,27 @@ private:
     {
         settle(window);
         const QString name = place.isEmpty() ? m_stop : m_stop + QLatin1Char('-') + place;
-        m_visited.insert(name.section(QLatin1Char('-'), 1));
         countRequests(name);
         for (const QString &fault : ScreenFit::allFaults(window))
             addFault(name, fault);
         checkNames(window, name);
         keepPicture(window->grab().toImage(), pictureName(name));
+        pollHeldTick(name, [this, window] { settle(window); });
+    }
+
+    // The minute's poll that came while the step to the checkpoint was under way goes out now, and the requests of
+    // its refresh are counted on their own: a step's requests never race a poll, whose boundary the request rule
+    // cannot read (a request asked just before a poll may reach the server after the poll's answer).
+    void pollHeldTick(const QString &checkpoint, const std::function<void()> &settleWindow)
+    {
+        if (!m_countRequests || !m_client.hasHeldTick())
+            return;
+        if (!m_client.pollHeldTick())
+            m_faults << QStringLiteral("%1: the poll's status not applied after %2 s")
+                            .arg(checkpoint)
+                            .arg(TestWaits::bound / 1000);
+        settleWindow();
+        countRequests(checkpoint + QStringLiteral("-poll"));
     }
 
     // The requests that the step to the checkpoint caused, from the stop's start or the last checkpoint on: none is
@@ -450,40 +407,9 @@ private:
         }
     }
 
-    // A fault of the checkpoint, unless it is a known one of this screen.
     void addFault(const QString &checkpoint, const QString &fault)
     {
-        const QString place = checkpoint.section(QLatin1Char('-'), 1);
-        for (const KnownFault &known : knownFaults()) {
-            if (applies(known, place) && fault.contains(QLatin1String(known.text))) {
-                m_seenKnown.insert(QLatin1String(known.reason));
-                qInfo().noquote() << QStringLiteral("known fault (%1): %2: %3").arg(known.reason, checkpoint, fault);
-                return;
-            }
-        }
         m_faults << QStringLiteral("%1: %2").arg(checkpoint, fault);
-    }
-
-    static bool applies(const KnownFault &known, const QString &place)
-    {
-        const int width = QGuiApplication::primaryScreen()->size().width();
-        const bool atPlace = std::any_of(known.checkpoints.cbegin(), known.checkpoints.cend(),
-            [&place](const QString &name) { return place == name || place.startsWith(name + QLatin1Char('-')); });
-        return width <= known.maxWidth && atPlace;
-    }
-
-    // Tells of known faults of the checkpoints of this stop that no longer show.
-    void reportVanishedKnownFaults()
-    {
-        for (const KnownFault &known : knownFaults()) {
-            for (const QString &place : std::as_const(m_visited)) {
-                if (applies(known, place) && !m_seenKnown.contains(QLatin1String(known.reason))) {
-                    qWarning().noquote() << QStringLiteral("%1: the known fault \"%2\" no longer shows")
-                                                .arg(place, QLatin1String(known.reason));
-                    break;
-                }
-            }
-        }
     }
 
     static QString pictureName(const QString &stop)
@@ -519,14 +445,19 @@ private:
 
     void checkpoint(QQuickWindow *window)
     {
-        if (!QTest::qWaitFor([window] { return !quickBusy(window); }, TestWaits::bound))
-            m_faults << QStringLiteral("%1: still loading after %2 s").arg(m_stop).arg(TestWaits::bound / 1000);
-        m_visited.insert(m_stop.section(QLatin1Char('-'), 1));
+        settle(window);
         countRequests(m_stop);
         for (const QString &fault : ScreenFit::allFaults(window))
             addFault(m_stop, fault);
         checkNames(window, m_stop);
         keepPicture(window->grabWindow(), pictureName(m_stop));
+        pollHeldTick(m_stop, [this, window] { settle(window); });
+    }
+
+    void settle(QQuickWindow *window)
+    {
+        if (!QTest::qWaitFor([window] { return !quickBusy(window); }, TestWaits::bound))
+            m_faults << QStringLiteral("%1: still loading after %2 s").arg(m_stop).arg(TestWaits::bound / 1000);
     }
 
     // Every tab of the page once, each a checkpoint of its own.
@@ -759,10 +690,6 @@ private:
     QString m_stop;
     bool m_countRequests = false;
     QStringList m_faults;
-    // The checkpoints of the stop (without the theme), and the known faults that showed there.
-    QSet<QString> m_visited;
-    // The reasons of the known faults seen at this stop.
-    QSet<QString> m_seenKnown;
 };
 
 VRAX_APPLICATION_TEST_MAIN(tst_ClientTour)

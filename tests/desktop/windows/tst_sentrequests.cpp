@@ -63,6 +63,16 @@ private slots:
         QCOMPARE(!SentRequests::sentTwiceWithinAPoll(requests).isEmpty(), twiceInAPoll);
         QCOMPARE(!SentRequests::sentTwiceWithinAnAnsweredPoll(requests).isEmpty(), twiceInAnAnsweredPoll);
     }
+
+    // A request reported as sent twice names what it asked for, never the login it carried.
+    void reportLeavesTheLoginOut()
+    {
+        VraxSim::HttpRequest request = list(10);
+        request.rawQuery = "id=7&username=admin&passhash=12345&theme=1&password=secret";
+        const QStringList twice = SentRequests::sentTwiceWithinAPoll({ request, request });
+        QCOMPARE(twice.size(), 1);
+        QCOMPARE(twice.first(), QStringLiteral("GET /api/table.json?id=7&theme=1& "));
+    }
 };
 
 VRAX_TEST_MAIN(tst_SentRequests)
