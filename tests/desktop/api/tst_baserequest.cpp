@@ -533,6 +533,8 @@ void TestBaseRequest::oversizedStatusKeepsTheMemoryBounded()
     qInfo("Peak resident memory: %lld kB, grown by %lld kB while the server sent %lld kB", peakResidentKilobytes(),
         grown, m_server.simulation().faults().streamedBytes() / 1024);
     QVERIFY(grown < 128 * 1024);
+    // The next test counts the server's bytes from its start: this stream must have ended by then.
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.simulation().faults().openStreams(), 0, TestWaits::bound);
 }
 
 // While this thread is busy, nothing may read a reply on its behalf: the bytes would pile up unchecked (and keep
@@ -540,6 +542,8 @@ void TestBaseRequest::oversizedStatusKeepsTheMemoryBounded()
 void TestBaseRequest::aBusyClientHoldsTheServerBack()
 {
     VraxSim::Faults &faults = m_server.simulation().faults();
+    // The bytes counted are this reply's alone.
+    QCOMPARE(faults.openStreams(), 0);
     const qint64 before = faults.streamedBytes();
     m_server.setFault(QStringLiteral("/api/table.json"), Fault::streamedBody(-1));
     auto owner = account();
@@ -558,6 +562,8 @@ void TestBaseRequest::aBusyClientHoldsTheServerBack()
     QVERIFY(faults.streamedBytes() > before);
     QThread::msleep(500);
     const qint64 sentWhileBusy = faults.streamedBytes() - before;
+    qInfo("The server sent %lld kB while the client was busy, in %d stream(s)", sentWhileBusy / 1024,
+        faults.openStreams());
     QVERIFY2(sentWhileBusy < 32 * 1024 * 1024, qPrintable(QString::number(sentWhileBusy)));
     QVERIFY(failed.wait(TestWaits::bound));
     QCOMPARE(failed.first().at(0).toInt(), int(VraxError::BrokenServer));
