@@ -476,7 +476,7 @@ private:
     {
         SingleServerWindow *window = m_client.serverWindow(destination, nullptr);
         QVERIFY(window);
-        QTRY_VERIFY(window->navigator()->currentView());
+        QTRY_VERIFY_WITH_TIMEOUT(window->navigator()->currentView(), TestWaits::bound);
         checkpoint(window);
     }
 
@@ -485,7 +485,7 @@ private:
         SingleServerWindow *window = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(objId));
         QVERIFY(window);
         Page *page = nullptr;
-        QTRY_VERIFY((page = RunningClient::shownPage<Page>(window)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((page = RunningClient::shownPage<Page>(window)) != nullptr, TestWaits::bound);
         visitTabs(window, page);
     }
 
@@ -523,10 +523,10 @@ private:
         QVERIFY(view);
         auto *list = view->findChild<QTableView *>(QStringLiteral("tableView"));
         QVERIFY(list);
-        QTRY_VERIFY(list->model() && hasLoadedRows(list->model()));
+        QTRY_VERIFY_WITH_TIMEOUT(list->model() && hasLoadedRows(list->model()), TestWaits::bound);
         list->selectionModel()->select(
             list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        QTRY_VERIFY(RunningClient::shownPage<TicketWidget>(window));
+        QTRY_VERIFY_WITH_TIMEOUT(RunningClient::shownPage<TicketWidget>(window), TestWaits::bound);
         checkpoint(window);
     }
 
@@ -535,15 +535,17 @@ private:
         SingleServerWindow *window
             = m_client.serverWindow(Navigator::Devices, m_client.objectNavigation(m_client.facts.devices.at(0)));
         QVERIFY(window);
-        QTRY_VERIFY(RunningClient::shownPage<DeviceWidget>(window));
+        QTRY_VERIFY_WITH_TIMEOUT(RunningClient::shownPage<DeviceWidget>(window), TestWaits::bound);
         auto *view = qobject_cast<BaseView *>(window->navigator()->currentView());
         QVERIFY(view && view->selectionModel());
         QItemSelectionModel *selection = view->selectionModel();
         QModelIndex second;
-        QTRY_VERIFY((second = findObject(selection->model(), m_client.facts.devices.at(1))).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (second = findObject(selection->model(), m_client.facts.devices.at(1))).isValid(), TestWaits::bound);
         selection->select(second, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         MultiSelectDetailsWidget *pane = nullptr;
-        QTRY_VERIFY((pane = RunningClient::shownPage<MultiSelectDetailsWidget>(window)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (pane = RunningClient::shownPage<MultiSelectDetailsWidget>(window)) != nullptr, TestWaits::bound);
         visitTabs(window, pane);
     }
 
@@ -568,18 +570,20 @@ private:
         QVERIFY(window);
         auto *devices = qobject_cast<PolyvaneDevicesView *>(window->centralWidget());
         QVERIFY(devices);
-        QTRY_VERIFY(openTowards(devices, m_client.accountId, m_client.facts.sourceGroup));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            openTowards(devices, m_client.accountId, m_client.facts.sourceGroup), TestWaits::bound);
         QItemSelectionModel *selection = devices->treeView()->selectionModel();
         selection->clear();
         for (const int objId : objIds) {
             QModelIndex row;
-            QTRY_VERIFY(
+            QTRY_VERIFY_WITH_TIMEOUT(
                 (row = devices->proxy()->mapFromSource(devices->model()->indexForObject(objId, m_client.accountId)))
-                    .isValid());
+                    .isValid(),
+                TestWaits::bound);
             selection->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         }
         Page *page = nullptr;
-        QTRY_VERIFY((page = RunningClient::shownPage<Page>(window)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((page = RunningClient::shownPage<Page>(window)) != nullptr, TestWaits::bound);
         visitTabs(window, page);
     }
 
@@ -619,7 +623,7 @@ private:
         });
         poll.start();
         action->trigger();
-        QTRY_VERIFY2(visited, qPrintable(entry));
+        QTRY_VERIFY2_WITH_TIMEOUT(visited, qPrintable(entry), TestWaits::bound);
     }
 
     // Every page of the settings, each a checkpoint of its own.
@@ -670,7 +674,7 @@ private:
                 { QStringLiteral("flagA"), false }, { QStringLiteral("flagB"), false },
                 { QStringLiteral("parent"), QVariant::fromValue<QWidget *>(window) } });
         QObject *opened = nullptr;
-        QTRY_VERIFY((opened = ShownWindows::newOne(before)) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT((opened = ShownWindows::newOne(before)) != nullptr, TestWaits::bound);
         auto *graph = qobject_cast<QWidget *>(opened);
         QVERIFY(graph);
         // Its picture comes once the legend and the window's size have settled.
