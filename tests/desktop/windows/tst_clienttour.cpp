@@ -256,6 +256,9 @@ private slots:
         // checkpoints, so that a poll's refresh is counted on its own.
         m_countRequests = true;
         m_client.holdTicks(true);
+        // A poll held at the last stop's end goes out before this stop's steps, which must not wait for it.
+        if (m_client.hasHeldTick() && !m_client.pollHeldTick())
+            QFAIL("the held poll's status was not applied");
         m_client.server.waitForQuietLog(stopQuietMs);
         m_client.server.clearRequests();
         switch (Stop(kind)) {
