@@ -36,7 +36,10 @@ inline int saveBothApisAccount(SimulatedServer &server, const QString &address, 
     account->setServer(server.urlAt(address));
     account->setUsername(server.user());
     account->setPasshash(server.passhash());
-    account->setServerGuid(QStringLiteral("{%1}").arg(name.toLower().replace(QLatin1Char(' '), QLatin1Char('-'))));
+    // The server's own id, as the account form takes it from the server's status: the keys of everything the client
+    // stores name the account by it, and the first poll would otherwise change it under the tree loaded before.
+    account->setServerGuid(server.simulation().withState(
+        [](auto &, auto &, const VraxSim::ServerSettings &settings) { return settings.guid; }));
     account->setValidity(true, VraxError::None);
     const QString key = server.simulation().withState([&server](auto &, VraxSim::Accounts &accounts, auto &) {
         return accounts.createKey(*accounts.byName(server.user()), QStringLiteral("client"), QStringLiteral("FULL"))
