@@ -167,6 +167,10 @@ bool DeviceSync::treeCoversRefresh(bool automatic) const
     if (!m_treeAsked.isValid())
         return false;
     const QSharedPointer<Account> account = this->account();
+    // A status that gave the account another server id renames the key of everything stored for it: sensors asked
+    // for below a device of the old tree would find no device of the new key to go below.
+    if (account && accountIdentifier(account.data()) != m_treeKey)
+        return false;
     const int poll = account ? account->appliedStatusPoll() : 0;
     if (poll > 0 && poll <= m_treeAskedAtPoll)
         return true;
@@ -273,7 +277,8 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         // The tree's own writes are counted once the sequence has them all, not as each write is announced: a
         // reload that also reads the sensors would otherwise count every device twice.
         disconnectStorageSignals();
-        storeTree(root.get(), accountIdentifier(account.data()));
+        m_treeKey = accountIdentifier(account.data());
+        storeTree(root.get(), m_treeKey);
         applyTree(root.get());
         QList<HierarchyObject> favorites;
         favoriteDevicesOfReply(root.get(), &favorites);

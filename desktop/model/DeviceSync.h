@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/core/AccountKey.h"
 #include "desktop/core/StatusStore.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
@@ -206,6 +207,8 @@ private:
     // When the last tree was asked for, and how many status polls of the account had been sent when its answer began.
     QElapsedTimer m_treeAsked;
     int m_treeAskedAtPoll = -1;
+    // The account's key the tree in hand was stored under.
+    AccountKey m_treeKey;
     // The nodes whose sensors were asked for since the account's last status poll was sent, and that poll's number.
     QSet<HierarchyId> m_sensorsAsked;
     int m_sensorsAskedAtPoll = -1;

@@ -8,6 +8,7 @@
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
@@ -96,6 +97,7 @@ private slots:
     void refreshReloadsOnlyWhatTheTreeDoesNotShow_data();
     void refreshReloadsOnlyWhatTheTreeDoesNotShow();
     void pollSentWhileTheTreeLoadsLoadsNoSecondTree();
+    void newServerIdReloadsTheTree();
     void callsRunOneAtATimeInOrder();
     void pollReloadLeavesOutSensorsAskedSinceThePoll();
     void lateReplyDoesNotEndANewerOperation();
@@ -436,6 +438,28 @@ void TestDeviceSync::pollSentWhileTheTreeLoadsLoadsNoSecondTree()
     QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 2, TestWaits::bound);
     m_server.waitForQuietLog();
     QCOMPARE(log().count(QStringLiteral("sensorxref")), 1);
+}
+
+// A status that gives the account another server id (the server was set up anew at its address) renames the keys of
+// all it stores: the refresh reloads the tree, even one just loaded, and a device's sensors then go below it.
+void TestDeviceSync::newServerIdReloadsTheTree()
+{
+    m_account->countStatusPoll();
+    startSync();
+    const auto restore = qScopeGuard([this, guid = m_account->serverGuid()] { m_account->setServerGuid(guid); });
+    m_account->setServerGuid(QStringLiteral("{set-up-anew}"));
+    m_account->countStatusPoll();
+    m_account->setAppliedStatusPoll(m_account->statusPolls());
+    m_server.clearRequests();
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    emit EventBus::instance()->refresh(AccountId, true);
+    QVERIFY(complete.wait(TestWaits::bound));
+    const HierarchyId device = devices().first();
+    m_sync->loadChildren({ device });
+    QTRY_COMPARE_WITH_TIMEOUT(complete.count(), 2, TestWaits::bound);
+    QCOMPARE(log({ QStringLiteral("/api/table.json") }).value(0), QStringLiteral("sensorxref"));
+    QCOMPARE(m_devices->data(device).storageId().accountKey(), accountIdentifier(m_account));
+    QVERIFY(m_devices->childCount(device) > 0);
 }
 
 // A fresh window's navigation opens a device after the window's poll was sent: the poll's reload of the tree asks
