@@ -20,6 +20,7 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QEvent>
 #include <QGraphicsProxyWidget>
 #include <QLabel>
@@ -92,6 +93,22 @@ inline QString sidewaysTables(const QWidget *tab)
         : QString();
 }
 
+// The date and time fields of a tab narrower than their whole text, one line each: a spin box may be shrunk by its
+// layout until it shows only the start of its date.
+inline QString cutDateTimeFields(const QWidget *tab)
+{
+    QStringList faults;
+    for (const QDateTimeEdit *edit : tab->findChildren<QDateTimeEdit *>()) {
+        if (edit->isVisible() && edit->width() < edit->sizeHint().width())
+            faults << QStringLiteral("%1 shows %2 of the %3 px of \"%4\"")
+                          .arg(edit->objectName())
+                          .arg(edit->width())
+                          .arg(edit->sizeHint().width())
+                          .arg(edit->text());
+    }
+    return faults.join(QLatin1Char('\n'));
+}
+
 // What of the page lies outside it or needs it scrolled sideways, one line each, once its loads have settled; empty
 // when everything is in reach.
 inline QString unreachable(QWidget &page)
@@ -113,8 +130,8 @@ inline QString unreachable(QWidget &page)
 }
 
 // Shows a page of that kind in the narrowest pane, in that language and the light theme, has fill give it its object,
-// and then shows that tab of it once the tab has loaded: what of it is out of reach, its tables that scroll sideways,
-// or what kept it from being shown.
+// and then shows that tab of it once the tab has loaded: what of it is out of reach, its date fields that cut their
+// text, its tables that scroll sideways, or what kept it from being shown.
 template<typename Page>
 QString unreachableOnTab(const QString &language, int tab, const std::function<void(Page &)> &fill)
 {
@@ -136,7 +153,7 @@ QString unreachableOnTab(const QString &language, int tab, const std::function<v
         return QStringLiteral("the page has no tab %1").arg(tab);
     if (!QTest::qWaitFor([&page] { return tabLoaded(page.currentTabWidget()); }, TestWaits::bound))
         return QStringLiteral("the tab did not load");
-    QStringList faults { unreachable(page) };
+    QStringList faults { unreachable(page), cutDateTimeFields(page.currentTabWidget()) };
     QString tables;
     // The columns follow the rows as the table takes them in.
     if (!QTest::qWaitFor([&page, &tables] { return (tables = sidewaysTables(page.currentTabWidget())).isEmpty(); },
