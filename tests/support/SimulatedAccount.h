@@ -38,8 +38,7 @@ inline int saveBothApisAccount(SimulatedServer &server, const QString &address, 
     account->setPasshash(server.passhash());
     // The server's own id, as the account form takes it from the server's status: the keys of everything the client
     // stores name the account by it, and the first poll would otherwise change it under the tree loaded before.
-    account->setServerGuid(server.simulation().withState(
-        [](auto &, auto &, const VraxSim::ServerSettings &settings) { return settings.guid; }));
+    account->setServerGuid(server.guid());
     account->setValidity(true, VraxError::None);
     const QString key = server.simulation().withState([&server](auto &, VraxSim::Accounts &accounts, auto &) {
         return accounts.createKey(*accounts.byName(server.user()), QStringLiteral("client"), QStringLiteral("FULL"))

@@ -119,6 +119,12 @@ QString SimulatedServer::url() const
         .arg(m_port);
 }
 
+QString SimulatedServer::guid() const
+{
+    return m_simulation->withState(
+        [](VraxSim::DataSet &, VraxSim::Accounts &, const VraxSim::ServerSettings &settings) { return settings.guid; });
+}
+
 QString SimulatedServer::passhash(const QString &user) const
 {
     const QString name = user.isEmpty() ? m_options.user : user;

@@ -52,6 +52,8 @@ public:
     QString password() const { return m_options.password; }
     QString token() const { return m_options.token; }
     QString passhash(const QString &user = QString()) const;
+    // The id the server gives itself in its status, as an account added from it keeps it.
+    QString guid() const;
 
     void setFault(const QString &path, const VraxSim::Fault &fault);
     void clearFaults();

@@ -649,7 +649,7 @@ void TestAccountSettingsWidget::duplicateConnections()
     QFETCH(QStringList, boxes);
     QFETCH(bool, loggedIn);
     setServerVersion(QStringLiteral("26.3.128.1300"), edition);
-    const QString guid = m_server.simulation().withState([](auto &, auto &, auto &settings) { return settings.guid; });
+    const QString guid = m_server.guid();
     int sqlId = 10;
     for (const QString &user : registeredUsers) {
         auto *registered = new Account;
@@ -686,8 +686,7 @@ void TestAccountSettingsWidget::editedAccountIsNoDuplicateOfItself()
     registered->setServer(m_server.url());
     registered->setUsername(m_server.user());
     registered->setPasshash(m_server.passhash());
-    registered->setServerGuid(
-        m_server.simulation().withState([](auto &, auto &, auto &settings) { return settings.guid; }));
+    registered->setServerGuid(m_server.guid());
     CentralInformationManager::instance()->addOrUpdateAccount(registered);
     MessageBoxAnswerer answerer;
     m_widget->setAccount(registered);
