@@ -41,6 +41,7 @@
 #include <QQuickItem>
 #include <QReadLocker>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtQuickWidgets/QQuickWidget>
@@ -133,9 +134,8 @@ PolyvaneWindow::PolyvaneWindow(QWidget *parent)
 
 PolyvaneWindow::~PolyvaneWindow()
 {
-    // Views out of the central area are still children of the window; the one inside goes with it too.
-    qDeleteAll(m_views);
-    delete m_searchPage.data();
+    // The pages go before the dashboard's model, which the dashboard's page still reads.
+    delete m_pages;
     PolyvaneSingleton::instance()->setDashboardWidgetModel(nullptr);
 }
 
@@ -156,9 +156,12 @@ void PolyvaneWindow::setupForm()
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
     setWindowTitle(QStringLiteral("Polyvane"));
 
-    auto *placeholder = new QWidget(this);
-    placeholder->setObjectName(QStringLiteral("centralWidget"));
-    setCentralWidget(placeholder);
+    // Every page lives in this stack from its making to the window's end. A Qt Quick page taken out of the window,
+    // even for a moment, gets a new scene window from Qt, and the accessible objects a screen reader holds of the
+    // old one would point at nothing.
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(m_pages);
 
     m_navigationWidget = new NavigationMulticoreWidget(this);
     m_navigationWidget->setObjectName(QStringLiteral("navigationMulticoreWidget"));
@@ -282,22 +285,14 @@ void PolyvaneWindow::showView(ViewType type)
         if (!view)
             return;
         m_views.insert(type, view);
+        m_pages->addWidget(view);
     }
-    hideInactiveViews();
-    placeInCentralArea(view);
+    showPage(view);
 }
 
-void PolyvaneWindow::placeInCentralArea(QWidget *widget)
+void PolyvaneWindow::showPage(QWidget *page)
 {
-    // A view taken out stays alive for the next showing; only the form's first placeholder goes.
-    QWidget *previous = takeCentralWidget();
-    if (previous && previous != m_searchPage && m_views.key(previous, -1) < 0)
-        previous->deleteLater();
-    else if (previous)
-        previous->hide();
-    setCentralWidget(widget);
-    if (widget->isHidden())
-        widget->show();
+    m_pages->setCurrentWidget(page);
     // A view made after the first notice would otherwise lie above the notices.
     m_messageContainer->raise();
 }
@@ -306,10 +301,17 @@ void PolyvaneWindow::showSearchPage()
 {
     if (!m_searchController->isSearchActive())
         return;
-    if (!m_searchPage)
+    if (!m_searchPage) {
         SharedOpenGlContext::ensure();
-    m_searchPage = new PolyvaneSearchPage(m_searchController, this);
-    placeInCentralArea(m_searchPage);
+        m_searchPage = new PolyvaneSearchPage(m_searchController, m_pages);
+        m_pages->addWidget(m_searchPage);
+    }
+    showPage(m_searchPage);
+}
+
+QWidget *PolyvaneWindow::currentPage() const
+{
+    return m_pages->currentWidget();
 }
 
 QWidget *PolyvaneWindow::createView(ViewType type)
@@ -317,9 +319,9 @@ QWidget *PolyvaneWindow::createView(ViewType type)
     if (type == DASHBOARD_VIEW)
         return createDashboardPage();
     if (type == DETAILS_VIEW)
-        return new PolyvaneDetailsView(this);
+        return new PolyvaneDetailsView(m_pages);
     if (type == DEVICES_VIEW)
-        return new PolyvaneDevicesView(this);
+        return new PolyvaneDevicesView(m_pages);
     if (type == SETS_VIEW)
         return createQuickPage(QStringLiteral("qrc:/polyvane/polyvanesets.qml"), QStringLiteral("polyvaneSetsPage"))
             .first;
@@ -330,7 +332,7 @@ QWidget *PolyvaneWindow::createView(ViewType type)
 
 QWidget *PolyvaneWindow::createStatisticsPage()
 {
-    auto *page = new SensorsReportWidget(this);
+    auto *page = new SensorsReportWidget(m_pages);
     connect(page, &SensorsReportWidget::enqueUpdateForId, &m_updateQueue, &UpdateQueue::onEnqueUpdateForId);
     connect(page, &SensorsReportWidget::enqueUpdateForIds, &m_updateQueue, &UpdateQueue::onEnqueUpdateForIds);
     page->loadAccounts();
@@ -343,7 +345,7 @@ QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &so
     PolyvaneGlobals::registerQmlTypes();
     // Drawn as a widget, not as a window of its own, so the notices and the search popup show above the page.
     SharedOpenGlContext::ensure();
-    auto *page = new QQuickWidget(this);
+    auto *page = new QQuickWidget(m_pages);
     page->setObjectName(objectName);
     page->engine()->addImportPath(QStringLiteral("qrc:/imports"));
     page->setResizeMode(QQuickWidget::SizeRootObjectToView);
@@ -372,14 +374,6 @@ QWidget *PolyvaneWindow::createDashboardPage()
         connect(root, SIGNAL(removeWidget(int)), storage, SLOT(removeWidget(int)));
     }
     return page;
-}
-
-void PolyvaneWindow::hideInactiveViews()
-{
-    for (auto it = m_views.cbegin(); it != m_views.cend(); ++it) {
-        if (it.key() != m_currentView && it.value()->isVisible())
-            it.value()->hide();
-    }
 }
 
 void PolyvaneWindow::navigationChanged(Navigator::Destination destination)

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QPair>
-#include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
 
@@ -26,6 +25,7 @@ class PolyvaneSearchController;
 class PolyvaneSearchPage;
 class QDockWidget;
 class QQuickItem;
+class QStackedWidget;
 class SearchLineEdit;
 class Status;
 class StatusBar;
@@ -47,6 +47,8 @@ public:
     QSharedPointer<Clipboard> clipboard() const override { return m_clipboard; }
 
     int currentView() const { return m_currentView; }
+    // The page the central area shows: a view, or the search page.
+    QWidget *currentPage() const;
     // The view of that type once it was shown, else null.
     QWidget *view(ViewType type) const { return m_views.value(type); }
     // Whether this build can show a view of that type; the others are not offered.
@@ -94,7 +96,7 @@ private:
     void setView(int type);
     void showView(ViewType type);
     void showSearchPage();
-    void placeInCentralArea(QWidget *widget);
+    void showPage(QWidget *page);
     QWidget *createView(ViewType type);
     // A QML page of the window and its root item (null when the page did not load).
     QPair<QWidget *, QQuickItem *> createQuickPage(const QString &source, const QString &objectName);
@@ -102,7 +104,6 @@ private:
     QWidget *createDashboardPage();
     // The statistics page, its requests for status polls fed into the window's queue.
     QWidget *createStatisticsPage();
-    void hideInactiveViews();
     void navigationChanged(Navigator::Destination destination);
     void addAccount(Account *account);
     void removeAccount(int sqlId);
@@ -121,7 +122,8 @@ private:
     int m_currentView = DASHBOARD_VIEW;
     // Maximised at the last close, and not yet shown maximised again: the first show still has the normal size.
     bool m_maximizePending = false;
-    // Created on first showing and kept for the window's life, shown or not.
+    // The central area: every view and the search page, each from its first showing to the window's end.
+    QStackedWidget *m_pages = nullptr;
     QHash<int, QWidget *> m_views;
     // The dashboard's tiles, published to its QML page for the window's life.
     DashboardWidgetModel *m_dashboardModel = nullptr;
@@ -129,7 +131,7 @@ private:
     AppMessageContainerWidget *m_messageContainer = nullptr;
     MenuHelper *m_menuHelper = nullptr;
     PolyvaneSearchController *m_searchController = nullptr;
-    // Made on the first full search; kept out of the central area while another view is shown.
-    QPointer<PolyvaneSearchPage> m_searchPage;
+    // Made on the first full search and shown again for every later one.
+    PolyvaneSearchPage *m_searchPage = nullptr;
     QSharedPointer<Clipboard> m_clipboard;
 };

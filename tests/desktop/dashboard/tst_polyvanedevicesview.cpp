@@ -436,7 +436,7 @@ void tst_PolyvaneDevicesView::quickSearchPickJumpsToTheObject()
     QTRY_COMPARE(window.currentView(), int(PolyvaneWindow::DEVICES_VIEW));
     auto *view = qobject_cast<PolyvaneDevicesView *>(window.view(PolyvaneWindow::DEVICES_VIEW));
     QVERIFY(view);
-    QCOMPARE(window.centralWidget(), view);
+    QCOMPARE(window.currentPage(), view);
     QTRY_COMPARE_WITH_TIMEOUT(
         view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), m_secondFacts.sourceGroup, TestWaits::bound);
     QCOMPARE(view->currentIndex().data(ObjectRoles::SqlIdRole).toInt(), secondAccountId);

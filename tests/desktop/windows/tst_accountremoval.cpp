@@ -52,9 +52,9 @@ int saveAccount(const SimulatedServer &server, const QString &name)
 // The accounts the Polyvane view on show lists, or -1 for a view that lists none.
 int accountRowsShown(PolyvaneWindow &window)
 {
-    if (auto *devices = qobject_cast<PolyvaneDevicesView *>(window.centralWidget()))
+    if (auto *devices = qobject_cast<PolyvaneDevicesView *>(window.currentPage()))
         return devices->proxy()->rowCount();
-    if (auto *details = qobject_cast<PolyvaneDetailsView *>(window.centralWidget()))
+    if (auto *details = qobject_cast<PolyvaneDetailsView *>(window.currentPage()))
         return details->serverList()->rowCount();
     return -1;
 }

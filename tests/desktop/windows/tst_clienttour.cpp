@@ -571,7 +571,7 @@ private:
     {
         PolyvaneWindow *window = m_client.polyvaneWindow(Navigator::PolyvaneDevicesPage);
         QVERIFY(window);
-        auto *devices = qobject_cast<PolyvaneDevicesView *>(window->centralWidget());
+        auto *devices = qobject_cast<PolyvaneDevicesView *>(window->currentPage());
         QVERIFY(devices);
         QTRY_VERIFY_WITH_TIMEOUT(
             openTowards(devices, m_client.accountId, m_client.facts.sourceGroup), TestWaits::bound);

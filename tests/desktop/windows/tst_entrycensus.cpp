@@ -385,7 +385,7 @@ private slots:
     {
         PolyvaneWindow *window = m_client.polyvaneWindow(Navigator::PolyvaneDevicesPage);
         QVERIFY(window);
-        auto *devices = qobject_cast<PolyvaneDevicesView *>(window->centralWidget());
+        auto *devices = qobject_cast<PolyvaneDevicesView *>(window->currentPage());
         QVERIFY(devices);
         QTRY_VERIFY(openTowards(devices, m_client.accountId, m_client.facts.sourceGroup));
         settle(window);

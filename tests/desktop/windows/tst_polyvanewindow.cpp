@@ -141,7 +141,7 @@ private slots:
         QVERIFY(!window.isMaximized());
         QCOMPARE(window.windowTitle(), QStringLiteral("Polyvane"));
         QCOMPARE(window.currentView(), int(PolyvaneWindow::DASHBOARD_VIEW));
-        QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneDashboardPage"));
+        QCOMPARE(window.currentPage()->objectName(), QStringLiteral("polyvaneDashboardPage"));
         NavigationMulticoreWidget *navigation = window.navigationWidget();
         QVERIFY(navigation->button(Navigator::PolyvaneDashboardPage)->isChecked());
         QVERIFY(navigation->button(Navigator::PolyvaneDetailsPage)->isEnabled());
@@ -159,20 +159,20 @@ private slots:
         PolyvaneWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
-        QWidget *details = window.centralWidget();
+        QWidget *details = window.currentPage();
         PolyvaneSearchController *search = window.searchController();
         // The quick-search popup belongs to the window's own search field.
         QCOMPARE(search->popup()->parentWidget(), static_cast<QWidget *>(&window));
         search->startFullSearch({ QStringLiteral("core"), {} });
-        QTRY_COMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneSearchPage"));
+        QTRY_COMPARE(window.currentPage()->objectName(), QStringLiteral("polyvaneSearchPage"));
         search->exitSearch();
-        QTRY_COMPARE(window.centralWidget(), details);
+        QTRY_COMPARE(window.currentPage(), details);
         // Another view chosen while the search is shown ends the search.
         search->startFullSearch({ QStringLiteral("core"), {} });
-        QTRY_COMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneSearchPage"));
+        QTRY_COMPARE(window.currentPage()->objectName(), QStringLiteral("polyvaneSearchPage"));
         emit window.navigationWidget()->navigationChanged(Navigator::PolyvaneDetailsPage);
         QVERIFY(!search->isSearchActive());
-        QTRY_COMPARE(window.centralWidget(), details);
+        QTRY_COMPARE(window.currentPage(), details);
     }
 
     void countersSumTheValidAccounts()
@@ -343,7 +343,7 @@ private slots:
             queue->onUpdateTimeout();
         QTest::mouseClick(window.navigationWidget()->button(Navigator::PolyvaneStatisticsPage), Qt::LeftButton);
         QCOMPARE(window.currentView(), int(PolyvaneWindow::STATISTICS_VIEW));
-        auto *page = qobject_cast<SensorsReportWidget *>(window.centralWidget());
+        auto *page = qobject_cast<SensorsReportWidget *>(window.currentPage());
         QVERIFY(page);
         QCOMPARE(queue->waitingIds(), CentralInformationManager::instance()->sqlIds());
         QVERIFY(queue->isDraining());
@@ -381,9 +381,9 @@ private slots:
             window.searchController()->startFullSearch({ QStringLiteral("Probe"), {} });
         }
         const auto shownPage = [&window]() -> QQuickWidget * {
-            if (auto *page = qobject_cast<QQuickWidget *>(window.centralWidget()))
+            if (auto *page = qobject_cast<QQuickWidget *>(window.currentPage()))
                 return page;
-            return window.centralWidget()->findChild<QQuickWidget *>();
+            return window.currentPage()->findChild<QQuickWidget *>();
         };
         QQuickWidget *page = nullptr;
         QTRY_VERIFY((page = shownPage()) != nullptr);
@@ -411,7 +411,7 @@ private slots:
         PolyvaneWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window, TestWaits::bound));
-        auto *page = qobject_cast<QQuickWidget *>(window.centralWidget());
+        auto *page = qobject_cast<QQuickWidget *>(window.currentPage());
         QVERIFY(page && page->rootObject());
         DashboardWidgetStorage *storage = DashboardWidgetStorage::instance();
         const int before = storage->count();

@@ -127,7 +127,7 @@ private slots:
         PolyvaneWindow &window = *opened;
         const auto *downCounter = window.findChild<StatusWidget *>(QStringLiteral("downStatus"));
         QCOMPARE(downCounter->countText(), QString::number(down));
-        auto *details = qobject_cast<PolyvaneDetailsView *>(window.centralWidget());
+        auto *details = qobject_cast<PolyvaneDetailsView *>(window.currentPage());
         QVERIFY(details);
         QTRY_VERIFY_WITH_TIMEOUT(details->tableView()->model()->rowCount() > 10, TestWaits::bound);
         QCOMPARE(details->errorBanner()->lines(),
@@ -147,7 +147,7 @@ private slots:
         const auto opened = openWindow(dark, false);
         QVERIFY(opened);
         PolyvaneWindow &window = *opened;
-        auto *details = qobject_cast<PolyvaneDetailsView *>(window.centralWidget());
+        auto *details = qobject_cast<PolyvaneDetailsView *>(window.currentPage());
         QVERIFY(details && details->isTreeMode());
         PolyvaneListModel *servers = details->serverList();
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -180,7 +180,7 @@ private slots:
     {
         const auto window = openWindow(false, false);
         QVERIFY(window);
-        auto *details = qobject_cast<PolyvaneDetailsView *>(window->centralWidget());
+        auto *details = qobject_cast<PolyvaneDetailsView *>(window->currentPage());
         QVERIFY(details && details->isTreeMode());
         PolyvaneListModel *servers = details->serverList();
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -231,7 +231,7 @@ private slots:
         QVERIFY(opened);
         PolyvaneWindow &window = *opened;
         QTest::mouseClick(window.navigationWidget()->button(Navigator::PolyvaneDevicesPage), Qt::LeftButton);
-        auto *devices = qobject_cast<PolyvaneDevicesView *>(window.centralWidget());
+        auto *devices = qobject_cast<PolyvaneDevicesView *>(window.currentPage());
         QVERIFY(devices);
         const TreeFacts facts = findTreeFacts(m_first);
         VraxObject device;
@@ -305,7 +305,7 @@ private slots:
         QVERIFY(opened);
         PolyvaneWindow &window = *opened;
         QTest::mouseClick(window.navigationWidget()->button(Navigator::PolyvaneStatisticsPage), Qt::LeftButton);
-        auto *page = qobject_cast<SensorsReportWidget *>(window.centralWidget());
+        auto *page = qobject_cast<SensorsReportWidget *>(window.currentPage());
         QVERIFY(page);
         // The replies the queued polls would bring, the refused login among them.
         CentralInformationManager::instance()->account(failingServerId)->setValidity(true, VraxError::None);
@@ -769,7 +769,7 @@ private slots:
         QVERIFY(stored > 0);
         QTest::mouseClick(window.navigationWidget()->button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
         QCOMPARE(window.currentView(), int(PolyvaneWindow::SETS_VIEW));
-        QCOMPARE(window.centralWidget()->objectName(), QStringLiteral("polyvaneSetsPage"));
+        QCOMPARE(window.currentPage()->objectName(), QStringLiteral("polyvaneSetsPage"));
         QQuickWidget *view = quickView(QStringLiteral("polyvanesets.qml"));
         QVERIFY(view);
         QVERIFY(view->errors().isEmpty());

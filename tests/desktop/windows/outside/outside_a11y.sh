@@ -3,8 +3,11 @@
 # keyring and accessibility bus of its own, beside the simulated server, and reads it from a second process as a
 # screen reader does (read_client.py). SCREEN is "first-run" (the first-run window of empty folders), "server"
 # (the server window of an imported demo account) or "dashboard" (the Polyvane window's dashboard over that account,
-# opened from the server window's Servers menu). Pictures of each Tab stop stay in BUILD/outside-SCREEN/. The
-# dashboard's walk goes round the window, through and past every tile, and back round with Shift+Tab; STOPS bounds it.
+# opened from the server window's Servers menu) or "pages" (that window's pages changed with the keyboard, back and
+# forth, the whole window read after every change, then the client ended with Ctrl+Q: it must end by itself, not on
+# a signal) or "orca" (the same page changes heard through the Orca screen reader, whose speech is written to
+# BUILD/outside-orca/spoken.txt: each step must name the page tab the focus went to). Pictures of each Tab stop stay in BUILD/outside-SCREEN/. The dashboard's walk goes round the window,
+# through and past every tile, and back round with Shift+Tab; STOPS bounds it.
 set -euo pipefail
 build=$(readlink -f "$1")
 screen=$2
@@ -28,6 +31,7 @@ fi
 work=$(mktemp -d)
 pids=()
 cleanup() {
+    if [ -n "${reader:-}" ]; then kill -KILL "$reader" 2>/dev/null || true; fi
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -52,7 +56,7 @@ port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0
 pids+=($!)
 server=http://127.0.0.1:$port
 for _ in $(seq 100); do curl -s -o /dev/null "$server/" && break; sleep 0.2; done
-if [ "$screen" = server ] || [ "$screen" = dashboard ]; then
+if [ "$screen" != first-run ]; then
     user=vraxadmin password=vraxdemo
     passhash=$(curl -fsS --get --data-urlencode "username=$user" --data-urlencode "password=$password" \
         "$server/api/getpasshash.htm")
@@ -68,6 +72,51 @@ fi
 pictures=$build/outside-$screen
 rm -rf "$pictures"
 mkdir -p "$pictures"
+spoken=$pictures/spoken.txt
+# Orca speaks through speech-dispatcher, whose only module here appends each phrase to the file: no sound device is
+# needed. In a process namespace of its own, Orca leaves every other Orca on the machine alone.
+reader=
+start_orca() {
+    for tool in orca speech-dispatcher unshare; do
+        command -v "$tool" >/dev/null || { echo "outside: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+    done
+    local conf=$XDG_CONFIG_HOME/speech-dispatcher
+    mkdir -p "$conf/modules"
+    : >"$spoken"
+    printf '%s\n' "GenericExecuteSynth \"printf '%s\\\\n' \\'\$DATA\\' >> $spoken\"" \
+        'AddVoice "en" "MALE1" "default"' >"$conf/modules/logger.conf"
+    printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' 'AddModule "logger" "sd_generic" "logger.conf"' \
+        'DefaultModule logger' 'LanguageDefaultModule "en" "logger"' >"$conf/speechd.conf"
+    # Both live in a process namespace of their own, and all they start goes with it: an end by a signal leaves no
+    # speech server behind to hold the test's output open.
+    unshare --pid --fork --kill-child --mount-proc bash -c \
+        'speech-dispatcher -s -t 0 -C "$1" & sleep 1; exec orca --replace' _ "$conf" >/dev/null 2>&1 &
+    reader=$!
+    # Orca says "Screen reader on." once it listens.
+    for _ in $(seq 60); do grep -q . "$spoken" && return; sleep 0.5; done
+    echo "outside: Orca never spoke" >&2
+    exit 1
+}
+
+# Plays "KEY EXPECTED" steps: each key as a user presses it, then what Orca said must name EXPECTED.
+orca_walk() {
+    local key expected said faults=0 from
+    while read -r key expected; do
+        from=$(wc -l <"$spoken")
+        xdotool key --clearmodifiers "$key"
+        for _ in $(seq 20); do tail -n +"$((from + 1))" "$spoken" | grep -q "$expected" && break; sleep 0.5; done
+        said=$(tail -n +"$((from + 1))" "$spoken" | tr '\n' ' ')
+        echo "  $key: $said"
+        if ! grep -q "$expected" <<<"$said"; then
+            echo "  $key: Orca did not say \"$expected\"" >&2
+            faults=1
+        fi
+        kill -0 "$client" 2>/dev/null || { echo "outside: the client ended at $key" >&2; exit 1; }
+    done
+    return $faults
+}
+
+[ "$screen" = orca ] && start_orca
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/bin/vraxdesktop" >"$work/client.log" 2>&1 &
 client=$!
 pids+=("$client")
@@ -75,4 +124,32 @@ escapes=0 tree_steps=0
 [ "$screen" = server ] && escapes=1 tree_steps=8
 keys= round=0
 [ "$screen" = dashboard ] && escapes=1 keys="alt+s Return" round=1
-KEYS=$keys ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"
+page_keys=
+[ "$screen" = pages ] && escapes=1 keys="alt+s Return" page_keys="Down Down Down Down Up Up Up Up"
+if [ "$screen" = orca ]; then
+    for _ in $(seq 120); do xdotool search --onlyvisible --pid "$client" >/dev/null 2>&1 && break; sleep 0.5; done
+    sleep 4
+    walk_status=0
+    {
+        echo "Escape frame"
+        echo "alt+s Polyvane"
+        echo "Return Dashboard"
+        for _ in 1 2 3; do printf '%s\n' "Down Details" "Down Statistics" "Up Details" "Up Dashboard"; done
+    } | orca_walk || walk_status=$?
+    xdotool key --clearmodifiers ctrl+q
+else
+    KEYS=$keys ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes PAGE_KEYS=$page_keys PAGE_ROUNDS=3 \
+        CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"
+    [ "$screen" = pages ] || exit 0
+fi
+# Ctrl+Q ends the client; a crash on the way out shows as an end on a signal.
+for _ in $(seq 300); do kill -0 "$client" 2>/dev/null || break; sleep 0.2; done
+status=0
+wait "$client" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "outside: the client ended with status $status after Ctrl+Q" >&2
+    tail -n 20 "$work/client.log" >&2
+    exit 1
+fi
+echo "$screen: the client lived through every page change and ended by itself"
+exit "${walk_status:-0}"

@@ -298,6 +298,50 @@ def open_tree(app, steps, outdir):
     return silent, opened
 
 
+def read_all(node, depth=0):
+    """Reads every node below the given one, shown or not, as a screen reader does when it learns a window: its
+    children, name, role, states, description and text. Gives how many nodes it read."""
+    try:
+        node.name, node.getRoleName(), node.getState().getStates(), node.description, text_of(node)
+        count = node.childCount
+    except Exception:
+        return 0
+    read = 1
+    for i in range(min(count, 2000) if depth < 60 else 0):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            continue
+        if child is not None:
+            read += read_all(child, depth + 1)
+    return read
+
+
+def alive(pid):
+    try:
+        os.kill(pid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+
+
+def walk_pages(app, keys, rounds):
+    """Changes the page with the keys, round after round, and reads the whole window after every key. Gives the
+    step the client did not live through, or None."""
+    pid = int(os.environ['CLIENT_PID'])
+    for round_ in range(rounds):
+        for key in keys:
+            subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+            pump(1)
+            read = read_all(app)
+            current = focused(app) if alive(pid) else None
+            print(f'  round {round_ + 1}, {key}: {read} nodes read, focus on '
+                  f'{describe(current) if current is not None else "nothing"}')
+            if not alive(pid):
+                return f'round {round_ + 1}, {key}'
+    return None
+
+
 def main():
     screen, stops, outdir = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     app = client_application()
@@ -311,6 +355,12 @@ def main():
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
         time.sleep(1)
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
+    if os.environ.get('PAGE_KEYS'):
+        died = walk_pages(app, os.environ['PAGE_KEYS'].split(), int(os.environ.get('PAGE_ROUNDS', '1')))
+        if died:
+            sys.exit(f'{screen}: the client ended at {died}')
+        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'ctrl+q'], check=True)
+        sys.exit(0)
     round_faults = []
     if os.environ.get('ROUND') == '1':
         forward, backward, round_faults = walk_round(app, stops, outdir, screen)
