@@ -15,7 +15,7 @@ packages=(
     qml6-module-qt-labs-folderlistmodel
     fonts-roboto fonts-dejavu-core
     dbus dbus-x11 gnome-keyring libsecret-tools
-    xvfb x11-utils xdotool xclip imagemagick openbox at-spi2-core python3-pyatspi trayer sox lame pulseaudio pulseaudio-utils gstreamer1.0-plugins-good
+    xvfb x11-utils xdotool xclip imagemagick openbox at-spi2-core python3-pyatspi orca speech-dispatcher trayer sox lame pulseaudio pulseaudio-utils gstreamer1.0-plugins-good
     sqlite3 openssl curl jq libxml2-utils xmlstarlet dnsmasq-base iproute2 nftables traceroute nginx
     clang libclang-rt-14-dev
     libjs-jquery poppler-utils

@@ -14,6 +14,7 @@
 #include "desktop/dashboard/PolyvaneSearchPage.h"
 #include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/QuickPageTabOut.h"
+#include "desktop/dashboard/QuickSceneTeardown.h"
 #include "desktop/dashboard/SensorsReportWidget.h"
 #include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/model/SyncRegistry.h"
@@ -134,6 +135,8 @@ PolyvaneWindow::PolyvaneWindow(QWidget *parent)
 
 PolyvaneWindow::~PolyvaneWindow()
 {
+    for (QQuickWidget *page : m_pages->findChildren<QQuickWidget *>())
+        QuickSceneTeardown::hideEveryItem(page->quickWindow(), page->rootObject());
     // The pages go before the dashboard's model, which the dashboard's page still reads.
     delete m_pages;
     PolyvaneSingleton::instance()->setDashboardWidgetModel(nullptr);

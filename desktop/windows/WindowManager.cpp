@@ -10,6 +10,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SensorsRequestType.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/dashboard/QuickSceneTeardown.h"
 #include "desktop/dialogs/ProductLinks.h"
 #include "desktop/dialogs/QuickTipsDialog.h"
 #include "desktop/dialogs/TrayManager.h"
@@ -671,6 +672,7 @@ void WindowManager::closeQmlWindow(QPointer<QQuickView> &member)
         return;
     member.clear();
     view->hide();
+    QuickSceneTeardown::hideEveryItem(view, view->rootObject());
     view->deleteLater();
 }
 
