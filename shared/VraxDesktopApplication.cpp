@@ -7,6 +7,7 @@
 #include "BaseWindowManager.h"
 #include "ContextMenuKey.h"
 #include "DebugLog.h"
+#include "ModalDialogCloser.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UserIdentity.h"
 
@@ -462,10 +463,14 @@ void VraxDesktopApplication::exitOnSignal(int signalNumber)
         return;
     qInfo() << "Ending on signal" << signalNumber;
     m_exitRequested = true;
-    // The start-up's own event loops (the credential store's read, a message box) are no place to end in; the
-    // start-up ends the client as soon as it is through.
-    if (m_startupFinished)
+    if (m_startupFinished) {
         exitApplication();
+        return;
+    }
+    // The start-up's own event loops (the credential store's read, a message box) are no place to end in; the
+    // start-up ends the client as soon as it is through. A message it shows would hold it there until somebody
+    // answers, so every message of the start-up, open or still to come, goes unanswered.
+    new ModalDialogCloser(this);
 }
 
 void VraxDesktopApplication::restart(bool silent)

@@ -73,11 +73,7 @@ private:
 
 void TestRestartSession::init()
 {
-    QFile::remove(userSettings().fileName());
-    QDir(userDataFolder()).removeRecursively();
-    // The real library would ask the update service on the internet.
-    QSettings settings = userSettings();
-    settings.setValue(QStringLiteral("enableAutoUpdate"), false);
+    forgetEarlierStarts();
     m_installation = std::make_unique<Installation>(QStringLiteral("restarting"));
     m_installation->copy(
         TestEnvironment::binDir() + QStringLiteral("/libdesktop.so"), QStringLiteral("libdesktop-real.so"));
