@@ -80,7 +80,9 @@ BaseWindowManager *VraxDesktopApplication::windowManager() const
 
 void VraxDesktopApplication::showWindows()
 {
-    if (m_windowManager)
+    // Once the client ends, a window opened anew (a closing settings dialog's tray page asks for one) would save
+    // its empty state over what the closed windows saved.
+    if (m_windowManager && !m_exitRequested)
         m_windowManager->showWindows();
 }
 
@@ -440,6 +442,7 @@ void VraxDesktopApplication::finishStartup()
 
 void VraxDesktopApplication::exitApplication()
 {
+    m_exitRequested = true;
     removeTrayManager();
     if (m_windowManager)
         m_windowManager->quitAll(0);
@@ -483,8 +486,8 @@ void VraxDesktopApplication::restart(bool silent)
         settings.setValue(QStringLiteral("restartSilently"), true);
     settings.setValue(VraxDesktopApplicationInternal::restartingKey, true);
     settings.sync();
-    if (m_windowManager)
-        m_windowManager->quitAll(0);
+    // The client ends as its Exit ends it, with the same state written.
+    exitApplication();
     // The program itself, started directly: a file URL would go to the desktop's file opener instead. Its
     // standard channels must not be the ones of whoever started this process, which may be gone soon (a closed
     // pipe would end the new process at its first message).
@@ -499,14 +502,9 @@ void VraxDesktopApplication::restart(bool silent)
         settings.setValue(VraxDesktopApplicationInternal::restartingKey, false);
         settings.sync();
     }
+    // Behind the Exit's quit: a window that vetoes the quit must not keep this process beside its successor.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            quit();
-            QMetaObject::invokeMethod(
-                this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 #include "moc_VraxDesktopApplication.cpp"
