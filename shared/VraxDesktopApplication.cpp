@@ -7,6 +7,7 @@
 #include "BaseWindowManager.h"
 #include "ContextMenuKey.h"
 #include "DebugLog.h"
+#include "ModalDialogCloser.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UserIdentity.h"
 
@@ -79,7 +80,9 @@ BaseWindowManager *VraxDesktopApplication::windowManager() const
 
 void VraxDesktopApplication::showWindows()
 {
-    if (m_windowManager)
+    // Once the client ends, a window opened anew (a closing settings dialog's tray page asks for one) would save
+    // its empty state over what the closed windows saved.
+    if (m_windowManager && !m_exitRequested)
         m_windowManager->showWindows();
 }
 
@@ -439,6 +442,7 @@ void VraxDesktopApplication::finishStartup()
 
 void VraxDesktopApplication::exitApplication()
 {
+    m_exitRequested = true;
     removeTrayManager();
     if (m_windowManager)
         m_windowManager->quitAll(0);
@@ -462,10 +466,14 @@ void VraxDesktopApplication::exitOnSignal(int signalNumber)
         return;
     qInfo() << "Ending on signal" << signalNumber;
     m_exitRequested = true;
-    // The start-up's own event loops (the credential store's read, a message box) are no place to end in; the
-    // start-up ends the client as soon as it is through.
-    if (m_startupFinished)
+    if (m_startupFinished) {
         exitApplication();
+        return;
+    }
+    // The start-up's own event loops (the credential store's read, a message box) are no place to end in; the
+    // start-up ends the client as soon as it is through. A message it shows would hold it there until somebody
+    // answers, so every message of the start-up, open or still to come, goes unanswered.
+    new ModalDialogCloser(this);
 }
 
 void VraxDesktopApplication::restart(bool silent)
@@ -478,8 +486,8 @@ void VraxDesktopApplication::restart(bool silent)
         settings.setValue(QStringLiteral("restartSilently"), true);
     settings.setValue(VraxDesktopApplicationInternal::restartingKey, true);
     settings.sync();
-    if (m_windowManager)
-        m_windowManager->quitAll(0);
+    // The client ends as its Exit ends it, with the same state written.
+    exitApplication();
     // The program itself, started directly: a file URL would go to the desktop's file opener instead. Its
     // standard channels must not be the ones of whoever started this process, which may be gone soon (a closed
     // pipe would end the new process at its first message).
@@ -494,14 +502,9 @@ void VraxDesktopApplication::restart(bool silent)
         settings.setValue(VraxDesktopApplicationInternal::restartingKey, false);
         settings.sync();
     }
+    // Behind the Exit's quit: a window that vetoes the quit must not keep this process beside its successor.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            quit();
-            QMetaObject::invokeMethod(
-                this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+        this, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 #include "moc_VraxDesktopApplication.cpp"

@@ -78,7 +78,7 @@ public:
     // the process running) and the event loop ends.
     void exitApplication();
     // SIGTERM, SIGINT and SIGHUP end the client as its Exit does, with its settings and state written; one that comes
-    // during start-up ends it once the start-up is through.
+    // during start-up closes the start-up's messages unanswered and ends the client once the start-up is through.
     void exitOnTerminationSignals();
 
     // Single instance and restart.

@@ -3,6 +3,7 @@
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/SpinnerWidget.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -143,7 +144,13 @@ void ProgressDialog::checkAllFinished()
         if (!bar->isFinished())
             return;
     }
+    // The dialog asked for the activation as it showed, and that request may still be on its way: hidden, the dialog
+    // would keep the activation, and with it the keys. The window it served takes it back, unless the user went on to
+    // another window of the client meanwhile.
+    const QWidget *active = QApplication::activeWindow();
     hide();
+    if (parentWidget() && (!active || active == this || active == parentWidget()->window()))
+        parentWidget()->activateWindow();
     m_spinner->stop();
     for (ProgressBar *bar : qAsConst(m_bars)) {
         m_layout->removeWidget(bar);

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 // The launcher's tests start copies of it and read back what their starts left.
 inline QString fixtureDir()
@@ -31,6 +32,24 @@ inline QString userDataFolder()
 inline QSettings userSettings()
 {
     return QSettings(testEnvironment().path(QStringLiteral(".config/Bremwick/VraxDesktop.conf")), QSettings::IniFormat);
+}
+
+// Neither settings nor data of an earlier start; the real library would ask the update service on the internet.
+inline void forgetEarlierStarts()
+{
+    QFile::remove(userSettings().fileName());
+    QDir(userDataFolder()).removeRecursively();
+    QSettings settings = userSettings();
+    settings.setValue(QStringLiteral("enableAutoUpdate"), false);
+}
+
+// A session's logout or shut-down ends the client with SIGTERM, a closed terminal with SIGHUP, Ctrl+C with SIGINT.
+inline void addEndingSignalRows()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
 }
 
 // A copy of the launcher in a folder of its own (so its single-instance key is its own), with a chosen desktop
@@ -58,10 +77,12 @@ public:
     }
     QString log() const { return readText(logPath()); }
 
-    void start(QProcess &process, const QStringList &arguments = {}, const QString &fixtureRun = QString()) const
+    // Offscreen unless a test looks at the client's windows on the display, as a user would (platform "xcb").
+    void start(QProcess &process, const QStringList &arguments = {}, const QString &fixtureRun = QString(),
+        const QString &platform = QStringLiteral("offscreen")) const
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("FIXTURE_RUN"), fixtureRun);
         process.setProcessEnvironment(environment);
         // Core files of the crash tests land here, not in the build tree.
@@ -96,6 +117,13 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// The real library's runner starts the status polls as its last step before its first window, after the account
+// handed over at start (if any) is imported.
+inline bool startedUp(const Installation &installation)
+{
+    return installation.log().contains(QLatin1String("Starting update thread"));
+}
 
 inline void stop(QProcess &process)
 {

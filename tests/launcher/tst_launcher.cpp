@@ -11,13 +11,6 @@
 namespace {
 const QString fixtureVersion = QStringLiteral("9.9.9-fixture");
 
-// The real library's runner starts the status polls as its last step before its first window, after the account
-// handed over at start (if any) is imported.
-bool startedUp(const Installation &installation)
-{
-    return installation.log().contains(QLatin1String("Starting update thread"));
-}
-
 QString settingsLockPath()
 {
     return userSettings().fileName() + QStringLiteral(".lock");
@@ -28,14 +21,7 @@ class TestLauncher : public QObject
 {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        QFile::remove(userSettings().fileName());
-        QDir(userDataFolder()).removeRecursively();
-        // The real library would ask the update service on the internet.
-        QSettings settings = userSettings();
-        settings.setValue(QStringLiteral("enableAutoUpdate"), false);
-    }
+    void init() { forgetEarlierStarts(); }
 
     void exitCodes_data()
     {
@@ -198,13 +184,7 @@ private slots:
 
     // A session's logout or shut-down ends the client with SIGTERM, a closed terminal with SIGHUP, Ctrl+C with SIGINT:
     // each ends it as its Exit does, with what the Exit writes written and no settings lock left behind.
-    void anEndingSignalEndsTheClientAsItsExitDoes_data()
-    {
-        QTest::addColumn<int>("signalNumber");
-        QTest::newRow("SIGTERM") << SIGTERM;
-        QTest::newRow("SIGINT") << SIGINT;
-        QTest::newRow("SIGHUP") << SIGHUP;
-    }
+    void anEndingSignalEndsTheClientAsItsExitDoes_data() { addEndingSignalRows(); }
 
     void anEndingSignalEndsTheClientAsItsExitDoes()
     {

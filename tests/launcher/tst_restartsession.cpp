@@ -63,8 +63,11 @@ private slots:
     void cleanup();
     void theRestartedClientServesTheSameAccountInTheSameSession_data();
     void theRestartedClientServesTheSameAccountInTheSameSession();
+    void aRestartKeepsThePolyvaneSelectionAsTheExitDoes_data();
+    void aRestartKeepsThePolyvaneSelectionAsTheExitDoes();
 
 private:
+    void install(const QString &library);
     void endClients();
 
     std::unique_ptr<Installation> m_installation;
@@ -73,12 +76,14 @@ private:
 
 void TestRestartSession::init()
 {
-    QFile::remove(userSettings().fileName());
-    QDir(userDataFolder()).removeRecursively();
-    // The real library would ask the update service on the internet.
-    QSettings settings = userSettings();
-    settings.setValue(QStringLiteral("enableAutoUpdate"), false);
-    m_installation = std::make_unique<Installation>(QStringLiteral("restarting"));
+    forgetEarlierStarts();
+    install(QStringLiteral("restarting"));
+}
+
+// The stand-in library, with the real one beside it.
+void TestRestartSession::install(const QString &library)
+{
+    m_installation = std::make_unique<Installation>(library);
     m_installation->copy(
         TestEnvironment::binDir() + QStringLiteral("/libdesktop.so"), QStringLiteral("libdesktop-real.so"));
 }
@@ -143,6 +148,38 @@ void TestRestartSession::theRestartedClientServesTheSameAccountInTheSameSession(
     endClients();
     QTRY_COMPARE(m_session.state(), QProcess::NotRunning);
     QCOMPARE(m_session.exitStatus(), QProcess::NormalExit);
+}
+
+void TestRestartSession::aRestartKeepsThePolyvaneSelectionAsTheExitDoes_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("File > Exit") << QStringLiteral("exit");
+    QTest::newRow("restart after a theme change") << QStringLiteral("restart");
+}
+
+// The selected node of the Polyvane devices tree is what the next start selects again.
+void TestRestartSession::aRestartKeepsThePolyvaneSelectionAsTheExitDoes()
+{
+    QFETCH(QString, ending);
+    SimulatedServer server;
+    QVERIFY(server.start());
+    writeConnectionParameters(server);
+    {
+        QSettings settings = userSettings();
+        settings.setValue(QStringLiteral("windowManager/showMultiCore"), true);
+        settings.setValue(QStringLiteral("multiCore/view"), 4);
+    }
+    install(QStringLiteral("selecting"));
+
+    QProcess client;
+    m_installation->start(client, {}, ending);
+    // Waited for in the event loop, where the simulated server answers the client.
+    QTRY_VERIFY2(client.state() == QProcess::NotRunning, qPrintable(m_installation->log()));
+    QVERIFY2(userSettings().value(QStringLiteral("fixtureEnded")).toBool(), qPrintable(m_installation->log()));
+    const QVariantMap focussed = userSettings().value(QStringLiteral("multiCore/overviewFocussedNodes")).toMap();
+    QCOMPARE(focussed.size(), 1);
+    QCOMPARE(
+        focussed.first().toList(), QVariantList { userSettings().value(QStringLiteral("fixtureSelected")).toInt() });
 }
 
 VRAX_TEST_MAIN(TestRestartSession)

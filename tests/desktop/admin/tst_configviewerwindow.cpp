@@ -31,6 +31,7 @@ private slots:
     void warningAnswers_data();
     void warningAnswers();
     void filesOpenInOrderOnceRead();
+    void typingAfterALoadReachesTheSearchField();
     void unreadableFileGivesAnEmptyPane_data();
     void unreadableFileGivesAnEmptyPane();
     void paneClosedWhileReading();
@@ -184,6 +185,20 @@ void TestConfigViewerWindow::filesOpenInOrderOnceRead()
     }
     // Reading never touches a local file.
     QVERIFY(QFile::exists(files[0].localFilePath));
+}
+
+// The progress dialog was the active window while the file loaded; once it hides, the keys go to the viewer again.
+void TestConfigViewerWindow::typingAfterALoadReachesTheSearchField()
+{
+    TreeWindow window(makeFiles(1));
+    window.show();
+    waitForReading(window);
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    pane(window, 0)->activateSearchBar();
+    QWidget *typedInto = QApplication::focusWidget();
+    QVERIFY(typedInto);
+    QTest::keyClicks(typedInto, QStringLiteral("root"));
+    QCOMPARE(window.findChild<QLineEdit *>(QStringLiteral("lineSearch"))->text(), QStringLiteral("root"));
 }
 
 void TestConfigViewerWindow::unreadableFileGivesAnEmptyPane_data()
