@@ -24,7 +24,7 @@ void GetTicketHistoryRequest::successReply(QNetworkReply *reply)
 {
     const std::optional<QJsonObject> root = parseRootObject(reply, "GetTicketHistoryRequest::successReply",
         QStringLiteral("ticketdata"), "GetTicketHistoryRequest::successReply: missing ticketdata array");
-    if (!root)
+    if (!root || isAborted())
         return;
     QList<TicketHistoryItem *> items;
     if (!account() || account()->isDeleted()) {

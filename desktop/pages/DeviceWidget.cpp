@@ -206,7 +206,7 @@ bool DeviceWidget::detailsCoverPoll() const
     return askedSinceAppliedPoll(m_currentAccount, m_detailsAskedAtPoll);
 }
 
-void DeviceWidget::helperDone(PGDObject *device, const ChannelList &channels, const QString &comment)
+void DeviceWidget::helperDone(const PGDObject &device, const ChannelList &channels, const QString &comment)
 {
     if (showDelivered(device)) {
         m_deviceComment = comment;
@@ -230,20 +230,18 @@ void DeviceWidget::helperDone(PGDObject *device, const ChannelList &channels, co
     endLoad();
 }
 
-void DeviceWidget::statusLoaded(PGDObject *device)
+void DeviceWidget::statusLoaded(const PGDObject &device)
 {
     if (showDelivered(device))
         m_overviewWidget->updateFacts();
     endLoad();
 }
 
-bool DeviceWidget::showDelivered(PGDObject *device)
+bool DeviceWidget::showDelivered(const PGDObject &device)
 {
-    std::unique_ptr<PGDObject> delivered(device);
     if (!m_currentAccount)
         return false;
-    if (delivered)
-        m_deviceRecord = std::move(delivered);
+    m_deviceRecord = std::make_unique<PGDObject>(device);
     updateHeader();
     updateNameAndFlags();
     return true;

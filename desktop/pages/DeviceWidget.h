@@ -55,8 +55,8 @@ protected:
 private slots:
     void showMultiServerSettings();
     void breadcrumbInternallyClicked();
-    void helperDone(PGDObject *device, const ChannelList &channels, const QString &comment);
-    void statusLoaded(PGDObject *device);
+    void helperDone(const PGDObject &device, const ChannelList &channels, const QString &comment);
+    void statusLoaded(const PGDObject &device);
     void graphDownloaded(int graphId, const QByteArray &data);
     void itemsUpdated(const StorageIdList &ids);
 
@@ -71,7 +71,7 @@ private:
     // last applied poll announced.
     bool detailsCoverPoll() const;
     // The record a load delivered, shown in the header; false once the page has no account.
-    bool showDelivered(PGDObject *device);
+    bool showDelivered(const PGDObject &device);
     void endLoad();
     void updatePermissions();
     void updateHeader();

@@ -195,10 +195,12 @@ void DeviceWidgetHelper::checkDone()
         return;
     // What the device sync stored meanwhile counts too.
     *m_device = m_dataStorage->pgdObject(m_storageId);
+    // A copy goes out: a page that goes before the queued signal reaches it leaves nothing behind.
+    const std::unique_ptr<PGDObject> device = std::move(m_device);
     if (m_detailsWanted)
-        emit done(m_device.release(), m_channels, m_comment);
+        emit done(*device, m_channels, m_comment);
     else
-        emit statusLoaded(m_device.release());
+        emit statusLoaded(*device);
 }
 
 void DeviceWidgetHelper::abort()

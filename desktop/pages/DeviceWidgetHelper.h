@@ -45,9 +45,9 @@ public:
 
 signals:
     // The receiver owns the record and the channel records.
-    void done(PGDObject *device, const ChannelList &channels, const QString &comment);
+    void done(const PGDObject &device, const ChannelList &channels, const QString &comment);
     // The end of a load of the status alone; the receiver owns the record.
-    void statusLoaded(PGDObject *device);
+    void statusLoaded(const PGDObject &device);
     // The load asks for the device's sensors, comment and pictures now.
     void detailsAsked();
     void startLoadChildren(const HierarchyIdList &parentHierarchyIds);

@@ -244,9 +244,11 @@ void TicketWidget::loadHistory()
     Account *account = CentralInformationManager::instance()->account(m_accountSqlId);
     if (!account || !m_ticket)
         return;
-    // Only the newest request's reply may fill the history: an earlier ticket's entries never replace it.
+    // Only the newest request's reply may fill the history: an earlier ticket's entries never replace it. Aborted, the
+    // earlier request makes no entries that nobody would take.
     if (m_historyRequest) {
         m_historyRequest->disconnect(this);
+        m_historyRequest->abort();
         m_historyRequest->deleteLater();
     }
     auto *request = new GetTicketHistoryRequest(VraxClient::instance(), account, m_ticket->parentId(), this);

@@ -14,4 +14,9 @@ void NavigatableWidget::navigate(BaseNavigationParameters *parameters)
     Q_UNUSED(parameters)
 }
 
+void NavigatableWidget::overrideWithActiveParameters()
+{
+    emit overrideActiveParameters(m_destination, NavigationParametersPointer(activeParameters()));
+}
+
 #include "moc_NavigatableWidget.cpp"

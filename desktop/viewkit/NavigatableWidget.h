@@ -24,9 +24,14 @@ public:
 
 signals:
     void internalNavigation(Navigator::Destination destination);
-    void overrideActiveParameters(Navigator::Destination destination, BaseNavigationParameters *parameters);
+    // What the view shows replaces the navigator's current place, without a history entry. Shared: the parameters go
+    // with the last holder, also when nobody receives them.
+    void overrideActiveParameters(Navigator::Destination destination, const NavigationParametersPointer &parameters);
     void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters);
 
 protected:
+    // Tells the navigator that its current place is what the view shows now (activeParameters).
+    void overrideWithActiveParameters();
+
     Navigator::Destination m_destination = Navigator::None;
 };

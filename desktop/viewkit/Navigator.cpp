@@ -92,9 +92,9 @@ void Navigator::viewHasNavigatedInternally(Navigator::Destination destination)
 }
 
 void Navigator::viewWantsToOverrideActiveDestination(
-    Navigator::Destination destination, BaseNavigationParameters *parameters)
+    Navigator::Destination destination, const NavigationParametersPointer &parameters)
 {
-    setActiveDestination(destination, NavigationParametersPointer(parameters), false);
+    setActiveDestination(destination, parameters, false);
 }
 
 void Navigator::pushHistory()

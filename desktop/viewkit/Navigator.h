@@ -63,7 +63,8 @@ public slots:
     void navigateTo(Navigator::Destination destination, BaseNavigationParameters *parameters);
     void goBack();
     void viewHasNavigatedInternally(Navigator::Destination destination);
-    void viewWantsToOverrideActiveDestination(Navigator::Destination destination, BaseNavigationParameters *parameters);
+    void viewWantsToOverrideActiveDestination(
+        Navigator::Destination destination, const NavigationParametersPointer &parameters);
 
 signals:
     void viewCreated(Navigator::Destination destination, NavigatableWidget *view);

@@ -300,7 +300,7 @@ void FavDevicesView::showDevice(const QModelIndex &index)
     m_devicePage->setDevice(account, index.data(ObjectRoles::StorageIdRole).value<StorageId>());
     m_shownObjId = record.value<PGDObject>().objId();
     // The window's back stack returns to this device without a history entry for every click.
-    emit overrideActiveParameters(Navigator::FavoriteDevices, activeParameters());
+    overrideWithActiveParameters();
 }
 
 void FavDevicesView::showNoDevice()

@@ -343,7 +343,7 @@ void LibrariesView::selectFirstRow(bool openManagement)
     if (openManagement)
         m_tabBar->setCurrentIndex(tabIndex(ManagementTab));
     // The window's back stack returns to the row chosen here, not to the empty view it was built as.
-    emit overrideActiveParameters(Navigator::Libraries, activeParameters());
+    overrideWithActiveParameters();
 }
 
 void LibrariesView::navigate(BaseNavigationParameters *parameters)

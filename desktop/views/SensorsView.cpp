@@ -495,7 +495,7 @@ void SensorsView::readUserTags(const QJsonObject &reply)
 
 void SensorsView::sortChosen()
 {
-    emit overrideActiveParameters(Navigator::Sensors, activeParameters());
+    overrideWithActiveParameters();
     applySelection();
 }
 

@@ -13,10 +13,11 @@ FittedColumns::FittedColumns(QAbstractItemView *list)
     : QObject(list)
     , m_list(list)
     , m_header(ColumnWidths::columnHeader(list))
+    , m_headerViewport(m_header->viewport())
 {
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
-    m_header->viewport()->installEventFilter(this);
+    m_headerViewport->installEventFilter(this);
     connect(m_header, &QHeaderView::sectionResized, this, &FittedColumns::sectionResized);
     connect(m_header, &QHeaderView::sectionCountChanged, this, &FittedColumns::fitLater);
     const QAbstractItemModel *model = list->model();
@@ -39,14 +40,20 @@ const FittedColumns *FittedColumns::of(const QAbstractItemView *list)
 
 bool FittedColumns::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_header->viewport()) {
-        // A drag of a column's edge happens between the press and the release of the button on the header.
-        if (event->type() == QEvent::MouseButtonPress)
-            m_pressed = true;
-        else if (event->type() == QEvent::MouseButtonRelease)
-            m_pressed = false;
-    } else if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-        fitLater();
+    switch (event->type()) {
+    // A drag of a column's edge happens between the press and the release of the button on the header.
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (watched == m_headerViewport)
+            m_pressed = event->type() == QEvent::MouseButtonPress;
+        break;
+    case QEvent::Resize:
+    case QEvent::Show:
+        if (watched != m_headerViewport)
+            fitLater();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -33,6 +33,9 @@ private:
 
     QAbstractItemView *m_list;
     QHeaderView *m_header;
+    // The filter tells the header's viewport by this pointer alone: the viewport still sends events while the list
+    // goes, from within the header's destructor, when the header can no longer be asked for it.
+    QObject *m_headerViewport;
     bool m_pending = false;
     bool m_fitting = false;
     bool m_pressed = false;

@@ -97,12 +97,10 @@ inline void compareRequests(
 }
 
 // Waits for the first of the request's result or error signal; true when the result came.
-inline bool waitFor(QSignalSpy &result, QSignalSpy &failure, int timeoutMs = 10000)
+inline bool waitFor(QSignalSpy &result, QSignalSpy &failure)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (result.isEmpty() && failure.isEmpty() && timer.elapsed() < timeoutMs)
-        QTest::qWait(10);
+    static_cast<void>(
+        QTest::qWaitFor([&result, &failure] { return !result.isEmpty() || !failure.isEmpty(); }, TestWaits::bound));
     return !result.isEmpty();
 }
 

@@ -97,7 +97,8 @@ void TestRuntimeConfigStorage::onlyTheNewestSearchReports()
     QSignalSpy finished(storage.get(), &AbstractConfigStorage::searchFinished);
     storage->startSearch(QRegularExpression(QStringLiteral("item")));
     storage->startSearch(QRegularExpression(QStringLiteral("^item 1999999$")));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 60000);
+    // The search over two million items takes minutes in the sanitizer build: the wait ends when it reports.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10 * TestWaits::bound);
     // Long enough for a superseded search over the whole tree to have delivered, had it not been dropped.
     QTest::qWait(1000);
     QThreadPool::globalInstance()->waitForDone();

@@ -131,7 +131,12 @@ void TestChannelRequests::tableItems()
     auto owner = RequestFixture::account(m_server);
     const std::optional<QVariantList> result = RequestFixture::resultOf(m_manager, owner.get(), make, signal);
     QVERIFY(result);
-    qDeleteAll(result->first().value<ChannelList>());
+    // What the request handed over is the test's: the maps of a request made without a view, or the channels.
+    const QVariant handed = result->first();
+    if (handed.metaType() == QMetaType::fromType<QList<Map *>>())
+        qDeleteAll(handed.value<QList<Map *>>());
+    else
+        qDeleteAll(handed.value<ChannelList>());
     RequestFixture::compareOnlyRequest(m_server, QStringLiteral("/api/table.json"), "GET", expected, absent);
 }
 

@@ -159,10 +159,7 @@ QStringList recordTriggerSignals(GetTriggersRequest &request)
         [&events](VraxError::ErrorCode, const QString &message) { events << QStringLiteral("error:") + message; });
     request.go();
     // A reply's signals all come from one handling of it, so the first one means the rest are there too.
-    QElapsedTimer timer;
-    timer.start();
-    while (events.isEmpty() && timer.elapsed() < 10000)
-        QTest::qWait(10);
+    static_cast<void>(QTest::qWaitFor([&events] { return !events.isEmpty(); }, TestWaits::bound));
     return events;
 }
 } // namespace
@@ -322,7 +319,9 @@ void TestPageRequests::triggerUrls()
     for (auto &item : items)
         item.second = item.second.arg(device);
     auto owner = RequestFixture::account(m_server);
-    GetTriggersRequest request(&m_manager, owner.get(), device, triggerClass);
+    // The page that takes the triggers the request makes, as an object page does.
+    QObject page;
+    GetTriggersRequest request(&m_manager, owner.get(), device, triggerClass, &page);
     QSignalSpy failed(&request, &BaseRequest::error);
     QSignalSpy one(&request, &GetTriggersRequest::receivedNotification);
     QSignalSpy list(&request, &GetTriggersRequest::receivedNotifications);
@@ -375,7 +374,8 @@ void TestPageRequests::triggerReplies()
     if (!body.isEmpty())
         m_server.setFault(path, Fault::replacedBody(body));
     auto owner = RequestFixture::account(m_server);
-    GetTriggersRequest request(&m_manager, owner.get(), firstId(VraxSim::NodeKind::Device), triggerClass);
+    QObject page;
+    GetTriggersRequest request(&m_manager, owner.get(), firstId(VraxSim::NodeKind::Device), triggerClass, &page);
     QCOMPARE(recordTriggerSignals(request), events);
 }
 

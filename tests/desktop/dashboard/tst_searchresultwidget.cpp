@@ -348,8 +348,13 @@ private slots:
         applyApplicationStyleSheet(VraxDesktopApplication::instance(), false);
         QTreeWidgetItem *row = firstResultRow(*popup, 0);
         const QPoint hit = popup->visualItemRect(row).center();
+        QSignalSpy navigations(popup, &SearchResultWidget::navigateTo);
         QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, hit);
         QTRY_VERIFY(!popup->isVisible());
+        // A bar without a window's navigator: the test takes the parameters the hit handed on.
+        QCOMPARE(navigations.size(), 1);
+        const NavigationParametersPointer parameters(navigations.first().at(1).value<BaseNavigationParameters *>());
+        QCOMPARE(navigations.first().at(0).value<Navigator::Destination>(), Navigator::Devices);
     }
 
     void kindIconsStandOutFromTheRows_data()

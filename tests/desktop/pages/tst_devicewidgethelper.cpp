@@ -270,18 +270,15 @@ private:
             Qt::QueuedConnection);
         connect(
             helper, &DeviceWidgetHelper::done, &page,
-            [&](PGDObject *device, const ChannelList &channels, const QString &comment) {
+            [&](const PGDObject &device, const ChannelList &channels, const QString &comment) {
                 ++doneCount;
-                handed->device.reset(device);
+                handed->device = std::make_unique<PGDObject>(device);
                 handed->channels = channels;
                 handed->comment = comment;
             },
             Qt::QueuedConnection);
         helper->load();
-        QElapsedTimer clock;
-        clock.start();
-        while (doneCount == 0 && clock.elapsed() < 20000)
-            QTest::qWait(20);
+        static_cast<void>(QTest::qWaitFor([&doneCount] { return doneCount != 0; }, TestWaits::bound));
         QTest::qWait(300);
         if (doneCount != 1)
             return nullptr;

@@ -1,6 +1,7 @@
 #include "desktop/pages/ObjectTriggerWidget.h"
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/storage/Account.h"
+#include "desktop/viewkit/LibrariesNavigationParameters.h"
 #include "desktop/widgets/WrapedPushButton.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
@@ -83,6 +84,9 @@ private slots:
         auto *library = editorsIn(tab, "libraryTriggerWidget").first();
         QMetaObject::invokeMethod(library->findChild<QLabel *>(QStringLiteral("inheritedFrom")), "clicked");
         QCOMPARE(navigation.size(), 1);
+        // The parameters handed on are the receiver's: here the test's.
+        const NavigationParametersPointer handed(navigation.first().at(1).value<BaseNavigationParameters *>());
+        QVERIFY(dynamic_cast<const LibrariesNavigationParameters *>(handed.data()));
         QCOMPARE(navigation.first().first().value<Navigator::Destination>(), Navigator::Libraries);
     }
 

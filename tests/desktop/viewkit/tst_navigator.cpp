@@ -182,7 +182,7 @@ private slots:
         m_navigator->navigateTo(Navigator::Devices, new NumberParameters(1));
         view()->selectInternally(2);
         // A sort-order change: the active state equals the recorded one again, as another object.
-        emit view()->overrideActiveParameters(Navigator::Devices, new NumberParameters(1));
+        emit view()->overrideActiveParameters(Navigator::Devices, NavigationParametersPointer(new NumberParameters(1)));
         const int navigations = view()->navigations;
         m_navigator->goBack();
         QCOMPARE(m_navigator->backStackSize(), 0);
@@ -206,7 +206,8 @@ private slots:
         sensors->selectInternally(2);
         QCOMPARE(m_navigator->backStackSize(), 1);
         QCOMPARE(view(), sensors);
-        emit sensors->overrideActiveParameters(Navigator::Sensors, new NumberParameters(3));
+        emit sensors->overrideActiveParameters(
+            Navigator::Sensors, NavigationParametersPointer(new NumberParameters(3)));
         QCOMPARE(m_navigator->backStackSize(), 1);
         const NumberParameters expected(3);
         QVERIFY(m_navigator->activeParameters()->isEqual(&expected));
@@ -215,8 +216,7 @@ private slots:
     void sameEntryIsNotPushedTwice()
     {
         m_navigator->navigateTo(Navigator::Devices, nullptr);
-        auto *held = new NumberParameters(5);
-        const NavigationParametersPointer keep(held);
+        const NavigationParametersPointer held(new NumberParameters(5));
         emit view()->overrideActiveParameters(Navigator::Devices, held);
         view()->selectInternally(6);
         emit view()->overrideActiveParameters(Navigator::Devices, held);

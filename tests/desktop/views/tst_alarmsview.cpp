@@ -390,7 +390,9 @@ private slots:
     void openedSensorIsSelectedOnceListed()
     {
         const int sensorId = listedIdAt(7);
-        AlarmsView view(m_account, EventBus::instance(), new AlarmNavigationParameters(std::nullopt, -1, sensorId));
+        // The view reads the parameters it is built with; the navigator keeps them, here the test.
+        const NavigationParametersPointer opened(new AlarmNavigationParameters(std::nullopt, -1, sensorId));
+        AlarmsView view(m_account, EventBus::instance(), opened.data());
         QTRY_COMPARE(selectedRows(listView(view)), QList<int>({ 7 }));
         // Named again while listed: selected at once, without asking the server.
         const int requests = int(ViewTestSupport::sensorListRequests(*m_server).size());

@@ -168,6 +168,8 @@ void tst_DevicesView::cleanup()
 
 std::unique_ptr<DevicesView> tst_DevicesView::createView(int accountId, BaseNavigationParameters *parameters)
 {
+    // The view reads the parameters it is built with; the navigator would keep them, here this helper takes them.
+    const NavigationParametersPointer kept(parameters);
     Account *account = CentralInformationManager::instance()->account(accountId);
     auto view = std::make_unique<DevicesView>(account, EventBus::instance(), parameters);
     view->resize(800, 600);
