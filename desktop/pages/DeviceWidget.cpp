@@ -140,12 +140,17 @@ void DeviceWidget::setDevice(Account *account, const StorageId &deviceId)
 
 void DeviceWidget::refresh(bool automatic)
 {
-    if (!m_currentAccount || !m_deviceRecord || loadCoversPoll())
+    if (!m_currentAccount || !m_deviceRecord || refreshWaitsUntilShown(automatic) || loadCoversPoll())
         return;
     if (automatic && detailsCoverPoll())
         reloadStatus();
     else
         load(automatic ? Automatic : User);
+}
+
+void DeviceWidget::refreshShown(bool automatic)
+{
+    refresh(automatic);
 }
 
 void DeviceWidget::refresh(const StorageId &deviceId, bool automatic)

@@ -51,6 +51,7 @@ signals:
 protected:
     const VraxObject &pageObject() const override { return *m_deviceRecord; }
     void switchView(int index) override;
+    void refreshShown(bool automatic) override;
 
 private slots:
     void showMultiServerSettings();

@@ -376,6 +376,30 @@ bool ObjectPage::loadCoversPoll() const
     return askedSinceAppliedPoll(pageAccount(), m_loadAskedAtPoll);
 }
 
+bool ObjectPage::refreshWaitsUntilShown(bool automatic)
+{
+    if (isVisible())
+        return false;
+    m_waitingRefresh = automatic && m_waitingRefresh.value_or(true);
+    return true;
+}
+
+void ObjectPage::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    if (!m_waitingRefresh)
+        return;
+    // Queued: the view that shows the page again may give it another object right after, whose load covers the poll.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_waitingRefresh || !isVisible())
+            return;
+        const bool automatic = *m_waitingRefresh;
+        m_waitingRefresh.reset();
+        if (!loadCoversPoll())
+            refreshShown(automatic);
+    });
+}
+
 // Actions
 
 void ObjectPage::requestScanNow(const std::function<void()> &started)

@@ -25,6 +25,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollArea;
+class QShowEvent;
 class QTabBar;
 class QToolButton;
 class QVBoxLayout;
@@ -146,6 +147,12 @@ protected:
     // announced: it was asked for after that poll was sent.
     void noteLoadAsked();
     bool loadCoversPoll() const;
+    // A poll's refresh of a page that is not shown waits until the page shows again: a page that another one replaced
+    // asks the server nothing, and once shown again it reads what the polls meanwhile announced. True when it waits.
+    bool refreshWaitsUntilShown(bool automatic);
+    // The refresh that waited, once the page shows again and its last load was asked before the last poll.
+    virtual void refreshShown(bool automatic) = 0;
+    void showEvent(QShowEvent *event) override;
     // Whether the user chose the shown tab while the page's last load that the user asked for ran: the tab then read
     // its own data after that load was asked, and the load's end need not build it again.
     void noteUserLoadAsked();
@@ -180,4 +187,6 @@ private:
     int m_loadAskedAtPoll = -1;
     int m_tabShownAtPoll = -1;
     bool m_tabChosenDuringUserLoad = false;
+    // Whether a refresh waits for the page to show, and whether all that waited were automatic.
+    std::optional<bool> m_waitingRefresh;
 };

@@ -143,7 +143,8 @@ void ProbeGroupWidget::setInit(Account *account, const StorageId &id, bool autom
         return;
     }
     // A page whose last load was asked for after the poll was sent already shows what the poll's refresh would ask.
-    if (automatic && account == m_currentAccount && id == m_storageId && loadCoversPoll())
+    if (automatic && account == m_currentAccount && id == m_storageId
+        && (loadCoversPoll() || refreshWaitsUntilShown(automatic)))
         return;
     bindAccount(account);
     m_storageId = id;
@@ -163,6 +164,12 @@ void ProbeGroupWidget::setInit(Account *account, const StorageId &id, bool autom
     m_addAutoDiscoveryGroupAction->setVisible(canAdd);
     m_addDeviceAction->setVisible(
         canAdd && (m_objectRecord.type() == Vrax::ProbeType || m_objectRecord.type() == Vrax::GroupType));
+}
+
+void ProbeGroupWidget::refreshShown(bool automatic)
+{
+    if (m_currentAccount)
+        setInit(m_currentAccount, m_storageId, automatic);
 }
 
 void ProbeGroupWidget::setPGDDetails(bool automatic)

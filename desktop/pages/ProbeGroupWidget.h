@@ -54,6 +54,7 @@ signals:
 protected:
     const VraxObject &pageObject() const override { return m_objectRecord; }
     void switchView(int index) override;
+    void refreshShown(bool automatic) override;
 
 private slots:
     void triggeredCoreSetup();

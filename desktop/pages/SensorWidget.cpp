@@ -285,8 +285,13 @@ void SensorWidget::reload(bool automatic)
 
 void SensorWidget::refresh(bool automatic)
 {
-    if (!loadCoversPoll())
+    if (!refreshWaitsUntilShown(automatic) && !loadCoversPoll())
         reload(automatic);
+}
+
+void SensorWidget::refreshShown(bool automatic)
+{
+    refresh(automatic);
 }
 
 void SensorWidget::refreshSignaled(int accountSqlId, bool automatic)

@@ -65,6 +65,7 @@ protected:
     Account *pageAccount() const override { return boundAccount(); }
     const VraxObject &pageObject() const override { return *m_sensor; }
     void switchView(int tabIndex) override;
+    void refreshShown(bool automatic) override;
 
 private slots:
     void breadcrumbInternallyClicked();

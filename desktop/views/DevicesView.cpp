@@ -352,8 +352,11 @@ void DevicesView::selectPending()
     }
     m_currentObjId = m_pendingSelection.objId;
     m_shownIndex = QPersistentModelIndex();
+    // Only this selection is the navigation's: a target the tree does not find must not take the user's next click.
+    m_selectingFromParameters = !m_pendingSelection.notified;
     selectionModel()->clear();
     selectionModel()->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    m_selectingFromParameters = false;
     // Lays out the newly selected and expanded rows before scrolling to them.
     if (!processEventsAndSurvive())
         return;
@@ -394,8 +397,7 @@ void DevicesView::navigate(BaseNavigationParameters *parameters)
     const auto *devices = dynamic_cast<const DevicesNavigationParameters *>(parameters);
     if (!devices)
         return;
-    m_pendingSelection.set(devices->objId(), devices->fallbackObjId());
-    m_selectingFromParameters = !devices->notifyNavigation();
+    m_pendingSelection.set(devices->objId(), devices->fallbackObjId(), devices->notifyNavigation());
     selectPending();
 }
 
@@ -447,7 +449,6 @@ void DevicesView::selectionChanged(const QItemSelection &, const QItemSelection 
     if (rows <= 1 && m_multiSelectPane)
         m_multiSelectPane->clear();
     if (rows != 1 || m_selectingFromParameters) {
-        m_selectingFromParameters = false;
         m_currentObjId = -1;
         m_currentIndex = QPersistentModelIndex();
         if (rows == 0)

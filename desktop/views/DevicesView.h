@@ -31,17 +31,20 @@ class DevicesView : public BaseView
     Q_OBJECT
 public:
     // What the view still has to select once the tree has loaded it, and how far restoring the tree has come. An
-    // object id of 0 or below never counts as pending.
+    // object id of 0 or below never counts as pending. Unless notified, the selection is the view's own and not a
+    // click: the view shows the object's page itself.
     struct PendingSelection
     {
         int objId = -1;
         int fallbackObjId = -1;
         int loadStage = 0;
+        bool notified = true;
 
-        void set(int id, int fallback)
+        void set(int id, int fallback, bool notify = true)
         {
             objId = id;
             fallbackObjId = fallback > 0 ? fallback : -1;
+            notified = notify;
         }
         void clear() { objId = -1; }
         bool hasObjId() const { return objId > 0; }

@@ -146,7 +146,8 @@ QString LogsView::title(bool translated) const
 void LogsView::refresh(bool automatic)
 {
     m_logsList->refresh(automatic);
-    // Also while the empty page is shown: the page keeps the last sensor it was given.
+    // Also while the empty page is shown: the page keeps the last sensor it was given, and reads it once it shows
+    // again.
     m_sidePane->sensorPage()->refresh(automatic);
 }
 

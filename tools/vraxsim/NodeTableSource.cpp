@@ -253,8 +253,9 @@ void NodeTableSource::writeChannel(JsonWriter &w, const DataSet &data, int senso
     for (int step = 0; step < 10; ++step)
         average += data.channelValue(sensorIndex, channelId, step) / 10;
     w.beginObject();
+    // A sensor row's entry stands for the whole sensor: the client opens the sensor by this id.
     w.key("id");
-    w.value(channelId);
+    w.value(sensorRow ? sensor.id : channelId);
     w.key("name");
     w.value(sensorRow ? sensor.name : data.channelName(sensorIndex, channelId));
     w.key("status");

@@ -162,7 +162,8 @@ void TestChannelTabElements::chosenSensorBringsItsChannelsToTheTile()
     QTRY_VERIFY_WITH_TIMEOUT(requestsFor(CoreHealth) >= 2, TestWaits::bound);
     tiles.removeWidget(0);
     QCOMPARE(keysOf(CoreHealth), 0);
-    QTest::qWait(200);
+    // The first refresh may ask for more than the two requests waited for: the log is cleared once they all came.
+    m_server.waitForQuietLog();
     m_server.clearRequests();
     emit EventBus::instance()->refresh(AccountId, true);
     QTest::qWait(1000);

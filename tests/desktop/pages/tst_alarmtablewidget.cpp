@@ -13,6 +13,7 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <algorithm>
 
 namespace {
 
@@ -188,6 +189,13 @@ private slots:
             QTRY_VERIFY(probePage.tableView()->horizontalHeader()->isEnabled());
             probePage.tableView()->horizontalHeader()->setSectionHidden(2, true);
             probePage.tableView()->horizontalHeader()->setSortIndicator(4, Qt::AscendingOrder);
+            // The sort's request reaches the log before the log is cleared for the next page's.
+            const auto sortAsked = [this] {
+                const QList<VraxSim::HttpRequest> sent = alarmRequests();
+                return std::any_of(sent.cbegin(), sent.cend(),
+                    [](const VraxSim::HttpRequest &request) { return request.item("sortby") == "-priority"; });
+            };
+            QTRY_VERIFY(sortAsked());
         }
         AppSettings settings;
         settings.beginGroup(alarmGroup);

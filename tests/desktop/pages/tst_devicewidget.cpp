@@ -231,6 +231,7 @@ private slots:
     void loadFillsOverview()
     {
         DeviceWidget page;
+        page.show();
         const StorageId id = storedBySync(Administrator);
         QVERIFY(id.isValid());
         page.setDevice(m_accounts[Administrator], id);
@@ -278,6 +279,8 @@ private slots:
     void sysInfoTabFollowsTheRefreshes()
     {
         DeviceWidget page;
+        // A page that is not shown waits with its refreshes until it is.
+        page.show();
         page.setDevice(m_accounts[Administrator], storedBySync(Administrator));
         QTRY_COMPARE_WITH_TIMEOUT(page.currentTabWidget(), page.overviewWidget(), TestWaits::bound);
         m_server.clearRequests();

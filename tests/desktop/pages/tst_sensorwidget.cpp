@@ -419,6 +419,8 @@ private slots:
     {
         const StorageId id = storedSensor(Vrax::RawStatusUp);
         SensorWidget page;
+        // A page that is not shown waits with its refreshes until it is.
+        page.show();
         page.setStorageId(m_accounts[Administrator], id);
         QTRY_COMPARE(page.currentTabWidget(), page.overviewWidget());
         QVERIFY(detailRequests() >= 1);

@@ -87,6 +87,8 @@ private slots:
         table.show();
         table.load(m_account, m_sensor, 1);
         QTRY_COMPARE(headerTexts(table).size(), 5);
+        // The first page's request can still be on its way once the columns show: the log is cleared after it came.
+        QTRY_VERIFY(!m_server.requests(rowsPath).isEmpty());
         QHeaderView *header = table.tableView()->horizontalHeader();
         // A new column starts ascending; a second click on it flips the order.
         const QList<std::pair<int, QString>> clicks { { 2, "value_3V" }, { 2, "-value_3V" }, { 3, "value_13V" },

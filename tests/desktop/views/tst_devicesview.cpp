@@ -8,10 +8,12 @@
 #include "desktop/dialogs/CloneConfirmationDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/pages/DeviceChannelsAndValuesWidget.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/GraphDialog.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/MultiselectTableWidget.h"
+#include "desktop/pages/ProbeGroupWidget.h"
 #include "desktop/pages/SensorChannelsAndValuesWidget.h"
 #include "desktop/pages/SensorWidget.h"
 #include "desktop/pages/SunburstAndValuesWidget.h"
@@ -73,12 +75,14 @@ QStringList serverChildNames(SimulatedServer &server, int objId)
     });
 }
 
-int firstSensorOf(SimulatedServer &server, int device)
+// The first sensor of the device that the server holds and that has that name, or any name when it is empty.
+int sensorOf(SimulatedServer &server, int device, const QString &name = QString())
 {
-    return server.simulation().withState([device](VraxSim::DataSet &data, auto &, auto &) {
+    return server.simulation().withState([device, &name](VraxSim::DataSet &data, auto &, auto &) {
         for (int child : data.node(device)->children) {
-            if (data.at(child).kind == VraxSim::NodeKind::Sensor && data.at(child).alive)
-                return data.at(child).id;
+            const VraxSim::Node &node = data.at(child);
+            if (node.kind == VraxSim::NodeKind::Sensor && node.alive && (name.isEmpty() || node.name == name))
+                return node.id;
         }
         return -1;
     });
@@ -100,6 +104,8 @@ private slots:
     void viewClosedWhileOpeningItsRows();
     void backNavigationRestoresViewAndSelection();
     void breadcrumbNavigatesToItsObject();
+    void sensorDoubleClickedOnTheDevicePageOpensItsPage();
+    void clickAfterANavigationThatFoundNothingOpensItsRow();
     void selectingAnObjectOpensItsPage_data();
     void selectingAnObjectOpensItsPage();
     void selectingASensorOpensItsPage();
@@ -127,6 +133,7 @@ private slots:
 private:
     std::unique_ptr<DevicesView> createView(int accountId, BaseNavigationParameters *parameters = nullptr);
     QModelIndex waitForRow(DevicesView *view, int objId, int accountId = adminAccountId);
+    bool clickRow(DevicesView *view, int objId);
     DevicesModel *modelOf(DevicesView *view) const { return view->findChild<DevicesModel *>(); }
     QStringList loggedPaths(const QString &path) const;
     StorageId sensorRecord(int sensor) const;
@@ -187,6 +194,19 @@ QModelIndex tst_DevicesView::waitForRow(DevicesView *view, int objId, int accoun
         },
         TestWaits::bound);
     return found ? row : QModelIndex();
+}
+
+// Clicks the object's row in the view's tree with the mouse; false when the tree does not hold the row.
+bool tst_DevicesView::clickRow(DevicesView *view, int objId)
+{
+    QAbstractItemView *tree
+        = view->findChild<ClassicTreeSwitcherWidget *>(QStringLiteral("treeViewWrapper"))->treeView();
+    const QModelIndex row = waitForRow(view, objId);
+    if (!row.isValid())
+        return false;
+    tree->scrollTo(row);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+    return true;
 }
 
 QStringList tst_DevicesView::loggedPaths(const QString &path) const
@@ -300,7 +320,7 @@ void tst_DevicesView::selectingASensorOpensItsPage()
     view->findChild<ClassicTreeSwitcherWidget *>(QStringLiteral("treeViewWrapper"))
         ->treeInterface()
         ->expand(deviceRow, -1);
-    const int sensor = firstSensorOf(m_server, m_facts.devices.first());
+    const int sensor = sensorOf(m_server, m_facts.devices.first());
     QVERIFY(sensor > 0);
     const QModelIndex row = waitForRow(view.get(), sensor);
     QVERIFY(row.isValid());
@@ -328,7 +348,7 @@ void tst_DevicesView::treeItemsReachAScreenReader()
         path.prepend(row);
     for (const QModelIndex &row : std::as_const(path))
         tree->expand(row, -1);
-    const int sensor = firstSensorOf(m_server, device);
+    const int sensor = sensorOf(m_server, device);
     const QModelIndex sensorRow = waitForRow(view.get(), sensor);
     QVERIFY(sensorRow.isValid());
 
@@ -479,6 +499,64 @@ void tst_DevicesView::breadcrumbNavigatesToItsObject()
     QVERIFY(devices);
     QCOMPARE(devices->objId(), m_facts.sourceGroup);
     QCOMPARE(devices->accountSqlId(), adminAccountId);
+}
+
+// A double click on a sensor in the table of a device's page opens the sensor's page, as the user's window shows it;
+// the next click on a row of the tree opens that row's page.
+void tst_DevicesView::sensorDoubleClickedOnTheDevicePageOpensItsPage()
+{
+    const int device = m_facts.devices.first();
+    SingleServerWindow window(adminAccountId, Navigator::Devices,
+        DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
+    window.resize(1400, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *view = window.findChild<DevicesView *>();
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, TestWaits::bound);
+    auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
+    QTableView *table = static_cast<DeviceWidget *>(stack->currentWidget())->overviewWidget()->sensorsTable();
+    QTRY_VERIFY_WITH_TIMEOUT(table->isVisible() && table->model()->rowCount() > 0, TestWaits::bound);
+    const QModelIndex cell = table->model()->index(0, 0);
+    const int sensor = sensorOf(m_server, device, cell.data().toString());
+    QVERIFY(sensor > 0);
+
+    // As a user's double click reaches the table: a click, then the second press that makes it a double click.
+    const QPoint centre = table->visualRect(cell).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(table->viewport(), Qt::LeftButton, {}, centre);
+    const auto shownSensor = [stack] {
+        const auto *page = qobject_cast<SensorWidget *>(stack->currentWidget());
+        return page ? page->sensor().objId() : -1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(shownSensor(), sensor, TestWaits::bound);
+    QCOMPARE(view->currentObjId(), sensor);
+
+    QVERIFY(clickRow(view, m_facts.sourceGroup));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ProbeGroupWidget *>(stack->currentWidget()), TestWaits::bound);
+    QCOMPARE(view->currentObjId(), m_facts.sourceGroup);
+}
+
+// A navigation to an object that the tree does not hold (the server removed it, say) selects nothing; the user's
+// next click on a row of the tree opens that row's page.
+void tst_DevicesView::clickAfterANavigationThatFoundNothingOpensItsRow()
+{
+    const int device = m_facts.devices.first();
+    auto view = createView(
+        adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
+    QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, TestWaits::bound);
+    const int missing = 999999;
+    QVERIFY(m_server.simulation().withState(
+        [missing](VraxSim::DataSet &data, auto &, auto &) { return data.node(missing) == nullptr; }));
+    const NavigationParametersPointer parameters(
+        DevicesNavigationParameters::create()->setObject(adminAccountId, missing, device));
+    view->navigate(parameters.data());
+    QVERIFY(clickRow(view.get(), m_facts.sourceGroup));
+    auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ProbeGroupWidget *>(stack->currentWidget()), TestWaits::bound);
+    QCOMPARE(view->currentObjId(), m_facts.sourceGroup);
 }
 
 void tst_DevicesView::confirmedMoveChangesTheServer_data()
@@ -664,7 +742,7 @@ void tst_DevicesView::deviceOverviewOffersTheSensorMenu()
     auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     QTRY_VERIFY(qobject_cast<DeviceWidget *>(stack->currentWidget()));
     auto *page = static_cast<DeviceWidget *>(stack->currentWidget());
-    const int sensor = firstSensorOf(m_server, device);
+    const int sensor = sensorOf(m_server, device);
     QVERIFY(sensor > 0);
     QTRY_VERIFY_WITH_TIMEOUT(sensorRecord(sensor).isValid(), TestWaits::bound);
 
@@ -707,7 +785,7 @@ void tst_DevicesView::sensorMenuGraphEntriesOpenTheGraphWindow()
     auto view = createView(
         adminAccountId, DevicesNavigationParameters::create()->setObject(adminAccountId, device, m_facts.sourceGroup));
     QTRY_COMPARE_WITH_TIMEOUT(view->currentObjId(), device, TestWaits::bound);
-    const int sensor = firstSensorOf(m_server, device);
+    const int sensor = sensorOf(m_server, device);
     QVERIFY(sensor > 0);
     QTRY_VERIFY_WITH_TIMEOUT(sensorRecord(sensor).isValid(), TestWaits::bound);
     auto *stack = view->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));

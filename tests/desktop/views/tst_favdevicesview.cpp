@@ -323,6 +323,7 @@ private slots:
     void pollReloadsTheShownDevice()
     {
         FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
+        view.show();
         QTRY_COMPARE(listedIds(view).size(), m_favourites.size());
         m_server.clearRequests();
         selectRows(view, { 1 });

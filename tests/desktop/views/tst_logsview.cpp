@@ -161,7 +161,7 @@ private slots:
     }
 
     // A sensor's entry shows the sensor's page beside the list; a changed filter empties that side, yet the page
-    // keeps its sensor for the refreshes.
+    // keeps its sensor: a refresh meanwhile asks nothing, and the page reads its sensor once it shows again.
     void pickedEntryShowsItsSensor()
     {
         LogsView view(account(), EventBus::instance(), nullptr);
@@ -183,7 +183,12 @@ private slots:
 
         logsList(&view)->fillFilterCombo(2);
         QCOMPARE(pane->currentWidget()->objectName(), QStringLiteral("emptyPage"));
+        m_server.waitForQuietLog();
         view.refresh(true);
+        m_server.waitForQuietLog();
+        QCOMPARE(ViewTestSupport::objectLookups(m_server, entry.objId()), 1);
+        emit logsList(&view)->detailHasChanged(true);
+        QCOMPARE(pane->currentWidget(), page);
         QTRY_COMPARE(ViewTestSupport::objectLookups(m_server, entry.objId()), 2);
     }
 

@@ -259,6 +259,8 @@ private slots:
             view.show();
             QTRY_COMPARE(listRequests().size(), 1);
             choose(combo(view, QStringLiteral("userComboBox")), QStringLiteral("Anyone"));
+            // The choice's request reaches the log before the log is cleared for the next view's.
+            QTRY_COMPARE(listRequests().size(), 2);
             recorded.reset(view.activeParameters());
         }
         m_server->clearRequests();

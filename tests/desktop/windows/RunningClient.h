@@ -197,14 +197,13 @@ public:
         return tree != trees.cend() ? *tree : nullptr;
     }
 
-    // The Graphs tab of the object's page beside the window's device tree, opened as a user opens it: the object
-    // clicked in the tree, the tab clicked in the page's tab bar; the server's log cleared just before that click.
-    // Null when it did not open.
-    static GraphsWidget *openGraphsTab(SingleServerWindow *window, SimulatedServer &server, int objId, bool group)
+    // Clicks the object's row in the window's device tree as a user does: its parents opened, the row scrolled to.
+    // False when the tree does not show the row in the suite's bound.
+    static bool clickTreeRow(SingleServerWindow *window, const SimulatedServer &server, int objId)
     {
         VraxTreeView *tree = deviceTree(window);
         if (!tree)
-            return nullptr;
+            return false;
         QModelIndex row;
         const auto found = [&] {
             row = tree->model()
@@ -214,12 +213,22 @@ public:
             return row.isValid();
         };
         if (!QTest::qWaitFor(found, TestWaits::bound))
-            return nullptr;
+            return false;
         for (QModelIndex parent = row.parent(); parent.isValid(); parent = parent.parent())
             tree->expand(parent);
         tree->scrollTo(row);
         settle(window, server);
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(row).center());
+        return true;
+    }
+
+    // The Graphs tab of the object's page beside the window's device tree, opened as a user opens it: the object
+    // clicked in the tree, the tab clicked in the page's tab bar; the server's log cleared just before that click.
+    // Null when it did not open.
+    static GraphsWidget *openGraphsTab(SingleServerWindow *window, SimulatedServer &server, int objId, bool group)
+    {
+        if (!clickTreeRow(window, server, objId))
+            return nullptr;
         ObjectPage *page = nullptr;
         const auto pageShown = [&] {
             page = group ? static_cast<ObjectPage *>(shownPage<ProbeGroupWidget>(window))

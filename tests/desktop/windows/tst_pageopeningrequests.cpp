@@ -135,6 +135,45 @@ private slots:
         QVERIFY(askedOnce(m_client.server.requests(), request));
     }
 
+    // A page that the click on another row of the tree replaced asks nothing at the next poll, whose refresh goes to
+    // the page shown now; shown again, the page reads what that poll announced.
+    void replacedPageAsksNothingAtAPoll_data()
+    {
+        QTest::addColumn<int>("replaced");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("sensor replaced by the probe") << int(PageKind::Sensor) << int(PageKind::Probe);
+        QTest::newRow("device replaced by the probe") << int(PageKind::Device) << int(PageKind::Probe);
+        QTest::newRow("probe replaced by the sensor") << int(PageKind::Probe) << int(PageKind::Sensor);
+    }
+
+    void replacedPageAsksNothingAtAPoll()
+    {
+        QFETCH(int, replaced);
+        QFETCH(int, shown);
+        // The sensor's row is in the tree once the navigation to it has opened its parents.
+        QVERIFY(openPage(PageKind::Sensor));
+        SingleServerWindow *window = openPage(PageKind(replaced));
+        QVERIFY(window);
+        QVERIFY(RunningClient::clickTreeRow(window, m_client.server, objIdOf(PageKind(shown))));
+        QTRY_VERIFY_WITH_TIMEOUT(showsPage(window, PageKind(shown)), TestWaits::bound);
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        m_client.server.clearRequests();
+        m_client.poll(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_client.server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty(), TestWaits::bound);
+        QVERIFY(m_client.settle(window));
+        m_client.server.waitForQuietLog(quietSpanMs);
+        const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
+        const QByteArray sent = SentRequests::timeline(requests).join(QLatin1Char('\n')).toUtf8();
+        QVERIFY2(askedFor(requests, objIdOf(PageKind(shown))), sent.constData());
+        QVERIFY2(!askedFor(requests, objIdOf(PageKind(replaced))), sent.constData());
+        m_client.server.clearRequests();
+        QVERIFY(RunningClient::clickTreeRow(window, m_client.server, objIdOf(PageKind(replaced))));
+        QTRY_VERIFY_WITH_TIMEOUT(showsPage(window, PageKind(replaced)), TestWaits::bound);
+        QTRY_VERIFY_WITH_TIMEOUT(askedFor(m_client.server.requests(), objIdOf(PageKind(replaced))), TestWaits::bound);
+    }
+
     // A tab opened while the timer's poll is on its way: the poll's refresh of the page leaves the tab, which was
     // read after the poll was sent, as it is.
     void tabOpenedDuringAPollReadsOnce_data() { tabReadsItsTableOnce_data(); }
@@ -444,6 +483,14 @@ private:
             return nullptr;
         m_client.server.waitForQuietLog(quietSpanMs);
         return window;
+    }
+
+    // Whether a request names the object.
+    static bool askedFor(const QList<VraxSim::HttpRequest> &requests, int objId)
+    {
+        return std::any_of(requests.cbegin(), requests.cend(), [objId](const VraxSim::HttpRequest &sent) {
+            return sent.item(QStringLiteral("id")) == QString::number(objId);
+        });
     }
 
     static bool wasAsked(const QList<VraxSim::HttpRequest> &requests, const QString &start)
