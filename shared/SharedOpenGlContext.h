@@ -2,10 +2,11 @@
 
 // The OpenGL context that web views and Qt Quick pages share with the web engine's own. Qt makes it with the
 // application object when asked by an attribute set before it, which costs the start the loading of the OpenGL
-// driver (on some machines a tenth of a second) before any window shows, though no window of a start draws with
+// driver (on some machines a tenth of a second) before any window shows, though the splash does not draw with
 // OpenGL. It is made here on first need instead: the launcher reserves it before the application's library loads
 // (so the web engine, loaded with the library, finds it taken and sets up no context of its own), and every class
-// that makes a web view, a web profile or a Qt Quick widget asks for it first.
+// that makes a web view, a web profile or a Qt Quick widget asks for it first (the server and Polyvane windows as
+// they are made, for the surface their pages draw on).
 class SharedOpenGlContext
 {
 public:

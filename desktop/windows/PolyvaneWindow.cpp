@@ -26,6 +26,7 @@
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/InfoBanner.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
+#include "desktop/windows/DrawnPageSurface.h"
 #include "desktop/windows/MenuHelper.h"
 #include "desktop/windows/StatusBar.h"
 #include "desktop/windows/WindowManager.h"
@@ -153,6 +154,8 @@ void PolyvaneWindow::setupForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PolyvaneWindow"));
     resize(884, 609);
+    // The dashboard, sets and search pages are Qt Quick pages; the details' sensor page shows web pages.
+    DrawnPageSurface::prepare(this);
     setMinimumSize(0, 0);
     setLayoutDirection(Qt::LeftToRight);
     setDockNestingEnabled(false);

@@ -14,6 +14,7 @@
 #include "desktop/web/WebWindow.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
+#include "desktop/windows/DrawnPageSurface.h"
 #include "desktop/windows/MenuHelper.h"
 #include "desktop/windows/SingleServerErrorWidget.h"
 #include "desktop/windows/StatusBar.h"
@@ -99,6 +100,8 @@ void SingleServerWindow::setupForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SingleServerWindow"));
     resize(800, 600);
+    // The maps, reports and libraries views show web pages.
+    DrawnPageSurface::prepare(this);
     m_centralWidget = new QStackedWidget(this);
     m_centralWidget->setObjectName(QStringLiteral("centralWidget"));
     auto *contentWidget = new QWidget(m_centralWidget);

@@ -8,6 +8,8 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/pages/MultiSelectDetailsWidget.h"
 #include "desktop/pages/ObjectPage.h"
+#include "desktop/pages/SensorWidget.h"
+#include "desktop/records/Sensor.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/viewkit/NavigatableWidget.h"
 #include "desktop/views/AbstractSensorView.h"
@@ -34,6 +36,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QtQuickWidgets/QQuickWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -227,6 +230,33 @@ void clickRow(QAbstractItemView *view, int row, Qt::KeyboardModifiers modifiers 
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(index).center());
+}
+
+// The sensors of the selected rows, by object id in ascending order.
+QList<int> selectedSensors(const QAbstractItemView *rows)
+{
+    QList<int> ids;
+    for (const QModelIndex &row : rows->selectionModel()->selectedRows(0)) {
+        const QVariant record = row.data(ObjectRoles::ObjectRole);
+        if (record.metaType() == QMetaType::fromType<Sensor>())
+            ids << record.value<Sensor>().objId();
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The sensors that the details beside a view's rows show, in the same order: those of the pane of several selected
+// objects, the one of a sensor's page, or none.
+QList<int> shownSensors(QWidget *view)
+{
+    if (auto *several = RunningClient::shownPage<MultiSelectDetailsWidget>(view)) {
+        QList<int> ids = several->objectIds();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    if (auto *one = RunningClient::shownPage<SensorWidget>(view))
+        return { one->sensor().objId() };
+    return {};
 }
 
 QString viewName(const QAbstractItemView *view)
@@ -525,8 +555,58 @@ private slots:
         QVERIFY(qobject_cast<DevicesView *>(window->navigator()->currentView()));
     }
 
+    // Another walk: several rows selected, the view's other page, several rows there, and back again. After each
+    // switch the details beside the rows show what the page now shown has selected, which is nothing where the page
+    // let go of its rows when it was left. The Polyvane details' table selects one row at a time, and their tree
+    // has no rows to select: their walk shows the table's row again after the tree.
+    void switchingPagesAfterAMultiSelection_data()
+    {
+        QTest::addColumn<int>("destination");
+        QTest::newRow("sensors") << int(Navigator::Sensors);
+        QTest::newRow("alarms") << int(Navigator::Alarms);
+        QTest::newRow("Polyvane details") << int(Navigator::PolyvaneDetailsPage);
+    }
+
+    void switchingPagesAfterAMultiSelection()
+    {
+        QFETCH(int, destination);
+        QWidget *view = viewWithRows(Navigator::Destination(destination));
+        QVERIFY(view);
+        const QPointer<QWidget> alive(view);
+        auto *toggle = view->findChild<QToolButton *>(QStringLiteral("viewButton"));
+        QVERIFY(toggle);
+        for (int round = 0; round < 3; ++round) {
+            if (QAbstractItemView *rows = shownRowsOf(view)) {
+                QTRY_VERIFY_WITH_TIMEOUT(hasLoadedRows(rows->model(), 2), TestWaits::bound);
+                clickRow(rows, 0);
+                clickRow(rows, 1, Qt::ControlModifier);
+                const bool several = rows->selectionMode() == QAbstractItemView::ExtendedSelection;
+                QCOMPARE(selectedSensors(rows).size(), several ? 2 : 1);
+                QTRY_COMPARE(shownSensors(view), selectedSensors(rows));
+            }
+            toggle->click();
+            settle(view->window());
+            QVERIFY(alive);
+            if (QAbstractItemView *rows = shownRowsOf(view))
+                QTRY_COMPARE(shownSensors(view), selectedSensors(rows));
+        }
+    }
+
 private:
     void settle(QWidget *window) { QVERIFY2(m_client.settle(window), "still loading"); }
+
+    // The view of the server window, or the Polyvane window's page, that lists sensors; null when it did not open.
+    QWidget *viewWithRows(Navigator::Destination destination)
+    {
+        if (destination >= Navigator::PolyvaneDashboardPage) {
+            PolyvaneWindow *window = m_client.polyvaneWindow(destination);
+            return window ? window->centralWidget() : nullptr;
+        }
+        SingleServerWindow *window = m_client.serverWindow(destination, nullptr);
+        if (!window || !QTest::qWaitFor([window] { return window->navigator()->currentView(); }, TestWaits::bound))
+            return nullptr;
+        return window->navigator()->currentView();
+    }
 
     // The menus of the window's menu bar whose titles the filter accepts (all by default).
     void visitMenuBar(
