@@ -56,7 +56,7 @@ endfunction()
 # main or QtTest's, metatype declarations, specialisations of templates of other namespaces). PROGRAM runs the
 # program of an earlier standalone test once more, with other arguments or surroundings, instead of building one.
 function(vrax_add_test)
-    cmake_parse_arguments(T "OWN_FOLDER;OWN_KEYRING;REAL_INPUT;STANDALONE" "NAME;TIMEOUT;PROGRAM" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS"
+    cmake_parse_arguments(T "OWN_FOLDER;OWN_KEYRING;READER;REAL_INPUT;STANDALONE" "NAME;TIMEOUT;PROGRAM" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS"
         ${ARGN})
     set(cpp_sources ${T_SOURCES})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
@@ -77,6 +77,11 @@ function(vrax_add_test)
     set(launcher)
     if(T_OWN_KEYRING)
         set(launcher ${PROJECT_SOURCE_DIR}/tests/support/own-keyring.sh)
+    endif()
+    # A test run beside a screen reader's reading: a keyring of its own too, an accessibility bus, and a second
+    # process reading the program's whole accessible tree while it runs on the X display.
+    if(T_READER)
+        set(launcher ${PROJECT_SOURCE_DIR}/tests/desktop/windows/outside/with_reader.sh)
     endif()
 
     if(T_PROGRAM)
