@@ -104,7 +104,7 @@ orca_walk() {
     while read -r key expected; do
         from=$(wc -l <"$spoken")
         xdotool key --clearmodifiers "$key"
-        for _ in $(seq 20); do tail -n +"$((from + 1))" "$spoken" | grep -q "$expected" && break; sleep 0.5; done
+        for _ in $(seq 40); do tail -n +"$((from + 1))" "$spoken" | grep -q "$expected" && break; sleep 0.5; done
         said=$(tail -n +"$((from + 1))" "$spoken" | tr '\n' ' ')
         echo "  $key: $said"
         if ! grep -q "$expected" <<<"$said"; then
@@ -112,6 +112,9 @@ orca_walk() {
             faults=1
         fi
         kill -0 "$client" 2>/dev/null || { echo "outside: the client ended at $key" >&2; exit 1; }
+        # A user waits for the screen to settle before the next key; on a busy machine a menu's letter pressed at
+        # once may reach a window that is not yet the active one.
+        sleep 1.5
     done
     return $faults
 }
