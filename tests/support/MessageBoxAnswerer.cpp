@@ -31,6 +31,13 @@ void MessageBoxAnswerer::answerOpenBoxes()
         auto *box = qobject_cast<QMessageBox *>(window);
         if (!box || !box->isVisible() || box->property("answeredByTest").toBool())
             continue;
+        // The button a box focuses is chosen when its window becomes active, which a window manager does as the box
+        // opens; a display without one leaves the box inactive, so the box is activated as that manager would, and
+        // read once it is.
+        if (!box->isActiveWindow()) {
+            box->activateWindow();
+            continue;
+        }
         box->setProperty("answeredByTest", true);
         Shown shown { box->icon(), box->windowTitle(), box->text(), box->informativeText(), QMessageBox::NoButton,
             box->textFormat(), box->standardButton(DialogAnswers::defaultButton(box)),
