@@ -41,14 +41,11 @@ CertificateTrustDialog::CertificateTrustDialog(const QSslCertificate &certificat
 
     QPushButton *help = ui->buttonBox->button(QDialogButtonBox::Help);
     help->setText(tr("Show Details"));
-    help->setDefault(false);
-    help->setAutoDefault(false);
-    // The safe answer is the default and holds the focus: a key pressed by chance never trusts a certificate.
-    QPushButton *yes = ui->buttonBox->button(QDialogButtonBox::Yes);
-    yes->setAutoDefault(false);
-    yes->setDefault(false);
+    // The safe answer is the default and holds the focus: a key pressed by chance never trusts a certificate. A
+    // button the user moved the focus to is the one Return presses, as a screen reader has just named it.
+    for (QAbstractButton *button : ui->buttonBox->buttons())
+        static_cast<QPushButton *>(button)->setAutoDefault(true);
     QPushButton *no = ui->buttonBox->button(QDialogButtonBox::No);
-    no->setAutoDefault(false);
     no->setDefault(true);
     no->setFocus();
 

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +23,8 @@ private slots:
     void helpTogglesTheDetails();
     void answers_data();
     void answers();
+    void returnPressesTheFocusedButton_data();
+    void returnPressesTheFocusedButton();
     void certificateWithoutTextHidesTheTextBox();
     void changedCertificateShowsBothFingerprints();
 
@@ -123,6 +126,41 @@ void TestCertificateTrustDialog::answers()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     });
     QCOMPARE(dialog.exec(), result);
+}
+
+void TestCertificateTrustDialog::returnPressesTheFocusedButton_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("detailsShown");
+    QTest::addColumn<int>("result");
+    // A button the user moved the focus to is the one Return presses, as a screen reader has just named it.
+    QTest::newRow("Show Details") << int(QDialogButtonBox::Help) << true << -1;
+    QTest::newRow("Yes") << int(QDialogButtonBox::Yes) << false << int(QDialog::Accepted);
+    QTest::newRow("No") << int(QDialogButtonBox::No) << false << int(QDialog::Rejected);
+}
+
+void TestCertificateTrustDialog::returnPressesTheFocusedButton()
+{
+    QFETCH(int, button);
+    QFETCH(bool, detailsShown);
+    QFETCH(int, result);
+    CertificateTrustDialog dialog(m_current.certificate);
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QPushButton *focused
+        = child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::StandardButton(button));
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QTest::keyClick(focused, Qt::Key_Return);
+    QCOMPARE(child<QWidget>(dialog, "detailsWidget")->isVisible(), detailsShown);
+    if (result < 0) {
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(finished.count(), 0);
+    } else {
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), result);
+    }
 }
 
 void TestCertificateTrustDialog::certificateWithoutTextHidesTheTextBox()
