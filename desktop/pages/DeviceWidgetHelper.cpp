@@ -13,7 +13,6 @@
 #include "desktop/storage/Account.h"
 
 #include <algorithm>
-#include <utility>
 
 DeviceWidgetHelper::DeviceWidgetHelper(Account *account, const StorageId &id, QObject *parent)
     : PageLoader(parent)
@@ -31,7 +30,8 @@ DeviceWidgetHelper::DeviceWidgetHelper(Account *account, const StorageId &id, QO
 DeviceWidgetHelper::~DeviceWidgetHelper()
 {
     // Until done hands them over, the channel records are the loader's.
-    qDeleteAll(m_channels);
+    if (m_device)
+        qDeleteAll(m_channels);
 }
 
 void DeviceWidgetHelper::load(bool details)
@@ -43,9 +43,7 @@ void DeviceWidgetHelper::load(bool details)
 
 bool DeviceWidgetHelper::reloadStatus()
 {
-    // A load that has ended but not yet handed over takes the new status along; the record goes with done.
-    if (m_finished)
-        m_device = std::move(m_finished);
+    // The record goes with done.
     if (!m_device)
         return false;
     stopRequest(m_statusRequest);
@@ -197,18 +195,10 @@ void DeviceWidgetHelper::checkDone()
         return;
     // What the device sync stored meanwhile counts too.
     *m_device = m_dataStorage->pgdObject(m_storageId);
-    m_finished = std::move(m_device);
-    deliverLater();
-}
-
-void DeviceWidgetHelper::deliver()
-{
-    // A copy goes out.
-    const std::unique_ptr<PGDObject> device = std::move(m_finished);
-    if (!device)
-        return;
+    // A copy goes out: a page that goes before the queued signal reaches it leaves nothing behind.
+    const std::unique_ptr<PGDObject> device = std::move(m_device);
     if (m_detailsWanted)
-        emit done(*device, std::exchange(m_channels, {}), m_comment);
+        emit done(*device, m_channels, m_comment);
     else
         emit statusLoaded(*device);
 }
@@ -219,7 +209,6 @@ void DeviceWidgetHelper::abort()
     stopRequest(m_statusRequest);
     stopRequest(m_commentRequest);
     stopRequest(m_channelRequest);
-    m_finished.reset();
 }
 
 #include "moc_DeviceWidgetHelper.cpp"
