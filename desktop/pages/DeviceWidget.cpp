@@ -198,9 +198,9 @@ void DeviceWidget::startHelper(bool details)
     m_runningHelper = new DeviceWidgetHelper(m_currentAccount, m_deviceId, this);
     connect(m_runningHelper, &DeviceWidgetHelper::graphDownloaded, this, &DeviceWidget::graphDownloaded,
         Qt::QueuedConnection);
-    connect(m_runningHelper, &DeviceWidgetHelper::done, this, &DeviceWidget::helperDone, Qt::QueuedConnection);
-    connect(
-        m_runningHelper, &DeviceWidgetHelper::statusLoaded, this, &DeviceWidget::statusLoaded, Qt::QueuedConnection);
+    // The loader hands its records over from the event loop itself: it keeps them until the page has them.
+    connect(m_runningHelper, &DeviceWidgetHelper::done, this, &DeviceWidget::helperDone);
+    connect(m_runningHelper, &DeviceWidgetHelper::statusLoaded, this, &DeviceWidget::statusLoaded);
     connect(m_runningHelper, &DeviceWidgetHelper::detailsAsked, this,
         [this] { m_detailsAskedAtPoll = sentStatusPolls(m_currentAccount); });
     m_runningHelper->load(details);

@@ -13,6 +13,7 @@
 #include "desktop/storage/Account.h"
 
 #include <algorithm>
+#include <utility>
 
 DeviceWidgetHelper::DeviceWidgetHelper(Account *account, const StorageId &id, QObject *parent)
     : PageLoader(parent)
@@ -30,8 +31,7 @@ DeviceWidgetHelper::DeviceWidgetHelper(Account *account, const StorageId &id, QO
 DeviceWidgetHelper::~DeviceWidgetHelper()
 {
     // Until done hands them over, the channel records are the loader's.
-    if (m_device)
-        qDeleteAll(m_channels);
+    qDeleteAll(m_channels);
 }
 
 void DeviceWidgetHelper::load(bool details)
@@ -43,7 +43,9 @@ void DeviceWidgetHelper::load(bool details)
 
 bool DeviceWidgetHelper::reloadStatus()
 {
-    // The record goes with done.
+    // A load that has ended but not yet handed over takes the new status along; the record goes with done.
+    if (m_finished)
+        m_device = std::move(m_finished);
     if (!m_device)
         return false;
     stopRequest(m_statusRequest);
@@ -195,10 +197,18 @@ void DeviceWidgetHelper::checkDone()
         return;
     // What the device sync stored meanwhile counts too.
     *m_device = m_dataStorage->pgdObject(m_storageId);
-    // A copy goes out: a page that goes before the queued signal reaches it leaves nothing behind.
-    const std::unique_ptr<PGDObject> device = std::move(m_device);
+    m_finished = std::move(m_device);
+    deliverLater();
+}
+
+void DeviceWidgetHelper::deliver()
+{
+    // A copy goes out.
+    const std::unique_ptr<PGDObject> device = std::move(m_finished);
+    if (!device)
+        return;
     if (m_detailsWanted)
-        emit done(*device, m_channels, m_comment);
+        emit done(*device, std::exchange(m_channels, {}), m_comment);
     else
         emit statusLoaded(*device);
 }
@@ -209,6 +219,7 @@ void DeviceWidgetHelper::abort()
     stopRequest(m_statusRequest);
     stopRequest(m_commentRequest);
     stopRequest(m_channelRequest);
+    m_finished.reset();
 }
 
 #include "moc_DeviceWidgetHelper.cpp"

@@ -67,9 +67,12 @@ private:
     void requestDetails();
     void requestChannels(bool ofSensors, void (DeviceWidgetHelper::*receiver)(const ChannelList &));
     void checkDone() override;
+    void deliver() override;
 
     QPointer<Account> m_account;
     std::unique_ptr<PGDObject> m_device;
+    // The finished record, from checkDone until deliver hands it over (or abort drops it).
+    std::unique_ptr<PGDObject> m_finished;
     ChannelList m_channels;
     QString m_comment;
     GetObjectStatusRequest *m_statusRequest = nullptr;

@@ -13,6 +13,11 @@ void PageLoader::requestGraph(Account *account, int objId, int graphId)
     request->go();
 }
 
+void PageLoader::deliverLater()
+{
+    QMetaObject::invokeMethod(this, &PageLoader::deliver, Qt::QueuedConnection);
+}
+
 void PageLoader::graphReceived(int graphId, const QByteArray &data)
 {
     sender()->deleteLater();

@@ -22,6 +22,10 @@ protected:
     int pendingGraphs() const { return m_pendingGraphs; }
     // Called after every answered graph.
     virtual void checkDone() = 0;
+    // The page hears of the end from the event loop, never inside a request's answer. Until deliver runs, what the
+    // load made stays the loader's: a page that goes before takes its loader, and so that, along.
+    void deliverLater();
+    virtual void deliver() = 0;
 
     // Stops a running step request: no signal of it reaches the loader any more.
     template<typename T> static void stopRequest(T *&request)

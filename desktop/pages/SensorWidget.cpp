@@ -324,7 +324,8 @@ void SensorWidget::startHelper()
     m_sensorHelper = new SensorWidgetHelper(
         m_accountSqlId, m_sensor->objId(), m_flowSensorTypes.contains(m_sensor->typeRaw()), this);
     connect(m_sensorHelper, &PageLoader::graphDownloaded, this, &SensorWidget::graphDownloaded, Qt::QueuedConnection);
-    connect(m_sensorHelper, &SensorWidgetHelper::done, this, &SensorWidget::helperDone, Qt::QueuedConnection);
+    // The loader hands its records over from the event loop itself: it keeps them until the page has them.
+    connect(m_sensorHelper, &SensorWidgetHelper::done, this, &SensorWidget::helperDone);
     m_sensorHelper->load();
 }
 

@@ -15,6 +15,7 @@
 
 #include <QJsonArray>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -45,8 +46,7 @@ SensorWidgetHelper::SensorWidgetHelper(int accountSqlId, int objId, bool loadTop
 SensorWidgetHelper::~SensorWidgetHelper()
 {
     // Until done hands them over, the channel records are the loader's.
-    if (m_sensor)
-        qDeleteAll(m_channels);
+    qDeleteAll(m_channels);
 }
 
 void SensorWidgetHelper::load()
@@ -235,7 +235,14 @@ void SensorWidgetHelper::checkDone()
     std::sort(m_results.begin(), m_results.end(), [](const QVariant &left, const QVariant &right) {
         return left.value<ChordDiagramWidgetParams>().toplistId < right.value<ChordDiagramWidgetParams>().toplistId;
     });
-    emit done(m_sensor.release(), m_channels, m_results);
+    m_finished = std::move(m_sensor);
+    deliverLater();
+}
+
+void SensorWidgetHelper::deliver()
+{
+    if (m_finished)
+        emit done(m_finished.release(), std::exchange(m_channels, {}), m_results);
 }
 
 void SensorWidgetHelper::abort()
@@ -244,6 +251,7 @@ void SensorWidgetHelper::abort()
     stopRequest(m_commentRequest);
     stopRequest(m_channelRequest);
     stopRequest(m_toplistsRequest);
+    m_finished.reset();
 }
 
 #include "moc_SensorWidgetHelper.cpp"

@@ -52,11 +52,14 @@ private:
     void requestChannels(bool withHidden, void (SensorWidgetHelper::*receiver)(const ChannelList &));
     void topListAnswered(int toplistId, const QJsonObject *data, const QString &error);
     void checkDone() override;
+    void deliver() override;
 
     int m_accountSqlId;
     int m_objId;
     bool m_loadToplists;
     std::unique_ptr<Sensor> m_sensor;
+    // The finished record, from checkDone until deliver hands it over (or abort drops it).
+    std::unique_ptr<Sensor> m_finished;
     ChannelList m_channels;
     QVariantList m_results;
     QMap<int, QVariant> m_toplistsById;

@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(ids, m_toplistIds);
     }
 
-    // A gone account gives done at once with a default record; abort gives no done.
+    // A gone account gives done, from the event loop, with a default record; abort gives no done.
     void missingAccountAndAbort()
     {
         SensorWidgetHelper missing(9999, m_sensor, true);
@@ -137,7 +137,7 @@ private slots:
                 record.reset(sensor);
             });
         missing.load();
-        QCOMPARE(missingDone, 1);
+        QTRY_COMPARE(missingDone, 1);
         QCOMPARE(record->objId(), Sensor().objId());
         QVERIFY(m_server.requests().isEmpty());
 
