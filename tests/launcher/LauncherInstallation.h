@@ -133,3 +133,14 @@ inline void stop(QProcess &process)
         process.waitForFinished();
     }
 }
+
+// Starts the client once and ends it: its local database and settings are there afterwards, and its log is gone, so
+// that the next start's log holds that start alone.
+inline bool startOnceAndEnd(const Installation &installation)
+{
+    QProcess first;
+    installation.start(first);
+    const bool started = QTest::qWaitFor([&] { return startedUp(installation); }, TestWaits::bound);
+    stop(first);
+    return started && QFile::remove(installation.logPath());
+}

@@ -213,11 +213,7 @@ private slots:
     void aLockLeftByAnEndedClientDelaysNoStart()
     {
         Installation installation(QStringLiteral("real"));
-        QProcess first;
-        installation.start(first);
-        QTRY_VERIFY_WITH_TIMEOUT(startedUp(installation), TestWaits::bound);
-        stop(first);
-        QVERIFY(QFile::remove(installation.logPath()));
+        QVERIFY(startOnceAndEnd(installation));
         QFile lock(settingsLockPath());
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.close();

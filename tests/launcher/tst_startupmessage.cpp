@@ -36,12 +36,8 @@ private slots:
         Installation installation(QStringLiteral("real"));
         // A first start makes the local database, which the next one cannot save the account in once the disk is
         // full.
-        QProcess first;
-        installation.start(first);
-        QTRY_VERIFY_WITH_TIMEOUT(startedUp(installation), TestWaits::bound);
-        stop(first);
-        // The next start empties the log, which would give the account the room it needs.
-        QVERIFY(QFile::remove(installation.logPath()));
+        // The next start empties the log, which would give the account the room it needs: it goes with the first.
+        QVERIFY(startOnceAndEnd(installation));
         TestFiles::write(folder + QStringLiteral("/ConnectionParameters.txt"),
             "{\"url\":\"https://127.0.0.1:8443\",\"username\":\"jane\",\"passhash\":\"1\"}");
         QVERIFY(PrivateMounts::fill(folder));
