@@ -8,6 +8,7 @@
 #include "ContextMenuKey.h"
 #include "DebugLog.h"
 #include "ModalDialogCloser.h"
+#include "ScrollAreaAccessible.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UserIdentity.h"
 
@@ -41,6 +42,7 @@ VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QSt
     setApplicationVersion(version);
     connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::saveOpenWindows);
     installEventFilter(new ContextMenuKey(this));
+    ScrollAreaAccessible::install();
 }
 
 void VraxDesktopApplication::startLogging()
