@@ -492,7 +492,8 @@ void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges()
         QList<int> order;
         const Items items = m_list->items(nullptr, &order);
         QCOMPARE(shadow.rows, items);
-        QCOMPARE(modelRows(model), inOrder(items, order));
+        // The table applies what it was told over as many passes as its time budget asks: more on a busy machine.
+        QTRY_COMPARE(modelRows(model), inOrder(items, order));
         for (int at = 1; at < order.size(); ++at)
             QVERIFY2(!outOfOrder(items, order.at(at - 1), order.at(at), sortColumn, sortOrder),
                 qPrintable(QString::number(at)));
@@ -552,7 +553,7 @@ void TestPolyvaneSensorList::tableShowsTheListsOrder()
     settle();
     appendSensors(server(1), second);
     settle();
-    QCOMPARE(namesOf(modelRows(model)), shown);
+    QTRY_COMPARE(namesOf(modelRows(model)), shown);
     QList<int> listOrder;
     const Items items = m_list->items(nullptr, &listOrder);
     QCOMPARE(namesOf(inOrder(items, listOrder)), shown);
