@@ -47,8 +47,8 @@ endfunction()
 #               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE] [PROGRAM target] [ARGS arguments to QtTest...])
 # One QtTest test, registered with CTest. Every test runs offscreen in its own temporary HOME and XDG folders
 # (tests/support), so no test ever touches the real user's files. OWN_FOLDER puts the program into a folder of its
-# own, for tests that place files beside the program (portable mode). REAL_INPUT runs the test on the suite's virtual
-# X display, where it drives the one pointer and keyboard there: such tests take turns.
+# own, for tests that place files beside the program (portable mode). REAL_INPUT runs the test on a virtual X display
+# of its own, where it drives the pointer and keyboard; so does every test that asks for the X platform.
 #
 # The tests of a folder share one program (tests/support/TestGroup.h), built at the end of the folder's list. A test
 # gets a program of its own, named after it, when it asks for one (STANDALONE: the folder's list uses its target),
@@ -82,6 +82,10 @@ function(vrax_add_test)
     # process reading the program's whole accessible tree while it runs on the X display.
     if(T_READER)
         set(launcher ${PROJECT_SOURCE_DIR}/tests/desktop/windows/outside/with_reader.sh)
+    elseif(T_REAL_INPUT OR T_ENVIRONMENT MATCHES "QT_QPA_PLATFORM=xcb")
+        # A test on the X display gets a display of its own: windows of tests side by side on one display take the
+        # activation and the keyboard from each other.
+        list(PREPEND launcher ${PROJECT_SOURCE_DIR}/tests/support/own-display.sh)
     endif()
 
     if(T_PROGRAM)
@@ -121,7 +125,6 @@ function(vrax_add_test)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRAX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VRAX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_PLUGIN_PATH=${CMAKE_BINARY_DIR}/bin;${T_ENVIRONMENT}")
     if(T_REAL_INPUT)
         set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb)
-        set_property(TEST ${T_NAME} PROPERTY RESOURCE_LOCK display-input)
     endif()
 endfunction()
 

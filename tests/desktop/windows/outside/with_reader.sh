@@ -8,15 +8,7 @@ here=$(dirname "$(readlink -f "$0")")
 [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
     || { echo "with_reader: at-spi2-core and python3-pyatspi are missing (scripts/setup.sh installs them)" >&2; exit 1; }
 unset QT_QPA_PLATFORM
-# The X server picks a free display itself: two picks of a free number side by side could take the same one.
-displays=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
-xserver=$!
-trap 'kill "$xserver" 2>/dev/null || true; rm -f "$displays"' EXIT
-for _ in $(seq 100); do [ -s "$displays" ] && break; sleep 0.1; done
-DISPLAY=:$(head -n 1 "$displays")
-export DISPLAY
-"$here/../../../support/own-keyring.sh" bash -c '
+VRAX_DISPLAY_SIZE=1920x1080 "$here/../../../support/own-display.sh" "$here/../../../support/own-keyring.sh" bash -c '
     here=$1
     shift
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

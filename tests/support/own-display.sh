@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# own-display.sh PROGRAM [ARGS...]: runs a program on a virtual X display of its own (1600×1000 unless
+# VRAX_DISPLAY_SIZE says otherwise), removed afterwards. Windows of tests side by side on one display take the
+# activation and the keyboard from each other; the server picks a free display number itself, as two picks of a free
+# number side by side could take the same one.
+set -euo pipefail
+displays=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${VRAX_DISPLAY_SIZE:-1600x1000}x24" -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
+xserver=$!
+trap 'kill "$xserver" 2>/dev/null || true; rm -f "$displays"' EXIT
+for _ in $(seq 100); do [ -s "$displays" ] && break; sleep 0.1; done
+[ -s "$displays" ] || { echo "own-display: the X server did not start" >&2; exit 1; }
+DISPLAY=:$(head -n 1 "$displays")
+export DISPLAY
+status=0
+"$@" || status=$?
+exit "$status"
