@@ -67,6 +67,9 @@ bool isQtNoise(const QString &warning)
         QStringLiteral("GetChartLegendRequest::successReply: channel items array is wrong: 0"),
         // The test machine has no remote desktop program; the client says so in a notice, which the census sees.
         QStringLiteral("The remote desktop program \"xfreerdp\" was not found."),
+        // A screen reader asked a table for a cell by the count it read before the table's rows changed; Qt answers
+        // with no cell.
+        QStringLiteral("QAccessibleTable::child: Invalid index at:"),
     };
     return std::any_of(
         noise.cbegin(), noise.cend(), [&warning](const QString &text) { return warning.contains(text); });
