@@ -10,7 +10,9 @@ AbstractButton {
     property bool isSelected: false
     property bool forceDarkMode: false
 
-    // A screen reader reads it as a tab, by its text.
+    // A screen reader reads it as a tab, by its text. The button's own text is the one Qt Quick names it by once a
+    // screen reader is on, in place of any name given; it is drawn by the content item below.
+    text: control.buttonText
     Accessible.role: Accessible.PageTab
     Accessible.name: control.buttonText
     implicitWidth: Math.max(150, contentItem.implicitWidth + 40)
