@@ -76,8 +76,11 @@ xargs -P "${VRAX_JOBS:-$(nproc)}" -L 1 bash -c '
         printf "%s\n\n" "$report" >> "$work/failed"
     elif [ -n "$cache" ]; then
         mapfile -t read_files < <(sed -e "s/^header://" -e "s/\\\\$//" "$deps" | tr -s " " "\n" | grep -v "^$")
-        { cat "${read_files[@]}" | sha256sum; printf "%s\n" "${read_files[@]}" | portable; } > "$deps.entry" &&
-            mv "$deps.entry" "$entry"
+        # Without the list of what it read, a header would count as unchanged whatever changed.
+        if [ ${#read_files[@]} -gt 0 ]; then
+            { cat "${read_files[@]}" | sha256sum; printf "%s\n" "${read_files[@]}" | portable; } > "$deps.entry" &&
+                mv "$deps.entry" "$entry"
+        fi
     fi
     rm -f "$deps"' "$build" < "$work/jobs"
 
