@@ -44,7 +44,8 @@ function(vrax_use_pch target)
 endfunction()
 
 # vrax_add_test(NAME tst_x SOURCES a.cpp [b.h...] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...]
-#               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE] [PROGRAM target] [ARGS arguments to QtTest...])
+#               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE] [SIDE_BY_SIDE] [PROGRAM target]
+#               [ARGS arguments to QtTest...])
 # One QtTest test, registered with CTest. Every test runs offscreen in its own temporary HOME and XDG folders
 # (tests/support), so no test ever touches the real user's files. OWN_FOLDER puts the program into a folder of its
 # own, for tests that place files beside the program (portable mode). REAL_INPUT runs the test on a virtual X display
@@ -55,8 +56,9 @@ endfunction()
 # needs a folder of its own, has more than one source file, or its source cannot sit inside a namespace (its own
 # main or QtTest's, metatype declarations, specialisations of templates of other namespaces). PROGRAM runs the
 # program of an earlier standalone test once more, with other arguments or surroundings, instead of building one.
+# SIDE_BY_SIDE runs the program several times at once (tests/support/side-by-side.sh: ARGS names the runs).
 function(vrax_add_test)
-    cmake_parse_arguments(T "OWN_FOLDER;OWN_KEYRING;READER;REAL_INPUT;STANDALONE" "NAME;TIMEOUT;PROGRAM" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS"
+    cmake_parse_arguments(T "OWN_FOLDER;OWN_KEYRING;READER;REAL_INPUT;STANDALONE;SIDE_BY_SIDE" "NAME;TIMEOUT;PROGRAM" "SOURCES;LIBS;LABELS;ENVIRONMENT;ARGS"
         ${ARGN})
     set(cpp_sources ${T_SOURCES})
     list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
@@ -86,6 +88,9 @@ function(vrax_add_test)
         # A test on the X display gets a display of its own: windows of tests side by side on one display take the
         # activation and the keyboard from each other.
         list(PREPEND launcher ${PROJECT_SOURCE_DIR}/tests/support/own-display.sh)
+    endif()
+    if(T_SIDE_BY_SIDE)
+        set(launcher ${PROJECT_SOURCE_DIR}/tests/support/side-by-side.sh)
     endif()
 
     if(T_PROGRAM)

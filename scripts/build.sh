@@ -22,8 +22,17 @@ esac
 # The cache's sharing settings come with every compiler call (CMakeLists.txt); only its size is set here.
 export CCACHE_MAXSIZE=${CCACHE_MAXSIZE:-8G}
 
-cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=$type -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
-    "${options[@]}" "$@" >/dev/null
+# Configuring takes seconds even when nothing changed. Once a folder is configured with these arguments, the build
+# tool runs CMake again by itself when a list file or a globbed folder changed; the arguments of the last configure
+# that ended well are kept beside its build files.
+configure=(cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=$type -DCMAKE_UNITY_BUILD=ON
+    -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 "${options[@]}" "$@")
+configured=$folder/configured-with.txt
+if [ ! -f "$folder/build.ninja" ] || [ "$(cat "$configured" 2>/dev/null)" != "${configure[*]}" ]; then
+    rm -f "$configured"
+    "${configure[@]}" >/dev/null
+    printf '%s\n' "${configure[*]}" > "$configured"
+fi
 # VRAX_JOBS caps the compile jobs when several builds share the machine; VRAX_TARGETS (a space-separated list)
 # builds only those targets and what they need.
 targets=()

@@ -23,14 +23,23 @@ packages=(
 # Node.js may come from another repository already; Debian's nodejs conflicts with it.
 command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Asking dpkg about every package takes seconds at every run and test command. A stamp of the list, written once
+# all of it was found installed, skips the check until the list changes or a package is installed or removed (dpkg's
+# database is then newer than the stamp).
+stamp=.cache/setup-packages.sha256
+list_sum=$(printf '%s\n' "${packages[@]}" | sha256sum)
+if [ ! -f "$stamp" ] || [ "$(cat "$stamp")" != "$list_sum" ] || [ /var/lib/dpkg/status -nt "$stamp" ]; then
+    missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+    mkdir -p "$(dirname "$stamp")"
+    printf '%s\n' "$list_sum" > "$stamp"
 fi
 
 # The OpenID Connect provider the single-sign-on tests log in at, at the versions its lock file pins.
