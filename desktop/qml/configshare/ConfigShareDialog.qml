@@ -175,10 +175,6 @@ Rectangle {
                     TextArea {
                         id: reportText
                         objectName: "reportText"
-                        // Read as the import's report; once a screen reader is on, Qt Quick names a text area by
-                        // its placeholder, which it has none of: the name is given back.
-                        Accessible.name: qsTr("Import")
-                        Accessible.onNameChanged: if (Accessible.name !== qsTr("Import")) Accessible.name = qsTr("Import")
                         readOnly: true
                         wrapMode: Text.WordWrap
                         textFormat: TextEdit.PlainText

@@ -58,10 +58,8 @@ WizardContentPage {
             textRole: "serverName"
             shouldStartEmpty: true
             placeholderString: qsTr("Select server...")
-            // Read by the heading above it, not by the server it shows. Once a screen reader is on, Qt Quick names
-            // a combo box by its text each time that changes: the heading is given back.
+            // Read by the heading above it, not by the server it shows.
             Accessible.name: column.heading
-            Accessible.onNameChanged: if (Accessible.name !== column.heading) Accessible.name = column.heading
             displayText: currentIndex >= 0 ? column.shownText : ""
             onActivated: function(index) { column.chosen(index) }
             delegate: ItemDelegate {

@@ -8,10 +8,8 @@ import components 1.0
 // The servers, one row each, in the order of the server list.
 Page {
     id: treePage
-    // A page reads to a screen reader as a tab; it says what it lists. A page is named by its title once a screen
-    // reader is on, in place of any name given; no header shows the title.
-    title: qsTr("Servers")
-    Accessible.name: title
+    // A page reads to a screen reader as a tab; it says what it lists.
+    Accessible.name: qsTr("Servers")
 
     width: Constants.width
     height: Constants.height
