@@ -32,6 +32,8 @@ Popup {
     width: 760
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnEscape
+    // The keyboard starts in the name field: a screen reader announces the dialog by its heading as it opens.
+    onOpened: nameField.forceActiveFocus()
     // The sensor search and the chosen sensor's key are let go with the dialog.
     onClosed: sensorChannelPage.clear()
     // For styles that follow the palette rather than the page's theme.
@@ -120,8 +122,11 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 12
+        Accessible.role: Accessible.Dialog
+        Accessible.name: heading.text
 
         Label {
+            id: heading
             text: dialog.widgetIndex < 0 ? qsTr("Add Widget") : qsTr("Edit Widget")
             font.pixelSize: 18
             font.bold: true
