@@ -143,9 +143,9 @@ Popup {
 
         RowLayout {
             spacing: 16
-            RadioButton { id: donutChoice; text: qsTr("Donut"); Accessible.name: text; checked: true }
-            RadioButton { id: listChoice; text: qsTr("List"); Accessible.name: text }
-            RadioButton { id: channelChoice; objectName: "sensorChannelChoice"; text: qsTr("Sensor Channel"); Accessible.name: text }
+            RadioButton { id: donutChoice; text: qsTr("Donut"); Accessible.name: text; checked: true; FocusFrame {} }
+            RadioButton { id: listChoice; text: qsTr("List"); Accessible.name: text; FocusFrame {} }
+            RadioButton { id: channelChoice; objectName: "sensorChannelChoice"; text: qsTr("Sensor Channel"); Accessible.name: text; FocusFrame {} }
         }
 
         AddDialogSensorChannelSelection {
@@ -163,8 +163,8 @@ Popup {
         RowLayout {
             visible: !channelChoice.checked
             spacing: 16
-            RadioButton { id: serversChoice; text: qsTr("Servers"); Accessible.name: text; checked: true }
-            RadioButton { id: setsChoice; text: qsTr("Polyvane Sets"); Accessible.name: text; enabled: sets.rowCount() > 0 }
+            RadioButton { id: serversChoice; text: qsTr("Servers"); Accessible.name: text; checked: true; FocusFrame {} }
+            RadioButton { id: setsChoice; text: qsTr("Polyvane Sets"); Accessible.name: text; enabled: sets.rowCount() > 0; FocusFrame {} }
         }
 
         VraxTableView {
@@ -197,6 +197,7 @@ Popup {
             checkState: model.allSelected
             nextCheckState: () => checkState
             onClicked: model.setAllSelected(model.allSelected !== Qt.Checked)
+            FocusFrame {}
         }
 
         RowLayout {
@@ -206,12 +207,14 @@ Popup {
                 visible: dialog.widgetIndex >= 0
                 text: qsTr("Delete")
                 onClicked: confirmDelete.open()
+                FocusFrame {}
             }
             Item { Layout.fillWidth: true }
             Button {
                 Accessible.name: text
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
+                FocusFrame {}
             }
             Button {
                 Accessible.name: text
@@ -219,6 +222,7 @@ Popup {
                 highlighted: true
                 enabled: dialog.canSave
                 onClicked: dialog.save()
+                FocusFrame {}
             }
         }
     }
