@@ -3,6 +3,7 @@
 #include "desktop/records/Channel.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -82,7 +83,6 @@ void GaugeWidget::setSensor(Channel *record)
     updateGeometry();
     m_displayText = record->message();
     setAccessibleName(spokenName(*record));
-    setAccessibleDescription(record->isSensorRow() ? record->message() : QString());
     // Names and texts come from the server: they are escaped before they reach the rich-text tooltip.
     const QString head
         = QStringLiteral("<b>%1</b><br>%2 %3 %4")
@@ -97,6 +97,8 @@ void GaugeWidget::setSensor(Channel *record)
                        .arg(head, tr("Min:"), escaped(record->allTimeMinimum()), tr("Avg:"), escaped(record->average()),
                            tr("Max:"), escaped(record->allTimeMaximum())));
     }
+    // A screen reader would read the rich-text tooltip, markup and all, where the description is empty.
+    setAccessibleDescription(plainTextOfHtml(toolTip()));
 }
 
 QColor GaugeWidget::pointerColor() const
