@@ -7,6 +7,7 @@
 #include "desktop/model/PolyvaneTableProxyModel.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
+#include "desktop/viewkit/ItemViewHelpers.h"
 #include "desktop/widgets/SpinnerToolButton.h"
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/StatusWidget.h"
@@ -268,6 +269,8 @@ void MulticoreMenuWidget::initializeMulticoreWidget()
     initializeViews();
     ui->refreshButton->setIcon(QIcon(QLatin1String(refreshIcon)));
     installEventFilter(this);
+    ui->listViewTiles->installEventFilter(this);
+    ui->multicoreErrorsListView->installEventFilter(this);
 }
 
 void MulticoreMenuWidget::initializeViews()
@@ -519,6 +522,9 @@ bool MulticoreMenuWidget::eventFilter(QObject *watched, QEvent *event)
         close();
         return true;
     }
+    // A screen reader hears of the list's current row, not only of the list, as the keyboard comes to it.
+    if (event->type() == QEvent::FocusIn && (watched == ui->listViewTiles || watched == ui->multicoreErrorsListView))
+        ItemViewHelpers::announceCurrentAfterFocusIn(static_cast<QListView *>(watched));
     return QWidget::eventFilter(watched, event);
 }
 
