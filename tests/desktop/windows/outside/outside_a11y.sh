@@ -165,10 +165,11 @@ escapes=0 tree_steps=0
 [ "$screen" = server ] && escapes=1 tree_steps=8
 [ "$screen" = sensor ] && escapes=1 tree_steps=8
 keys= round=0
-[ "$screen" = favourites ] && escapes=1 keys="Down Down"
 [ "$screen" = tray ] && escapes=1
 [ "$screen" = dashboard ] && escapes=1 keys="alt+s Return" round=1
-[ "$screen" = sets ] && escapes=1 keys="alt+s Return Down Down Down" round=1
+until_focused=
+[ "$screen" = sets ] && escapes=1 keys="alt+s Return" until_focused="Down:Sets" round=1
+[ "$screen" = favourites ] && escapes=1 until_focused="Down:Favorites"
 opens=
 [ "$screen" = add-widget ] && escapes=1 keys="alt+s Return" opens="Add Widget"
 page_keys=
@@ -185,7 +186,8 @@ if [ "$screen" = orca ]; then
     } | orca_walk || walk_status=$?
     xdotool key --clearmodifiers ctrl+q
 else
-    SPOKEN=$([ "$name" != "$screen" ] && echo "$spoken") KEYS=$keys OPENS=$opens ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes PAGE_KEYS=$page_keys PAGE_ROUNDS=3 \
+    SPOKEN=$([ "$name" != "$screen" ] && echo "$spoken") KEYS=$keys UNTIL_FOCUSED=$until_focused OPENS=$opens \
+        ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes PAGE_KEYS=$page_keys PAGE_ROUNDS=3 \
         CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"
     [ "$screen" = pages ] || exit 0
 fi

@@ -553,6 +553,18 @@ def main():
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
         time.sleep(1)
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
+    # A page tab reached by arrow keys: a key pressed while the machine is busy may be lost, so the key is pressed
+    # until the focus is on the tab of that name.
+    if os.environ.get('UNTIL_FOCUSED'):
+        key, wanted = os.environ['UNTIL_FOCUSED'].split(':', 1)
+        for _ in range(8):
+            current = focused(app)
+            if current is not None and current.name == wanted:
+                break
+            press(key, 1.5)
+        else:
+            sys.exit(f'{screen}: the focus never came to {wanted}')
+        pump(float(os.environ.get('SETTLE_SECONDS', '4')))
     if os.environ.get('PAGE_KEYS'):
         died = walk_pages(app, os.environ['PAGE_KEYS'].split(), int(os.environ.get('PAGE_ROUNDS', '1')))
         if died:
