@@ -3,9 +3,11 @@
 #include "desktop/records/Channel.h"
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -64,6 +66,8 @@ GaugeWidget::GaugeWidget(bool large, QWidget *parent)
     m_notchPen.setWidth(1);
     m_titleFont.setStyleStrategy(QFont::PreferAntialias);
     setMinimumSize(100, 50);
+    // A Tab stop of its own, so that a keyboard user reaches the channel and a screen reader reads its value.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 GaugeWidget::~GaugeWidget()
@@ -78,6 +82,7 @@ void GaugeWidget::setSensor(Channel *record)
     // The size hint follows the record's title.
     updateGeometry();
     m_displayText = record->message();
+    setAccessibleName(spokenName(*record));
     // Names and texts come from the server: they are escaped before they reach the rich-text tooltip.
     const QString head
         = QStringLiteral("<b>%1</b><br>%2 %3 %4")
@@ -92,6 +97,8 @@ void GaugeWidget::setSensor(Channel *record)
                        .arg(head, tr("Min:"), escaped(record->allTimeMinimum()), tr("Avg:"), escaped(record->average()),
                            tr("Max:"), escaped(record->allTimeMaximum())));
     }
+    // A screen reader would read the rich-text tooltip, markup and all, where the description is empty.
+    setAccessibleDescription(plainTextOfHtml(toolTip()));
 }
 
 QColor GaugeWidget::pointerColor() const
@@ -143,6 +150,26 @@ void GaugeWidget::mousePressEvent(QMouseEvent *event)
         emit clickedGauge(m_channel->id());
     else if (event->button() == Qt::RightButton)
         emit customContextMenuRequested(event->position().toPoint());
+}
+
+// The keys do what the mouse does: Return or Space opens the channel's settings, the menu key or Shift+F10 its
+// menu, at the gauge's middle.
+void GaugeWidget::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_channel && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
+        emit clickedGauge(m_channel->id());
+    else if (key == Qt::Key_Menu || (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
+        emit customContextMenuRequested(rect().center());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+QString GaugeWidget::spokenName(const Channel &record)
+{
+    QStringList parts { record.name(), record.lastValue() };
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
 }
 
 void GaugeWidget::setTitleFontSize(int size)

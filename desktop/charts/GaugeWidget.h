@@ -58,6 +58,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
@@ -67,6 +68,8 @@ private:
     void layoutScaleLabels(qreal margin);
     void layoutSensorEntry(qreal margin);
     void setTitleFontSize(int size);
+    // What a screen reader says of the gauge: the channel's name and its last value.
+    static QString spokenName(const Channel &record);
     static qreal wideMargin();
     int wideTitleFontSize(int height) const;
     void paintValueGauge(QPainter &painter);

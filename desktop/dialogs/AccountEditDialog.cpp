@@ -14,6 +14,8 @@ AccountEditDialog::AccountEditDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // Opened for a new account, the dialog keeps an empty title; a screen reader still announces what it is for.
+    setAccessibleName(tr("New Account"));
 
     QPushButton *save = ui->buttonBox->button(QDialogButtonBox::Save);
     connect(ui->settingsWidget, &AccountSettingsWidget::accountSaveAllowed, save, &QPushButton::setEnabled);
@@ -41,6 +43,7 @@ void AccountEditDialog::updateTitle(Account *account)
 {
     if (account) {
         setWindowTitle(tr("Edit Account"));
+        setAccessibleName(windowTitle());
         m_previousHost = QUrl(account->server()).host(QUrl::FullyDecoded);
     } else {
         setWindowTitle(tr("New Account"));

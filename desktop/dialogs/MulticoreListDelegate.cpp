@@ -83,6 +83,8 @@ void MulticoreListDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     painter->drawPixmap(icon, iconFor(status));
     painter->setPen(m_colors.separator);
     painter->drawLine(r.bottomLeft(), r.bottomRight());
+    if (option.state & QStyle::State_HasFocus)
+        paintKeyboardMark(painter, r, m_colors.text);
     painter->restore();
 }
 

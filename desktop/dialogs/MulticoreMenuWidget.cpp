@@ -7,7 +7,9 @@
 #include "desktop/model/PolyvaneTableProxyModel.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/VraxTypes.h"
+#include "desktop/viewkit/ItemViewHelpers.h"
 #include "desktop/widgets/SpinnerToolButton.h"
+#include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/StatusWidget.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/theme/ThemeMode.h"
@@ -267,6 +269,8 @@ void MulticoreMenuWidget::initializeMulticoreWidget()
     initializeViews();
     ui->refreshButton->setIcon(QIcon(QLatin1String(refreshIcon)));
     installEventFilter(this);
+    ui->listViewTiles->installEventFilter(this);
+    ui->multicoreErrorsListView->installEventFilter(this);
 }
 
 void MulticoreMenuWidget::initializeViews()
@@ -294,6 +298,7 @@ void MulticoreMenuWidget::fillTiles(const TrayAccountItems &accountItems, const 
     m_accountItems = accountItems;
     m_lastUpdated = dateTime;
     m_tilesModel->clear();
+    ui->multicoreStackedWidget->setAccessibleName(QGuiApplication::applicationDisplayName());
     for (const TrayAccountItem *item : accountItems) {
         if (const Account *account = CentralInformationManager::instance()->account(item->sqlId))
             addServerItem(item, account);
@@ -312,6 +317,11 @@ void MulticoreMenuWidget::addServerItem(const TrayAccountItem *item, const Accou
     tile->setData(QString::number(item->newWarningCount), NewWarningRole);
     tile->setData(account->sqlId(), SqlIdRole);
     tile->setData(item->hasError, ErrorRole);
+    // The tile is painted from its roles alone: a screen reader reads the server and its alarms from these two.
+    tile->setData(account->displayName(), Qt::AccessibleTextRole);
+    tile->setData(
+        statusCountsText({ { Vrax::RawStatusDown, item->downCount }, { Vrax::RawStatusWarning, item->warningCount } }),
+        Qt::AccessibleDescriptionRole);
     m_tilesModel->appendRow(tile);
 }
 
@@ -427,6 +437,8 @@ void MulticoreMenuWidget::updateServerHeader(int sqlId)
         = this->width() - ui->warningStatus->width() - ui->downStatus->width() - 2 * ui->horizontalLayout_2->spacing();
     ui->singleServerNameLabel->setText(
         ui->singleServerNameLabel->fontMetrics().elidedText(name, Qt::ElideMiddle, width));
+    // The pages' stack takes the focus: a screen reader names it by the server whose alarms it shows.
+    ui->multicoreStackedWidget->setAccessibleName(name);
 }
 
 void MulticoreMenuWidget::fillAlarmsList(int sqlId)
@@ -448,6 +460,9 @@ void MulticoreMenuWidget::fillAlarmsList(int sqlId)
         row->setData(QVariant::fromValue(Vrax::RawStatus(alarm.status)), AlarmStatusRole);
         row->setData(alarm.message, AlarmMessageRole);
         row->setData(alarm.device, AlarmDeviceRole);
+        // Read as a sensor row is read elsewhere: its name, then its state first, its device and its message.
+        row->setData(alarm.name, Qt::AccessibleTextRole);
+        row->setData(statusSpokenText(alarm.status, alarm.device, alarm.message), Qt::AccessibleDescriptionRole);
         m_alarmsModel->appendRow(row);
     }
 }
@@ -507,6 +522,9 @@ bool MulticoreMenuWidget::eventFilter(QObject *watched, QEvent *event)
         close();
         return true;
     }
+    // A screen reader hears of the list's current row, not only of the list, as the keyboard comes to it.
+    if (event->type() == QEvent::FocusIn && (watched == ui->listViewTiles || watched == ui->multicoreErrorsListView))
+        ItemViewHelpers::announceCurrentAfterFocusIn(static_cast<QListView *>(watched));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -144,6 +144,8 @@ void MulticoreTilesDelegate::paint(
         ticketText(index), QTextOption());
     painter->setPen(m_colors.separator);
     painter->drawLine(r.bottomLeft(), r.bottomRight());
+    if (option.state & QStyle::State_HasFocus)
+        paintKeyboardMark(painter, r, m_colors.text);
     painter->restore();
 }
 

@@ -34,6 +34,8 @@ ChannelsListWidget::ChannelsListWidget(QWidget *parent)
     m_proxy = new ChannellistSortProxyModel(this);
     m_proxy->setSourceModel(m_model);
     m_table->setModel(m_proxy);
+    // Named by its first column, as a screen reader announces the table when the keyboard reaches it.
+    m_table->setAccessibleName(tr("Channel"));
     m_table->hide();
     m_table->verticalHeader()->setDefaultSectionSize(scaledPixels(18));
     m_table->verticalHeader()->setMinimumSectionSize(scaledPixels(18));

@@ -262,6 +262,11 @@ void ObjectPage::setScrollAreaName(const QString &kind, const QString &name)
     m_scrollArea->setAccessibleName(QStringLiteral("%1 %2").arg(kind, name));
 }
 
+void ObjectPage::setScrollAreaDescription(const QString &description)
+{
+    m_scrollArea->setAccessibleDescription(description);
+}
+
 void ObjectPage::bindAccount(Account *account)
 {
     if (m_currentAccount)

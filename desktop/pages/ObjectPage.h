@@ -117,6 +117,7 @@ protected:
     void setPageName(const QString &kind, const QString &name, const QString &shortName, const QString &suffix = {});
     // The scroll area takes the focus to scroll the page by keys: a screen reader names it by the page's title.
     void setScrollAreaName(const QString &kind, const QString &name);
+    void setScrollAreaDescription(const QString &description);
 
     // The account of the objects shown from now on; its priority and favourite changes go to its generic sync.
     void bindAccount(Account *account);

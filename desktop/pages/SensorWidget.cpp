@@ -155,7 +155,7 @@ void SensorWidget::setupForm()
     makeHeaderButtons(first);
     m_acknowledgeButton = pageHeaderButton(
         first, "acknowledgeButton", QStringLiteral(":/actionicons/resources/graphics/action_acknowledge.svg"));
-    m_acknowledgeButton->setToolTip(tr("Acknowledge alarm"));
+    setControlAction(m_acknowledgeButton, tr("Acknowledge alarm"));
     setTabOrder(m_pauseButton, m_acknowledgeButton);
     m_overflowButton->setToolTip(tr("More..."));
     firstLayout->addLayout(headerLine(
@@ -475,6 +475,9 @@ void SensorWidget::updateMessageBox()
                                                                                            : QStringLiteral("white");
     m_lastMessageLabel->setText(fontColorFormat.arg(colour, tr("Last Message").toHtmlEscaped()));
     m_messageLabel->setText(fontColorFormat.arg(colour, m_sensor->message().toHtmlEscaped()));
+    // The page's first Tab stop says what the icon and the coloured box show, so that a screen reader hears the
+    // state and its message as soon as the page is reached.
+    setScrollAreaDescription(statusSpokenText(status, QString(), m_sensor->message()));
 }
 
 void SensorWidget::breadcrumbInternallyClicked()

@@ -1,5 +1,6 @@
 #include "RawHTTPWidget.h"
 
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/BoundedReply.h"
 #include "shared/CredentialMask.h"
@@ -57,6 +58,9 @@ void RawHTTPWidget::buildForm()
     m_subWebsiteLabel = new QLineEdit(this);
     m_subWebsiteLabel->setObjectName(QStringLiteral("subWebsiteLabel"));
     m_subWebsiteLabel->setFixedWidth(245);
+    // The label before the path names it for a screen reader; the scheme's combo box has no label of its own.
+    getLabel->setBuddy(m_subWebsiteLabel);
+    setComboBoxName(m_httpsComboBox, tr("Protocol"));
     row->addWidget(m_httpsComboBox);
     row->addWidget(getLabel);
     row->addWidget(m_subWebsiteLabel);

@@ -82,6 +82,17 @@ void announceCurrent(QAbstractItemView *view)
     QAccessible::updateAccessibility(&event);
 }
 
+void announceCurrentAfterFocusIn(QAbstractItemView *view)
+{
+    QMetaObject::invokeMethod(
+        view,
+        [view] {
+            if (view->hasFocus())
+                announceCurrent(view);
+        },
+        Qt::QueuedConnection);
+}
+
 void moveCurrent(QAbstractItemView *view, const QModelIndex &next, int key, Qt::KeyboardModifiers modifiers,
     QItemSelectionModel::SelectionFlags extra)
 {

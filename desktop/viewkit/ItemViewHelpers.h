@@ -35,6 +35,10 @@ void paintPlaceholder(QWidget *viewport, const QRect &rect, const QString &text)
 
 // Tells a screen reader which item of the view is the current one.
 void announceCurrent(QAbstractItemView *view);
+// The same, for a view that has just taken the focus: Qt tells a screen reader of the focused view itself only after
+// the focus-in handlers, which would cover an announcement made in them, and of an item made current before the
+// focus came it tells nothing. The announcement comes once the event has been handled, while the view keeps the focus.
+void announceCurrentAfterFocusIn(QAbstractItemView *view);
 
 // Makes next the current index. With Shift on Up or Down the selection grows, and shrinks again when the user turns
 // back: the index just left is deselected when next was already selected.

@@ -52,15 +52,7 @@ void VraxListView::keyPressEvent(QKeyEvent *event)
 void VraxListView::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
-    // Qt tells a screen reader of the focused view itself only after this handler, which would cover the current
-    // item's announcement made here, and of an item made current before the focus came it tells nothing.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (hasFocus())
-                ItemViewHelpers::announceCurrent(this);
-        },
-        Qt::QueuedConnection);
+    ItemViewHelpers::announceCurrentAfterFocusIn(this);
 }
 
 void VraxListView::paintEvent(QPaintEvent *event)

@@ -16,7 +16,8 @@ constexpr int FavIconSize = 12;
 
 bool isHeaderRole(int role)
 {
-    return role == Qt::DisplayRole || role == Qt::DecorationRole || role == Qt::EditRole;
+    return role == Qt::DisplayRole || role == Qt::DecorationRole || role == Qt::EditRole
+        || role == Qt::AccessibleTextRole;
 }
 
 QString probePathText(const PGDObject &object)
@@ -35,6 +36,11 @@ QString countCell(const PGDObject &object, int column)
     return QString::number(counts[column - 1]);
 }
 
+bool isCountColumn(int column)
+{
+    return column >= 1 && column <= 8;
+}
+
 } // namespace
 
 FavDevicesModel::FavDevicesModel(AbstractObjectHierarchyStorage *hierarchyStorage, QObject *parent)
@@ -42,6 +48,7 @@ FavDevicesModel::FavDevicesModel(AbstractObjectHierarchyStorage *hierarchyStorag
     , m_dataStorage(RAMObjectDataStorage::instance())
     , m_hierarchyStorage(hierarchyStorage)
     , m_headerTexts(ColumnCount)
+    , m_headerSpokenTexts(ColumnCount)
     , m_headerIcons(ColumnCount)
 {
     connect(m_dataStorage, &AbstractObjectDataStorage::displayPropertiesUpdated, this,
@@ -114,9 +121,13 @@ QVariant FavDevicesModel::data(const QModelIndex &index, int role) const
 QVariant FavDevicesModel::cellData(const StorageId &id, int column, int role) const
 {
     const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
-    if (column > 0 && !text)
+    const bool spoken = role == Qt::AccessibleTextRole && isCountColumn(column);
+    if (column > 0 && !text && !spoken)
         return {};
     const PGDObject object = m_dataStorage->pgdObject(id);
+    // A count alone says nothing when a reader reads the row: it is read with the state it counts, "2 Down".
+    if (spoken)
+        return QStringLiteral("%1 %2").arg(countCell(object, column), m_headerSpokenTexts.at(column));
     switch (column) {
     case 0:
         break;
@@ -159,7 +170,9 @@ QVariant FavDevicesModel::headerData(int section, Qt::Orientation orientation, i
 {
     if (orientation != Qt::Horizontal || !isHeaderRole(role) || section < 0 || section >= ColumnCount)
         return QAbstractItemModel::headerData(section, orientation, role);
-    return role == Qt::DecorationRole ? m_headerIcons.at(section) : QVariant(m_headerTexts.at(section));
+    if (role == Qt::DecorationRole)
+        return m_headerIcons.at(section);
+    return role == Qt::AccessibleTextRole ? m_headerSpokenTexts.at(section) : m_headerTexts.at(section);
 }
 
 bool FavDevicesModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant &value, int role)
@@ -168,6 +181,8 @@ bool FavDevicesModel::setHeaderData(int section, Qt::Orientation orientation, co
         return false;
     if (role == Qt::DecorationRole)
         m_headerIcons[section] = value;
+    else if (role == Qt::AccessibleTextRole)
+        m_headerSpokenTexts[section] = value.toString();
     else
         m_headerTexts[section] = value.toString();
     emit headerDataChanged(orientation, section, section);

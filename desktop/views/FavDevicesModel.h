@@ -49,5 +49,7 @@ private:
     // The generation of the root's children that m_rows was read at.
     quint32 m_generation = 0;
     QStringList m_headerTexts;
+    // What a screen reader calls each column where its title is an icon only.
+    QStringList m_headerSpokenTexts;
     QVariantList m_headerIcons;
 };

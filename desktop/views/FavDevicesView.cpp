@@ -124,6 +124,10 @@ void FavDevicesView::setupForm()
     m_tableView->setShowGrid(true);
     m_tableView->setGridStyle(Qt::SolidLine);
     m_tableView->setWordWrap(false);
+    // Tab goes into the table and on out of it; the arrow keys move within it. A screen reader names the table by
+    // the view's title.
+    m_tableView->setTabKeyNavigation(false);
+    m_tableView->setAccessibleName(title(true));
     m_tableView->horizontalHeader()->setSortIndicatorShown(true);
     m_tableView->horizontalHeader()->setHighlightSections(false);
     m_tableView->horizontalHeader()->setStretchLastSection(true);
@@ -157,8 +161,10 @@ void FavDevicesView::setupHeaders()
         m_model->setHeaderData(column, Qt::Horizontal, texts.at(column), Qt::EditRole);
     int column = 1;
     for (int status : countColumnStatuses) {
-        m_model->setHeaderData(column++, Qt::Horizontal, statusIconPixmap(status, favHeaderIconSize, favHeaderIconSize),
-            Qt::DecorationRole);
+        m_model->setHeaderData(
+            column, Qt::Horizontal, statusIconPixmap(status, favHeaderIconSize, favHeaderIconSize), Qt::DecorationRole);
+        // The icon is the column's only title: a screen reader names the column by the state it stands for.
+        m_model->setHeaderData(column++, Qt::Horizontal, statusText(status), Qt::AccessibleTextRole);
     }
 }
 

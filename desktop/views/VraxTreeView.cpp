@@ -5,6 +5,7 @@
 #include "desktop/core/Clipboard.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/viewkit/ItemViewHelpers.h"
+#include "desktop/widgets/BaseDelegate.h"
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/SpinnerWidgetAnimator.h"
@@ -89,6 +90,9 @@ bool VraxTreeView::event(QEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { VraxTreeAccessible::announceCurrent(this, currentIndex()); }, Qt::QueuedConnection);
     }
+    // The keyboard's mark on the current row comes and goes with the focus; its row spans the whole viewport.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        viewport()->update();
     return result;
 }
 
@@ -1442,6 +1446,11 @@ void VraxTreeView::paintRow(QPainter *painter, const QStyleOptionViewItem &optio
             itemOption.rect = itemRect;
         }
         delegate->paint(painter, itemOption, index);
+        if (index == currentIndex() && hasFocus()) {
+            const QPalette::ColorRole mark
+                = state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Highlight;
+            BaseDelegate::paintKeyboardMark(painter, band, itemOption.palette.color(mark));
+        }
     }
 }
 

@@ -83,4 +83,14 @@ QColor BaseDelegate::effectiveHoverColor(const QStyleOptionViewItem &option) con
     return delegateViewColor(option, "hoverColor", hoverColor);
 }
 
+void BaseDelegate::paintKeyboardMark(QPainter *painter, const QRect &row, const QColor &color)
+{
+    constexpr int width = 2;
+    painter->save();
+    painter->setPen(QPen(color, width));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(row).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+    painter->restore();
+}
+
 #include "moc_BaseDelegate.cpp"

@@ -29,6 +29,10 @@ public:
     QColor effectiveFocusColor(const QStyleOptionViewItem &option) const;
     QColor effectiveHoverColor(const QStyleOptionViewItem &option) const;
 
+    // The mark of the row the keyboard is on, drawn inside the row over whatever fills it: a selected or hovered
+    // row looks different where the keyboard is, and the same row looks different when its view loses the focus.
+    static void paintKeyboardMark(QPainter *painter, const QRect &row, const QColor &color);
+
 protected:
     QFont labelFont;
     QFont smallFont;

@@ -6902,6 +6902,10 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>RawHTTPWidget</name>
     <message>
+        <source>Protocol</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
         <location filename="../../tools/RawHTTPWidget.cpp" line="+189"/>
         <location line="+6"/>
         <source>Unable to resolve host &quot;%1&quot;: %2</source>

@@ -12,6 +12,7 @@
 #include "support/TestCertificates.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -34,6 +35,7 @@ private slots:
     void cleanup();
 
     void saveStaysDisabledWithoutAnAccount();
+    void aScreenReaderNamesTheDialogByItsPurpose();
     void newAccountIsStoredAndRegistered();
     void nameChangeIsSavedWithoutALogin();
     void cancelStopsTheLoginThenCloses();
@@ -119,6 +121,18 @@ void TestAccountEditDialog::saveStaysDisabledWithoutAnAccount()
     typeLogin(m_server.user(), m_server.password());
     QVERIFY(!button(QDialogButtonBox::Save)->isEnabled());
     QVERIFY(control<QPushButton>("btnLogin")->isEnabled());
+}
+
+// Opened from the accounts page for a new account, the dialog keeps an empty title; it is still announced by name.
+void TestAccountEditDialog::aScreenReaderNamesTheDialogByItsPurpose()
+{
+    const auto spokenName
+        = [this] { return QAccessible::queryAccessibleInterface(m_dialog.get())->text(QAccessible::Name); };
+    m_dialog->show();
+    QVERIFY(m_dialog->windowTitle().isEmpty());
+    QCOMPARE(spokenName(), QStringLiteral("New Account"));
+    m_dialog->updateTitle(registeredAccount(m_server.url(), m_server.user()));
+    QCOMPARE(spokenName(), QStringLiteral("Edit Account"));
 }
 
 void TestAccountEditDialog::newAccountIsStoredAndRegistered()

@@ -3,6 +3,7 @@
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,18 @@ private slots:
         QVERIFY(lines.size() >= 2);
         QVERIFY(lines.first().startsWith(QLatin1String("<b>")));
         QCOMPARE(lines.last(), QStringLiteral("\nrunning"));
+    }
+
+    // Neither control has a label of its own: the combo box is named, and the text before the path names the field.
+    void controlsAreNamedForAScreenReader()
+    {
+        RawHTTPWidget tool;
+        const auto name = [](QWidget *widget) {
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(widget);
+            return read ? read->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(name(tool.findChild<QComboBox *>()), QStringLiteral("Protocol"));
+        QCOMPARE(name(tool.findChild<QLineEdit *>()), QStringLiteral("GET /"));
     }
 
     void anErrorStatusStillShowsTheAnswer()

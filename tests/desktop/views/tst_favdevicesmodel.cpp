@@ -81,6 +81,36 @@ private slots:
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Device"));
     }
 
+    // A count column is titled by an icon: a screen reader reads the column by the state it counts, and each count
+    // with it.
+    void countsAreReadWithTheirState_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("down") << 1 << QStringLiteral("12 Down");
+        QTest::newRow("up") << 4 << QStringLiteral("30 Up");
+        QTest::newRow("none unknown") << 8 << QStringLiteral("0 Unknown");
+        QTest::newRow("name read as shown") << 0 << QString();
+        QTest::newRow("host read as shown") << 9 << QString();
+    }
+
+    void countsAreReadWithTheirState()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        DeviceTreeFixture fixture(1, QStringLiteral("favDeviceStorage"));
+        fixture.storage()->appendChildren(fixture.root(),
+            { favourite(fixture, 7, { { "downsens", 12 }, { "upsens", 30 }, { "host", "10.0.0.7" } }) });
+        FavDevicesModel model(fixture.storage());
+        const QStringList states { QString(), QStringLiteral("Down"), QStringLiteral("Down (Partial)"),
+            QStringLiteral("Down (Acknowledged)"), QStringLiteral("Up"), QStringLiteral("Warning"),
+            QStringLiteral("Paused"), QStringLiteral("Unusual"), QStringLiteral("Unknown") };
+        for (int section = 1; section < states.size(); ++section)
+            QVERIFY(model.setHeaderData(section, Qt::Horizontal, states.at(section), Qt::AccessibleTextRole));
+        QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(), QStringLiteral("Down"));
+        QCOMPARE(model.index(0, column).data(Qt::AccessibleTextRole).toString(), expected);
+    }
+
     void followsTheStorage_data()
     {
         QTest::addColumn<QList<int>>("before");

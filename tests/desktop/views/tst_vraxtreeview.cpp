@@ -361,12 +361,50 @@ private slots:
         QHoverEvent hover(QEvent::HoverMove, QPointF(5, 75), QPointF(5, 75), QPointF(5, 75));
         QApplication::sendEvent(f.view.viewport(), &hover);
         const QImage image = f.view.viewport()->grab().toImage();
-        // Bands reach across the whole width, here read on the line above the delegate's block.
-        const int x = 500;
-        QCOMPARE(image.pixelColor(x, 1).rgb(), f.view.palette().color(QPalette::Highlight).rgb());
-        QCOMPARE(image.pixelColor(x, 31).rgb(), QColor(Qt::green).rgb());
-        QCOMPARE(image.pixelColor(x, 61).rgb(), QColor(Qt::cyan).rgb());
-        QCOMPARE(image.pixelColor(x, 91).rgb(), f.view.palette().color(QPalette::Base).rgb());
+        // Bands reach across the whole width, here read left of the delegate's block and inside the keyboard's mark
+        // along the current row's edges.
+        const int x = 10;
+        QCOMPARE(image.pixelColor(x, 15).rgb(), f.view.palette().color(QPalette::Highlight).rgb());
+        QCOMPARE(image.pixelColor(x, 45).rgb(), QColor(Qt::green).rgb());
+        QCOMPARE(image.pixelColor(x, 75).rgb(), QColor(Qt::cyan).rgb());
+        QCOMPARE(image.pixelColor(x, 105).rgb(), f.view.palette().color(QPalette::Base).rgb());
+    }
+
+    // A keyboard user sees that the tree holds the focus on the row the keyboard is on: the same row looks
+    // different once the focus is elsewhere, selected or not.
+    void currentRowIsMarkedWhileTheTreeHasTheFocus_data()
+    {
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("current only") << false;
+        QTest::newRow("current and selected") << true;
+    }
+
+    void currentRowIsMarkedWhileTheTreeHasTheFocus()
+    {
+        QFETCH(bool, selected);
+        TreeFixture f;
+        f.delegate.rowSize = QSize(40, 30);
+        for (int i = 0; i < 3; ++i)
+            f.model.appendRow(TreeFixtureModel::object(QStringLiteral("Device %1").arg(i), 6));
+        f.view.setFocusColor(Qt::green);
+        f.show();
+        if (selected)
+            f.view.selectionModel()->select(f.at(QStringLiteral("1")), QItemSelectionModel::Select);
+        f.view.selectionModel()->setCurrentIndex(f.at(QStringLiteral("1")), QItemSelectionModel::NoUpdate);
+        f.view.setFocus();
+        QTRY_VERIFY(f.view.hasFocus());
+        const QColor fill = selected ? f.view.palette().color(QPalette::Highlight) : QColor(Qt::green);
+        const QColor mark = f.view.palette().color(selected ? QPalette::HighlightedText : QPalette::Highlight);
+        const QImage focused = f.view.viewport()->grab().toImage();
+        // Left of the delegate's block, on the row's top and bottom lines and between them.
+        QCOMPARE(focused.pixelColor(10, 30).rgb(), mark.rgb());
+        QCOMPARE(focused.pixelColor(10, 59).rgb(), mark.rgb());
+        QCOMPARE(focused.pixelColor(10, 45).rgb(), fill.rgb());
+        f.view.clearFocus();
+        QTRY_VERIFY(!f.view.hasFocus());
+        const QImage left = f.view.viewport()->grab().toImage();
+        QCOMPARE(left.pixelColor(10, 30).rgb(), fill.rgb());
+        QCOMPARE(left.pixelColor(10, 59).rgb(), fill.rgb());
     }
 
     void coloursReachTheDelegateAfterTheStyleSheet()

@@ -32,6 +32,8 @@ Popup {
     width: 760
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnEscape
+    // The keyboard starts in the name field: a screen reader announces the dialog by its heading as it opens.
+    onOpened: nameField.forceActiveFocus()
     // The sensor search and the chosen sensor's key are let go with the dialog.
     onClosed: sensorChannelPage.clear()
     // For styles that follow the palette rather than the page's theme.
@@ -120,8 +122,11 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 12
+        Accessible.role: Accessible.Dialog
+        Accessible.name: heading.text
 
         Label {
+            id: heading
             text: dialog.widgetIndex < 0 ? qsTr("Add Widget") : qsTr("Edit Widget")
             font.pixelSize: 18
             font.bold: true
@@ -138,9 +143,9 @@ Popup {
 
         RowLayout {
             spacing: 16
-            RadioButton { id: donutChoice; text: qsTr("Donut"); Accessible.name: text; checked: true }
-            RadioButton { id: listChoice; text: qsTr("List"); Accessible.name: text }
-            RadioButton { id: channelChoice; objectName: "sensorChannelChoice"; text: qsTr("Sensor Channel"); Accessible.name: text }
+            RadioButton { id: donutChoice; text: qsTr("Donut"); Accessible.name: text; checked: true; FocusFrame {} }
+            RadioButton { id: listChoice; text: qsTr("List"); Accessible.name: text; FocusFrame {} }
+            RadioButton { id: channelChoice; objectName: "sensorChannelChoice"; text: qsTr("Sensor Channel"); Accessible.name: text; FocusFrame {} }
         }
 
         AddDialogSensorChannelSelection {
@@ -158,8 +163,8 @@ Popup {
         RowLayout {
             visible: !channelChoice.checked
             spacing: 16
-            RadioButton { id: serversChoice; text: qsTr("Servers"); Accessible.name: text; checked: true }
-            RadioButton { id: setsChoice; text: qsTr("Polyvane Sets"); Accessible.name: text; enabled: sets.rowCount() > 0 }
+            RadioButton { id: serversChoice; text: qsTr("Servers"); Accessible.name: text; checked: true; FocusFrame {} }
+            RadioButton { id: setsChoice; text: qsTr("Polyvane Sets"); Accessible.name: text; enabled: sets.rowCount() > 0; FocusFrame {} }
         }
 
         VraxTableView {
@@ -192,6 +197,7 @@ Popup {
             checkState: model.allSelected
             nextCheckState: () => checkState
             onClicked: model.setAllSelected(model.allSelected !== Qt.Checked)
+            FocusFrame {}
         }
 
         RowLayout {
@@ -201,12 +207,14 @@ Popup {
                 visible: dialog.widgetIndex >= 0
                 text: qsTr("Delete")
                 onClicked: confirmDelete.open()
+                FocusFrame {}
             }
             Item { Layout.fillWidth: true }
             Button {
                 Accessible.name: text
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
+                FocusFrame {}
             }
             Button {
                 Accessible.name: text
@@ -214,6 +222,7 @@ Popup {
                 highlighted: true
                 enabled: dialog.canSave
                 onClicked: dialog.save()
+                FocusFrame {}
             }
         }
     }

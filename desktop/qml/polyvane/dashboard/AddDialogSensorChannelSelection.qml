@@ -115,6 +115,7 @@ ColumnLayout {
                 // The button has no text of its own: it is read by the row's text beside it.
                 Accessible.name: rowText.text
                 onClicked: cell.model.checked = true
+                FocusFrame {}
             }
             Text {
                 id: rowText

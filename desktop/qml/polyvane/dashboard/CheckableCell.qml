@@ -26,6 +26,7 @@ Rectangle {
         // The box has no text of its own: it is read by the row's text beside it.
         Accessible.name: rowText.text
         onClicked: cell.model.checked = !cell.checked
+        FocusFrame {}
     }
     Text {
         id: rowText

@@ -64,6 +64,8 @@ Item {
             required property var channelValue
             Accessible.role: Accessible.ListItem
             Accessible.name: channelName !== undefined ? channelName : ""
+            // A row the list lays out while no channel fills it shows nothing: a screen reader leaves it out too.
+            Accessible.ignored: Accessible.name === ""
             Accessible.description: channelValue !== undefined ? channelValue : ""
             width: ListView.view.width
             height: 52

@@ -56,6 +56,7 @@ ColumnLayout {
             id: cancelButton
             text: qsTr("Cancel")
             onClicked: item.cancelRequested()
+            FocusFrame {}
         }
         Button {
             Accessible.name: text
@@ -64,6 +65,7 @@ ColumnLayout {
             highlighted: true
             enabled: SetsTabElements.activeSetModified && SetsTabElements.activeSetValid
             onClicked: item.saveRequested()
+            FocusFrame {}
         }
     }
 

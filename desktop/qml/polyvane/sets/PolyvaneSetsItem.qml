@@ -98,6 +98,7 @@ ColumnLayout {
                 anchors.centerIn: parent
                 text: qsTr("Delete")
                 flat: true
+                FocusFrame {}
                 palette.buttonText: Constants.textColor
                 onClicked: confirmDelete.ask(cell.row, cell.title)
             }

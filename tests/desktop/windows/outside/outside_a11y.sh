@@ -6,14 +6,26 @@
 # opened from the server window's Servers menu) or "pages" (that window's pages changed with the keyboard, back and
 # forth, the whole window read after every change, then the client ended with Ctrl+Q: it must end by itself, not on
 # a signal) or "orca" (the same page changes heard through the Orca screen reader, whose speech is written to
-# BUILD/outside-orca/spoken.txt: each step must name the page tab the focus went to). Pictures of each Tab stop stay in BUILD/outside-SCREEN/. The dashboard's walk goes round the window,
+# BUILD/outside-orca/spoken.txt: each step must name the page tab the focus went to) or "sensor" (the server window's
+# device tree opened down to a sensor that is down, then that sensor's page) or "favourites" (the server window's
+# Favorites table) or "tray" (the tray's pop-up, opened from its icon in a notification area of the test's own) or
+# "sets" (the Polyvane window's Sets page, walked round and back) or "add-widget" (the dashboard's Add Widget dialog,
+# opened by Tab and Return). SCREEN followed by "-heard" walks that screen with Orca running beside it, its speech
+# written to BUILD/outside-SCREEN-heard/spoken.txt: Orca must speak the name of every stop the focus comes to. Pictures of each Tab stop stay in BUILD/outside-SCREEN/. The dashboard's walk goes round the window,
 # through and past every tile, and back round with Shift+Tab; STOPS bounds it.
 set -euo pipefail
 build=$(readlink -f "$1")
-screen=$2
+# SCREEN-heard walks the screen with Orca running beside it: each stop's name must be spoken.
+name=$2
+screen=${name%-heard}
 # The dashboard's tiles and their buttons (a donut's toggles among them) take more stops than a window's controls.
 default_stops=16
-[ "$screen" = dashboard ] && default_stops=48
+case $screen in dashboard | add-widget) default_stops=48 ;; esac
+[ "$screen" = sets ] && default_stops=40
+# The pop-up holds a few controls and closes once it is left.
+[ "$screen" = tray ] && default_stops=4
+# Heard, the sensor's page is walked up to the window's navigation after it.
+[ "$name" = sensor-heard ] && default_stops=12
 stops=${3:-$default_stops}
 here=$(dirname "$(readlink -f "$0")")
 
@@ -69,7 +81,19 @@ if [ "$screen" != first-run ]; then
         >"$data/ConnectionParameters.txt"
 fi
 
-pictures=$build/outside-$screen
+# The tray's pop-up needs a notification area on the display and the client's setting that shows its icon there.
+if [ "$screen" = tray ]; then
+    command -v trayer >/dev/null || { echo "outside: trayer is missing (scripts/setup.sh installs it)" >&2; exit 1; }
+    mkdir -p "$XDG_CONFIG_HOME/Bremwick"
+    printf '[General]\nshowtray=true\n' >"$XDG_CONFIG_HOME/Bremwick/VraxDesktop.conf"
+    trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true >/dev/null 2>&1 &
+    pids+=($!)
+    # The client looks for the area once, as it starts.
+    for _ in $(seq 50); do xdotool search --class trayer >/dev/null 2>&1 && break; sleep 0.2; done
+    sleep 1
+fi
+
+pictures=$build/outside-$name
 rm -rf "$pictures"
 mkdir -p "$pictures"
 spoken=$pictures/spoken.txt
@@ -119,14 +143,35 @@ orca_walk() {
     return $faults
 }
 
-[ "$screen" = orca ] && start_orca
+# An account handed over at start comes after the tray's icon would: a first start takes the account in, the test's
+# start then shows the icon.
+if [ "$screen" = tray ]; then
+    "$build/bin/vraxdesktop" >"$work/first-client.log" 2>&1 &
+    first=$!
+    for _ in $(seq 120); do xdotool search --onlyvisible --pid "$first" >/dev/null 2>&1 && break; sleep 0.5; done
+    sleep 4
+    xdotool key --clearmodifiers Escape
+    sleep 1
+    xdotool key --clearmodifiers ctrl+q
+    for _ in $(seq 150); do kill -0 "$first" 2>/dev/null || break; sleep 0.2; done
+    kill "$first" 2>/dev/null || true
+    wait "$first" 2>/dev/null || true
+fi
+[ "$screen" = orca ] || [ "$name" != "$screen" ] && start_orca
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/bin/vraxdesktop" >"$work/client.log" 2>&1 &
 client=$!
 pids+=("$client")
 escapes=0 tree_steps=0
 [ "$screen" = server ] && escapes=1 tree_steps=8
+[ "$screen" = sensor ] && escapes=1 tree_steps=8
 keys= round=0
+[ "$screen" = tray ] && escapes=1
 [ "$screen" = dashboard ] && escapes=1 keys="alt+s Return" round=1
+until_focused=
+[ "$screen" = sets ] && escapes=1 keys="alt+s Return" until_focused="Down:Sets" round=1
+[ "$screen" = favourites ] && escapes=1 until_focused="Down:Favorites"
+opens=
+[ "$screen" = add-widget ] && escapes=1 keys="alt+s Return" opens="Add Widget"
 page_keys=
 [ "$screen" = pages ] && escapes=1 keys="alt+s Return" page_keys="Down Down Down Down Up Up Up Up"
 if [ "$screen" = orca ]; then
@@ -141,7 +186,8 @@ if [ "$screen" = orca ]; then
     } | orca_walk || walk_status=$?
     xdotool key --clearmodifiers ctrl+q
 else
-    KEYS=$keys ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes PAGE_KEYS=$page_keys PAGE_ROUNDS=3 \
+    SPOKEN=$([ "$name" != "$screen" ] && echo "$spoken") KEYS=$keys UNTIL_FOCUSED=$until_focused OPENS=$opens \
+        ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes PAGE_KEYS=$page_keys PAGE_ROUNDS=3 \
         CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"
     [ "$screen" = pages ] || exit 0
 fi

@@ -3,7 +3,10 @@
 walks its Tab stops with real keys. Fails on an interactive control without a name, a combo box without its
 value, a sensor row without its state, a Tab stop without a name, whose focus changes no pixel around it or that
 the bus tells a screen reader of not last or not at all, a tree row that opens under Right without a word on the
-bus, and an open tree row that a reader would read by its children's names. With ROUND=1 the walk goes once round
+bus, an open tree row that a reader would read by its children's names, a column titled by an icon without a name,
+a count in a table read without what it counts, and Tab moving cell by cell through a table. SCREEN "sensor" goes
+down the device tree to a sensor that is down and into its page ("sensor_page"), SCREEN "tray" opens the tray's
+pop-up ("tray_popup"); both fail as their functions say. With ROUND=1 the walk goes once round
 the window, through and past everything on it, until the focus comes back to the first stop, and then back round
 with Shift+Tab; it fails when Tab does not come round within STOPS stops or Shift+Tab does not take the same stops in
 the opposite order.
@@ -88,12 +91,30 @@ def children_read_as_name(node):
     return named
 
 
+def column_title(cell):
+    """The name of the header of the cell's column: a reader says it with the cell."""
+    try:
+        table = cell.parent.queryTable()
+        header = table.getColumnHeader(table.getColumnAtIndex(cell.getIndexInParent()))
+        return (header.name or '').strip() if header is not None else ''
+    except Exception:
+        return ''
+
+
 def read_screen(app):
-    unnamed, combos, silent_combos, sensors, stateless, misread = [], 0, [], 0, [], []
+    unnamed, combos, silent_combos, sensors, stateless, misread, bare = [], 0, [], 0, [], [], []
     for node, in_tree in walk(app):
         role = node.getRoleName()
-        if role in INTERACTIVE and not (node.name or '').strip():
+        # A table's empty cell is read as blank, which is what it holds.
+        empty_cell = role == 'table cell' and not in_tree and not text_of(node).strip() and node.childCount == 0
+        if role in INTERACTIVE and not (node.name or '').strip() and not empty_cell:
             unnamed.append(describe(node))
+        # A column titled by an icon alone is read by its name; a number in a column without a title tells nothing.
+        if role == 'column header' and not (node.name or '').strip():
+            unnamed.append(f'{describe(node)} at column {node.getIndexInParent()}')
+        if role == 'table cell' and not in_tree and re.fullmatch(r'[0-9]+', (node.name or '').strip()) \
+                and not column_title(node):
+            bare.append(describe(node))
         if role == 'combo box':
             combos += 1
             if not text_of(node).strip():
@@ -107,7 +128,7 @@ def read_screen(app):
                 stateless.append(f"{describe(node)} reads '{node.description}'")
         if in_tree and role == 'table cell' and children_read_as_name(node):
             misread.append(f"{describe(node)} reads '{' '.join(children_read_as_name(node))}'")
-    return unnamed, combos, silent_combos, sensors, stateless, misread
+    return unnamed, combos, silent_combos, sensors, stateless, misread, bare
 
 
 def focused(app):
@@ -164,9 +185,39 @@ def stop_key(app, node):
     return describe(node), screen_extents(app, node)
 
 
+class Speech:
+    """What Orca said, read from the file its speech goes to (SPOKEN), when a screen reader runs beside the walk."""
+
+    def __init__(self):
+        self.path = os.environ.get('SPOKEN')
+        self.mark()
+
+    def lines(self):
+        if not self.path:
+            return []
+        with open(self.path, encoding='utf-8', errors='replace') as spoken:
+            return spoken.read().splitlines()
+
+    def mark(self):
+        self.seen = len(self.lines())
+
+    def said_since_mark(self, words, seconds=8):
+        """Waits until Orca has said the words since the last mark, as a user waits for speech; gives what it said."""
+        end = time.time() + seconds
+        while True:
+            said = ' '.join(self.lines()[self.seen:])
+            if words in said or time.time() > end:
+                return said
+            pump(0.3)
+
+
 class TabWalk:
     def __init__(self):
         self.stops, self.pixels, self.invisible, self.unnamed, self.unheard = [], [], [], [], []
+        # The stops Orca did not speak the names of, with what it said instead.
+        self.unspoken = []
+        # What a reader says of each stop after its name.
+        self.descriptions = []
         self.came_round = False
 
 
@@ -184,6 +235,16 @@ class FocusHeard:
     def close(self):
         pyatspi.Registry.deregisterEventListener(self.hear, 'object:state-changed:focused')
 
+    def still_focused(self):
+        """The control last told of, while it holds the focus. A tab strip's current tab reads as focused whenever
+        its page is shown, so that a walk of the tree alone may name it where the focus went on."""
+        try:
+            if self.last is not None and self.last.getState().contains(pyatspi.STATE_FOCUSED):
+                return self.last
+        except Exception:
+            pass
+        return None
+
     def told_of(self, node):
         try:
             return self.last is not None and stop_key_of(self.last) == stop_key_of(node)
@@ -200,6 +261,7 @@ def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
     it started from. Each stop left is told by its name and by how many pixels around it changed as the focus left."""
     walk = TabWalk()
     heard = FocusHeard()
+    speech = Speech()
     current = focused(app)
     start = stop_key(app, current) if current is not None else None
     prefix = 'back-' if key != 'Tab' else ''
@@ -211,6 +273,7 @@ def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
         before = os.path.join(outdir, f'{screen}-{prefix}stop{k:02d}.png')
         shot(before)
         heard.last = None
+        speech.mark()
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
         pump(0.8)
         after = os.path.join(outdir, f'{screen}-{prefix}stop{k:02d}-left.png')
@@ -223,12 +286,19 @@ def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
         if not (current.name or '').strip():
             walk.unnamed.append(name)
         walk.stops.append(name)
+        walk.descriptions.append(current.description or '')
         walk.pixels.append(changed)
-        current = focused(app)
+        current = heard.still_focused() or focused(app)
         # A reader speaks of the control the focus comes to last: told of another one after it, or of none, it says
         # nothing of where the focus went.
         if current is not None and not heard.told_of(current):
             walk.unheard.append(f'{describe(current)}, reached from {name}')
+        # With Orca beside the walk, it must say the name of the stop the focus came to.
+        spoken_name = (current.name or '').strip() if current is not None else ''
+        if speech.path and spoken_name:
+            said = speech.said_since_mark(spoken_name)
+            if spoken_name not in said:
+                walk.unspoken.append(f"{describe(current)}: Orca said '{said}'")
         if round_trip and current is not None and stop_key(app, current) == start:
             walk.came_round = True
             break
@@ -298,6 +368,134 @@ def open_tree(app, steps, outdir):
     return silent, opened
 
 
+def press(key, seconds=0.8):
+    subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+    pump(seconds)
+
+
+def state_of(node):
+    """The state a sensor row's description leads with, as a reader says it after the row's name."""
+    return (node.description or '').split(',')[0].strip()
+
+
+def go_to_sensor(app, state, steps):
+    """Goes down the opened tree with Down until the keyboard is on a sensor row of the state, opening with Right each
+    closed row whose counts name the state. Gives the row."""
+    for _ in range(steps):
+        row = focused(app)
+        if row is None:
+            return None
+        row_state = row.getState()
+        if not row_state.contains(pyatspi.STATE_EXPANDABLE) and state_of(row) == state:
+            return row
+        if row_state.contains(pyatspi.STATE_EXPANDABLE) and not row_state.contains(pyatspi.STATE_EXPANDED) \
+                and f' {state}' in f' {row.description}':
+            press('Right', 1.5)
+        press('Down')
+    return None
+
+
+def row_bottom(box):
+    """The lowest lines of a row, short of its ends: the frame round a whole view that holds the focus may run along
+    a row's other edges, never along the bottom of a row with more rows below it."""
+    x, y, width, height = box
+    return x + 2 * MARGIN, y + height - MARGIN, width - 4 * MARGIN, MARGIN
+
+
+def sensor_page(app, stops, outdir, screen):
+    """Goes down the opened device tree to a sensor that is down, as a keyboard user does, and Tabs from it into its
+    page.
+    Fails when the row the keyboard is on looks the same once the focus has left the tree, and when no stop of the
+    page says the sensor's state and its message. Gives the walk and its faults."""
+    faults = []
+    row = go_to_sensor(app, 'Down', 60)
+    if row is None:
+        return TabWalk(), ['no sensor row that is down in the tree']
+    # Return opens the row's page beside the tree; the keyboard stays on the row.
+    press('Return')
+    for _ in range(20):
+        if any((node.name or '').startswith('Sensor ') for node, _ in walk(app)):
+            break
+        pump(0.5)
+    pump(1)
+    focused_tree = os.path.join(outdir, 'tree-focused.png')
+    left_tree = os.path.join(outdir, 'tree-left.png')
+    box = screen_extents(app, row)
+    shot(focused_tree)
+    press('Tab', 2)
+    shot(left_tree)
+    if changed_pixels(focused_tree, left_tree, row_bottom(box)) < FEWEST_CHANGED_PIXELS:
+        faults.append(f'the row {describe(row)} looks the same with and without the focus')
+    message = ','.join((row.description or '').split(',')[2:]).strip()
+    page = walk_tab_stops(app, stops, outdir, screen)
+    heard = [f'{stop}: {said}' for stop, said in zip(page.stops, page.descriptions)]
+    # The row itself says it in the tree; the page must say it too.
+    if not any(said.startswith('Down') and message in said
+               for stop, said in zip(page.stops, page.descriptions) if stop != describe(row)):
+        faults.append(f"no Tab stop says Down and '{message}' of {describe(row)}: {' / '.join(heard)}")
+    if Speech().path and f'Down, {message}' not in ' '.join(Speech().lines()):
+        faults.append(f"Orca never said 'Down, {message}'")
+    return page, faults
+
+
+def tray_popup(app, stops, outdir, screen):
+    """Opens the tray's pop-up with a click on the tray icon, as a user does, and goes by Tab to its first alarm row.
+    Fails when the keyboard never reaches a row, when a row is not read as a sensor row (its name, then its state),
+    and when the row the keyboard is on looks the same once the focus has gone on. Gives the walk and its faults."""
+    width, height = (int(n) for n in os.environ.get('SCREEN_SIZE', '1366x768').split('x'))
+    # The notification area stands in the screen's lower right corner, its one icon at the corner.
+    subprocess.run(['xdotool', 'mousemove', str(width - 12), str(height - 12), 'click', '1'], check=True)
+    pump(3)
+    shot(os.path.join(outdir, 'popup.png'))
+    row = None
+    for _ in range(8):
+        current = focused(app)
+        if current is not None and current.getRoleName() == 'list item':
+            row = current
+            break
+        press('Tab')
+    if row is None:
+        return TabWalk(), ['the keyboard reached no row of the pop-up']
+    faults = []
+    rows = [node for node, _ in walk(row.parent) if node.getRoleName() == 'list item']
+    faults += [f"{describe(item)} reads '{item.description}'" for item in rows if state_of(item) not in STATES]
+    marked = os.path.join(outdir, 'row-focused.png')
+    left = os.path.join(outdir, 'row-left.png')
+    box = screen_extents(app, row)
+    shot(marked)
+    press('Tab')
+    shot(left)
+    if changed_pixels(marked, left, row_bottom(box)) < FEWEST_CHANGED_PIXELS:
+        faults.append(f'the row {describe(row)} looks the same with and without the focus')
+    return walk_tab_stops(app, stops, outdir, screen), faults
+
+
+def open_by_tab(app, name, stops, outdir, screen):
+    """Tabs to the control of the name and presses Return, as a keyboard user opens a dialog. Fails when Tab never
+    reaches the control, and when the focus then rests on no named control inside a named dialog: a screen reader
+    would say nothing, or only "dialog", as it opens. Gives the walk round the dialog and its faults."""
+    for _ in range(stops):
+        current = focused(app)
+        if current is not None and current.name == name:
+            break
+        press('Tab', 0.5)
+    else:
+        return TabWalk(), [f'Tab never reached {name}']
+    heard = FocusHeard()
+    press('Return', 3)
+    target = heard.still_focused() or focused(app)
+    heard.close()
+    if target is None or not (target.name or '').strip():
+        return TabWalk(), [f'{name} opened with the focus on {describe(target) if target else "nothing"}']
+    dialog = target
+    while dialog is not None and dialog.getRoleName() != 'dialog':
+        dialog = dialog.parent
+    faults = [] if dialog is not None and (dialog.name or '').strip() else \
+        [f'{name} opened with the focus on {describe(target)}, in no named dialog']
+    shot(os.path.join(outdir, 'opened.png'))
+    return walk_tab_stops(app, stops, outdir, screen, round_trip=True), faults
+
+
 def read_all(node, depth=0):
     """Reads every node below the given one, shown or not, as a screen reader does when it learns a window: its
     children, name, role, states, description and text. Gives how many nodes it read."""
@@ -355,6 +553,18 @@ def main():
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
         time.sleep(1)
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
+    # A page tab reached by arrow keys: a key pressed while the machine is busy may be lost, so the key is pressed
+    # until the focus is on the tab of that name.
+    if os.environ.get('UNTIL_FOCUSED'):
+        key, wanted = os.environ['UNTIL_FOCUSED'].split(':', 1)
+        for _ in range(8):
+            current = focused(app)
+            if current is not None and current.name == wanted:
+                break
+            press(key, 1.5)
+        else:
+            sys.exit(f'{screen}: the focus never came to {wanted}')
+        pump(float(os.environ.get('SETTLE_SECONDS', '4')))
     if os.environ.get('PAGE_KEYS'):
         died = walk_pages(app, os.environ['PAGE_KEYS'].split(), int(os.environ.get('PAGE_ROUNDS', '1')))
         if died:
@@ -362,17 +572,35 @@ def main():
         subprocess.run(['xdotool', 'key', '--clearmodifiers', 'ctrl+q'], check=True)
         sys.exit(0)
     round_faults = []
-    if os.environ.get('ROUND') == '1':
+    tree_steps = int(os.environ.get('TREE_STEPS', '0'))
+    if os.environ.get('OPENS'):
+        walk, round_faults = open_by_tab(app, os.environ['OPENS'], stops, outdir, screen)
+        walks = [('stop', walk)]
+    elif screen == 'tray':
+        walk, round_faults = tray_popup(app, stops, outdir, screen)
+        walks = [('stop', walk)]
+    elif screen == 'sensor':
+        silently_opened, opened = open_tree(app, tree_steps, outdir)
+        walk, round_faults = sensor_page(app, stops, outdir, screen)
+        walks = [('stop', walk)]
+    elif os.environ.get('ROUND') == '1':
         forward, backward, round_faults = walk_round(app, stops, outdir, screen)
         walks = [('stop', forward), ('back stop', backward)]
     else:
         walks = [('stop', walk_tab_stops(app, stops, outdir, screen))]
+    # Tab goes into a table and on out of it; the arrow keys move within it.
+    for _, tab_walk in walks:
+        for here, there in zip(tab_walk.stops, tab_walk.stops[1:]):
+            if here.startswith('table cell') and there.startswith('table cell') and here != there:
+                round_faults.append(f'Tab went from {here} to {there}, cell by cell through a table')
     visited = [stop for _, walk in walks for stop in walk.stops]
     invisible = [stop for _, walk in walks for stop in walk.invisible]
     unnamed_stops = [stop for _, walk in walks for stop in walk.unnamed]
     unheard = [stop for _, walk in walks for stop in walk.unheard]
-    silently_opened, opened = open_tree(app, int(os.environ.get('TREE_STEPS', '0')), outdir)
-    unnamed, combos, silent_combos, sensors, stateless, misread = read_screen(app)
+    unspoken = [stop for _, walk in walks for stop in walk.unspoken]
+    if screen != 'sensor':
+        silently_opened, opened = open_tree(app, tree_steps, outdir)
+    unnamed, combos, silent_combos, sensors, stateless, misread, bare = read_screen(app)
     print(f'{screen}: {len(unnamed)} unnamed, {combos - len(silent_combos)} of {combos} combo boxes with their value, '
           f'{sensors - len(stateless)} of {sensors} sensor rows with their state, '
           f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus, '
@@ -385,13 +613,16 @@ def main():
     for label, items in (('unnamed', unnamed), ('combo box without its value', silent_combos),
                          ('sensor row without its state', stateless), ('focus not visible', invisible),
                          ('Tab stop without a name', unnamed_stops), ('Tab stop not heard', unheard),
+                         ('Tab stop Orca did not speak', unspoken),
                          ('Tab round', round_faults),
                          ('row opened without a word', silently_opened),
-                         ('row read by its children', misread)):
+                         ('row read by its children', misread),
+                         ('count read without what it counts', bare)):
         for item in items:
             print(f'  {label}: {item}')
-    sys.exit(1 if unnamed or silent_combos or stateless or invisible or unnamed_stops or unheard or round_faults
-             or silently_opened or misread else 0)
+    sys.exit(1 if unnamed or silent_combos or stateless or invisible or unnamed_stops or unheard or unspoken
+             or round_faults
+             or silently_opened or misread or bare else 0)
 
 if __name__ == '__main__':
     main()
