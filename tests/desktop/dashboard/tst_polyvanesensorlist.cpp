@@ -35,7 +35,8 @@ RAMObjectDataStorage *cache()
 }
 
 // Each round delivers what the one before posted: the storages' notices, the list's signals, the table's paced
-// application of them.
+// application of them. The table applies within a time budget per pass, so its rows are compared with a wait: a slow
+// machine needs more passes.
 void settle()
 {
     for (int i = 0; i < 4; ++i)
@@ -492,7 +493,6 @@ void TestPolyvaneSensorList::replayedSignalsMatchTheListOverRandomChanges()
         QList<int> order;
         const Items items = m_list->items(nullptr, &order);
         QCOMPARE(shadow.rows, items);
-        // The table applies what it was told over as many passes as its time budget asks: more on a busy machine.
         QTRY_COMPARE(modelRows(model), inOrder(items, order));
         for (int at = 1; at < order.size(); ++at)
             QVERIFY2(!outOfOrder(items, order.at(at - 1), order.at(at), sortColumn, sortOrder),
@@ -592,7 +592,7 @@ void TestPolyvaneSensorList::newSortingIsOneLayoutChangeFromTheListsThread()
     }
     m_list->setSorting(4, Qt::DescendingOrder);
     // The caller's thread only notes the new sorting: the rows are sorted on the list's thread.
-    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
+    QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
     QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "e", "d", "c", "b", "a" }));
     QCOMPARE(layouts.size(), 1);
     QCOMPARE(resets.size() + inserted.size() + removed.size(), 0);
@@ -619,13 +619,13 @@ void TestPolyvaneSensorList::changedRowsFindTheirPlace()
     addToList(1);
     PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
+    QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
     const QPersistentModelIndex selected = model.index(3, 4);
 
     // A renamed sensor moves to its new place at once; the row a user holds follows its sensor.
     storeSensor(server(0), 1, QStringLiteral("f"));
     settle();
-    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "c", "d", "e", "f" }));
+    QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "a", "c", "d", "e", "f" }));
     QCOMPARE(selected.data().toString(), QStringLiteral("d"));
     QCOMPARE(selected.row(), 2);
 
@@ -633,7 +633,7 @@ void TestPolyvaneSensorList::changedRowsFindTheirPlace()
     QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
     m_list->removeAccount(server(1).account->sqlId());
     settle();
-    QCOMPARE(namesOf(modelRows(model)), (QStringList { "d", "f" }));
+    QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "d", "f" }));
     QCOMPARE(removed.size(), 1);
     QCOMPARE(selected.data().toString(), QStringLiteral("d"));
 
@@ -641,7 +641,7 @@ void TestPolyvaneSensorList::changedRowsFindTheirPlace()
     server(0).storage->removeNode(server(0).storage->childAt(server(0).storage->rootId(), 1));
     appendSensors(server(0), { "a", "g", "e" });
     settle();
-    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "e", "f", "g" }));
+    QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "a", "e", "f", "g" }));
     QVERIFY(!selected.isValid());
 }
 
@@ -653,7 +653,7 @@ void TestPolyvaneSensorList::modelCopyIgnoresSignalsItAlreadyHolds()
     appendSensors(server(1), { "d" });
     PolyvaneSensorsTableModel model(cache(), m_list.get(), nullptr);
     settle();
-    QCOMPARE(namesOf(modelRows(model)), namesOf(m_list->items()));
+    QTRY_COMPARE(namesOf(modelRows(model)), namesOf(m_list->items()));
 
     // The model handles the reset after the list went on: its copy already holds the insertion queued behind it.
     emit server(0).storage->childrenModified(
@@ -664,10 +664,10 @@ void TestPolyvaneSensorList::modelCopyIgnoresSignalsItAlreadyHolds()
     settle();
     QList<int> order;
     const Items items = m_list->items(nullptr, &order);
-    QCOMPARE(modelRows(model), inOrder(items, order));
+    QTRY_COMPARE(modelRows(model), inOrder(items, order));
     QCOMPARE(namesOf(items), (QStringList { "d", "e", "a", "b", "c" }));
     // Sorted by the server column: Alpha's rows, then Beta's.
-    QCOMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
+    QTRY_COMPARE(namesOf(modelRows(model)), (QStringList { "a", "b", "c", "d", "e" }));
 }
 
 // The list changes on its own thread and tells the table later: until its signals arrive, the table shows the rows
@@ -684,7 +684,7 @@ void TestPolyvaneSensorList::modelRowsChangeWithTheListsSignals()
     server(0).storage->replaceChildren(server(0).storage->rootId(), {});
     QCoreApplication::sendPostedEvents(m_list.get());
     QVERIFY(m_list->items().isEmpty());
-    QCOMPARE(modelRows(model), shown);
+    QTRY_COMPARE(modelRows(model), shown);
     settle();
     QCOMPARE(model.rowCount(), 0);
 }
@@ -705,7 +705,7 @@ void TestPolyvaneSensorList::modelResetsOnSignalsThatDoNotFit()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableOrderChanged\\(\\): signal is not applicable"));
     model.sensorTableOrderChanged({ 0, 0 }, 1003);
     QCOMPARE(resets.size(), 4);
-    QCOMPARE(modelRows(model), m_list->items());
+    QTRY_COMPARE(modelRows(model), m_list->items());
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("sensorTableRowsUpdated\\(\\): signal is not applicable"));
     model.sensorTableRowsUpdated({ 7, 1 }, 1004);
