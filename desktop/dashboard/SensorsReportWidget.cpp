@@ -48,6 +48,8 @@ void setReadOnlyTableLook(QTableView *table)
     table->setDropIndicatorShown(false);
     table->setDragDropOverwriteMode(false);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab goes into the table and on out of it; the arrow keys move from cell to cell.
+    table->setTabKeyNavigation(false);
     table->setCornerButtonEnabled(false);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -175,6 +177,7 @@ void SensorsReportWidget::setupStatisticsTable(QWidget *parent)
     header->setMinimumSectionSize(48);
     m_statisticsTable->setHorizontalHeader(header);
     setReadOnlyTableLook(m_statisticsTable);
+    m_statisticsTable->setAccessibleName(tr("Statistics"));
     m_statisticsTable->setModel(&m_model);
 }
 
@@ -184,6 +187,7 @@ void SensorsReportWidget::setupTotalsTable(QWidget *parent)
     m_totalsTable->setObjectName(QStringLiteral("sumView"));
     m_totalsTable->setSortingEnabled(false);
     setReadOnlyTableLook(m_totalsTable);
+    m_totalsTable->setAccessibleName(tr("Total Sensors"));
     m_totalsTable->horizontalHeader()->hide();
     m_totalsTable->horizontalHeader()->setHighlightSections(false);
     m_totalsTable->verticalHeader()->setHighlightSections(false);

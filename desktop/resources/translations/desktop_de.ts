@@ -7887,6 +7887,10 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Herunterladen...</translation>
     </message>
     <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
         <location line="+38"/>
         <source>Total Sensors</source>
         <translation>Sensoren gesamt</translation>

@@ -13,6 +13,7 @@
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecordingProgram.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -297,6 +298,25 @@ private slots:
 
     // Columns wider than the page scroll inside the tables, both together under the one scroll bar below the
     // totals; the page never scrolls sideways and the totals row is not covered by that scroll bar.
+    // Each table is one named Tab stop: Tab leaves it for the next control instead of walking its cells.
+    void tablesAreNamedStopsThatTabLeaves()
+    {
+        SensorsReportWidget page;
+        QVERIFY(showLoaded(page, 800));
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        applyCounts(northId, 2, 10);
+        for (QTableView *table : { page.statisticsTable(), page.totalsTable() }) {
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(table);
+            QVERIFY(read && !read->text(QAccessible::Name).isEmpty());
+            table->setFocus();
+            table->setCurrentIndex(table->model()->index(0, 0));
+            QTRY_VERIFY(table->hasFocus());
+            QTest::keyClick(table, Qt::Key_Tab);
+            QTRY_VERIFY(!table->hasFocus());
+        }
+    }
+
     void wideColumnsScrollInsideTheTables()
     {
         SensorsReportWidget page;
