@@ -194,6 +194,15 @@ private slots:
         const QColor inside = picture.pixelColor(tab->statusBox()->mapTo(&page, QPoint(4, 4)));
         const QColor expected = status == 3 ? page.palette().color(QPalette::Window) : statusColor(status);
         QCOMPARE(inside.name(), expected.name());
+        // The texts stand out from the fill: black on the light warning colour and white on the dark ones in either
+        // theme; on the page's own background, the theme's text colour of any label of the page.
+        auto *plain = new QLabel(&page);
+        plain->ensurePolished();
+        const QColor expectedText = status == 3 ? plain->palette().color(plain->foregroundRole())
+            : status == 4                       ? QColor(Qt::black)
+                                                : QColor(Qt::white);
+        for (QLabel *label : tab->statusBox()->findChildren<QLabel *>())
+            QCOMPARE(label->palette().color(label->foregroundRole()).name(), expectedText.name());
         // A device that comes up again gives the page its background back.
         tab->setDeviceData(m_account, device(2004, 3), {}, false);
         QCOMPARE(page.grab().toImage().pixelColor(tab->statusBox()->mapTo(&page, QPoint(4, 4))).name(),
