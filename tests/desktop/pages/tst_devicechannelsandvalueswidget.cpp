@@ -12,6 +12,7 @@
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
@@ -191,6 +192,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         // The whole window, as the screen shows it: a grab of the box alone paints its fill regardless.
         const QImage picture = page.grab().toImage();
+        keepThemedPicture(picture, QStringLiteral("device-status-box-%1").arg(status), dark);
         const QColor inside = picture.pixelColor(tab->statusBox()->mapTo(&page, QPoint(4, 4)));
         const QColor expected = status == 3 ? page.palette().color(QPalette::Window) : statusColor(status);
         QCOMPARE(inside.name(), expected.name());

@@ -8,6 +8,7 @@
 #include "desktop/views/LibraryTableSectionWidget.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
 #include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
 #include "support/ShownText.h"
@@ -142,6 +143,7 @@ private slots:
     {
         LibrariesOverviewWidget overview;
         overview.setAccountId(accountId);
+        overview.resize(900, 400);
         overview.show();
         overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
         QTRY_VERIFY(sections(overview).size() > 2);
@@ -163,6 +165,7 @@ private slots:
         fresh.setAccountId(accountId);
         fresh.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
         QTRY_VERIFY(titles(fresh).contains(title));
+        keepPicture(overview.grab().toImage(), QStringLiteral("library-sections-named-with-ampersand"));
         for (LibraryTableSectionWidget *section : sections(fresh))
             QCOMPARE(shownMnemonicText(toggleOf(section)->text()).trimmed(), section->title());
     }
