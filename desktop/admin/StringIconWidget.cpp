@@ -5,6 +5,7 @@
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/widgets/DeviceIcons.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 
 #include <QEvent>
@@ -29,7 +30,7 @@ StringIconWidget::StringIconWidget(const std::shared_ptr<ValueSetting> &setting,
     auto *menu = new QMenu(this);
     menu->setLayout(mIconGrid);
     menu->installEventFilter(this);
-    mIconButton->setText(mSetting->title());
+    mIconButton->setText(withoutShortcutMarks(mSetting->title()));
     mIconButton->setPopupMode(QToolButton::InstantPopup);
     mIconButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     mIconButton->setButtonType(1);

@@ -1,6 +1,7 @@
 #include "desktop/admin/StringRadioWidget.h"
 
 #include "desktop/admin/StringRadioSetting.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/CustomRadioButton.h"
 
 #include <QVBoxLayout>
@@ -18,7 +19,7 @@ StringRadioWidget::StringRadioWidget(const std::shared_ptr<ValueSetting> &settin
         auto *button = new CustomRadioButton(this);
         button->setProperty("texttype", "customRadioButton");
         button->setProperty("option_value", option.first);
-        button->setText(option.second);
+        button->setText(withoutShortcutMarks(option.second));
         button->setChecked(current.isString() && current.toString() == option.first);
         connect(button, &QAbstractButton::clicked, this, &ValueSettingWidget::onValueChanged);
         options->addWidget(button);

@@ -5,7 +5,7 @@
 #include <QVariantMap>
 
 // The usage values the client records for its anonymous usage statistics, kept in the settings group
-// "SplunkAnalytics" under the names of their keys. The QML wizards count through a singleton instance.
+// "SplunkAnalytics" under the names of their keys. The QML wizards each create an instance to count through.
 class SplunkAnalyticsTrackingData : public QObject
 {
     Q_OBJECT

@@ -792,8 +792,7 @@ QUrl dynamicGraphUrl(const Account *account, int objectId, int width, int height
             + QStringLiteral("&id=") + number(objectId) + QStringLiteral("&graphid=-1&avg=") + number(averageInterval)
             + QStringLiteral("&sdate=") + rangeDate(start) + QStringLiteral("&edate=") + rangeDate(end)
             + QStringLiteral("&theme=") + flag(darkTheme) + graphStyling(showLegend)
-            + QStringLiteral("&graphtitle=%40%40notitle%40%40")
-            + (hiddenChannels.size() > 1 ? hideItem(hiddenChannels) : QString()));
+            + QStringLiteral("&graphtitle=%40%40notitle%40%40") + hideItem(hiddenChannels));
 }
 
 int graphBaseFontSize(qreal devicePixelRatio)

@@ -1,5 +1,6 @@
 #include "TypeRegistration.h"
 
+#include "desktop/admin/AbstractConfigStorage.h"
 #include "desktop/admin/DataTransferModel.h"
 #include "desktop/admin/DataTransferUtils.h"
 #include "desktop/admin/ServerSelectListModel.h"
@@ -52,9 +53,33 @@
 
 namespace {
 
+// Value types of the client's own queued signals and variants, registered after the shared ones.
+void registerInternalMetaTypes()
+{
+    qRegisterMetaType<DonutContent>("DonutContent");
+    qRegisterMetaType<DonutContent::RawStatusFlags>();
+    qRegisterMetaType<ChordDiagramWidgetParams>("ChordDiagramWidgetParams");
+    // Queued between the device sync and its storage thread.
+    qRegisterMetaType<Vrax::RawStatus>("Vrax::RawStatus");
+    qRegisterMetaType<QList<Map *>>();
+    qRegisterMetaType<QList<Ticket *>>();
+    qRegisterMetaType<QList<TicketHistoryItem *>>();
+    qRegisterMetaType<QList<UserGroup *>>();
+    qRegisterMetaType<QList<NotificationsData *>>();
+    qRegisterMetaType<QList<std::pair<int, QString>>>();
+    qRegisterMetaType<QHash<int, QVariantMap>>();
+    qRegisterMetaType<QList<int>>();
+    qRegisterMetaType<SetActionRequest::Action>("SetActionRequest::Action");
+    qRegisterMetaType<GraphParameters>();
+    qRegisterMetaType<SensorSync::CommandFollowUp>("SensorSync::CommandFollowUp");
+    qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");
+    qRegisterMetaType<QList<FileTransfer::AssetElement>>();
+}
+
+// The value types that queued connections, QVariant and QML pass, in one fixed order; some also under the name their
+// signal signatures spell.
 void registerMetaTypes()
 {
-
     qRegisterMetaType<QList<Channel *>>();
     qRegisterMetaType<HierarchyId>();
     qRegisterMetaType<QList<HierarchyId>>();
@@ -69,47 +94,31 @@ void registerMetaTypes()
     qRegisterMetaType<TicketHistoryItem>();
     qRegisterMetaType<UpdateInfo>();
     qRegisterMetaType<StatusStore>();
-    qRegisterMetaType<DonutContent>("DonutContent");
-    qRegisterMetaType<DonutContent::RawStatusFlags>();
-    qRegisterMetaType<ChordDiagramWidgetParams>("ChordDiagramWidgetParams");
     qRegisterMetaType<Qt::CheckState>();
     qRegisterMetaType<Qt::SortOrder>("Qt::SortOrder");
     qRegisterMetaType<GetSensorsRequest::SortBy>("GetSensorsRequest::SortBy");
+    qRegisterMetaType<PolyvaneSetSync::SyncState>("PolyvaneSetSync::SyncState");
+    qRegisterMetaType<SensorSync::SyncState>("SensorSync::SyncState");
     qRegisterMetaType<Vrax::SensorsRequestTypes>("Vrax::SensorsRequestTypes");
     qRegisterMetaType<Vrax::SensorsRequestType>("Vrax::SensorsRequestType");
+    qRegisterMetaType<QList<VraxConfigDataTransfer::TransferItem>>("VraxConfigDataTransfer::TransferItemList");
+    // The configuration viewer's search thread reports its finds under this name.
+    qRegisterMetaType<QList<VraxConfigViewer::Storage::Id>>("QVector<Storage::Id>");
     qRegisterMetaType<CentralInformationManager::UpdateType>("CentralInformationManager::UpdateType");
+    // The probe transfer's handler reports to the wizard from its worker thread.
+    qRegisterMetaType<VraxConfigDataTransfer::VraxConfigTransferHandler::Result>(
+        "VraxConfigDataTransfer::VraxConfigTransferHandler::Result");
+    // Sensor-channel entries are announced to the accounts' worker threads, which report back.
+    qRegisterMetaType<SensorChannelListId>("SensorChannelListId");
     qRegisterMetaType<QList<PGDObject>>();
     qRegisterMetaType<QList<Sensor>>();
     qRegisterMetaType<QList<Ticket>>();
     qRegisterMetaType<QNetworkAccessManager::Operation>();
     qRegisterMetaType<QWebEngineUrlRequestInfo::ResourceType>();
     qRegisterMetaType<QWebEngineUrlRequestInfo::NavigationType>();
+    // A plain number here: its name is what there is to register.
     qRegisterMetaType<Vrax::EditionType>("Vrax::EditionType");
-    // Queued between the device sync and its storage thread.
-    qRegisterMetaType<Vrax::RawStatus>("Vrax::RawStatus");
-    qRegisterMetaType<QList<Map *>>();
-    qRegisterMetaType<QList<Ticket *>>();
-    qRegisterMetaType<QList<TicketHistoryItem *>>();
-    qRegisterMetaType<QList<UserGroup *>>();
-    qRegisterMetaType<QList<NotificationsData *>>();
-    qRegisterMetaType<QList<std::pair<int, QString>>>();
-    qRegisterMetaType<QHash<int, QVariantMap>>();
-    qRegisterMetaType<QList<int>>();
-    qRegisterMetaType<SetActionRequest::Action>("SetActionRequest::Action");
-    qRegisterMetaType<GraphParameters>();
-    // The sensor sync reports across threads under this name.
-    qRegisterMetaType<SensorSync::SyncState>("SensorSync::SyncState");
-    qRegisterMetaType<SensorSync::CommandFollowUp>("SensorSync::CommandFollowUp");
-    // Sensor-channel entries are announced to the accounts' worker threads, which report back.
-    qRegisterMetaType<SensorChannelListId>("SensorChannelListId");
-    qRegisterMetaType<SensorChannelListSync::SyncState>("SensorChannelListSync::SyncState");
-    qRegisterMetaType<PolyvaneSetSync::SyncState>("PolyvaneSetSync::SyncState");
-    qRegisterMetaType<QList<FileTransfer::AssetElement>>();
-    // The probe transfer's handler reports to the wizard from its worker thread.
-    qRegisterMetaType<VraxConfigDataTransfer::VraxConfigTransferHandler::Result>(
-        "VraxConfigDataTransfer::VraxConfigTransferHandler::Result");
-    qRegisterMetaType<VraxConfigDataTransfer::TransferItemList>("VraxConfigDataTransfer::TransferItemList");
-    qRegisterMetaType<VraxConfigDataTransfer::TransferItemList>("QList<VraxConfigDataTransfer::TransferItem>");
+    registerInternalMetaTypes();
 }
 
 // The types and singletons the client's QML files import, each as version 1.0 of its own module.
@@ -118,6 +127,19 @@ void registerQmlTypes()
     QQuickStyle::setStyle(QStringLiteral("Universal"));
     // Makes the module importable for QML written with the design tool; the element itself does nothing.
     qmlRegisterType<QObject>("QtQuick.Studio.Components", 1, 0, "QQSC");
+    PolyvaneGlobals::registerQmlTypes();
+    qmlRegisterType<VraxConfigDataTransfer::DataTransferModel>("datatransfermodel", 1, 0, "DataTransferModel");
+    qmlRegisterType<TemplateTransferModel>("templatetransfermodel", 1, 0, "TemplateTransferModel");
+    qmlRegisterType<VraxConfigDataTransfer::ServerSelectListModel>(
+        "serverselectlistmodel", 1, 0, "ServerSelectListModel");
+    // Each wizard holds counters of its own; they all count into the one settings group.
+    qmlRegisterType<SplunkAnalyticsTrackingData>("splunkanalyticstrackingdata", 1, 0, "SplunkAnalyticsTrackingData");
+    qmlRegisterType<DesignSystemConstantsViewController>(
+        "designsystemconstantsviewcontroller", 1, 0, "DesignSystemConstantsViewController");
+    qmlRegisterType<DebugAccountsWindowViewController>(
+        "debugaccountswindowviewcontroller", 1, 0, "DebugAccountsWindowViewController");
+    qmlRegisterType<TestQMLWindowViewController>("testqmlwindowviewcontroller", 1, 0, "TestQMLWindowViewController");
+    qmlRegisterType<VraxConfigDataTransfer::DataTransferUtils>("datatransferutils", 1, 0, "DataTransferUtils");
     qmlRegisterType<SSOWebDialogHelper>("ssowebdialoghelper", 1, 0, "SSOWebDialogHelper");
     // Every engine gets a wrapper of its own; all of them reach the one connection manager.
     qmlRegisterSingletonType<QmlSSOConnectionManager>("qmlssoconnectionmanager", 1, 0, "QmlSSOConnectionManager",
@@ -127,20 +149,7 @@ void registerQmlTypes()
     qmlRegisterType<VraxSsoStatusCheck>("vraxssostatuscheck", 1, 0, "VraxSsoStatusCheck");
     qmlRegisterType<ConfigShareDialogViewController>(
         "configsharedialogviewcontroller", 1, 0, "ConfigShareDialogViewController");
-    PolyvaneGlobals::registerQmlTypes();
-    qmlRegisterType<VraxConfigDataTransfer::DataTransferModel>("datatransfermodel", 1, 0, "DataTransferModel");
-    qmlRegisterType<TemplateTransferModel>("templatetransfermodel", 1, 0, "TemplateTransferModel");
-    qmlRegisterType<VraxConfigDataTransfer::ServerSelectListModel>(
-        "serverselectlistmodel", 1, 0, "ServerSelectListModel");
-    qmlRegisterType<DesignSystemConstantsViewController>(
-        "designsystemconstantsviewcontroller", 1, 0, "DesignSystemConstantsViewController");
-    qmlRegisterType<DebugAccountsWindowViewController>(
-        "debugaccountswindowviewcontroller", 1, 0, "DebugAccountsWindowViewController");
-    qmlRegisterType<TestQMLWindowViewController>("testqmlwindowviewcontroller", 1, 0, "TestQMLWindowViewController");
-    qmlRegisterType<VraxConfigDataTransfer::DataTransferUtils>("datatransferutils", 1, 0, "DataTransferUtils");
-    qmlRegisterSingletonType<SplunkAnalyticsTrackingData>("splunkanalyticstrackingdata", 1, 0,
-        "SplunkAnalyticsTrackingData",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new SplunkAnalyticsTrackingData; });
+    PolyvaneGlobals::registerQmlSingletons();
 }
 
 } // namespace

@@ -311,6 +311,7 @@ void PolyvaneDetailsView::setupTreePage()
     // The tree reads the servers and the window's theme through DetailsGlobals, and the status icons by raw status.
     initDetailsTreeResources();
     PolyvaneGlobals::registerQmlTypes();
+    PolyvaneGlobals::registerQmlSingletons();
     PolyvaneSingleton::instance()->setPolyvaneSensorsTreeModel(m_serverList);
     // The engine owns the provider.
     m_treePage->engine()->addImageProvider(QStringLiteral("iconprovider"), new IconProvider);

@@ -81,6 +81,17 @@ void PolyvaneGlobals::registerQmlTypes()
 {
     // Once per process, whichever of the start-up and the first Polyvane page comes first.
     static const bool registered = [] {
+        qmlRegisterType<DonutSeries>("donutseries", 1, 0, "DonutSeries");
+        qmlRegisterType<ServerListModel>("serverlistmodel", 1, 0, "ServerListModel");
+        qmlRegisterType<AllSetsTableModel>("allsetstablemodel", 1, 0, "AllSetsTableModel");
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+void PolyvaneGlobals::registerQmlSingletons()
+{
+    static const bool registered = [] {
         qmlRegisterSingletonType<DashboardGlobals>(
             "dashboardglobals", 1, 0, "DashboardGlobals", &DashboardGlobals::provider);
         qmlRegisterSingletonType<DetailsGlobals>("detailsglobals", 1, 0, "DetailsGlobals", &DetailsGlobals::provider);
@@ -92,9 +103,6 @@ void PolyvaneGlobals::registerQmlTypes()
             "SensorChannelWidgetTabElements", &SensorChannelWidgetTabElements::instance);
         qmlRegisterSingletonType<ChannelTabElements>(
             "channeltabelements", 1, 0, "ChannelTabElements", &ChannelTabElements::instance);
-        qmlRegisterType<ServerListModel>("serverlistmodel", 1, 0, "ServerListModel");
-        qmlRegisterType<AllSetsTableModel>("allsetstablemodel", 1, 0, "AllSetsTableModel");
-        qmlRegisterType<DonutSeries>("donutseries", 1, 0, "DonutSeries");
         return true;
     }();
     Q_UNUSED(registered)

@@ -45,8 +45,11 @@ public:
     // A page's styled text as a screen reader reads it: its words without the markup.
     Q_INVOKABLE QString plainText(const QString &styled) const;
 
-    // Registers the QML singletons and types of the Polyvane pages; later calls do nothing.
+    // Register the QML types of the Polyvane pages (the donut series, the server list and the set table models) and
+    // their QML singletons; later calls of either do nothing. The start-up registers each at its place among the
+    // application's QML types; a page shown without that start-up calls both.
     static void registerQmlTypes();
+    static void registerQmlSingletons();
 
 signals:
     void darkThemeInUseChanged(bool inUse);

@@ -10,6 +10,10 @@ class MultiselectSortFilterProxyModel : public QSortFilterProxyModel
 public:
     explicit MultiselectSortFilterProxyModel(QObject *parent = nullptr);
 
+    // False when the text cannot be read as a number at all: its first character other than white space can start
+    // none. A cheap look that spares a table of thousands of rows a conversion attempt per cell or comparison.
+    static bool mayBeNumber(const QString &text);
+
 protected:
     // For tables that keep the raw value of a cell under another role.
     MultiselectSortFilterProxyModel(int rawValueRole, QObject *parent);

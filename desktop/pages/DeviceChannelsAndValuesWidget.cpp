@@ -305,10 +305,12 @@ void DeviceChannelsAndValuesWidget::showFacts(const PGDObject &device)
 void DeviceChannelsAndValuesWidget::showStatusBox(int status)
 {
     // Under the application's style sheet a palette fill is not painted: the box's own rule paints it. An up device
-    // keeps the page's background.
+    // keeps the page's background and the theme's text colour, which is light in the dark theme; on a status colour
+    // the labels take the colour they ask for, black on the light warning colour in either theme.
     m_statusBox->setAttribute(Qt::WA_StyledBackground, true);
     m_statusBox->setStyleSheet(status <= 3 ? QString()
-                                           : QStringLiteral("#borderedContainerStatusColor { background-color: %1; }")
+                                           : QStringLiteral("#borderedContainerStatusColor { background-color: %1; }"
+                                                            " QLabel[color=\"black\"] { color: black; }")
                                                  .arg(statusColor(status).name()));
 }
 

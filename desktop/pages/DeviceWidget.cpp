@@ -179,7 +179,7 @@ void DeviceWidget::load(LoadType type)
     setCommentIcon(false);
     startHelper(true);
     if (type == Automatic)
-        refreshCurrentTab(true);
+        refreshCurrentTab();
 }
 
 // The sensors, the comment and the pictures that the last load asked for after the poll was sent show the poll's news
@@ -189,7 +189,7 @@ void DeviceWidget::reloadStatus()
     noteLoadAsked();
     if (!m_runningHelper || !m_runningHelper->reloadStatus())
         startHelper(false);
-    refreshCurrentTab(true);
+    refreshCurrentTab();
 }
 
 void DeviceWidget::startHelper(bool details)

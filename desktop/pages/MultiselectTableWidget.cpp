@@ -99,6 +99,9 @@ struct RowCells
 // as that number, read once here rather than at every comparison; any other text leaves its sort value empty.
 QVariant textSortValue(const QString &text)
 {
+    // Most cells are names and messages, which are no numbers.
+    if (!MultiselectSortFilterProxyModel::mayBeNumber(text))
+        return QVariant();
     bool number = false;
     const double value = text.toDouble(&number);
     return number ? QVariant(value) : QVariant();

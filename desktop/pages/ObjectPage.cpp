@@ -346,7 +346,7 @@ void ObjectPage::showCommentsTab(const QString &comment, const std::function<voi
     comments->load(pageAccount(), VraxClient::instance(), pageObject().objId(), comment);
 }
 
-void ObjectPage::refreshCurrentTab(bool graphs)
+void ObjectPage::refreshCurrentTab()
 {
     // A tab opened after the poll was sent shows its news already.
     if (askedSinceAppliedPoll(pageAccount(), m_tabShownAtPoll))
@@ -358,8 +358,8 @@ void ObjectPage::refreshCurrentTab(bool graphs)
         logs->refresh(true);
     else if (auto *messages = qobject_cast<UdpMessagesWidget *>(current))
         messages->refresh();
-    else if (auto *graphsWidget = qobject_cast<GraphsWidget *>(current); graphsWidget && graphs)
-        graphsWidget->refresh(true);
+    else if (auto *graphs = qobject_cast<GraphsWidget *>(current))
+        graphs->refresh(true);
     else if (auto *sysInfo = qobject_cast<SysInfoWidget *>(current))
         sysInfo->reload();
 }

@@ -142,8 +142,8 @@ protected:
         const std::function<void()> &saved);
     void showTriggersTab(int parentId, bool inherited, const std::function<void(bool)> &inheritanceChanged);
     void showCommentsTab(const QString &comment, const std::function<void(const QString &)> &updated);
-    // The automatic refresh of the shown tab widget, where it has one of its own.
-    void refreshCurrentTab(bool graphs);
+    // The automatic refresh of the shown tab widget, where it has one of its own: once per poll.
+    void refreshCurrentTab();
     // Whether the page's last load, noted as it was asked for, already shows what the account's last applied poll
     // announced: it was asked for after that poll was sent.
     void noteLoadAsked();

@@ -208,8 +208,7 @@ void ProbeGroupWidget::setPGDDetails(bool automatic)
     connect(status, &BaseRequest::error, status, &QObject::deleteLater);
     status->go();
     if (automatic) {
-        // The graphs of a probe or group follow the user's loads only.
-        refreshCurrentTab(false);
+        refreshCurrentTab();
         return;
     }
     delete m_commentReader;

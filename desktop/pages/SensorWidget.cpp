@@ -314,7 +314,7 @@ void SensorWidget::load(LoadMode mode)
     setCommentIcon(false);
     startHelper();
     if (mode == AutomaticLoad)
-        refreshCurrentTab(true);
+        refreshCurrentTab();
 }
 
 void SensorWidget::startHelper()

@@ -15,9 +15,8 @@ void WorkerThreadPriority::start(QThread *thread)
 
 void WorkerThreadPriority::lowerCurrentThread()
 {
-    // On Linux the "process" of setpriority with id 0 is the calling thread alone.
-    errno = 0;
-    const int current = getpriority(PRIO_PROCESS, 0);
-    if (errno != 0 || setpriority(PRIO_PROCESS, 0, current + Lowering) != 0)
+    // On Linux the "process" of setpriority with id 0 is the calling thread alone. Raising the nice value needs no
+    // rights.
+    if (setpriority(PRIO_PROCESS, 0, LowestNice) != 0)
         qWarning() << "WorkerThreadPriority: cannot lower the thread's priority:" << strerror(errno);
 }

@@ -8,6 +8,7 @@
 #include "desktop/tools/DeviceTool.h"
 #include "desktop/tools/DeviceToolModel.h"
 #include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -57,7 +58,7 @@ void DeviceToolHelper::addObjectMenuEntries(QMenu *menu, const PGDObject &object
 QAction *DeviceToolHelper::addMenuEntry(QMenu *menu, const DeviceTool *tool, int id, const QString &name,
     const QString &host, const QString &message, const QString &value, const QString &type)
 {
-    QAction *entry = menu->addAction(tool->name());
+    QAction *entry = menu->addAction(withoutShortcutMarks(tool->name()));
     entry->setObjectName(menuEntryName);
     entry->setData(QVariant::fromValue(resolvePlaceholders(tool, id, name, host, message, value, type)));
     return entry;

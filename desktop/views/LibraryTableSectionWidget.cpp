@@ -11,6 +11,7 @@
 #include "desktop/viewkit/VraxTableView.h"
 #include "desktop/views/MainViewParts.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -117,7 +118,7 @@ void LibraryTableSectionWidget::setupAnimation()
     m_animationGroup = new QParallelAnimationGroup(this);
     m_toggleButton->setIcon(QIcon(m_collapsedIcon));
     m_toggleButton->setIconSize(QSize(12, 12));
-    m_toggleButton->setText(QStringLiteral(" ") + m_title);
+    showTitle();
     m_tableView->setMaximumHeight(0);
     m_tableView->setMinimumHeight(0);
     m_actionWidget->hide();
@@ -232,7 +233,13 @@ void LibraryTableSectionWidget::setLibraryNode(const LibraryNode &node)
 void LibraryTableSectionWidget::setTitle(const QString &title)
 {
     m_title = title;
-    m_toggleButton->setText(QStringLiteral(" ") + title);
+    showTitle();
+}
+
+// The title is a path of the server's object names, which may hold a "&".
+void LibraryTableSectionWidget::showTitle()
+{
+    m_toggleButton->setText(QStringLiteral(" ") + withoutShortcutMarks(m_title));
 }
 
 void LibraryTableSectionWidget::reload(bool silent)

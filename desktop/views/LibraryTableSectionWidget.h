@@ -72,6 +72,7 @@ protected:
 private:
     void setupForm();
     void setupAnimation();
+    void showTitle();
     void setupTable();
     AbstractRequest *createRequest(QString *contentKey);
     // Shows a text beside the title in place of a table and leaves the section closed; checking it again loads.

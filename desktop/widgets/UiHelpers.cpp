@@ -281,6 +281,11 @@ QString plainToolTip(const QString &text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text;
 }
 
+QString withoutShortcutMarks(const QString &text)
+{
+    return QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
 QString wrappingToolTip(const QString &text)
 {
     return QStringLiteral("<div>%1</div>").arg(text.toHtmlEscaped());

@@ -68,6 +68,10 @@ QString plainTextOfHtml(const QString &html);
 // image tag would load a picture from the local disk): such text is escaped, any other is left as it is.
 QString plainToolTip(const QString &text);
 
+// Text from a server or the user on a button, a tab, a menu entry or a group-box title, shown as typed: there Qt takes
+// a "&" for the mark of a keyboard shortcut, hides it and underlines the letter after it.
+QString withoutShortcutMarks(const QString &text);
+
 // Server text as a tool tip that wraps long lines: rich text, with the text escaped so that it stays text.
 QString wrappingToolTip(const QString &text);
 

@@ -190,7 +190,8 @@ void MenuHelper::accountsChanged()
         &VraxDesktopApplication::activatePolyvaneWindow);
     m_serversMenu->addSeparator();
     for (const Account *account : CentralInformationManager::instance()->accounts()) {
-        QAction *entry = m_serversMenu->addAction(account->displayName(), this, &MenuHelper::accountMenuItemTriggered);
+        QAction *entry = m_serversMenu->addAction(
+            withoutShortcutMarks(account->displayName()), this, &MenuHelper::accountMenuItemTriggered);
         entry->setData(account->sqlId());
     }
     for (QAction *action : { m_probeTransfer, m_templateTransfer, m_configViewer }) {
@@ -212,8 +213,8 @@ void MenuHelper::accountMenuItemTriggered()
 
 QAction *MenuHelper::windowEntry(const QString &text, const QVariant &data, bool checkable)
 {
-    // Parented to the Window menu, so the next rebuild's clear releases it.
-    auto *entry = new QAction(text, m_windowMenu);
+    // Parented to the Window menu, so the next rebuild's clear releases it. The text names an account or an object.
+    auto *entry = new QAction(withoutShortcutMarks(text), m_windowMenu);
     entry->setData(data);
     entry->setCheckable(checkable);
     connect(entry, &QAction::triggered, this, &MenuHelper::windowEntryTriggered);

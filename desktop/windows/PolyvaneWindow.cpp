@@ -349,6 +349,7 @@ QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &so
 {
     initPolyvaneQmlResources();
     PolyvaneGlobals::registerQmlTypes();
+    PolyvaneGlobals::registerQmlSingletons();
     // Drawn as a widget, not as a window of its own, so the notices and the search popup show above the page.
     SharedOpenGlContext::ensure();
     auto *page = new QQuickWidget(m_pages);

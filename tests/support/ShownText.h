@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <memory>
@@ -26,6 +27,14 @@ inline std::unique_ptr<QTextDocument> shownDocument(const QLabel *label)
 inline QString shownText(const QString &text, Qt::TextFormat format = Qt::AutoText)
 {
     return shownDocument(text, format)->toPlainText();
+}
+
+// A button's, tab's, menu entry's or group box's text as the screen shows it: a single "&" marks the underlined letter
+// after it and is not shown, "&&" shows as "&".
+inline QString shownMnemonicText(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("&(.)"));
+    return QString(text).replace(marker, QStringLiteral("\\1"));
 }
 
 // The parts of the text set in italics, in their order.

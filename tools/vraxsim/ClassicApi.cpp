@@ -360,9 +360,10 @@ HttpResponse ClassicApi::sensorDetails(const HttpRequest &request, const User &)
         text("favorite", n.favorite ? QStringLiteral("1") : QStringLiteral("0"));
         text("statustext", Status::text(status));
         text("statusid", QString::number(status));
-        text("lastup", sensor ? formatDateTime(n.lastUp) : QString());
-        text("lastdown", sensor ? formatDateTime(n.lastDown) : QString());
-        text("lastcheck", sensor ? formatDateTime(n.lastCheck) : QString());
+        const int zoneOffset = m_settings.userTimeOffsetSeconds();
+        text("lastup", sensor ? formatDateTime(n.lastUp, zoneOffset) : QString());
+        text("lastdown", sensor ? formatDateTime(n.lastDown, zoneOffset) : QString());
+        text("lastcheck", sensor ? formatDateTime(n.lastCheck, zoneOffset) : QString());
         text("lastcheck_raw", QString::number(n.lastCheck, 'f', 8));
         text("uptime", QStringLiteral("%1 %").arg(n.uptimePercent, 0, 'f', 4));
         text("downtime", QStringLiteral("%1 %").arg(100 - n.uptimePercent, 0, 'f', 4));
@@ -1109,7 +1110,7 @@ HttpResponse ClassicApi::valueTableXml(const HttpRequest &request)
     const int index = m_data.indexOf(request.item(QStringLiteral("id")).toInt());
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<valuetable totalcount=\"1\">\n<item>\n"
                      "<datetime>"
-        + formatDateTime(m_data.now()).toUtf8() + "</datetime>\n";
+        + formatDateTime(m_data.now(), m_settings.userTimeOffsetSeconds()).toUtf8() + "</datetime>\n";
     if (index >= 0) {
         // Extended headers: every value names its channel and the channel's id.
         for (const GraphChannel &channel : m_data.graphChannels(index)) {

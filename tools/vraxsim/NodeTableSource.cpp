@@ -176,21 +176,21 @@ void writeNumber(JsonWriter &w, const TableColumn &c, double number)
     w.value(number);
 }
 
-QString timeText(double raw, double now)
+QString timeText(double raw, double now, int zoneOffset)
 {
     if (raw <= 0)
         return QStringLiteral("-");
     const qint64 ago = qint64(std::llround((now - raw) * 86400));
-    return formatDateTime(raw) + QLatin1String(" <span class=\"timeago\">[") + formatDuration(ago)
+    return formatDateTime(raw, zoneOffset) + QLatin1String(" <span class=\"timeago\">[") + formatDuration(ago)
         + QLatin1String(" ago]</span>");
 }
 
 } // namespace NodeTableSourceInternal
 
-QString formatDateTime(double raw)
+QString formatDateTime(double raw, int zoneOffset)
 {
     // Written by hand: a table of 100,000 sensors holds 300,000 such texts, and QDateTime::toString is slow.
-    const qint64 msecs = qint64(std::llround((raw - 25569.0) * 86400000.0));
+    const qint64 msecs = qint64(std::llround((raw - 25569.0) * 86400000.0)) + qint64(zoneOffset) * 1000;
     const qint64 seconds = msecs >= 0 ? msecs / 1000 : (msecs - 999) / 1000;
     const qint64 days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
     const int ofDay = int(seconds - days * 86400);
@@ -215,10 +215,11 @@ QString formatDuration(qint64 seconds)
     return QString::fromLatin1(text);
 }
 
-NodeTableSource::NodeTableSource(const DataSet &data, const QVector<int> &indexes, bool writeAccess)
+NodeTableSource::NodeTableSource(const DataSet &data, const QVector<int> &indexes, bool writeAccess, int zoneOffset)
     : m_data(data)
     , m_indexes(indexes)
     , m_writeAccess(writeAccess)
+    , m_zoneOffset(zoneOffset)
 { }
 
 int NodeTableSource::columnId(const QString &name) const
@@ -362,7 +363,7 @@ void NodeTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
     case LastDown: {
         const double raw = c.id == LastCheck ? n.lastCheck : (c.id == LastUp ? n.lastUp : n.lastDown);
         if (sensor)
-            writePair(w, c, timeText(raw, now), raw);
+            writePair(w, c, timeText(raw, now, m_zoneOffset), raw);
         else
             writeDisplay(w, c, QString());
         break;
@@ -688,10 +689,11 @@ QVariant ChannelTableSource::key(int row, int columnId) const
     }
 }
 
-ValueTableSource::ValueTableSource(const DataSet &data, int sensorIndex)
+ValueTableSource::ValueTableSource(const DataSet &data, int sensorIndex, int zoneOffset)
     : m_data(data)
     , m_sensor(sensorIndex)
     , m_rows(sensorIndex < 0 ? 0 : 2000)
+    , m_zoneOffset(zoneOffset)
 { }
 
 double ValueTableSource::rowTime(int row) const
@@ -713,7 +715,7 @@ void ValueTableSource::write(JsonWriter &w, int row, const TableColumn &c) const
     switch (c.id) {
     case 0:
         w.key("datetime");
-        w.value(formatDateTime(rowTime(row)));
+        w.value(formatDateTime(rowTime(row), m_zoneOffset));
         w.key("datetime_raw");
         w.value(rowTime(row));
         break;

@@ -12,7 +12,8 @@ namespace VraxSim {
 class NodeTableSource : public TableSource
 {
 public:
-    NodeTableSource(const DataSet &data, const QVector<int> &indexes, bool writeAccess);
+    // Dates are written at the user's clock, `zoneOffset` seconds ahead of UTC.
+    NodeTableSource(const DataSet &data, const QVector<int> &indexes, bool writeAccess, int zoneOffset);
 
     int rowCount() const override { return m_indexes.size(); }
     int columnId(const QString &name) const override;
@@ -29,6 +30,7 @@ private:
     const DataSet &m_data;
     QVector<int> m_indexes;
     bool m_writeAccess;
+    int m_zoneOffset;
 };
 
 // The channels of one sensor, or the primary channel of every sensor below a container: content "channels".
@@ -52,7 +54,7 @@ private:
 class ValueTableSource : public TableSource
 {
 public:
-    ValueTableSource(const DataSet &data, int sensorIndex);
+    ValueTableSource(const DataSet &data, int sensorIndex, int zoneOffset);
 
     int rowCount() const override { return m_rows; }
     int columnId(const QString &name) const override;
@@ -65,9 +67,12 @@ private:
     const DataSet &m_data;
     int m_sensor;
     int m_rows;
+    int m_zoneOffset;
 };
 
-QString formatDateTime(double raw);
+// A date number (days since 1899-12-30 UTC) as the server writes it for the user: "yyyy-MM-dd hh:mm:ss" at the clock
+// `zoneOffset` seconds ahead of UTC.
+QString formatDateTime(double raw, int zoneOffset);
 QString formatDuration(qint64 seconds);
 
 } // namespace VraxSim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QString>
 
 namespace VraxSim {
@@ -25,6 +26,18 @@ struct ServerSettings
     // Titles of object settings that differ from the usual ones, by setting name, as a server of another release
     // might word them.
     QMap<QString, QString> settingTitles;
+
+    // How far the user's clock runs ahead of UTC, as the zone's text gives it ("(UTC+01:00) ...", "(UTC-03:30) ...");
+    // 0 for "(UTC) ..." and any text without an offset. The texts of dates the server writes read at that clock.
+    int userTimeOffsetSeconds() const
+    {
+        static const QRegularExpression offset(QStringLiteral("^\\(UTC([+-])(\\d\\d):(\\d\\d)\\)"));
+        const QRegularExpressionMatch match = offset.match(timeZone);
+        if (!match.hasMatch())
+            return 0;
+        const int seconds = match.captured(2).toInt() * 3600 + match.captured(3).toInt() * 60;
+        return match.captured(1) == QLatin1String("-") ? -seconds : seconds;
+    }
 };
 
 } // namespace VraxSim

@@ -186,6 +186,7 @@ TableEndpoint::TableEndpoint(
     , m_accounts(accounts)
     , m_settings(settings)
     , m_user(user)
+    , m_zoneOffset(settings.userTimeOffsetSeconds())
 { }
 
 QVector<int> TableEndpoint::subtree(int id) const
@@ -242,7 +243,7 @@ QList<QJsonObject> TableEndpoint::logRows(int id, bool history) const
         const Node *node = index < 0 ? nullptr : &m_data.at(index);
         QJsonObject row;
         row.insert(QStringLiteral("objid"), entry.objectId);
-        row = textPair(row, "datetime", formatDateTime(entry.time), entry.time);
+        row = textPair(row, "datetime", formatDateTime(entry.time, m_zoneOffset), entry.time);
         row.insert(QStringLiteral("usertime"), entry.time);
         row.insert(QStringLiteral("parent"), node && node->parent >= 0 ? m_data.at(node->parent).name : QString());
         const bool sensor = node && node->kind == NodeKind::Sensor;
@@ -276,7 +277,7 @@ QList<QJsonObject> TableEndpoint::ticketRows() const
         const QString assignee = user ? user->name : QStringLiteral("Administrators");
         QJsonObject row;
         row.insert(QStringLiteral("objid"), ticket.id);
-        row = textPair(row, "datetime", formatDateTime(ticket.time), ticket.time);
+        row = textPair(row, "datetime", formatDateTime(ticket.time, m_zoneOffset), ticket.time);
         row.insert(QStringLiteral("usertime"), ticket.time);
         row = textPair(row, "priority", QString(ticket.priority, QLatin1Char('*')), ticket.priority);
         row = textPair(row, "parentid", QStringLiteral("#%1").arg(ticket.number), ticket.number);
@@ -307,7 +308,7 @@ QList<QJsonObject> TableEndpoint::ticketHistoryRows(int id) const
             QJsonObject row;
             row.insert(QStringLiteral("user"), user ? user->name : QStringLiteral("Administrators"));
             row = textPair(row, "actions", QLatin1String(actions[qBound(0, entry.action, 5)]), entry.action);
-            row = textPair(row, "datetime", formatDateTime(entry.time), entry.time);
+            row = textPair(row, "datetime", formatDateTime(entry.time, m_zoneOffset), entry.time);
             row.insert(QStringLiteral("usertime"), entry.time);
             row.insert(QStringLiteral("content"), entry.content);
             row.insert(QStringLiteral("modifiedby"), entry.modifiedBy);
@@ -341,14 +342,14 @@ QList<QJsonObject> TableEndpoint::udpMessageRows(int id, bool syslog) const
     const int end = window.second < 0 ? 3 : std::min(3, window.first + window.second);
     for (int i = window.first; i < end; ++i) {
         const double time = m_data.now() - i / 1440.0;
-        QJsonObject row = textPair(QJsonObject(), "datetime", formatDateTime(time), time);
+        QJsonObject row = textPair(QJsonObject(), "datetime", formatDateTime(time, m_zoneOffset), time);
         row.insert(QStringLiteral("source"), QStringLiteral("10.0.0.%1").arg(i + 1));
         row.insert(QStringLiteral("host"), QStringLiteral("switch-%1").arg(i + 1));
         row.insert(QStringLiteral("message"), QLatin1String(texts[i]));
         row.insert(QStringLiteral("value"), i);
         row.insert(QStringLiteral("msgid"), 100 + i);
         row.insert(QStringLiteral("name"), syslog ? QStringLiteral("kern") : QStringLiteral("linkDown"));
-        row.insert(QStringLiteral("knowntime"), formatDateTime(time));
+        row.insert(QStringLiteral("knowntime"), formatDateTime(time, m_zoneOffset));
         row.insert(QStringLiteral("condition"), i == 0 ? QStringLiteral("Warning") : QStringLiteral("None"));
         if (syslog) {
             row.insert(QStringLiteral("location"), QStringLiteral("rack %1").arg(i + 1));
@@ -575,7 +576,9 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
     bool hasId = false;
     const int id = request.item(QStringLiteral("id")).toInt(&hasId);
     const bool write = m_user.mayWrite();
-    auto nodes = [&](const QVector<int> &indexes) { return std::make_unique<NodeTableSource>(m_data, indexes, write); };
+    auto nodes = [&](const QVector<int> &indexes) {
+        return std::make_unique<NodeTableSource>(m_data, indexes, write, m_zoneOffset);
+    };
     auto objects = [](const QList<QJsonObject> &rows) { return std::make_unique<ObjectRowsSource>(rows); };
 
     if (content == QLatin1String("sensors") || content == QLatin1String("sensorxref")) {
@@ -632,7 +635,7 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
         return std::make_unique<ChannelTableSource>(m_data, hasId ? m_data.indexOf(id) : -1);
     if (content == QLatin1String("values")) {
         const int index = hasId ? m_data.indexOf(id) : -1;
-        return std::make_unique<ValueTableSource>(m_data, index);
+        return std::make_unique<ValueTableSource>(m_data, index, m_zoneOffset);
     }
     if (content == QLatin1String("messages"))
         return objects(logRows(hasId ? id : -1, false));
@@ -677,7 +680,8 @@ std::unique_ptr<TableSource> TableEndpoint::source(const QString &content, const
             if (item.sensorId >= 0)
                 row.insert(QStringLiteral("sensor"), item.sensorId);
             if (item.time > 0) {
-                row = TableEndpointInternal::textPair(row, "datetime", formatDateTime(item.time), item.time);
+                row = TableEndpointInternal::textPair(
+                    row, "datetime", formatDateTime(item.time, m_zoneOffset), item.time);
                 row = TableEndpointInternal::textPair(
                     row, "size", QStringLiteral("%1 KB").arg(item.size / 1024), double(item.size));
             }
@@ -837,8 +841,8 @@ HttpResponse TableEndpoint::search(const HttpRequest &request) const
         static const QHash<QString, NodeKind> kinds
             = { { QStringLiteral("probenode"), NodeKind::Probe }, { QStringLiteral("group"), NodeKind::Group },
                   { QStringLiteral("device"), NodeKind::Device }, { QStringLiteral("sensor"), NodeKind::Sensor } };
-        const NodeTableSource nodes(
-            m_data, kinds.contains(type) ? nodesNamed(text, kinds.value(type)) : QVector<int>(), m_user.mayWrite());
+        const NodeTableSource nodes(m_data, kinds.contains(type) ? nodesNamed(text, kinds.value(type)) : QVector<int>(),
+            m_user.mayWrite(), m_zoneOffset);
         writeRows(w, nodes, selectRows(nodes, request), request, QStringLiteral("multiobj"));
     }
     w.endObject();
@@ -855,7 +859,7 @@ HttpResponse TableEndpoint::searchAll(const HttpRequest &request) const
     const QList<QPair<const char *, NodeKind>> sections = { { "probenodes", NodeKind::Probe },
         { "groups", NodeKind::Group }, { "devices", NodeKind::Device }, { "sensors", NodeKind::Sensor } };
     for (const auto &[name, kind] : sections) {
-        const NodeTableSource nodes(m_data, nodesNamed(text, kind), m_user.mayWrite());
+        const NodeTableSource nodes(m_data, nodesNamed(text, kind), m_user.mayWrite(), m_zoneOffset);
         w.key(name);
         w.beginObject();
         writeRows(w, nodes, selectRows(nodes, request), request, QStringLiteral("multiobj"));

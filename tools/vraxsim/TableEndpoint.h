@@ -58,6 +58,8 @@ private:
     const Accounts &m_accounts;
     const ServerSettings &m_settings;
     const User &m_user;
+    // The user's clock, ahead of UTC by this many seconds, at which the table's dates are written.
+    int m_zoneOffset;
 };
 
 } // namespace VraxSim

@@ -17,6 +17,10 @@ Item {
     readonly property bool finished: transferModel.transferStatus === DataTransferModel.TransferStatus.Successful
                                      || transferModel.transferStatus === DataTransferModel.TransferStatus.Failed
 
+    SplunkAnalyticsTrackingData {
+        id: usageCounters
+    }
+
     DataTransferModel {
         id: transferModel
         assetTransferType: 1
@@ -141,10 +145,10 @@ Item {
         target: transferModel
         function onTransferStatusChanged(status) {
             if (status === DataTransferModel.TransferStatus.Successful)
-                SplunkAnalyticsTrackingData.incValue(SplunkAnalyticsTrackingData.ProbeTransferSuccess)
+                usageCounters.incValue(SplunkAnalyticsTrackingData.ProbeTransferSuccess)
             else if (status === DataTransferModel.TransferStatus.Failed)
-                SplunkAnalyticsTrackingData.incValue(SplunkAnalyticsTrackingData.ProbeTransferFailed)
+                usageCounters.incValue(SplunkAnalyticsTrackingData.ProbeTransferFailed)
         }
     }
-    Component.onCompleted: SplunkAnalyticsTrackingData.incValue(SplunkAnalyticsTrackingData.ProbeTransferOpened)
+    Component.onCompleted: usageCounters.incValue(SplunkAnalyticsTrackingData.ProbeTransferOpened)
 }

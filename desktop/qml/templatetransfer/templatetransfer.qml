@@ -14,18 +14,22 @@ WizardWindow {
         assetTransferType: 2
     }
 
+    SplunkAnalyticsTrackingData {
+        id: usageCounters
+    }
+
     pages: [
         ServersSelection { transferModel: templateModel },
         CheckConnection { transferModel: templateModel },
         TemplatesSelection { transferModel: templateModel },
         TemplatesTransferPage {
             transferModel: templateModel
-            splunkAnalytics: SplunkAnalyticsTrackingData
+            splunkAnalytics: usageCounters
         }
     ]
 
     Component.onCompleted: {
         DesignSystemConstants.darkMode = typeof vraxDarkTheme !== "undefined" && vraxDarkTheme
-        SplunkAnalyticsTrackingData.incValue(SplunkAnalyticsTrackingData.TemplateTransferOpened)
+        usageCounters.incValue(SplunkAnalyticsTrackingData.TemplateTransferOpened)
     }
 }

@@ -41,6 +41,7 @@
 #include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SettingsServers.h"
+#include "support/ShownText.h"
 #include "support/ThemedGallery.h"
 
 #include <QJsonArray>
@@ -441,9 +442,14 @@ void TestMultiServerSettingsWidget::serverTextsStayText()
     StringComboWidget comboWidget(combo, &parent);
     QCOMPARE(comboWidget.comboBox()->itemText(0), QStringLiteral("&lt;u&gt;x&lt;/u&gt;<b>Fast</b>"));
     auto radio = settingOf<StringRadioSetting>(
-        { { "title", "R" }, { "x-vrax-meta", Json { { "options", Json { { "a", "<b>A</b>" } } } } } }, { "a" });
+        { { "title", "R" }, { "x-vrax-meta", Json { { "options", Json { { "a", "<b>A</b> & B" } } } } } }, { "a" });
     StringRadioWidget radioWidget(radio, &parent);
-    QCOMPARE(radioWidget.buttons().first()->text(), QStringLiteral("<b>A</b>"));
+    // On a button a "&" would mark a shortcut and vanish.
+    QCOMPARE(shownMnemonicText(radioWidget.buttons().first()->text()), QStringLiteral("<b>A</b> & B"));
+    auto icon = std::make_shared<StringIconSetting>(QStringLiteral("icon"), -1);
+    icon->fromJson({ { "title", "Icons & Logos" } });
+    StringIconWidget iconWidget(icon, &parent);
+    QCOMPARE(shownMnemonicText(iconWidget.findChild<CustomToolButton *>()->text()), QStringLiteral("Icons & Logos"));
 }
 
 void TestMultiServerSettingsWidget::flagsAndMasterSettings()

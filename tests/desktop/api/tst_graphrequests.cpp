@@ -99,11 +99,14 @@ void TestGraphRequests::graphItems_data()
     span.start = QDateTime(QDate(2026, 3, 2), QTime(9, 5, 59));
     span.end = QDateTime(QDate(2026, 3, 2), QTime(17, 30));
     span.hiddenChannels = QStringLiteral("3");
-    QTest::newRow("free span ignores a one-character list")
+    // A single channel with a one-digit id is still a channel to hide.
+    QTest::newRow("free span with a one-character list")
         << span << true
         << Items { { "graphid", "-1" }, { "avg", "60" }, { "sdate", "2026-03-02-09-05-00" },
-               { "edate", "2026-03-02-17-30-00" }, { "graphtitle", "@@notitle@@" } }
-        << QStringList { "hide", "bgcolor" };
+               { "edate", "2026-03-02-17-30-00" }, { "graphtitle", "@@notitle@@" }, { "hide", "3" } }
+        << QStringList { "bgcolor" };
+    span.hiddenChannels.clear();
+    QTest::newRow("free span without hidden channels") << span << true << Items() << QStringList { "hide" };
     span.hiddenChannels = QStringLiteral("3,4&x");
     QTest::newRow("free span with hidden channels") << span << true << Items { { "hide", "3,4&x" } } << QStringList();
 }

@@ -57,7 +57,8 @@ private slots:
                 "SensorChannelListId", "SensorChannelListSync::SyncState", "PolyvaneSetSync::SyncState", "HierarchyId",
                 "QList<HierarchyId>", "StorageId", "QList<StorageId>", "QWebEngineUrlRequestInfo::ResourceType",
                 "QWebEngineUrlRequestInfo::NavigationType", "VraxConfigDataTransfer::VraxConfigTransferHandler::Result",
-                "VraxConfigDataTransfer::TransferItemList", "QList<VraxConfigDataTransfer::TransferItem>" })
+                "VraxConfigDataTransfer::TransferItemList", "QList<VraxConfigDataTransfer::TransferItem>",
+                "QVector<Storage::Id>" })
             QTest::newRow(name) << QByteArray(name);
     }
 
@@ -65,6 +66,40 @@ private slots:
     {
         QFETCH(QByteArray, name);
         QVERIFY2(QMetaType::fromName(name).isValid(), name.constData());
+    }
+
+    // The shared value types of the client's own take their ids in the order of their registration at start-up, which
+    // is this one; a type registered out of turn, or under another name, breaks the order or is not found. (The
+    // edition is a plain number, whose id Qt has from the start.)
+    void sharedTypesRegisterInTheirOrder()
+    {
+        const char *names[] = { "QList<Channel*>", "HierarchyId", "QList<HierarchyId>", "LibraryNode", "LogEntry",
+            "Map", "PGDObject", "Sensor", "StorageId", "QList<StorageId>", "Ticket", "TicketHistoryItem", "UpdateInfo",
+            "StatusStore", "Qt::CheckState", "Qt::SortOrder", "GetSensorsRequest::SortBy", "PolyvaneSetSync::SyncState",
+            "SensorSync::SyncState", "Vrax::SensorsRequestTypes", "Vrax::SensorsRequestType",
+            "VraxConfigDataTransfer::TransferItemList", "QVector<Storage::Id>", "CentralInformationManager::UpdateType",
+            "VraxConfigDataTransfer::VraxConfigTransferHandler::Result", "SensorChannelListId", "QList<PGDObject>",
+            "QList<Sensor>", "QList<Ticket>", "QNetworkAccessManager::Operation",
+            "QWebEngineUrlRequestInfo::ResourceType", "QWebEngineUrlRequestInfo::NavigationType" };
+        int previous = 0;
+        for (const char *name : names) {
+            const int id = QMetaType::fromName(name).id();
+            QVERIFY2(id > previous, name);
+            previous = id;
+        }
+    }
+
+    // Each wizard creates usage counters of its own from QML.
+    void usageCountersAreCreatable()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import splunkanalyticstrackingdata 1.0\nSplunkAnalyticsTrackingData {}\n", QUrl());
+        std::unique_ptr<QObject> first(component.create());
+        QVERIFY2(first, qPrintable(component.errorString()));
+        std::unique_ptr<QObject> second(component.create());
+        QVERIFY(second && second.get() != first.get());
+        QCOMPARE(QByteArray(first->metaObject()->className()), QByteArray("SplunkAnalyticsTrackingData"));
     }
 
     // A map travels by value: the copy keeps the fields and has no parent.

@@ -81,6 +81,9 @@ private slots:
         QTRY_VERIFY(large->isVisible());
         QVERIFY(!small->isVisible());
         QTRY_COMPARE(large->property("status").toInt(), 1);
+        // Nothing is named so: every kind says that it found none.
+        for (const char *kind : { "Probes", "Groups", "Devices", "Sensors" })
+            QTRY_VERIFY2(texts(root).contains(QStringLiteral("\u25B8 %1 (0)").arg(QLatin1String(kind))), kind);
         QTest::qWait(100);
         keepPicture(page.grabFramebuffer(),
             dark ? QStringLiteral("search-page-animal-dark") : QStringLiteral("search-page-animal-light"));

@@ -97,6 +97,8 @@ void TestProxyModels::rawValueSort_data()
     QTest::addColumn<QStringList>("sorted");
     QTest::newRow("raw values win") << QStringList { "b", "a" } << QVariantList { 10, 9 } << QStringList { "a", "b" };
     QTest::newRow("whole numbers") << QStringList { "12", "9" } << QVariantList {} << QStringList { "9", "12" };
+    QTest::newRow("whole numbers with blanks and signs")
+        << QStringList { " 12", "+9", "-3 " } << QVariantList {} << QStringList { "-3 ", "+9", " 12" };
     QTest::newRow("zero falls to text") << QStringList { "5", "0" } << QVariantList {} << QStringList { "0", "5" };
     QTest::newRow("capitals first") << QStringList { "apple", "Zebra" } << QVariantList {}
                                     << QStringList { "Zebra", "apple" };

@@ -12,6 +12,7 @@
 #include "desktop/widgets/StatusPresentation.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
 #include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
 #include "support/TestWaits.h"
@@ -191,9 +192,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         // The whole window, as the screen shows it: a grab of the box alone paints its fill regardless.
         const QImage picture = page.grab().toImage();
+        keepThemedPicture(picture, QStringLiteral("device-status-box-%1").arg(status), dark);
         const QColor inside = picture.pixelColor(tab->statusBox()->mapTo(&page, QPoint(4, 4)));
         const QColor expected = status == 3 ? page.palette().color(QPalette::Window) : statusColor(status);
         QCOMPARE(inside.name(), expected.name());
+        // The texts stand out from the fill: black on the light warning colour and white on the dark ones in either
+        // theme; on the page's own background, the theme's text colour of any label of the page.
+        auto *plain = new QLabel(&page);
+        plain->ensurePolished();
+        const QColor expectedText = status == 3 ? plain->palette().color(plain->foregroundRole())
+            : status == 4                       ? QColor(Qt::black)
+                                                : QColor(Qt::white);
+        for (QLabel *label : tab->statusBox()->findChildren<QLabel *>())
+            QCOMPARE(label->palette().color(label->foregroundRole()).name(), expectedText.name());
         // A device that comes up again gives the page its background back.
         tab->setDeviceData(m_account, device(2004, 3), {}, false);
         QCOMPARE(page.grab().toImage().pixelColor(tab->statusBox()->mapTo(&page, QPoint(4, 4))).name(),

@@ -3,7 +3,6 @@
 
 #include <QThread>
 #include <QtTest>
-#include <algorithm>
 #include <cerrno>
 #include <sys/resource.h>
 
@@ -11,7 +10,7 @@ class TestWorkerThreadPriority : public QObject
 {
     Q_OBJECT
 private slots:
-    void workerRunsBelowTheThreadThatStartedIt();
+    void workerRunsAtTheLowestPriority();
 };
 
 namespace {
@@ -23,7 +22,7 @@ int ownNice()
 }
 } // namespace
 
-void TestWorkerThreadPriority::workerRunsBelowTheThreadThatStartedIt()
+void TestWorkerThreadPriority::workerRunsAtTheLowestPriority()
 {
     const int starter = ownNice();
     QVERIFY(starter != -100);
@@ -37,7 +36,7 @@ void TestWorkerThreadPriority::workerRunsBelowTheThreadThatStartedIt()
         &inside, [&worker] { worker = ownNice(); }, Qt::BlockingQueuedConnection);
     thread.quit();
     QVERIFY(thread.wait(TestWaits::bound));
-    QCOMPARE(worker, std::min(starter + WorkerThreadPriority::Lowering, 19));
+    QCOMPARE(worker, 19);
     QCOMPARE(ownNice(), starter);
 }
 

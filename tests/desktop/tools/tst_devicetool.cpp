@@ -11,6 +11,7 @@
 #include "desktop/tools/DeviceToolShortcutController.h"
 #include "support/MessageBoxAnswerer.h"
 #include "support/RecordingProgram.h"
+#include "support/ShownText.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -394,7 +395,8 @@ private slots:
         QVERIFY(empty.actions().isEmpty());
 
         DeviceTool *added = model->addDeviceTool();
-        added->setName(QStringLiteral("%id tool"));
+        // The user's own name of the tool, "&" and all.
+        added->setName(QStringLiteral("%id & tool"));
         added->setCommand(QStringLiteral("/bin/echo"));
         added->setParameters(QStringLiteral("%name"));
         QMenu menu;
@@ -402,7 +404,7 @@ private slots:
         QCOMPARE(menu.actions().size(), 2);
         QVERIFY(menu.actions().first()->isSeparator());
         QAction *entry = menu.actions().at(1);
-        QCOMPARE(entry->text(), QStringLiteral("%id tool"));
+        QCOMPARE(shownMnemonicText(entry->text()), QStringLiteral("%id & tool"));
         QCOMPARE(entry->objectName(), DeviceToolHelper::menuEntryName);
         added->setParameters(QStringLiteral("changed"));
         QCOMPARE(entry->data().value<DeviceToolCommand>().arguments, QStringList({ "/bin/echo", "%id group" }));

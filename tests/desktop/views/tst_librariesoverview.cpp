@@ -8,17 +8,21 @@
 #include "desktop/views/LibraryTableSectionWidget.h"
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
+#include "support/KeptPicture.h"
 #include "support/LoadedRows.h"
 #include "support/RequestFixture.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/StatusRoundTrip.h"
 
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QToolButton>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -132,6 +136,38 @@ private slots:
         QTRY_COMPARE(m_server->requests(tablePath).size(), 2);
         QTRY_VERIFY(libraryReplyHandled(overview));
         QCOMPARE(sections(overview), before);
+    }
+
+    // A section's title is a path of the server's names; on its button a "&" would mark a shortcut and vanish.
+    void namesWithAnAmpersandShowAsTyped()
+    {
+        LibrariesOverviewWidget overview;
+        overview.setAccountId(accountId);
+        overview.resize(900, 400);
+        overview.show();
+        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        QTRY_VERIFY(sections(overview).size() > 2);
+        LibraryTableSectionWidget *first = sections(overview).first();
+        const int deviceId = first->libraryNode().objId();
+        const auto rename = [this, deviceId](const QString &name) {
+            return m_server->simulation().withState([deviceId, name](VraxSim::DataSet &data, auto &, auto &) {
+                return std::exchange(data.node(deviceId)->name, name);
+            });
+        };
+        const QString before = rename(QStringLiteral("srv 0001 & x"));
+        const auto restore = qScopeGuard([&rename, before] { rename(before); });
+        const QString title = QStringLiteral("All > srv 0001 & x");
+        // The same node again renames the section in place; a fresh overview builds it with the new name.
+        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        QTRY_COMPARE(first->title(), title);
+        QCOMPARE(shownMnemonicText(toggleOf(first)->text()).trimmed(), title);
+        LibrariesOverviewWidget fresh;
+        fresh.setAccountId(accountId);
+        fresh.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+        QTRY_VERIFY(titles(fresh).contains(title));
+        keepPicture(overview.grab().toImage(), QStringLiteral("library-sections-named-with-ampersand"));
+        for (LibraryTableSectionWidget *section : sections(fresh))
+            QCOMPARE(shownMnemonicText(toggleOf(section)->text()).trimmed(), section->title());
     }
 
     void aSingleFilterOpensAndLoadsItsSensors()

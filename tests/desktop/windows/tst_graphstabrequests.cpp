@@ -1,5 +1,6 @@
 #include "RunningClient.h"
 #include "desktop/pages/GraphsWidget.h"
+#include "desktop/pages/MultiGraphWidget.h"
 #include "desktop/pages/ValueTableWidget.h"
 #include "support/ApplicationTestMain.h"
 #include "support/LoadedRows.h"
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -21,6 +23,16 @@ QMap<QString, int> sentTimes(const QList<VraxSim::HttpRequest> &requests)
     for (const VraxSim::HttpRequest &request : requests)
         ++times[request.path + QLatin1Char('?') + QString::fromUtf8(request.rawQuery)];
     return times;
+}
+
+// How often a request for the object was sent with that item.
+int sentWith(
+    const QList<VraxSim::HttpRequest> &requests, const QString &path, int objId, const QPair<QString, QString> &item)
+{
+    return int(std::count_if(requests.cbegin(), requests.cend(), [&](const VraxSim::HttpRequest &request) {
+        return request.path == path && request.item(QStringLiteral("id")) == QString::number(objId)
+            && request.item(item.first) == item.second;
+    }));
 }
 
 } // namespace
@@ -48,11 +60,8 @@ private slots:
     {
         QFETCH(bool, group);
         const int objId = group ? m_client.facts.sourceGroup : m_client.facts.devices.first();
-        GraphsWidget *tab = openGraphsTab(objId, group);
+        GraphsWidget *tab = openLoadedGraphsTab(objId, group);
         QVERIFY(tab);
-        for (ValueTableWidget *table : tab->valueTables())
-            QTRY_VERIFY(table->tableView()->model() && hasLoadedRows(table->tableView()->model()));
-        m_client.server.waitForQuietLog(quietSpanMs);
         const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
         QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/chart.png"), objId), 3);
         QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
@@ -60,6 +69,31 @@ private slots:
         const QMap<QString, int> times = sentTimes(requests);
         for (auto it = times.cbegin(); it != times.cend(); ++it)
             QVERIFY2(it.value() == 1, qPrintable(QStringLiteral("%1 sent %2 times").arg(it.key()).arg(it.value())));
+    }
+
+    // Each poll of the account refreshes the tab of a group as that of a device: each of its pictures, its value
+    // tables and its legend once more, nothing twice. (The page's hidden Overview asks for its own, smaller pictures.)
+    void aPollRefreshesTheTabOnce_data() { openingTheTabAsksOnce_data(); }
+
+    void aPollRefreshesTheTabOnce()
+    {
+        QFETCH(bool, group);
+        const int objId = group ? m_client.facts.sourceGroup : m_client.facts.devices.first();
+        GraphsWidget *tab = openLoadedGraphsTab(objId, group);
+        QVERIFY(tab);
+        m_client.server.clearRequests();
+        m_client.poll(true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !m_client.server.requests(QStringLiteral("/api/getstatus.htm")).isEmpty(), TestWaits::bound);
+        m_client.server.waitForQuietLog(quietSpanMs);
+        const QList<VraxSim::HttpRequest> requests = m_client.server.requests();
+        const QString width = QString::number(tab->graphs().constFirst()->graphSize().width());
+        QCOMPARE(sentWith(requests, QStringLiteral("/chart.png"), objId, { QStringLiteral("width"), width }), 3);
+        QCOMPARE(RunningClient::sentFor(requests, QStringLiteral("/api/chartlegend.json"), objId), 1);
+        // The page itself reads the device's sensors and channels from the same table.
+        QCOMPARE(sentWith(requests, QStringLiteral("/api/table.json"), objId,
+                     { QStringLiteral("content"), QStringLiteral("values") }),
+            3);
     }
 
     // A group whose legend comes back empty and whose value tables have no channels: the tables say so and ask
@@ -140,6 +174,22 @@ private slots:
     }
 
 private:
+    // The Graphs tab as openGraphsTab opens it, once its value tables have loaded their rows and the server's log is
+    // quiet again; null when it did not open or load.
+    GraphsWidget *openLoadedGraphsTab(int objId, bool group)
+    {
+        GraphsWidget *tab = openGraphsTab(objId, group);
+        if (!tab)
+            return nullptr;
+        for (ValueTableWidget *table : tab->valueTables()) {
+            if (!QTest::qWaitFor(
+                    [table] { return table->tableView()->model() && hasLoadedRows(table->tableView()->model()); }))
+                return nullptr;
+        }
+        m_client.server.waitForQuietLog(quietSpanMs);
+        return tab;
+    }
+
     // The Graphs tab of the object's page beside the server window's device tree; the requests logged from the tab's
     // click on. Null when it did not open.
     GraphsWidget *openGraphsTab(int objId, bool group)

@@ -12,6 +12,7 @@
 #include "shared/BaseTrayManager.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/ShownText.h"
 #include "support/TestWaits.h"
 #include "support/UrlRecorder.h"
 
@@ -25,7 +26,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QQuickView>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -43,11 +43,9 @@ public:
     void notifyNewVersion(const QString &) override { }
 };
 
-// An entry's text as the user reads it: a single "&" marks the underlined letter, "&&" stands for "&".
 QString shownText(const QAction *action)
 {
-    static const QRegularExpression marker(QStringLiteral("&(.)"));
-    return QString(action->text()).replace(marker, QStringLiteral("\\1"));
+    return shownMnemonicText(action->text());
 }
 
 // One line per entry, indented by menu depth; disabled entries, data and check state in brackets.
@@ -131,7 +129,8 @@ private slots:
         for (int id : { 4, 9 }) {
             auto *account = new Account;
             account->setSqlId(id);
-            account->setName(QStringLiteral("Site %1").arg(id));
+            // A "&" in a name is text, not the mark of a shortcut.
+            account->setName(QStringLiteral("Site %1").arg(id == 9 ? QStringLiteral("R&D 9") : QString::number(id)));
             // Nothing listens there: the views of their windows ask no server beyond this machine.
             account->setServer(QStringLiteral("https://127.0.0.1:%1").arg(id));
             CentralInformationManager::instance()->addOrUpdateAccount(account);
@@ -169,12 +168,12 @@ private slots:
             "  Polyvane",
             "  ---",
             "  Site 4 [4]",
-            "  Site 9 [9]",
+            "  Site R&D 9 [9]",
             "Window",
             "  Close all Graphs [disabled]",
             "  ---",
             "  Site 4 [4] [ ]",
-            "  Site 9 [9] [ ]",
+            "  Site R&D 9 [9] [ ]",
             "Extras",
             "  Check for Update",
             "  ---",

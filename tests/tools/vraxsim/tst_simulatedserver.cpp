@@ -11,8 +11,12 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTimeZone>
 #include <QUrlQuery>
 #include <QtTest>
+#include <cmath>
+#include <utility>
 
 using VraxSim::Fault;
 
@@ -418,6 +422,55 @@ private slots:
         QVERIFY(firstRow > 0 && secondRow > firstRow);
         QVERIFY(reply.body.mid(firstRow, secondRow - firstRow).count("\"value\":") >= 1);
         QCOMPARE(reply.json().value(QStringLiteral("values")).toArray().size(), 2);
+    }
+
+    // A server writes the texts of its dates at the clock of the user's zone, the zone its status reports; the date
+    // numbers stay in UTC. A client that shows one from the text and another from the number shows one clock.
+    void textDatesReadAtTheUsersClock_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("an hour ahead") << "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna" << 3600;
+        QTest::newRow("three and a half hours behind") << "(UTC-03:30) Newfoundland" << -12600;
+        QTest::newRow("UTC") << "(UTC) Coordinated Universal Time" << 0;
+    }
+
+    void textDatesReadAtTheUsersClock()
+    {
+        QFETCH(QString, zone);
+        QFETCH(int, offset);
+        const auto setZone = [this](const QString &text) {
+            return m_server.simulation().withState(
+                [text](VraxSim::DataSet &, VraxSim::Accounts &, VraxSim::ServerSettings &settings) {
+                    return std::exchange(settings.timeZone, text);
+                });
+        };
+        const QString before = setZone(zone);
+        const auto restore = qScopeGuard([&setZone, before] { setZone(before); });
+        const QTimeZone userZone(offset);
+        const auto atUsersClock = [&userZone](double days) {
+            return QDateTime::fromMSecsSinceEpoch(qint64(std::llround((days - 25569.0) * 86400000.0)), userZone)
+                .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        };
+        const int sensor = firstSensor(3);
+        const QJsonObject details = send(url(QStringLiteral("/api/getsensordetails.json?id=%1").arg(sensor)))
+                                        .json()
+                                        .value("sensordata")
+                                        .toObject();
+        QCOMPARE(details.value(QStringLiteral("lastcheck")).toString(),
+            atUsersClock(details.value(QStringLiteral("lastcheck_raw")).toString().toDouble()));
+        const QJsonObject row
+            = table(QStringLiteral("content=sensors&columns=objid,lastcheck&filter_objid=%1").arg(sensor))
+                  .first()
+                  .toObject();
+        QVERIFY2(row.value(QStringLiteral("lastcheck"))
+                     .toString()
+                     .startsWith(atUsersClock(row.value(QStringLiteral("lastcheck_raw")).toDouble())),
+            qPrintable(row.value(QStringLiteral("lastcheck")).toString()));
+        const QJsonObject entry
+            = table(QStringLiteral("content=messages&columns=objid,datetime&count=1&start=0")).first().toObject();
+        QCOMPARE(entry.value(QStringLiteral("datetime")).toString(),
+            atUsersClock(entry.value(QStringLiteral("datetime_raw")).toDouble()));
     }
 
     // The table contents the client's requests read, as they ask for them.

@@ -25,8 +25,9 @@ Column {
         color: "transparent"
         Text {
             anchors.verticalCenter: parent.verticalCenter
+            // The count stands there even when it is 0: the heading tells that the kind found nothing.
             text: (section.count > 0 && section.expanded ? "\u25BE " : "\u25B8 ") + section.title
-                  + (section.count > 0 ? " (" + section.count + ")" : "")
+                  + " (" + section.count + ")"
             textFormat: Text.PlainText
             font.pixelSize: 16
             font.bold: true
