@@ -464,6 +464,8 @@ void DeviceSync::loadPendingChildren()
 
 void DeviceSync::completeRefresh()
 {
+    // The row reader's parser memory is as large as a batch of sensors: an idle sync thread holds none of it.
+    JsonRowScanner::releaseThreadWorkspace();
     if (m_countsStale)
         recountSensorStatus();
     emit refreshComplete();

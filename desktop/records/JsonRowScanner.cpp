@@ -264,6 +264,11 @@ JsonRowScanner::~JsonRowScanner()
         JsonRowScan::spareWorkspace = std::move(workspace);
 }
 
+void JsonRowScanner::releaseThreadWorkspace()
+{
+    JsonRowScan::spareWorkspace.reset();
+}
+
 bool JsonRowScanner::decline()
 {
     m_declined = true;

@@ -22,6 +22,9 @@ public:
     JsonRowScanner(const JsonRowScanner &) = delete;
     JsonRowScanner &operator=(const JsonRowScanner &) = delete;
 
+    // Frees the parser and buffer that the thread keeps for its next batch, for a reader whose tables have ended.
+    static void releaseThreadWorkspace();
+
     // Moves to the next row; false at the end of the batch or when the scanner declined it.
     bool next();
     bool declined() const { return m_declined; }
