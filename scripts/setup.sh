@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-private-dev qt6-networkauth-dev qt6-webengine-dev qt6-charts-dev qt6-multimedia-dev
     qt6-svg-dev qt6-declarative-dev qt6-scxml-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libqt6statemachine6
-    qtkeychain-qt6-dev libpugixml-dev libminizip-dev zlib1g-dev libssl-dev
+    qtkeychain-qt6-dev libpugixml-dev libminizip-dev zlib1g-dev libssl-dev libsimdjson-dev
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick-dialogs qml6-module-qtcharts qml6-module-qtqml-statemachine

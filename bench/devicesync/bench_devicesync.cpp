@@ -2,7 +2,8 @@
 // storages and sync, the device tree's model on the GUI thread following the storage signals. Each simulated server is
 // a program of its own, so that every figure belongs to the client alone: the CPU time (user and system) of a full load
 // (tree plus the sensors of every device), of the first refresh after it and of the later ones (1% of the states
-// changed each time), each as a ratio to parsing the same reply bytes with QJsonDocument in the same run, with the
+// changed each time), each as a ratio to parsing the same reply bytes with QJsonDocument in the same run and to a
+// walk of them with simdjson's on-demand parser (every member visited, every text made a QString), with the
 // fresh pages each of them faulted in and what one such fault costs on this machine (on a virtual machine many times
 // what it costs on the bare one, while the parse of the baseline meets a heap that is warm already); the peak resident
 // memory per sensor of the load, and the steady one once the refreshes are done too; and the longest stall of the GUI
@@ -41,6 +42,7 @@
 #include <QTimer>
 #include <malloc.h>
 #include <memory>
+#include <simdjson.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -110,7 +112,10 @@ struct ReplySet
         QList<QByteArray> replies;
         for (const QString &name : files) {
             QFile file(name);
-            replies.append(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            QByteArray reply = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            // simdjson reads a little past the last byte.
+            reply.reserve(reply.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+            replies.append(reply);
         }
         return replies;
     }
@@ -177,13 +182,83 @@ struct ClientCost
     bool operator<(const ClientCost &other) const { return cpuNs < other.cpuNs; }
 };
 
-ClientCost parseCost(const QList<QByteArray> &replies)
+// The two floors: Qt's parser building the whole document, and simdjson's on-demand parser walking it.
+enum class Parser { QJsonDocument, SimdJson };
+
+// Every member visited, every number converted and every text made a QString, without building anything: the least
+// a reader that makes records of the replies must do. False when simdjson refuses the value.
+template<typename Items, typename Visit> bool visitEach(Items &items, Visit visit)
+{
+    for (auto found : items) {
+        if (found.error() || !visit(std::move(found).value_unsafe()))
+            return false;
+    }
+    return true;
+}
+
+bool visit(simdjson::ondemand::value value, qsizetype *texts)
+{
+    using Type = simdjson::ondemand::json_type;
+    Type type;
+    if (value.type().get(type))
+        return false;
+    switch (type) {
+    case Type::object: {
+        simdjson::ondemand::object object;
+        return !value.get_object().get(object)
+            && visitEach(object, [texts](simdjson::ondemand::field field) { return visit(field.value(), texts); });
+    }
+    case Type::array: {
+        simdjson::ondemand::array array;
+        return !value.get_array().get(array)
+            && visitEach(array, [texts](simdjson::ondemand::value element) { return visit(element, texts); });
+    }
+    case Type::string: {
+        std::string_view text;
+        if (value.get_string().get(text))
+            return false;
+        *texts += QString::fromUtf8(text.data(), qsizetype(text.size())).size();
+        return true;
+    }
+    case Type::number: {
+        simdjson::ondemand::number number;
+        return !value.get_number().get(number);
+    }
+    case Type::boolean: {
+        bool flag = false;
+        return !value.get_bool().get(flag);
+    }
+    case Type::null: {
+        bool null = false;
+        return !value.is_null().get(null);
+    }
+    }
+    return false;
+}
+
+bool walkWithSimdJson(simdjson::ondemand::parser &parser, const QByteArray &reply, qsizetype *texts)
+{
+    simdjson::ondemand::document document;
+    simdjson::ondemand::value root;
+    return !parser.iterate(reply.constData(), size_t(reply.size()), size_t(reply.capacity())).get(document)
+        && !document.get_value().get(root) && visit(root, texts);
+}
+
+// False in refused when simdjson refused a reply: its floor would then be too low.
+ClientCost parseCost(const QList<QByteArray> &replies, Parser parser, bool *refused)
 {
     const ClientCost start = ClientCost::now();
-    for (const QByteArray &reply : replies) {
-        const QJsonDocument document = QJsonDocument::fromJson(reply);
-        Q_UNUSED(document)
+    if (parser == Parser::QJsonDocument) {
+        for (const QByteArray &reply : replies) {
+            const QJsonDocument document = QJsonDocument::fromJson(reply);
+            Q_UNUSED(document)
+        }
+        return ClientCost::now().since(start);
     }
+    simdjson::ondemand::parser walker;
+    qsizetype texts = 0;
+    for (const QByteArray &reply : replies)
+        *refused = !walkWithSimdJson(walker, reply, &texts) || *refused;
     return ClientCost::now().since(start);
 }
 
@@ -198,16 +273,16 @@ struct ReplySetToParse
     StartingHeap heap;
 };
 
-// The least cost of parsing each set of replies with QJsonDocument alone, the sets taken in turn so that both meet
-// the machine in the same state: a single parse of a large reply varies several times over with the load.
-QList<ClientCost> parseFloors(const QList<ReplySetToParse> &sets)
+// The least cost of parsing each set of replies with one parser alone, the sets taken in turn so that both meet the
+// machine in the same state: a single parse of a large reply varies several times over with the load.
+QList<ClientCost> parseFloors(const QList<ReplySetToParse> &sets, Parser parser, bool *refused)
 {
     QList<ClientCost> floors(sets.size(), ClientCost { std::numeric_limits<qint64>::max(), 0 });
     for (int run = 0; run < 5; ++run) {
         for (int i = 0; i < sets.size(); ++i) {
             if (sets.at(i).heap == StartingHeap::Trimmed)
                 malloc_trim(0);
-            floors[i] = std::min(floors[i], parseCost(sets.at(i).replies));
+            floors[i] = std::min(floors[i], parseCost(sets.at(i).replies, parser, refused));
         }
     }
     return floors;
@@ -325,14 +400,22 @@ QString perSensor(qint64 kilobytes, double sensors)
     return QString::number(kilobytes * 1024.0 / sensors, 'f', 0);
 }
 
+struct Floors
+{
+    ClientCost qt;
+    ClientCost simdjson;
+};
+
 // The floor's first touches still vary with what the allocator kept of the parses before, so the ratio is given
 // without them too: the work itself, on both sides.
-QString cpuLine(const ClientCost &cost, const ClientCost &floor, qint64 bytes, qint64 faultNs)
+QString cpuLine(const ClientCost &cost, const Floors &floors, qint64 bytes, qint64 faultNs)
 {
+    const ClientCost &floor = floors.qt;
     const auto withoutFaults = [faultNs](const ClientCost &phase) { return phase.cpuNs - phase.faults * faultNs; };
     return QStringLiteral("client CPU %1 ms = %2 x parsing the same %3 MB of replies with QJsonDocument (%4 ms, %5 "
                           "pages faulted in); %6 pages faulted in, about %7 ms of it; without first touches on either "
-                          "side %8 x")
+                          "side %8 x; %9 x a simdjson walk of them (every member visited, every text made a QString: "
+                          "%10 ms, %11 pages faulted in), without first touches %12 x")
         .arg(cost.cpuNs / 1e6, 0, 'f', 0)
         .arg(ratioText(cost.cpuNs, floor.cpuNs))
         .arg(bytes / 1e6, 0, 'f', 1)
@@ -340,7 +423,11 @@ QString cpuLine(const ClientCost &cost, const ClientCost &floor, qint64 bytes, q
         .arg(floor.faults)
         .arg(cost.faults)
         .arg((cost.cpuNs - withoutFaults(cost)) / 1e6, 0, 'f', 0)
-        .arg(ratioText(withoutFaults(cost), withoutFaults(floor)));
+        .arg(ratioText(withoutFaults(cost), withoutFaults(floor)))
+        .arg(ratioText(cost.cpuNs, floors.simdjson.cpuNs))
+        .arg(floors.simdjson.cpuNs / 1e6, 0, 'f', 0)
+        .arg(floors.simdjson.faults)
+        .arg(ratioText(withoutFaults(cost), withoutFaults(floors.simdjson)));
 }
 
 QString stallLine(const GuiStallWatch &watch)
@@ -491,8 +578,17 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     // left between them.
     const qint64 heapInUseKb = qint64(mallinfo2().uordblks / 1024) - heapBeforeKb;
     // The load starts from a trimmed heap, the refreshes from the one the load left.
-    const QList<ClientCost> floors = parseFloors(
-        { { loadReplies.read(), StartingHeap::Trimmed }, { refreshReplies.read(), StartingHeap::AsLeft } });
+    const QList<ReplySetToParse> sets
+        = { { loadReplies.read(), StartingHeap::Trimmed }, { refreshReplies.read(), StartingHeap::AsLeft } };
+    bool refused = false;
+    const QList<ClientCost> qtFloors = parseFloors(sets, Parser::QJsonDocument, &refused);
+    const QList<ClientCost> simdjsonFloors = parseFloors(sets, Parser::SimdJson, &refused);
+    if (refused) {
+        out << "simdjson refused a reply the client read\n";
+        return false;
+    }
+    const Floors loadFloors { qtFloors.at(0), simdjsonFloors.at(0) };
+    const Floors refreshFloors { qtFloors.at(1), simdjsonFloors.at(1) };
     const qint64 faultNs = pageFaultNs();
 
     const double sensors = double(servers) * sensorsPerServer;
@@ -500,13 +596,13 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         << " sensors, each simulated server in a process of its own: figures of the client alone\n";
     out << "  a page faulted in costs " << QString::number(faultNs / 1e3, 'f', 1)
         << " us of CPU on this machine (first touch of fresh memory)\n";
-    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCost, floors.at(0), loadReplies.bytes, faultNs)
+    out << "  full load (" << loadWall << " ms wall): " << cpuLine(loadCost, loadFloors, loadReplies.bytes, faultNs)
         << "\n";
     out << "  refresh with " << changed << " sensors changed (" << refreshWall
-        << " ms wall): " << cpuLine(firstRefreshCost, floors.at(1), refreshReplies.bytes, faultNs) << "; " << announced
+        << " ms wall): " << cpuLine(firstRefreshCost, refreshFloors, refreshReplies.bytes, faultNs) << "; " << announced
         << " sensors announced as changed\n";
     out << "  later refreshes, each with 1% changed (median of " << SteadyRefreshes
-        << "): " << cpuLine(steadyCosts.at(SteadyRefreshes / 2), floors.at(1), refreshReplies.bytes, faultNs) << "\n";
+        << "): " << cpuLine(steadyCosts.at(SteadyRefreshes / 2), refreshFloors, refreshReplies.bytes, faultNs) << "\n";
     out << "  resident memory per sensor: peak of the load " << perSensor(peakKb, sensors)
         << " bytes, steady after the load and the refreshes " << perSensor(steadyKb, sensors)
         << " bytes (reply buffers released, free pages returned), of it " << perSensor(heapInUseKb, sensors)

@@ -13,6 +13,7 @@
 #include "desktop/model/SensorRowReader.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/records/JsonRead.h"
+#include "desktop/records/JsonRowScanner.h"
 #include "desktop/records/SharedTexts.h"
 #include "desktop/storage/Account.h"
 #include "desktop/widgets/DeviceIcons.h"
@@ -23,6 +24,7 @@
 #include <QNetworkAccessManager>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 
 namespace DeviceSyncCounts {
 
@@ -197,6 +199,7 @@ void DeviceSync::requestDeviceTree(Account *account)
     // Read batch by batch: a document of the whole tree grows its buffers a page at a time, and every thread
     // growing its heap at once makes them wait on one another.
     request->setTableBatchRows(TreeBatchRows);
+    request->setTableBatchReader([this, request](QByteArrayView rows) { return readTreeBatch(request, rows); });
     connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::treeTableStarted);
     connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::treeRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::devicesReceived);
@@ -220,43 +223,74 @@ void DeviceSync::treeTableStarted()
 
 void DeviceSync::treeRowsReceived(const QJsonArray &rows)
 {
-    if (!m_sequence.isCurrent(sender()) || !m_pendingTree)
+    const QSharedPointer<Account> account = this->account();
+    if (!m_sequence.isCurrent(sender()) || !m_pendingTree || !account)
         return;
-    if (const QSharedPointer<Account> account = this->account())
-        addTreeRows(rows, *account);
-}
-
-void DeviceSync::addTreeRows(const QJsonArray &rows, const Account &account)
-{
-    const bool svgIcons = isVersionAtLeast(QStringLiteral("19.2.50.2840"), account.version());
-    const QString server = account.server();
+    const bool svgIcons = hasSvgIcons(*account);
     for (const QJsonValue &row : JsonRead::storableRows(rows, Q_FUNC_INFO)) {
         auto object = std::make_unique<PGDObject>();
         object->readJson(row.toObject(), svgIcons);
-        object->setAccountSqlId(m_sqlId);
-        const QString icon = object->icon();
-        // Servers too old for vector icons give no icon name: there is nothing to fetch.
-        if (!icon.isEmpty() && !m_pendingTreeIcons.contains(icon)) {
-            m_pendingTreeIcons.insert(icon);
-            if (!isIconQueued(icon) && !isDeviceIconCached(server, icon))
-                loadDeviceIcon(icon, false, false);
+        addTreeObject(std::move(object), account->server());
+    }
+}
+
+bool DeviceSync::readTreeBatch(const QObject *request, QByteArrayView rows)
+{
+    const QSharedPointer<Account> account = this->account();
+    // A superseded request's rows are dropped unread, as treeRowsReceived drops them.
+    if (!m_sequence.isCurrent(request) || !m_pendingTree || !account)
+        return true;
+    const bool svgIcons = hasSvgIcons(*account);
+    // Nothing of a batch the reader declines may reach the tree: the batch is then read again by Qt's parser.
+    std::vector<std::unique_ptr<PGDObject>> objects;
+    qsizetype skipped = 0;
+    JsonRowScanner row(rows);
+    while (row.next()) {
+        if (!JsonRead::isStorableRow(row)) {
+            ++skipped;
+            continue;
         }
-        if (object->objId() == 0) {
-            m_statusCounts = object->sensorCounts();
-            publishStatusCounts();
-        }
-        SyncTreeNode *parent = findParentNode(m_pendingTree.get(), *object);
-        if (!parent)
-            parent = m_pendingTree.get();
-        const bool isDevice = object->type() == Vrax::DeviceType;
-        SyncTreeNode *node = parent->appendChild(std::make_unique<SyncTreeNode>(std::move(object)));
-        if (isDevice) {
-            // Containers carry the sums of the devices below them; the server's own sums are dropped.
-            for (SyncTreeNode *ancestor = parent; ancestor && ancestor->pgdObject; ancestor = ancestor->parent)
-                ancestor->pgdObject->addSensorCounts(*node->pgdObject);
-        } else {
-            node->pgdObject->clearSensorCounts();
-        }
+        objects.push_back(std::make_unique<PGDObject>());
+        objects.back()->readJson(row, svgIcons);
+    }
+    if (row.declined())
+        return false;
+    JsonRead::warnOfSkippedRows(Q_FUNC_INFO, skipped);
+    for (std::unique_ptr<PGDObject> &object : objects)
+        addTreeObject(std::move(object), account->server());
+    return true;
+}
+
+bool DeviceSync::hasSvgIcons(const Account &account)
+{
+    return isVersionAtLeast(QStringLiteral("19.2.50.2840"), account.version());
+}
+
+void DeviceSync::addTreeObject(std::unique_ptr<PGDObject> object, const QString &server)
+{
+    object->setAccountSqlId(m_sqlId);
+    const QString icon = object->icon();
+    // Servers too old for vector icons give no icon name: there is nothing to fetch.
+    if (!icon.isEmpty() && !m_pendingTreeIcons.contains(icon)) {
+        m_pendingTreeIcons.insert(icon);
+        if (!isIconQueued(icon) && !isDeviceIconCached(server, icon))
+            loadDeviceIcon(icon, false, false);
+    }
+    if (object->objId() == 0) {
+        m_statusCounts = object->sensorCounts();
+        publishStatusCounts();
+    }
+    SyncTreeNode *parent = findParentNode(m_pendingTree.get(), *object);
+    if (!parent)
+        parent = m_pendingTree.get();
+    const bool isDevice = object->type() == Vrax::DeviceType;
+    SyncTreeNode *node = parent->appendChild(std::make_unique<SyncTreeNode>(std::move(object)));
+    if (isDevice) {
+        // Containers carry the sums of the devices below them; the server's own sums are dropped.
+        for (SyncTreeNode *ancestor = parent; ancestor && ancestor->pgdObject; ancestor = ancestor->parent)
+            ancestor->pgdObject->addSensorCounts(*node->pgdObject);
+    } else {
+        node->pgdObject->clearSensorCounts();
     }
 }
 
@@ -430,6 +464,8 @@ void DeviceSync::loadPendingChildren()
 
 void DeviceSync::completeRefresh()
 {
+    // The row reader's parser memory is as large as a batch of sensors: an idle sync thread holds none of it.
+    JsonRowScanner::releaseThreadWorkspace();
     if (m_countsStale)
         recountSensorStatus();
     emit refreshComplete();
@@ -636,8 +672,7 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
         return;
     }
     m_sensorParts.clear();
-    if (m_skippedSensorRows > 0)
-        qWarning() << Q_FUNC_INFO << "skipped" << m_skippedSensorRows << "rows with object ids out of range";
+    JsonRead::warnOfSkippedRows(Q_FUNC_INFO, m_skippedSensorRows);
     if (const QSharedPointer<Account> account = this->account()) {
         const AccountKey key = accountIdentifier(account.data());
         disconnectStorageSignals();

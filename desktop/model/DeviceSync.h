@@ -115,6 +115,8 @@ private slots:
 private:
     // Reads a batch of the sensors table straight into records; false leaves it to the JSON parser.
     bool readSensorBatch(const QObject *request, QByteArrayView rows);
+    // The tree's rows straight from a batch's bytes; false when the reader declined them.
+    bool readTreeBatch(const QObject *request, QByteArrayView rows);
     // The sequence's entry: false when the call was queued or dropped, true when the caller may send its request.
     bool enterSequence(const Event &event, bool accountMustBeValid = true);
     bool startEvent(const Event &event);
@@ -145,7 +147,8 @@ private:
     QMap<HierarchyId, QList<HierarchyObject>> storeSensors(const AccountKey &key);
     void clearPendingSensors();
     // Places the probes, groups and devices of a batch of the tree reply in the pending tree.
-    void addTreeRows(const QJsonArray &rows, const Account &account);
+    static bool hasSvgIcons(const Account &account);
+    void addTreeObject(std::unique_ptr<PGDObject> object, const QString &server);
     // The tree of the reply read so far, which the sync holds no more.
     std::unique_ptr<SyncTreeNode> takePendingTree();
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;

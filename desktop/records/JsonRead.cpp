@@ -29,9 +29,14 @@ QJsonArray JsonRead::storableRows(const QJsonArray &rows, const char *reader)
 {
     qsizetype skipped = 0;
     const QJsonArray storable = storableRows(rows, skipped);
+    warnOfSkippedRows(reader, skipped);
+    return storable;
+}
+
+void JsonRead::warnOfSkippedRows(const char *reader, qsizetype skipped)
+{
     if (skipped > 0)
         qWarning() << reader << "skipped" << skipped << "rows with object ids out of range";
-    return storable;
 }
 
 QDateTime JsonRead::rowDateTime(const QJsonObject &row, const QTimeZone &zone)

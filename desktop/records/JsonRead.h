@@ -67,6 +67,8 @@ template<typename Row> bool isStorableRow(const Row &row)
 QJsonArray storableRows(const QJsonArray &rows, const char *reader);
 // The same without the warning, adding the number of rows dropped to skipped (a reply read in batches warns once).
 QJsonArray storableRows(const QJsonArray &rows, qsizetype &skipped);
+// The one warning for the rows a reader dropped, when it dropped any.
+void warnOfSkippedRows(const char *reader, qsizetype skipped);
 
 // The sensor counts of a probe, group, device or library row, by the state of the sensors.
 template<typename Row> StatusStore sensorCounts(const Row &row)

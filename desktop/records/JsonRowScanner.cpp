@@ -1,106 +1,273 @@
 #include "desktop/records/JsonRowScanner.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QtNumeric>
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <simdjson.h>
+#include <vector>
 
 namespace JsonRowScan {
 
-// Far below the parser's own limit: rows of a real table are two levels deep.
+namespace ondemand = simdjson::ondemand;
+
+// Far below Qt parser's own limit: rows of a real table are two levels deep.
 constexpr int maxDepth = 32;
 
-bool isDigit(char c)
+// The parser and the padded copy of the bytes it walks stay for the thread's next batch: made for every batch, their
+// memory would be fresh pages every time.
+struct Workspace
 {
-    return c >= '0' && c <= '9';
+    ondemand::parser parser;
+    std::vector<char> bytes;
+};
+
+thread_local std::unique_ptr<Workspace> spareWorkspace;
+
+std::unique_ptr<Workspace> takeWorkspace()
+{
+    return spareWorkspace ? std::move(spareWorkspace) : std::make_unique<Workspace>();
 }
 
-// Code points the Unicode standard keeps out of interchange; whether the parser keeps them is not certain.
-bool isNonCharacter(char32_t code)
+// A nul or a code point the Unicode standard keeps out of interchange: whether Qt's parser keeps them is not
+// certain. The text is valid UTF-8 here (the parser checked it), so only lead bytes from 0xef on can start one.
+bool isUncertainText(std::string_view utf8)
 {
-    return (code >= 0xfdd0 && code <= 0xfdef) || (code & 0xfffe) == 0xfffe;
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The unit of the four hex digits at pos; -1 when they are not four hex digits.
-int hexUnit(const char *pos, const char *end)
-{
-    if (end - pos < 4)
-        return -1;
-    int unit = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int digit = hexDigit(pos[i]);
-        if (digit < 0)
-            return -1;
-        unit = unit * 16 + digit;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
+    const size_t size = utf8.size();
+    for (size_t i = 0; i < size; ++i) {
+        const unsigned char lead = bytes[i];
+        if (lead == 0)
+            return true;
+        if (lead < 0xef)
+            continue;
+        // U+FDD0 to U+FDEF, U+FFFE and U+FFFF.
+        if (lead == 0xef && i + 2 < size
+            && ((bytes[i + 1] == 0xb7 && bytes[i + 2] >= 0x90 && bytes[i + 2] <= 0xaf)
+                || (bytes[i + 1] == 0xbf && bytes[i + 2] >= 0xbe)))
+            return true;
+        // The last two code points of every other plane.
+        if (lead >= 0xf0 && i + 3 < size && (bytes[i + 1] & 0x0f) == 0x0f && bytes[i + 2] == 0xbf
+            && bytes[i + 3] >= 0xbe)
+            return true;
     }
-    return unit;
+    return false;
 }
 
-// The parser keeps a whole number as one when it fits a qint64, by this conversion.
-bool fitsInteger(QByteArrayView text)
+// Each element of an array, or member of an object, in order: false as soon as one is refused.
+template<typename Items, typename Each> bool eachOf(Items &items, Each each)
 {
-    bool ok = false;
-    const qlonglong value = text.toLongLong(&ok);
-    Q_UNUSED(value)
-    return ok;
-}
-
-void appendUtf8(char32_t code, JsonRowScanner::Utf8Buffer &utf8)
-{
-    if (code < 0x80) {
-        utf8.append(char(code));
-    } else if (code < 0x800) {
-        utf8.append(char(0xc0 | (code >> 6)));
-        utf8.append(char(0x80 | (code & 0x3f)));
-    } else if (code < 0x10000) {
-        utf8.append(char(0xe0 | (code >> 12)));
-        utf8.append(char(0x80 | ((code >> 6) & 0x3f)));
-        utf8.append(char(0x80 | (code & 0x3f)));
-    } else {
-        utf8.append(char(0xf0 | (code >> 18)));
-        utf8.append(char(0x80 | ((code >> 12) & 0x3f)));
-        utf8.append(char(0x80 | ((code >> 6) & 0x3f)));
-        utf8.append(char(0x80 | (code & 0x3f)));
+    for (auto found : items) {
+        if (found.error() || !each(std::move(found).value_unsafe()))
+            return false;
     }
+    return true;
 }
 
-char escapedUnit(char c)
+QByteArrayView viewOf(std::string_view text)
 {
-    switch (c) {
-    case 'b':
-        return '\b';
-    case 'f':
-        return '\f';
-    case 'n':
-        return '\n';
-    case 'r':
-        return '\r';
-    case 't':
-        return '\t';
-    default:
-        return c;
-    }
+    return QByteArrayView(text.data(), qsizetype(text.size()));
+}
+
+// The name of a row's member as written: one written with escapes may still match a read name, which Qt's parser
+// decides then. Empty when escaped.
+std::optional<QByteArrayView> plainName(ondemand::field &field, const char *end)
+{
+    const char *name = reinterpret_cast<const char *>(field.key().raw());
+    const auto *close = static_cast<const char *>(std::memchr(name, '"', size_t(end - name)));
+    if (!close || std::memchr(name, '\\', size_t(close - name)))
+        return std::nullopt;
+    const std::string_view text(name, size_t(close - name));
+    if (isUncertainText(text))
+        return std::nullopt;
+    return viewOf(text);
 }
 
 } // namespace JsonRowScan
 
+// The walk keeps the document it reads: the texts of the rows stay in the parser's buffer until the scanner goes.
+struct JsonRowScanner::Walk
+{
+    using Type = simdjson::ondemand::json_type;
+
+    std::unique_ptr<JsonRowScan::Workspace> workspace;
+    simdjson::ondemand::document document;
+    simdjson::ondemand::array_iterator row;
+    simdjson::ondemand::array_iterator end;
+    // Where the bytes end, for the look for a name's closing quote.
+    const char *bytesEnd = nullptr;
+    bool started = false;
+
+    explicit Walk(QByteArrayView rows)
+        : workspace(JsonRowScan::takeWorkspace())
+    {
+        std::vector<char> &bytes = workspace->bytes;
+        // Inside an array, so that the batch is one document; the parser reads a little past the end.
+        const size_t length = size_t(rows.size()) + 2;
+        bytes.resize(length + simdjson::SIMDJSON_PADDING);
+        bytes[0] = '[';
+        std::memcpy(bytes.data() + 1, rows.data(), size_t(rows.size()));
+        bytes[length - 1] = ']';
+        bytesEnd = bytes.data() + length;
+    }
+
+    bool start()
+    {
+        started = true;
+        std::vector<char> &bytes = workspace->bytes;
+        simdjson::ondemand::array rows;
+        return !workspace->parser.iterate(bytes.data(), size_t(bytesEnd - bytes.data()), bytes.size()).get(document)
+            && !document.get_array().get(rows) && !rows.begin().get(row) && !rows.end().get(end);
+    }
+
+    // Past the closing bracket there must be nothing: a batch that closes early is no batch.
+    bool atEnd() { return document.current_location().error() == simdjson::OUT_OF_BOUNDS; }
+
+    bool scanRow(simdjson::ondemand::value &value, JsonRowScanner &scanner)
+    {
+        Type type;
+        if (value.type().get(type))
+            return false;
+        scanner.m_isObject = type == Type::object;
+        if (!scanner.m_isObject) {
+            Member ignored;
+            return scanValue(value, 1, &ignored, scanner.m_containers);
+        }
+        simdjson::ondemand::object object;
+        return !value.get_object().get(object) && JsonRowScan::eachOf(object, [&](simdjson::ondemand::field field) {
+            const std::optional<QByteArrayView> name = JsonRowScan::plainName(field, bytesEnd);
+            if (!name)
+                return false;
+            Member &member = scanner.m_members.emplace_back();
+            member.name = *name;
+            return scanValue(field.value(), 2, &member, scanner.m_containers);
+        }) && scanner.acceptLayout();
+    }
+
+    static bool scanValue(
+        simdjson::ondemand::value &value, int depth, Member *member, QVarLengthArray<QJsonValue, 4> &containers)
+    {
+        Type type;
+        if (value.type().get(type))
+            return false;
+        if (type != Type::array && type != Type::object)
+            return scanScalar(value, type, member);
+        QJsonValue container;
+        if (!scanContainer(value, type == Type::array, depth + 1, &container))
+            return false;
+        member->kind = Kind::Container;
+        member->container = int(containers.size());
+        containers.append(container);
+        return true;
+    }
+
+    // Converted as Qt's parser converts it.
+    static bool scanScalar(simdjson::ondemand::value &value, Type type, Member *member)
+    {
+        switch (type) {
+        case Type::string: {
+            std::string_view text;
+            if (value.get_string().get(text) || JsonRowScan::isUncertainText(text))
+                return false;
+            member->kind = Kind::String;
+            member->text = JsonRowScan::viewOf(text);
+            return true;
+        }
+        case Type::number:
+            // Qt's parser keeps a whole number as one when it fits a qint64, any other as a double, and refuses the
+            // infinite ones.
+            if (int64_t integer = 0; !value.get_int64().get(integer)) {
+                member->kind = Kind::Integer;
+                member->integer = integer;
+                return true;
+            }
+            member->kind = Kind::Real;
+            return !value.get_double().get(member->real) && qIsFinite(member->real);
+        case Type::boolean: {
+            bool flag = false;
+            if (value.get_bool().get(flag))
+                return false;
+            member->kind = flag ? Kind::True : Kind::False;
+            return true;
+        }
+        case Type::null: {
+            bool null = false;
+            member->kind = Kind::Null;
+            return !value.is_null().get(null) && null;
+        }
+        default:
+            return false;
+        }
+    }
+
+    // Converted whole: containers in a row are rare, and small (the path of a sensor is a list of four ids).
+    static bool scanContainer(simdjson::ondemand::value &value, bool isArray, int depth, QJsonValue *out)
+    {
+        if (depth > JsonRowScan::maxDepth)
+            return false;
+        if (isArray) {
+            simdjson::ondemand::array array;
+            QJsonArray elements;
+            const bool read
+                = !value.get_array().get(array) && JsonRowScan::eachOf(array, [&](simdjson::ondemand::value element) {
+                      QJsonValue converted;
+                      if (!scanElement(element, depth, &converted))
+                          return false;
+                      elements.append(converted);
+                      return true;
+                  });
+            *out = elements;
+            return read;
+        }
+        simdjson::ondemand::object object;
+        QJsonObject members;
+        const bool read
+            = !value.get_object().get(object) && JsonRowScan::eachOf(object, [&](simdjson::ondemand::field field) {
+                  std::string_view name;
+                  QJsonValue converted;
+                  if (field.unescaped_key().get(name) || JsonRowScan::isUncertainText(name)
+                      || !scanElement(field.value(), depth, &converted))
+                      return false;
+                  members.insert(QString::fromUtf8(name.data(), qsizetype(name.size())), converted);
+                  return true;
+              });
+        *out = members;
+        return read;
+    }
+
+    static bool scanElement(simdjson::ondemand::value &value, int depth, QJsonValue *out)
+    {
+        Type type;
+        if (value.type().get(type))
+            return false;
+        if (type == Type::array || type == Type::object)
+            return scanContainer(value, type == Type::array, depth + 1, out);
+        Member member;
+        if (!scanScalar(value, type, &member))
+            return false;
+        *out = scalarValue(member);
+        return true;
+    }
+};
+
 JsonRowScanner::JsonRowScanner(QByteArrayView rows)
-    : m_pos(rows.data())
-    , m_end(rows.data() + rows.size())
+    : m_walk(std::make_unique<Walk>(rows))
 { }
+
+JsonRowScanner::~JsonRowScanner()
+{
+    std::unique_ptr<JsonRowScan::Workspace> workspace = std::move(m_walk->workspace);
+    m_walk.reset();
+    if (!JsonRowScan::spareWorkspace)
+        JsonRowScan::spareWorkspace = std::move(workspace);
+}
+
+void JsonRowScanner::releaseThreadWorkspace()
+{
+    JsonRowScan::spareWorkspace.reset();
+}
 
 bool JsonRowScanner::decline()
 {
@@ -110,288 +277,22 @@ bool JsonRowScanner::decline()
     return false;
 }
 
-void JsonRowScanner::skipBlanks()
-{
-    while (m_pos < m_end && (*m_pos == ' ' || *m_pos == '\n' || *m_pos == '\r' || *m_pos == '\t'))
-        ++m_pos;
-}
-
 bool JsonRowScanner::next()
 {
     if (m_declined)
         return false;
-    skipBlanks();
-    if (m_pos == m_end)
-        return false;
-    if (m_started) {
-        if (*m_pos != ',')
-            return decline();
-        ++m_pos;
-        skipBlanks();
-    }
-    m_started = true;
+    Walk &walk = *m_walk;
+    if (walk.started)
+        ++walk.row;
+    else if (!walk.start())
+        return decline();
     m_members.clear();
+    m_containers.clear();
     m_lookupCount = 0;
-    return scanRow() || decline();
-}
-
-bool JsonRowScanner::scanRow()
-{
-    m_isObject = peek() == '{';
-    if (!m_isObject)
-        return scanValue(1, &m_row);
-    ++m_pos;
-    skipBlanks();
-    if (peek() == '}') {
-        ++m_pos;
-        return acceptLayout();
-    }
-    for (;;) {
-        if (!scanMember())
-            return false;
-        skipBlanks();
-        if (peek() == '}') {
-            ++m_pos;
-            return acceptLayout();
-        }
-        if (peek() != ',')
-            return false;
-        ++m_pos;
-        skipBlanks();
-    }
-}
-
-bool JsonRowScanner::scanMember()
-{
-    const char *start = m_pos;
-    bool escaped = false;
-    // A name written with escapes may still match a read name; the parser decides then.
-    if (peek() != '"' || !scanString(&escaped) || escaped)
-        return false;
-    Member member;
-    member.name = QByteArrayView(start + 1, m_pos - start - 2);
-    skipBlanks();
-    if (peek() != ':')
-        return false;
-    ++m_pos;
-    skipBlanks();
-    if (!scanValue(2, &member))
-        return false;
-    m_members.append(member);
-    return true;
-}
-
-bool JsonRowScanner::scanValue(int depth, Member *member)
-{
-    const char *start = m_pos;
-    bool escaped = false;
-    bool scanned = false;
-    switch (peek()) {
-    case '"':
-        member->kind = Kind::String;
-        scanned = scanString(&escaped);
-        break;
-    case '{':
-        member->kind = Kind::Object;
-        scanned = scanContainer(depth + 1, '}');
-        break;
-    case '[':
-        member->kind = Kind::Array;
-        scanned = scanContainer(depth + 1, ']');
-        break;
-    case 't':
-        member->kind = Kind::True;
-        scanned = scanLiteral("true");
-        break;
-    case 'f':
-        member->kind = Kind::False;
-        scanned = scanLiteral("false");
-        break;
-    case 'n':
-        member->kind = Kind::Null;
-        scanned = scanLiteral("null");
-        break;
-    default:
-        scanned = scanNumber(member);
-        break;
-    }
-    member->value = QByteArrayView(start, m_pos - start);
-    member->escaped = escaped;
-    return scanned;
-}
-
-bool JsonRowScanner::scanContainer(int depth, char close)
-{
-    if (depth > JsonRowScan::maxDepth)
-        return false;
-    ++m_pos;
-    skipBlanks();
-    if (peek() == close) {
-        ++m_pos;
-        return true;
-    }
-    for (;;) {
-        if (close == '}') {
-            bool escaped = false;
-            if (peek() != '"' || !scanString(&escaped))
-                return false;
-            skipBlanks();
-            if (peek() != ':')
-                return false;
-            ++m_pos;
-            skipBlanks();
-        }
-        Member ignored;
-        if (!scanValue(depth, &ignored))
-            return false;
-        skipBlanks();
-        if (peek() == close) {
-            ++m_pos;
-            return true;
-        }
-        if (peek() != ',')
-            return false;
-        ++m_pos;
-        skipBlanks();
-    }
-}
-
-bool JsonRowScanner::scanString(bool *escaped)
-{
-    ++m_pos;
-    while (m_pos < m_end) {
-        const auto c = static_cast<unsigned char>(*m_pos);
-        if (c == '"') {
-            ++m_pos;
-            return true;
-        }
-        if (c == '\\') {
-            *escaped = true;
-            if (!scanEscape())
-                return false;
-        } else if (c < 0x20) {
-            return false;
-        } else if (c < 0x80) {
-            ++m_pos;
-        } else if (!scanUtf8()) {
-            return false;
-        }
-    }
-    return false;
-}
-
-bool JsonRowScanner::scanEscape()
-{
-    using namespace JsonRowScan;
-    if (m_end - m_pos < 2)
-        return false;
-    const char c = m_pos[1];
-    m_pos += 2;
-    if (c != 'u')
-        return c != '\0' && std::strchr("\"\\/bfnrt", c) != nullptr;
-    const int unit = hexUnit(m_pos, m_end);
-    if (unit < 0 || unit == 0 || QChar::isLowSurrogate(unit))
-        return false;
-    m_pos += 4;
-    if (!QChar::isHighSurrogate(unit))
-        return !isNonCharacter(unit);
-    if (m_end - m_pos < 2 || m_pos[0] != '\\' || m_pos[1] != 'u')
-        return false;
-    const int low = hexUnit(m_pos + 2, m_end);
-    if (low < 0 || !QChar::isLowSurrogate(low))
-        return false;
-    m_pos += 6;
-    return !isNonCharacter(QChar::surrogateToUcs4(char16_t(unit), char16_t(low)));
-}
-
-bool JsonRowScanner::scanUtf8()
-{
-    const auto lead = static_cast<unsigned char>(*m_pos);
-    int length = 0;
-    char32_t code = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        code = lead & 0x1f;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        code = lead & 0x0f;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return false;
-    }
-    if (m_end - m_pos < length)
-        return false;
-    for (int i = 1; i < length; ++i) {
-        const auto trail = static_cast<unsigned char>(m_pos[i]);
-        if ((trail & 0xc0) != 0x80)
-            return false;
-        code = (code << 6) | (trail & 0x3f);
-    }
-    if (length == 3 && (code < 0x800 || QChar::isSurrogate(code)))
-        return false;
-    if (length == 4 && (code < 0x10000 || code > 0x10ffff))
-        return false;
-    m_pos += length;
-    return !JsonRowScan::isNonCharacter(code);
-}
-
-// The strict grammar only: the parser tolerates a few forms beyond it ("1.", "1e") whose values are its own affair.
-bool JsonRowScanner::scanNumber(Member *member)
-{
-    const char *start = m_pos;
-    if (peek() == '-')
-        ++m_pos;
-    if (peek() == '0')
-        ++m_pos;
-    else if (!scanDigits())
-        return false;
-    bool integral = true;
-    if (peek() == '.') {
-        ++m_pos;
-        if (!scanDigits())
-            return false;
-        integral = false;
-    }
-    if (peek() == 'e' || peek() == 'E') {
-        ++m_pos;
-        if (peek() == '+' || peek() == '-')
-            ++m_pos;
-        if (!scanDigits())
-            return false;
-        integral = false;
-    }
-    const QByteArrayView text(start, m_pos - start);
-    // Eighteen digits always fit a qint64.
-    const qsizetype digits = text.size() - (*start == '-' ? 1 : 0);
-    if (integral && (digits <= 18 || JsonRowScan::fitsInteger(text))) {
-        member->kind = Kind::Integer;
-        return true;
-    }
-    bool ok = false;
-    member->kind = Kind::Real;
-    member->real = text.toDouble(&ok);
-    return ok && qIsFinite(member->real);
-}
-
-// At least one digit, then all that follow.
-bool JsonRowScanner::scanDigits()
-{
-    if (!JsonRowScan::isDigit(peek()))
-        return false;
-    while (JsonRowScan::isDigit(peek()))
-        ++m_pos;
-    return true;
-}
-
-bool JsonRowScanner::scanLiteral(const char *literal)
-{
-    const qsizetype length = qsizetype(std::strlen(literal));
-    if (m_end - m_pos < length || std::memcmp(m_pos, literal, size_t(length)) != 0)
-        return false;
-    m_pos += length;
-    return true;
+    if (!(walk.row != walk.end))
+        return walk.atEnd() ? false : decline();
+    simdjson::ondemand::value row;
+    return (!(*walk.row).get(row) && walk.scanRow(row, *this)) || decline();
 }
 
 bool JsonRowScanner::acceptLayout()
@@ -401,7 +302,7 @@ bool JsonRowScanner::acceptLayout()
         && std::equal(m_members.cbegin(), m_members.cend(), m_layout.cbegin(),
             [](const Member &member, QByteArrayView known) { return member.name == known; }))
         return true;
-    // Which of two members of one name the parser keeps is its own affair.
+    // Which of two members of one name Qt's parser keeps is its own affair.
     for (qsizetype i = 0; i < m_members.size(); ++i) {
         for (qsizetype j = i + 1; j < m_members.size(); ++j) {
             if (m_members.at(i).name == m_members.at(j).name)
@@ -440,21 +341,26 @@ QJsonValue JsonRowScanner::value(QLatin1String key) const
     return index < 0 ? QJsonValue(QJsonValue::Undefined) : toValue(m_members.at(index));
 }
 
-QByteArrayView JsonRowScanner::utf8Text(QLatin1String key, Utf8Buffer &buffer) const
+QByteArrayView JsonRowScanner::utf8Text(QLatin1String key) const
 {
     const int index = indexOf(key);
     if (index < 0 || m_members.at(index).kind != Kind::String)
         return {};
-    return toUtf8(m_members.at(index), buffer);
+    return m_members.at(index).text;
 }
 
-QJsonValue JsonRowScanner::toValue(const Member &member)
+QJsonValue JsonRowScanner::toValue(const Member &member) const
+{
+    return member.kind == Kind::Container ? m_containers.at(member.container) : scalarValue(member);
+}
+
+QJsonValue JsonRowScanner::scalarValue(const Member &member)
 {
     switch (member.kind) {
     case Kind::String:
-        return toText(member);
+        return QString::fromUtf8(member.text);
     case Kind::Integer:
-        return member.value.toLongLong();
+        return member.integer;
     case Kind::Real:
         return member.real;
     case Kind::True:
@@ -463,59 +369,8 @@ QJsonValue JsonRowScanner::toValue(const Member &member)
         return false;
     case Kind::Null:
         return QJsonValue::Null;
-    case Kind::Array:
-        return toArray(member.value);
-    case Kind::Object:
-        return QJsonDocument::fromJson(member.value.toByteArray()).object();
+    case Kind::Container:
+        break;
     }
     return QJsonValue::Undefined;
-}
-
-// Escapes are undone into UTF-8, so that the text is converted once.
-QByteArrayView JsonRowScanner::toUtf8(const Member &member, Utf8Buffer &buffer)
-{
-    const QByteArrayView body = member.value.sliced(1, member.value.size() - 2);
-    if (!member.escaped)
-        return body;
-    buffer.clear();
-    const char *end = body.data() + body.size();
-    for (const char *pos = body.data(); pos < end; ++pos) {
-        if (*pos != '\\') {
-            buffer.append(*pos);
-            continue;
-        }
-        ++pos;
-        if (*pos != 'u') {
-            buffer.append(JsonRowScan::escapedUnit(*pos));
-            continue;
-        }
-        char32_t code = char32_t(JsonRowScan::hexUnit(pos + 1, end));
-        pos += 4;
-        // The scan let only whole surrogate pairs through.
-        if (QChar::isHighSurrogate(code)) {
-            code = QChar::surrogateToUcs4(char16_t(code), char16_t(JsonRowScan::hexUnit(pos + 3, end)));
-            pos += 6;
-        }
-        JsonRowScan::appendUtf8(code, buffer);
-    }
-    return QByteArrayView(buffer.constData(), buffer.size());
-}
-
-QString JsonRowScanner::toText(const Member &member)
-{
-    Utf8Buffer buffer;
-    return QString::fromUtf8(toUtf8(member, buffer));
-}
-
-// Paths come as plain lists of whole numbers and are read here; any other array goes to the parser.
-QJsonValue JsonRowScanner::toArray(QByteArrayView bytes)
-{
-    JsonRowScanner elements(bytes.sliced(1, bytes.size() - 2));
-    QJsonArray array;
-    while (elements.next()) {
-        if (elements.m_row.kind != Kind::Integer)
-            return QJsonDocument::fromJson(bytes.toByteArray()).array();
-        array.append(toValue(elements.m_row));
-    }
-    return array;
 }

@@ -4,76 +4,67 @@
 #include <QJsonValue>
 #include <QLatin1String>
 #include <QVarLengthArray>
+#include <memory>
 
-// Walks the rows of a table batch (JSON values separated by commas) straight from their bytes, one row at a time,
-// and answers for the current row as a QJsonObject would: value() and contains() give what the JSON parser's object
-// gives for the same bytes. A row's members are only located while walking; a value is converted when it is asked
-// for, so the members no reader asks for cost no more than their check.
+// Walks the rows of a table batch (JSON values separated by commas) with simdjson's on-demand parser, one row at a
+// time, and answers for the current row as a QJsonObject would: value() and contains() give what Qt's JSON parser's
+// object gives for the same bytes. Every member of a row is visited while walking (its text unescaped, its number
+// converted), also the members nobody reads, so that no batch is taken that Qt's parser refuses.
 //
-// Every byte is checked against the JSON grammar, also in members nobody reads, so that no batch is taken that the
-// parser refuses. Where the parser's exact result is not certain (escapes in member names, a member named twice,
-// deep nesting, control characters, lone surrogates, noncharacters, numbers the parser's conversion refuses or makes
-// infinite, a grammar the parser merely tolerates) the scanner declines the whole batch: the caller then leaves it
-// to the parser.
+// Where the parsers may differ (escapes in member names, a member named twice, deep nesting, escaped nul
+// characters, noncharacters, numbers Qt's conversion makes infinite, a grammar Qt merely tolerates) the scanner
+// declines the whole batch: the caller then leaves it to Qt's parser, which gives its rows or its error.
 class JsonRowScanner
 {
 public:
     explicit JsonRowScanner(QByteArrayView rows);
+    ~JsonRowScanner();
+    JsonRowScanner(const JsonRowScanner &) = delete;
+    JsonRowScanner &operator=(const JsonRowScanner &) = delete;
+
+    // Frees the parser and buffer that the thread keeps for its next batch, for a reader whose tables have ended.
+    static void releaseThreadWorkspace();
 
     // Moves to the next row; false at the end of the batch or when the scanner declined it.
     bool next();
     bool declined() const { return m_declined; }
 
-    using Utf8Buffer = QVarLengthArray<char, 256>;
-
-    // The current row's member as the parser's object holds it; undefined when the row lacks it or is no object.
+    // The current row's member as Qt parser's object holds it; undefined when the row lacks it or is no object.
     QJsonValue value(QLatin1String key) const;
     bool contains(QLatin1String key) const { return indexOf(key) >= 0; }
-    // The current row's text member as valid UTF-8, its escapes undone into buffer: what value(key).toString() holds,
-    // for a caller that can use the bytes without converting them. Null when the row lacks it or it is no text.
-    QByteArrayView utf8Text(QLatin1String key, Utf8Buffer &buffer) const;
+    // The current row's text member as valid UTF-8, its escapes undone: what value(key).toString() holds, for a
+    // caller that can use the bytes without converting them. Valid until the scanner moves on; null when the row
+    // lacks it or it is no text.
+    QByteArrayView utf8Text(QLatin1String key) const;
 
 private:
-    enum class Kind : char { String, Integer, Real, True, False, Null, Array, Object };
+    // The parser's state, and the walk through it; simdjson's types stay out of this header.
+    struct Walk;
+
+    enum class Kind : char { String, Integer, Real, True, False, Null, Container };
     struct Member
     {
         QByteArrayView name;
-        QByteArrayView value;
         Kind kind = Kind::Null;
-        bool escaped = false;
+        QByteArrayView text;
+        qint64 integer = 0;
         double real = 0;
+        // Into m_containers, for a member that holds an array or an object.
+        int container = -1;
     };
 
     bool decline();
-    char peek() const { return m_pos < m_end ? *m_pos : '\0'; }
-    void skipBlanks();
-    bool scanRow();
-    bool scanMember();
-    bool scanValue(int depth, Member *member);
-    bool scanContainer(int depth, char close);
-    bool scanString(bool *escaped);
-    bool scanEscape();
-    bool scanUtf8();
-    bool scanNumber(Member *member);
-    bool scanDigits();
-    bool scanLiteral(const char *literal);
     // Rows of the previous row's layout need no second check for repeated names.
     bool acceptLayout();
     int indexOf(QLatin1String key) const;
+    QJsonValue toValue(const Member &member) const;
+    static QJsonValue scalarValue(const Member &member);
 
-    static QJsonValue toValue(const Member &member);
-    static QByteArrayView toUtf8(const Member &member, Utf8Buffer &buffer);
-    static QString toText(const Member &member);
-    static QJsonValue toArray(QByteArrayView bytes);
-
-    const char *m_pos;
-    const char *m_end;
-    bool m_started = false;
+    std::unique_ptr<Walk> m_walk;
     bool m_declined = false;
     bool m_isObject = false;
-    // The current row when it is no object.
-    Member m_row;
     QVarLengthArray<Member, 48> m_members;
+    QVarLengthArray<QJsonValue, 4> m_containers;
     // The member names of the last row checked for repeated names.
     QVarLengthArray<QByteArrayView, 48> m_layout;
     // Which member the n-th look-up of a row found: rows of one layout are asked in the same order.

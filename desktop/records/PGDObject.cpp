@@ -1,6 +1,7 @@
 #include "desktop/records/PGDObject.h"
 
 #include "desktop/records/JsonRead.h"
+#include "desktop/records/JsonRowScanner.h"
 #include "shared/SameElements.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,16 @@ bool PGDObject::operator==(const PGDObject &other) const
 }
 
 void PGDObject::readJson(const QJsonObject &row, bool svgIcons)
+{
+    readRow(row, svgIcons);
+}
+
+void PGDObject::readJson(const JsonRowScanner &row, bool svgIcons)
+{
+    readRow(row, svgIcons);
+}
+
+template<typename Row> void PGDObject::readRow(const Row &row, bool svgIcons)
 {
     using namespace JsonRead;
     m_svgIcons = svgIcons;

@@ -5,6 +5,8 @@
 
 #include <QJsonObject>
 
+class JsonRowScanner;
+
 // A probe, group or device of a server's object tree, with the sensor counts below it and its node details.
 class PGDObject : public VraxObject
 {
@@ -17,6 +19,7 @@ public:
 
     // Fills the record from one row of a tree table reply.
     void readJson(const QJsonObject &row, bool svgIcons);
+    void readJson(const JsonRowScanner &row, bool svgIcons);
     // Fills the node details from the reply of the node-details request.
     void readDetailsJson(const QJsonObject &details);
     // Folds a freshly read record into this stored one; true when anything changed. Details of the incoming
@@ -77,6 +80,7 @@ public:
     void setSvgIcons(bool svgIcons) { m_svgIcons = svgIcons; }
 
 private:
+    template<typename Row> void readRow(const Row &row, bool svgIcons);
     // The fields whose change a fresh tree row can bring; compared and copied by updateFrom.
     bool treeFieldsDiffer(const PGDObject &other) const;
     void copyTreeFields(const PGDObject &other);

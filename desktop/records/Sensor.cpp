@@ -7,6 +7,7 @@
 #include "shared/SameElements.h"
 
 #include <QDebug>
+#include <QVarLengthArray>
 #include <optional>
 
 namespace SensorInternal {
@@ -19,8 +20,7 @@ QString sharedText(const QJsonObject &row, QLatin1String key, SharedTexts &texts
 // Found by its bytes: most texts of a large table were seen before, and their conversion would be thrown away.
 QString sharedText(const JsonRowScanner &row, QLatin1String key, SharedTexts &texts)
 {
-    JsonRowScanner::Utf8Buffer buffer;
-    return texts.sharedUtf8(row.utf8Text(key, buffer));
+    return texts.sharedUtf8(row.utf8Text(key));
 }
 
 std::optional<QString> sharedSpanText(const QString &text, SharedTexts &texts)
@@ -37,14 +37,13 @@ std::optional<QString> sharedSpanText(const QJsonObject &row, QLatin1String key,
 // The common shapes are joined and looked up as bytes; the others take the way of the converted text.
 std::optional<QString> sharedSpanText(const JsonRowScanner &row, QLatin1String key, SharedTexts &texts)
 {
-    JsonRowScanner::Utf8Buffer buffer;
-    const QByteArrayView utf8 = row.utf8Text(key, buffer);
+    const QByteArrayView utf8 = row.utf8Text(key);
     const SpanText::Found found = SpanText::find(utf8);
     switch (found.shape) {
     case SpanText::Shape::NoSpan:
         return std::nullopt;
     case SpanText::Shape::Span: {
-        JsonRowScanner::Utf8Buffer joined;
+        QVarLengthArray<char, 256> joined;
         joined.append(utf8.data(), found.prefixEnd);
         joined.append(utf8.data() + found.innerStart, found.innerEnd - found.innerStart);
         return texts.sharedUtf8(QByteArrayView(joined.constData(), joined.size()));

@@ -16,6 +16,7 @@
 #include "desktop/model/UdpMessagesJsonMarshaller.h"
 #include "desktop/records/Channel.h"
 #include "desktop/records/JsonRead.h"
+#include "desktop/records/JsonRowScanner.h"
 #include "desktop/records/NotificationsData.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
@@ -73,7 +74,7 @@ void marshalPages(const QJsonObject &root)
     marshal(dataset, root);
     LogsJsonMarshaller logs(fuzzAccount);
     marshal(logs, root);
-    TicketsJsonMarshaller tickets;
+    TicketsJsonMarshaller tickets(accountId);
     marshal(tickets, root);
     UdpMessagesJsonMarshaller traps(fuzzAccount, 0);
     marshal(traps, root);
@@ -160,6 +161,29 @@ void compareSensorRead(const QByteArray &rows)
     checkSharedTexts(direct->sensors);
 }
 
+// The tree's records read straight from a batch's bytes must be those the parser's rows give, and never come from
+// bytes the parser refuses.
+void compareTreeRead(const QByteArray &rows)
+{
+    JsonRowScanner row(rows);
+    QList<PGDObject> direct;
+    while (row.next()) {
+        direct.append(PGDObject());
+        direct.last().readJson(row, true);
+    }
+    if (row.declined())
+        return;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson("[[" + rows + "]]", &error);
+    const QJsonArray parsed = document.array().first().toArray();
+    if (error.error != QJsonParseError::NoError || parsed.size() != direct.size())
+        std::abort();
+    for (qsizetype i = 0; i < direct.size(); ++i) {
+        if (direct.at(i) != PGDObject(parsed.at(i).toObject(), true))
+            std::abort();
+    }
+}
+
 // The hand reading of span elements must give what the regular expression gives: for the input as text, and as
 // bytes where the reading of bytes decides it.
 void compareSpanRead(const QByteArray &bytes)
@@ -193,6 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QJsonDocument document = QJsonDocument::fromJson(reply, &error);
     compareTableRead(reply, document, error.error == QJsonParseError::NoError);
     compareSensorRead(reply);
+    compareTreeRead(reply);
     compareSpanRead(reply);
     const QJsonObject root = document.object();
     readRecords(root);

@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QtTest>
+#include <thread>
 
 namespace {
 
@@ -119,6 +120,8 @@ class TestSensorRowReader : public QObject
 private slots:
     void readsAsTheParser_data();
     void readsAsTheParser();
+    void readsEachBatchAlone_data();
+    void readsEachBatchAlone();
     void sharesRepeatedTexts_data();
     void sharesRepeatedTexts();
 };
@@ -179,6 +182,24 @@ void TestSensorRowReader::readsAsTheParser_data()
         QTest::newRow(QByteArray("utf-8 unread " + bytes.toHex()).constData())
             << withMember("extra", "\"" + bytes + "\"") << false;
     }
+    // The code points next to the noncharacters are plain text.
+    const QList<QPair<QByteArray, bool>> nearNonCharacters
+        = { { "\xef\xb7\x8f", true }, { "\xef\xb7\x90", false }, { "\xef\xb7\xaf", false }, { "\xef\xb7\xb0", true },
+              { "\xef\xbf\xbd", true }, { "\xf0\x9f\xbf\xbd", true }, { "\xf0\x9f\xbf\xbe", false },
+              { "\xf4\x8f\xbf\xbf", false }, { "\xf3\xbf\xbf\xbe", false }, { "\xf0\x90\x80\x80", true } };
+    for (const auto &[bytes, plain] : nearNonCharacters) {
+        QTest::newRow(QByteArray("code point " + bytes.toHex()).constData())
+            << withMember("name", "\"a" + bytes + "b\"") << plain;
+        QTest::newRow(QByteArray("code point in name " + bytes.toHex()).constData())
+            << QByteArray("{\"objid\":1,\"" + bytes + "\":2}") << plain;
+    }
+    QTest::newRow("escaped noncharacter of a plane") << withMember("name", R"("\ud83f\udffe")") << false;
+    QTest::newRow("escaped noncharacter in nested name") << withMember("extra", R"({"\uffff":1})") << false;
+    QTest::newRow("escaped nul in nested name") << withMember("extra", R"({"a\u0000":1})") << false;
+    QTest::newRow("escaped nul in path") << withMember("probegroupdevice", R"([1,"\u0000"])") << false;
+    QTest::newRow("infinite number in path") << withMember("probegroupdevice", "[1,20,1e400]") << false;
+    QTest::newRow("least whole number") << withMember("objid", "-9223372036854775808") << true;
+
     const QByteArrayList controls = { "\t", "\n", "\x01", "\x1f", QByteArray(1, '\0') };
     for (const QByteArray &control : controls)
         QTest::newRow(QByteArray("control " + control.toHex()).constData())
@@ -220,6 +241,11 @@ void TestSensorRowReader::readsAsTheParser_data()
     QTest::newRow("unclosed string") << QByteArray(R"({"objid":1,"name":"a})") << false;
     QTest::newRow("unclosed array") << withMember("probegroupdevice", "[1,2") << false;
     QTest::newRow("stray bracket") << plainRows(1) + "]" << false;
+    // Wrapped in one more array, as Qt's parser takes a batch, these are rows of another table.
+    QTest::newRow("table closed early") << plainRows(1) + "],[" + plainRows(1) << false;
+    QTest::newRow("table closed at once") << "],[" + plainRows(1) << false;
+    QTest::newRow("stray brace") << plainRows(1) + "}" << false;
+    QTest::newRow("only a comma") << QByteArray(",") << false;
     QTest::newRow("name not a string") << QByteArray(R"({objid:1})") << false;
     QTest::newRow("trailing comma in array") << withMember("probegroupdevice", "[1,2,]") << false;
 
@@ -270,6 +296,42 @@ void TestSensorRowReader::readsAsTheParser()
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QVERIFY2(direct->sensors.at(i) == expected.at(i), qPrintable(QStringLiteral("row %1").arg(i)));
         QCOMPARE(direct->sensors.at(i).accountSqlId(), accountId);
+    }
+}
+
+void TestSensorRowReader::readsEachBatchAlone_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("rows");
+
+    const QByteArray row = withMember("name", R"("a\u00e9b")");
+    QTest::newRow("shorter after longer") << plainRows(40) << plainRows(2);
+    QTest::newRow("cut short after its whole") << row << row.left(row.size() - 1);
+    QTest::newRow("cut short after a longer table") << plainRows(40) << row.left(row.size() - 1);
+    QTest::newRow("whole after cut short") << row.left(row.size() - 1) << row;
+    QTest::newRow("after a refused one") << withMember("name", R"("\uffff")") << plainRows(3);
+}
+
+// The reader keeps its parser and bytes for the thread's next batch: what a batch gives must not depend on the batch
+// read before it.
+void TestSensorRowReader::readsEachBatchAlone()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, rows);
+
+    const auto read = [](const QByteArray &bytes) {
+        SharedTexts texts;
+        return SensorRowReader::read(bytes, 0, accountId, texts);
+    };
+    std::optional<SensorRowReader::Batch> alone;
+    std::thread fresh([&] { alone = read(rows); });
+    fresh.join();
+    read(before);
+    const std::optional<SensorRowReader::Batch> after = read(rows);
+    QCOMPARE(after.has_value(), alone.has_value());
+    if (alone) {
+        QCOMPARE(after->skipped, alone->skipped);
+        QVERIFY(after->sensors == alone->sensors);
     }
 }
 

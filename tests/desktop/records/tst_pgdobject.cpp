@@ -1,4 +1,5 @@
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/records/JsonRowScanner.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
@@ -14,6 +15,29 @@ QJsonObject row(const char *json)
     return QJsonDocument::fromJson(json).object();
 }
 
+// A device row as a tree reply writes it, with one member's value written as given; a null value leaves it out.
+QByteArray treeRow(const QByteArray &name = QByteArray(), const QByteArray &value = QByteArray())
+{
+    QList<QPair<QByteArray, QByteArray>> members = { { "objid", "2044" }, { "parentid", "2001" },
+        { "basetype", "\"device\"" }, { "name", "\"Core Switch\"" }, { "upsens", "4" }, { "downsens", "1" },
+        { "partialdownsens", "2" }, { "downacksens", "3" }, { "warnsens", "5" }, { "pausedsens", "6" },
+        { "unusualsens", "7" }, { "undefinedsens", "8" }, { "info", "\"fixed isautodiscoverable disconnected\"" },
+        { "condition", "\"Manual\"" }, { "priority", "4" }, { "host", "\"10.0.0.1\"" }, { "probe", "\"Local Probe\"" },
+        { "probe_raw", "\"autonomous\"" }, { "group", "\"Network\"" }, { "notifiesx_raw", "\"Inherited\"" },
+        { "status_raw", "3" }, { "dependency_raw", "\"Parent\"" }, { "dependency", "{\"objid\":40}" },
+        { "location_raw", "\"Berlin\"" }, { "message_raw", "\"OK\"" }, { "access_raw", "0" },
+        { "favorite_raw", "\"1\"" }, { "icon", "\"Switch.PNG\"" }, { "probegroupdevice", "[1,2001,2044]" } };
+    const auto found = std::find_if(members.begin(), members.end(), [&name](const auto &m) { return m.first == name; });
+    if (found != members.end() && value.isNull())
+        members.erase(found);
+    else if (found != members.end())
+        found->second = value;
+    QByteArrayList parts;
+    for (const auto &[member, text] : members)
+        parts.append("\"" + member + "\":" + text);
+    return "{" + parts.join(',') + "}";
+}
+
 } // namespace
 
 class TestPGDObject : public QObject
@@ -23,6 +47,8 @@ class TestPGDObject : public QObject
 private slots:
     void defaults();
     void readsTreeRow();
+    void readsFromBytesAsTheParser_data();
+    void readsFromBytesAsTheParser();
     void status_data();
     void status();
     void favorite_data();
@@ -94,6 +120,40 @@ void TestPGDObject::readsTreeRow()
     QCOMPARE(node.probeId(), 2001);
     QCOMPARE(node.pathIds(), (QList<int> { 1, 2001, 2044 }));
     QCOMPARE(node.disconnected(), 0);
+}
+
+void TestPGDObject::readsFromBytesAsTheParser_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("device") << treeRow();
+    QTest::newRow("probe") << treeRow("basetype", "\"probe\"");
+    QTest::newRow("empty row") << QByteArray("{}");
+    const QByteArrayList members = { "objid", "parentid", "basetype", "name", "upsens", "info", "condition", "priority",
+        "host", "probe", "probe_raw", "notifiesx_raw", "status_raw", "dependency_raw", "dependency", "location_raw",
+        "message_raw", "access_raw", "favorite_raw", "icon", "probegroupdevice" };
+    const QByteArrayList kinds = { "\"text\"", "\"1\"", "\"\"", "7", "-7", "1.5", "1e3", "3000000000", "true", "false",
+        "null", "[]", "[1,2]", "{}", "{\"objid\":\"5\"}", "{\"objid\":41.5}", QByteArray() };
+    for (const QByteArray &member : members) {
+        for (const QByteArray &kind : kinds) {
+            QTest::addRow("%s %s", member.constData(), kind.isNull() ? "missing" : kind.constData())
+                << treeRow(member, kind);
+        }
+    }
+}
+
+// The tree's rows read straight from their bytes give the records the parser's objects give.
+void TestPGDObject::readsFromBytesAsTheParser()
+{
+    QFETCH(QByteArray, json);
+    JsonRowScanner scanned(json);
+    QVERIFY(scanned.next());
+    for (const bool svgIcons : { false, true }) {
+        PGDObject direct;
+        direct.readJson(scanned, svgIcons);
+        QVERIFY(direct == PGDObject(QJsonDocument::fromJson(json).object(), svgIcons));
+    }
+    QVERIFY(!scanned.next());
+    QVERIFY(!scanned.declined());
 }
 
 void TestPGDObject::status_data()
