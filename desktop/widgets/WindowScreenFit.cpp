@@ -1,5 +1,7 @@
 #include "WindowScreenFit.h"
 
+#include "ApplicationFilter.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
@@ -100,12 +102,7 @@ bool placedByWindowManager(Qt::WindowStates states)
 
 void WindowScreenFit::install()
 {
-    if (sharedFit() || !qApp)
-        return;
-    auto *fit = new WindowScreenFit;
-    sharedFit() = fit;
-    qApp->installEventFilter(fit);
-    connect(qApp, &QCoreApplication::aboutToQuit, fit, &QObject::deleteLater);
+    installApplicationFilter(sharedFit(), [] { return new WindowScreenFit; });
 }
 
 QPoint WindowScreenFit::framePositionWithin(const QRect &frame, const QRect &area)
