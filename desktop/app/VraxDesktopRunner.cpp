@@ -26,6 +26,7 @@
 #include "desktop/tools/DeviceToolModel.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/widgets/ComboBoxAccessible.h"
+#include "desktop/widgets/HeaderTitleTips.h"
 #include "desktop/widgets/WindowScreenFit.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/DesktopStyleProxy.h"
@@ -129,6 +130,7 @@ void VraxDesktopRunner::start()
     // Before any window: a combo box keeps the accessible interface it was first read through.
     ComboBoxAccessible::install();
     WindowScreenFit::install();
+    HeaderTitleTips::install();
     setLoggingRules();
     installTranslations();
     warnOfReadOnlyDataFolder();

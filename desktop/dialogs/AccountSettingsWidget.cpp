@@ -23,6 +23,7 @@
 #include "ui_AccountSettingsWidget.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
@@ -136,6 +137,10 @@ AccountSettingsWidget::AccountSettingsWidget(QWidget *parent)
     connect(ui->nameLineEdit, &QLineEdit::textChanged, this, &AccountSettingsWidget::validateEntries);
     connect(ui->passwordLineEdit, &QLineEdit::textChanged, this, &AccountSettingsWidget::validateEntries);
     connect(ui->passwordLineEdit, &QLineEdit::returnPressed, this, &AccountSettingsWidget::returnPressed);
+    // The port is often the last field corrected: Return there logs in as it does in the password field. The spin box
+    // tells Return through the line edit it is made of.
+    if (auto *portLine = ui->portEdit->findChild<QLineEdit *>())
+        connect(portLine, &QLineEdit::returnPressed, this, &AccountSettingsWidget::returnPressed);
     connect(ui->passwordLineEdit, &QLineEdit::textEdited, this, [this] {
         m_passwordEdited = true;
         setStoredPasshashHeld(false);

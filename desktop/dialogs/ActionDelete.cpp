@@ -190,6 +190,9 @@ void ActionDelete::placeDependencies()
     setMaximizable(true);
     tableLayout()->addWidget(m_dependencies);
     m_dependencies->show();
+    // The least size set above is the dialog's own: it grows further to what its contents need, rather than leaving
+    // the dependent objects a row and a half.
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 QList<int> ActionDelete::currentObjectIds() const

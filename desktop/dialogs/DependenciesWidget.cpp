@@ -19,6 +19,9 @@
 
 namespace {
 
+// The rows the table shows whole before it scrolls.
+constexpr int rowsInSight = 4;
+
 QString kindWord(int type)
 {
     switch (type) {
@@ -212,8 +215,18 @@ void DependenciesWidget::fillTable(const QJsonArray &tree)
         row.append(dependencyCell(object.probeName()));
         m_model->appendRow(row);
     }
+    keepRowsInSight();
     QTimer::singleShot(0, this, [this] { showSpinner(false); });
     emit finished(m_model->rowCount());
+}
+
+// A dialog short of room would squeeze the table to a row and a half: what depends on the objects is what the user
+// must see before deleting them.
+void DependenciesWidget::keepRowsInSight()
+{
+    const int rows = qMin(m_model->rowCount(), rowsInSight);
+    m_table->setMinimumHeight(m_table->horizontalHeader()->sizeHint().height()
+        + rows * m_table->verticalHeader()->defaultSectionSize() + 2 * m_table->frameWidth());
 }
 
 #include "moc_DependenciesWidget.cpp"

@@ -39,6 +39,7 @@ private:
     void setupModel();
     void loadDependencies(Account *account);
     void reportFailure(const QString &message);
+    void keepRowsInSight();
     QMap<int, QString> masters() const;
     bool listMode() const { return !m_objects.isEmpty(); }
 

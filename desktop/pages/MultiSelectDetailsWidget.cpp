@@ -123,6 +123,7 @@ void MultiSelectDetailsWidget::setupForm()
     top->setAlignment(m_tabBar, Qt::AlignLeft | Qt::AlignBottom);
     m_bulkActionWidget = new BulkActionsWidget(this);
     m_bulkActionWidget->setObjectName(QStringLiteral("bulkActionWidget"));
+    keepBulkActionsPlace(true);
     top->addWidget(m_bulkActionWidget);
     outer->addLayout(top);
     auto *line = new QFrame(this);
@@ -420,6 +421,16 @@ void MultiSelectDetailsWidget::setCompareMode(bool compareMode)
     m_table->setupTable(compareMode);
     m_table->setExportVisible(compareMode);
     m_bulkActionWidget->setVisible(!compareMode);
+    keepBulkActionsPlace(!compareMode);
+}
+
+// The bulk actions show on the Overview tab only; the line keeps their place on the other tabs, so that the tabs stay
+// where they are. A comparison never shows them and gives their place to the tabs.
+void MultiSelectDetailsWidget::keepBulkActionsPlace(bool keep)
+{
+    QSizePolicy policy = m_bulkActionWidget->sizePolicy();
+    policy.setRetainSizeWhenHidden(keep);
+    m_bulkActionWidget->setSizePolicy(policy);
 }
 
 void MultiSelectDetailsWidget::removeGraphsTab()

@@ -122,6 +122,7 @@ private:
     void updateTabs();
     void setTabPresent(Tab tab, const QString &text, bool present);
     void keepTabsWhole();
+    void keepBulkActionsPlace(bool keep);
     int tabIndexOf(Tab tab) const;
     void tabChanged(int index);
     void returnToLastTab();

@@ -152,7 +152,10 @@ void ObjectPage::setupTabRow(QWidget *contents, QVBoxLayout *column, const TabRo
     m_centralLayout = new QVBoxLayout;
     m_centralLayout->setObjectName(QStringLiteral("centralLayout"));
     m_centralLayout->setContentsMargins(0, 8, 0, 8);
-    column->addLayout(m_centralLayout);
+    // The tab area takes the height the header and the tab row leave, and what a tab's widget cannot fill stays empty
+    // below it: spread over the column, that height would move the tab row with every tab chosen.
+    m_centralLayout->addStretch();
+    column->addLayout(m_centralLayout, 1);
 }
 
 void ObjectPage::setupTabs(const QList<QPair<QString, Tab>> &tabs, QWidget *overview)

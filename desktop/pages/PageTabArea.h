@@ -60,7 +60,8 @@ private:
     void place(QWidget *widget)
     {
         m_current = widget;
-        m_layout->addWidget(widget);
+        // Above the area's closing stretch, which takes only what the widget cannot fill.
+        m_layout->insertWidget(0, widget, 1);
     }
 
     QVBoxLayout *m_layout;

@@ -15,6 +15,8 @@ void TicketListViewDelegate::paint(
     const int priority = index.data(ObjectRoles::ObjectRole).toInt();
     painter->save();
     QStyledItemDelegate::paint(painter, option, index);
+    // A column narrower than the stars cuts them, rather than letting them cover the next column's text.
+    painter->setClipRect(option.rect, Qt::IntersectClip);
     m_stars.paint(painter, option, priority);
     painter->restore();
 }

@@ -1,5 +1,7 @@
 #include "WindowScreenFit.h"
 
+#include "ApplicationFilter.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLayout>
@@ -75,16 +77,17 @@ bool scrollContents(QWidget *window)
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->viewport()->setAutoFillBackground(false);
+    QWidget *contents = main ? main->takeCentralWidget() : new QWidget;
+    // Takes the layout over with every widget it holds.
+    if (!main)
+        contents->setLayout(window->layout());
+    area->setWidget(contents);
+    // The scroll area fills the background of what it holds: the window's own colour would no longer show.
+    contents->setAutoFillBackground(false);
     if (main) {
-        area->setWidget(main->takeCentralWidget());
         main->setCentralWidget(area);
         return true;
     }
-    auto *contents = new QWidget;
-    // Takes the layout over with every widget it holds.
-    contents->setLayout(window->layout());
-    area->setWidget(contents);
-    contents->setAutoFillBackground(false);
     auto *outer = new QVBoxLayout(window);
     outer->setContentsMargins(QMargins());
     outer->addWidget(area);
@@ -100,12 +103,7 @@ bool placedByWindowManager(Qt::WindowStates states)
 
 void WindowScreenFit::install()
 {
-    if (sharedFit() || !qApp)
-        return;
-    auto *fit = new WindowScreenFit;
-    sharedFit() = fit;
-    qApp->installEventFilter(fit);
-    connect(qApp, &QCoreApplication::aboutToQuit, fit, &QObject::deleteLater);
+    installApplicationFilter(sharedFit(), [] { return new WindowScreenFit; });
 }
 
 QPoint WindowScreenFit::framePositionWithin(const QRect &frame, const QRect &area)

@@ -6,9 +6,12 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QColor>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QQuickItem>
@@ -22,6 +25,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QWindow>
 #include <QtMath>
@@ -445,7 +449,29 @@ int spareWidth(const QAbstractItemView *list, const QHeaderView *header)
     return spare;
 }
 
-void checkColumnTitles(const QHeaderView *header, QStringList &faults)
+// A tool tip that goes by QToolTip::hideText stays for a moment: a tip shown for the next section would take its
+// place unseen.
+void closeToolTips()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QTipLabel"))
+            window->close();
+    }
+}
+
+// Whether pointing at the section shows its whole title in a tool tip, as the user reads it.
+bool offersWholeTitle(QHeaderView *header, int logical, const QString &title)
+{
+    closeToolTips();
+    const QPoint at(header->sectionViewportPosition(logical) + header->sectionSize(logical) / 2, header->height() / 2);
+    QHelpEvent pointed(QEvent::ToolTip, at, header->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(header->viewport(), &pointed);
+    const bool offered = QToolTip::isVisible() && shownText(QToolTip::text()) == title;
+    closeToolTips();
+    return offered;
+}
+
+void checkColumnTitles(QHeaderView *header, QStringList &faults)
 {
     const auto *list = qobject_cast<const QAbstractItemView *>(header->parentWidget());
     if (!list || header->orientation() != Qt::Horizontal || !header->isVisible())
@@ -453,12 +479,20 @@ void checkColumnTitles(const QHeaderView *header, QStringList &faults)
     const int spare = spareWidth(list, header);
     for (int logical = 0; logical < header->count(); ++logical) {
         const int missing = header->sectionSizeHint(logical) - header->sectionSize(logical);
-        if (header->isSectionHidden(logical) || untitled(header, logical) || missing <= 0 || missing > spare)
+        if (header->isSectionHidden(logical) || untitled(header, logical) || missing <= 0)
             continue;
-        faults << QStringLiteral("title \"%1\" of %2 cut by %3 px beside %4 px to spare")
-                      .arg(header->model()->headerData(logical, Qt::Horizontal).toString(), describe(list))
-                      .arg(missing)
-                      .arg(spare);
+        const QString title = header->model()->headerData(logical, Qt::Horizontal).toString();
+        if (missing <= spare) {
+            faults << QStringLiteral("title \"%1\" of %2 cut by %3 px beside %4 px to spare")
+                          .arg(title, describe(list))
+                          .arg(missing)
+                          .arg(spare);
+        } else if (!offersWholeTitle(header, logical, title)) {
+            // Without the room to show it, the title must still be read somewhere.
+            faults << QStringLiteral("title \"%1\" of %2 cut by %3 px, and no tool tip shows it whole")
+                          .arg(title, describe(list))
+                          .arg(missing);
+        }
     }
 }
 
@@ -667,7 +701,7 @@ QStringList cutTexts(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (!widget->isVisible() || widget->window() != window)
             continue;
-        if (const auto *header = qobject_cast<const QHeaderView *>(widget))
+        if (auto *header = qobject_cast<QHeaderView *>(widget))
             checkColumnTitles(header, faults);
         else if (const auto *label = qobject_cast<const QLabel *>(widget); label && !insideItemView(label, window))
             checkLabel(label, faults);

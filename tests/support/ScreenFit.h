@@ -37,7 +37,8 @@ QStringList literalMarkup(QQuickWindow *window);
 
 // Texts shown cut although there is room for them: column titles of tables and trees whose list could widen the
 // column without scrolling sideways, labels narrower than their single line of text, and elided QML texts whose item
-// is narrower than the room it could take in its parent.
+// is narrower than the room it could take in its parent. Also column titles cut for want of room whose whole title
+// no tool tip of their section shows.
 QStringList cutTexts(QWidget *window);
 QStringList cutTexts(QQuickWindow *window);
 

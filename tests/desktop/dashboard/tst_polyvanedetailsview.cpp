@@ -16,6 +16,7 @@
 #include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 #include "support/Contrast.h"
+#include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/ThemedGallery.h"
 
@@ -48,6 +49,30 @@ QStringList queryValues(const VraxSim::HttpRequest &request, const QString &key)
             values.append(item.second);
     }
     return values;
+}
+
+// The title suffix of the server row that names an error.
+QQuickItem *errorSuffix(QQuickItem *root)
+{
+    // The list's rows are its visual children only.
+    QList<QQuickItem *> pending { root };
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == QLatin1String("suffixLabel")
+            && item->property("text").toString().contains(QLatin1String("502")))
+            return item;
+        pending << item->childItems();
+    }
+    return nullptr;
+}
+
+const QObject *attachedToolTip(const QQuickItem *item)
+{
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickToolTipAttached"))
+            return child;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -276,6 +301,27 @@ private slots:
         failing->setValidity(false, VraxError::ErrorCode(code), QStringLiteral("again"));
         QCOMPARE(view.errorBanner()->lines(), QStringList { line });
         CentralInformationManager::instance()->account(otherAccountId)->setValidity(true, VraxError::None);
+    }
+
+    // A server row whose error is longer than the row shortens it at the row's edge, and its tool tip holds it whole.
+    void longErrorEndsAtTheRowsEdge()
+    {
+        CentralInformationManager::instance()
+            ->account(otherAccountId)
+            ->setValidity(false, VraxError::Unknown, QStringLiteral("HTTP 502 Bad Gateway"));
+        PolyvaneDetailsView view;
+        view.resize(520, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QQuickItem *suffix = nullptr;
+        QTRY_VERIFY((suffix = errorSuffix(view.treePage()->rootObject())) != nullptr);
+        const QString whole = shownText(suffix->property("text").toString(), Qt::RichText);
+        QVERIFY2(whole.endsWith(QLatin1String("(HTTP 502 Bad Gateway)")), qPrintable(whole));
+        QTRY_VERIFY(suffix->property("truncated").toBool());
+        QVERIFY(suffix->x() + suffix->width() <= suffix->parentItem()->width());
+        const QObject *tip = attachedToolTip(suffix);
+        QVERIFY(tip);
+        QCOMPARE(shownText(tip->property("text").toString()), whole);
     }
 
     void removedAccountsLeaveTheTable()

@@ -54,6 +54,7 @@ private slots:
     void untrustedCertificateIsAskedAboutAtLogin();
     void apiTokenLogin();
     void hostedServiceLoginWithItsToken();
+    void importedAccountAsksForThePassword_data();
     void importedAccountAsksForThePassword();
     void versionRequirements_data();
     void versionRequirements();
@@ -542,8 +543,17 @@ void TestAccountSettingsWidget::hostedServiceLoginWithItsToken()
     QVERIFY(!login.hasItem(QStringLiteral("password")));
 }
 
+void TestAccountSettingsWidget::importedAccountAsksForThePassword_data()
+{
+    // Return logs in from the password field and from the port field, which a user may fix last.
+    QTest::addColumn<QString>("confirmedIn");
+    QTest::newRow("password field") << QStringLiteral("passwordLineEdit");
+    QTest::newRow("port field") << QStringLiteral("portEdit");
+}
+
 void TestAccountSettingsWidget::importedAccountAsksForThePassword()
 {
+    QFETCH(QString, confirmedIn);
     QApplication::setActiveWindow(m_widget.get());
     QSignalSpy allowed(m_widget.get(), &AccountSettingsWidget::accountSaveAllowed);
     m_widget->setAccountParameters(QStringLiteral("Imported"), serverHost(), m_server.port(), m_server.user(), false);
@@ -556,7 +566,7 @@ void TestAccountSettingsWidget::importedAccountAsksForThePassword()
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>("passwordLineEdit"));
     QTest::keyClicks(control<QLineEdit>("passwordLineEdit"), m_server.password());
     QSignalSpy loaded(m_widget.get(), &AccountSettingsWidget::accountLoaded);
-    QTest::keyClick(control<QLineEdit>("passwordLineEdit"), Qt::Key_Return);
+    QTest::keyClick(m_widget->findChild<QWidget *>(confirmedIn), Qt::Key_Return);
     QVERIFY(loaded.wait(TestWaits::bound));
     QCOMPARE(loaded.first().at(0).value<Account *>()->name(), QStringLiteral("Imported"));
 }

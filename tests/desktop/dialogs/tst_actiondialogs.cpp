@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTableView>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -508,21 +510,26 @@ void tst_ActionDialogs::dependentObjectsAreShownWhenFoundOrUnknown_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("shown");
     QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("rows");
 
-    QTest::newRow("a dependent device") << QByteArray(
-        R"({"sensorxref":[{"basetype":"device","name":"Switch 12","dependency":{"objid":70001}}]})")
-                                        << true << "Object dependencies";
-    QTest::newRow("none") << QByteArray(R"({"sensorxref":[]})") << false << "";
-    QTest::newRow("check failed") << QByteArray() << true << "could not be checked";
+    const QByteArray device = R"({"basetype":"device","name":"Switch 12","dependency":{"objid":70001}})";
+    QTest::newRow("a dependent device") << QByteArray(R"({"sensorxref":[)" + device + "]}") << true
+                                        << "Object dependencies" << 1;
+    QTest::newRow("several dependent devices")
+        << QByteArray(R"({"sensorxref":[)" + QList<QByteArray>(6, device).join(',') + "]}") << true
+        << "Object dependencies" << 6;
+    QTest::newRow("none") << QByteArray(R"({"sensorxref":[]})") << false << "" << 0;
+    QTest::newRow("check failed") << QByteArray() << true << "could not be checked" << 0;
 }
 
-// The delete dialog grows to show dependent objects, drops the list when there are none, and shows a failed check
-// instead of reading it as none.
+// The delete dialog grows to show dependent objects, the first four rows whole, drops the list when there are none,
+// and shows a failed check instead of reading it as none.
 void tst_ActionDialogs::dependentObjectsAreShownWhenFoundOrUnknown()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, shown);
     QFETCH(QString, title);
+    QFETCH(int, rows);
 
     m_server.setFault(QStringLiteral("/api/table.json"),
         reply.isEmpty() ? VraxSim::Fault::httpStatus(500) : VraxSim::Fault::cannedBody(reply));
@@ -530,6 +537,10 @@ void tst_ActionDialogs::dependentObjectsAreShownWhenFoundOrUnknown()
     map.setObjId(70001);
     map.setName(QStringLiteral("Map 70001"));
     QPointer<ActionDelete> dialog = new ActionDelete(m_account, VraxObjectList { map });
+    // The texts of a large font setting leave the list the least room.
+    QFont large = dialog->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    dialog->setFont(large);
     dialog->show();
     QPointer<QWidget> dependencies = dialog->findChild<QWidget *>(QStringLiteral("DependenciesWidget"));
     QVERIFY(dependencies);
@@ -537,6 +548,12 @@ void tst_ActionDialogs::dependentObjectsAreShownWhenFoundOrUnknown()
         QTRY_VERIFY(dependencies->isVisible());
         QVERIFY(dependencies->findChild<QLabel *>(QStringLiteral("titleLabel"))->text().contains(title));
         QCOMPARE(dialog->minimumSize(), QSize(500, 300));
+        const auto *table = dependencies->findChild<QTableView *>(QStringLiteral("dependencyTableView"));
+        QVERIFY(table);
+        QTRY_COMPARE(table->model()->rowCount(), rows);
+        const int whole = qMin(rows, 4) * table->verticalHeader()->defaultSectionSize();
+        QTRY_VERIFY2(table->viewport()->height() >= whole,
+            qPrintable(QStringLiteral("%1 of %2 px").arg(table->viewport()->height()).arg(whole)));
     } else {
         QTRY_VERIFY(!dependencies);
         QCOMPARE(dialog->minimumSize(), QSize(500, 100));

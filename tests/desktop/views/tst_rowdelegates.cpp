@@ -118,6 +118,24 @@ private slots:
         QCOMPARE(cell, expected);
     }
 
+    // A column narrower than the five stars cuts them at its edge: they never reach into the next column's text.
+    void priorityStarsStayInTheirCell()
+    {
+        QWidget host;
+        TicketListViewDelegate delegate(&host);
+        QStandardItemModel model(1, 1);
+        model.setData(model.index(0, 0), 5, ObjectRoles::ObjectRole);
+        const int star = delegate.sizeHint({}, {}).height();
+        QImage row(6 * star, star + 10, QImage::Format_ARGB32);
+        row.fill(Qt::white);
+        QPainter painter(&row);
+        delegate.paint(&painter, cellOption(&host, QSize(2 * star, row.height())), model.index(0, 0));
+        painter.end();
+        QImage beyond(row.width() - 2 * star, row.height(), QImage::Format_ARGB32);
+        beyond.fill(Qt::white);
+        QCOMPARE(row.copy(2 * star, 0, beyond.width(), beyond.height()), beyond);
+    }
+
     void userGroupSeparator()
     {
         QWidget host;

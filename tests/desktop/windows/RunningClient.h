@@ -17,6 +17,7 @@
 #include "desktop/views/BaseView.h"
 #include "desktop/views/MainViews.h"
 #include "desktop/views/VraxTreeView.h"
+#include "desktop/widgets/HeaderTitleTips.h"
 #include "desktop/widgets/WindowScreenFit.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "desktop/windows/SingleServerWindow.h"
@@ -60,6 +61,7 @@ public:
             return false;
         // As the client does before its first window.
         WindowScreenFit::install();
+        HeaderTitleTips::install();
         registerApplicationTypes();
         registerMainViews();
         WindowManager::setObjectWindowFactory(&GraphDialog::fromArguments);

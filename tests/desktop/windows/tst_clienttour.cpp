@@ -57,6 +57,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -463,14 +464,27 @@ private:
             m_faults << QStringLiteral("%1: still loading after %2 s").arg(m_stop).arg(TestWaits::bound / 1000);
     }
 
-    // Every tab of the page once, each a checkpoint of its own.
+    // Every tab of the page once, each a checkpoint of its own. The tab bar stays where it is while the page below it
+    // changes: a bar that moved would leave the next click where it was on nothing.
     void visitTabs(QWidget *window, QWidget *page)
     {
         auto *tabs = page->findChild<QTabBar *>(QStringLiteral("tabBar"));
         QVERIFY(tabs);
+        std::optional<QPoint> first;
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
-            checkpoint(window, tabs->tabText(i).toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
+            const QString place = tabs->tabText(i).toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+            checkpoint(window, place);
+            const QPoint at = tabs->mapTo(window, QPoint(0, 0));
+            if (!first)
+                first = at;
+            else if (at != *first)
+                addFault(m_stop + QLatin1Char('-') + place,
+                    QStringLiteral("the tab bar moved from x %1, y %2 to x %3, y %4")
+                        .arg(first->x())
+                        .arg(first->y())
+                        .arg(at.x())
+                        .arg(at.y()));
         }
         tabs->setCurrentIndex(0);
     }

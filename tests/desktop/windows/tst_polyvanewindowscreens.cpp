@@ -816,15 +816,16 @@ private slots:
             QTest::keyClick(view, key);
         QCOMPARE(elements->activeSetTitle(), QStringLiteral("Core &amp; edge &lt;x&gt;"));
         QCOMPARE(nameField->property("text").toString(), QStringLiteral("Core & edge <x>"));
-        // Another set chosen with edits open asks first, and Cancel keeps the edits.
+        // Another set chosen with edits open asks first; the question opens on Cancel, so that Space keeps the edits.
         auto *discard = page->property("discardDialog").value<QObject *>();
         const int other = rowOfSet(sets, stored) == 0 ? 1 : 0;
         QVERIFY(QMetaObject::invokeMethod(page, "chooseRow", Q_ARG(QVariant, other)));
         QTRY_VERIFY(discard->property("opened").toBool());
         QCOMPARE(discard->property("targetRow").toInt(), other);
         QCOMPARE(elements->selectedSetRow(), rowOfSet(sets, stored));
-        QVERIFY(QMetaObject::invokeMethod(discard, "close"));
+        QTest::keyClick(view, Qt::Key_Space);
         QTRY_VERIFY(!discard->property("visible").toBool());
+        QCOMPARE(elements->selectedSetRow(), rowOfSet(sets, stored));
         QCOMPARE(elements->activeSetTitle(), QStringLiteral("Core &amp; edge &lt;x&gt;"));
         QObject *search = editor->property("search").value<QObject *>();
         search->property("searchField").value<QObject *>()->setProperty("text", QStringLiteral("Health"));

@@ -12,10 +12,12 @@
 #include <QDialog>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
+#include <QScrollArea>
 #include <QtTest>
 #include <memory>
 
@@ -26,15 +28,14 @@ QString rectText(const QRect &rect)
     return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// A form whose rows are taller together than any laptop screen.
-QWidget *tallForm()
+// A form whose rows are taller together than any laptop screen: a dialog, or the widget given.
+QWidget *tallForm(QWidget *holder = new QDialog)
 {
-    auto *dialog = new QDialog;
-    dialog->setWindowTitle(QStringLiteral("Tall form"));
-    auto *form = new QFormLayout(dialog);
+    holder->setWindowTitle(QStringLiteral("Tall form"));
+    auto *form = new QFormLayout(holder);
     for (int row = 0; row < 40; ++row)
-        form->addRow(QStringLiteral("Field %1").arg(row), new QLineEdit(dialog));
-    return dialog;
+        form->addRow(QStringLiteral("Field %1").arg(row), new QLineEdit(holder));
+    return holder;
 }
 
 enum class Opened { FirstRunWindow, SettingsDialog, TallForm, TallFormPlacedFirst };
@@ -93,6 +94,32 @@ private slots:
         QVERIFY2(available.contains(m_window->frameGeometry()),
             qPrintable(rectText(m_window->frameGeometry()) + QStringLiteral(" on ") + rectText(available)));
         QCOMPARE(ScreenFit::unreachableControls(m_window).join(QLatin1Char('\n')), QString());
+    }
+
+    // A window that scrolls its contents keeps its own background colour behind them: the brand blue of the first-run
+    // window under its white texts, the colour of a dialog.
+    void scrolledContentsKeepTheWindowsBackground_data()
+    {
+        QTest::addColumn<bool>("mainWindow");
+        QTest::newRow("main window") << true;
+        QTest::newRow("dialog") << false;
+    }
+
+    void scrolledContentsKeepTheWindowsBackground()
+    {
+        QFETCH(bool, mainWindow);
+        const QColor blue(14, 114, 184);
+        QWidget *window = mainWindow ? new QMainWindow : tallForm();
+        if (auto *main = qobject_cast<QMainWindow *>(window))
+            main->setCentralWidget(tallForm(new QWidget));
+        m_window = window;
+        window->setStyleSheet(QStringLiteral("%1 { background-color: %2; }")
+                                  .arg(QLatin1String(mainWindow ? "QMainWindow" : "QDialog"), blue.name()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, TestWaits::bound));
+        QVERIFY(window->findChild<QScrollArea *>());
+        // Inside the form's margin, where nothing but the background is drawn (a focus frame may line the edge).
+        QCOMPARE(window->grab().toImage().pixelColor(6, 6), blue);
     }
 
     // The wizards are laid out for a large window: fitted to the screen, their forms narrow with it and their pages

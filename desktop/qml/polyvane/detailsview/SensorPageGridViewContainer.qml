@@ -107,7 +107,7 @@ MouseArea {
                 Component.onCompleted: fitName()
 
                 function fitName() {
-                    const space = titleRow.width - arrowArea.width - suffixLabel.contentWidth
+                    const space = titleRow.width - arrowArea.width - suffixLabel.implicitWidth
                     const natural = nameMetrics.advanceWidth
                     nameLabel.elide = natural > space ? Text.ElideRight : Text.ElideNone
                     nameLabel.width = Math.max(100, natural > space ? space : natural)
@@ -163,11 +163,18 @@ MouseArea {
                     text: serverRow.titleSuffix || ""
                     font: Constants.regularFont
                     color: Universal.baseMediumHighColor
-                    onContentWidthChanged: titleRow.fitName()
+                    // A long error text ends at the row's edge, shortened; its tool tip then holds it whole.
+                    width: Math.min(implicitWidth, Math.max(0, titleRow.width - x))
+                    elide: Text.ElideRight
+                    onImplicitWidthChanged: titleRow.fitName()
                     // The count is of the sensors listed here, not of all the server's sensors that other pages sum.
-                    ToolTip.visible: suffixHover.hovered && serverRow.sensorCount > 0
+                    // The suffix is rich text with the server's texts escaped: held in a block, it reads as rich
+                    // text also where it has no tag of its own.
+                    ToolTip.visible: suffixHover.hovered && (truncated || serverRow.sensorCount > 0)
                     ToolTip.delay: 500
-                    ToolTip.text: qsTr("Sensors that match the status filter and the search: %1").arg(serverRow.sensorCount)
+                    ToolTip.text: truncated
+                                  ? "<div>" + (serverRow.titleSuffix || "") + "</div>"
+                                  : qsTr("Sensors that match the status filter and the search: %1").arg(serverRow.sensorCount)
 
                     HoverHandler {
                         id: suffixHover

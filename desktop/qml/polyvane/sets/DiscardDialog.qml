@@ -15,6 +15,8 @@ Dialog {
 
     modal: true
     anchors.centerIn: Overlay.overlay
+    // The keyboard starts on the button that loses nothing: Space or Enter right after the question keeps the edits.
+    onOpened: cancelButton.forceActiveFocus()
     padding: 20
     background: Rectangle {
         color: Constants.tileColor
@@ -54,6 +56,7 @@ Dialog {
                 }
             }
             Button {
+                id: cancelButton
                 Accessible.name: text
                 text: qsTr("Cancel")
                 onClicked: dialog.close()
