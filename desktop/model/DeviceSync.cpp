@@ -566,14 +566,15 @@ QStringList DeviceSync::sensorFilterParts() const
         const int type = key.type();
         const PGDObject object = m_dataStorage->pgdObject(key);
         const int objId = object.objId();
+        // An object that left the cache has no number to ask for; asking for -1 would fetch the wrong rows. Its node
+        // may be gone from the tree too by the time the request is made, and say nothing of its kind.
+        if (objId == -1)
+            continue;
         if (type != Vrax::GroupType && type != Vrax::DeviceType) {
             qWarning() << Q_FUNC_INFO << "loadChildren called for parent objId (" << objId << ") but its type (" << type
                        << ") is not supported.";
             continue;
         }
-        // An object that left the cache has no number to ask for; asking for -1 would fetch the wrong rows.
-        if (objId == -1)
-            continue;
         const QString item = QStringLiteral("&filter_parentid=%1").arg(objId);
         const int sensors = type == Vrax::DeviceType ? object.sensorCounts().total() : 0;
         if (!filter.isEmpty()

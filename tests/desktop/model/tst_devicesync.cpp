@@ -105,6 +105,7 @@ private slots:
     void unreachableServerEmptiesTheTree();
     void moveSendsMoveThenPositionPerNode();
     void clonesAreFollowedByOneReload();
+    void parentGoneBeforeItsRequestIsLeftOut();
     void callsWithoutKnownNodesReportDone_data();
     void callsWithoutKnownNodesReportDone();
     void transitStatus_data();
@@ -626,6 +627,20 @@ void TestDeviceSync::clonesAreFollowedByOneReload()
     const QString target = QString::number(objId(parent));
     // Cloning onto the node itself clones it under the node's parent.
     QCOMPARE(log(), QStringList({ "duplicate:" + id + ">" + target, "duplicate:" + id + ">" + target, "sensorxref" }));
+}
+
+// A node asked for that left the tree before its sensors were requested (a reader's or a view's ask, then a reload)
+// is left out of the request without a word; the others are still asked for.
+void TestDeviceSync::parentGoneBeforeItsRequestIsLeftOut()
+{
+    startSync();
+    const HierarchyId device = devices().first();
+    m_server.clearRequests();
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("is not supported")));
+    QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+    m_sync->loadChildren({ HierarchyId(), device });
+    QVERIFY(complete.wait(TestWaits::bound));
+    QCOMPARE(log(), QStringList({ QStringLiteral("sensors:%1").arg(objId(device)) }));
 }
 
 void TestDeviceSync::callsWithoutKnownNodesReportDone_data()
