@@ -289,13 +289,18 @@ void SysInfoItemWidget::requestSysInfo(int mode)
             setLoading(false);
     });
     request->go();
-    if (mode == GetSysInfoRequest::State)
+    if (mode == GetSysInfoRequest::State) {
+        m_stateFailed = false;
         requestSysInfo(GetSysInfoRequest::Table);
+    }
 }
 
 void SysInfoItemWidget::fill(const QJsonArray &rows)
 {
-    m_pages->setCurrentIndex(0);
+    // The data request goes right after the state request: its rows may come after the state's error, which would
+    // then be replaced before anyone saw it. The table is filled behind the error and shown at the next load.
+    if (!m_stateFailed)
+        m_pages->setCurrentIndex(0);
     const QStringList columns = QString::fromLatin1(sysInfoCategory(m_category).columns).split(QLatin1Char(','));
     QItemSelectionModel *selection = m_table->selectionModel();
     const bool blocked = selection->blockSignals(true);
@@ -330,6 +335,7 @@ void SysInfoItemWidget::fill(const QJsonArray &rows)
 
 void SysInfoItemWidget::showError(const QString &error)
 {
+    m_stateFailed = true;
     m_pages->setCurrentIndex(1);
     m_errorIcon->setPixmap(QPixmap(QStringLiteral(":/images/resources/graphics/error-icon-48.png")));
     m_errorMessage->setText(error);

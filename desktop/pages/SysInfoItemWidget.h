@@ -55,6 +55,8 @@ private:
     int m_deviceId = -1;
     int m_category = System;
     QString m_sortColumn;
+    // Whether the state request of the latest load reported an error: the rows that come after it do not hide it.
+    bool m_stateFailed = false;
 
     QStandardItemModel *m_model = nullptr;
     QLabel *m_sectionName = nullptr;

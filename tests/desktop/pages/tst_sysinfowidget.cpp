@@ -258,20 +258,25 @@ private slots:
                                                     << "Error: 7";
     }
 
-    // A state error shows the error page with the server's text as plain text; the next rows show the table
-    // again.
+    // A state error shows the error page with the server's text as plain text, also once the rows asked for right
+    // after it have come; the next load without an error shows the table again.
     void stateErrors()
     {
         QFETCH(int, category);
         QFETCH(QString, kind);
         QFETCH(QString, text);
         setDevice(QString(), { { kind, 7 } });
+        // A server that still holds rows of an earlier collection: they come right after the state's error.
+        m_server.setFault(tablePath, VraxSim::Fault::cannedBody(R"({"sysinfo":[{"_key":"Uptime","_value":1}]})"));
         SysInfoItemWidget item;
         item.load(m_account->sqlId(), m_device, category);
         QTRY_COMPARE(item.pages()->currentIndex(), 1);
         QCOMPARE(item.errorMessageLabel()->text(), text);
         QCOMPARE(item.errorMessageLabel()->textFormat(), Qt::PlainText);
         QTRY_VERIFY(item.findChildren<GetSysInfoRequest *>().isEmpty());
+        QCOMPARE(item.model()->rowCount(), 1);
+        QCOMPARE(item.pages()->currentIndex(), 1);
+        m_server.clearFaults();
         setDevice(QString(), {});
         item.load(m_account->sqlId(), m_device, category);
         QTRY_COMPARE(item.pages()->currentIndex(), 0);
