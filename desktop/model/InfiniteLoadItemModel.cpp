@@ -350,6 +350,12 @@ void InfiniteLoadItemModel::reload(bool silent)
     m_resetting = false;
 }
 
+void InfiniteLoadItemModel::showWaiting()
+{
+    reload(false);
+    appendLoadingRow();
+}
+
 // Without a request (a view that waits for what its request needs) there is nothing to reload: the model stays ready
 // for the first page that the view's own request asks for.
 void InfiniteLoadItemModel::startSilentReload()

@@ -23,6 +23,9 @@ public:
     // Takes the request over; a replaced request is deleted later.
     void setRequest(AbstractRequest *request);
     void reload(bool silent);
+    // Empties the table and shows its "Loading..." row while the view waits for what its first request needs; the
+    // request set later loads as usual.
+    void showWaiting();
     bool setHorizontalHeaderLabels(const QStringList &labels);
     int pageSize() const { return m_pageSize; }
     void setPageSize(int pageSize) { m_pageSize = pageSize; }

@@ -283,6 +283,8 @@ void TicketsView::loadUserGroups()
     Account *account = this->account();
     if (!account)
         return;
+    // The tickets' request needs the assignee list: until it comes the table says it is loading.
+    m_model->showWaiting();
     auto *request = new GetUserGroupRequest(VraxClient::instance(), account, -1, this);
     connect(request, &GetUserGroupRequest::userGroupsFound, this,
         [this, request](const QList<UserGroup *> &users, const QList<UserGroup *> &groups) {

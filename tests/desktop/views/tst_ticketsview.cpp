@@ -396,6 +396,10 @@ private slots:
         emit m_account->statusUpdated(true);
         QTRY_COMPARE(polled.size(), 1);
         QVERIFY(listRequests().isEmpty());
+        // Meanwhile the table is not blank: it says that it is loading.
+        QAbstractItemModel *rows = table(view)->model();
+        QCOMPARE(rows->rowCount(), 1);
+        QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Loading..."));
         QTRY_VERIFY_WITH_TIMEOUT(ticketRows(table(view)->model()) > 0, TestWaits::bound);
         QCOMPARE(listRequests().size(), 1);
     }
