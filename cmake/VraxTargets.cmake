@@ -125,10 +125,12 @@ function(vrax_add_test)
         set(T_TIMEOUT 300)
     endif()
     math(EXPR T_TIMEOUT "${T_TIMEOUT} * ${VRAX_TIMEOUT_SCALE}")
+    # QtTest's own limit of a test function (five minutes) grows the same way; a test that sets its own keeps it.
+    math(EXPR function_timeout "300000 * ${VRAX_TIMEOUT_SCALE}")
     set_tests_properties(${T_NAME} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRAX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VRAX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_PLUGIN_PATH=${CMAKE_BINARY_DIR}/bin;${T_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRAX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VRAX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_PLUGIN_PATH=${CMAKE_BINARY_DIR}/bin;QTEST_FUNCTION_TIMEOUT=${function_timeout};${T_ENVIRONMENT}")
     if(T_REAL_INPUT)
         set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb)
     endif()
