@@ -10,6 +10,10 @@ if("$ENV{VRAX_LEAK_PASS}")
     # The suppressions name libraries anywhere in a leak's calls; Qt and the libraries below it keep no frame
     # pointers, so only the slow unwinder sees those calls.
     set(VRAX_ASAN_ALL detect_leaks=1 fast_unwind_on_malloc=0)
+    # Mesa's llvmpipe registers the unwind tables of the code it compiles while that unwinder runs inside an
+    # allocation, and the two then wait for each other on libgcc's lock for good (the X-platform tests that draw
+    # Qt Quick with OpenGL hung so). Mesa's softpipe draws the same OpenGL without compiling code.
+    set(VRAX_LEAK_PASS_ENVIRONMENT "GALLIUM_DRIVER=set:softpipe")
 else()
     set(VRAX_ASAN_ALL detect_leaks=0)
 endif()
@@ -37,6 +41,7 @@ foreach(test IN LISTS VRAX_ALL_TESTS)
         list(APPEND options handle_segv=0 handle_sigbus=0 handle_sigfpe=0)
     endif()
     list(JOIN options ":" options)
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION
-        "ASAN_OPTIONS=string_append::${options};LSAN_OPTIONS=string_append::suppressions=${suppressions}")
+    set(modifications "ASAN_OPTIONS=string_append::${options}" "LSAN_OPTIONS=string_append::suppressions=${suppressions}"
+        ${VRAX_LEAK_PASS_ENVIRONMENT})
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT_MODIFICATION "${modifications}")
 endforeach()
