@@ -17,9 +17,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // A window that gives up its native window hears of its id going too: only new ids count.
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::WinIdChange && widget && widget->isWindow() && widget->internalWinId())
+        // A window that gives up its native window hears of its id going too: only new ids count. Every object's
+        // events pass here, also those of the web engine's objects, whose classes carry no type information: the
+        // kind is read without a virtual call.
+        if (event->type() != QEvent::WinIdChange || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->internalWinId())
             ++m_counts[widget];
         return false;
     }
