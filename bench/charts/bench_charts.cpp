@@ -1,7 +1,8 @@
 // What the GUI thread pays for the two largest charts: building and painting the chord diagram of a flow toplist of
 // 1,700 entries (the call that hands the diagram its data, the time to the whole picture and the longest stall of
 // the GUI thread on the way, which the diagram's layout on a worker and its making and painting a slice at a time
-// keep short), and fitting the sunburst of a group of 5,000 devices. Each is
+// keep short), and fitting the sunburst of a group of 5,000 devices (the call, the time to its whole rings and the
+// longest stall on the way, which making its arcs a slice at a time keeps short, and a fit painted in one go). Each is
 // printed as the longest of several runs, as a ratio to parsing the same reply with QJsonDocument in the same run,
 // the least any screen of that reply costs.
 
@@ -107,14 +108,39 @@ int main(int argc, char *argv[])
     }
     SunburstView sunburst;
     sunburst.resize(1200, 800);
-    const qint64 sunburstNs = longestOf(runs, [&] { sunburst.fitInView(fixture.storage(), top, 350); });
-    const qint64 sunburstPaintNs = longestOf(runs, [&] {
+    const auto wholeFit = [&] {
         sunburst.fitInView(fixture.storage(), top, 350);
+        runEventLoopUntil([&sunburst] { return sunburst.isFitFinished(); });
+    };
+    const qint64 sunburstCallNs = longestOf(runs, [&] { sunburst.fitInView(fixture.storage(), top, 350); });
+    // From the call to the whole rings, and on for the rings of the fit before to be freed, with the longest stall
+    // of the GUI thread on the way.
+    qint64 fitStallNs = 0;
+    qint64 fitStallWorkNs = 0;
+    const qint64 sunburstNs = longestOf(runs, [&] {
+        GuiStallWatch stalls;
+        stalls.start();
+        wholeFit();
+        QElapsedTimer freeing;
+        freeing.start();
+        runEventLoopUntil([&freeing] { return freeing.elapsed() > 300; });
+        stalls.stop();
+        fitStallNs = std::max(fitStallNs, stalls.longestGapNs());
+        fitStallWorkNs = std::max(fitStallWorkNs, stalls.longestWorkNs());
+    });
+    const qint64 sunburstPaintNs = longestOf(runs, [&] {
+        wholeFit();
         sunburst.grab();
     });
     out << "sunburst of " << devices << " devices, parse " << treeParseNs / 1000 << " us\n";
-    out << "  longest fit " << sunburstNs / 1000 << " us, ratio " << ratioText(sunburstNs, treeParseNs) << "\n";
-    out << "  longest fit and first paint " << sunburstPaintNs / 1000 << " us, ratio "
+    out << "  longest call handing over the tree " << sunburstCallNs / 1000 << " us, ratio "
+        << ratioText(sunburstCallNs, treeParseNs) << "\n";
+    out << "  longest time to the whole rings, with 300 ms to free the rings before " << sunburstNs / 1000
+        << " us, ratio " << ratioText(sunburstNs, treeParseNs) << "\n";
+    out << "  longest GUI-thread stall on the way " << fitStallNs / 1000 << " us (its own work "
+        << fitStallWorkNs / 1000 << " us), ratio to one frame (16 ms) "
+        << QString::number(double(fitStallNs) / 16e6, 'f', 2) << "\n";
+    out << "  longest whole fit and first paint in one go " << sunburstPaintNs / 1000 << " us, ratio "
         << ratioText(sunburstPaintNs, treeParseNs) << "\n";
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "ChordDiagramView.h"
 
+#include "desktop/charts/ChartSlices.h"
 #include "desktop/charts/ChartView.h"
 #include "desktop/charts/ChordDiagramArcGraphicsItem.h"
 #include "desktop/charts/ChordDiagramCubicGraphicsItem.h"
@@ -8,13 +9,11 @@
 #include "desktop/charts/SlicedSceneFrame.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
 #include <QStyleOption>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QtConcurrent>
 #include <QtMath>
@@ -268,6 +267,8 @@ ChordDiagramView::ChordDiagramView(QWidget *parent)
     : QGraphicsView(parent)
     , m_scene(new QGraphicsScene(this))
     , m_frame(new SlicedSceneFrame(this))
+    , m_slices(new ChartSlices(
+          SliceMs, [this](const ChartSlices::TimeLeft &timeLeft) { return workSlice(timeLeft); }, this))
     , m_layoutWatcher(new QFutureWatcher<ChordDiagramLayout>(this))
 {
     connect(m_scene, &QGraphicsScene::changed, m_frame, &SlicedSceneFrame::restart);
@@ -329,7 +330,7 @@ void ChordDiagramView::layoutReady()
         return;
     m_layoutPending = false;
     if (startDrawing(m_layoutWatcher->result()))
-        workSlice();
+        m_slices->runNow();
     else
         m_drawing = false;
 }
@@ -350,7 +351,7 @@ void ChordDiagramView::clearDiagram()
     m_scene->addItem(m_group);
     m_total = 0;
     m_startAngle = 1440;
-    scheduleSlice();
+    m_slices->schedule();
 }
 
 int ChordDiagramView::entryLimit() const
@@ -491,35 +492,13 @@ void ChordDiagramView::finishDrawing()
     m_drawing = false;
 }
 
-void ChordDiagramView::scheduleSlice()
-{
-    if (m_sliceQueued)
-        return;
-    m_sliceQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_sliceQueued = false;
-        workSlice();
-    });
-}
-
 // A slice makes the next items of the diagram being drawn, then frees what is left of earlier ones.
-void ChordDiagramView::workSlice()
+bool ChordDiagramView::workSlice(const std::function<bool()> &timeLeft)
 {
-    QElapsedTimer slice;
-    slice.start();
-    const auto timeLeft = [&slice] { return slice.elapsed() < SliceMs; };
     if (m_drawing && !m_layoutPending && drawItems(timeLeft))
         finishDrawing();
-    while (!m_discarded.empty() && timeLeft()) {
-        ChordDiagramGroup *old = m_discarded.front().get();
-        const QList<QGraphicsItem *> items = old->childItems();
-        for (qsizetype i = items.size() - 1; i >= 0 && timeLeft(); --i)
-            delete items.at(i);
-        if (old->childItems().isEmpty())
-            m_discarded.erase(m_discarded.begin());
-    }
-    if (!m_discarded.empty() || (m_drawing && !m_layoutPending))
-        scheduleSlice();
+    ChartSlices::freeSome(m_discarded, timeLeft);
+    return !m_discarded.empty() || (m_drawing && !m_layoutPending);
 }
 
 void ChordDiagramView::fitDiagram()

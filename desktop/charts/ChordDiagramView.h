@@ -10,6 +10,7 @@
 
 class ChordDiagramCubicGraphicsItem;
 class ChordDiagramGroup;
+class ChartSlices;
 class SlicedSceneFrame;
 
 // One entry of a toplist while a diagram is built.
@@ -109,8 +110,7 @@ private:
     void drawChord(const ChordDiagramCubicItem &record, int index);
     void finishDrawing();
     void layoutReady();
-    void scheduleSlice();
-    void workSlice();
+    bool workSlice(const std::function<bool()> &timeLeft);
     void fitDiagram();
     void dimChordsAwayFrom(const QString &node);
 
@@ -145,7 +145,7 @@ private:
     int m_nextItem = 0;
     bool m_drawing = false;
     bool m_layoutPending = false;
-    bool m_sliceQueued = false;
+    ChartSlices *m_slices;
     QFutureWatcher<ChordDiagramLayout> *m_layoutWatcher;
     // Earlier diagrams out of the scene, freed a slice at a time.
     std::vector<std::unique_ptr<ChordDiagramGroup>> m_discarded;

@@ -1,5 +1,6 @@
 #include "SunburstView.h"
 
+#include "desktop/charts/ChartSlices.h"
 #include "desktop/charts/ChartView.h"
 #include "desktop/charts/SunburstAccessible.h"
 #include "desktop/charts/SunburstGraphItem.h"
@@ -71,8 +72,13 @@ SunburstView::SunburstView(QWidget *parent)
     : QGraphicsView(parent)
     , m_dataStorage(RAMObjectDataStorage::instance())
     , m_graphicsScene(new QGraphicsScene(this))
+    , m_slices(new ChartSlices(
+          SliceMs, [this](const ChartSlices::TimeLeft &timeLeft) { return workSlice(timeLeft); }, this))
 {
     SunburstAccessible::install();
+    // Thousands of arcs go in and out of the scene with every fit; an index would sort each of them in and out,
+    // while finding the arc under the mouse by its bounds costs little without one.
+    m_graphicsScene->setItemIndexMethod(QGraphicsScene::NoIndex);
     createGroups();
     ChartView::setUp(this, m_graphicsScene);
     // The hint asks for a square of 400 px; a narrower pane narrows the view down to this, the rings then above the
@@ -82,6 +88,7 @@ SunburstView::SunburstView(QWidget *parent)
 
 SunburstView::~SunburstView()
 {
+    delete m_building;
     delete m_root;
 }
 
@@ -92,26 +99,40 @@ QSize SunburstView::minimumSizeHint() const
 
 void SunburstView::createGroups()
 {
-    m_sunburstGroup = new SunburstItemGroup(this);
-    m_graphGroup = new SunburstItemGroup(this);
-    m_frameGroup = new SunburstItemGroup(this);
-    for (SunburstItemGroup *group : { m_sunburstGroup, m_graphGroup, m_frameGroup })
-        m_graphicsScene->addItem(group);
-    createInfoText();
-    m_graphicsScene->addItem(m_infoText);
-    m_sunburstGroup->addToGroup(m_infoText);
+    m_sunburstGroup = createRingGroup(m_infoText);
+    createColumnGroups();
 }
 
-void SunburstView::createInfoText()
+void SunburstView::createColumnGroups()
 {
-    m_infoText = new QGraphicsTextItem;
-    m_infoText->setDefaultTextColor(darkModeActive() ? Qt::white : Qt::black);
+    m_graphGroup = new SunburstItemGroup(this);
+    m_frameGroup = new SunburstItemGroup(this);
+    for (SunburstItemGroup *group : { m_graphGroup, m_frameGroup })
+        m_graphicsScene->addItem(group);
+}
+
+// The group the rings of one fit are made in, with the text that names the arc under the mouse.
+SunburstItemGroup *SunburstView::createRingGroup(QGraphicsTextItem *&infoText)
+{
+    auto *group = new SunburstItemGroup(this);
+    m_graphicsScene->addItem(group);
+    infoText = createInfoText();
+    m_graphicsScene->addItem(infoText);
+    group->addToGroup(infoText);
+    return group;
+}
+
+QGraphicsTextItem *SunburstView::createInfoText() const
+{
+    auto *infoText = new QGraphicsTextItem;
+    infoText->setDefaultTextColor(darkModeActive() ? Qt::white : Qt::black);
     QFont font;
     font.setPointSize(13);
     font.setWeight(QFont::Bold);
     font.setFamily(QStringLiteral("Segoe UI"));
-    m_infoText->setFont(font);
-    m_infoText->setZValue(1000);
+    infoText->setFont(font);
+    infoText->setZValue(1000);
+    return infoText;
 }
 
 int SunburstView::worstStatus(const PGDObject &object)
@@ -174,31 +195,44 @@ void SunburstView::layoutChildren(SunburstItem *node)
     for (SunburstItem *child : std::as_const(children)) {
         const double share = total == 0 ? 0.0 : double(child->value()) / total;
         const int span = qRound(node->spanAngle * share);
-        auto *item = new SunburstGraphicsItem(child->name, child->id);
-        item->setRect(ring);
-        item->setBrush(QBrush(child->color, Qt::SolidPattern));
-        item->setTextColor(child->textColor);
-        QPen pen(child->color, ringWidth, Qt::SolidLine, Qt::FlatCap);
-        if (child->isDevice) {
-            pen.setWidth(deviceRingWidth);
-            item->setDevice(true);
-            item->setRect(ring.adjusted(-15, -15, 15, 15));
-        }
-        item->setPen(pen);
-        item->setOutlineColor(child->outlineColor);
         if (span == 5760)
             angle = 4320;
-        item->setStartAngle(angle);
-        item->setSpanAngle(span);
-        m_graphicsScene->addItem(item);
-        m_sunburstGroup->addToGroup(item);
         child->startAngle = angle;
         child->spanAngle = span;
         child->rect = ring;
-        child->arc = item;
+        m_pendingArcs.append(child);
         angle += span;
         layoutChildren(child);
     }
+}
+
+void SunburstView::makeArc(SunburstItem *node)
+{
+    auto *item = new SunburstGraphicsItem(node->name, node->id);
+    item->setRect(node->rect);
+    item->setBrush(QBrush(node->color, Qt::SolidPattern));
+    item->setTextColor(node->textColor);
+    QPen pen(node->color, ringWidth, Qt::SolidLine, Qt::FlatCap);
+    if (node->isDevice) {
+        pen.setWidth(deviceRingWidth);
+        item->setDevice(true);
+        item->setRect(node->rect.adjusted(-15, -15, 15, 15));
+    }
+    item->setPen(pen);
+    item->setOutlineColor(node->outlineColor);
+    item->setStartAngle(node->startAngle);
+    item->setSpanAngle(node->spanAngle);
+    m_graphicsScene->addItem(item);
+    m_buildingGroup->addToGroup(item);
+    node->arc = item;
+}
+
+// Makes the next arcs of the fit while there is time; true once every arc is made.
+bool SunburstView::makeArcs(const std::function<bool()> &timeLeft)
+{
+    while (m_nextArc < m_pendingArcs.size() && timeLeft())
+        makeArc(m_pendingArcs.at(m_nextArc++));
+    return m_nextArc == m_pendingArcs.size();
 }
 
 void SunburstView::fitInView(RAMObjectHierarchyStorage *storage, const HierarchyId &rootId, int graphWidth)
@@ -206,21 +240,89 @@ void SunburstView::fitInView(RAMObjectHierarchyStorage *storage, const Hierarchy
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
     m_graphicsScene->setSceneRect(viewport()->rect());
-    if (m_root)
+    if (m_root || m_building)
         resetScene();
-    m_root = buildItem(storage, rootId, nullptr);
+    SunburstItem *root = buildItem(storage, rootId, nullptr);
     m_graphWidth = graphWidth;
-    if (m_root) {
+    if (root) {
         m_drawArea = sunburstArea();
         m_columnTop = columnTop();
-        m_root->startAngle = 1440;
-        m_root->spanAngle = 5760;
+        root->startAngle = 1440;
+        root->spanAngle = 5760;
         const QPoint centre = m_drawArea.center();
-        m_root->rect.setCoords(centre.x() - 150, centre.y() - 150, centre.x() + 150, centre.y() + 150);
-        layoutChildren(m_root);
-        scaleSunburst();
+        root->rect.setCoords(centre.x() - 150, centre.y() - 150, centre.x() + 150, centre.y() + 150);
+        layoutChildren(root);
+    }
+    m_building = root;
+    m_buildingGroup = createRingGroup(m_buildingInfoText);
+    if (m_pendingArcs.size() <= NodesMadeAtOnce) {
+        makeArcs([] { return true; });
+        finishFit();
+    } else {
+        m_buildingGroup->hide();
+        m_slices->schedule();
     }
     setUpdatesEnabled(updates);
+}
+
+// A slice makes the next arcs of the fit being made, then frees what is left of earlier rings.
+bool SunburstView::workSlice(const std::function<bool()> &timeLeft)
+{
+    // The new rings take the place of the old in a slice of their own.
+    if (m_building && m_nextArc == m_pendingArcs.size())
+        finishFit();
+    else if (m_building)
+        makeArcs(timeLeft);
+    ChartSlices::freeSome(m_discarded, timeLeft);
+    return !m_discarded.empty() || m_building;
+}
+
+// The new rings take the place of the shown ones, as large as the drawing area holds them.
+void SunburstView::finishFit()
+{
+    for (QPropertyAnimation *animation : findChildren<QPropertyAnimation *>(QString(), Qt::FindDirectChildrenOnly))
+        animation->stop();
+    discard(m_sunburstGroup);
+    delete m_root;
+    m_root = m_building;
+    m_sunburstGroup = m_buildingGroup;
+    m_infoText = m_buildingInfoText;
+    forgetFitInProgress();
+    m_sunburstGroup->show();
+    if (m_root)
+        scaleSunburst();
+    emit fitFinished();
+}
+
+void SunburstView::forgetFitInProgress()
+{
+    m_building = nullptr;
+    m_buildingGroup = nullptr;
+    m_buildingInfoText = nullptr;
+    m_pendingArcs.clear();
+    m_nextArc = 0;
+}
+
+// A fit replaced before it was whole: the shown rings stay until the next one is.
+void SunburstView::dropFitInProgress()
+{
+    if (!m_buildingGroup)
+        return;
+    discard(m_buildingGroup);
+    delete m_building;
+    forgetFitInProgress();
+}
+
+// The group is freed with its items a slice at a time. A large one is hidden until then: taking thousands of items out
+// of the scene in one go would hold up the window; a small one leaves the scene at once.
+void SunburstView::discard(SunburstItemGroup *group)
+{
+    if (group->childItems().size() > NodesMadeAtOnce)
+        group->hide();
+    else
+        m_graphicsScene->removeItem(group);
+    m_discarded.emplace_back(group);
+    m_slices->schedule();
 }
 
 QRect SunburstView::besideColumn() const
@@ -268,21 +370,18 @@ void SunburstView::updateMinimumHeight()
     setMinimumHeight(m_columnTop > 0 ? int(m_graphGroup->sceneBoundingRect().bottom()) + 8 : 0);
 }
 
+// The graph column starts empty but for the legend; the rings shown stay until those of the new fit are whole.
 void SunburstView::resetScene()
 {
-    for (QPropertyAnimation *animation : findChildren<QPropertyAnimation *>(QString(), Qt::FindDirectChildrenOnly))
-        animation->stop();
-    if (m_legendProxy) {
-        if (m_legendProxy->group())
-            m_legendProxy->group()->removeFromGroup(m_legendProxy);
-        if (m_legendProxy->scene() == m_graphicsScene)
-            m_graphicsScene->removeItem(m_legendProxy);
-    }
-    m_graphicsScene->clear();
-    delete m_root;
-    m_root = nullptr;
-    createGroups();
-    // The scene took the graphs and every frame with it; the legend stays, without a frame of its own.
+    dropFitInProgress();
+    if (m_legendProxy && m_legendProxy->group())
+        m_legendProxy->group()->removeFromGroup(m_legendProxy);
+    if (m_legendProxy && m_legendProxy->scene() == m_graphicsScene)
+        m_graphicsScene->removeItem(m_legendProxy);
+    delete m_graphGroup;
+    delete m_frameGroup;
+    createColumnGroups();
+    // The graphs and every frame went with their groups; the legend stays, without a frame of its own.
     m_column.erase(std::remove_if(m_column.begin(), m_column.end(),
                        [this](const ColumnItem &entry) { return entry.item != m_legendProxy; }),
         m_column.end());

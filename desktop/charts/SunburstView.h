@@ -4,7 +4,11 @@
 #include <QList>
 #include <QPointF>
 #include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
 
+class ChartSlices;
 class HierarchyId;
 class PGDObject;
 class QGraphicsProxyWidget;
@@ -22,6 +26,11 @@ class SunburstView : public QGraphicsView
 {
     Q_OBJECT
 public:
+    // A tree of more nodes than this gets its arcs a slice at a time from the event loop, the rings of the fit before
+    // staying in view until the new ones are whole; a smaller tree gets them at once.
+    static constexpr int NodesMadeAtOnce = 500;
+    static constexpr int SliceMs = 4;
+
     explicit SunburstView(QWidget *parent = nullptr);
     ~SunburstView() override;
 
@@ -43,8 +52,11 @@ public:
     SunburstItemGroup *sunburstGroup() const { return m_sunburstGroup; }
     SunburstItemGroup *graphGroup() const { return m_graphGroup; }
     QGraphicsTextItem *infoText() const { return m_infoText; }
+    // Whether the rings of the last fit are all made and shown.
+    bool isFitFinished() const { return !m_building; }
 
 signals:
+    void fitFinished();
     void itemClicked(int objId);
     void clickedGraph(int rootId, int graphId);
 
@@ -57,9 +69,18 @@ protected:
 
 private:
     void createGroups();
-    void createInfoText();
+    void createColumnGroups();
+    SunburstItemGroup *createRingGroup(QGraphicsTextItem *&infoText);
+    QGraphicsTextItem *createInfoText() const;
     SunburstItem *buildItem(RAMObjectHierarchyStorage *storage, const HierarchyId &id, SunburstItem *parent);
     void layoutChildren(SunburstItem *node);
+    void makeArc(SunburstItem *node);
+    bool makeArcs(const std::function<bool()> &timeLeft);
+    bool workSlice(const std::function<bool()> &timeLeft);
+    void finishFit();
+    void dropFitInProgress();
+    void forgetFitInProgress();
+    void discard(SunburstItemGroup *group);
     void resetScene();
     QRect besideColumn() const;
     bool ringsAboveColumn() const;
@@ -85,11 +106,21 @@ private:
     qreal m_maxZoom = 1.5;
     QPointF m_lastPos;
     SunburstItem *m_root = nullptr;
+    // The fit being made: its tree, its rings (hidden until whole) with their hover text, and the nodes whose arcs
+    // are still to be made, in the order they are drawn.
+    SunburstItem *m_building = nullptr;
+    SunburstItemGroup *m_buildingGroup = nullptr;
+    QGraphicsTextItem *m_buildingInfoText = nullptr;
+    QList<SunburstItem *> m_pendingArcs;
+    qsizetype m_nextArc = 0;
+    // Rings of earlier fits, out of view and freed a slice at a time.
+    std::vector<std::unique_ptr<SunburstItemGroup>> m_discarded;
     QRect m_drawArea;
     int m_graphWidth = 0;
     // Where the graph column starts: at the top beside the rings, or below them when they are above it.
     int m_columnTop = 0;
     QGraphicsScene *m_graphicsScene;
+    ChartSlices *m_slices;
     QGraphicsProxyWidget *m_legendProxy = nullptr;
     // An item of the graph column with its frame (none for a legend kept through a rebuild), its place in the column
     // and the size it was added with.

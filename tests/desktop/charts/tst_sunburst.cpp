@@ -30,11 +30,12 @@ struct Arc
     bool device;
 };
 
-QList<Arc> arcsOf(const SunburstView &view)
+// Those of earlier fits may wait out of view to be freed: onlyShown leaves them out.
+QList<Arc> arcsOf(const SunburstView &view, bool onlyShown = false)
 {
     QList<Arc> arcs;
     for (QGraphicsItem *item : view.scene()->items(Qt::AscendingOrder)) {
-        if (item->type() != SunburstGraphicsItem::Type)
+        if (item->type() != SunburstGraphicsItem::Type || (onlyShown && !item->isVisible()))
             continue;
         const auto *arc = static_cast<const SunburstGraphicsItem *>(item);
         arcs.append({ arc->name(), arc->startAngle(), arc->spanAngle(), arc->isDevice() });
@@ -53,6 +54,19 @@ const SunburstGraphicsItem *arcNamed(const SunburstView &view, const QString &na
     return nullptr;
 }
 
+// Twelve groups of 60 devices below Large: more arcs than a fit makes at once.
+HierarchyId largeTree(DeviceTreeFixture &tree)
+{
+    const HierarchyId top = tree.addObject(tree.root(), groupType, 1000, QStringLiteral("Large"));
+    for (int g = 0; g < 12; ++g) {
+        const HierarchyId group
+            = tree.addObject(top, groupType, 1100 + g, QStringLiteral("group-%1").arg(g, 2, 10, QLatin1Char('0')));
+        for (int d = 0; d < 60; ++d)
+            tree.addObject(group, deviceType, 2000 + 60 * g + d, QStringLiteral("device-%1-%2").arg(g).arg(d), false);
+    }
+    return top;
+}
+
 void wheel(SunburstView &view, int delta)
 {
     const QPointF at = view.viewport()->rect().center();
@@ -68,6 +82,20 @@ HierarchyId oneDevice(DeviceTreeFixture &tree)
     tree.addObject(group, deviceType, 12, QStringLiteral("db1"), false);
     return group;
 }
+
+// Both trees in one fixture: the small one of oneDevice and the large one.
+struct SmallAndLarge
+{
+    explicit SmallAndLarge(int seed)
+        : tree(seed)
+        , small(oneDevice(tree))
+        , large(largeTree(tree))
+    { }
+
+    DeviceTreeFixture tree;
+    const HierarchyId small;
+    const HierarchyId large;
+};
 
 } // namespace
 
@@ -91,6 +119,8 @@ private slots:
     void arcsReachAScreenReader();
     void ringsTakeTheRoomBesideOrAboveTheColumn_data();
     void ringsTakeTheRoomBesideOrAboveTheColumn();
+    void aLargeTreeReplacesTheShownRingsOnceWhole();
+    void aFitReplacedBeforeItIsWholeIsNeverShown();
 
 private:
     void fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root);
@@ -400,5 +430,59 @@ void TestSunburst::ringsTakeTheRoomBesideOrAboveTheColumn()
     QCOMPARE(column.top() > rings.bottom(), above);
     QCOMPARE(view.minimumHeight() > column.bottom(), above);
 }
+void TestSunburst::aLargeTreeReplacesTheShownRingsOnceWhole()
+{
+    SmallAndLarge trees(20);
+    DeviceTreeFixture &tree = trees.tree;
+    const HierarchyId large = trees.large;
+    SunburstView view;
+    fit(view, tree, trees.small);
+    QVERIFY(view.isFitFinished());
+    QSignalSpy finished(&view, &SunburstView::fitFinished);
+    view.fitInView(tree.storage(), large, 350);
+    // Until the new rings are whole, the last ones stay in view, the tree they show with them.
+    QVERIFY(!view.isFitFinished());
+    QCOMPARE(arcsOf(view, true).size(), 1);
+    QCOMPARE(arcsOf(view, true).constFirst().name, QStringLiteral("db1"));
+    QCOMPARE(view.root()->name, QStringLiteral("Top"));
+    QVERIFY(finished.wait(10000));
+    QVERIFY(view.isFitFinished());
+    QCOMPARE(view.root()->name, QStringLiteral("Large"));
+    QCOMPARE(view.root()->value(), 720);
+
+    // Laid out as a small tree is: each group a twelfth of the ring, each device a sixtieth of its group.
+    const QList<Arc> shown = arcsOf(view, true);
+    QCOMPARE(shown.size(), 12 + 720);
+    int groupSpans = 0;
+    for (const Arc &arc : shown) {
+        QCOMPARE(arc.span, arc.device ? 8 : 480);
+        groupSpans += arc.device ? 0 : arc.span;
+    }
+    QCOMPARE(groupSpans, 5760);
+    QCOMPARE(shown.constFirst().start, 1440);
+    // Scaled into the view once whole, as a fit at once is.
+    QCOMPARE(view.sunburstGroup()->scale(), view.zoom());
+    const QRect rings = view.mapFromScene(view.sunburstGroup()->sceneBoundingRect()).boundingRect();
+    QVERIFY2(view.viewport()->rect().adjusted(-1, -1, 1, 1).contains(rings), "the rings fit the view");
+    // The rings before are freed from the event loop.
+    QTRY_COMPARE(arcsOf(view).size(), 12 + 720);
+}
+
+void TestSunburst::aFitReplacedBeforeItIsWholeIsNeverShown()
+{
+    SmallAndLarge trees(21);
+    SunburstView view;
+    fit(view, trees.tree, trees.large);
+    QVERIFY(!view.isFitFinished());
+    view.fitInView(trees.tree.storage(), trees.small, 350);
+    QVERIFY(view.isFitFinished());
+    QCOMPARE(view.root()->name, QStringLiteral("Top"));
+    QCOMPARE(arcsOf(view, true).size(), 1);
+    // No slice of the dropped fit goes on making or showing its arcs.
+    QTest::qWait(200);
+    QCOMPARE(arcsOf(view).size(), 1);
+    QCOMPARE(arcsOf(view, true).constFirst().name, QStringLiteral("db1"));
+}
+
 VRAX_TEST_MAIN(TestSunburst)
 #include "tst_sunburst.moc"
