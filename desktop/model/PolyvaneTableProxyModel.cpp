@@ -80,6 +80,22 @@ bool PolyvaneTableProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex 
 
 void PolyvaneTableProxyModel::sort(int column, Qt::SortOrder order)
 {
+    withSortKeys([this, column, order] { QSortFilterProxyModel::sort(column, order); });
+}
+
+void PolyvaneTableProxyModel::holdSorting()
+{
+    setDynamicSortFilter(false);
+}
+
+void PolyvaneTableProxyModel::resumeSorting()
+{
+    // Turned on again, dynamic sorting sorts the whole table.
+    withSortKeys([this] { setDynamicSortFilter(true); });
+}
+
+void PolyvaneTableProxyModel::withSortKeys(const std::function<void()> &sorting)
+{
     QAbstractItemModel *source = sourceModel();
     if (source) {
         const int rows = source->rowCount();
@@ -87,7 +103,7 @@ void PolyvaneTableProxyModel::sort(int column, Qt::SortOrder order)
         for (int row = 0; row < rows; ++row)
             m_sortKeys.push_back(readSortKey(source->index(row, 0)));
     }
-    QSortFilterProxyModel::sort(column, order);
+    sorting();
     m_sortKeys.clear();
     m_sortKeys.shrink_to_fit();
 }
@@ -96,10 +112,11 @@ PolyvaneTableProxyModel::SortKey PolyvaneTableProxyModel::readSortKey(const QMod
 {
     SortKey key;
     key.sqlId = first.data(ObjectRoles::SqlIdRole).toInt();
-    const QVariant record = first.data(ObjectRoles::ObjectRole);
-    key.isSensor = record.canConvert<Sensor>();
-    if (key.isSensor)
-        key.sensor = record.value<Sensor>();
+    key.record = first.data(ObjectRoles::ObjectRole);
+    key.isSensor = key.record.canConvert<Sensor>();
+    // A value that only converts to a record is made one once, so that the key holds a record to read.
+    if (key.isSensor && key.record.metaType() != QMetaType::fromType<Sensor>())
+        key.record = QVariant::fromValue(key.record.value<Sensor>());
     key.text = first.data().toString();
     return key;
 }
@@ -121,7 +138,7 @@ bool PolyvaneTableProxyModel::lessThan(const QModelIndex &left, const QModelInde
         return sortOrder() == Qt::AscendingOrder ? left.row() < right.row() : left.row() > right.row();
     if (!leftKey.isSensor || !rightKey.isSensor)
         return QSortFilterProxyModel::lessThan(left, right);
-    return compareServerObjects(column, leftKey.sensor, rightKey.sensor, leftKey.text, rightKey.text, leftKey.sqlId,
+    return compareServerObjects(column, leftKey.sensor(), rightKey.sensor(), leftKey.text, rightKey.text, leftKey.sqlId,
         rightKey.sqlId, sortOrder());
 }
 

@@ -5,6 +5,8 @@
 
 #include <QList>
 #include <QSortFilterProxyModel>
+#include <QVariant>
+#include <functional>
 #include <vector>
 
 // The sensor tables of one or several servers: sorts each column the way compareServerObjects orders sensors and shows
@@ -26,6 +28,10 @@ public:
 
     // Reads every row's record once for the whole sort instead of twice per comparison.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // Around a fill of many rows: the rows coming in are not sorted in one by one, and the whole table is sorted once
+    // when the sorting resumes, each row's record read once.
+    void holdSorting();
+    void resumeSorting();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -37,11 +43,17 @@ private:
     {
         int sqlId = 0;
         bool isSensor = false;
-        Sensor sensor;
+        // The row's record, shared with its cell: a comparison made while rows come in reads two rows afresh, and a
+        // copy of each record would cost more than the comparison.
+        QVariant record;
         QString text;
+
+        const Sensor &sensor() const { return *static_cast<const Sensor *>(record.constData()); }
     };
 
     SortKey readSortKey(const QModelIndex &first) const;
+    // Reads the keys of every row for the length of the call.
+    void withSortKeys(const std::function<void()> &sorting);
 
     Vrax::SensorsRequestTypes m_statusFilter;
     // Filled for the length of one explicit sort; re-sorts after a change read the rows afresh.

@@ -393,6 +393,7 @@ void DeviceChannelsAndValuesWidget::fillSensorsTable(bool automatic)
     const QPersistentModelIndex current
         = automatic ? QPersistentModelIndex(selection->currentIndex()) : QPersistentModelIndex();
     const int currentRow = current.isValid() ? current.row() : -1;
+    m_proxy->holdSorting();
     m_model->removeRows(0, m_model->rowCount());
     for (const Entry &entry : qAsConst(m_entries)) {
         Sensor record = storedSensor(entry.channel->id());
@@ -412,6 +413,7 @@ void DeviceChannelsAndValuesWidget::fillSensorsTable(bool automatic)
         auto *message = new QStandardItem(entry.channel->message());
         m_model->appendRow({ name, status, lastValue, priority, message });
     }
+    m_proxy->resumeSorting();
     selection->blockSignals(false);
     const QModelIndex restore
         = currentRow >= 0 && currentRow < m_proxy->rowCount() ? m_proxy->index(currentRow, 0) : QModelIndex();

@@ -12,6 +12,7 @@
 #include <QAbstractItemModelTester>
 #include <QStandardItemModel>
 #include <QtTest>
+#include <algorithm>
 
 using Flag = Vrax::SensorsRequestType;
 
@@ -87,6 +88,7 @@ private slots:
     void sameServerKeepsItsOrder();
     void rowsWithoutSensorsUseTheBaseOrder();
     void sortReadsEachRecordOnceAndFollowsLaterChanges();
+    void aHeldSortSortsTheFillOnceWhenItResumes();
     void classicTreeColumns();
 };
 
@@ -237,6 +239,36 @@ void TestProxyModels::sortReadsEachRecordOnceAndFollowsLaterChanges()
     source.setData(first, QVariant::fromValue(renamed), ObjectRoles::ObjectRole);
     QCOMPARE(shownNames().constLast(), QStringLiteral("zz last"));
     QCOMPARE(shownNames().constFirst(), names.at(1));
+}
+
+void TestProxyModels::aHeldSortSortsTheFillOnceWhenItResumes()
+{
+    RecordCountingModel source;
+    source.appendRow(sensorRow(1, 1, 3, 3, QStringLiteral("sensor 50")));
+    PolyvaneTableProxyModel proxy(true);
+    proxy.setSourceModel(&source);
+    proxy.setColumns({ 4, 5, 8 });
+    proxy.sort(0, Qt::DescendingOrder);
+
+    proxy.holdSorting();
+    source.removeRows(0, source.rowCount());
+    QStringList names;
+    for (int row = 0; row < 64; ++row) {
+        const QString name = QStringLiteral("sensor %1").arg((row * 37) % 64, 2, 10, QLatin1Char('0'));
+        names << name;
+        source.appendRow(sensorRow(1, row + 1, 3, 3, name));
+    }
+    source.recordReads = 0;
+    proxy.resumeSorting();
+    // Every row came in and was sorted once, in the order asked for before the fill, each record read once.
+    QCOMPARE(source.recordReads, 64);
+    names.sort();
+    std::reverse(names.begin(), names.end());
+    QCOMPARE(sensorNames(proxy), names);
+
+    // Sorting follows rows coming in again.
+    source.appendRow(sensorRow(1, 99, 3, 3, QStringLiteral("sensor 99")));
+    QCOMPARE(sensorNames(proxy).constFirst(), QStringLiteral("sensor 99"));
 }
 
 void TestProxyModels::classicTreeColumns()
