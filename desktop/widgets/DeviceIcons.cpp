@@ -3,6 +3,7 @@
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/widgets/theme/ThemeResources.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmapCache>
 #include <QStandardPaths>
@@ -17,11 +18,19 @@ QString cacheFileName(const QString &serverAddress, const QString &iconName)
     return name;
 }
 
-// The kinds' icons stand on the rows of trees and lists: the dark theme draws them lighter.
+// The kinds' icons stand on the rows of trees and lists: the dark theme draws them lighter. Each is drawn from its
+// vector image once per theme and size: a tree asks for one per row as it lays out or paints its rows.
 QPixmap resourcePixmap(const QString &path, int width, int height)
 {
     initThemeResources();
-    return QIcon(themedIconPath(path)).pixmap(QSize(width, height), QIcon::Normal, QIcon::Off);
+    const QString themed = themedIconPath(path);
+    const QString key = QStringLiteral("%1-%2-%3-%4").arg(themed).arg(width).arg(height).arg(qApp->devicePixelRatio());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = QIcon(themed).pixmap(QSize(width, height), QIcon::Normal, QIcon::Off);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
 }
 
 } // namespace DeviceIconsInternal

@@ -347,6 +347,9 @@ void TestThemeWidgets::objectTypeIcons()
     QCOMPARE(probeIcon(true, 20, 20).toImage(), image(QStringLiteral(":/svg/probeoffline")));
     QCOMPARE(probeIcon(false, 20, 20).toImage(), image(QStringLiteral(":/svg/probe")));
     QVERIFY(probeIcon(true, 20, 20).toImage() != probeIcon(false, 20, 20).toImage());
+    // Drawn once per size and handed out again, as a tree asks for one per row.
+    QCOMPARE(objectTypeIcon(6, 20, 20).cacheKey(), objectTypeIcon(6, 20, 20).cacheKey());
+    QCOMPARE(objectTypeIcon(6, 40, 40).size(), QSize(40, 40));
 }
 
 namespace {
