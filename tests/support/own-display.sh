@@ -5,13 +5,22 @@
 # number side by side could take the same one.
 set -euo pipefail
 displays=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${VRAX_DISPLAY_SIZE:-1600x1000}x24" -nolisten tcp 3>"$displays" >/dev/null 2>&1 &
+log=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${VRAX_DISPLAY_SIZE:-1600x1000}x24" -nolisten tcp 3>"$displays" >/dev/null 2>"$log" &
 xserver=$!
-trap 'kill "$xserver" 2>/dev/null || true; rm -f "$displays"' EXIT
+trap 'kill "$xserver" 2>/dev/null || true; rm -f "$displays" "$log"' EXIT
 for _ in $(seq 100); do [ -s "$displays" ] && break; sleep 0.1; done
 [ -s "$displays" ] || { echo "own-display: the X server did not start" >&2; exit 1; }
 DISPLAY=:$(head -n 1 "$displays")
 export DISPLAY
+# A program that cannot reach its display fails with no word of why: the server's own words say it.
+answers() { xdpyinfo >/dev/null 2>&1; }
+for _ in $(seq 100); do answers && break; kill -0 "$xserver" 2>/dev/null || break; sleep 0.1; done
+answers || { echo "own-display: the X server on $DISPLAY does not answer:" >&2; cat "$log" >&2; exit 1; }
 status=0
 "$@" || status=$?
+if [ "$status" -ne 0 ] && ! answers; then
+    echo "own-display: the X server on $DISPLAY ended during the run:" >&2
+    cat "$log" >&2
+fi
 exit "$status"
