@@ -1,6 +1,7 @@
 #include "desktop/api/JsonTableReader.h"
 
 #include <QJsonDocument>
+#include <cstring>
 
 namespace JsonTableWalk {
 
@@ -22,15 +23,22 @@ qsizetype skipBlanks(const QByteArray &bytes, qsizetype pos)
     return pos;
 }
 
-// Past the closing quote of the string that opens at pos; -1 when it never closes.
+// Past the closing quote of the string that opens at pos; -1 when it never closes. Texts are most of a table's
+// bytes: their quotes are found a block at a time, and a quote counts as escaped after an odd run of backslashes.
 qsizetype skipString(const QByteArray &bytes, qsizetype pos)
 {
     const char *data = bytes.constData();
-    for (++pos; pos < bytes.size(); ++pos) {
-        if (data[pos] == '\\')
-            ++pos;
-        else if (data[pos] == '"')
-            return pos + 1;
+    const char *end = data + bytes.size();
+    for (const char *from = data + pos + 1; from < end;) {
+        const auto *quote = static_cast<const char *>(std::memchr(from, '"', size_t(end - from)));
+        if (!quote)
+            return -1;
+        const char *run = quote;
+        while (run > from && run[-1] == '\\')
+            --run;
+        if ((quote - run) % 2 == 0)
+            return quote - data + 1;
+        from = quote + 1;
     }
     return -1;
 }
@@ -93,7 +101,7 @@ Member memberAt(const QByteArray &bytes, qsizetype pos)
 
 JsonTableReader::JsonTableReader(const QString &tableKey, qsizetype batchRows)
     : m_key(tableKey.toUtf8())
-    , m_batchRows(std::max<qsizetype>(1, batchRows))
+    , m_batchRowLimit(std::max<qsizetype>(1, batchRows))
 { }
 
 JsonTableReader::State JsonTableReader::walk(const QByteArray &reply, bool complete)
@@ -182,7 +190,7 @@ void JsonTableReader::walkRows(const QByteArray &reply, bool complete)
         if (m_expect == Expect::Separator) {
             if (c == ']') {
                 if (m_batchRowCount > 0)
-                    m_batches.append(m_batch);
+                    m_batches.append({ m_batch, m_batchRows });
                 return closeTable(pos);
             }
             if (c != ',') {
@@ -192,8 +200,8 @@ void JsonTableReader::walkRows(const QByteArray &reply, bool complete)
             m_pos = pos + 1;
             m_expect = Expect::Row;
             // The separator stays: what follows it is read as it was written, a row after a row.
-            if (m_batchRowCount == m_batchRows) {
-                m_batches.append(m_batch);
+            if (m_batchRowCount == m_batchRowLimit) {
+                m_batches.append({ m_batch, m_batchRows });
                 m_batchRowCount = 0;
                 m_released = pos;
             }
@@ -217,9 +225,12 @@ bool JsonTableReader::walkRow(const QByteArray &reply, qsizetype pos, bool compl
         waitOrEnd(complete, State::Broken);
         return false;
     }
-    if (m_batchRowCount++ == 0)
+    if (m_batchRowCount++ == 0) {
         m_batch.begin = pos;
+        m_batchRows.clear();
+    }
     m_batch.end = end;
+    m_batchRows.append({ pos - m_batch.begin, end - m_batch.begin });
     m_pos = end;
     m_expect = Expect::Separator;
     return true;
@@ -266,8 +277,19 @@ void JsonTableReader::walkTail(const QByteArray &reply)
 
 QByteArrayView JsonTableReader::batchBytes(const QByteArray &reply, qsizetype index) const
 {
-    const Range &range = m_batches.at(index);
+    const Range &range = m_batches.at(index).bytes;
     return QByteArrayView(reply.constData() + range.begin, range.end - range.begin);
+}
+
+QList<QByteArrayView> JsonTableReader::batchRows(const QByteArray &reply, qsizetype index) const
+{
+    const Batch &batch = m_batches.at(index);
+    const char *start = reply.constData() + batch.bytes.begin;
+    QList<QByteArrayView> rows;
+    rows.reserve(batch.rows.size());
+    for (const Range &row : batch.rows)
+        rows.append(QByteArrayView(start + row.begin, row.end - row.begin));
+    return rows;
 }
 
 qsizetype JsonTableReader::release()

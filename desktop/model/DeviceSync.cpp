@@ -199,7 +199,8 @@ void DeviceSync::requestDeviceTree(Account *account)
     // Read batch by batch: a document of the whole tree grows its buffers a page at a time, and every thread
     // growing its heap at once makes them wait on one another.
     request->setTableBatchRows(TreeBatchRows);
-    request->setTableBatchReader([this, request](QByteArrayView rows) { return readTreeBatch(request, rows); });
+    request->setTableBatchReader(
+        [this, request](QByteArrayView rows, const QList<QByteArrayView> &) { return readTreeBatch(request, rows); });
     connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::treeTableStarted);
     connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::treeRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::devicesReceived);
@@ -595,7 +596,9 @@ void DeviceSync::requestSensorPart()
     auto *request = new GetSensorsRequest(m_networkManager, account().data(), Vrax::SensorsRequestTypes(),
         GetSensorsRequest::ProbeGroupDevice, Qt::AscendingOrder, m_sensorParts.at(m_sensorPart), this);
     request->setTableBatchRows(SensorBatchRows);
-    request->setTableBatchReader([this, request](QByteArrayView rows) { return readSensorBatch(request, rows); });
+    request->setTableBatchReader([this, request](QByteArrayView rows, const QList<QByteArrayView> &eachRow) {
+        return readSensorBatch(request, rows, eachRow);
+    });
     connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::sensorTableStarted);
     connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::sensorRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::nodesFound);
@@ -616,49 +619,67 @@ void DeviceSync::sensorRowsReceived(const QJsonArray &rows)
     if (!m_sequence.isCurrent(sender()))
         return;
     const QJsonArray storable = JsonRead::storableRows(rows, m_skippedSensorRows);
-    keepPendingSensors(Sensor::listOfRows(storable, 0, storable.size(), m_sqlId, m_pendingTexts));
+    SensorRowReader::Batch batch;
+    batch.sensors = Sensor::listOfRows(storable, 0, storable.size(), m_sqlId, m_pendingTexts);
+    for (const Sensor &sensor : std::as_const(batch.sensors))
+        batch.places.append({ sensor.objId(), sensor.parentId() });
+    keepPendingSensors(std::move(batch));
 }
 
-bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows)
+bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows, const QList<QByteArrayView> &eachRow)
 {
     // A superseded request's rows are dropped unread, as sensorRowsReceived drops them.
     if (!m_sequence.isCurrent(request))
         return true;
-    std::optional<SensorRowReader::Batch> batch = SensorRowReader::read(rows, SensorBatchRows, m_sqlId, m_pendingTexts);
+    const QSharedPointer<Account> account = this->account();
+    const AccountKey key = account ? accountIdentifier(account.data()) : AccountKey();
+    std::optional<SensorRowReader::Batch> batch
+        = SensorRowReader::readChanged(rows, eachRow, m_sqlId, key, *m_dataStorage, m_pendingTexts);
     if (!batch)
         return false;
     m_skippedSensorRows += batch->skipped;
-    keepPendingSensors(std::move(batch->sensors));
+    keepPendingSensors(std::move(*batch));
     return true;
 }
 
 // A refresh finds most sensors as they were: their records are let go at once, so that the reply's records are not
 // all held until its end only to be found equal then.
-void DeviceSync::keepPendingSensors(QList<Sensor> sensors)
+void DeviceSync::keepPendingSensors(SensorRowReader::Batch batch)
 {
     const QSharedPointer<Account> account = this->account();
     const AccountKey key = account ? accountIdentifier(account.data()) : AccountKey();
+    m_pendingRows.append(batch.places);
+    QList<Sensor> &sensors = batch.sensors;
+    QList<quint64> &digests = batch.digests;
+    const bool digested = !digests.isEmpty();
     qsizetype kept = 0;
     for (qsizetype i = 0; i < sensors.size(); ++i) {
         Sensor &sensor = sensors[i];
-        m_pendingRows.append({ sensor.objId(), sensor.parentId() });
-        if (m_dataStorage->holdsAsIs(sensor, key))
+        if (digested ? m_dataStorage->holdsAsRead(sensor, key, digests.at(i)) : m_dataStorage->holdsAsIs(sensor, key))
             continue;
-        if (kept != i)
+        if (kept != i) {
             sensors[kept] = std::move(sensor);
+            if (digested)
+                digests[kept] = digests.at(i);
+        }
         ++kept;
     }
-    if (kept == sensors.size())
-        m_pendingSensors.append(std::move(sensors));
-    else if (kept > 0)
-        m_pendingSensors.append(
-            QList<Sensor>(std::make_move_iterator(sensors.begin()), std::make_move_iterator(sensors.begin() + kept)));
+    if (kept == 0)
+        return;
+    if (kept < sensors.size()) {
+        sensors
+            = QList<Sensor>(std::make_move_iterator(sensors.begin()), std::make_move_iterator(sensors.begin() + kept));
+        digests.resize(digested ? kept : 0);
+    }
+    m_pendingSensors.append(std::move(sensors));
+    m_pendingDigests.append(std::move(digests));
 }
 
 void DeviceSync::clearPendingSensors()
 {
     m_pendingRows.clear();
     m_pendingSensors.clear();
+    m_pendingDigests.clear();
     m_pendingTexts = SharedTexts();
     m_skippedSensorRows = 0;
 }
@@ -702,14 +723,14 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
 // and in the storage; then every row of the reply in its place below its device.
 QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const AccountKey &key)
 {
-    for (QList<Sensor> &sensors : m_pendingSensors) {
+    for (qsizetype i = 0; i < m_pendingSensors.size(); ++i) {
         // Handed over, so that the records move into the storage instead of being copied.
-        m_dataStorage->updateItems(std::exchange(sensors, {}), key);
+        m_dataStorage->updateItems(std::exchange(m_pendingSensors[i], {}), key, m_pendingDigests.at(i));
     }
     QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
     int previousParent = -1;
     HierarchyId currentParent;
-    for (const PendingRow &row : qAsConst(m_pendingRows)) {
+    for (const SensorRowReader::Place &row : qAsConst(m_pendingRows)) {
         if (row.parentId != previousParent) {
             previousParent = row.parentId;
             currentParent

@@ -4,6 +4,7 @@
 #include "desktop/core/StatusStore.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/SensorRowReader.h"
 #include "desktop/model/SyncSequence.h"
 #include "desktop/model/SyncTreeNode.h"
 #include "desktop/records/SharedTexts.h"
@@ -114,7 +115,7 @@ private slots:
 
 private:
     // Reads a batch of the sensors table straight into records; false leaves it to the JSON parser.
-    bool readSensorBatch(const QObject *request, QByteArrayView rows);
+    bool readSensorBatch(const QObject *request, QByteArrayView rows, const QList<QByteArrayView> &eachRow);
     // The tree's rows straight from a batch's bytes; false when the reader declined them.
     bool readTreeBatch(const QObject *request, QByteArrayView rows);
     // The sequence's entry: false when the call was queued or dropped, true when the caller may send its request.
@@ -142,7 +143,7 @@ private:
     QStringList sensorFilterParts() const;
     void requestSensorPart();
     // Keeps of a batch read from the reply the place of every row and the records that differ from the storage's.
-    void keepPendingSensors(QList<Sensor> sensors);
+    void keepPendingSensors(SensorRowReader::Batch batch);
     // Stores the kept records; the tree rows of the whole reply by parent.
     QMap<HierarchyId, QList<HierarchyObject>> storeSensors(const AccountKey &key);
     void clearPendingSensors();
@@ -220,16 +221,13 @@ private:
     // The parts of the sensors request being read, and the one on its way.
     QStringList m_sensorParts;
     qsizetype m_sensorPart = 0;
-    // A row of the reply being read: which sensor, below which device.
-    struct PendingRow
-    {
-        int objId = -1;
-        int parentId = -1;
-    };
     // The reply being read is kept until the whole of it has been read, so that a reply that turns out broken halfway
     // stores nothing: every row's place, and the records of the rows that differ from what the storage holds.
-    QList<PendingRow> m_pendingRows;
+    QList<SensorRowReader::Place> m_pendingRows;
     QList<QList<Sensor>> m_pendingSensors;
+    // The digests of the rows the kept records were read from, list by list (an empty list for records read from
+    // a parsed document).
+    QList<QList<quint64>> m_pendingDigests;
     // The tree reply being read, built batch by batch and stored once the whole reply has been read.
     std::unique_ptr<SyncTreeNode> m_pendingTree;
     // Devices share a few icons: each is looked for on disk once per reply, not once per device.

@@ -118,6 +118,7 @@ private slots:
     void brokenSensorsReplyStoresNothing_data();
     void brokenSensorsReplyStoresNothing();
     void sensorChangedElsewhereIsCountedUpTheTree();
+    void refreshRestoresSensorsWrittenElsewhere();
 
 private:
     QStringList log(const QStringList &paths = {}) const;
@@ -985,6 +986,37 @@ void TestDeviceSync::sensorChangedElsewhereIsCountedUpTheTree()
     for (const auto &[id, before] : std::as_const(above)) {
         QTRY_COMPARE(data->pgdObject(id).downSensors(), before.downSensors() + 1);
         QCOMPARE(data->pgdObject(id).upSensors(), before.upSensors() - 1);
+    }
+}
+
+// A refresh takes a row the server sends as before as read already only while the stored record is the one read
+// from it: a record another reader wrote meanwhile is made again from the row, and announced.
+void TestDeviceSync::refreshRestoresSensorsWrittenElsewhere()
+{
+    QHash<int, Sensor> before;
+    QMap<HierarchyId, HierarchyIdList> nodes;
+    openEveryDevice(before, nodes);
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    QSet<int> written;
+    for (auto sensor = before.cbegin(); sensor != before.cend(); ++sensor) {
+        if (sensor.key() % 7 != 0)
+            continue;
+        Sensor other = sensor.value();
+        other.setLastValue(QStringLiteral("read elsewhere"));
+        data->updateItem(other, accountIdentifier(m_account));
+        written.insert(sensor.key());
+    }
+    QVERIFY(!written.isEmpty());
+
+    QSet<int> announced;
+    QVERIFY(reloadCollectingAnnounced(announced));
+
+    QCOMPARE(announced, written);
+    for (const HierarchyIdList &children : std::as_const(nodes)) {
+        for (const HierarchyId &node : children) {
+            const Sensor sensor = data->sensor(m_devices->data(node).storageId());
+            QCOMPARE(sensor, before.value(sensor.objId()));
+        }
     }
 }
 
