@@ -179,6 +179,11 @@ bool DeviceSync::treeCoversRefresh(bool automatic) const
     return automatic && m_treeAsked.elapsed() < FreshTreeMs;
 }
 
+void DeviceSync::forgetTreeDigests()
+{
+    m_treeDigests.clear();
+}
+
 void DeviceSync::forgetTreeRequest()
 {
     m_treeAsked.invalidate();
@@ -220,6 +225,10 @@ void DeviceSync::treeTableStarted()
     m_pendingTree = std::make_unique<SyncTreeNode>();
     m_pendingTree->objId = -2;
     m_pendingTreeIcons.clear();
+    m_pendingTreeDigests.clear();
+    m_heldTreeBatches.clear();
+    const QSharedPointer<Account> account = this->account();
+    m_treeSameSoFar = !m_treeDigests.isEmpty() && account && accountIdentifier(account.data()) == m_treeKey;
 }
 
 void DeviceSync::treeRowsReceived(const QJsonArray &rows)
@@ -227,6 +236,7 @@ void DeviceSync::treeRowsReceived(const QJsonArray &rows)
     const QSharedPointer<Account> account = this->account();
     if (!m_sequence.isCurrent(sender()) || !m_pendingTree || !account)
         return;
+    readHeldTreeBatches(*account);
     const bool svgIcons = hasSvgIcons(*account);
     for (const QJsonValue &row : JsonRead::storableRows(rows, Q_FUNC_INFO)) {
         auto object = std::make_unique<PGDObject>();
@@ -242,6 +252,36 @@ bool DeviceSync::readTreeBatch(const QObject *request, QByteArrayView rows)
     if (!m_sequence.isCurrent(request) || !m_pendingTree || !account)
         return true;
     const bool svgIcons = hasSvgIcons(*account);
+    const quint64 digest = SensorRowReader::digestOf(rows, m_sqlId * 2 + int(svgIcons));
+    const qsizetype index = m_pendingTreeDigests.size();
+    if (m_treeSameSoFar && index < m_treeDigests.size() && m_treeDigests.at(index) == digest) {
+        m_pendingTreeDigests.append(digest);
+        m_heldTreeBatches.append(rows.toByteArray());
+        return true;
+    }
+    readHeldTreeBatches(*account);
+    const bool read = m_pendingTree && placeTreeBatch(rows, *account, svgIcons);
+    // A batch left to Qt's parser is never taken for one of the last tree.
+    m_pendingTreeDigests.append(read ? digest : 0);
+    return read || !m_pendingTree;
+}
+
+void DeviceSync::readHeldTreeBatches(const Account &account)
+{
+    m_treeSameSoFar = false;
+    const bool svgIcons = hasSvgIcons(account);
+    for (const QByteArray &batch : std::exchange(m_heldTreeBatches, {})) {
+        // Held batches were read from the same bytes before; should one be declined now, no tree of this reply is
+        // stored rather than one with a hole.
+        if (m_pendingTree && !placeTreeBatch(batch, account, svgIcons)) {
+            qWarning() << Q_FUNC_INFO << "A batch of the tree read before was declined: the tree is not stored";
+            m_pendingTree.reset();
+        }
+    }
+}
+
+bool DeviceSync::placeTreeBatch(QByteArrayView rows, const Account &account, bool svgIcons)
+{
     // Nothing of a batch the reader declines may reach the tree: the batch is then read again by Qt's parser.
     std::vector<std::unique_ptr<PGDObject>> objects;
     qsizetype skipped = 0;
@@ -258,7 +298,7 @@ bool DeviceSync::readTreeBatch(const QObject *request, QByteArrayView rows)
         return false;
     JsonRead::warnOfSkippedRows(Q_FUNC_INFO, skipped);
     for (std::unique_ptr<PGDObject> &object : objects)
-        addTreeObject(std::move(object), account->server());
+        addTreeObject(std::move(object), account.server());
     return true;
 }
 
@@ -298,7 +338,20 @@ void DeviceSync::addTreeObject(std::unique_ptr<PGDObject> object, const QString 
 std::unique_ptr<SyncTreeNode> DeviceSync::takePendingTree()
 {
     m_pendingTreeIcons.clear();
+    m_heldTreeBatches.clear();
+    m_treeSameSoFar = false;
     return std::exchange(m_pendingTree, nullptr);
+}
+
+bool DeviceSync::pendingTreeIsTheLast()
+{
+    const QSharedPointer<Account> account = this->account();
+    if (m_treeSameSoFar && m_pendingTreeDigests == m_treeDigests)
+        return true;
+    // A reply that matched so far but ended early is a shorter tree.
+    if (account)
+        readHeldTreeBatches(*account);
+    return false;
 }
 
 void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
@@ -306,9 +359,12 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
     Q_UNUSED(jsonObj)
     if (!takeCurrentSender())
         return;
+    // The same tree as the one stored is neither built nor stored again: nothing but this sync changed what it
+    // stored (see forgetTreeDigests), and the same bytes make the same records.
+    const bool same = m_pendingTree && pendingTreeIsTheLast();
     const std::unique_ptr<SyncTreeNode> root = takePendingTree();
     const QSharedPointer<Account> account = this->account();
-    if (account && root) {
+    if (account && root && !same) {
         // The tree's own writes are counted once the sequence has them all, not as each write is announced: a
         // reload that also reads the sensors would otherwise count every device twice.
         disconnectStorageSignals();
@@ -320,6 +376,10 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), favorites);
         connectStorageSignals();
         m_countsStale = true;
+        m_treeDigests = std::exchange(m_pendingTreeDigests, {});
+    } else if (same) {
+        // The status bar waits for the counts of every tree reply; the same tree counts what the stored one counts.
+        publishStatusCounts();
     }
     if (m_sequence.ongoingOperation() == ReloadDevices) {
         // A poll's reload leaves out the nodes whose sensors were asked for since that poll was sent.
@@ -751,6 +811,7 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
     m_sensorParts.clear();
     // The next refresh asks again, whatever the failed load was asked for after.
     forgetTreeRequest();
+    forgetTreeDigests();
     forgetSensorRequests();
     takePendingTree();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
@@ -782,6 +843,7 @@ void DeviceSync::networkRequestTimedOut()
     }
     qDebug() << Q_FUNC_INFO << "Network request timed out during operation" << m_sequence.ongoingOperation();
     forgetTreeRequest();
+    forgetTreeDigests();
     completeRefresh();
 }
 
@@ -798,6 +860,8 @@ void DeviceSync::dataStorageItemsUpdated(const StorageIdList &ids)
     for (const StorageId &id : ids) {
         if (id.accountKey() != key)
             continue;
+        if (id.type() != Vrax::SensorType)
+            forgetTreeDigests();
         switch (id.type()) {
         case Vrax::DeviceType: {
             const bool favorite = m_dataStorage->pgdObject(id).favorite();
@@ -866,6 +930,7 @@ QList<StorageId> DeviceSync::collectFavoriteDevices(const HierarchyId &id) const
 
 void DeviceSync::hierarchyStorageChildrenModified(const HierarchyChangeBatch &changes)
 {
+    forgetTreeDigests();
     for (const HierarchyParentChanges &parentChanges : changes) {
         for (const HierarchyChange &change : parentChanges.second) {
             if (change.type != HierarchyChange::Removed)
@@ -890,6 +955,7 @@ void DeviceSync::onAccountValidityChanged()
 void DeviceSync::clearDeviceTree()
 {
     forgetTreeRequest();
+    forgetTreeDigests();
     const HierarchyId root = m_deviceStorage->rootId();
     m_deviceStorage->replaceChildren(root, {});
     HierarchyObject rootData = m_deviceStorage->data(root);

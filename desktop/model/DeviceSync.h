@@ -116,8 +116,16 @@ private slots:
 private:
     // Reads a batch of the sensors table straight into records; false leaves it to the JSON parser.
     bool readSensorBatch(const QObject *request, QByteArrayView rows, const QList<QByteArrayView> &eachRow);
-    // The tree's rows straight from a batch's bytes; false when the reader declined them.
+    // The tree's rows straight from a batch's bytes; false when the reader declined them. While the reply's batches
+    // are those of the last tree stored, they are held unread.
     bool readTreeBatch(const QObject *request, QByteArrayView rows);
+    bool placeTreeBatch(QByteArrayView rows, const Account &account, bool svgIcons);
+    // Reads the batches held, once the reply turned out to be another tree.
+    void readHeldTreeBatches(const Account &account);
+    // Whether the whole reply read is the last tree stored; reads the batches held when it is not.
+    bool pendingTreeIsTheLast();
+    // Another writer changed what the tree stored: the next tree reply is read and stored whole.
+    void forgetTreeDigests();
     // The sequence's entry: false when the call was queued or dropped, true when the caller may send its request.
     bool enterSequence(const Event &event, bool accountMustBeValid = true);
     bool startEvent(const Event &event);
@@ -230,6 +238,13 @@ private:
     QList<QList<quint64>> m_pendingDigests;
     // The tree reply being read, built batch by batch and stored once the whole reply has been read.
     std::unique_ptr<SyncTreeNode> m_pendingTree;
+    // The digests of the batches of the last tree stored, in reply order; empty when the tree must be stored anew.
+    QList<quint64> m_treeDigests;
+    // The digests of the reply's batches so far (0 for one left to Qt's parser), and the batches held unread while
+    // they all matched the last tree's.
+    QList<quint64> m_pendingTreeDigests;
+    QList<QByteArray> m_heldTreeBatches;
+    bool m_treeSameSoFar = false;
     // Devices share a few icons: each is looked for on disk once per reply, not once per device.
     QSet<QString> m_pendingTreeIcons;
     SharedTexts m_pendingTexts;
