@@ -2,6 +2,9 @@
 
 #include <QJsonDocument>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace JsonTableWalk {
 
@@ -43,6 +46,79 @@ qsizetype skipString(const QByteArray &bytes, qsizetype pos)
     return -1;
 }
 
+// Where the walk of a container stands: how deep, and whether inside a text.
+struct ContainerWalk
+{
+    int depth = 0;
+    bool inText = false;
+};
+
+// One byte of the walk that is a quote, a backslash or a bracket; true once the container closes. An escape inside a
+// text makes the caller skip the byte after it.
+bool walkByte(char c, ContainerWalk &walk, bool *escape)
+{
+    if (walk.inText) {
+        *escape = c == '\\';
+        walk.inText = c != '"';
+        return false;
+    }
+    *escape = false;
+    if (c == '"')
+        walk.inText = true;
+    else if (c == '{' || c == '[')
+        ++walk.depth;
+    else if (c == '}' || c == ']')
+        return --walk.depth == 0;
+    return false;
+}
+
+// Past the object or array that starts at pos; -1 when it is cut short. A table's rows are most of its bytes: they are
+// looked at sixteen bytes at a time where the processor can, and only the bytes that matter are walked.
+qsizetype skipContainer(const QByteArray &bytes, qsizetype pos)
+{
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    ContainerWalk walk;
+    bool escape = false;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    // '[' and '{', ']' and '}' differ only in the bit 0x20.
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    while (pos + 16 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + pos));
+        const __m128i folded = _mm_or_si128(chunk, caseBit);
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)),
+            _mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)));
+        auto mask = unsigned(_mm_movemask_epi8(found));
+        qsizetype next = pos + 16;
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            mask &= mask - 1;
+            if (walkByte(data[pos + bit], walk, &escape))
+                return pos + bit + 1;
+            if (escape && bit == 15)
+                ++next;
+            else if (escape)
+                mask &= ~(1u << (bit + 1));
+        }
+        pos = next;
+    }
+#endif
+    for (; pos < size; ++pos) {
+        const char c = data[pos];
+        if (c != '"' && c != '\\' && c != '{' && c != '[' && c != '}' && c != ']')
+            continue;
+        if (walkByte(c, walk, &escape))
+            return pos + 1;
+        if (escape)
+            ++pos;
+    }
+    return -1;
+}
+
 // Past the value that starts at pos; -1 when it is cut short or empty. Only the extent is found here: the parser
 // checks the value's bytes afterwards.
 qsizetype skipValue(const QByteArray &bytes, qsizetype pos)
@@ -50,27 +126,8 @@ qsizetype skipValue(const QByteArray &bytes, qsizetype pos)
     const char first = at(bytes, pos);
     if (first == '"')
         return skipString(bytes, pos);
-    if (first == '{' || first == '[') {
-        const char *data = bytes.constData();
-        int depth = 0;
-        while (pos < bytes.size()) {
-            const char c = data[pos];
-            if (c == '"') {
-                pos = skipString(bytes, pos);
-                if (pos < 0)
-                    return -1;
-                continue;
-            }
-            if (c == '{' || c == '[') {
-                ++depth;
-            } else if (c == '}' || c == ']') {
-                if (--depth == 0)
-                    return pos + 1;
-            }
-            ++pos;
-        }
-        return -1;
-    }
+    if (first == '{' || first == '[')
+        return skipContainer(bytes, pos);
     const qsizetype start = pos;
     while (pos < bytes.size() && !isBlank(bytes.at(pos)) && !QByteArrayView(",]}").contains(bytes.at(pos)))
         ++pos;

@@ -101,6 +101,11 @@ void TestJsonTableReader::readsAsTheWholeDocument_data()
         R"({"sensors":[{"name":"a\"]},{\\","x":[1,{"y":"}]"}]},{"objid":2,"m":"\\\""}]})", "rows");
     row("runs of backslashes before quotes", R"({"sensors":[{"a":"\\"},{"b":"\\\"]\\\\"},"\\\\\\",{"c":"x\\\"y"}]})",
         "rows");
+    QByteArray everyPlace = R"({"sensors":[)";
+    for (int filler = 0; filler < 40; ++filler)
+        everyPlace
+            += QByteArray(filler > 0 ? "," : "") + R"({"a":")" + QByteArray(filler, 'x') + R"(\"}]\\","b":[{}]})";
+    row("escapes at every place of a block", everyPlace + "]}", "rows");
     row("same key deeper", R"({"meta":{"sensors":[9,[8]],"s":"\"sensors\":["},"sensors":[{"objid":1}]})", "rows");
     row("nested rows", R"({"sensors":[{"a":{"b":[1,2,{"c":[]}]},"d":[[[]]]},{"e":{}}]})", "rows");
     row("UTF-8 and escapes",
