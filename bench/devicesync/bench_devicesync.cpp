@@ -11,7 +11,8 @@
 // is taken, as nothing does in the client: the refreshes meet the heap as the client would.
 //
 // Usage: bench_devicesync [sensors per server, default 100000] [servers, default 1]. Peak memory is per process:
-// measure the ten-server case (bench_devicesync 10000 10) in a run of its own.
+// measure the ten-server case (bench_devicesync 10000 10) in a run of its own. "bench_devicesync idle [sensors]"
+// measures instead what the polls of a client left open cost, the tree alone loaded.
 
 #include "bench/BenchMemory.h"
 #include "bench/BenchStall.h"
@@ -24,12 +25,15 @@
 #include "desktop/platform/WorkerThreadPriority.h"
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesModel.h"
+#include "shared/BaseUpdateThread.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -444,10 +448,11 @@ QString stallLine(const GuiStallWatch &watch)
         .arg(watch.longestWorkNs() / 1e6, 0, 'f', 1);
 }
 
-bool run(int servers, int sensorsPerServer, QTextStream &out)
+// The simulated servers, each in a process of its own, and an account with its storages and sync on a thread of its
+// own for each, the model following every storage.
+bool setUpServers(
+    std::vector<std::unique_ptr<Server>> &all, int servers, int sensorsPerServer, DevicesModel &model, QTextStream &out)
 {
-    const QTemporaryDir replyDir;
-    std::vector<std::unique_ptr<Server>> all;
     for (int i = 0; i < servers; ++i) {
         auto server = std::make_unique<Server>();
         server->process = std::make_unique<SimulatedServerProcess>(sensorsPerServer, quint32(i + 1));
@@ -460,19 +465,6 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
             return false;
         }
     }
-
-    // The device trees' model mirrors every storage, as the windows' trees do, and counts the sensors whose shown
-    // data a refresh announces.
-    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
-    DevicesModel model(data);
-    int sensorsShownChanged = 0;
-    QObject::connect(
-        data, &AbstractObjectDataStorage::displayPropertiesUpdated, &model,
-        [&](const StorageIdList &ids) {
-            sensorsShownChanged += int(std::count_if(
-                ids.begin(), ids.end(), [](const StorageId &id) { return id.type() == Vrax::SensorType; }));
-        },
-        Qt::QueuedConnection);
     for (int i = 0; i < servers; ++i) {
         Server *server = all.at(size_t(i)).get();
         const int sqlId = 100 + i;
@@ -498,6 +490,92 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
         WorkerThreadPriority::start(&server->thread);
     }
     settle();
+    return true;
+}
+
+void tearDown(std::vector<std::unique_ptr<Server>> &all)
+{
+    for (auto &server : all) {
+        server->thread.quit();
+        server->thread.wait();
+        delete server->sync;
+        delete server->devices;
+        delete server->favorites;
+    }
+}
+
+constexpr int IdlePolls = 5;
+
+// The id of the n-th sensor of the server's table, asked of the server: the client holds no sensors of a tree alone.
+int anySensor(Server &server, int n)
+{
+    const QJsonArray rows = QJsonDocument::fromJson(
+        server.process->get(QStringLiteral("/api/table.json"),
+            { { QStringLiteral("content"), QStringLiteral("sensors") },
+                { QStringLiteral("columns"), QStringLiteral("objid") }, { QStringLiteral("start"), QString::number(n) },
+                { QStringLiteral("count"), QStringLiteral("1") } }))
+                                .object()
+                                .value(QLatin1String("sensors"))
+                                .toArray();
+    return rows.first().toObject().value(QLatin1String("objid")).toInt();
+}
+
+// A client left open on a large server: the tree alone loaded (no device opened), and every poll of the account's
+// status reloads the tree. The CPU of a poll of a quiet server, against one where a sensor changed since the poll
+// before (so that the tree's counts differ), and what one poll a minute costs as a share of a core.
+bool runIdle(int sensorsPerServer, QTextStream &out)
+{
+    std::vector<std::unique_ptr<Server>> all;
+    DevicesModel model(RAMObjectDataStorage::instance());
+    if (!setUpServers(all, 1, sensorsPerServer, model, out))
+        return false;
+    QMetaObject::invokeMethod(all.front()->sync, &DeviceSync::init, Qt::QueuedConnection);
+    waitForCompletions(all, 1, model);
+    QList<ClientCost> quiet;
+    QList<ClientCost> changed;
+    int completions = 1;
+    for (int i = 1; i <= IdlePolls; ++i) {
+        quiet.append(refreshCost(all, ++completions, model));
+        all.front()->process->get(QStringLiteral("/api/simulate.htm"),
+            { { QStringLiteral("id"), QString::number(anySensor(*all.front(), i)) } });
+        changed.append(refreshCost(all, ++completions, model));
+    }
+    std::sort(quiet.begin(), quiet.end());
+    std::sort(changed.begin(), changed.end());
+    const qint64 quietNs = quiet.at(IdlePolls / 2).cpuNs;
+    const qint64 changedNs = changed.at(IdlePolls / 2).cpuNs;
+    const auto shareOfCore = [](qint64 ns) {
+        return QString::number(100.0 * double(ns) / (double(BaseUpdateThread::pollIntervalMs) * 1e6), 'f', 3);
+    };
+    out << "1 server x " << sensorsPerServer << " sensors, the tree alone loaded, polled once a minute (median of "
+        << IdlePolls << " polls each):\n";
+    out << "  a poll of a quiet server: client CPU " << QString::number(quietNs / 1e6, 'f', 1)
+        << " ms = " << ratioText(quietNs, changedNs) << " x a poll after a sensor changed ("
+        << QString::number(changedNs / 1e6, 'f', 1) << " ms); idle, one poll a minute takes " << shareOfCore(quietNs)
+        << " % of a core (" << shareOfCore(changedNs) << " % when the tree changes every minute)\n";
+    out.flush();
+    tearDown(all);
+    return true;
+}
+
+bool run(int servers, int sensorsPerServer, QTextStream &out)
+{
+    const QTemporaryDir replyDir;
+    std::vector<std::unique_ptr<Server>> all;
+    // The device trees' model mirrors every storage, as the windows' trees do, and counts the sensors whose shown
+    // data a refresh announces.
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    DevicesModel model(data);
+    if (!setUpServers(all, servers, sensorsPerServer, model, out))
+        return false;
+    int sensorsShownChanged = 0;
+    QObject::connect(
+        data, &AbstractObjectDataStorage::displayPropertiesUpdated, &model,
+        [&](const StorageIdList &ids) {
+            sensorsShownChanged += int(std::count_if(
+                ids.begin(), ids.end(), [](const StorageId &id) { return id.type() == Vrax::SensorType; }));
+        },
+        Qt::QueuedConnection);
 
     GuiStallWatch loadStalls(StallTickMs);
     GuiLatencyProbe loadLatency;
@@ -614,14 +692,7 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     out << "  longest wait of an event posted to the GUI thread, as input waits: load "
         << loadLatency.longestWaitNs() / 1e6 << " ms, refresh " << refreshLatency.longestWaitNs() / 1e6 << " ms\n";
     out.flush();
-
-    for (auto &server : all) {
-        server->thread.quit();
-        server->thread.wait();
-        delete server->sync;
-        delete server->devices;
-        delete server->favorites;
-    }
+    tearDown(all);
     return longest < LongestAcceptedUrl;
 }
 
@@ -635,6 +706,8 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     if (args.size() > 2 && args.at(1) == QLatin1String("--fetch-to"))
         return fetchTo(args.at(2));
+    if (args.size() > 1 && args.at(1) == QLatin1String("idle"))
+        return runIdle(args.size() > 2 ? args.at(2).toInt() : 100000, out) ? 0 : 1;
     const int sensors = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int servers = args.size() > 2 ? args.at(2).toInt() : 1;
     return run(servers, sensors, out) ? 0 : 1;

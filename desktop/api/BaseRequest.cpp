@@ -510,7 +510,9 @@ bool BaseRequest::readTableRows(bool complete)
             m_tableStarted = true;
             emit tableReadStarted();
         }
-        if (!offerBatch(m_tableReader->batchBytes(m_replyBuffer, i)))
+        const QList<QByteArrayView> rows
+            = m_tableBatchReader ? m_tableReader->batchRows(m_replyBuffer, i) : QList<QByteArrayView>();
+        if (!offerBatch(m_tableReader->batchBytes(m_replyBuffer, i), rows))
             return failTable();
         m_tableRowsGiven = true;
         if (isAborted())
@@ -523,14 +525,15 @@ bool BaseRequest::readTableRows(bool complete)
     return true;
 }
 
-bool BaseRequest::offerBatch(QByteArrayView bytes)
+bool BaseRequest::offerBatch(QByteArrayView bytes, const QList<QByteArrayView> &eachRow)
 {
-    if (m_tableBatchReader && m_tableBatchReader(bytes))
+    if (m_tableBatchReader && m_tableBatchReader(bytes, eachRow))
         return true;
     QJsonArray rows;
     if (!JsonTableReader::readBatch(bytes, &rows)) {
         QByteArray fixed = bytes.toByteArray();
-        return BaseRequestInternal::replaceNonFinite(fixed) && offerBatch(fixed);
+        // The mended bytes are offered without their rows: the rows found were those of the bytes as they came.
+        return BaseRequestInternal::replaceNonFinite(fixed) && offerBatch(fixed, {});
     }
     if (!isAborted())
         emit tableRowsReceived(rows);

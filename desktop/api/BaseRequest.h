@@ -61,9 +61,10 @@ public:
     // jsonReceived gives the root with the table emptied; 0, the default, gives the whole root at once.
     void setTableBatchRows(qsizetype rows) { m_tableBatchRows = rows; }
     qsizetype tableBatchRows() const { return m_tableBatchRows; }
-    // Offered the bytes of each batch (its rows and the commas between them) before they are parsed; a reader that
-    // takes them returns true, and no tableRowsReceived follows for that batch. Called on the request's thread.
-    using TableBatchReader = std::function<bool(QByteArrayView rows)>;
+    // Offered the bytes of each batch (its rows and the commas between them) before they are parsed, and the bytes
+    // of each row (none when the batch's bytes were mended first); a reader that takes them returns true, and no
+    // tableRowsReceived follows for that batch. Called on the request's thread.
+    using TableBatchReader = std::function<bool(QByteArrayView rows, const QList<QByteArrayView> &eachRow)>;
     void setTableBatchReader(TableBatchReader reader) { m_tableBatchReader = std::move(reader); }
 
     // The server's sort text of a table sort key (the keys of the sensor table requests).
@@ -146,7 +147,7 @@ private:
     // handed out and the table cannot be read row by row: the whole document read decides then.
     bool readTableRows(bool complete);
     // The rows of one batch to the batch reader, or else in tableRowsReceived; false when no parser takes them.
-    bool offerBatch(QByteArrayView bytes);
+    bool offerBatch(QByteArrayView bytes, const QList<QByteArrayView> &eachRow);
     // After rows went out, the failure of the rest is the reply's (the parser's error of what it holds besides
     // them); before, it is the whole document read's to find.
     bool failTable();

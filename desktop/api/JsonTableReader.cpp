@@ -1,6 +1,10 @@
 #include "desktop/api/JsonTableReader.h"
 
 #include <QJsonDocument>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace JsonTableWalk {
 
@@ -22,15 +26,95 @@ qsizetype skipBlanks(const QByteArray &bytes, qsizetype pos)
     return pos;
 }
 
-// Past the closing quote of the string that opens at pos; -1 when it never closes.
+// Past the closing quote of the string that opens at pos; -1 when it never closes. Texts are most of a table's
+// bytes: their quotes are found a block at a time, and a quote counts as escaped after an odd run of backslashes.
 qsizetype skipString(const QByteArray &bytes, qsizetype pos)
 {
     const char *data = bytes.constData();
-    for (++pos; pos < bytes.size(); ++pos) {
-        if (data[pos] == '\\')
-            ++pos;
-        else if (data[pos] == '"')
+    const char *end = data + bytes.size();
+    for (const char *from = data + pos + 1; from < end;) {
+        const auto *quote = static_cast<const char *>(std::memchr(from, '"', size_t(end - from)));
+        if (!quote)
+            return -1;
+        const char *run = quote;
+        while (run > from && run[-1] == '\\')
+            --run;
+        if ((quote - run) % 2 == 0)
+            return quote - data + 1;
+        from = quote + 1;
+    }
+    return -1;
+}
+
+// Where the walk of a container stands: how deep, and whether inside a text.
+struct ContainerWalk
+{
+    int depth = 0;
+    bool inText = false;
+};
+
+// One byte of the walk that is a quote, a backslash or a bracket; true once the container closes. An escape inside a
+// text makes the caller skip the byte after it.
+bool walkByte(char c, ContainerWalk &walk, bool *escape)
+{
+    if (walk.inText) {
+        *escape = c == '\\';
+        walk.inText = c != '"';
+        return false;
+    }
+    *escape = false;
+    if (c == '"')
+        walk.inText = true;
+    else if (c == '{' || c == '[')
+        ++walk.depth;
+    else if (c == '}' || c == ']')
+        return --walk.depth == 0;
+    return false;
+}
+
+// Past the object or array that starts at pos; -1 when it is cut short. A table's rows are most of its bytes: they are
+// looked at sixteen bytes at a time where the processor can, and only the bytes that matter are walked.
+qsizetype skipContainer(const QByteArray &bytes, qsizetype pos)
+{
+    const char *data = bytes.constData();
+    const qsizetype size = bytes.size();
+    ContainerWalk walk;
+    bool escape = false;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    // '[' and '{', ']' and '}' differ only in the bit 0x20.
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    while (pos + 16 <= size) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + pos));
+        const __m128i folded = _mm_or_si128(chunk, caseBit);
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)),
+            _mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)));
+        auto mask = unsigned(_mm_movemask_epi8(found));
+        qsizetype next = pos + 16;
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            mask &= mask - 1;
+            if (walkByte(data[pos + bit], walk, &escape))
+                return pos + bit + 1;
+            if (escape && bit == 15)
+                ++next;
+            else if (escape)
+                mask &= ~(1u << (bit + 1));
+        }
+        pos = next;
+    }
+#endif
+    for (; pos < size; ++pos) {
+        const char c = data[pos];
+        if (c != '"' && c != '\\' && c != '{' && c != '[' && c != '}' && c != ']')
+            continue;
+        if (walkByte(c, walk, &escape))
             return pos + 1;
+        if (escape)
+            ++pos;
     }
     return -1;
 }
@@ -42,27 +126,8 @@ qsizetype skipValue(const QByteArray &bytes, qsizetype pos)
     const char first = at(bytes, pos);
     if (first == '"')
         return skipString(bytes, pos);
-    if (first == '{' || first == '[') {
-        const char *data = bytes.constData();
-        int depth = 0;
-        while (pos < bytes.size()) {
-            const char c = data[pos];
-            if (c == '"') {
-                pos = skipString(bytes, pos);
-                if (pos < 0)
-                    return -1;
-                continue;
-            }
-            if (c == '{' || c == '[') {
-                ++depth;
-            } else if (c == '}' || c == ']') {
-                if (--depth == 0)
-                    return pos + 1;
-            }
-            ++pos;
-        }
-        return -1;
-    }
+    if (first == '{' || first == '[')
+        return skipContainer(bytes, pos);
     const qsizetype start = pos;
     while (pos < bytes.size() && !isBlank(bytes.at(pos)) && !QByteArrayView(",]}").contains(bytes.at(pos)))
         ++pos;
@@ -93,7 +158,7 @@ Member memberAt(const QByteArray &bytes, qsizetype pos)
 
 JsonTableReader::JsonTableReader(const QString &tableKey, qsizetype batchRows)
     : m_key(tableKey.toUtf8())
-    , m_batchRows(std::max<qsizetype>(1, batchRows))
+    , m_batchRowLimit(std::max<qsizetype>(1, batchRows))
 { }
 
 JsonTableReader::State JsonTableReader::walk(const QByteArray &reply, bool complete)
@@ -182,7 +247,7 @@ void JsonTableReader::walkRows(const QByteArray &reply, bool complete)
         if (m_expect == Expect::Separator) {
             if (c == ']') {
                 if (m_batchRowCount > 0)
-                    m_batches.append(m_batch);
+                    m_batches.append({ m_batch, m_batchRows });
                 return closeTable(pos);
             }
             if (c != ',') {
@@ -192,8 +257,8 @@ void JsonTableReader::walkRows(const QByteArray &reply, bool complete)
             m_pos = pos + 1;
             m_expect = Expect::Row;
             // The separator stays: what follows it is read as it was written, a row after a row.
-            if (m_batchRowCount == m_batchRows) {
-                m_batches.append(m_batch);
+            if (m_batchRowCount == m_batchRowLimit) {
+                m_batches.append({ m_batch, m_batchRows });
                 m_batchRowCount = 0;
                 m_released = pos;
             }
@@ -217,9 +282,12 @@ bool JsonTableReader::walkRow(const QByteArray &reply, qsizetype pos, bool compl
         waitOrEnd(complete, State::Broken);
         return false;
     }
-    if (m_batchRowCount++ == 0)
+    if (m_batchRowCount++ == 0) {
         m_batch.begin = pos;
+        m_batchRows.clear();
+    }
     m_batch.end = end;
+    m_batchRows.append({ pos - m_batch.begin, end - m_batch.begin });
     m_pos = end;
     m_expect = Expect::Separator;
     return true;
@@ -266,8 +334,19 @@ void JsonTableReader::walkTail(const QByteArray &reply)
 
 QByteArrayView JsonTableReader::batchBytes(const QByteArray &reply, qsizetype index) const
 {
-    const Range &range = m_batches.at(index);
+    const Range &range = m_batches.at(index).bytes;
     return QByteArrayView(reply.constData() + range.begin, range.end - range.begin);
+}
+
+QList<QByteArrayView> JsonTableReader::batchRows(const QByteArray &reply, qsizetype index) const
+{
+    const Batch &batch = m_batches.at(index);
+    const char *start = reply.constData() + batch.bytes.begin;
+    QList<QByteArrayView> rows;
+    rows.reserve(batch.rows.size());
+    for (const Range &row : batch.rows)
+        rows.append(QByteArrayView(start + row.begin, row.end - row.begin));
+    return rows;
 }
 
 qsizetype JsonTableReader::release()

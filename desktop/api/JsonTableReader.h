@@ -39,6 +39,8 @@ public:
     qsizetype batchCount() const { return m_batches.size(); }
     // The bytes of one batch: its rows and the separators between them, unchecked.
     QByteArrayView batchBytes(const QByteArray &reply, qsizetype index) const;
+    // Each row of a batch on its own, in order, without the separators: views into the same bytes.
+    QList<QByteArrayView> batchRows(const QByteArray &reply, qsizetype index) const;
     // The rows of a batch's bytes; false when the parser refuses them.
     static bool readBatch(QByteArrayView bytes, QJsonArray *rows);
     // Forgets the batches found, and gives the number of bytes at the front of the reply that the walk no longer
@@ -54,6 +56,12 @@ private:
     {
         qsizetype begin = 0;
         qsizetype end = 0;
+    };
+    // A batch's bytes, and its rows from the first of its bytes on.
+    struct Batch
+    {
+        Range bytes;
+        QList<Range> rows;
     };
     enum class Stage {
         Head,
@@ -78,7 +86,7 @@ private:
     void closeTable(qsizetype close);
 
     const QByteArray m_key;
-    const qsizetype m_batchRows;
+    const qsizetype m_batchRowLimit;
     State m_state = State::Reading;
     Stage m_stage = Stage::Head;
     Expect m_expect = Expect::FirstRow;
@@ -90,7 +98,8 @@ private:
     qsizetype m_close = -1;
     qsizetype m_batchRowCount = 0;
     Range m_batch;
-    QList<Range> m_batches;
+    QList<Range> m_batchRows;
+    QList<Batch> m_batches;
     // The reply up to and with the table's opening bracket.
     QByteArray m_head;
     QJsonObject m_root;

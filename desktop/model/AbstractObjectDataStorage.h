@@ -7,6 +7,7 @@
 #include "desktop/records/Ticket.h"
 
 #include <QObject>
+#include <optional>
 
 // The one cache of server object records: each probe, group, device, sensor, library node and ticket once, under
 // its key. Writers store from any thread; readers get copies. Look-ups that find nothing give default values, and
@@ -47,6 +48,23 @@ public:
     // True when the storage holds this very record for the account, so that writing it would change nothing. Does
     // not count as a read.
     virtual bool holdsAsIs(const Sensor &sensor, const AccountKey &key) const = 0;
+
+    // Records read from rows of bytes. A row's digest (a hash of its bytes and of the account that read it) stays
+    // with the record stored from it as long as no other write changes the record: a row that comes again with the
+    // same digest would make the same record, and need not be read again.
+    struct RowDigest
+    {
+        int objId = -1;
+        quint64 digest = 0;
+    };
+    // As updateItems, each record keeping the digest of its row, given in the same order.
+    virtual StorageIdList updateItems(QList<Sensor> sensors, const AccountKey &key, const QList<quint64> &rowDigests)
+        = 0;
+    // As holdsAsIs; when it holds the record, the record keeps the digest of the row it was read from.
+    virtual bool holdsAsRead(const Sensor &sensor, const AccountKey &key, quint64 rowDigest) = 0;
+    // For each row asked for, the parent id of the sensor stored from a row of that digest; none where the stored
+    // record is not the one such a row makes. Does not count as a read.
+    virtual QList<std::optional<int>> parentsOfRows(const QList<RowDigest> &rows, const AccountKey &key) const = 0;
     virtual bool deleteItem(const StorageId &id) = 0;
     virtual bool deleteItems(const StorageIdList &ids) = 0;
     virtual bool deleteItemsOfAccount(const AccountKey &key) = 0;

@@ -179,6 +179,11 @@ bool DeviceSync::treeCoversRefresh(bool automatic) const
     return automatic && m_treeAsked.elapsed() < FreshTreeMs;
 }
 
+void DeviceSync::forgetTreeDigests()
+{
+    m_treeDigests.clear();
+}
+
 void DeviceSync::forgetTreeRequest()
 {
     m_treeAsked.invalidate();
@@ -199,7 +204,8 @@ void DeviceSync::requestDeviceTree(Account *account)
     // Read batch by batch: a document of the whole tree grows its buffers a page at a time, and every thread
     // growing its heap at once makes them wait on one another.
     request->setTableBatchRows(TreeBatchRows);
-    request->setTableBatchReader([this, request](QByteArrayView rows) { return readTreeBatch(request, rows); });
+    request->setTableBatchReader(
+        [this, request](QByteArrayView rows, const QList<QByteArrayView> &) { return readTreeBatch(request, rows); });
     connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::treeTableStarted);
     connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::treeRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::devicesReceived);
@@ -219,6 +225,10 @@ void DeviceSync::treeTableStarted()
     m_pendingTree = std::make_unique<SyncTreeNode>();
     m_pendingTree->objId = -2;
     m_pendingTreeIcons.clear();
+    m_pendingTreeDigests.clear();
+    m_heldTreeBatches.clear();
+    const QSharedPointer<Account> account = this->account();
+    m_treeSameSoFar = !m_treeDigests.isEmpty() && account && accountIdentifier(account.data()) == m_treeKey;
 }
 
 void DeviceSync::treeRowsReceived(const QJsonArray &rows)
@@ -226,6 +236,7 @@ void DeviceSync::treeRowsReceived(const QJsonArray &rows)
     const QSharedPointer<Account> account = this->account();
     if (!m_sequence.isCurrent(sender()) || !m_pendingTree || !account)
         return;
+    readHeldTreeBatches(*account);
     const bool svgIcons = hasSvgIcons(*account);
     for (const QJsonValue &row : JsonRead::storableRows(rows, Q_FUNC_INFO)) {
         auto object = std::make_unique<PGDObject>();
@@ -241,6 +252,36 @@ bool DeviceSync::readTreeBatch(const QObject *request, QByteArrayView rows)
     if (!m_sequence.isCurrent(request) || !m_pendingTree || !account)
         return true;
     const bool svgIcons = hasSvgIcons(*account);
+    const quint64 digest = SensorRowReader::digestOf(rows, m_sqlId * 2 + int(svgIcons));
+    const qsizetype index = m_pendingTreeDigests.size();
+    if (m_treeSameSoFar && index < m_treeDigests.size() && m_treeDigests.at(index) == digest) {
+        m_pendingTreeDigests.append(digest);
+        m_heldTreeBatches.append(rows.toByteArray());
+        return true;
+    }
+    readHeldTreeBatches(*account);
+    const bool read = m_pendingTree && placeTreeBatch(rows, *account, svgIcons);
+    // A batch left to Qt's parser is never taken for one of the last tree.
+    m_pendingTreeDigests.append(read ? digest : 0);
+    return read || !m_pendingTree;
+}
+
+void DeviceSync::readHeldTreeBatches(const Account &account)
+{
+    m_treeSameSoFar = false;
+    const bool svgIcons = hasSvgIcons(account);
+    for (const QByteArray &batch : std::exchange(m_heldTreeBatches, {})) {
+        // Held batches were read from the same bytes before; should one be declined now, no tree of this reply is
+        // stored rather than one with a hole.
+        if (m_pendingTree && !placeTreeBatch(batch, account, svgIcons)) {
+            qWarning() << Q_FUNC_INFO << "A batch of the tree read before was declined: the tree is not stored";
+            m_pendingTree.reset();
+        }
+    }
+}
+
+bool DeviceSync::placeTreeBatch(QByteArrayView rows, const Account &account, bool svgIcons)
+{
     // Nothing of a batch the reader declines may reach the tree: the batch is then read again by Qt's parser.
     std::vector<std::unique_ptr<PGDObject>> objects;
     qsizetype skipped = 0;
@@ -257,7 +298,7 @@ bool DeviceSync::readTreeBatch(const QObject *request, QByteArrayView rows)
         return false;
     JsonRead::warnOfSkippedRows(Q_FUNC_INFO, skipped);
     for (std::unique_ptr<PGDObject> &object : objects)
-        addTreeObject(std::move(object), account->server());
+        addTreeObject(std::move(object), account.server());
     return true;
 }
 
@@ -297,7 +338,20 @@ void DeviceSync::addTreeObject(std::unique_ptr<PGDObject> object, const QString 
 std::unique_ptr<SyncTreeNode> DeviceSync::takePendingTree()
 {
     m_pendingTreeIcons.clear();
+    m_heldTreeBatches.clear();
+    m_treeSameSoFar = false;
     return std::exchange(m_pendingTree, nullptr);
+}
+
+bool DeviceSync::pendingTreeIsTheLast()
+{
+    const QSharedPointer<Account> account = this->account();
+    if (m_treeSameSoFar && m_pendingTreeDigests == m_treeDigests)
+        return true;
+    // A reply that matched so far but ended early is a shorter tree.
+    if (account)
+        readHeldTreeBatches(*account);
+    return false;
 }
 
 void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
@@ -305,9 +359,12 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
     Q_UNUSED(jsonObj)
     if (!takeCurrentSender())
         return;
+    // The same tree as the one stored is neither built nor stored again: nothing but this sync changed what it
+    // stored (see forgetTreeDigests), and the same bytes make the same records.
+    const bool same = m_pendingTree && pendingTreeIsTheLast();
     const std::unique_ptr<SyncTreeNode> root = takePendingTree();
     const QSharedPointer<Account> account = this->account();
-    if (account && root) {
+    if (account && root && !same) {
         // The tree's own writes are counted once the sequence has them all, not as each write is announced: a
         // reload that also reads the sensors would otherwise count every device twice.
         disconnectStorageSignals();
@@ -319,6 +376,10 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
         m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), favorites);
         connectStorageSignals();
         m_countsStale = true;
+        m_treeDigests = std::exchange(m_pendingTreeDigests, {});
+    } else if (same) {
+        // The status bar waits for the counts of every tree reply; the same tree counts what the stored one counts.
+        publishStatusCounts();
     }
     if (m_sequence.ongoingOperation() == ReloadDevices) {
         // A poll's reload leaves out the nodes whose sensors were asked for since that poll was sent.
@@ -595,7 +656,9 @@ void DeviceSync::requestSensorPart()
     auto *request = new GetSensorsRequest(m_networkManager, account().data(), Vrax::SensorsRequestTypes(),
         GetSensorsRequest::ProbeGroupDevice, Qt::AscendingOrder, m_sensorParts.at(m_sensorPart), this);
     request->setTableBatchRows(SensorBatchRows);
-    request->setTableBatchReader([this, request](QByteArrayView rows) { return readSensorBatch(request, rows); });
+    request->setTableBatchReader([this, request](QByteArrayView rows, const QList<QByteArrayView> &eachRow) {
+        return readSensorBatch(request, rows, eachRow);
+    });
     connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::sensorTableStarted);
     connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::sensorRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::nodesFound);
@@ -616,49 +679,67 @@ void DeviceSync::sensorRowsReceived(const QJsonArray &rows)
     if (!m_sequence.isCurrent(sender()))
         return;
     const QJsonArray storable = JsonRead::storableRows(rows, m_skippedSensorRows);
-    keepPendingSensors(Sensor::listOfRows(storable, 0, storable.size(), m_sqlId, m_pendingTexts));
+    SensorRowReader::Batch batch;
+    batch.sensors = Sensor::listOfRows(storable, 0, storable.size(), m_sqlId, m_pendingTexts);
+    for (const Sensor &sensor : std::as_const(batch.sensors))
+        batch.places.append({ sensor.objId(), sensor.parentId() });
+    keepPendingSensors(std::move(batch));
 }
 
-bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows)
+bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows, const QList<QByteArrayView> &eachRow)
 {
     // A superseded request's rows are dropped unread, as sensorRowsReceived drops them.
     if (!m_sequence.isCurrent(request))
         return true;
-    std::optional<SensorRowReader::Batch> batch = SensorRowReader::read(rows, SensorBatchRows, m_sqlId, m_pendingTexts);
+    const QSharedPointer<Account> account = this->account();
+    const AccountKey key = account ? accountIdentifier(account.data()) : AccountKey();
+    std::optional<SensorRowReader::Batch> batch
+        = SensorRowReader::readChanged(rows, eachRow, m_sqlId, key, *m_dataStorage, m_pendingTexts);
     if (!batch)
         return false;
     m_skippedSensorRows += batch->skipped;
-    keepPendingSensors(std::move(batch->sensors));
+    keepPendingSensors(std::move(*batch));
     return true;
 }
 
 // A refresh finds most sensors as they were: their records are let go at once, so that the reply's records are not
 // all held until its end only to be found equal then.
-void DeviceSync::keepPendingSensors(QList<Sensor> sensors)
+void DeviceSync::keepPendingSensors(SensorRowReader::Batch batch)
 {
     const QSharedPointer<Account> account = this->account();
     const AccountKey key = account ? accountIdentifier(account.data()) : AccountKey();
+    m_pendingRows.append(batch.places);
+    QList<Sensor> &sensors = batch.sensors;
+    QList<quint64> &digests = batch.digests;
+    const bool digested = !digests.isEmpty();
     qsizetype kept = 0;
     for (qsizetype i = 0; i < sensors.size(); ++i) {
         Sensor &sensor = sensors[i];
-        m_pendingRows.append({ sensor.objId(), sensor.parentId() });
-        if (m_dataStorage->holdsAsIs(sensor, key))
+        if (digested ? m_dataStorage->holdsAsRead(sensor, key, digests.at(i)) : m_dataStorage->holdsAsIs(sensor, key))
             continue;
-        if (kept != i)
+        if (kept != i) {
             sensors[kept] = std::move(sensor);
+            if (digested)
+                digests[kept] = digests.at(i);
+        }
         ++kept;
     }
-    if (kept == sensors.size())
-        m_pendingSensors.append(std::move(sensors));
-    else if (kept > 0)
-        m_pendingSensors.append(
-            QList<Sensor>(std::make_move_iterator(sensors.begin()), std::make_move_iterator(sensors.begin() + kept)));
+    if (kept == 0)
+        return;
+    if (kept < sensors.size()) {
+        sensors
+            = QList<Sensor>(std::make_move_iterator(sensors.begin()), std::make_move_iterator(sensors.begin() + kept));
+        digests.resize(digested ? kept : 0);
+    }
+    m_pendingSensors.append(std::move(sensors));
+    m_pendingDigests.append(std::move(digests));
 }
 
 void DeviceSync::clearPendingSensors()
 {
     m_pendingRows.clear();
     m_pendingSensors.clear();
+    m_pendingDigests.clear();
     m_pendingTexts = SharedTexts();
     m_skippedSensorRows = 0;
 }
@@ -702,14 +783,14 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
 // and in the storage; then every row of the reply in its place below its device.
 QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const AccountKey &key)
 {
-    for (QList<Sensor> &sensors : m_pendingSensors) {
+    for (qsizetype i = 0; i < m_pendingSensors.size(); ++i) {
         // Handed over, so that the records move into the storage instead of being copied.
-        m_dataStorage->updateItems(std::exchange(sensors, {}), key);
+        m_dataStorage->updateItems(std::exchange(m_pendingSensors[i], {}), key, m_pendingDigests.at(i));
     }
     QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
     int previousParent = -1;
     HierarchyId currentParent;
-    for (const PendingRow &row : qAsConst(m_pendingRows)) {
+    for (const SensorRowReader::Place &row : qAsConst(m_pendingRows)) {
         if (row.parentId != previousParent) {
             previousParent = row.parentId;
             currentParent
@@ -730,6 +811,7 @@ void DeviceSync::refreshError(VraxError::ErrorCode code, const QString &message)
     m_sensorParts.clear();
     // The next refresh asks again, whatever the failed load was asked for after.
     forgetTreeRequest();
+    forgetTreeDigests();
     forgetSensorRequests();
     takePendingTree();
     qWarning() << Q_FUNC_INFO << "Error" << code << " - Could not load children";
@@ -761,6 +843,7 @@ void DeviceSync::networkRequestTimedOut()
     }
     qDebug() << Q_FUNC_INFO << "Network request timed out during operation" << m_sequence.ongoingOperation();
     forgetTreeRequest();
+    forgetTreeDigests();
     completeRefresh();
 }
 
@@ -777,6 +860,8 @@ void DeviceSync::dataStorageItemsUpdated(const StorageIdList &ids)
     for (const StorageId &id : ids) {
         if (id.accountKey() != key)
             continue;
+        if (id.type() != Vrax::SensorType)
+            forgetTreeDigests();
         switch (id.type()) {
         case Vrax::DeviceType: {
             const bool favorite = m_dataStorage->pgdObject(id).favorite();
@@ -845,6 +930,7 @@ QList<StorageId> DeviceSync::collectFavoriteDevices(const HierarchyId &id) const
 
 void DeviceSync::hierarchyStorageChildrenModified(const HierarchyChangeBatch &changes)
 {
+    forgetTreeDigests();
     for (const HierarchyParentChanges &parentChanges : changes) {
         for (const HierarchyChange &change : parentChanges.second) {
             if (change.type != HierarchyChange::Removed)
@@ -869,6 +955,7 @@ void DeviceSync::onAccountValidityChanged()
 void DeviceSync::clearDeviceTree()
 {
     forgetTreeRequest();
+    forgetTreeDigests();
     const HierarchyId root = m_deviceStorage->rootId();
     m_deviceStorage->replaceChildren(root, {});
     HierarchyObject rootData = m_deviceStorage->data(root);

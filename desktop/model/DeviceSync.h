@@ -4,6 +4,7 @@
 #include "desktop/core/StatusStore.h"
 #include "desktop/model/AbstractObjectDataStorage.h"
 #include "desktop/model/AbstractObjectHierarchyStorage.h"
+#include "desktop/model/SensorRowReader.h"
 #include "desktop/model/SyncSequence.h"
 #include "desktop/model/SyncTreeNode.h"
 #include "desktop/records/SharedTexts.h"
@@ -114,9 +115,17 @@ private slots:
 
 private:
     // Reads a batch of the sensors table straight into records; false leaves it to the JSON parser.
-    bool readSensorBatch(const QObject *request, QByteArrayView rows);
-    // The tree's rows straight from a batch's bytes; false when the reader declined them.
+    bool readSensorBatch(const QObject *request, QByteArrayView rows, const QList<QByteArrayView> &eachRow);
+    // The tree's rows straight from a batch's bytes; false when the reader declined them. While the reply's batches
+    // are those of the last tree stored, they are held unread.
     bool readTreeBatch(const QObject *request, QByteArrayView rows);
+    bool placeTreeBatch(QByteArrayView rows, const Account &account, bool svgIcons);
+    // Reads the batches held, once the reply turned out to be another tree.
+    void readHeldTreeBatches(const Account &account);
+    // Whether the whole reply read is the last tree stored; reads the batches held when it is not.
+    bool pendingTreeIsTheLast();
+    // Another writer changed what the tree stored: the next tree reply is read and stored whole.
+    void forgetTreeDigests();
     // The sequence's entry: false when the call was queued or dropped, true when the caller may send its request.
     bool enterSequence(const Event &event, bool accountMustBeValid = true);
     bool startEvent(const Event &event);
@@ -142,7 +151,7 @@ private:
     QStringList sensorFilterParts() const;
     void requestSensorPart();
     // Keeps of a batch read from the reply the place of every row and the records that differ from the storage's.
-    void keepPendingSensors(QList<Sensor> sensors);
+    void keepPendingSensors(SensorRowReader::Batch batch);
     // Stores the kept records; the tree rows of the whole reply by parent.
     QMap<HierarchyId, QList<HierarchyObject>> storeSensors(const AccountKey &key);
     void clearPendingSensors();
@@ -220,18 +229,22 @@ private:
     // The parts of the sensors request being read, and the one on its way.
     QStringList m_sensorParts;
     qsizetype m_sensorPart = 0;
-    // A row of the reply being read: which sensor, below which device.
-    struct PendingRow
-    {
-        int objId = -1;
-        int parentId = -1;
-    };
     // The reply being read is kept until the whole of it has been read, so that a reply that turns out broken halfway
     // stores nothing: every row's place, and the records of the rows that differ from what the storage holds.
-    QList<PendingRow> m_pendingRows;
+    QList<SensorRowReader::Place> m_pendingRows;
     QList<QList<Sensor>> m_pendingSensors;
+    // The digests of the rows the kept records were read from, list by list (an empty list for records read from
+    // a parsed document).
+    QList<QList<quint64>> m_pendingDigests;
     // The tree reply being read, built batch by batch and stored once the whole reply has been read.
     std::unique_ptr<SyncTreeNode> m_pendingTree;
+    // The digests of the batches of the last tree stored, in reply order; empty when the tree must be stored anew.
+    QList<quint64> m_treeDigests;
+    // The digests of the reply's batches so far (0 for one left to Qt's parser), and the batches held unread while
+    // they all matched the last tree's.
+    QList<quint64> m_pendingTreeDigests;
+    QList<QByteArray> m_heldTreeBatches;
+    bool m_treeSameSoFar = false;
     // Devices share a few icons: each is looked for on disk once per reply, not once per device.
     QSet<QString> m_pendingTreeIcons;
     SharedTexts m_pendingTexts;

@@ -240,18 +240,25 @@ int RAMObjectDataStorage::accountSqlId(const StorageId &id) const
 }
 
 template<typename Record, typename Incoming>
-ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeEntry(Incoming &&record, const StorageId &id)
+ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeEntry(
+    Incoming &&record, const StorageId &id, quint64 rowDigest)
 {
     return m_entries.write(id, [&](RAMObjectData *&entry) {
         ObjectDataStorageRules::Outcome outcome;
         if (!entry) {
             entry = new RAMObjectRecordData<Record>(
                 ObjectDataStorageRules::initialRecord<Record>(std::forward<Incoming>(record)), id, uptime());
+            entry->rowDigest = rowDigest;
             return outcome;
         }
         Record &stored = static_cast<RAMObjectRecordData<Record> *>(entry)->object;
-        if (stored != record)
+        if (stored != record) {
             outcome = ObjectDataStorageRules::merge(stored, record);
+            entry->rowDigest = 0;
+        }
+        // An equal record written from a row is the one that row makes.
+        if (rowDigest != 0)
+            entry->rowDigest = rowDigest;
         return outcome;
     });
 }
@@ -288,7 +295,9 @@ template<typename Record> StorageId RAMObjectDataStorage::store(const Record &re
     return id;
 }
 
-template<typename Record> StorageIdList RAMObjectDataStorage::storeAll(QList<Record> records, const AccountKey &key)
+template<typename Record>
+StorageIdList RAMObjectDataStorage::storeAll(
+    QList<Record> records, const AccountKey &key, const QList<quint64> &rowDigests)
 {
     StorageIdList ids;
     ids.reserve(records.size());
@@ -298,13 +307,14 @@ template<typename Record> StorageIdList RAMObjectDataStorage::storeAll(QList<Rec
     const bool handedOver = records.isDetached();
     for (qsizetype i = 0; i < records.size(); ++i) {
         const StorageId id = createId(records.at(i), key);
+        const quint64 digest = rowDigests.value(i);
         ids.append(id.isValid() ? id : StorageId());
         if (!id.isValid())
             outcomes.append(ObjectDataStorageRules::Outcome());
         else if (handedOver)
-            outcomes.append(storeEntry<Record>(std::move(records[i]), id));
+            outcomes.append(storeEntry<Record>(std::move(records[i]), id, digest));
         else
-            outcomes.append(storeEntry<Record>(records.at(i), id));
+            outcomes.append(storeEntry<Record>(records.at(i), id, digest));
     }
     announce(ids, outcomes);
     return ids;
@@ -338,6 +348,40 @@ StorageIdList RAMObjectDataStorage::updateItems(QList<Sensor> sensors, const Acc
 StorageIdList RAMObjectDataStorage::updateItems(QList<PGDObject> objects, const AccountKey &key)
 {
     return storeAll(std::move(objects), key);
+}
+
+StorageIdList RAMObjectDataStorage::updateItems(
+    QList<Sensor> sensors, const AccountKey &key, const QList<quint64> &rowDigests)
+{
+    return storeAll(std::move(sensors), key, rowDigests);
+}
+
+bool RAMObjectDataStorage::holdsAsRead(const Sensor &sensor, const AccountKey &key, quint64 rowDigest)
+{
+    const StorageId id = createId(sensor, key);
+    return id.isValid() && m_entries.write(id, [&](RAMObjectData *&entry) {
+        if (!entry || static_cast<const RAMSensorData *>(entry)->object != sensor)
+            return false;
+        entry->rowDigest = rowDigest;
+        return true;
+    });
+}
+
+QList<std::optional<int>> RAMObjectDataStorage::parentsOfRows(const QList<RowDigest> &rows, const AccountKey &key) const
+{
+    QList<std::optional<int>> parents;
+    parents.reserve(rows.size());
+    for (const RowDigest &row : rows) {
+        const StorageId id = createId(row.objId, Vrax::SensorType, key);
+        parents.append(!id.isValid() || row.digest == 0
+                ? std::nullopt
+                : m_entries.read(id, [&row](RAMObjectData *entry) -> std::optional<int> {
+                      if (!entry || entry->rowDigest != row.digest)
+                          return std::nullopt;
+                      return static_cast<const RAMSensorData *>(entry)->object.parentId();
+                  }));
+    }
+    return parents;
 }
 
 bool RAMObjectDataStorage::holdsAsIs(const Sensor &sensor, const AccountKey &key) const

@@ -26,6 +26,8 @@ public:
     StorageId id;
     // Refreshed by readers that hold only the shared lock.
     std::atomic<qint64> lastAccess;
+    // The digest of the row of bytes the record was last read from, while no other write changed it; 0 for none.
+    quint64 rowDigest = 0;
 };
 
 // The record lives inside its entry: one allocation per object rather than two, which a server of a hundred
@@ -79,7 +81,10 @@ public:
     StorageId updateItem(const PGDObject &object, const AccountKey &key) override;
     StorageIdList updateItems(QList<Sensor> sensors, const AccountKey &key) override;
     StorageIdList updateItems(QList<PGDObject> objects, const AccountKey &key) override;
+    StorageIdList updateItems(QList<Sensor> sensors, const AccountKey &key, const QList<quint64> &rowDigests) override;
     bool holdsAsIs(const Sensor &sensor, const AccountKey &key) const override;
+    bool holdsAsRead(const Sensor &sensor, const AccountKey &key, quint64 rowDigest) override;
+    QList<std::optional<int>> parentsOfRows(const QList<RowDigest> &rows, const AccountKey &key) const override;
     bool deleteItem(const StorageId &id) override;
     bool deleteItems(const StorageIdList &ids) override;
     bool deleteItemsOfAccount(const AccountKey &key) override;
@@ -109,10 +114,13 @@ private:
     Result useRecord(const StorageId &id, const Result &absent, Use &&use) const;
     template<typename Record> Record read(const StorageId &id, bool typeServed) const;
     template<typename Record> StorageId store(const Record &record, const StorageId &id);
-    template<typename Record> StorageIdList storeAll(QList<Record> records, const AccountKey &key);
-    // Takes the record itself when it is handed over, a copy otherwise.
+    // With rowDigests (one per record, or none), each stored record keeps the digest of its row.
+    template<typename Record>
+    StorageIdList storeAll(QList<Record> records, const AccountKey &key, const QList<quint64> &rowDigests = {});
+    // Takes the record itself when it is handed over, a copy otherwise. A record that changes keeps no digest but
+    // the one given.
     template<typename Record, typename Incoming>
-    ObjectDataStorageRules::Outcome storeEntry(Incoming &&record, const StorageId &id);
+    ObjectDataStorageRules::Outcome storeEntry(Incoming &&record, const StorageId &id, quint64 rowDigest = 0);
     // Called with no lock held, so that no receiver runs with one. One signal of each kind for the whole write.
     void announce(const StorageIdList &ids, const QList<ObjectDataStorageRules::Outcome> &outcomes);
     void evict();

@@ -84,6 +84,12 @@ private:
     template<typename Row> void readRow(const Row &row, SharedTexts &texts);
     template<typename Row> void applySpanRules(const Row &row, SharedTexts &texts);
 
+    // The flags first: they fill the end of the base record, which it leaves unused.
+    bool m_messageSensor = false;
+    bool m_systemSensor = false;
+    bool m_notificationsInherited = false;
+    int m_downtimeSinceRaw = 0;
+    int m_deviceId = -1;
     QString m_comments;
     QString m_status;
     QString m_interval;
@@ -99,11 +105,6 @@ private:
     QString m_downtime;
     QString m_downtimeSince;
     QString m_typeRaw;
-    bool m_messageSensor = false;
-    int m_downtimeSinceRaw = 0;
-    int m_deviceId = -1;
-    bool m_systemSensor = false;
-    bool m_notificationsInherited = false;
     QList<int> m_pathIds;
 };
 

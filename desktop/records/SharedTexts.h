@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QByteArray>
+#include <QAnyStringView>
 #include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QUtf8StringView>
 
 // The texts that the rows of one large reply repeat over and over (probe, group and device names, states, types,
 // units, messages): each distinct text is held once, and every record read through the same instance shares it.
@@ -29,16 +30,20 @@ public:
     {
         if (utf8.isEmpty())
             return QString::fromUtf8(utf8);
-        const auto found = m_byUtf8.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
-        if (found != m_byUtf8.cend())
+        const size_t digest = qHash(utf8);
+        const auto found = m_byUtf8.constFind(digest);
+        if (found != m_byUtf8.cend() && QAnyStringView::equal(QUtf8StringView(utf8), *found))
             return *found;
         const QString text = shared(QString::fromUtf8(utf8));
-        m_byUtf8.insert(utf8.toByteArray(), text);
+        // Of two texts with one digest, the first is found this way, the second by its text.
+        if (found == m_byUtf8.cend())
+            m_byUtf8.insert(digest, text);
         return text;
     }
 
 private:
     QSet<QString> m_texts;
-    // The same texts by their UTF-8 bytes, as far as they were asked for that way.
-    QHash<QByteArray, QString> m_byUtf8;
+    // The same texts by a hash of their UTF-8 bytes, as far as they were asked for that way: keys of the bytes
+    // themselves would be a copy of every distinct text, made and freed among the records read.
+    QHash<size_t, QString> m_byUtf8;
 };

@@ -5,12 +5,6 @@
 
 #include <cmath>
 
-void VraxObject::setObjId(int objId)
-{
-    m_objId = objId;
-    m_objIdString = QString::number(objId);
-}
-
 namespace VraxObjectInternal {
 // A value the server could not give as a number is the same as another such value: an object holding one would
 // otherwise read as changed with every refresh.

@@ -14,9 +14,10 @@ public:
     int accountSqlId() const { return m_accountSqlId; }
     void setAccountSqlId(int accountSqlId) { m_accountSqlId = accountSqlId; }
     int objId() const { return m_objId; }
-    // Keeps objIdString in step with the id.
-    void setObjId(int objId);
-    QString objIdString() const { return m_objIdString; }
+    void setObjId(int objId) { m_objId = objId; }
+    // Made when asked for: a text held beside the number in every record would cost a hundred thousand sensors
+    // an allocation each.
+    QString objIdString() const { return QString::number(m_objId); }
     int parentId() const { return m_parentId; }
     void setParentId(int parentId) { m_parentId = parentId; }
     int priority() const { return m_priority; }
@@ -54,7 +55,6 @@ public:
     QString pathText(bool withAccount, bool probeOnly) const;
 
 protected:
-    // Every field but objIdString, which follows objId.
     bool baseFieldsEqual(const VraxObject &other) const;
 
     int m_accountSqlId = -1;
@@ -65,7 +65,6 @@ protected:
     int m_intervalRaw = 60;
     int m_totalSensors = 0;
     Vrax::TreeObjectType m_type = Vrax::NoObjectType;
-    QString m_objIdString;
     QString m_name;
     QString m_message;
     QString m_probeName;

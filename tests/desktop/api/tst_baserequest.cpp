@@ -611,16 +611,17 @@ void TestBaseRequest::replies()
     QJsonArray batchedRows;
     int takenBatches = 0;
     if (offered) {
-        request.setTableBatchReader([&batchedRows, &takenBatches, offers = 0](QByteArrayView bytes) mutable {
-            QJsonParseError error;
-            const QJsonArray rows = QJsonDocument::fromJson("[" + bytes.toByteArray() + "]", &error).array();
-            if (offers++ % 2 == 1 || error.error != QJsonParseError::NoError)
-                return false;
-            for (const QJsonValue &row : rows)
-                batchedRows.append(row);
-            ++takenBatches;
-            return true;
-        });
+        request.setTableBatchReader(
+            [&batchedRows, &takenBatches, offers = 0](QByteArrayView bytes, const QList<QByteArrayView> &) mutable {
+                QJsonParseError error;
+                const QJsonArray rows = QJsonDocument::fromJson("[" + bytes.toByteArray() + "]", &error).array();
+                if (offers++ % 2 == 1 || error.error != QJsonParseError::NoError)
+                    return false;
+                for (const QJsonValue &row : rows)
+                    batchedRows.append(row);
+                ++takenBatches;
+                return true;
+            });
     }
     connect(&request, &BaseRequest::tableReadStarted, this, [&batchedRows] { batchedRows = QJsonArray(); });
     connect(&request, &BaseRequest::tableRowsReceived, this, [&batchedRows](const QJsonArray &rows) {
@@ -698,12 +699,18 @@ void TestBaseRequest::aTableIsReadAsItComes()
     request.setTableBatchRows(500);
     QJsonArray rows;
     qsizetype mostHeld = 0;
-    request.setTableBatchReader([&](QByteArrayView bytes) {
+    bool rowsApart = true;
+    request.setTableBatchReader([&](QByteArrayView bytes, const QList<QByteArrayView> &eachRow) {
         mostHeld = std::max(mostHeld, request.heldBytes());
         QJsonParseError error;
         const QJsonDocument batch = QJsonDocument::fromJson("[" + bytes.toByteArray() + "]", &error);
         for (const QJsonValue &row : batch.array())
             rows.append(row);
+        // Each row's own bytes hold that row alone.
+        rowsApart = rowsApart && eachRow.size() == batch.array().size();
+        for (qsizetype i = 0; rowsApart && i < eachRow.size(); ++i)
+            rowsApart = QJsonDocument::fromJson("[" + eachRow.at(i).toByteArray() + "]").array()
+                == QJsonArray { batch.array().at(i) };
         return error.error == QJsonParseError::NoError;
     });
     QSignalSpy received(&request, &AbstractRequest::jsonReceived);
@@ -718,6 +725,7 @@ void TestBaseRequest::aTableIsReadAsItComes()
         QCOMPARE(received.size(), 1);
         QJsonObject rest = whole.object();
         QCOMPARE(rows, rest.take(QStringLiteral("sensors")).toArray());
+        QVERIFY(rowsApart);
         rest.insert(QStringLiteral("sensors"), QJsonArray());
         QCOMPARE(received.first().at(0).toJsonObject(), rest);
     } else {

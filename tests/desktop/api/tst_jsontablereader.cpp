@@ -20,6 +20,8 @@ struct PieceRead
 {
     JsonTableReader::State state = JsonTableReader::State::Reading;
     bool batchesRead = true;
+    // Every row of a batch, taken alone by its bytes, is the batch's row of the same place.
+    bool rowsApart = true;
     QJsonArray rows;
     QJsonObject root;
     qsizetype largestBatch = 0;
@@ -27,6 +29,19 @@ struct PieceRead
     bool released = false;
     QByteArray unreleased;
 };
+
+bool sameRowsApart(const QList<QByteArrayView> &each, const QJsonArray &batch)
+{
+    if (each.size() != batch.size())
+        return false;
+    for (qsizetype i = 0; i < each.size(); ++i) {
+        QJsonParseError error;
+        const QJsonArray alone = QJsonDocument::fromJson("[" + each.at(i).toByteArray() + "]", &error).array();
+        if (error.error != QJsonParseError::NoError || alone.size() != 1 || alone.first() != batch.at(i))
+            return false;
+    }
+    return true;
+}
 
 PieceRead readInPieces(const QByteArray &reply, qsizetype batchRows, qsizetype piece)
 {
@@ -41,6 +56,7 @@ PieceRead readInPieces(const QByteArray &reply, qsizetype batchRows, qsizetype p
             QJsonArray batch;
             read.batchesRead = JsonTableReader::readBatch(reader.batchBytes(held, i), &batch);
             read.largestBatch = std::max(read.largestBatch, batch.size());
+            read.rowsApart = read.rowsApart && (!read.batchesRead || sameRowsApart(reader.batchRows(held, i), batch));
             for (const QJsonValue &value : std::as_const(batch))
                 read.rows.append(value);
         }
@@ -83,6 +99,13 @@ void TestJsonTableReader::readsAsTheWholeDocument_data()
     row("blanks everywhere", "\n{\r\n \"sensors\"\t:\t[ {\"a\" : 1} ,\n {\"b\":2}\n ] , \"x\" : 1 \n}\n", "rows");
     row("quotes and brackets in texts",
         R"({"sensors":[{"name":"a\"]},{\\","x":[1,{"y":"}]"}]},{"objid":2,"m":"\\\""}]})", "rows");
+    row("runs of backslashes before quotes", R"({"sensors":[{"a":"\\"},{"b":"\\\"]\\\\"},"\\\\\\",{"c":"x\\\"y"}]})",
+        "rows");
+    QByteArray everyPlace = R"({"sensors":[)";
+    for (int filler = 0; filler < 40; ++filler)
+        everyPlace
+            += QByteArray(filler > 0 ? "," : "") + R"({"a":")" + QByteArray(filler, 'x') + R"(\"}]\\","b":[{}]})";
+    row("escapes at every place of a block", everyPlace + "]}", "rows");
     row("same key deeper", R"({"meta":{"sensors":[9,[8]],"s":"\"sensors\":["},"sensors":[{"objid":1}]})", "rows");
     row("nested rows", R"({"sensors":[{"a":{"b":[1,2,{"c":[]}]},"d":[[[]]]},{"e":{}}]})", "rows");
     row("UTF-8 and escapes",
@@ -136,6 +159,7 @@ void TestJsonTableReader::readsAsTheWholeDocument()
             QVERIFY2((done ? "rows" : wholeReads ? "whole" : "error") == outcome, context);
             if (done) {
                 QVERIFY2(read.rows == whole.value(table).toArray(), context);
+                QVERIFY2(read.rowsApart, context);
                 QVERIFY2(read.root == rest, context);
             } else if (!wholeReads && read.released) {
                 // The error of what is left once rows went out is the one the parser finds in the whole reply.

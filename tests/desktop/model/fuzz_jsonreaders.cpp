@@ -100,6 +100,15 @@ void compareTableRead(const QByteArray &reply, const QJsonDocument &document, bo
             QJsonArray batch;
             if (!JsonTableReader::readBatch(reader.batchBytes(held, i), &batch))
                 return;
+            // Each row's own bytes, as the reader gives them apart, hold that row alone.
+            const QList<QByteArrayView> each = reader.batchRows(held, i);
+            if (each.size() != batch.size())
+                std::abort();
+            for (qsizetype row = 0; row < each.size(); ++row) {
+                if (QJsonDocument::fromJson("[" + each.at(row).toByteArray() + "]").array()
+                    != QJsonArray { batch.at(row) })
+                    std::abort();
+            }
             for (const QJsonValue &row : std::as_const(batch))
                 rows.append(row);
         }

@@ -20,6 +20,7 @@ namespace {
 constexpr int AccountId = 5;
 constexpr int LargeAccountId = 6;
 constexpr int PartsAccountId = 7;
+constexpr int ReloadAccountId = 8;
 
 // Every probe, group and device of a server: how many, how many of the devices are favourites, and how deep the
 // deepest lies.
@@ -34,6 +35,14 @@ struct ServerTree
 int objIdIn(const AbstractObjectHierarchyStorage &storage, const HierarchyId &id)
 {
     return RAMObjectDataStorage::instance()->objectId(storage.data(id).storageId());
+}
+
+// The storage's kind of a probe, group or device of the simulated server.
+int typeOf(VraxSim::NodeKind kind)
+{
+    return kind == VraxSim::NodeKind::Device ? Vrax::DeviceType
+        : kind == VraxSim::NodeKind::Probe   ? Vrax::ProbeType
+                                             : Vrax::GroupType;
 }
 
 // What the server's request log shows of one request: the call and the item that tells the calls apart.
@@ -91,6 +100,8 @@ private slots:
     void cleanup();
     void reloadMirrorsTheServerTree();
     void treeOfManyBatchesIsReadWhole();
+    void reloadStoresTheTreeAsTheServerHasIt_data();
+    void reloadStoresTheTreeAsTheServerHasIt();
     void sensorsOfManyDevicesComeInParts_data();
     void sensorsOfManyDevicesComeInParts();
     void openedNodesReloadInTheSameOperation();
@@ -118,6 +129,7 @@ private slots:
     void brokenSensorsReplyStoresNothing_data();
     void brokenSensorsReplyStoresNothing();
     void sensorChangedElsewhereIsCountedUpTheTree();
+    void refreshRestoresSensorsWrittenElsewhere();
 
 private:
     QStringList log(const QStringList &paths = {}) const;
@@ -255,6 +267,63 @@ void TestDeviceSync::treeOfManyBatchesIsReadWhole()
     QCOMPARE(large.favorites.childCount(large.favorites.rootId()), tree.favorites);
 }
 
+void TestDeviceSync::reloadStoresTheTreeAsTheServerHasIt_data()
+{
+    QTest::addColumn<QString>("change");
+    // An account of its own each: the registry keeps the first account of an id.
+    QTest::addColumn<int>("accountId");
+    QTest::newRow("nothing changed") << QString() << ReloadAccountId;
+    QTest::newRow("last device renamed") << "renamed" << ReloadAccountId + 1;
+    QTest::newRow("last device written elsewhere") << "elsewhere" << ReloadAccountId + 2;
+}
+
+// A reload that brings the tree as it was stores nothing anew; one that differs only in its last batch, or that meets
+// a record another reader wrote meanwhile, stores the server's tree.
+void TestDeviceSync::reloadStoresTheTreeAsTheServerHasIt()
+{
+    QFETCH(QString, change);
+    QFETCH(int, accountId);
+    LoadedServer large(2500, 3, accountId, QStringLiteral("{large-reload-%1}").arg(accountId));
+    QVERIFY(large.loaded);
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    const AccountKey key = accountIdentifier(large.account);
+    int lastDevice = -1;
+    large.server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+        for (int index : set.treeOrder()) {
+            if (set.at(index).kind == VraxSim::NodeKind::Device && set.at(index).alive)
+                lastDevice = set.at(index).id;
+        }
+        if (change == QLatin1String("renamed"))
+            set.rename(lastDevice, QStringLiteral("Renamed device"), large.server.user());
+    });
+    const StorageId device = data->storageId(lastDevice, Vrax::DeviceType, key);
+    QVERIFY(device.isValid());
+    if (change == QLatin1String("elsewhere")) {
+        PGDObject written = data->pgdObject(device);
+        written.setName(QStringLiteral("Written elsewhere"));
+        data->updateItem(written, key);
+    }
+    QSignalSpy treeChanges(&large.devices, &AbstractObjectHierarchyStorage::childrenModified);
+    QSignalSpy complete(&large.sync, &DeviceSync::refreshComplete);
+    large.sync.reloadDevices();
+    QVERIFY(complete.wait(TestWaits::bound));
+
+    QCOMPARE(treeChanges.count(), 0);
+    int containers = 0;
+    large.server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+        for (int index : set.treeOrder()) {
+            const VraxSim::Node &node = set.at(index);
+            if (node.kind == VraxSim::NodeKind::Sensor || !node.alive)
+                continue;
+            ++containers;
+            const StorageId id = data->storageId(node.id, typeOf(node.kind), key);
+            QCOMPARE(data->pgdObject(id).name(), node.name);
+            QVERIFY2(large.devices.hierarchyId(id).isValid(), qPrintable(node.name));
+        }
+    });
+    QVERIFY(containers > DeviceSync::TreeBatchRows);
+}
+
 void TestDeviceSync::sensorsOfManyDevicesComeInParts_data()
 {
     QTest::addColumn<int>("passingParts");
@@ -342,11 +411,7 @@ void TestDeviceSync::compareTreeWithServer(
                 ++level;
             tree.levels = std::max(tree.levels, level);
             tree.favorites += node.kind == VraxSim::NodeKind::Device && node.favorite ? 1 : 0;
-            const StorageId key = data->storageId(node.id,
-                node.kind == VraxSim::NodeKind::Device      ? Vrax::DeviceType
-                    : node.kind == VraxSim::NodeKind::Probe ? Vrax::ProbeType
-                                                            : Vrax::GroupType,
-                accountIdentifier(account));
+            const StorageId key = data->storageId(node.id, typeOf(node.kind), accountIdentifier(account));
             QVERIFY2(key.isValid(), qPrintable(QString::number(node.id)));
             const HierarchyId placed = devices.hierarchyId(key);
             if (node.parent >= 0)
@@ -985,6 +1050,37 @@ void TestDeviceSync::sensorChangedElsewhereIsCountedUpTheTree()
     for (const auto &[id, before] : std::as_const(above)) {
         QTRY_COMPARE(data->pgdObject(id).downSensors(), before.downSensors() + 1);
         QCOMPARE(data->pgdObject(id).upSensors(), before.upSensors() - 1);
+    }
+}
+
+// A refresh takes a row the server sends as before as read already only while the stored record is the one read
+// from it: a record another reader wrote meanwhile is made again from the row, and announced.
+void TestDeviceSync::refreshRestoresSensorsWrittenElsewhere()
+{
+    QHash<int, Sensor> before;
+    QMap<HierarchyId, HierarchyIdList> nodes;
+    openEveryDevice(before, nodes);
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    QSet<int> written;
+    for (auto sensor = before.cbegin(); sensor != before.cend(); ++sensor) {
+        if (sensor.key() % 7 != 0)
+            continue;
+        Sensor other = sensor.value();
+        other.setLastValue(QStringLiteral("read elsewhere"));
+        data->updateItem(other, accountIdentifier(m_account));
+        written.insert(sensor.key());
+    }
+    QVERIFY(!written.isEmpty());
+
+    QSet<int> announced;
+    QVERIFY(reloadCollectingAnnounced(announced));
+
+    QCOMPARE(announced, written);
+    for (const HierarchyIdList &children : std::as_const(nodes)) {
+        for (const HierarchyId &node : children) {
+            const Sensor sensor = data->sensor(m_devices->data(node).storageId());
+            QCOMPARE(sensor, before.value(sensor.objId()));
+        }
     }
 }
 

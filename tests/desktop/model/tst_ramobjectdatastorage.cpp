@@ -78,6 +78,8 @@ private slots:
     void storedSensorKeepsItsAccount();
     void holdsAsIsOnlyTheStoredRecord_data();
     void holdsAsIsOnlyTheStoredRecord();
+    void rowDigestLastsAsLongAsItsRecord_data();
+    void rowDigestLastsAsLongAsItsRecord();
     void batchStoresAsOneByOne_data();
     void batchStoresAsOneByOne();
     void readsServeOnlyTheirKinds();
@@ -159,6 +161,53 @@ void TestRAMObjectDataStorage::holdsAsIsOnlyTheStoredRecord()
     storage.updateItem(sensor(7), key);
     const AccountKey account = otherAccount ? AccountKey(QStringLiteral("guid-2"), QStringLiteral("admin")) : key;
     QCOMPARE(storage.holdsAsIs(sensor(objId, lastValue), account), held);
+}
+
+void TestRAMObjectDataStorage::rowDigestLastsAsLongAsItsRecord_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing written") << "" << true;
+    QTest::newRow("the same record written") << "same" << true;
+    QTest::newRow("another record written") << "other" << false;
+    QTest::newRow("another record from another row") << "other row" << false;
+    QTest::newRow("removed") << "removed" << false;
+    QTest::newRow("found as read from another row") << "adopted" << false;
+}
+
+// A row's digest names the stored record only while no write has changed it: a sensor that a page read anew would
+// otherwise pass for the one the row made.
+void TestRAMObjectDataStorage::rowDigestLastsAsLongAsItsRecord()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, kept);
+    TestStorage storage;
+    Sensor read = sensor(7);
+    read.setParentId(2044);
+    const quint64 digest = 0x1234;
+    const StorageId id = storage.updateItems({ read, sensor(8) }, key, { digest, 0x99 }).first();
+    const QList<AbstractObjectDataStorage::RowDigest> asked = { { 7, digest }, { 7, 0x98 }, { 8, digest }, { 9, 1 } };
+    QCOMPARE(storage.parentsOfRows(asked, key), (QList<std::optional<int>> { 2044, {}, {}, {} }));
+
+    Sensor other = read;
+    other.setLastValue(QStringLiteral("5 ms"));
+    if (then == QLatin1String("same"))
+        storage.updateItem(read, key);
+    else if (then == QLatin1String("other"))
+        storage.updateItem(other, key);
+    else if (then == QLatin1String("other row"))
+        storage.updateItems({ other }, key, { 0x55 });
+    else if (then == QLatin1String("removed"))
+        storage.deleteItem(id);
+    else if (then == QLatin1String("adopted"))
+        QVERIFY(storage.holdsAsRead(read, key, 0x56));
+    QCOMPARE(storage.parentsOfRows({ { 7, digest } }, key).first().has_value(), kept);
+    QCOMPARE(storage.parentsOfRows({ { 7, digest } }, AccountKey(QStringLiteral("guid-2"), QStringLiteral("admin")))
+                 .first()
+                 .has_value(),
+        false);
+    // Only the very record stored is found as read, and only then does it take the row's digest.
+    QCOMPARE(storage.holdsAsRead(other, key, 0x57), then.startsWith(QLatin1String("other")));
 }
 
 void TestRAMObjectDataStorage::batchStoresAsOneByOne_data()

@@ -1,3 +1,4 @@
+#include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/SensorRowReader.h"
 #include "desktop/records/JsonRead.h"
 #include "desktop/records/SharedTexts.h"
@@ -124,6 +125,8 @@ private slots:
     void readsEachBatchAlone();
     void sharesRepeatedTexts_data();
     void sharesRepeatedTexts();
+    void readsOnlyRowsNotStoredAsRead_data();
+    void readsOnlyRowsNotStoredAsRead();
 };
 
 void TestSensorRowReader::readsAsTheParser_data()
@@ -384,6 +387,88 @@ void TestSensorRowReader::sharesRepeatedTexts()
     const std::optional<SensorRowReader::Batch> scanned = SensorRowReader::read(secondRow, 0, accountId, mixed);
     QVERIFY(scanned);
     QCOMPARE(textOf(scanned->sensors.at(0), member).constData(), textOf(parsed.at(0), member).constData());
+}
+
+void TestSensorRowReader::readsOnlyRowsNotStoredAsRead_data()
+{
+    QTest::addColumn<QByteArrayList>("rows");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QList<int>>("writtenElsewhere");
+    QTest::addColumn<QList<int>>("expectedRead");
+
+    QByteArrayList plain;
+    for (int i = 0; i < 6; ++i)
+        plain.append(rowText(plainMembers(4000 + i)));
+    QByteArrayList unstorable = plain;
+    unstorable.insert(2, withMember("objid", "-5"));
+    QByteArrayList misleading = plain;
+    // The first "objid" written is not the row's own: the row is read every time, and stored as any other.
+    Members nested = plainMembers(4003);
+    nested.prepend({ "x", R"({"objid":4001})" });
+    misleading[3] = rowText(nested);
+    QTest::newRow("all as read") << plain << QList<int>() << QList<int>() << QList<int>();
+    QTest::newRow("changed rows") << plain << QList<int> { 0, 3, 5 } << QList<int>() << QList<int> { 0, 3, 5 };
+    QTest::newRow("written elsewhere") << plain << QList<int>() << QList<int> { 1, 4 } << QList<int> { 1, 4 };
+    QTest::newRow("both") << plain << QList<int> { 2 } << QList<int> { 2, 5 } << QList<int> { 2, 5 };
+    QTest::newRow("an unstorable row among them")
+        << unstorable << QList<int> { 3 } << QList<int> { 1 } << QList<int> { 1, 2, 3 };
+    QTest::newRow("another id written first") << misleading << QList<int>() << QList<int>() << QList<int> { 3 };
+}
+
+// A refresh reads again only the rows whose bytes are not those of the record stored from them; every row keeps its
+// place, and what is read is what reading the whole batch gives.
+void TestSensorRowReader::readsOnlyRowsNotStoredAsRead()
+{
+    QFETCH(QByteArrayList, rows);
+    QFETCH(QList<int>, changed);
+    QFETCH(QList<int>, writtenElsewhere);
+    QFETCH(QList<int>, expectedRead);
+    const AccountKey key(QStringLiteral("{row-digests}"), QString::fromLatin1(QTest::currentDataTag()));
+    RAMObjectDataStorage *storage = RAMObjectDataStorage::instance();
+    const auto readChanged = [&](const QByteArrayList &batchRows, QByteArray &bytes) {
+        bytes = batchRows.join(", ");
+        QList<QByteArrayView> each;
+        for (qsizetype i = 0, at = 0; i < batchRows.size(); at += batchRows.at(i++).size() + 2)
+            each.append(QByteArrayView(bytes).sliced(at, batchRows.at(i).size()));
+        SharedTexts texts;
+        return SensorRowReader::readChanged(bytes, each, accountId, key, *storage, texts);
+    };
+    QByteArray bytes;
+    const std::optional<SensorRowReader::Batch> first = readChanged(rows, bytes);
+    QVERIFY(first);
+    QCOMPARE(first->digests.size(), first->sensors.size());
+    storage->updateItems(first->sensors, key, first->digests);
+
+    for (const int row : changed)
+        rows[row].replace("\"Ping ", "\"Renamed ");
+    for (const int row : writtenElsewhere) {
+        const int objId = QJsonDocument::fromJson(rows.at(row)).object().value(QLatin1String("objid")).toInt();
+        Sensor other = storage->sensor(storage->storageId(objId, Vrax::SensorType, key));
+        QCOMPARE(other.objId(), objId);
+        other.setLastValue(QStringLiteral("elsewhere"));
+        storage->updateItem(other, key);
+    }
+    const std::optional<SensorRowReader::Batch> second = readChanged(rows, bytes);
+    QVERIFY(second);
+    SharedTexts texts;
+    const std::optional<SensorRowReader::Batch> whole = SensorRowReader::read(bytes, 0, accountId, texts);
+    QVERIFY(whole);
+    QCOMPARE(second->skipped, whole->skipped);
+    QCOMPARE(second->places.size(), whole->sensors.size());
+    QList<Sensor> expected;
+    for (qsizetype i = 0, sensor = 0; i < rows.size(); ++i) {
+        if (rows.at(i).contains("\"objid\":-5"))
+            continue;
+        const Sensor &wholeSensor = whole->sensors.at(sensor);
+        QCOMPARE(second->places.at(sensor).objId, wholeSensor.objId());
+        QCOMPARE(second->places.at(sensor).parentId, wholeSensor.parentId());
+        ++sensor;
+        if (expectedRead.contains(int(i)))
+            expected.append(wholeSensor);
+    }
+    QCOMPARE(second->sensors.size(), expected.size());
+    QVERIFY(second->sensors == expected);
+    QCOMPARE(second->digests.size(), expected.size());
 }
 
 VRAX_TEST_MAIN(TestSensorRowReader)
