@@ -7,6 +7,7 @@
 #include "BaseWindowManager.h"
 #include "ContextMenuKey.h"
 #include "DebugLog.h"
+#include "FieldCaretPrimer.h"
 #include "ModalDialogCloser.h"
 #include "ScrollAreaAccessible.h"
 #include "platform/TerminationSignals.h"
@@ -42,6 +43,7 @@ VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QSt
     setApplicationVersion(version);
     connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::saveOpenWindows);
     installEventFilter(new ContextMenuKey(this));
+    installEventFilter(new FieldCaretPrimer(this));
     ScrollAreaAccessible::install();
 }
 
