@@ -32,8 +32,10 @@ Popup {
     width: 760
     anchors.centerIn: Overlay.overlay
     closePolicy: Popup.CloseOnEscape
-    // The keyboard starts in the name field: a screen reader announces the dialog by its heading as it opens.
+    // The keyboard starts in the name field: a screen reader announces the dialog by its heading as it opens. The
+    // popup's own item is the dialog a reader finds around the field; it takes its name from its title.
     onOpened: nameField.forceActiveFocus()
+    Component.onCompleted: contentItem.parent.title = Qt.binding(() => heading.text)
     // The sensor search and the chosen sensor's key are let go with the dialog.
     onClosed: sensorChannelPage.clear()
     // For styles that follow the palette rather than the page's theme.
@@ -122,8 +124,6 @@ Popup {
 
     contentItem: ColumnLayout {
         spacing: 12
-        Accessible.role: Accessible.Dialog
-        Accessible.name: heading.text
 
         Label {
             id: heading

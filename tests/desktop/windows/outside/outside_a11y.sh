@@ -10,9 +10,11 @@
 # device tree opened down to a sensor that is down, then that sensor's page) or "favourites" (the server window's
 # Favorites table) or "tray" (the tray's pop-up, opened from its icon in a notification area of the test's own) or
 # "sets" (the Polyvane window's Sets page, walked round and back) or "add-widget" (the dashboard's Add Widget dialog,
-# opened by Tab and Return). SCREEN followed by "-heard" walks that screen with Orca running beside it, its speech
-# written to BUILD/outside-SCREEN-heard/spoken.txt: Orca must speak the name of every stop the focus comes to. Pictures of each Tab stop stay in BUILD/outside-SCREEN/. The dashboard's walk goes round the window,
-# through and past every tile, and back round with Shift+Tab; STOPS bounds it.
+# opened by Tab and Return: every dialog around the focus must be named, and heard, Orca must say the dialog's name).
+# SCREEN followed by "-heard" walks that screen with Orca running beside it, its speech written to
+# BUILD/outside-SCREEN-heard/spoken.txt: Orca must speak the name of every stop the focus comes to. Pictures of each
+# Tab stop stay in BUILD/outside-SCREEN/. The dashboard's walk goes round the window, through and past every tile, and
+# back round with Shift+Tab; STOPS bounds it. The quick tips that a start opens are waited for and closed first.
 set -euo pipefail
 build=$(readlink -f "$1")
 # SCREEN-heard walks the screen with Orca running beside it: each stop's name must be spoken.

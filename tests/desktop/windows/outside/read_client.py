@@ -470,6 +470,14 @@ def tray_popup(app, stops, outdir, screen):
     return walk_tab_stops(app, stops, outdir, screen), faults
 
 
+def ancestors(node):
+    """The node's parents, the nearest first."""
+    parent = node.parent
+    while parent is not None:
+        yield parent
+        parent = parent.parent
+
+
 def open_by_tab(app, name, stops, outdir, screen):
     """Tabs to the control of the name and presses Return, as a keyboard user opens a dialog. Fails when Tab never
     reaches the control, and when the focus then rests on no named control inside a named dialog: a screen reader
@@ -482,16 +490,20 @@ def open_by_tab(app, name, stops, outdir, screen):
     else:
         return TabWalk(), [f'Tab never reached {name}']
     heard = FocusHeard()
+    speech = Speech()
     press('Return', 3)
     target = heard.still_focused() or focused(app)
     heard.close()
     if target is None or not (target.name or '').strip():
         return TabWalk(), [f'{name} opened with the focus on {describe(target) if target else "nothing"}']
-    dialog = target
-    while dialog is not None and dialog.getRoleName() != 'dialog':
-        dialog = dialog.parent
-    faults = [] if dialog is not None and (dialog.name or '').strip() else \
-        [f'{name} opened with the focus on {describe(target)}, in no named dialog']
+    # A reader announces every dialog around the focus as it opens: one without a name is heard as "dialog" alone.
+    dialogs = [node for node in ancestors(target) if node.getRoleName() == 'dialog']
+    faults = [f'{name} opened with the focus on {describe(target)}, in no dialog'] if not dialogs else []
+    faults += [f'{name} opened with the focus on {describe(target)}, in an unnamed dialog'
+               for dialog in dialogs if not (dialog.name or '').strip()]
+    named = [dialog.name for dialog in dialogs if (dialog.name or '').strip()]
+    if speech.path and named and named[0] not in speech.said_since_mark(named[0]):
+        faults.append(f"Orca did not say '{named[0]}' as it opened: '{speech.said_since_mark(named[0], 0)}'")
     shot(os.path.join(outdir, 'opened.png'))
     return walk_tab_stops(app, stops, outdir, screen, round_trip=True), faults
 
@@ -513,6 +525,38 @@ def read_all(node, depth=0):
         if child is not None:
             read += read_all(child, depth + 1)
     return read
+
+
+def shown_dialog(app):
+    """A dialog of the client's own on the screen, such as the quick tips a start opens over its window."""
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        try:
+            if child is not None and child.getRoleName() == 'dialog' and showing(child):
+                return child
+        except Exception:
+            pass
+    return None
+
+
+def close_start_dialog(app, seconds=30):
+    """Waits for the dialog a start opens over its window and closes it with Escape, as a user does once it is there.
+    The dialog opens once the window is on the screen, which on a busy machine, or beside a screen reader, may be long
+    after the client came onto the bus: an Escape pressed before it would leave it to open over the next window."""
+    end = time.time() + seconds
+    while shown_dialog(app) is None:
+        if time.time() > end:
+            print(f'  no dialog opened over the window within {seconds} s')
+            return
+        pump(0.5)
+    dialog = shown_dialog(app)
+    print(f'  closing {describe(dialog)} with Escape')
+    for _ in range(5):
+        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Escape'], check=True)
+        pump(1.5)
+        if shown_dialog(app) is None:
+            return
+    sys.exit(f'outside: Escape did not close {describe(dialog)}')
 
 
 def alive(pid):
@@ -544,10 +588,9 @@ def main():
     screen, stops, outdir = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     app = client_application()
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')))
-    # The quick tips of a first start stand in front of the window: a user closes them with Escape.
+    # The quick tips of a first start stand in front of the window: a user waits for them and closes them with Escape.
     for _ in range(int(os.environ.get('ESCAPES', '0'))):
-        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Escape'], check=True)
-        time.sleep(1)
+        close_start_dialog(app)
     # The keys that bring the screen up from the window the client starts with, each as a user presses it.
     for key in os.environ.get('KEYS', '').split():
         subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
