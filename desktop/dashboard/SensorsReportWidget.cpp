@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -36,6 +37,21 @@ namespace {
 const QString statisticsSettingsGroup = QStringLiteral("sensorsreportdata");
 const QString statisticsSaveFolderKey = QStringLiteral("saveDestPath");
 const QString statisticsHeaderStateKey = QStringLiteral("headerState");
+
+// The tables show all their rows and the area scrolls the page down: the keyboard's current cell stays in sight as
+// the arrow keys move it, as it would in a table that scrolls itself.
+void followCurrentCell(QScrollArea *area, QTableView *table)
+{
+    QObject::connect(
+        table->selectionModel(), &QItemSelectionModel::currentChanged, area, [area, table](const QModelIndex &current) {
+            const QRect cell = table->visualRect(current);
+            if (!cell.isValid())
+                return;
+            // Margins from the centre that reach the cell's last line as well.
+            const QPoint centre = table->viewport()->mapTo(area->widget(), cell.center());
+            area->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + 1, cell.height() / 2 + 1);
+        });
+}
 
 // Both tables show all their rows: the page's scroll area scrolls down. Where even the columns' titles need more
 // than the page's width, the columns scroll sideways inside the tables, so that the page itself never does. A cell
@@ -88,6 +104,8 @@ SensorsReportWidget::SensorsReportWidget(QWidget *parent)
     auto *scrollArea = new QScrollArea(this);
     scrollArea->setWidgetResizable(true);
     scrollArea->setFrameShape(QFrame::NoFrame);
+    // The tables are the page's stops: the area they scroll in would be an unnamed one between them and the buttons.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     auto *content = new QWidget(scrollArea);
     content->setAutoFillBackground(true);
     QPalette transparent = content->palette();
@@ -106,6 +124,8 @@ SensorsReportWidget::SensorsReportWidget(QWidget *parent)
     contentLayout->addWidget(m_statisticsTable);
     contentLayout->addWidget(m_totalsTable);
     contentLayout->addStretch();
+    followCurrentCell(scrollArea, m_statisticsTable);
+    followCurrentCell(scrollArea, m_totalsTable);
 
     QHeaderView *header = m_statisticsTable->horizontalHeader();
     connect(header, &QHeaderView::sectionClicked, this, &SensorsReportWidget::onHorizontalSectionClicked);

@@ -317,6 +317,49 @@ private slots:
         }
     }
 
+    // Tab comes round the page by its named controls and tables alone: the area the tables scroll in is no stop of
+    // its own. The arrow keys take the current row down a table longer than the page, and the page follows it, also
+    // from the page's end, where Tab through the totals left it.
+    void thePageFollowsTheKeyboardDownItsTables()
+    {
+        for (int sqlId = 100; sqlId < 130; ++sqlId)
+            addAccount(sqlId, QStringLiteral("https://server%1.example").arg(sqlId));
+        SensorsReportWidget page;
+        QVERIFY(showLoaded(page, 800));
+        page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        auto *area = page.findChild<QScrollArea *>();
+        QVERIFY(area);
+        QTableView *rows = page.statisticsTable();
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+        rows->setFocus();
+        QTRY_VERIFY(rows->hasFocus());
+        QStringList stops;
+        for (int step = 0; step < 10 && (step == 0 || !rows->hasFocus()); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *stop = QApplication::focusWidget();
+            QVERIFY(stop);
+            const QString name = QAccessible::queryAccessibleInterface(stop)->text(QAccessible::Name);
+            stops << QStringLiteral("%1 '%2'").arg(QString::fromLatin1(stop->metaObject()->className()), name);
+            QVERIFY2(stop != area && !name.isEmpty(), qPrintable(stops.join(QStringLiteral(" > "))));
+        }
+        QVERIFY2(rows->hasFocus(), qPrintable(stops.join(QStringLiteral(" > "))));
+
+        rows->setCurrentIndex(rows->model()->index(0, 0));
+        for (int row = 1; row < rows->model()->rowCount(); ++row) {
+            QTest::keyClick(rows, Qt::Key_Down);
+            QCOMPARE(rows->currentIndex().row(), row);
+            const QRect at = rows->visualRect(rows->currentIndex());
+            const QRect cell(rows->viewport()->mapTo(area->viewport(), at.topLeft()), at.size());
+            QVERIFY2(area->viewport()->rect().contains(cell),
+                qPrintable(QStringLiteral("row %1 lies at %2 to %3 of a page %4 high")
+                               .arg(row)
+                               .arg(cell.top())
+                               .arg(cell.bottom())
+                               .arg(area->viewport()->height())));
+        }
+    }
+
     void wideColumnsScrollInsideTheTables()
     {
         SensorsReportWidget page;

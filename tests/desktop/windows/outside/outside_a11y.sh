@@ -9,8 +9,9 @@
 # BUILD/outside-orca/spoken.txt: each step must name the page tab the focus went to) or "sensor" (the server window's
 # device tree opened down to a sensor that is down, then that sensor's page) or "favourites" (the server window's
 # Favorites table) or "tray" (the tray's pop-up, opened from its icon in a notification area of the test's own) or
-# "sets" (the Polyvane window's Sets page, walked round and back) or "add-widget" (the dashboard's Add Widget dialog,
-# opened by Tab and Return: every dialog around the focus must be named, and heard, Orca must say the dialog's name).
+# "sets" (the Polyvane window's Sets page, walked round and back) or "statistics" (its Statistics page, the same) or
+# "add-widget" (the dashboard's Add Widget dialog, opened by Tab and Return: every dialog around the focus must be
+# named, and heard, Orca must say the dialog's name).
 # SCREEN followed by "-heard" walks that screen with Orca running beside it, its speech written to
 # BUILD/outside-SCREEN-heard/spoken.txt: Orca must speak the name of every stop the focus comes to. Pictures of each
 # Tab stop stay in BUILD/outside-SCREEN/. The dashboard's walk goes round the window, through and past every tile, and
@@ -23,7 +24,7 @@ screen=${name%-heard}
 # The dashboard's tiles and their buttons (a donut's toggles among them) take more stops than a window's controls.
 default_stops=16
 case $screen in dashboard | add-widget) default_stops=48 ;; esac
-[ "$screen" = sets ] && default_stops=40
+case $screen in sets | statistics) default_stops=40 ;; esac
 # The pop-up holds a few controls and closes once it is left.
 [ "$screen" = tray ] && default_stops=4
 # Heard, the sensor's page is walked up to the window's navigation after it.
@@ -171,6 +172,7 @@ keys= round=0
 [ "$screen" = dashboard ] && escapes=1 keys="alt+s Return" round=1
 until_focused=
 [ "$screen" = sets ] && escapes=1 keys="alt+s Return" until_focused="Down:Sets" round=1
+[ "$screen" = statistics ] && escapes=1 keys="alt+s Return" until_focused="Down:Statistics" round=1
 [ "$screen" = favourites ] && escapes=1 until_focused="Down:Favorites"
 opens=
 [ "$screen" = add-widget ] && escapes=1 keys="alt+s Return" opens="Add Widget"

@@ -206,9 +206,16 @@ class Speech:
         end = time.time() + seconds
         while True:
             said = ' '.join(self.lines()[self.seen:])
-            if words in said or time.time() > end:
+            if heard_in(words, said) or time.time() > end:
                 return said
             pump(0.3)
+
+
+def heard_in(words, said):
+    """Whether the words were said, whatever their punctuation: Orca speaks some marks as words ("..." as "dot dot
+    dot"), at the level its user chose."""
+    spoken = lambda text: ' '.join(re.findall(r'\w+', text))
+    return f' {spoken(words)} ' in f' {spoken(said)} '
 
 
 class TabWalk:
@@ -297,7 +304,7 @@ def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
         spoken_name = (current.name or '').strip() if current is not None else ''
         if speech.path and spoken_name:
             said = speech.said_since_mark(spoken_name)
-            if spoken_name not in said:
+            if not heard_in(spoken_name, said):
                 walk.unspoken.append(f"{describe(current)}: Orca said '{said}'")
         if round_trip and current is not None and stop_key(app, current) == start:
             walk.came_round = True
@@ -502,7 +509,7 @@ def open_by_tab(app, name, stops, outdir, screen):
     faults += [f'{name} opened with the focus on {describe(target)}, in an unnamed dialog'
                for dialog in dialogs if not (dialog.name or '').strip()]
     named = [dialog.name for dialog in dialogs if (dialog.name or '').strip()]
-    if speech.path and named and named[0] not in speech.said_since_mark(named[0]):
+    if speech.path and named and not heard_in(named[0], speech.said_since_mark(named[0])):
         faults.append(f"Orca did not say '{named[0]}' as it opened: '{speech.said_since_mark(named[0], 0)}'")
     shot(os.path.join(outdir, 'opened.png'))
     return walk_tab_stops(app, stops, outdir, screen, round_trip=True), faults
