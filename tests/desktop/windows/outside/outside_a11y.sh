@@ -18,9 +18,13 @@
 # back round with Shift+Tab; STOPS bounds it. The quick tips that a start opens are waited for and closed first.
 set -euo pipefail
 build=$(readlink -f "$1")
-# SCREEN-heard walks the screen with Orca running beside it: each stop's name must be spoken.
+# SCREEN-heard walks the screen with Orca running beside it: each stop's name must be spoken. A name ending in "-de"
+# walks it in German: the client's language setting and Orca's.
 name=$2
-screen=${name%-heard}
+walk=${name%-de}
+language=en
+[ "$walk" != "$name" ] && language=de
+screen=${walk%-heard}
 # The dashboard's tiles and their buttons (a donut's toggles among them) take more stops than a window's controls.
 default_stops=16
 case $screen in dashboard | add-widget) default_stops=48 ;; esac
@@ -28,7 +32,7 @@ case $screen in sets | statistics) default_stops=40 ;; esac
 # The pop-up holds a few controls and closes once it is left.
 [ "$screen" = tray ] && default_stops=4
 # Heard, the sensor's page is walked up to the window's navigation after it.
-[ "$name" = sensor-heard ] && default_stops=12
+[ "$walk" = sensor-heard ] && default_stops=12
 stops=${3:-$default_stops}
 here=$(dirname "$(readlink -f "$0")")
 
@@ -84,11 +88,15 @@ if [ "$screen" != first-run ]; then
         >"$data/ConnectionParameters.txt"
 fi
 
+# The client's settings of the walk: its language, and its tray icon for the tray's walk.
+mkdir -p "$XDG_CONFIG_HOME/Bremwick"
+settings=$XDG_CONFIG_HOME/Bremwick/VraxDesktop.conf
+if [ "$language" != en ] || [ "$screen" = tray ]; then printf '[General]\n' >"$settings"; fi
+[ "$language" = en ] || printf 'translation=%s\n' "$language" >>"$settings"
 # The tray's pop-up needs a notification area on the display and the client's setting that shows its icon there.
 if [ "$screen" = tray ]; then
     command -v trayer >/dev/null || { echo "outside: trayer is missing (scripts/setup.sh installs it)" >&2; exit 1; }
-    mkdir -p "$XDG_CONFIG_HOME/Bremwick"
-    printf '[General]\nshowtray=true\n' >"$XDG_CONFIG_HOME/Bremwick/VraxDesktop.conf"
+    printf 'showtray=true\n' >>"$settings"
     trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true >/dev/null 2>&1 &
     pids+=($!)
     # The client looks for the area once, as it starts.
@@ -97,6 +105,19 @@ if [ "$screen" = tray ]; then
 fi
 
 pictures=$build/outside-$name
+# The texts a walk looks for, as the client shows them in the walk's language (its German catalogue's words).
+shown() {
+    if [ "$language" = de ]; then
+        case $1 in
+        Favorites) echo Favoriten ;;
+        Statistics) echo Statistik ;;
+        "Add Widget") echo "Widget hinzufügen" ;;
+        *) echo "$1" ;;
+        esac
+    else
+        echo "$1"
+    fi
+}
 rm -rf "$pictures"
 mkdir -p "$pictures"
 spoken=$pictures/spoken.txt
@@ -111,12 +132,14 @@ start_orca() {
     mkdir -p "$conf/modules"
     : >"$spoken"
     printf '%s\n' "GenericExecuteSynth \"printf '%s\\\\n' \\'\$DATA\\' >> $spoken\"" \
-        'AddVoice "en" "MALE1" "default"' >"$conf/modules/logger.conf"
+        'AddVoice "en" "MALE1" "default"' 'AddVoice "de" "MALE1" "default"' \
+        'GenericLanguage "en" "en" "utf-8"' 'GenericLanguage "de" "de" "utf-8"' >"$conf/modules/logger.conf"
     printf '%s\n' 'AudioOutputMethod "alsa"' 'AudioALSADevice "null"' 'AddModule "logger" "sd_generic" "logger.conf"' \
-        'DefaultModule logger' 'LanguageDefaultModule "en" "logger"' >"$conf/speechd.conf"
+        'DefaultModule logger' 'LanguageDefaultModule "en" "logger"' 'LanguageDefaultModule "de" "logger"' \
+        >"$conf/speechd.conf"
     # Both live in a process namespace of their own, and all they start goes with it: an end by a signal leaves no
     # speech server behind to hold the test's output open.
-    unshare --pid --fork --kill-child --mount-proc bash -c \
+    LANGUAGE=$language unshare --pid --fork --kill-child --mount-proc bash -c \
         'speech-dispatcher -s -t 0 -C "$1" & sleep 1; exec orca --replace' _ "$conf" >/dev/null 2>&1 &
     reader=$!
     # Orca says "Screen reader on." once it listens.
@@ -160,7 +183,7 @@ if [ "$screen" = tray ]; then
     kill "$first" 2>/dev/null || true
     wait "$first" 2>/dev/null || true
 fi
-[ "$screen" = orca ] || [ "$name" != "$screen" ] && start_orca
+[ "$screen" = orca ] || [ "$walk" != "$screen" ] && start_orca
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/bin/vraxdesktop" >"$work/client.log" 2>&1 &
 client=$!
 pids+=("$client")
@@ -171,11 +194,11 @@ keys= round=0
 [ "$screen" = tray ] && escapes=1
 [ "$screen" = dashboard ] && escapes=1 keys="alt+s Return" round=1
 until_focused=
-[ "$screen" = sets ] && escapes=1 keys="alt+s Return" until_focused="Down:Sets" round=1
-[ "$screen" = statistics ] && escapes=1 keys="alt+s Return" until_focused="Down:Statistics" round=1
-[ "$screen" = favourites ] && escapes=1 until_focused="Down:Favorites"
+[ "$screen" = sets ] && escapes=1 keys="alt+s Return" until_focused="Down:$(shown Sets)" round=1
+[ "$screen" = statistics ] && escapes=1 keys="alt+s Return" until_focused="Down:$(shown Statistics)" round=1
+[ "$screen" = favourites ] && escapes=1 until_focused="Down:$(shown Favorites)"
 opens=
-[ "$screen" = add-widget ] && escapes=1 keys="alt+s Return" opens="Add Widget"
+[ "$screen" = add-widget ] && escapes=1 keys="alt+s Return" opens="$(shown "Add Widget")"
 page_keys=
 [ "$screen" = pages ] && escapes=1 keys="alt+s Return" page_keys="Down Down Down Down Up Up Up Up"
 if [ "$screen" = orca ]; then
@@ -190,7 +213,8 @@ if [ "$screen" = orca ]; then
     } | orca_walk || walk_status=$?
     xdotool key --clearmodifiers ctrl+q
 else
-    SPOKEN=$([ "$name" != "$screen" ] && echo "$spoken") KEYS=$keys UNTIL_FOCUSED=$until_focused OPENS=$opens \
+    SPOKEN=$([ "$walk" != "$screen" ] && echo "$spoken") WALK_LANGUAGE=$language KEYS=$keys \
+        UNTIL_FOCUSED=$until_focused OPENS=$opens \
         ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes PAGE_KEYS=$page_keys PAGE_ROUNDS=3 \
         CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"
     [ "$screen" = pages ] || exit 0

@@ -24,7 +24,14 @@ from gi.repository import GLib
 
 INTERACTIVE = {'push button', 'toggle button', 'check box', 'radio button', 'text', 'password text', 'entry',
                'combo box', 'spin button', 'slider', 'page tab', 'list item', 'tree item', 'table cell', 'menu item'}
-STATES = ('Up', 'Warning', 'Down', 'Paused', 'Unusual', 'Down (Acknowledged)', 'Down (Partial)', 'Unknown')
+# The status texts in the walk's language (WALK_LANGUAGE), as the client's catalogues give them.
+STATES_IN = {
+    'en': ('Up', 'Warning', 'Down', 'Paused', 'Unusual', 'Down (Acknowledged)', 'Down (Partial)', 'Unknown'),
+    'de': ('OK', 'Warnung', 'Fehler', 'Pausiert', 'Ungewöhnlich', 'Fehler (bestätigt)', 'Fehler (teilweise)',
+           'Unbekannt'),
+}
+STATES = STATES_IN[os.environ.get('WALK_LANGUAGE', 'en')]
+DOWN = STATES[2]
 # A focus mark changes at least a line of pixels along the control; a pixel or two is anti-aliasing.
 FEWEST_CHANGED_PIXELS = 20
 MARGIN = 4
@@ -415,7 +422,7 @@ def sensor_page(app, stops, outdir, screen):
     Fails when the row the keyboard is on looks the same once the focus has left the tree, and when no stop of the
     page says the sensor's state and its message. Gives the walk and its faults."""
     faults = []
-    row = go_to_sensor(app, 'Down', 60)
+    row = go_to_sensor(app, DOWN, 60)
     if row is None:
         return TabWalk(), ['no sensor row that is down in the tree']
     # Return opens the row's page beside the tree; the keyboard stays on the row.
@@ -437,11 +444,11 @@ def sensor_page(app, stops, outdir, screen):
     page = walk_tab_stops(app, stops, outdir, screen)
     heard = [f'{stop}: {said}' for stop, said in zip(page.stops, page.descriptions)]
     # The row itself says it in the tree; the page must say it too.
-    if not any(said.startswith('Down') and message in said
+    if not any(said.startswith(DOWN) and message in said
                for stop, said in zip(page.stops, page.descriptions) if stop != describe(row)):
-        faults.append(f"no Tab stop says Down and '{message}' of {describe(row)}: {' / '.join(heard)}")
-    if Speech().path and f'Down, {message}' not in ' '.join(Speech().lines()):
-        faults.append(f"Orca never said 'Down, {message}'")
+        faults.append(f"no Tab stop says {DOWN} and '{message}' of {describe(row)}: {' / '.join(heard)}")
+    if Speech().path and f'{DOWN}, {message}' not in ' '.join(Speech().lines()):
+        faults.append(f"Orca never said '{DOWN}, {message}'")
     return page, faults
 
 
