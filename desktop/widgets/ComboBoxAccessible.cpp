@@ -17,13 +17,20 @@ QAccessibleInterface *comboBoxFactory(const QString &, QObject *object)
 }
 
 // The list of the box shows the new value as its selected row, and a selection change of the box makes a screen
-// reader read that row: the one way Orca announces the new value of a focused combo box.
+// reader read that row: the one way Orca announces the new value of a focused combo box. The list's current row is
+// where a reader's focus goes, so a box the keyboard is not on (one a page fills as it opens) only selects the row:
+// moving the current row would take the reader away from the control the user is on.
 void announceValue(QComboBox *comboBox)
 {
     if (!comboBox->view() || !comboBox->view()->selectionModel())
         return;
+    QItemSelectionModel *rows = comboBox->view()->selectionModel();
     const QModelIndex current = comboBox->model()->index(comboBox->currentIndex(), comboBox->modelColumn());
-    comboBox->view()->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    if (!comboBox->hasFocus()) {
+        rows->select(current, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    rows->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
     QAccessibleEvent event(comboBox, QAccessible::Selection);
     QAccessible::updateAccessibility(&event);
 }

@@ -614,6 +614,7 @@ def main():
     # until the focus is on the tab of that name.
     if os.environ.get('UNTIL_FOCUSED'):
         key, wanted = os.environ['UNTIL_FOCUSED'].split(':', 1)
+        speech = Speech()
         for _ in range(8):
             current = focused(app)
             if current is not None and current.name == wanted:
@@ -621,6 +622,10 @@ def main():
             press(key, 1.5)
         else:
             sys.exit(f'{screen}: the focus never came to {wanted}')
+        # Heard, the tab is named as the focus comes to it, whatever the page it opens fills in meanwhile.
+        if speech.path and not heard_in(wanted, speech.said_since_mark(wanted)):
+            sys.exit(f"{screen}: Orca did not say '{wanted}' as the focus came to it: "
+                     f"'{speech.said_since_mark(wanted, 0)}'")
         pump(float(os.environ.get('SETTLE_SECONDS', '4')))
     if os.environ.get('PAGE_KEYS'):
         died = walk_pages(app, os.environ['PAGE_KEYS'].split(), int(os.environ.get('PAGE_ROUNDS', '1')))

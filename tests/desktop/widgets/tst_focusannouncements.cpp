@@ -1,0 +1,82 @@
+#include "desktop/widgets/UiHelpers.h"
+#include "support/ApplicationTestMain.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+// What a screen reader is told of the focus, and of selections: the object of each such event, in order.
+QList<QObject *> focusTold;
+QList<QObject *> selectionTold;
+
+void hear(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        focusTold.append(event->object());
+    else if (event->type() == QAccessible::Selection)
+        selectionTold.append(event->object());
+}
+
+} // namespace
+
+// What a screen reader is told of the focus while the keyboard stays where it is.
+class tst_FocusAnnouncements : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The bridge turns on once it has found the reader's bus.
+    void initTestCase() { QTRY_VERIFY(QAccessible::isActive()); }
+
+    void init()
+    {
+        focusTold.clear();
+        selectionTold.clear();
+        QAccessible::installUpdateHandler(hear);
+    }
+
+    void cleanup() { QAccessible::installUpdateHandler(nullptr); }
+
+    // A page filling its combo box while the keyboard is on another control: the reader hears of no focus there, so
+    // it stays with the control the user is on (Orca had followed the box's list to its first row, "Live").
+    void aComboBoxWithoutTheFocusTakesNoneToAReader()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *button = new QPushButton(QStringLiteral("Favorites"), &window);
+        layout->addWidget(button);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QTRY_VERIFY(button->hasFocus());
+
+        auto *box = new QComboBox(&window);
+        setComboBoxName(box, QStringLiteral("Graph period"));
+        layout->addWidget(box);
+        box->show();
+        focusTold.clear();
+        box->addItems({ QStringLiteral("Live"), QStringLiteral("2 days") });
+        box->setCurrentIndex(1);
+        QTest::qWait(200);
+        QVERIFY(button->hasFocus());
+        QVERIFY2(focusTold.isEmpty(), qPrintable(QStringLiteral("%1 focus events").arg(focusTold.size())));
+        QCOMPARE(box->view()->selectionModel()->selectedIndexes(), QModelIndexList { box->model()->index(1, 0) });
+
+        // Once the keyboard is on it, a new value is told, by the list's current row.
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        box->setCurrentIndex(0);
+        QTRY_VERIFY(selectionTold.contains(box));
+        QCOMPARE(box->view()->currentIndex(), box->model()->index(0, 0));
+    }
+};
+
+VRAX_APPLICATION_TEST_MAIN(tst_FocusAnnouncements)
+#include "tst_focusannouncements.moc"
