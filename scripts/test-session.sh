@@ -18,10 +18,7 @@ exec dbus-run-session -- bash -c '
     export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
     SECONDS=0
     status=0
-    # Most tests spend their time waiting for the client, the simulated server or a reader, not computing: with only
-    # as many side by side as cores, a small machine sat half idle through the suite.
-    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "${VRAX_JOBS:-$(($(nproc) + 4))}" "$@" \
-        || status=$?
+    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "${VRAX_JOBS:-$(nproc)}" "$@" || status=$?
     echo "tests: ${SECONDS}s"
     # The failed checks again, last: a long log cut short in the middle still shows which ones failed and where.
     if [ $status -ne 0 ]; then
