@@ -42,8 +42,8 @@ ScrollingTabStrip::ScrollingTabStrip(QTabBar *tabs, QWidget *parent)
     arrow(m_right, "scrollRightButton", Qt::RightArrow, tr("Scroll Right"));
     connect(m_left, &QToolButton::clicked, this, [this] { scrollTowards(-1); });
     connect(m_right, &QToolButton::clicked, this, [this] { scrollTowards(1); });
-    connect(m_area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ScrollingTabStrip::updateArrows);
-    connect(m_area->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &ScrollingTabStrip::updateArrows);
+    connect(m_area->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ScrollingTabStrip::updateArrowStates);
+    connect(m_area->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &ScrollingTabStrip::updateArrowStates);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -134,12 +134,21 @@ void ScrollingTabStrip::fitTabs()
     updateArrows();
 }
 
+// The arrows show when the tabs are wider than the whole strip. Measured against the strip, not against the area's
+// viewport (which the arrows themselves narrow), they are shown or hidden only once the strip has its new size: shown
+// from inside the strip's own layout pass, as the area's range changed, they kept the empty places that pass had
+// given them while hidden.
 void ScrollingTabStrip::updateArrows()
 {
-    QScrollBar *bar = m_area->horizontalScrollBar();
-    const bool cut = m_tabs->width() > m_area->viewport()->width();
+    const bool cut = m_tabs->width() > width();
     m_left->setVisible(cut);
     m_right->setVisible(cut);
+    updateArrowStates();
+}
+
+void ScrollingTabStrip::updateArrowStates()
+{
+    QScrollBar *bar = m_area->horizontalScrollBar();
     m_left->setEnabled(bar->value() > bar->minimum());
     m_right->setEnabled(bar->value() < bar->maximum());
 }

@@ -33,6 +33,7 @@ private:
     void showCurrentTab();
     void fitTabs();
     void updateArrows();
+    void updateArrowStates();
 
     QTabBar *m_tabs;
     QScrollArea *m_area;

@@ -174,6 +174,18 @@ VraxSim::Node SimulatedServer::firstNode(VraxSim::NodeKind kind)
     });
 }
 
+QSet<QString> SimulatedServer::treeIcons()
+{
+    return m_simulation->withState([](VraxSim::DataSet &data, auto &, auto &) {
+        QSet<QString> icons;
+        for (const VraxSim::Node &node : data.nodes()) {
+            if (node.alive && !node.details().icon.isEmpty())
+                icons.insert(node.details().icon);
+        }
+        return icons;
+    });
+}
+
 int SimulatedServer::countNamed(const QString &text, VraxSim::NodeKind kind)
 {
     return m_simulation->withState([&](VraxSim::DataSet &data, auto &, auto &) {

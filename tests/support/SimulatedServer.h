@@ -4,6 +4,7 @@
 #include "tools/vraxsim/HttpMessage.h"
 #include "tools/vraxsim/Simulation.h"
 
+#include <QSet>
 #include <QString>
 #include <QThread>
 #include <memory>
@@ -72,6 +73,8 @@ public:
     int parentId(const VraxSim::Node &node);
     // The number of objects of the kind whose names contain the text, as the server's search finds them.
     int countNamed(const QString &text, VraxSim::NodeKind kind);
+    // The icons the live objects of the tree name, each once.
+    QSet<QString> treeIcons();
 
 private:
     bool startServer(quint16 port, const TestCertificate *certificate, bool primary, const QString &address = {});

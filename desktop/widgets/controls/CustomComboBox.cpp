@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QLayout>
 #include <QListView>
+#include <QScreen>
 #include <QStylePainter>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -68,6 +69,28 @@ void CustomComboBox::showPopup()
     m_popupContainer->resize(
         m_popupContainer->width() + margins.left() + margins.right(), m_popupContainer->height() + spacersHeight());
     m_popupPanel->resize(m_popupContainer->width() - margins.left() - margins.right(), panelHeight);
+    widenToLongestRow();
+}
+
+// The combo box measures its list by the texts of its rows in the box's font; rows drawn with more (a check mark,
+// images) or in another font need more on some platforms. The list grows to its longest row, and a list that would
+// then leave the screen at its right edge grows to the left.
+void CustomComboBox::widenToLongestRow()
+{
+    QAbstractItemView *list = view();
+    const int shortfall = list->sizeHintForColumn(modelColumn()) - list->viewport()->width();
+    if (shortfall <= 0)
+        return;
+    const QMargins margins = m_popupContainer->contentsMargins();
+    QRect geometry = m_popupContainer->geometry();
+    geometry.setWidth(geometry.width() + shortfall);
+    if (const QScreen *screen = m_popupContainer->screen()) {
+        const int overhang = geometry.right() - margins.right() - screen->availableGeometry().right();
+        if (overhang > 0)
+            geometry.translate(-overhang, 0);
+    }
+    m_popupContainer->setGeometry(geometry);
+    m_popupPanel->resize(geometry.width() - margins.left() - margins.right(), m_popupPanel->height());
 }
 
 // The combo box sizes its popup for the list's rows and frame alone; the spacers its style puts above and below the

@@ -28,6 +28,7 @@ protected:
 private:
     void buildPopupPanel();
     int spacersHeight() const;
+    void widenToLongestRow();
     QRect layOutCurrentText(const QStyleOptionComboBox &option) const;
 
     QFrame *m_popupContainer = nullptr;

@@ -79,6 +79,24 @@ public:
         return true;
     }
 
+    // The icons the server's tree names that were not fetched within the bound. After the tree's first load its
+    // icons are fetched one after another, each in its turn on the account's thread: on a busy machine the gap
+    // between two of them outlasts a quiet span of the request log.
+    QStringList unfetchedTreeIcons()
+    {
+        const QSet<QString> icons = server.treeIcons();
+        QSet<QString> missing;
+        QTest::qWaitFor(
+            [this, &icons, &missing] {
+                missing = icons;
+                for (const VraxSim::HttpRequest &request : server.requests())
+                    missing.remove(request.path.section(QLatin1Char('/'), -1));
+                return missing.isEmpty();
+            },
+            TestWaits::bound);
+        return missing.values();
+    }
+
     void stop()
     {
         closeWindows();

@@ -280,6 +280,11 @@ private slots:
         // The status is fetched once, as at the start, and then on demand only: the poll of every minute, and the
         // reloads it brings, would be credited to whichever entry runs at the time.
         QVERIFY(m_client.start(QStringLiteral("Census server"), RunningClient::Polls::OnDemand));
+        // The devices view loads the tree, whose icons follow: an entry triggered while they still come would be
+        // credited with their requests.
+        QVERIFY(m_client.serverWindow(Navigator::Devices, nullptr));
+        const QStringList unfetched = m_client.unfetchedTreeIcons();
+        QVERIFY2(unfetched.isEmpty(), qPrintable(unfetched.join(QLatin1String(", "))));
         m_sensor = m_client.server.firstNode(VraxSim::NodeKind::Sensor).id;
         // A favourite, so that the favourites view has a row.
         m_client.server.simulation().withState([this](VraxSim::DataSet &data, auto &, auto &) {

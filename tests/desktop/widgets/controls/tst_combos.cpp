@@ -8,6 +8,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTranslator>
@@ -22,6 +24,18 @@ QImage renderOf(QWidget &widget)
     widget.render(&image);
     return image;
 }
+
+// Rows drawn with more than their text (a check mark, images): wider than the combo box's measure of its texts.
+class WideRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(rowExtra, 0);
+    }
+    static constexpr int rowExtra = 120;
+};
 } // namespace
 
 class TestCombos : public QObject
@@ -108,6 +122,41 @@ private slots:
         QCOMPARE(box->popupPanel()->height(), container->height() - 26);
         box->hidePopup();
         QVERIFY(!box->hasFocus());
+    }
+
+    // The open list is as wide as its longest row, also where that row is wider than the box and its text, and stays
+    // on the screen when the box sits at the screen's right edge.
+    void popupFitsItsLongestRow_data()
+    {
+        QTest::addColumn<bool>("atRightEdge");
+        QTest::newRow("room to the right") << false;
+        QTest::newRow("at the screen's right edge") << true;
+    }
+
+    void popupFitsItsLongestRow()
+    {
+        QFETCH(bool, atRightEdge);
+        QWidget window;
+        auto *box = new CustomComboBox(&window);
+        box->setItemDelegate(new WideRowDelegate(box));
+        box->addItems({ QStringLiteral("Up"), QStringLiteral("Down (Acknowledged) (1)") });
+        box->setGeometry(10, 10, 120, 36);
+        window.resize(140, 300);
+        const QRect screen = window.screen()->availableGeometry();
+        window.move(atRightEdge ? screen.right() - window.width() : screen.left() + 20, screen.top() + 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->showPopup();
+        QFrame *container = box->popupContainer();
+        QTRY_VERIFY(container->isVisible());
+        QAbstractItemView *list = box->view();
+        for (int row = 0; row < box->count(); ++row) {
+            const QRect shown = list->visualRect(box->model()->index(row, 0));
+            QVERIFY2(list->viewport()->rect().contains(shown), qPrintable(box->itemText(row)));
+        }
+        QCOMPARE(box->popupPanel()->width(), container->width() - 36);
+        QVERIFY(screen.contains(container->geometry().marginsRemoved(container->contentsMargins())));
+        box->hidePopup();
     }
 
     void listViewDrawsSeparatorsAsLines()
