@@ -9,11 +9,12 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-FittedColumns::FittedColumns(QAbstractItemView *list)
+FittedColumns::FittedColumns(QAbstractItemView *list, Mode mode)
     : QObject(list)
     , m_list(list)
     , m_header(ColumnWidths::columnHeader(list))
     , m_headerViewport(m_header->viewport())
+    , m_keepWhileTheyFit(mode == Mode::WhenTheyOverflow)
 {
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
@@ -74,6 +75,11 @@ void FittedColumns::fit()
 {
     if (m_leftToUser || !m_list->isVisible())
         return;
+    if (m_keepWhileTheyFit) {
+        if (m_header->length() <= m_list->viewport()->width())
+            return;
+        m_keepWhileTheyFit = false;
+    }
     const QScopedValueRollback<bool> fitting(m_fitting, true);
     ColumnWidths::fitColumns(m_list, m_header, m_list->viewport()->width());
 }

@@ -14,8 +14,15 @@ class FittedColumns : public QObject
 {
     Q_OBJECT
 public:
+    enum class Mode {
+        Always,
+        // Widths set before (a list's own, or the user's restored ones) stay as long as they fit the viewport; the
+        // first time they would scroll it sideways the fit takes over.
+        WhenTheyOverflow,
+    };
+
     // A child of the list, which has its model already.
-    explicit FittedColumns(QAbstractItemView *list);
+    explicit FittedColumns(QAbstractItemView *list, Mode mode = Mode::Always);
 
     // The list's width in which no column gives way: what its columns need, with what it shows beside them.
     int neededWidth() const;
@@ -40,4 +47,5 @@ private:
     bool m_fitting = false;
     bool m_pressed = false;
     bool m_leftToUser = false;
+    bool m_keepWhileTheyFit = false;
 };
