@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QAbstractItemView;
 class QHeaderView;
 
@@ -28,7 +30,8 @@ int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header);
 int chromeWidth(const QAbstractItemView *list);
 
 // Sizes the columns to their texts within the room the list gives them: a stretched last column takes what the
-// others leave.
-void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room);
+// others leave. The columns served first (logical indexes, in their order) keep their texts whole while the others
+// can still show their titles, or what is left of them where even those do not fit.
+void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room, const QList<int> &servedFirst = {});
 
 } // namespace ColumnWidths

@@ -29,6 +29,12 @@ FittedColumns::FittedColumns(QAbstractItemView *list, Mode mode)
     connect(model, &QAbstractItemModel::dataChanged, this, &FittedColumns::fitLater);
 }
 
+void FittedColumns::setServedFirst(const QList<int> &columns)
+{
+    m_servedFirst = columns;
+    fitLater();
+}
+
 int FittedColumns::neededWidth() const
 {
     return ColumnWidths::sectionsWidth(m_list, m_header) + ColumnWidths::chromeWidth(m_list);
@@ -81,7 +87,7 @@ void FittedColumns::fit()
         m_keepWhileTheyFit = false;
     }
     const QScopedValueRollback<bool> fitting(m_fitting, true);
-    ColumnWidths::fitColumns(m_list, m_header, m_list->viewport()->width());
+    ColumnWidths::fitColumns(m_list, m_header, m_list->viewport()->width(), m_servedFirst);
 }
 
 // A section the user drags ends the fit; one that the header hides, shows or stretches itself is fitted anew.

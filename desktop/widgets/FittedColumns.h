@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAbstractItemView;
@@ -24,6 +25,10 @@ public:
     // A child of the list, which has its model already.
     explicit FittedColumns(QAbstractItemView *list, Mode mode = Mode::Always);
 
+    // Columns (logical indexes, in their order) that keep their texts whole before the others get more than their
+    // titles: those that tell the rows apart.
+    void setServedFirst(const QList<int> &columns);
+
     // The list's width in which no column gives way: what its columns need, with what it shows beside them.
     int neededWidth() const;
 
@@ -43,6 +48,7 @@ private:
     // The filter tells the header's viewport by this pointer alone: the viewport still sends events while the list
     // goes, from within the header's destructor, when the header can no longer be asked for it.
     QObject *m_headerViewport;
+    QList<int> m_servedFirst;
     bool m_pending = false;
     bool m_fitting = false;
     bool m_pressed = false;
