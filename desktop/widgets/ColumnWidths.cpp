@@ -54,6 +54,16 @@ int neededWidth(const QAbstractItemView *list, const QHeaderView *header, int lo
     return qMax(list->sizeHintForColumn(logical), leastWidth(header, logical));
 }
 
+int titlesWidth(const QHeaderView *header)
+{
+    int width = 0;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (!header->isSectionHidden(logical))
+            width += leastWidth(header, logical);
+    }
+    return width;
+}
+
 int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header)
 {
     int width = 0;

@@ -23,6 +23,9 @@ int leastWidth(const QHeaderView *header, int logical);
 // What a section needs: the width of its cells' texts, and never less than its least width.
 int neededWidth(const QAbstractItemView *list, const QHeaderView *header, int logical);
 
+// The width the shown columns need for their titles alone (their least widths).
+int titlesWidth(const QHeaderView *header);
+
 // The width the columns need for the texts of the rows shown, each at least as wide as its title.
 int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header);
 

@@ -14,6 +14,7 @@ FittedColumns::FittedColumns(QAbstractItemView *list, Mode mode)
     , m_list(list)
     , m_header(ColumnWidths::columnHeader(list))
     , m_headerViewport(m_header->viewport())
+    , m_mode(mode)
     , m_keepWhileTheyFit(mode == Mode::WhenTheyOverflow)
 {
     list->installEventFilter(this);
@@ -81,13 +82,17 @@ void FittedColumns::fit()
 {
     if (m_leftToUser || !m_list->isVisible())
         return;
+    const int room = m_list->viewport()->width();
     if (m_keepWhileTheyFit) {
-        if (m_header->length() <= m_list->viewport()->width())
+        if (m_header->length() <= room)
             return;
         m_keepWhileTheyFit = false;
     }
+    // Where even the titles do not fit, a sideways scroll shows them whole rather than cut.
+    if (m_mode == Mode::WhenTheyOverflow && ColumnWidths::titlesWidth(m_header) > room)
+        return;
     const QScopedValueRollback<bool> fitting(m_fitting, true);
-    ColumnWidths::fitColumns(m_list, m_header, m_list->viewport()->width(), m_servedFirst);
+    ColumnWidths::fitColumns(m_list, m_header, room, m_servedFirst);
 }
 
 // A section the user drags ends the fit; one that the header hides, shows or stretches itself is fitted anew.

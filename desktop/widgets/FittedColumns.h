@@ -18,7 +18,8 @@ public:
     enum class Mode {
         Always,
         // Widths set before (a list's own, or the user's restored ones) stay as long as they fit the viewport; the
-        // first time they would scroll it sideways the fit takes over.
+        // first time they would scroll it sideways the fit takes over, unless even the titles do not fit: they are not
+        // cut then, and the list scrolls sideways.
         WhenTheyOverflow,
     };
 
@@ -49,6 +50,7 @@ private:
     // goes, from within the header's destructor, when the header can no longer be asked for it.
     QObject *m_headerViewport;
     QList<int> m_servedFirst;
+    Mode m_mode;
     bool m_pending = false;
     bool m_fitting = false;
     bool m_pressed = false;

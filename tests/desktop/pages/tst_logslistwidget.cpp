@@ -292,10 +292,13 @@ private slots:
         QTest::addColumn<int>("savedFirstWidth"); // 0: none saved
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("firstWidth"); // 0: any that fits
-        QTest::newRow("none saved, room for them") << 0 << 1000 << 200;
-        QTest::newRow("none saved, beside a list") << 0 << 620 << 0;
-        QTest::newRow("saved ones that fit") << 260 << 1000 << 260;
-        QTest::newRow("saved ones wider than the table") << 700 << 620 << 0;
+        QTest::addColumn<bool>("sideways");
+        QTest::newRow("none saved, room for them") << 0 << 1000 << 200 << false;
+        QTest::newRow("none saved, beside a list") << 0 << 620 << 0 << false;
+        QTest::newRow("saved ones that fit") << 260 << 1000 << 260 << false;
+        QTest::newRow("saved ones wider than the table") << 700 << 620 << 0 << false;
+        // Cut titles would say nothing: the table scrolls sideways to show them whole.
+        QTest::newRow("room for less than the titles") << 0 << 420 << 200 << true;
     }
 
     void columnsStayWithinTheTable()
@@ -303,6 +306,7 @@ private slots:
         QFETCH(int, savedFirstWidth);
         QFETCH(int, width);
         QFETCH(int, firstWidth);
+        QFETCH(bool, sideways);
         AppSettings().remove(QStringLiteral("loglistwidget"));
         const GermanInterface german;
         if (savedFirstWidth > 0) {
@@ -314,8 +318,8 @@ private slots:
         QWidget page;
         QTableView *table = showLogOf(page, QStringLiteral("SensorWidget"), width);
         QTRY_VERIFY(table->model()->rowCount() > 0);
-        QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(table->horizontalHeader()->length() <= table->viewport()->width());
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum() > 0, sideways);
+        QCOMPARE(table->horizontalHeader()->length() > table->viewport()->width(), sideways);
         QVERIFY2(cutTitles(table).isEmpty(), qPrintable(cutTitles(table).join(QLatin1Char('\n'))));
         if (firstWidth > 0)
             QCOMPARE(table->columnWidth(0), firstWidth);
