@@ -360,9 +360,12 @@ void VraxDesktopRunner::installFonts()
 void VraxDesktopRunner::importAccount()
 {
     // An account handed over at start is registered at once, so this start already polls and shows it.
+    // The tray made with the database saw no account yet on a first start: it comes with the handed-over one.
     const ConnectionParameterImportResult imported = importConnectionParameters(TrustManager::instance());
-    if (imported.created)
+    if (imported.created) {
         CentralInformationManager::instance()->loadAccounts();
+        createTrayManager();
+    }
     if (imported.failed)
         VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Account Not Imported"),
             QObject::tr(

@@ -3,6 +3,7 @@
 #include "desktop/pages/ChannellistSortProxyModel.h"
 #include "desktop/records/Channel.h"
 #include "desktop/viewkit/VraxTableView.h"
+#include "desktop/widgets/FittedColumns.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QApplication>
@@ -43,6 +44,10 @@ ChannelsListWidget::ChannelsListWidget(QWidget *parent)
     header->setMinimumHeight(scaledPixels(24));
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setCascadingSectionResizes(true);
+    // The columns share the pane's width: the names keep their texts first, as they tell the channels apart, and the
+    // values share what is left, cut at their end where the pane is narrow (beside a list, in a longer language).
+    header->setStretchLastSection(true);
+    (new FittedColumns(m_table))->setServedFirst({ 0 });
     m_table->setSortingEnabled(true);
     header->setSortIndicator(0, Qt::AscendingOrder);
 
@@ -74,8 +79,7 @@ void ChannelsListWidget::setupForm()
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_table->setFrameShape(QFrame::NoFrame);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Columns wider together than even the whole pane are reached by scrolling the table sideways.
-    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false);
@@ -135,11 +139,6 @@ void ChannelsListWidget::refreshList()
         m_model->appendRow(row);
     }
     m_table->setVisible(m_model->rowCount() > 0);
-    // The names take the room the value columns leave; those are as wide as their texts and titles, so that no
-    // title is cut in a language with longer words.
-    QHeaderView *header = m_table->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
     sortList(m_sortColumn, m_sortOrder);
 }
 

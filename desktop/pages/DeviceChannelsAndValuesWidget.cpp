@@ -240,7 +240,10 @@ void DeviceChannelsAndValuesWidget::setupTable()
     m_sensorsTable->setModel(m_proxy);
     // The columns share the pane's width, cutting their texts where it is narrower than they are; a cut text is
     // shown whole in the cell's tool tip (the names' delegate shows every name).
-    new FittedColumns(m_sensorsTable);
+    // Where even the titles do not fit (a narrow window beside a list), the names and states keep their texts: they
+    // tell the rows apart.
+    auto *fitted = new FittedColumns(m_sensorsTable);
+    fitted->setServedFirst({ m_proxy->columnIndex(NameColumn), m_proxy->columnIndex(StatusColumn) });
     m_sensorsTable->setItemDelegate(new CutCellToolTipDelegate(false, this));
     auto *nameDelegate = new StatusTreeViewDelegate(false, this);
     nameDelegate->setPaintBackground(true);

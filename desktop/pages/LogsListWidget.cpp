@@ -9,6 +9,7 @@
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/Account.h"
 #include "desktop/viewkit/VraxTableView.h"
+#include "desktop/widgets/FittedColumns.h"
 #include "desktop/widgets/LogEntryDelegate.h"
 #include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
 #include "desktop/widgets/TableActionWidget.h"
@@ -158,6 +159,10 @@ void LogsListWidget::setupColumns(bool objectHistory)
     m_model = new LogsListInfiniteLoadItemModel(m_marshaller, m_columnTitles.size(), this);
     m_model->setHorizontalHeaderLabels(m_columnTitles);
     m_tableView->setModel(m_model);
+    // The first column's width and the user's restored widths stay while they fit; where they would scroll the table
+    // sideways (German titles beside a fitted list, a narrower window than they were saved in) the columns are fitted.
+    delete m_fittedColumns;
+    m_fittedColumns = new FittedColumns(m_tableView, FittedColumns::Mode::WhenTheyOverflow);
     m_model->setPlainToolTipColumn(objectHistory ? 2 : 5);
     m_dateRangeContainer->setVisible(!objectHistory);
     m_tableActionWidget->setHeaderView(m_tableView->horizontalHeader(), m_columnTitles, false);

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 class Account;
+class FittedColumns;
 class LogsJsonMarshaller;
 class LogsListInfiniteLoadItemModel;
 class QComboBox;
@@ -120,6 +121,7 @@ private:
     QWidget *m_dateRangeContainer = nullptr;
     TableActionWidget *m_tableActionWidget = nullptr;
     VraxTableView *m_tableView = nullptr;
+    FittedColumns *m_fittedColumns = nullptr;
     int m_accountSqlId = -1;
     int m_objectId = -1;
     bool m_objectHistory = false;

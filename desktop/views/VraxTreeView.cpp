@@ -1352,7 +1352,12 @@ void VraxTreeView::timerEvent(QTimerEvent *event)
 
 void VraxTreeView::paintEvent(QPaintEvent *event)
 {
-    if (m_rows.isEmpty()) {
+    // A model applying a large change in slices keeps the event loop busy with its own posted events, so the layout
+    // timer can wait seconds behind the paints: the rows are laid out here instead, and "No items" is said only of a
+    // model that has none and is not loading them.
+    if (m_layoutPending)
+        delayedLayoutTimeout();
+    if (m_rows.isEmpty() && !m_loading) {
         ItemViewHelpers::paintPlaceholder(viewport(), rect(), tr("No items"));
         return;
     }

@@ -54,6 +54,16 @@ int neededWidth(const QAbstractItemView *list, const QHeaderView *header, int lo
     return qMax(list->sizeHintForColumn(logical), leastWidth(header, logical));
 }
 
+int titlesWidth(const QHeaderView *header)
+{
+    int width = 0;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (!header->isSectionHidden(logical))
+            width += leastWidth(header, logical);
+    }
+    return width;
+}
+
 int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header)
 {
     int width = 0;
@@ -74,7 +84,27 @@ int chromeWidth(const QAbstractItemView *list)
     return width;
 }
 
-void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
+namespace {
+
+// Grows the least widths of the columns served first towards what they need, in their order, with the room the least
+// widths of all leave.
+void serveFirst(
+    const QList<int> &sections, const QList<int> &needed, QList<int> &least, int room, const QList<int> &servedFirst)
+{
+    int spare = room - std::accumulate(least.cbegin(), least.cend(), 0);
+    for (int logical : servedFirst) {
+        const int i = int(sections.indexOf(logical));
+        if (i < 0 || spare <= 0)
+            continue;
+        const int grown = qMin(qMax(0, needed.at(i) - least.at(i)), spare);
+        least[i] += grown;
+        spare -= grown;
+    }
+}
+
+} // namespace
+
+void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room, const QList<int> &servedFirst)
 {
     QList<int> sections;
     QList<int> needed;
@@ -100,6 +130,7 @@ void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room)
         }
         header->setTextElideMode(Qt::ElideRight);
     }
+    serveFirst(sections, needed, titles, room, servedFirst);
     // The widest texts give way first, so that every column keeps its title and as much of its texts as the room
     // allows; nothing is cut while the columns fit.
     const QList<int> widths = sharedWidths(needed, titles, room);

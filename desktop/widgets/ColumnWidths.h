@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QAbstractItemView;
 class QHeaderView;
 
@@ -21,6 +23,9 @@ int leastWidth(const QHeaderView *header, int logical);
 // What a section needs: the width of its cells' texts, and never less than its least width.
 int neededWidth(const QAbstractItemView *list, const QHeaderView *header, int logical);
 
+// The width the shown columns need for their titles alone (their least widths).
+int titlesWidth(const QHeaderView *header);
+
 // The width the columns need for the texts of the rows shown, each at least as wide as its title.
 int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header);
 
@@ -28,7 +33,8 @@ int sectionsWidth(const QAbstractItemView *list, const QHeaderView *header);
 int chromeWidth(const QAbstractItemView *list);
 
 // Sizes the columns to their texts within the room the list gives them: a stretched last column takes what the
-// others leave.
-void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room);
+// others leave. The columns served first (logical indexes, in their order) keep their texts whole while the others
+// can still show their titles, or what is left of them where even those do not fit.
+void fitColumns(const QAbstractItemView *list, QHeaderView *header, int room, const QList<int> &servedFirst = {});
 
 } // namespace ColumnWidths

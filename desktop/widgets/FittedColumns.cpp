@@ -9,11 +9,13 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-FittedColumns::FittedColumns(QAbstractItemView *list)
+FittedColumns::FittedColumns(QAbstractItemView *list, Mode mode)
     : QObject(list)
     , m_list(list)
     , m_header(ColumnWidths::columnHeader(list))
     , m_headerViewport(m_header->viewport())
+    , m_mode(mode)
+    , m_keepWhileTheyFit(mode == Mode::WhenTheyOverflow)
 {
     list->installEventFilter(this);
     list->viewport()->installEventFilter(this);
@@ -26,6 +28,12 @@ FittedColumns::FittedColumns(QAbstractItemView *list)
     connect(model, &QAbstractItemModel::modelReset, this, &FittedColumns::fitLater);
     connect(model, &QAbstractItemModel::layoutChanged, this, &FittedColumns::fitLater);
     connect(model, &QAbstractItemModel::dataChanged, this, &FittedColumns::fitLater);
+}
+
+void FittedColumns::setServedFirst(const QList<int> &columns)
+{
+    m_servedFirst = columns;
+    fitLater();
 }
 
 int FittedColumns::neededWidth() const
@@ -74,8 +82,17 @@ void FittedColumns::fit()
 {
     if (m_leftToUser || !m_list->isVisible())
         return;
+    const int room = m_list->viewport()->width();
+    if (m_keepWhileTheyFit) {
+        if (m_header->length() <= room)
+            return;
+        m_keepWhileTheyFit = false;
+    }
+    // Where even the titles do not fit, a sideways scroll shows them whole rather than cut.
+    if (m_mode == Mode::WhenTheyOverflow && ColumnWidths::titlesWidth(m_header) > room)
+        return;
     const QScopedValueRollback<bool> fitting(m_fitting, true);
-    ColumnWidths::fitColumns(m_list, m_header, m_list->viewport()->width());
+    ColumnWidths::fitColumns(m_list, m_header, room, m_servedFirst);
 }
 
 // A section the user drags ends the fit; one that the header hides, shows or stretches itself is fitted anew.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QAbstractItemView;
@@ -14,8 +15,20 @@ class FittedColumns : public QObject
 {
     Q_OBJECT
 public:
+    enum class Mode {
+        Always,
+        // Widths set before (a list's own, or the user's restored ones) stay as long as they fit the viewport; the
+        // first time they would scroll it sideways the fit takes over, unless even the titles do not fit: they are not
+        // cut then, and the list scrolls sideways.
+        WhenTheyOverflow,
+    };
+
     // A child of the list, which has its model already.
-    explicit FittedColumns(QAbstractItemView *list);
+    explicit FittedColumns(QAbstractItemView *list, Mode mode = Mode::Always);
+
+    // Columns (logical indexes, in their order) that keep their texts whole before the others get more than their
+    // titles: those that tell the rows apart.
+    void setServedFirst(const QList<int> &columns);
 
     // The list's width in which no column gives way: what its columns need, with what it shows beside them.
     int neededWidth() const;
@@ -36,8 +49,11 @@ private:
     // The filter tells the header's viewport by this pointer alone: the viewport still sends events while the list
     // goes, from within the header's destructor, when the header can no longer be asked for it.
     QObject *m_headerViewport;
+    QList<int> m_servedFirst;
+    Mode m_mode;
     bool m_pending = false;
     bool m_fitting = false;
     bool m_pressed = false;
     bool m_leftToUser = false;
+    bool m_keepWhileTheyFit = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -202,6 +203,24 @@ private slots:
         emit widget.tableView()->doubleClicked(QModelIndex());
         QCOMPARE(edits.size(), 1);
         QCOMPARE(edits.first().first().toInt(), 3);
+    }
+
+    // A pane narrower than the columns' titles (beside a list, in German): the names stay whole, the values give
+    // way, and the table never scrolls sideways.
+    void aNarrowPaneKeepsTheNamesWhole()
+    {
+        ChannelsListWidget widget;
+        widget.setChannels(channels(sensorChannels), 1, false);
+        const QAbstractItemView *table = widget.tableView();
+        const int name = table->sizeHintForColumn(0);
+        widget.resize(name + 260, 200);
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+        const QHeaderView *header = widget.tableView()->horizontalHeader();
+        // The name column shows its title and its longest name whole.
+        QTRY_VERIFY(header->sectionSize(0) >= qMax(name, header->sectionSizeHint(0)));
+        QVERIFY(header->length() <= table->viewport()->width());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
     }
 
     void gallery_data() { ThemedGallery::addThemeRows(); }

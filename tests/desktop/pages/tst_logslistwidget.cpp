@@ -11,9 +11,10 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -42,6 +43,27 @@ QStringList itemTexts(const QComboBox *combo)
         texts.append(combo->itemText(index));
     return texts;
 }
+
+// The German catalogue, the client's style sheet and the interface font of a GNOME desktop, for as long as it lives:
+// the titles are longer than the English ones the default widths suit.
+struct GermanInterface
+{
+    GermanInterface()
+        : font(QApplication::font())
+    {
+        applyApplicationStyleSheet(qApp, false);
+        QFont larger = font;
+        larger.setPointSize(11);
+        QApplication::setFont(larger);
+    }
+    ~GermanInterface()
+    {
+        qApp->setStyleSheet(QString());
+        QApplication::setFont(font);
+    }
+    InterfaceLanguage german { QStringLiteral("de") };
+    const QFont font;
+};
 
 } // namespace
 
@@ -226,7 +248,7 @@ private slots:
         AppSettings().remove(QStringLiteral("loglistwidget"));
         {
             QWidget page;
-            QTableView *table = showLogOf(page, QStringLiteral("ProbeGroupWidget"));
+            QTableView *table = showLogOf(page, QStringLiteral("ProbeGroupWidget"), 1400);
             QTRY_COMPARE(table->columnWidth(0), 200);
             table->setColumnWidth(0, 321);
         }
@@ -235,7 +257,7 @@ private slots:
         QVERIFY(!settings.contains(QStringLiteral("loglistwidget/ProbeGroupWidget_history/tableHeaderState")));
 
         QWidget page;
-        QTableView *table = showLogOf(page, QStringLiteral("ProbeGroupWidget"));
+        QTableView *table = showLogOf(page, QStringLiteral("ProbeGroupWidget"), 1400);
         QTRY_VERIFY(table->model()->rowCount() > 0);
         QTRY_COMPARE(table->columnWidth(0), 321);
     }
@@ -245,22 +267,11 @@ private slots:
     void titlesShowWholeInGerman()
     {
         AppSettings().remove(QStringLiteral("loglistwidget"));
-        InterfaceLanguage german(QStringLiteral("de"));
-        QVERIFY(german.isInstalled());
-        applyApplicationStyleSheet(qApp, false);
-        // The interface font of a GNOME desktop: the default widths suit a smaller one.
-        const QFont font = QApplication::font();
-        QFont larger = font;
-        larger.setPointSize(11);
-        QApplication::setFont(larger);
-        const auto restore = qScopeGuard([font] {
-            qApp->setStyleSheet(QString());
-            QApplication::setFont(font);
-        });
+        const GermanInterface german;
+        QVERIFY(german.german.isInstalled());
         {
             QWidget page;
-            page.resize(1366, 600);
-            QTableView *table = showLogOf(page, QStringLiteral("DeviceWidget"));
+            QTableView *table = showLogOf(page, QStringLiteral("DeviceWidget"), 1366);
             // Also before the first entries come: a log without any never gets them.
             QVERIFY2(cutTitles(table).isEmpty(), qPrintable(cutTitles(table).join(QLatin1Char('\n'))));
             QTRY_VERIFY(table->model()->rowCount() > 0);
@@ -269,9 +280,49 @@ private slots:
             table->setColumnWidth(1, 40);
         }
         QWidget page;
-        QTableView *table = showLogOf(page, QStringLiteral("DeviceWidget"));
+        QTableView *table = showLogOf(page, QStringLiteral("DeviceWidget"), 1366);
         QTRY_VERIFY(table->model()->rowCount() > 0);
         QTRY_COMPARE(table->columnWidth(1), 40);
+    }
+
+    // Beside a fitted list the log has little room: the first column's 200 px and the user's restored widths stay
+    // while they fit, and the columns are fitted where they would scroll the table sideways.
+    void columnsStayWithinTheTable_data()
+    {
+        QTest::addColumn<int>("savedFirstWidth"); // 0: none saved
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("firstWidth"); // 0: any that fits
+        QTest::addColumn<bool>("sideways");
+        QTest::newRow("none saved, room for them") << 0 << 1000 << 200 << false;
+        QTest::newRow("none saved, beside a list") << 0 << 620 << 0 << false;
+        QTest::newRow("saved ones that fit") << 260 << 1000 << 260 << false;
+        QTest::newRow("saved ones wider than the table") << 700 << 620 << 0 << false;
+        // Cut titles would say nothing: the table scrolls sideways to show them whole.
+        QTest::newRow("room for less than the titles") << 0 << 420 << 200 << true;
+    }
+
+    void columnsStayWithinTheTable()
+    {
+        QFETCH(int, savedFirstWidth);
+        QFETCH(int, width);
+        QFETCH(int, firstWidth);
+        QFETCH(bool, sideways);
+        AppSettings().remove(QStringLiteral("loglistwidget"));
+        const GermanInterface german;
+        if (savedFirstWidth > 0) {
+            QWidget page;
+            QTableView *table = showLogOf(page, QStringLiteral("SensorWidget"), 1400);
+            QTRY_VERIFY(table->model()->rowCount() > 0);
+            table->setColumnWidth(0, savedFirstWidth);
+        }
+        QWidget page;
+        QTableView *table = showLogOf(page, QStringLiteral("SensorWidget"), width);
+        QTRY_VERIFY(table->model()->rowCount() > 0);
+        QTRY_COMPARE(table->horizontalScrollBar()->maximum() > 0, sideways);
+        QCOMPARE(table->horizontalHeader()->length() > table->viewport()->width(), sideways);
+        QVERIFY2(cutTitles(table).isEmpty(), qPrintable(cutTitles(table).join(QLatin1Char('\n'))));
+        if (firstWidth > 0)
+            QCOMPARE(table->columnWidth(0), firstWidth);
     }
 
     // An automatic refresh leaves a chosen range alone; one the user asked for reloads the rows held.
@@ -324,10 +375,15 @@ private slots:
 
 private:
     // The log list of a page of that name (its header state is kept under it), shown; its table.
-    QTableView *showLogOf(QWidget &page, const QString &pageName)
+    // With a width, the list fills a page that wide.
+    QTableView *showLogOf(QWidget &page, const QString &pageName, int width = 0)
     {
         page.setObjectName(pageName);
         auto *list = new LogsListWidget(&page);
+        if (width > 0) {
+            (new QVBoxLayout(&page))->addWidget(list);
+            page.resize(width, 500);
+        }
         loadObject(list, false);
         page.show();
         return list->findChild<QTableView *>();

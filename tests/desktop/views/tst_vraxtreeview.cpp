@@ -440,6 +440,32 @@ private slots:
         QCOMPARE(selectedPaths(f.view), QList<QString> { "0" });
     }
 
+    void rowsWaitingForTheirLayoutNeverShowNoItems()
+    {
+        TreeFixture f;
+        f.model.appendRow(TreeFixtureModel::object(QStringLiteral("Lab"), 5));
+        f.model.appendRow(TreeFixtureModel::object(QStringLiteral("Web"), 6));
+        f.show();
+        // A removal lays the rows out again later; a paint before that (the model still busy) shows the row left.
+        f.model.removeRow(0);
+        const QImage waiting = f.view.viewport()->grab().toImage();
+        QCOMPARE(greyPixels(f.view.viewport()), 0);
+        QTest::qWait(0);
+        QCOMPARE(f.view.viewport()->grab().toImage(), waiting);
+    }
+
+    void aTreeLoadingItsFirstRowsShowsTheLoadingState()
+    {
+        TreeFixture f;
+        f.show();
+        const QImage empty = f.view.viewport()->grab().toImage();
+        f.view.setLoading(true);
+        QCOMPARE(greyPixels(f.view.viewport()), 0);
+        QVERIFY(f.view.viewport()->grab().toImage() != empty);
+        f.view.setLoading(false);
+        QCOMPARE(f.view.viewport()->grab().toImage(), empty);
+    }
+
     void modelResetCollapsesEverything()
     {
         TreeFixture f;

@@ -50,6 +50,38 @@ private slots:
         QVERIFY(header->length() <= table->viewport()->width());
         delete page;
     }
+
+    // A table narrower than its titles: the columns served first keep their texts, the others share what is left,
+    // and nothing scrolls sideways.
+    void columnsServedFirstKeepTheirTexts()
+    {
+        QStandardItemModel model;
+        model.setHorizontalHeaderLabels({ QStringLiteral("Sensor"), QStringLiteral("Status"),
+            QStringLiteral("Last Value"), QStringLiteral("Priority"), QStringLiteral("Message") });
+        for (int row = 0; row < 5; ++row) {
+            model.appendRow({ new QStandardItem(QStringLiteral("Port %1 traffic").arg(row)),
+                new QStandardItem(QStringLiteral("Down (Acknowledged)")),
+                new QStandardItem(QStringLiteral("%1 kbit/s of inbound traffic").arg(row * 1000)),
+                new QStandardItem(QStringLiteral("*****")),
+                new QStandardItem(QStringLiteral("Connection timed out (code: PE018)")) });
+        }
+        QTableView table;
+        table.setModel(&model);
+        table.horizontalHeader()->setStretchLastSection(true);
+        table.verticalHeader()->hide();
+        auto *fitted = new FittedColumns(&table);
+        fitted->setServedFirst({ 0, 1 });
+        const auto needed
+            = [&table](int column) { return static_cast<const QAbstractItemView &>(table).sizeHintForColumn(column); };
+        table.resize(needed(0) + needed(1) + 300, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QHeaderView *header = table.horizontalHeader();
+        QTRY_COMPARE(header->sectionSize(0), needed(0));
+        QCOMPARE(header->sectionSize(1), needed(1));
+        QVERIFY(header->sectionSize(2) < needed(2));
+        QVERIFY(header->length() <= table.viewport()->width());
+    }
 };
 
 VRAX_TEST_MAIN(TestFittedColumns)

@@ -51,6 +51,7 @@
 #include <QMenuBar>
 #include <QQuickItem>
 #include <QReadLocker>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtQuickWidgets/QQuickWidget>
 #include <algorithm>
@@ -754,6 +755,56 @@ private slots:
         auto *save = page->property("editor").value<QObject *>()->property("saveButton").value<QQuickItem *>();
         QTRY_VERIFY(save->isVisible() && save->width() > 0);
         QTRY_COMPARE(ScreenFit::unreachableControls(opened.get()).join(QLatin1Char('\n')), QString());
+    }
+
+    void setsStepsStayInViewOnASmallScreen_data() { ThemedGallery::addThemeRows(); }
+
+    // At 1366 x 768 beside a full table of sets, a new set's next steps stay in view: the button that adds the ticked
+    // results, then Save.
+    void setsStepsStayInViewOnASmallScreen()
+    {
+        QFETCH(bool, dark);
+        const auto opened = openWindow(dark, false);
+        QVERIFY(opened);
+        opened->resize(1366, 700);
+        QList<int> stored;
+        for (int i = 0; i < 6; ++i)
+            stored << storeSet(QStringLiteral("Set %1").arg(i), { 1001 });
+        const auto removeStored = qScopeGuard([&stored] { removeSets(stored); });
+        QTest::mouseClick(opened->navigationWidget()->button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
+        QQuickWidget *view = quickView(QStringLiteral("polyvanesets.qml"));
+        QVERIFY(view);
+        QObject *page = nullptr;
+        QTRY_VERIFY((page = view->rootObject()->property("page").value<QObject *>()) != nullptr);
+        auto *elements = static_cast<SetsTabElements *>(SetsTabElements::instance(nullptr, nullptr));
+        QTRY_VERIFY(elements->allSetsModel()->rowCount() >= 6);
+        QObject *editor = page->property("editor").value<QObject *>();
+        editor->property("nameField").value<QObject *>()->setProperty("text", QStringLiteral("Edge"));
+        QObject *search = editor->property("search").value<QObject *>();
+        search->property("searchField").value<QObject *>()->setProperty("text", QStringLiteral("Health"));
+        QVERIFY(QMetaObject::invokeMethod(search, "startSearch"));
+        QTRY_VERIFY_WITH_TIMEOUT(elements->searchResultsModel()->rowCount() > 0, TestWaits::bound);
+
+        const auto shownWhole = [view](QQuickItem *item) {
+            const QRectF place = item->mapRectToScene(item->boundingRect());
+            return item->isVisible() && QRectF(view->rect()).contains(place);
+        };
+        auto *selectAll = search->property("selectAll").value<QQuickItem *>();
+        auto *add = search->property("addButton").value<QQuickItem *>();
+        QTRY_VERIFY(shownWhole(add) && shownWhole(selectAll));
+        const auto click = [view](QQuickItem *item) {
+            QTest::mouseClick(
+                view, Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        click(selectAll);
+        QTRY_VERIFY(add->isEnabled());
+        click(add);
+        QTRY_VERIFY(elements->activeSetValid());
+        auto *save = editor->property("saveButton").value<QQuickItem *>();
+        QTRY_VERIFY(save->isEnabled() && shownWhole(save));
+        keepPicture(view->grabFramebuffer(),
+            dark ? QStringLiteral("polyvane-sets-small-screen-dark")
+                 : QStringLiteral("polyvane-sets-small-screen-light"));
     }
 
     void setsPage_data() { ThemedGallery::addThemeRows(); }

@@ -35,6 +35,35 @@ Flickable {
     function clearSearches() {
         editItem.clearSearch()
     }
+    // Scrolls the least that shows the item whole, with the page's margin: a set's editor is taller than a small
+    // screen leaves it, and the control the next step needs must not wait below the fold.
+    function reveal(target) {
+        if (!target || !target.visible)
+            return
+        const top = target.mapToItem(content, 0, 0).y + content.y - 20
+        const bottom = top + target.height + 40
+        if (top < contentY)
+            contentY = Math.max(0, top)
+        else if (bottom > contentY + height)
+            contentY = Math.max(0, Math.min(contentHeight - height, bottom - height))
+    }
+    // The layouts place what just appeared on a later pass: the item is shown once they have, unless the user moves
+    // the page first.
+    property Item pendingReveal: null
+    function revealPlaced(target) {
+        pendingReveal = target
+        reveal(target)
+    }
+    onContentHeightChanged: if (pendingReveal) Qt.callLater(page.reveal, pendingReveal)
+    onMovementStarted: pendingReveal = null
+    function revealFocused(focused) {
+        for (let item = focused; item; item = item.parent) {
+            if (item === content) {
+                reveal(focused)
+                return
+            }
+        }
+    }
 
     // The page never scrolls sideways: its fields and tables give way to a narrow window.
     contentWidth: width
@@ -43,8 +72,25 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
+    // Found sensors are ticked and added with the button below them; once the set can be saved, Save is next. The
+    // keyboard's next control comes into view as well.
+    Connections {
+        target: editItem.search
+        function onResultCountChanged() {
+            if (editItem.search.resultCount > 0)
+                page.revealPlaced(editItem.search.addButton)
+        }
+    }
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() { Qt.callLater(page.revealFocused, page.Window.activeFocusItem) }
+    }
     Connections {
         target: SetsTabElements
+        function onActiveSetValidChanged() {
+            if (SetsTabElements.activeSetValid)
+                page.revealPlaced(editItem.saveButton)
+        }
         function onSaveFailed(message) { page.failureMessage = message }
         function onSelectedSetRowChanged() { page.sharedWidths = page.sharedWidths.slice() }
     }

@@ -169,20 +169,6 @@ orca_walk() {
     return $faults
 }
 
-# An account handed over at start comes after the tray's icon would: a first start takes the account in, the test's
-# start then shows the icon.
-if [ "$screen" = tray ]; then
-    "$build/bin/vraxdesktop" >"$work/first-client.log" 2>&1 &
-    first=$!
-    for _ in $(seq 120); do xdotool search --onlyvisible --pid "$first" >/dev/null 2>&1 && break; sleep 0.5; done
-    sleep 4
-    xdotool key --clearmodifiers Escape
-    sleep 1
-    xdotool key --clearmodifiers ctrl+q
-    for _ in $(seq 150); do kill -0 "$first" 2>/dev/null || break; sleep 0.2; done
-    kill "$first" 2>/dev/null || true
-    wait "$first" 2>/dev/null || true
-fi
 [ "$screen" = orca ] || [ "$walk" != "$screen" ] && start_orca
 QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/bin/vraxdesktop" >"$work/client.log" 2>&1 &
 client=$!
