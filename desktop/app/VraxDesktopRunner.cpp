@@ -102,6 +102,7 @@ bool askForNewDatabase(const QString &path, const QString &old)
 VraxDesktopRunner::VraxDesktopRunner(QSplashScreen *splash)
     : m_splash(splash)
 {
+    startDatabaseKey();
     registerApplicationTypes();
     start();
 }
@@ -123,10 +124,6 @@ VraxDesktopRunner::~VraxDesktopRunner()
 
 void VraxDesktopRunner::start()
 {
-    // The database's key derivation is the longest step of a start, also of the first one that makes the file, and
-    // the windows wait for the database: it starts first, on a worker, while the steps that need no database go on.
-    useCompatibleCredentialNames();
-    VraxDesktopDatabase().prepareConnectionKey();
     // Before any window: a combo box keeps the accessible interface it was first read through.
     ComboBoxAccessible::install();
     WindowScreenFit::install();
@@ -217,6 +214,15 @@ void VraxDesktopRunner::loadTrustedCertificates()
 void VraxDesktopRunner::installStyle()
 {
     QApplication::setStyle(new DesktopStyleProxy(QStyleFactory::create(QStringLiteral("Fusion"))));
+}
+
+void VraxDesktopRunner::startDatabaseKey()
+{
+    // The database's key derivation is the longest step of a start, also of the first one that makes the file, and
+    // the windows wait for the database: the read of its password from the credential store, and the derivation
+    // after it, start first, on workers, while the steps that need no database go on.
+    useCompatibleCredentialNames();
+    VraxCryptKeyResolver::startReading([] { VraxDesktopDatabase().prepareConnectionKey(); });
 }
 
 void VraxDesktopRunner::useCompatibleCredentialNames()

@@ -20,6 +20,7 @@ public:
     static constexpr int threadStopTimeoutMs = 10000;
 
 private:
+    void startDatabaseKey();
     void start();
     void setLoggingRules();
     void installTranslations();

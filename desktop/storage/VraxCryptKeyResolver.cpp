@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator64>
+#include <QThread>
 #include <QTimer>
+#include <memory>
 #include <qt6keychain/keychain.h>
 
 namespace VraxCryptKeyResolverInternal {
@@ -91,17 +94,89 @@ bool VraxCryptKeyResolver::createKey()
     return writeKeychain(generatePassword(32));
 }
 
+// The application's resolver and the thread that reads its key. The store answers over D-Bus, from another
+// process: the read waits on it off the GUI thread, while the start-up goes on.
+class VraxCryptKeyResolver::ApplicationRead
+{
+public:
+    ~ApplicationRead()
+    {
+        if (m_thread)
+            m_thread->wait();
+    }
+
+    // False when the read had started before.
+    bool start(const std::function<void()> &afterwards)
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_thread)
+            return false;
+        resolver.m_resolving = true;
+        m_thread.reset(QThread::create([this, afterwards] {
+            resolver.resolve();
+            if (afterwards)
+                afterwards();
+        }));
+        m_thread->setObjectName(QStringLiteral("Credential store"));
+        m_thread->start();
+        return true;
+    }
+
+    void wait()
+    {
+        QThread *reader = readerThread();
+        QThread *current = QThread::currentThread();
+        if (current == reader)
+            return;
+        if (!QCoreApplication::instance() || current != QCoreApplication::instance()->thread()) {
+            reader->wait();
+            return;
+        }
+        // Asked again from the loop below: the resolver answers that it is still reading.
+        if (m_waitingOnGuiThread)
+            return;
+        m_waitingOnGuiThread = true;
+        QEventLoop loop;
+        QObject::connect(reader, &QThread::finished, &loop, &QEventLoop::quit);
+        if (!reader->isFinished())
+            loop.exec();
+        m_waitingOnGuiThread = false;
+    }
+
+    VraxCryptKeyResolver resolver { Unresolved {}, storeTimeoutMs };
+
+private:
+    QThread *readerThread()
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_thread.get();
+    }
+
+    QMutex m_mutex;
+    std::unique_ptr<QThread> m_thread;
+    // Touched by the GUI thread only.
+    bool m_waitingOnGuiThread = false;
+};
+
+// The function-local static is complete before its read starts, and its read before anyone is handed it.
+VraxCryptKeyResolver::ApplicationRead &VraxCryptKeyResolver::applicationRead()
+{
+    static ApplicationRead read;
+    return read;
+}
+
 VraxCryptKeyResolver &VraxCryptKeyResolver::instance()
 {
-    // Built without reading, and read once after: the function-local static is complete before the nested event
-    // loop of the read runs anything that may ask for it again.
-    static VraxCryptKeyResolver resolver(Unresolved {}, storeTimeoutMs);
-    static bool read = false;
-    if (!read) {
-        read = true;
-        resolver.resolve();
-    }
-    return resolver;
+    ApplicationRead &read = applicationRead();
+    read.start({});
+    read.wait();
+    return read.resolver;
+}
+
+void VraxCryptKeyResolver::startReading(const std::function<void()> &afterwards)
+{
+    if (!applicationRead().start(afterwards) && afterwards)
+        afterwards();
 }
 
 QString VraxCryptKeyResolver::key() const

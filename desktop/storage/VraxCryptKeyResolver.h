@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <atomic>
+#include <functional>
 
 // Decides once per process the key of the local database: the password kept in the operating system's credential
 // store, else a new random password that is stored there (with or without single sign-on). When the store cannot be
@@ -21,9 +23,13 @@ public:
     // Resolves the key; tests construct their own, the application uses instance().
     explicit VraxCryptKeyResolver(int timeoutMs = storeTimeoutMs);
 
-    // The application's resolver. The store is read in a nested event loop; a call from that loop finds the
-    // resolver still reading (failed, with no key) instead of waiting on its own construction for good.
+    // The application's resolver. The store is read on a thread of its own; a call from another thread waits for
+    // the read, on the GUI thread in a nested event loop. A call from that loop finds the resolver still reading
+    // (failed, with no key) instead of waiting on itself for good.
     static VraxCryptKeyResolver &instance();
+    // Starts the application's read without waiting for it, and calls afterwards on the reading thread once the
+    // key is known; when the read had started before, afterwards runs on the calling thread instead.
+    static void startReading(const std::function<void()> &afterwards);
 
     QString key() const;
     // Empty when the key came from outside (single sign-on or setKey), else the key.
@@ -46,6 +52,8 @@ private:
     struct Unresolved
     {
     };
+    class ApplicationRead;
+    static ApplicationRead &applicationRead();
     VraxCryptKeyResolver(Unresolved, int timeoutMs);
     void resolve();
 
@@ -59,6 +67,7 @@ private:
     bool m_externalKey = false;
     QString m_error;
     int m_timeoutMs;
-    bool m_resolving = false;
+    // Read by other threads while the application's read goes on.
+    std::atomic<bool> m_resolving = false;
     bool m_keyMissing = false;
 };

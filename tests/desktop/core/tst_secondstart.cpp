@@ -24,7 +24,7 @@ public:
 } // namespace
 
 // A second start within a moment of the first: its request to show the windows reaches the first while that one
-// still reads the database key from the credential store in a nested event loop.
+// waits in a nested event loop for the database key, which is read from the credential store on a thread of its own.
 class TestSecondStart : public QObject
 {
     Q_OBJECT
@@ -40,21 +40,23 @@ private slots:
         app->startLocalServer();
 
         bool ranDuringTheRead = false;
-        bool keyDuringTheRead = true;
+        bool keyDuringTheRead = false;
         QLocalSocket second;
         QTimer::singleShot(0, app, [&] {
-            // Inside the read's own event loop: the second start connects and is taken in, and the resolver is asked
-            // for again.
+            // Inside the wait's own event loop: the second start connects and is taken in, and the resolver is asked
+            // for again. That call does not wait in a loop of its own: it answers at once, still reading, until the
+            // read on its thread has ended and the key is there.
             ranDuringTheRead = true;
             second.connectToServer(app->instanceKey());
             QVERIFY(second.waitForConnected(5000));
             QTest::qWait(300);
-            keyDuringTheRead = !VraxCryptKeyResolver::instance().failed();
+            QTRY_VERIFY_WITH_TIMEOUT(!VraxCryptKeyResolver::instance().failed(), 20000);
+            keyDuringTheRead = true;
         });
         const VraxCryptKeyResolver &resolver = VraxCryptKeyResolver::instance();
 
         QVERIFY(ranDuringTheRead);
-        QVERIFY(!keyDuringTheRead);
+        QVERIFY(keyDuringTheRead);
         QVERIFY2(!resolver.failed(), qPrintable(resolver.errorString()));
         QVERIFY(windows.calls.isEmpty());
 
