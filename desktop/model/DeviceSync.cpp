@@ -808,15 +808,16 @@ QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const Account
     }
     QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
     int previousParent = -1;
-    HierarchyId currentParent;
+    // The rows of a device come one after another: its list is looked up once per run of them, not once per row.
+    QList<HierarchyObject> *rowsOfParent = nullptr;
     for (const SensorRowReader::Place &row : qAsConst(m_pendingRows)) {
-        if (row.parentId != previousParent) {
+        if (row.parentId != previousParent || !rowsOfParent) {
             previousParent = row.parentId;
-            currentParent
-                = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
+            rowsOfParent = &sensorsByParent[m_deviceStorage->hierarchyId(
+                m_dataStorage->storageId(previousParent, Vrax::DeviceType, key))];
         }
         const StorageId id(row.objId, Vrax::SensorType, key);
-        sensorsByParent[currentParent].append(HierarchyObject(id.isValid() ? id : StorageId()));
+        rowsOfParent->append(HierarchyObject(id.isValid() ? id : StorageId()));
     }
     return sensorsByParent;
 }
