@@ -7,6 +7,7 @@
 #include "shared/Paths.h"
 #include "shared/SharedOpenGlContext.h"
 #include "shared/VraxDesktopApplication.h"
+#include "shared/platform/HeapArenas.h"
 
 #include <QDebug>
 #include <QDir>
@@ -97,6 +98,7 @@ int loadAndRun(QLibrary &library, QSplashScreen &splash, std::unique_ptr<Platfor
 int main(int argc, char *argv[])
 {
     using namespace LauncherMain;
+    HeapArenas::limit();
     QCoreApplication::setOrganizationDomain(QStringLiteral("bremwick.com"));
     QCoreApplication::setApplicationName(QStringLiteral("VraxDesktop"));
     qputenv("QT_OPENGL_BUGLIST", ":/buglist");

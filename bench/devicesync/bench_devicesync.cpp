@@ -26,6 +26,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/views/DevicesModel.h"
 #include "shared/BaseUpdateThread.h"
+#include "shared/platform/HeapArenas.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -700,6 +701,8 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
 
 int main(int argc, char *argv[])
 {
+    // The heaps as the client has them.
+    HeapArenas::limit();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QTextStream out(stdout);

@@ -36,8 +36,9 @@ public:
     using ChildrenReplacement = QPair<HierarchyId, QList<HierarchyObject>>;
     // Replaces the children of each parent as replaceChildren does. The rows whose loaded mark changes are announced
     // together for the children of one node, after the parents' own changes: placing the sensors of a thousand
-    // devices sends the models a notice per device and one per group, not two per device.
-    virtual void replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements) = 0;
+    // devices sends the models a notice per device and one per group, not two per device. Gives the parents whose
+    // children or loaded mark changed.
+    virtual HierarchyIdList replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements) = 0;
     virtual bool removeNode(const HierarchyId &id) = 0;
     // True for ids this storage made, whether or not their node still exists: lets a model over several storages
     // pick the right one.

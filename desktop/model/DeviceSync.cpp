@@ -24,6 +24,8 @@
 #include <QNetworkAccessManager>
 #include <QSet>
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace DeviceSyncCounts {
@@ -758,25 +760,42 @@ void DeviceSync::nodesFound(const QJsonObject &jsonObj)
     if (const QSharedPointer<Account> account = this->account()) {
         const AccountKey key = accountIdentifier(account.data());
         disconnectStorageSignals();
+        QSet<HierarchyId> changedDevices;
         if (m_pendingRows.isEmpty()) {
             for (const HierarchyId &id : qAsConst(m_parentsToLoad)) {
-                if (!m_deviceStorage->hasChildren(id))
-                    m_deviceStorage->replaceChildren(id, {});
+                if (!m_deviceStorage->hasChildren(id) && m_deviceStorage->replaceChildren(id, {}))
+                    changedDevices.insert(id);
             }
         } else {
+            changedDevices = parentsOfPendingSensors(key);
             const QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent = storeSensors(key);
             QList<AbstractObjectHierarchyStorage::ChildrenReplacement> replacements;
             replacements.reserve(m_parentsToLoad.size());
             for (const HierarchyId &id : qAsConst(m_parentsToLoad))
                 replacements.append({ id, sensorsByParent.value(id) });
-            m_deviceStorage->replaceChildrenOfParents(replacements);
+            for (const HierarchyId &id : m_deviceStorage->replaceChildrenOfParents(replacements))
+                changedDevices.insert(id);
         }
-        updateSensorStatus();
+        recountDevices(changedDevices);
         connectStorageSignals();
     }
     clearPendingSensors();
     m_parentsToLoad.clear();
     completeRefresh();
+}
+
+QSet<HierarchyId> DeviceSync::parentsOfPendingSensors(const AccountKey &key) const
+{
+    QSet<int> objIds;
+    for (const QList<Sensor> &sensors : m_pendingSensors) {
+        for (const Sensor &sensor : sensors)
+            objIds.insert(sensor.parentId());
+    }
+    QSet<HierarchyId> parents;
+    for (const int objId : qAsConst(objIds))
+        parents.insert(m_deviceStorage->hierarchyId(m_dataStorage->storageId(objId, Vrax::DeviceType, key)));
+    parents.remove(HierarchyId());
+    return parents;
 }
 
 // The changed records batch by batch, each let go once stored, so that they are never all held twice, in the batches
@@ -789,15 +808,16 @@ QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const Account
     }
     QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
     int previousParent = -1;
-    HierarchyId currentParent;
+    // The rows of a device come one after another: its list is looked up once per run of them, not once per row.
+    QList<HierarchyObject> *rowsOfParent = nullptr;
     for (const SensorRowReader::Place &row : qAsConst(m_pendingRows)) {
-        if (row.parentId != previousParent) {
+        if (row.parentId != previousParent || !rowsOfParent) {
             previousParent = row.parentId;
-            currentParent
-                = m_deviceStorage->hierarchyId(m_dataStorage->storageId(previousParent, Vrax::DeviceType, key));
+            rowsOfParent = &sensorsByParent[m_deviceStorage->hierarchyId(
+                m_dataStorage->storageId(previousParent, Vrax::DeviceType, key))];
         }
         const StorageId id(row.objId, Vrax::SensorType, key);
-        sensorsByParent[currentParent].append(HierarchyObject(id.isValid() ? id : StorageId()));
+        rowsOfParent->append(HierarchyObject(id.isValid() ? id : StorageId()));
     }
     return sensorsByParent;
 }
@@ -1287,13 +1307,49 @@ void DeviceSync::recountContainers(const HierarchyId &id)
     const HierarchyIdList children = m_deviceStorage->children(id);
     if (children.isEmpty() || m_deviceStorage->data(children.first()).storageId().type() == Vrax::SensorType)
         return;
-    StatusStore sum;
-    for (const HierarchyId &child : children) {
+    for (const HierarchyId &child : children)
         recountContainers(child);
-        sum += countsOfNode(child);
-    }
     if (id != m_deviceStorage->rootId())
-        storeCounts(m_deviceStorage->data(id).storageId(), sum);
+        storeCounts(m_deviceStorage->data(id).storageId(), sumOfChildren(children));
+}
+
+StatusStore DeviceSync::sumOfChildren(const HierarchyIdList &children) const
+{
+    StatusStore sum;
+    for (const HierarchyId &child : children)
+        sum += countsOfNode(child);
+    return sum;
+}
+
+// A load of sensors on a tree counted before changes the counts of the devices whose sensors changed and of the
+// containers above them only: a refresh that finds one sensor in a hundred changed counts those, not every sensor.
+void DeviceSync::recountDevices(const QSet<HierarchyId> &devices)
+{
+    if (m_countsStale) {
+        updateSensorStatus();
+        return;
+    }
+    // By depth, deepest first: a container sums its children once those below it are counted.
+    std::map<int, QSet<HierarchyId>, std::greater<>> containersByDepth;
+    const HierarchyId root = m_deviceStorage->rootId();
+    for (const HierarchyId &device : devices) {
+        if (!recountLeaves(device))
+            continue;
+        HierarchyIdList above;
+        for (HierarchyId id = m_deviceStorage->parent(device); id.isValid() && id != root;
+             id = m_deviceStorage->parent(id))
+            above.append(id);
+        for (qsizetype i = 0; i < above.size(); ++i)
+            containersByDepth[int(above.size() - i)].insert(above.at(i));
+    }
+    if (containersByDepth.empty())
+        return;
+    for (const auto &level : containersByDepth) {
+        for (const HierarchyId &id : level.second)
+            storeCounts(m_deviceStorage->data(id).storageId(), sumOfChildren(m_deviceStorage->children(id)));
+    }
+    writeCountedObjects();
+    publishTreeCounts();
 }
 
 void DeviceSync::recountSensorStatus()
@@ -1312,7 +1368,12 @@ void DeviceSync::updateSensorStatus()
         return;
     recountContainers(root);
     writeCountedObjects();
-    const HierarchyIdList children = m_deviceStorage->children(root);
+    publishTreeCounts();
+}
+
+void DeviceSync::publishTreeCounts()
+{
+    const HierarchyIdList children = m_deviceStorage->children(m_deviceStorage->rootId());
     if (children.isEmpty())
         return;
     if (children.size() > 1) {

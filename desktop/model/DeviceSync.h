@@ -154,6 +154,8 @@ private:
     void keepPendingSensors(SensorRowReader::Batch batch);
     // Stores the kept records; the tree rows of the whole reply by parent.
     QMap<HierarchyId, QList<HierarchyObject>> storeSensors(const AccountKey &key);
+    // The devices the kept records are below.
+    QSet<HierarchyId> parentsOfPendingSensors(const AccountKey &key) const;
     void clearPendingSensors();
     // Places the probes, groups and devices of a batch of the tree reply in the pending tree.
     static bool hasSvgIcons(const Account &account);
@@ -199,6 +201,12 @@ private:
     bool recountLeaves(const HierarchyId &id);
     bool findStaleCounts(const HierarchyId &id) const;
     void recountContainers(const HierarchyId &id);
+    StatusStore sumOfChildren(const HierarchyIdList &children) const;
+    // Counts again the given devices, and the containers above those whose counts changed; the whole tree when a tree
+    // was written since the last recount.
+    void recountDevices(const QSet<HierarchyId> &devices);
+    // The account's counts, the sums of the one node below the root, to the status bar.
+    void publishTreeCounts();
     void updateSensorStatus();
     // updateSensorStatus without hearing its own writes of the counts.
     void recountSensorStatus();

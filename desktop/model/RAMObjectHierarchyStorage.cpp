@@ -3,6 +3,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 
 #include <QMap>
+#include <QSet>
 #include <algorithm>
 
 namespace HierarchyStorageHelpers {
@@ -421,7 +422,7 @@ bool RAMObjectHierarchyStorage::appendChildren(const HierarchyId &parentId, cons
     return !changes.isEmpty();
 }
 
-void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements)
+HierarchyIdList RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements)
 {
     HierarchyChangeBatch changed;
     HierarchyIdList loaded;
@@ -430,7 +431,11 @@ void RAMObjectHierarchyStorage::replaceChildrenOfParents(const QList<ChildrenRep
     // In runs, so that a reader waits for a few parents' changes at most.
     for (qsizetype first = 0; first < replacements.size(); first += ParentsPerWrite)
         replaceRun(replacements, first, std::min(replacements.size(), first + ParentsPerWrite), &changed, &loaded);
+    QSet<HierarchyId> parents(loaded.cbegin(), loaded.cend());
+    for (const HierarchyParentChanges &parentChanges : qAsConst(changed))
+        parents.insert(parentChanges.first);
     announce(std::move(changed), loaded);
+    return parents.values();
 }
 
 bool RAMObjectHierarchyStorage::replaceChildren(const HierarchyId &parentId, const QList<HierarchyObject> &objects)

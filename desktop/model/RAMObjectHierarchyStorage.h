@@ -60,7 +60,7 @@ public:
     bool setData(const HierarchyId &id, const HierarchyObject &data) override;
     bool appendChildren(const HierarchyId &parent, const QList<HierarchyObject> &objects) override;
     bool replaceChildren(const HierarchyId &parent, const QList<HierarchyObject> &objects) override;
-    void replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements) override;
+    HierarchyIdList replaceChildrenOfParents(const QList<ChildrenReplacement> &replacements) override;
     bool removeNode(const HierarchyId &id) override;
     bool ownsId(const HierarchyId &id) const override;
 

@@ -130,6 +130,7 @@ private slots:
     void brokenSensorsReplyStoresNothing();
     void sensorChangedElsewhereIsCountedUpTheTree();
     void refreshRestoresSensorsWrittenElsewhere();
+    void sensorLoadCountsTheDevicesWhoseSensorsChangedOrWent();
 
 private:
     QStringList log(const QStringList &paths = {}) const;
@@ -144,6 +145,8 @@ private:
     [[nodiscard]] bool reloadCollectingAnnounced(QSet<int> &announced);
     // Each device's down and warning counts are those of the sensors stored under it.
     void compareDeviceCountsWithSensors();
+    // Each probe's and group's counts are the sums of its children's, and the status bar hears the sums of the top.
+    void compareContainerCountsWithChildren(const StatusStore &published);
     // Each probe, group and device of the server is stored under its own parent in devices.
     static void compareTreeWithServer(SimulatedServer &server, const AbstractObjectHierarchyStorage &devices,
         const Account *account, ServerTree &tree);
@@ -917,6 +920,26 @@ void TestDeviceSync::compareDeviceCountsWithSensors()
     }
 }
 
+void TestDeviceSync::compareContainerCountsWithChildren(const StatusStore &published)
+{
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    QStringList miscounted;
+    const std::function<StatusStore(const HierarchyId &)> sumBelow = [&](const HierarchyId &id) {
+        const StorageId key = m_devices->data(id).storageId();
+        if (key.type() == Vrax::DeviceType)
+            return data->pgdObject(key).sensorCounts();
+        StatusStore sum;
+        for (const HierarchyId &child : m_devices->children(id))
+            sum += sumBelow(child);
+        if (id != m_devices->rootId() && !(data->pgdObject(key).sensorCounts() == sum))
+            miscounted.append(data->pgdObject(key).name());
+        return sum;
+    };
+    const bool publishedIsTheSum = sumBelow(m_devices->rootId()) == published;
+    QCOMPARE(miscounted, QStringList());
+    QVERIFY(publishedIsTheSum);
+}
+
 void TestDeviceSync::openEveryDevice(QHash<int, Sensor> &sensors, QMap<HierarchyId, HierarchyIdList> &nodes)
 {
     startSync();
@@ -1051,6 +1074,49 @@ void TestDeviceSync::sensorChangedElsewhereIsCountedUpTheTree()
         QTRY_COMPARE(data->pgdObject(id).downSensors(), before.downSensors() + 1);
         QCOMPARE(data->pgdObject(id).upSensors(), before.upSensors() - 1);
     }
+}
+
+// A load of the sensors of devices counted before counts again the device whose sensor changed its status, and the one
+// whose sensor left the server though no record changed, and the probe and groups above them.
+void TestDeviceSync::sensorLoadCountsTheDevicesWhoseSensorsChangedOrWent()
+{
+    QHash<int, Sensor> sensors;
+    QMap<HierarchyId, HierarchyIdList> nodes;
+    StatusStore published;
+    connect(EventBus::instance(), &EventBus::statusUpdated, this,
+        [&published](int, const StatusStore &counts, bool) { published = counts; });
+    const auto disconnectBus = qScopeGuard([this] { disconnect(EventBus::instance(), nullptr, this, nullptr); });
+    openEveryDevice(sensors, nodes);
+    const auto up = std::find_if(
+        sensors.cbegin(), sensors.cend(), [](const Sensor &sensor) { return sensor.statusRaw() == Vrax::RawStatusUp; });
+    QVERIFY(up != sensors.cend());
+    const int changedId = up.key();
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    const StorageId device = data->storageId(up->parentId(), Vrax::DeviceType, accountIdentifier(m_account));
+    const int downBefore = data->pgdObject(device).downSensors();
+    // A new poll, so that the devices' sensors are asked for again.
+    const auto loadAgain = [this] {
+        m_account->countStatusPoll();
+        QSignalSpy complete(m_sync.get(), &DeviceSync::refreshComplete);
+        m_sync->loadChildren(devices());
+        return complete.wait(TestWaits::bound);
+    };
+    bool done = false;
+    m_server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+        done = set.setSensorStatus(changedId, int(VraxSim::Status::Down), QStringLiteral("Simulated outage"));
+    });
+    QVERIFY(done);
+    QVERIFY(loadAgain());
+    QCOMPARE(data->pgdObject(device).downSensors(), downBefore + 1);
+    compareDeviceCountsWithSensors();
+    compareContainerCountsWithChildren(published);
+
+    m_server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) { done = set.remove(changedId); });
+    QVERIFY(done);
+    QVERIFY(loadAgain());
+    QCOMPARE(data->pgdObject(device).downSensors(), downBefore);
+    compareDeviceCountsWithSensors();
+    compareContainerCountsWithChildren(published);
 }
 
 // A refresh takes a row the server sends as before as read already only while the stored record is the one read
