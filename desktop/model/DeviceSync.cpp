@@ -175,8 +175,7 @@ bool DeviceSync::treeCoversRefresh(bool automatic) const
     // for below a device of the old tree would find no device of the new key to go below.
     if (account && accountIdentifier(account.data()) != m_treeKey)
         return false;
-    const int poll = account ? account->appliedStatusPoll() : 0;
-    if (poll > 0 && poll <= m_treeAskedAtPoll)
+    if (account && account->askedSinceAppliedPoll(m_treeAskedAtPoll))
         return true;
     return automatic && m_treeAsked.elapsed() < FreshTreeMs;
 }

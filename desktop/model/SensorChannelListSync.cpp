@@ -8,6 +8,7 @@
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>
+#include <algorithm>
 
 SensorChannelListSync::SensorChannelListSync(
     int sqlId, SensorChannelListStorage *storage, QNetworkAccessManager *manager)
@@ -72,16 +73,49 @@ void SensorChannelListSync::itemAdded(const SensorChannelListId &id)
 void SensorChannelListSync::itemRemoved(const SensorChannelListId &id)
 {
     m_trackedIds.removeOne(id);
+    // An entry added again under the same key starts empty: nothing answered before fills it.
+    if (!m_trackedIds.contains(id))
+        m_answered.removeIf([&id](const Answered &answered) { return answered.event.id == id; });
 }
 
+// A pass comes after a poll was applied: a request still waiting, on its way or answered that was sent after the
+// poll was sent shows the poll's news already, and is not sent again.
 void SensorChannelListSync::enqueueAll()
 {
+    const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(m_sqlId);
     for (const SensorChannelListId &id : std::as_const(m_trackedIds)) {
-        m_sequence.enqueue({ LoadSensor, id });
-        m_sequence.enqueue({ LoadChannels, id });
+        for (const int type : { LoadSensor, LoadChannels }) {
+            const Event event { type, id };
+            if (!covered(event, account.data()))
+                m_sequence.enqueue(event);
+        }
     }
     if (!m_sequence.isBusy())
         finishSequence();
+}
+
+bool SensorChannelListSync::covered(const Event &event, const Account *account) const
+{
+    if (m_sequence.queue().contains(event))
+        return true;
+    if (!account)
+        return false;
+    if (m_sequence.ongoingOperation() == event.type && m_currentId == event.id)
+        return account->askedSinceAppliedPoll(m_currentAskedAtPoll);
+    return std::any_of(m_answered.cbegin(), m_answered.cend(), [&event, account](const Answered &answered) {
+        return answered.event == event && account->askedSinceAppliedPoll(answered.askedAtPoll);
+    });
+}
+
+void SensorChannelListSync::noteAnswered(int operation)
+{
+    const Event event { operation, m_currentId };
+    const auto known = std::find_if(
+        m_answered.begin(), m_answered.end(), [&event](const Answered &answered) { return answered.event == event; });
+    if (known != m_answered.end())
+        known->askedAtPoll = m_currentAskedAtPoll;
+    else
+        m_answered.append({ event, m_currentAskedAtPoll });
 }
 
 void SensorChannelListSync::enqueueItem(const SensorChannelListId &id)
@@ -121,7 +155,9 @@ void SensorChannelListSync::setState(SyncState state)
 
 void SensorChannelListSync::sent(int operation, const SensorChannelListId &id, QObject *request)
 {
+    const QSharedPointer<Account> account = CentralInformationManager::instance()->sharedAccount(m_sqlId);
     m_currentId = id;
+    m_currentAskedAtPoll = account ? account->statusPolls() : -1;
     m_sequence.begin(operation, request);
     setState(SyncState::Running);
 }
@@ -175,6 +211,7 @@ void SensorChannelListSync::sensorReceived(const QJsonObject &jsonObj)
         sensor.readJson(rows.first().toObject());
     entry.setSensor(QSharedPointer<const Sensor>::create(sensor));
     m_storage->updateItem(m_currentId, entry);
+    noteAnswered(LoadSensor);
     finishSequence();
 }
 
@@ -191,6 +228,7 @@ void SensorChannelListSync::sensorChannelsReceived(const ChannelList &channels, 
     SensorChannelListEntry entry = m_storage->item(m_currentId);
     entry.setChannels(shared);
     m_storage->updateItem(m_currentId, entry);
+    noteAnswered(LoadChannels);
     finishSequence();
 }
 

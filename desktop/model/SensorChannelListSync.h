@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QObject>
 
+class Account;
 class SensorChannelListStorage;
 class QNetworkAccessManager;
 
@@ -29,6 +30,8 @@ public:
     {
         int type = None;
         SensorChannelListId id;
+
+        bool operator==(const Event &other) const { return type == other.type && id == other.id; }
     };
 
     SensorChannelListSync(int sqlId, SensorChannelListStorage *storage, QNetworkAccessManager *manager);
@@ -65,6 +68,15 @@ private:
     void enqueueAll();
     void enqueueItem(const SensorChannelListId &id);
     void setState(SyncState state);
+    bool covered(const Event &event, const Account *account) const;
+    void noteAnswered(int operation);
+
+    // An answered request: what it asked for, and at which count of the account's status polls sent.
+    struct Answered
+    {
+        Event event;
+        int askedAtPoll = -1;
+    };
 
     const int m_sqlId;
     SensorChannelListStorage *const m_storage;
@@ -72,6 +84,8 @@ private:
     SyncSequence<Event> m_sequence;
     QList<SensorChannelListId> m_trackedIds;
     SensorChannelListId m_currentId;
+    int m_currentAskedAtPoll = -1;
+    QList<Answered> m_answered;
     bool m_serverReachable = true;
     QAtomicInt m_state { int(SyncState::Finished) };
     int m_watchdogMs = SyncSequence<Event>::WatchdogMs;

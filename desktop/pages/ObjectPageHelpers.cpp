@@ -255,6 +255,5 @@ int sentStatusPolls(const Account *account)
 
 bool askedSinceAppliedPoll(const Account *account, int askedAtPoll)
 {
-    const int poll = account ? account->appliedStatusPoll() : 0;
-    return poll > 0 && askedAtPoll >= poll;
+    return account && account->askedSinceAppliedPoll(askedAtPoll);
 }

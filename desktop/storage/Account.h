@@ -81,6 +81,13 @@ public:
     // The number, in statusPolls' count, of the poll whose status the account holds now; 0 before the first.
     int appliedStatusPoll() const { return m_appliedStatusPoll.loadAcquire(); }
     void setAppliedStatusPoll(int poll) { m_appliedStatusPoll.storeRelease(poll); }
+    // Whether what was asked for at that count of polls sent shows what the last applied poll announced: it was asked
+    // for after that poll was sent.
+    bool askedSinceAppliedPoll(int askedAtPoll) const
+    {
+        const int poll = appliedStatusPoll();
+        return poll > 0 && askedAtPoll >= poll;
+    }
     QString passhash() const;
     APIkey::Token apiKey() const;
     QTimeZone timeZone() const;

@@ -34,6 +34,8 @@ private slots:
     void keyLeavesTheRefreshesWithItsLastHolder();
     void secondPollQueuesItsPassBehindTheFirst_data();
     void secondPollQueuesItsPassBehindTheFirst();
+    void pollAsksAgainOnlyWhatWasSentBeforeIt_data();
+    void pollAsksAgainOnlyWhatWasSentBeforeIt();
 
 private:
     // "sensor:<id>" and "channels:<id>" for each request the server received, in order.
@@ -68,6 +70,8 @@ void TestSensorChannelListSync::initTestCase()
 void TestSensorChannelListSync::init()
 {
     m_account->setValidity(true, VraxError::None);
+    // No poll applied: every refresh asks again, as the tests that emit refreshes of their own expect.
+    m_account->setAppliedStatusPoll(0);
     m_server.clearFaults();
     m_server.clearRequests();
     m_storage = std::make_unique<SensorChannelListStorage>();
@@ -187,17 +191,22 @@ void TestSensorChannelListSync::keyLeavesTheRefreshesWithItsLastHolder()
 void TestSensorChannelListSync::secondPollQueuesItsPassBehindTheFirst_data()
 {
     QTest::addColumn<bool>("channelsSent");
-    QTest::newRow("while the first poll's sensor is on its way") << false;
-    QTest::newRow("while the first poll's channels are on their way") << true;
+    QTest::addColumn<QStringList>("expected");
+    const QString sensor = QStringLiteral("sensor:%1").arg(m_sensor);
+    const QString channels = QStringLiteral("channels:%1").arg(m_sensor);
+    QTest::newRow("while the first poll's sensor is on its way") << false << QStringList({ sensor, channels, sensor });
+    QTest::newRow("while the first poll's channels are on their way")
+        << true << QStringList({ sensor, channels, sensor, channels });
 }
 
 // Two status polls in a row, as the window's poll at its opening and the minute's poll may come: the second poll's
-// refresh comes while the first one's pass is still going. Each poll asks for the entry once, sensor then channels,
-// and the second pass waits behind the whole first one; so on a busy machine the first poll's channels may reach the
-// server only after the second poll's answer, just before the second poll's own.
+// refresh comes while the first one's pass is still going. The second pass waits behind the whole first one and asks
+// again for what the first one had sent; the first pass's channels still waiting go out after the second poll was
+// sent and serve it too, where a second request of them would reach the server after the second poll's answer.
 void TestSensorChannelListSync::secondPollQueuesItsPassBehindTheFirst()
 {
     QFETCH(bool, channelsSent);
+    QFETCH(QStringList, expected);
     const SensorChannelListId tile { AccountId, m_sensor, {} };
     m_storage->addItem(tile);
     m_sync->init();
@@ -216,10 +225,61 @@ void TestSensorChannelListSync::secondPollQueuesItsPassBehindTheFirst()
     QTRY_VERIFY_WITH_TIMEOUT(
         state.last().at(1).value<SensorChannelListSync::SyncState>() == SensorChannelListSync::SyncState::Finished,
         TestWaits::bound);
+    QCOMPARE(log(), expected);
+    QVERIFY(!m_storage->item(tile).channels().isEmpty());
+}
+
+void TestSensorChannelListSync::pollAsksAgainOnlyWhatWasSentBeforeIt_data()
+{
+    QTest::addColumn<int>("pollSent");
+    QTest::addColumn<bool>("refreshAfterPass");
+    QTest::addColumn<QStringList>("expected");
     const QString sensor = QStringLiteral("sensor:%1").arg(m_sensor);
     const QString channels = QStringLiteral("channels:%1").arg(m_sensor);
-    QCOMPARE(log(), QStringList({ sensor, channels, sensor, channels }));
-    QVERIFY(!m_storage->item(tile).channels().isEmpty());
+    // pollSent: 0 before the entry's first pass, 1 while its sensor is on its way, 2 after the pass.
+    QTest::newRow("poll sent before the pass, refresh while the sensor is on its way")
+        << 0 << false << QStringList({ sensor, channels });
+    QTest::newRow("poll sent before the pass, refresh after it") << 0 << true << QStringList({ sensor, channels });
+    QTest::newRow("poll sent while the sensor is on its way")
+        << 1 << false << QStringList({ sensor, channels, sensor });
+    QTest::newRow("poll sent while the sensor is on its way, refresh after the pass")
+        << 1 << true << QStringList({ sensor, channels, sensor });
+    QTest::newRow("poll sent after the pass") << 2 << true << QStringList({ sensor, channels, sensor, channels });
+}
+
+// A poll's refresh asks again for what was sent before the poll was sent, and only for that: on a busy machine the
+// window's first poll lands anywhere in the pass of a tile just added.
+void TestSensorChannelListSync::pollAsksAgainOnlyWhatWasSentBeforeIt()
+{
+    QFETCH(int, pollSent);
+    QFETCH(bool, refreshAfterPass);
+    QFETCH(QStringList, expected);
+    const SensorChannelListId tile { AccountId, m_sensor, {} };
+    m_storage->addItem(tile);
+    if (pollSent == 0)
+        m_account->countStatusPoll();
+    m_sync->init();
+    if (pollSent == 1)
+        m_account->countStatusPoll();
+    if (refreshAfterPass)
+        waitForFinished();
+    if (pollSent == 2)
+        m_account->countStatusPoll();
+
+    QSignalSpy state(m_sync.get(), &SensorChannelListSync::syncStateChanged);
+    m_account->setAppliedStatusPoll(m_account->statusPolls());
+    emit EventBus::instance()->refresh(AccountId, true);
+    // Before any reply of the pass, when it still runs.
+    QCoreApplication::sendPostedEvents(m_sync.get(), QEvent::MetaCall);
+    QTRY_VERIFY_WITH_TIMEOUT(!state.isEmpty()
+            && state.last().at(1).value<SensorChannelListSync::SyncState>()
+                == SensorChannelListSync::SyncState::Finished,
+        TestWaits::bound);
+    QCOMPARE(log(), expected);
+    const SensorChannelListEntry filled = m_storage->item(tile);
+    QVERIFY(filled.sensor());
+    QVERIFY(filled.sensor()->statusRaw() >= 1);
+    QVERIFY(!filled.channels().isEmpty());
 }
 
 void TestSensorChannelListSync::refreshWithoutEntriesFinishesAtOnce()
